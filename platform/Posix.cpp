@@ -1,0 +1,221 @@
+#include "platform/Posix.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <random>
+
+namespace corvane {
+
+namespace {
+
+std::string parentFolder(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string scratchPathFor(const std::string& path)
+{
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string suffix;
+    std::uint64_t bits = random();
+    for (int i = 0; i < 12; ++i, bits >>= 4)
+        suffix.push_back(kHex[bits & 0xF]);
+    return folder + "." + base + "." + suffix + ".tmp";
+}
+
+FileIdentity identityFrom(const struct statx& stx)
+{
+    FileIdentity identity;
+    identity.device = static_cast<std::uint64_t>(makedev(stx.stx_dev_major, stx.stx_dev_minor));
+    identity.inode = stx.stx_ino;
+    if (stx.stx_mask & STATX_BTIME) {
+        identity.hasBirthTime = true;
+        identity.birthSeconds = stx.stx_btime.tv_sec;
+        identity.birthNanoseconds = stx.stx_btime.tv_nsec;
+    }
+    return identity;
+}
+
+} // namespace
+
+std::string errnoMessage(std::string_view operation, std::string_view path, int error)
+{
+    std::string text(operation);
+    text.push_back(' ');
+    text.append(path);
+    text.append(": ");
+    text.append(std::generic_category().message(error));
+    return text;
+}
+
+PosixError::PosixError(int error, std::string_view operation, std::string_view path)
+    // system_error appends ": <strerror>" itself.
+    : std::system_error(error, std::generic_category(), std::string(operation) + " " + std::string(path))
+{
+}
+
+UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept
+{
+    if (this != &other)
+        reset(other.release());
+    return *this;
+}
+
+void UniqueFd::reset(int fd)
+{
+    if (m_fd >= 0 && m_fd != fd)
+        ::close(m_fd);
+    m_fd = fd;
+}
+
+int UniqueFd::close()
+{
+    const int fd = release();
+    if (fd < 0)
+        return 0;
+    // Linux releases the descriptor even when close fails; never retry.
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
+int writeAll(int fd, std::string_view bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = retryEintr([&] { return ::write(fd, bytes.data() + done, bytes.size() - done); });
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int readFile(const std::string& path, std::string& out, std::size_t limit)
+{
+    out.clear();
+    UniqueFd fd(retryEintr([&] { return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); }));
+    if (!fd.valid())
+        return errno;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        if (static_cast<std::uint64_t>(st.st_size) > limit)
+            return EFBIG;
+        out.reserve(static_cast<std::size_t>(st.st_size));
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = retryEintr([&] { return ::read(fd.get(), buffer, sizeof buffer); });
+        if (n < 0) {
+            const int error = errno;
+            out.clear();
+            return error;
+        }
+        if (n == 0)
+            break;
+        if (out.size() + static_cast<std::size_t>(n) > limit) {
+            out.clear();
+            return EFBIG;
+        }
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+int fsyncDirectory(const std::string& path)
+{
+    UniqueFd fd(retryEintr([&] { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    if (!fd.valid())
+        return errno;
+    if (retryEintr([&] { return ::fsync(fd.get()); }) != 0)
+        return errno;
+    return fd.close();
+}
+
+int renameNoReplace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    const int error = errno;
+    if (error != EINVAL && error != ENOSYS)
+        return error;
+    // The file system refuses the flag: link() also fails when the target exists.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    if (::unlink(from.c_str()) != 0) {
+        const int unlinkError = errno;
+        ::unlink(to.c_str()); // undo, so no second name is left behind
+        return unlinkError;
+    }
+    return 0;
+}
+
+int replaceFileDurably(const std::string& path, std::string_view bytes, mode_t mode)
+{
+    std::string scratch;
+    UniqueFd fd;
+    for (int attempt = 0; attempt < 8 && !fd.valid(); ++attempt) {
+        scratch = scratchPathFor(path);
+        fd.reset(retryEintr([&] {
+            return ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        }));
+        if (!fd.valid() && errno != EEXIST)
+            return errno;
+    }
+    if (!fd.valid())
+        return EEXIST;
+
+    auto fail = [&](int error) {
+        fd.reset();
+        ::unlink(scratch.c_str());
+        return error;
+    };
+    if (const int error = writeAll(fd.get(), bytes); error != 0)
+        return fail(error);
+    // After a failed fsync the data on disk is unknown: give up on this descriptor.
+    if (retryEintr([&] { return ::fsync(fd.get()); }) != 0)
+        return fail(errno);
+    if (const int error = fd.close(); error != 0)
+        return fail(error);
+    if (::rename(scratch.c_str(), path.c_str()) != 0)
+        return fail(errno);
+    return fsyncDirectory(parentFolder(path));
+}
+
+std::optional<FileIdentity> fileIdentity(const std::string& path, bool followLinks, int* error)
+{
+    struct statx stx {};
+    const int flags = followLinks ? 0 : AT_SYMLINK_NOFOLLOW;
+    if (::statx(AT_FDCWD, path.c_str(), flags, STATX_INO | STATX_BTIME, &stx) != 0) {
+        if (error)
+            *error = errno;
+        return std::nullopt;
+    }
+    return identityFrom(stx);
+}
+
+std::optional<FileIdentity> fileIdentity(int fd, int* error)
+{
+    struct statx stx {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &stx) != 0) {
+        if (error)
+            *error = errno;
+        return std::nullopt;
+    }
+    return identityFrom(stx);
+}
+
+} // namespace corvane

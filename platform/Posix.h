@@ -1,0 +1,93 @@
+#pragma once
+// Thin helpers over the POSIX calls the file layers use directly.
+// Any thread.
+
+#include <sys/types.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace corvane {
+
+// Retries a call that failed with EINTR.
+template <typename F>
+auto retryEintr(F&& call) -> decltype(call()) {
+    decltype(call()) result;
+    do {
+        result = call();
+    } while (result == -1 && errno == EINTR);
+    return result;
+}
+
+// "<operation> <path>: <strerror(error)>"
+std::string errnoMessage(std::string_view operation, std::string_view path, int error);
+
+// A failed system call: POSIX domain, carrying the call's errno.
+class PosixError : public std::system_error {
+public:
+    PosixError(int error, std::string_view operation, std::string_view path);
+    int error() const { return code().value(); }
+};
+
+// Owns a file descriptor; closes it (unchecked) when destroyed.
+class UniqueFd {
+public:
+    UniqueFd() = default;
+    explicit UniqueFd(int fd) : m_fd(fd) {}
+    ~UniqueFd() { reset(); }
+    UniqueFd(UniqueFd&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    UniqueFd& operator=(UniqueFd&& other) noexcept;
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    int release() { return std::exchange(m_fd, -1); }
+    void reset(int fd = -1);
+    // Closes and reports the result of close() (0 or errno).
+    int close();
+
+private:
+    int m_fd = -1;
+};
+
+// Writes all bytes, retrying short writes and EINTR. Returns 0 or errno
+// (EIO when write() returns 0).
+int writeAll(int fd, std::string_view bytes);
+// Reads the whole file at path (no links followed) into out, replacing its
+// contents. Returns 0, errno on failure (ELOOP for a link), or EFBIG when the
+// file is larger than limit; out is empty after a failure.
+int readFile(const std::string& path, std::string& out, std::size_t limit = SIZE_MAX);
+
+// fsync of a folder by path. Returns 0 or errno.
+int fsyncDirectory(const std::string& path);
+
+// rename that refuses to replace an existing target (renameat2 RENAME_NOREPLACE,
+// falling back to link + unlink where the file system refuses the flag).
+int renameNoReplace(const std::string& from, const std::string& to);
+
+// Replaces path with bytes crash-safely: scratch file beside it (0600 unless
+// mode given), write, fsync, close, rename, fsync of the folder. On failure the
+// scratch file is removed and the old file is left alone. Returns 0 or errno;
+// when only the final fsync of the folder fails, the new file is in place but
+// not confirmed on disk, and that errno is returned.
+int replaceFileDurably(const std::string& path, std::string_view bytes, mode_t mode = 0600);
+
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t birthSeconds = 0;     // 0 when the file system keeps no birth time
+    std::uint32_t birthNanoseconds = 0;
+    bool hasBirthTime = false;
+};
+
+// statx of path (links not followed when followLinks is false).
+std::optional<FileIdentity> fileIdentity(const std::string& path, bool followLinks, int* error = nullptr);
+std::optional<FileIdentity> fileIdentity(int fd, int* error = nullptr);
+
+} // namespace corvane
