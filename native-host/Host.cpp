@@ -1,0 +1,256 @@
+#include "native-host/Host.h"
+
+#include "native-host/LineWriter.h"
+#include "native-host/ScreenPermission.h"
+#include "native-host/CommandLine.h"
+#include "native-host/StdinReader.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* kContractKeys[] = {
+    "taskMutationContract", "assignmentContract", "requesterContract",
+    "catalogCreationContract", "catalogNameContract", "taskFieldContract",
+};
+
+constexpr std::chrono::milliseconds kOrphanCloseRetry{100};
+
+void addContractKeys(QJsonObject& object)
+{
+    for (const char* key : kContractKeys)
+        object[QLatin1String(key)] = 1;
+}
+
+} // namespace
+
+// ---- replies ----
+
+void RequestReply::reply(const QJsonValue& result)
+{
+    if (m_answered)
+        return;
+    m_answered = true;
+    if (m_host)
+        m_host->writeLine(QJsonObject{{"id", m_id}, {"result", result}});
+}
+
+void RequestReply::reject(const std::exception& error, const std::optional<std::string>& code)
+{
+    if (m_answered)
+        return;
+    m_answered = true;
+    if (m_host)
+        m_host->writeLine(failureReply(m_id, error.what(), code, diagnosticCodeOf(error)));
+}
+
+std::string HostRequest::string(const char* key) const
+{
+    const QJsonValue value = params.value(QLatin1String(key));
+    if (!value.isString() || value.toString().isEmpty())
+        throw hostFailure(std::string("缺少参数：") + key);
+    return value.toString().toStdString();
+}
+
+// ---- construction and start-up ----
+
+Host::Host(std::vector<std::string> arguments, LineWriter& writer, Scheduler& scheduler,
+           ScreenPermission& permission, int inputFd, QObject* parent)
+    : QObject(parent), m_arguments(std::move(arguments)), m_writer(writer), m_scheduler(scheduler),
+      m_permission(permission), m_inputFd(inputFd)
+{
+}
+
+Host::~Host()
+{
+    if (m_orphanCloseTimer)
+        m_scheduler.cancel(m_orphanCloseTimer);
+    for (PendingTable& pending : m_pending) {
+        for (auto& [id, entry] : pending)
+            m_scheduler.cancel(entry.timer);
+    }
+}
+
+void Host::fatalStop(const std::string& message)
+{
+    writeLine(QJsonObject{{"event", "fatal"}, {"message", QString::fromStdString(message)}});
+    // Nothing else may run: the lock (if taken) goes with the process.
+    ::_exit(1);
+}
+
+void Host::start()
+{
+    // There is no global menu bar to install on this desktop; quitting comes
+    // through requestTermination instead.
+    const std::optional<std::string> data = optionValue(m_arguments, kDataFlag);
+    if (!data)
+        fatalStop("缺少数据目录");
+    std::error_code error;
+    m_root = std::filesystem::absolute(*data, error).lexically_normal().string();
+    if (error)
+        fatalStop(errnoMessage("resolve", *data, error.value()));
+    std::filesystem::create_directories(m_root, error);
+    if (error)
+        fatalStop(errnoMessage("mkdir", m_root, error.value()));
+    takeLock();
+    m_pythonExecutable = optionValue(m_arguments, kPythonFlag);
+
+    QJsonObject ready{{"event", "ready"}};
+    addContractKeys(ready);
+    if (m_snapshotSource) {
+        try {
+            ready["data"] = snapshot();
+        } catch (const std::exception& failure) {
+            fatalStop(failure.what());
+        }
+    }
+    writeLine(ready);
+
+    QPointer<Host> self(this);
+    m_reader = std::make_unique<StdinReader>(m_inputFd, [self](std::string_view chunk) {
+        if (self)
+            self->receive(chunk);
+    });
+}
+
+void Host::takeLock()
+{
+    const std::string path = (std::filesystem::path(m_root) / ".host.lock").string();
+    // Close-on-exec: a child holding the descriptor would keep the lock alive.
+    UniqueFd fd(retryEintr([&] { return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); }));
+    if (!fd.valid() || retryEintr([&] { return ::flock(fd.get(), LOCK_EX | LOCK_NB); }) != 0)
+        fatalStop("截图目录正在由另一个进程使用");
+    m_lockFd = std::move(fd);
+}
+
+QJsonObject Host::snapshot()
+{
+    if (!m_snapshotSource)
+        throw hostFailure("截图组件未接入");
+    QJsonObject object = m_snapshotSource();
+    addContractKeys(object);
+    return object;
+}
+
+// ---- framing ----
+
+void Host::receive(std::string_view chunk)
+{
+    if (chunk.empty()) {
+        // The unterminated tail, if any, is dropped with the connection.
+        m_parentConnected = false;
+        if (m_reader)
+            m_reader->stop();
+        closeWithoutHost();
+        return;
+    }
+    std::vector<std::string> lines;
+    if (m_input.feed(chunk, lines) == LineReader::Status::overLimit)
+        fatalStop("主体请求超出限制");
+    for (const std::string& line : lines)
+        handleLine(line);
+}
+
+void Host::handleLine(const std::string& line)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray::fromRawData(line.data(), static_cast<qsizetype>(line.size())), &error);
+    if (error.error != QJsonParseError::NoError) {
+        writeLine(QJsonObject{{"event", "error"}, {"message", error.errorString()}});
+        return;
+    }
+    if (!document.isObject()) {
+        writeLine(QJsonObject{{"event", "error"}, {"message", "无效请求"}});
+        return;
+    }
+    dispatch(document.object());
+}
+
+bool Host::writeLine(const QJsonObject& object) { return m_writer.writeLine(object); }
+
+// ---- shutdown ----
+
+void Host::requestTermination()
+{
+    if (m_terminationAllowed) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    if (m_parentConnected) {
+        writeLine(QJsonObject{{"event", "quit-requested"}});
+        return;
+    }
+    closeWithoutHost();
+}
+
+void Host::closeWithoutHost()
+{
+    if (m_terminationAllowed)
+        return;
+    if (!m_parentDisconnectHandled) {
+        m_parentDisconnectHandled = true;
+        failPendingForDisconnect();
+    }
+    if (!m_busy) {
+        if (m_orphanCloseTimer) {
+            m_scheduler.cancel(m_orphanCloseTimer);
+            m_orphanCloseTimer = 0;
+        }
+        if (m_orphanCloseInProgress)
+            return;
+        if (!m_componentClose) {
+            // No component was ever wired: nothing is open that needs closing.
+            finishTermination();
+            return;
+        }
+        m_orphanCloseInProgress = true;
+        QPointer<Host> self(this);
+        m_componentClose([self](bool closed) {
+            if (!self)
+                return;
+            self->m_orphanCloseInProgress = false;
+            if (closed)
+                self->finishTermination();
+        });
+        return;
+    }
+    if (m_orphanCloseTimer)
+        return;
+    QPointer<Host> self(this);
+    m_orphanCloseTimer = m_scheduler.schedule(kOrphanCloseRetry, [self] {
+        if (!self)
+            return;
+        self->m_orphanCloseTimer = 0;
+        self->closeWithoutHost();
+    });
+}
+
+void Host::finishTermination()
+{
+    if (m_orphanCloseTimer) {
+        m_scheduler.cancel(m_orphanCloseTimer);
+        m_orphanCloseTimer = 0;
+    }
+    m_terminationAllowed = true;
+    if (m_reader)
+        m_reader->stop();
+    requestTermination();
+}
+
+std::function<bool()> Host::screenPermissionCheck()
+{
+    ScreenPermission* permission = &m_permission;
+    return [permission] { return permission->preflight() || permission->fresh(); };
+}
+
+} // namespace corvane

@@ -1,0 +1,189 @@
+#pragma once
+// The bridge between the host application and this process: newline-delimited
+// JSON requests on standard input, one reply per request and unasked events on
+// standard output.
+//
+// Design: chunks read from standard input arrive on the main thread and go
+// through the LineReader; each complete line is parsed and dispatched through a
+// table from method name to handler. Every handler answers through a
+// RequestReply, which writes exactly one reply line (now or from a later
+// completion). Requests the process sends to the host wait in per-kind tables
+// with time-outs from the Scheduler. Start-up takes the data directory's lock
+// and announces "ready"; end of input fails what still waits for the host and
+// shuts the process down in order.
+//
+// Main thread only. Fatal stops write one "fatal" event and end the process
+// with status 1.
+
+#include "native-host/HostError.h"
+#include "native-host/LineReader.h"
+
+#include "platform/Posix.h"
+#include "platform/Scheduler.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace corvane {
+
+class LineWriter;
+class ScreenPermission;
+class StdinReader;
+class Host;
+
+// One request's answer: written once, whichever of reply() or reject() comes
+// first; later calls are ignored. Completions that answer later hold it.
+class RequestReply {
+public:
+    RequestReply(QPointer<Host> host, QString id) : m_host(std::move(host)), m_id(std::move(id)) {}
+    void reply(const QJsonValue& result);
+    void reject(const std::exception& error, const std::optional<std::string>& code = std::nullopt);
+    bool answered() const { return m_answered; }
+    const QString& id() const { return m_id; }
+
+private:
+    QPointer<Host> m_host;
+    QString m_id;
+    bool m_answered = false;
+};
+using ReplyHandle = std::shared_ptr<RequestReply>;
+
+struct HostRequest {
+    QString id;
+    QString method;
+    QJsonObject params;
+    bool diagnosticTiming = false;
+
+    // A required text parameter: present, text and not empty; else throws
+    // "缺少参数：" followed by the key.
+    std::string string(const char* key) const;
+};
+
+// What the host answered to a request of this process: an object or an error.
+using HostOutcome = std::variant<QJsonObject, HostError>;
+using HostCompletion = std::function<void(HostOutcome)>;
+
+enum class HostRequestKind { projectDelete, projectActivity, note, status, fields, notificationMerge };
+inline constexpr std::size_t kHostRequestKinds = 6;
+
+class Host final : public QObject {
+    Q_OBJECT
+public:
+    Host(std::vector<std::string> arguments, LineWriter& writer, Scheduler& scheduler,
+         ScreenPermission& permission, int inputFd = 0, QObject* parent = nullptr);
+    ~Host() override;
+
+    // Start-up: data directory, lock, "ready", then reading standard input.
+    void start();
+
+    // One chunk from standard input; empty means end of input.
+    void receive(std::string_view chunk);
+    void dispatch(const QJsonObject& request);
+    bool writeLine(const QJsonObject& object);
+
+    // A termination request (SIGTERM stands in for the application's quit).
+    void requestTermination();
+    void closeWithoutHost();
+    void finishTermination();
+
+    // The host snapshot with the contract keys; throws when it cannot be made.
+    QJsonObject snapshot();
+    // Wired to the capture component: produces its host snapshot as an object.
+    void setSnapshotSource(std::function<QJsonObject()> source) { m_snapshotSource = std::move(source); }
+    // Closes the capture component; the completion reports whether it closed.
+    void setComponentClose(std::function<void(std::function<void(bool)>)> close) { m_componentClose = std::move(close); }
+    // The component's permission check: the in-process answer, else a probe.
+    std::function<bool()> screenPermissionCheck();
+
+    // Requests to the host application (the component's callbacks). Each
+    // completion is called exactly once: with the host's answer, the kind's
+    // time-out failure, or its disconnect failure.
+    void requestProjectDelete(const QString& projectID, const QString& operationID,
+                              std::optional<std::int64_t> expectedRevision, HostCompletion completion);
+    void requestProjectActivity(HostCompletion completion);
+    void requestNoteEdit(const QString& captureID, const QString& note, const QString& baseline,
+                         HostCompletion completion);
+    void requestStatusEdit(const QJsonObject& payload, HostCompletion completion);
+    void requestFieldsEdit(const QJsonObject& payload, HostCompletion completion);
+    void requestNotificationMerge(const QJsonObject& payload, HostCompletion completion);
+
+    // Plain events of the component's callbacks.
+    void sendChanged();
+    void sendError(const std::string& message);
+    void sendTrashRequest(const QString& captureID);
+    void sendEditorVisibility(bool visible, const std::optional<QString>& captureID);
+
+    bool parentConnected() const { return m_parentConnected; }
+    bool busy() const { return m_busy; }
+    const std::string& root() const { return m_root; }
+    std::size_t pendingCount(HostRequestKind kind) const;
+
+private:
+    using Handler = void (Host::*)(const HostRequest&, const ReplyHandle&);
+    struct MethodRow {
+        const char* name;
+        Handler handler;
+    };
+    struct PendingHostRequest {
+        HostCompletion completion;
+        TimerId timer = 0;
+    };
+    using PendingTable = std::map<QString, PendingHostRequest>;
+
+    [[noreturn]] void fatalStop(const std::string& message);
+    void takeLock();
+    void handleLine(const std::string& line);
+    static const std::vector<MethodRow>& methodTable();
+
+    // Method handlers.
+    void handleScreenPermission(const HostRequest& request, const ReplyHandle& reply);
+    void handleSnapshot(const HostRequest& request, const ReplyHandle& reply);
+    void handleHostResult(const HostRequest& request, const ReplyHandle& reply);
+
+    // Runs one permission step, reporting its duration when timing is on.
+    bool timedStep(const HostRequest& request, const char* stage, const std::function<bool()>& step);
+
+    // Pending requests to the host.
+    PendingTable& table(HostRequestKind kind) { return m_pending[static_cast<std::size_t>(kind)]; }
+    void sendHostRequest(HostRequestKind kind, const QString& operationID, QJsonObject event,
+                         HostCompletion completion);
+    std::optional<PendingHostRequest> takePending(HostRequestKind kind, const QString& operationID);
+    void failPendingForDisconnect();
+
+    std::vector<std::string> m_arguments;
+    LineWriter& m_writer;
+    Scheduler& m_scheduler;
+    ScreenPermission& m_permission;
+    int m_inputFd;
+
+    // Bridge state; field meanings follow the protocol's description.
+    UniqueFd m_lockFd;
+    bool m_busy = false;
+    LineReader m_input;
+    QUuid m_latestIntent = QUuid::createUuid();
+    std::string m_root;
+    std::optional<std::string> m_pythonExecutable;
+    bool m_terminationAllowed = false;
+    bool m_parentConnected = true;
+    bool m_parentDisconnectHandled = false;
+    TimerId m_orphanCloseTimer = 0;
+    bool m_orphanCloseInProgress = false;
+    std::array<PendingTable, kHostRequestKinds> m_pending;
+
+    std::function<QJsonObject()> m_snapshotSource;
+    std::function<void(std::function<void(bool)>)> m_componentClose;
+    std::unique_ptr<StdinReader> m_reader;
+};
+
+} // namespace corvane

@@ -1,0 +1,122 @@
+// Routing of host requests: the envelope, the busy gate and the method table.
+#include "native-host/Host.h"
+
+#include "native-host/HostJson.h"
+#include "native-host/ScreenPermission.h"
+
+#include <chrono>
+
+namespace corvane {
+
+namespace {
+
+// Methods refused while a capture, an attachment import or a work-file
+// operation runs.
+constexpr const char* kBusyGated[] = {
+    "editor", "manager", "import", "createHostMaterial", "assignHostTask", "editHostVersion",
+};
+
+bool isTrue(const QJsonValue& value) { return value.isBool() && value.toBool(); }
+
+} // namespace
+
+const std::vector<Host::MethodRow>& Host::methodTable()
+{
+    static const std::vector<MethodRow> table = {
+        {"screenPermission", &Host::handleScreenPermission},
+        {"snapshot", &Host::handleSnapshot},
+        {"catalogProjectDeleteResult", &Host::handleHostResult},
+        {"projectActivityResult", &Host::handleHostResult},
+        {"editorNoteResult", &Host::handleHostResult},
+        {"editorStatusResult", &Host::handleHostResult},
+        {"editorFieldsResult", &Host::handleHostResult},
+        {"notificationMergeResult", &Host::handleHostResult},
+    };
+    return table;
+}
+
+void Host::dispatch(const QJsonObject& object)
+{
+    const QJsonValue id = object.value("id");
+    const QJsonValue method = object.value("method");
+    if (!id.isString() || !method.isString())
+        return;
+    HostRequest request;
+    request.id = id.toString();
+    request.method = method.toString();
+    request.params = object.value("params").toObject(); // not an object: empty
+    const QJsonValue operation = request.params.value("diagnosticOperationId");
+    request.diagnosticTiming = isTrue(request.params.value("diagnosticTiming"))
+                               && operation.isString() && isUuidText(operation.toString());
+
+    auto reply = std::make_shared<RequestReply>(QPointer<Host>(this), request.id);
+    try {
+        const std::string name = request.method.toStdString();
+        if (m_busy) {
+            for (const char* gated : kBusyGated) {
+                if (name == gated)
+                    throw hostFailure("截图或附件正在保存，请完成后再操作");
+            }
+        }
+        for (const MethodRow& row : methodTable()) {
+            if (name == row.name) {
+                (this->*row.handler)(request, reply);
+                return;
+            }
+        }
+        throw hostFailure("未知主体接口：" + name);
+    } catch (const std::exception& error) {
+        reply->reject(error);
+    }
+}
+
+void Host::handleSnapshot(const HostRequest&, const ReplyHandle& reply) { reply->reply(snapshot()); }
+
+// ---- screen-recording permission ----
+
+bool Host::timedStep(const HostRequest& request, const char* stage, const std::function<bool()>& step)
+{
+    if (!request.diagnosticTiming)
+        return step();
+    const auto started = std::chrono::steady_clock::now();
+    auto report = [&] {
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started;
+        writeLine(QJsonObject{{"event", "diagnostic-stage"}, {"requestID", request.id},
+                              {"stage", stage}, {"durationMs", elapsed.count()}});
+    };
+    bool result;
+    try {
+        result = step();
+    } catch (...) {
+        report();
+        throw;
+    }
+    report();
+    return result;
+}
+
+void Host::handleScreenPermission(const HostRequest& request, const ReplyHandle& reply)
+{
+    const bool quick = isTrue(request.params.value("quick"));
+    const bool ask = isTrue(request.params.value("request"));
+    const std::string checkFailed = "SCREEN_PERMISSION_CHECK_FAILED";
+    bool granted = false;
+    try {
+        granted = timedStep(request, "permission_check", [&] {
+            if (!quick || ask)
+                return m_permission.fresh();
+            return m_permission.preflight() || m_permission.fresh();
+        });
+        if (!granted && ask) {
+            timedStep(request, "permission_system_wait", [&] { return m_permission.requestAccess(); });
+            granted = timedStep(request, "permission_recheck", [&] { return m_permission.fresh(); });
+        }
+    } catch (const std::exception& error) {
+        reply->reject(error, checkFailed);
+        return;
+    }
+    reply->reply(QJsonObject{{"granted", granted},
+                             {"bundleIdentifier", QString::fromStdString(m_permission.bundleIdentifier())}});
+}
+
+} // namespace corvane

@@ -1,0 +1,69 @@
+#include "native-host/RestoredShelf.h"
+
+#include "native-host/ScreenPermission.h"
+#include "platform/JsonWriter.h"
+#include "platform/Posix.h"
+
+#ifdef CORVANE_SHELF_STORE_WIRED
+#include "island-core/FileShelfStore.h"
+
+#include <QUrl>
+#endif
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace corvane {
+
+#ifdef CORVANE_SHELF_STORE_WIRED
+RestoredShelfCounts rebindRestoredShelf(const std::string& directory)
+{
+    const RestoreResult result = FileShelfStore::rebindRestoredShelf(
+        QUrl::fromLocalFile(QString::fromStdString(directory + "/")));
+    // The two known counts first, in their usual order, then anything else.
+    RestoredShelfCounts counts;
+    for (const char* key : {"reboundStagedCopies", "externalReferencesPreserved"}) {
+        if (auto it = result.find(key); it != result.end())
+            counts.emplace_back(it->first, it->second);
+    }
+    for (const auto& [key, count] : result) {
+        if (key != "reboundStagedCopies" && key != "externalReferencesPreserved")
+            counts.emplace_back(key, count);
+    }
+    return counts;
+}
+#else
+RestoredShelfCounts rebindRestoredShelf(const std::string&)
+{
+    // Wired to FileShelfStore::rebindRestoredShelf once the shelf store links
+    // into this executable; until then the check refuses rather than guess.
+    throw std::runtime_error("restore verification is not available in this build");
+}
+#endif
+
+int runRestoreVerification(const std::string& directory)
+{
+    std::string out;
+    try {
+        const RestoredShelfCounts counts = rebindRestoredShelf(std::filesystem::absolute(directory).string());
+        JsonWriter writer(out, JsonWriteOptions{.sortedKeys = false, .escapeSlashes = true});
+        writer.beginObject();
+        for (const auto& [key, count] : counts)
+            writer.field(key, count);
+        writer.endObject();
+    } catch (const std::exception& error) {
+        writeAll(2, std::string(error.what()) + "\n");
+        return 1;
+    }
+    if (writeAll(1, out) != 0)
+        return 1;
+    return 0;
+}
+
+int runPermissionProbeMode()
+{
+    writeAll(1, permissionProbeOutput(screenCaptureAllowedByEnvironment(), bundleIdentifier()));
+    return 0;
+}
+
+} // namespace corvane

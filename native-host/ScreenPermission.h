@@ -1,0 +1,84 @@
+#pragma once
+// Screen-recording permission. Linux has no such permission on X11, so capture
+// is allowed there and on the offscreen platform; under Wayland (without
+// XWayland) the screenshot tool cannot read other windows, so it answers not
+// granted.
+//
+// A fresh answer comes from a child: the process's own executable started with
+// the single argument "--screen-permission-probe", which prints one JSON object
+// and exits. The parent waits for it on the calling thread, at most the
+// watchdog's time-out, after which the child is killed.
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+inline constexpr const char* kPermissionErrorDomain = "CorvanePermission";
+inline constexpr const char* kProbeMissingMessage = "找不到权限检测程序";
+inline constexpr const char* kProbeIncompleteMessage = "权限检测未完成，请重试；这不代表权限被拒绝";
+
+// Whether the screen may be captured on the given Qt platform. An empty
+// platform name means Qt's default, which is Wayland when a Wayland display is
+// set.
+bool screenCaptureAllowed(std::string_view platformName, std::string_view waylandDisplay);
+
+// The platform and display the process runs with, read from the environment
+// (QT_QPA_PLATFORM up to its first ':' or ';', and WAYLAND_DISPLAY).
+bool screenCaptureAllowedByEnvironment();
+
+// The bundle identifier set at build time, "" when none.
+std::string bundleIdentifier();
+
+// The probe mode's output: {"bundleIdentifier","granted"}, sorted, no newline.
+std::string permissionProbeOutput(bool granted, const std::string& bundleIdentifier);
+
+struct ProbeCommand {
+    std::string executable;              // exec'd directly, no PATH search
+    std::vector<std::string> arguments;  // argv, element 0 included
+    std::vector<std::string> environment; // KEY=VALUE added to (or replacing in) ours
+    std::chrono::milliseconds timeout{5000};
+};
+
+// Runs the probe child (stdin and stderr on the null device, stdout on a pipe)
+// and returns its "granted". Throws HostError: domain "CorvanePermission" code 2
+// for a non-zero status (a killed child included) or output that is JSON but
+// not an object with a boolean "granted"; the parser's text for output that is
+// not JSON; the launch error text when the child cannot start.
+bool runPermissionProbe(const ProbeCommand& command);
+
+// The probe of this process: /proc/self/exe with "--screen-permission-probe".
+// platformName, when not empty, is passed to the child as QT_QPA_PLATFORM so it
+// judges the platform the parent actually runs on. Throws code 1 when the
+// executable cannot be found, else as runPermissionProbe.
+ProbeCommand selfProbeCommand(const std::string& platformName);
+
+// What the bridge asks of the permission service. Main thread.
+class ScreenPermission {
+public:
+    virtual ~ScreenPermission() = default;
+    // In-process check; never prompts.
+    virtual bool preflight() = 0;
+    // Asks the system for access; the answer is only a hint.
+    virtual bool requestAccess() = 0;
+    // A fresh answer from the probe child; throws as runPermissionProbe.
+    virtual bool fresh() = 0;
+    virtual std::string bundleIdentifier() = 0;
+};
+
+// The real service; platformName is the running Qt platform.
+class SystemScreenPermission final : public ScreenPermission {
+public:
+    explicit SystemScreenPermission(std::string platformName);
+    bool preflight() override;
+    bool requestAccess() override;
+    bool fresh() override;
+    std::string bundleIdentifier() override;
+
+private:
+    std::string m_platformName;
+};
+
+} // namespace corvane

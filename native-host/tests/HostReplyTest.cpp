@@ -1,0 +1,113 @@
+#include "native-host/CommandLine.h"
+#include "native-host/HostError.h"
+#include "native-host/HostJson.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+std::string encoded(const QJsonObject& object) { return encodeProtocolLine(object).value(); }
+
+TEST(FailureReply, AppliesRulesInOrder)
+{
+    const struct {
+        const char* name;
+        std::string message;
+        std::optional<std::string> explicitCode;
+        std::string diagnosticCode;
+        const char* expected;
+    } rows[] = {
+        {"plain", "失败", std::nullopt, "", R"({"error":"失败","id":"r"})"},
+        {"explicit code", "忙", "NATIVE_BUSY", "", R"({"error":"忙","errorCode":"NATIVE_BUSY","id":"r"})"},
+        {"diagnostic code", "缺", std::nullopt, "ATTACHMENT_MISSING",
+         R"({"error":"缺","errorCode":"ATTACHMENT_MISSING","id":"r"})"},
+        {"explicit beats diagnostic", "x", "EDITOR_UNSAVED", "ATTACHMENT_MISSING",
+         R"({"error":"x","errorCode":"EDITOR_UNSAVED","id":"r"})"},
+        {"marker stripped", "[SCREEN_CAPTURE_PERMISSION]请授权", std::nullopt, "",
+         R"({"error":"请授权","errorCode":"SCREEN_CAPTURE_PERMISSION","id":"r"})"},
+        {"marker beats explicit", "[SCREEN_CAPTURE_PERMISSION]请授权", "NATIVE_BUSY", "ATTACHMENT_MISSING",
+         R"({"error":"请授权","errorCode":"SCREEN_CAPTURE_PERMISSION","id":"r"})"},
+        {"marker alone", "[SCREEN_CAPTURE_PERMISSION]", std::nullopt, "",
+         R"({"error":"","errorCode":"SCREEN_CAPTURE_PERMISSION","id":"r"})"},
+        {"marker not at start", "x[SCREEN_CAPTURE_PERMISSION]", std::nullopt, "",
+         R"({"error":"x[SCREEN_CAPTURE_PERMISSION]","id":"r"})"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(encoded(failureReply("r", row.message, row.explicitCode, row.diagnosticCode)), row.expected);
+    }
+}
+
+TEST(FailureReply, DiagnosticCodeComesFromHostErrors)
+{
+    EXPECT_EQ(diagnosticCodeOf(HostError("CorvaneComponent", 1, "m", "ATTACHMENT_UNSAFE")), "ATTACHMENT_UNSAFE");
+    EXPECT_EQ(diagnosticCodeOf(hostFailure("m")), "");
+    EXPECT_EQ(diagnosticCodeOf(std::runtime_error("m")), "");
+}
+
+TEST(ProtocolLine, SortsKeysEscapesSlashesAndKeepsIntegers)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(
+        R"({"z":1,"a":"x/y","m":[9007199254740993,1.5,-0,true,null],"é":{"b":2,"a":1}})");
+    EXPECT_EQ(encoded(document.object()),
+              R"({"a":"x\/y","m":[9007199254740993,1.5,0,true,null],"z":1,"é":{"a":1,"b":2}})");
+}
+
+TEST(ProtocolLine, RefusesNumbersJsonCannotCarry)
+{
+    EXPECT_FALSE(encodeProtocolLine(QJsonObject{{"n", std::numeric_limits<double>::infinity()}}));
+}
+
+TEST(UuidText, AcceptsOnlyTheHyphenatedForm)
+{
+    const struct {
+        const char* text;
+        bool valid;
+    } rows[] = {
+        {"0F8FAD5B-D9CB-469F-A165-70867728950E", true},
+        {"0f8fad5b-d9cb-469f-a165-70867728950e", true},
+        {"{0F8FAD5B-D9CB-469F-A165-70867728950E}", false},
+        {"0F8FAD5BD9CB469FA16570867728950E", false},
+        {"0F8FAD5B-D9CB-469F-A165-70867728950G", false},
+        {"0F8FAD5B-D9CB-469F-A16570867728950E-", false},
+        {"", false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(isUuidText(QString::fromLatin1(row.text)), row.valid) << row.text;
+}
+
+TEST(CommandLine, SelectsModeInOrder)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        RunMode mode;
+    } rows[] = {
+        {"restore", {"host", "--verify-restored-shelf", "/d"}, RunMode::restoreVerification},
+        {"restore takes probe flag as folder", {"host", "--verify-restored-shelf", "--screen-permission-probe"},
+         RunMode::restoreVerification},
+        {"restore needs exactly three", {"host", "--verify-restored-shelf", "/d", "x"}, RunMode::application},
+        {"restore flag not second", {"host", "/d", "--verify-restored-shelf"}, RunMode::application},
+        {"restore with extra probe", {"host", "--verify-restored-shelf", "/d", "--screen-permission-probe"},
+         RunMode::permissionProbe},
+        {"probe anywhere", {"host", "--data", "/d", "--screen-permission-probe"}, RunMode::permissionProbe},
+        {"probe as program path", {"--screen-permission-probe"}, RunMode::permissionProbe},
+        {"application", {"host", "--data", "/d"}, RunMode::application},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(selectRunMode(row.arguments), row.mode) << row.name;
+}
+
+TEST(CommandLine, OptionValueTakesFirstFlag)
+{
+    EXPECT_EQ(optionValue({"h", "--data", "/a", "--data", "/b"}, "--data"), "/a");
+    EXPECT_EQ(optionValue({"h", "--python"}, "--python"), std::nullopt);
+    EXPECT_EQ(optionValue({"h"}, "--data"), std::nullopt);
+    EXPECT_EQ(optionValue({"h", "--data", "--python"}, "--data"), "--python");
+}
+
+} // namespace
+} // namespace corvane

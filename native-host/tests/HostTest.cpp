@@ -1,0 +1,298 @@
+// The bridge object driven directly: requests in, lines out through a real
+// descriptor, time-outs on the manual clock.
+#include "native-host/Host.h"
+#include "native-host/LineWriter.h"
+#include "native-host/ScreenPermission.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace corvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Stands in for the system where the real answer cannot be steered.
+class ScriptedPermission final : public ScreenPermission {
+public:
+    bool preflightAnswer = false;
+    std::vector<bool> freshAnswers; // consumed in order; empty: throws code 2
+    int freshCalls = 0;
+    int requestCalls = 0;
+
+    bool preflight() override { return preflightAnswer; }
+    bool requestAccess() override { ++requestCalls; return false; }
+    bool fresh() override
+    {
+        ++freshCalls;
+        if (freshAnswers.empty())
+            throw HostError(kPermissionErrorDomain, 2, kProbeIncompleteMessage);
+        const bool answer = freshAnswers.front();
+        freshAnswers.erase(freshAnswers.begin());
+        return answer;
+    }
+    std::string bundleIdentifier() override { return ""; }
+};
+
+class HostTest : public ::testing::Test {
+protected:
+    HostTest()
+        : m_fd(::memfd_create("host-output", MFD_CLOEXEC)), m_writer(m_fd, m_fd),
+          m_host(std::vector<std::string>{"host"}, m_writer, m_scheduler, m_permission)
+    {
+    }
+    ~HostTest() override { ::close(m_fd); }
+
+    void send(const char* json) { m_host.dispatch(QJsonDocument::fromJson(json).object()); }
+
+    // Lines written since the last call.
+    std::vector<std::string> output()
+    {
+        const off_t end = ::lseek(m_fd, 0, SEEK_CUR);
+        std::string bytes(static_cast<std::size_t>(end - m_read), '\0');
+        ::pread(m_fd, bytes.data(), bytes.size(), m_read);
+        m_read = end;
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t at; (at = bytes.find('\n', start)) != std::string::npos; start = at + 1)
+            lines.push_back(bytes.substr(start, at - start));
+        return lines;
+    }
+
+    // Records each completion's outcome as text.
+    HostCompletion recorder(std::vector<std::string>& into)
+    {
+        return [&into](HostOutcome outcome) {
+            if (auto* error = std::get_if<HostError>(&outcome))
+                into.push_back(std::string("error:") + error->what());
+            else
+                into.push_back("ok:" + QJsonDocument(std::get<QJsonObject>(outcome)).toJson(QJsonDocument::Compact).toStdString());
+        };
+    }
+
+    int m_fd;
+    off_t m_read = 0;
+    ManualScheduler m_scheduler;
+    ScriptedPermission m_permission;
+    LineWriter m_writer;
+    Host m_host;
+};
+
+TEST_F(HostTest, ScreenPermissionSteps)
+{
+    const struct {
+        const char* name;
+        const char* params;
+        bool preflight;
+        std::vector<bool> fresh;
+        int expectedFresh;
+        int expectedRequests;
+        const char* reply;
+    } rows[] = {
+        {"quick uses preflight", R"({"quick":true})", true, {}, 0, 0,
+         R"({"id":"p","result":{"bundleIdentifier":"","granted":true}})"},
+        {"quick falls back to probe", R"({"quick":true})", false, {true}, 1, 0,
+         R"({"id":"p","result":{"bundleIdentifier":"","granted":true}})"},
+        {"quick with request probes", R"({"quick":true,"request":true})", true, {true}, 1, 0,
+         R"({"id":"p","result":{"bundleIdentifier":"","granted":true}})"},
+        {"not granted, no request", R"({})", true, {false}, 1, 0,
+         R"({"id":"p","result":{"bundleIdentifier":"","granted":false}})"},
+        {"request asks and rechecks", R"({"request":true})", false, {false, true}, 2, 1,
+         R"({"id":"p","result":{"bundleIdentifier":"","granted":true}})"},
+        {"probe fails", R"({})", true, {}, 1, 0,
+         R"({"error":"权限检测未完成，请重试；这不代表权限被拒绝","errorCode":"SCREEN_PERMISSION_CHECK_FAILED","id":"p"})"},
+        {"recheck fails", R"({"request":true})", false, {false}, 2, 1,
+         R"({"error":"权限检测未完成，请重试；这不代表权限被拒绝","errorCode":"SCREEN_PERMISSION_CHECK_FAILED","id":"p"})"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_permission = ScriptedPermission();
+        m_permission.preflightAnswer = row.preflight;
+        m_permission.freshAnswers = row.fresh;
+        send((std::string(R"({"id":"p","method":"screenPermission","params":)") + row.params + "}").c_str());
+        EXPECT_EQ(output(), std::vector<std::string>{row.reply});
+        EXPECT_EQ(m_permission.freshCalls, row.expectedFresh);
+        EXPECT_EQ(m_permission.requestCalls, row.expectedRequests);
+    }
+}
+
+TEST_F(HostTest, TimedPermissionStagesComeBeforeTheReplyEvenOnFailure)
+{
+    m_permission.freshAnswers = {false};
+    send(R"({"id":"t","method":"screenPermission","params":{"request":true,"diagnosticTiming":true,
+             "diagnosticOperationId":"0F8FAD5B-D9CB-469F-A165-70867728950E"}})");
+    const std::vector<std::string> lines = output();
+    ASSERT_EQ(lines.size(), 4u);
+    const char* stages[] = {"permission_check", "permission_system_wait", "permission_recheck"};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject event = QJsonDocument::fromJson(QByteArray::fromStdString(lines[i])).object();
+        EXPECT_EQ(event.value("event").toString(), "diagnostic-stage");
+        EXPECT_EQ(event.value("stage").toString(), stages[i]);
+        EXPECT_EQ(event.value("requestID").toString(), "t");
+        EXPECT_TRUE(event.value("durationMs").isDouble());
+    }
+    EXPECT_NE(lines[3].find("SCREEN_PERMISSION_CHECK_FAILED"), std::string::npos);
+}
+
+TEST_F(HostTest, RequestEventsCarryTheirFields)
+{
+    std::vector<std::string> outcomes;
+    m_host.requestProjectDelete("P1", "OP1", std::nullopt, recorder(outcomes));
+    m_host.requestStatusEdit(QJsonObject{{"operationID", "S1"}, {"event", "x"}, {"status", "done"}}, recorder(outcomes));
+    m_host.requestNoteEdit("C1", "note", "base", recorder(outcomes));
+    const std::vector<std::string> lines = output();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], R"({"event":"catalog-project-delete-request","expectedRevision":0,"operationID":"OP1","projectID":"P1"})");
+    EXPECT_EQ(lines[1], R"({"event":"editor-status-request","operationID":"S1","status":"done"})");
+    const QJsonObject note = QJsonDocument::fromJson(QByteArray::fromStdString(lines[2])).object();
+    EXPECT_EQ(note.value("operationID").toString().size(), 36);
+    EXPECT_EQ(note.value("operationID").toString(), note.value("operationID").toString().toUpper());
+    EXPECT_TRUE(outcomes.empty());
+}
+
+TEST_F(HostTest, AnswersCompleteOnceWithSuccessOrFailure)
+{
+    std::vector<std::string> outcomes;
+    m_host.requestStatusEdit(QJsonObject{{"operationID", "a"}}, recorder(outcomes));
+    m_host.requestStatusEdit(QJsonObject{{"operationID", "b"}}, recorder(outcomes));
+    m_host.requestStatusEdit(QJsonObject{{"operationID", "c"}}, recorder(outcomes));
+    m_host.requestProjectDelete("P", "d", 3, recorder(outcomes));
+    output();
+    send(R"({"id":"1","method":"editorStatusResult","params":{"operationID":"a","ok":true,"result":{"x":1}}})");
+    send(R"({"id":"2","method":"editorStatusResult","params":{"operationID":"a","ok":true}})");
+    send(R"({"id":"3","method":"editorStatusResult","params":{"operationID":"b","ok":false}})");
+    send(R"({"id":"4","method":"editorStatusResult","params":{"operationID":"c","ok":"true","error":""}})");
+    send(R"({"id":"5","method":"catalogProjectDeleteResult","params":{"operationID":"d","ok":true}})");
+    EXPECT_EQ(outcomes, (std::vector<std::string>{
+                            R"(ok:{"ok":true,"operationID":"a","result":{"x":1}})",
+                            "error:状态未确认，请重新核对",
+                            "error:",
+                            "error:项目删除未完成，请重试。",
+                        }));
+    EXPECT_EQ(output(), (std::vector<std::string>{R"({"id":"1","result":true})", R"({"id":"2","result":true})",
+                                                  R"({"id":"3","result":true})", R"({"id":"4","result":true})",
+                                                  R"({"id":"5","result":true})"}));
+    // The time-outs were cancelled with their answers.
+    m_scheduler.advance(60s);
+    EXPECT_EQ(outcomes.size(), 4u);
+}
+
+TEST_F(HostTest, TimeOutsFailWithTheirKindsText)
+{
+    std::vector<std::string> outcomes;
+    m_host.requestProjectActivity(recorder(outcomes));
+    m_host.requestNotificationMerge(QJsonObject{{"operationID", "m"}}, recorder(outcomes));
+    m_host.requestFieldsEdit(QJsonObject{{"operationID", "f"}}, recorder(outcomes));
+    m_scheduler.advance(4999ms);
+    EXPECT_TRUE(outcomes.empty());
+    m_scheduler.advance(1ms);
+    EXPECT_EQ(outcomes, std::vector<std::string>{"error:读取项目活动超时，请重试。"});
+    m_scheduler.advance(10s);
+    EXPECT_EQ(outcomes.back(), "error:目标需求未确认，请重新选择。");
+    m_scheduler.advance(15s);
+    EXPECT_EQ(outcomes.back(), "error:未能确认任务字段保存，请重新读取后核对，勿重复提交。");
+    EXPECT_EQ(outcomes.size(), 3u);
+    // A late answer completes nothing.
+    send(R"({"id":"late","method":"editorFieldsResult","params":{"operationID":"f","ok":true}})");
+    EXPECT_EQ(outcomes.size(), 3u);
+}
+
+TEST_F(HostTest, RefusalsBeforeSending)
+{
+    std::vector<std::string> outcomes;
+    m_host.requestStatusEdit(QJsonObject{}, recorder(outcomes));
+    m_host.requestFieldsEdit(QJsonObject{{"operationID", 5}}, recorder(outcomes));
+    m_host.requestNotificationMerge(QJsonObject{{"operationID", "m"}}, recorder(outcomes));
+    m_host.requestNotificationMerge(QJsonObject{{"operationID", "m"}}, recorder(outcomes));
+    m_host.requestProjectDelete("P", "d", std::nullopt, recorder(outcomes));
+    m_host.requestProjectDelete("P", "d", std::nullopt, recorder(outcomes));
+    for (int i = 0; i < 9; ++i)
+        m_host.requestProjectActivity(recorder(outcomes));
+    EXPECT_EQ(outcomes, (std::vector<std::string>{
+                            "error:主体未连接，未能确认状态保存。请重新核对。",
+                            "error:主体未连接，未能确认任务字段保存。请重新核对。",
+                            "error:正在确认截图归属",
+                            "error:项目删除仍在处理中，请稍后重新读取目录。",
+                            "error:暂未能读取项目列表，请重试。",
+                        }));
+    EXPECT_EQ(output().size(), 2u + 8u); // one event per accepted request
+    EXPECT_EQ(m_host.pendingCount(HostRequestKind::projectActivity), 8u);
+}
+
+TEST_F(HostTest, EndOfInputFailsEveryWaitingRequestOnceInOrder)
+{
+    std::vector<std::string> outcomes;
+    m_host.requestStatusEdit(QJsonObject{{"operationID", "s"}}, recorder(outcomes));
+    m_host.requestNotificationMerge(QJsonObject{{"operationID", "m"}}, recorder(outcomes));
+    m_host.requestFieldsEdit(QJsonObject{{"operationID", "f"}}, recorder(outcomes));
+    m_host.requestNoteEdit("c", "n", "b", recorder(outcomes));
+    m_host.requestProjectActivity(recorder(outcomes));
+    m_host.requestProjectDelete("P", "d", std::nullopt, recorder(outcomes));
+    bool closes = false;
+    m_host.setComponentClose([&closes](std::function<void(bool)>) { closes = true; });
+    m_host.closeWithoutHost();
+    m_host.closeWithoutHost();
+    EXPECT_EQ(outcomes, (std::vector<std::string>{
+                            "error:主体已断开，未能确认项目删除。请重新读取目录。",
+                            "error:主体已断开，请重新打开项目列表。",
+                            "error:主体已断开，未能确认备注保存。请保留输入后重试。",
+                            "error:主体已断开，字段提交状态未知；输入已保留，请核对回执后重试。",
+                            "error:主体已断开，未能确认并入。请重新打开核对。",
+                            "error:主体已断开，未能确认状态保存。请重新读取后核对。",
+                        }));
+    EXPECT_TRUE(closes);
+    m_scheduler.advance(60s);
+    EXPECT_EQ(outcomes.size(), 6u);
+}
+
+TEST_F(HostTest, ComponentCloseStartsOnceWhileInProgress)
+{
+    int closeCalls = 0;
+    std::function<void(bool)> pending;
+    m_host.setComponentClose([&](std::function<void(bool)> completion) {
+        ++closeCalls;
+        pending = std::move(completion);
+    });
+    m_host.closeWithoutHost();
+    m_host.closeWithoutHost();
+    EXPECT_EQ(closeCalls, 1);
+    pending(false); // editor refused: the next request tries again
+    m_host.closeWithoutHost();
+    EXPECT_EQ(closeCalls, 2);
+}
+
+TEST_F(HostTest, NotificationMergeResultAnswersWithASnapshot)
+{
+    m_host.setSnapshotSource([] { return QJsonObject{{"tasks", QJsonArray{}}}; });
+    std::vector<std::string> outcomes;
+    m_host.requestNotificationMerge(QJsonObject{{"operationID", "m"}}, recorder(outcomes));
+    output();
+    send(R"({"id":"1","method":"notificationMergeResult","params":{"operationID":"m","ok":true}})");
+    send(R"({"id":"2","method":"notificationMergeResult","params":{"operationID":"unknown","ok":true}})");
+    EXPECT_EQ(outcomes, std::vector<std::string>{"ok:{}"});
+    const std::string snapshot =
+        R"({"assignmentContract":1,"catalogCreationContract":1,"catalogNameContract":1,"requesterContract":1,)"
+        R"("taskFieldContract":1,"taskMutationContract":1,"tasks":[]})";
+    EXPECT_EQ(output(), (std::vector<std::string>{R"({"id":"1","result":)" + snapshot + "}",
+                                                  R"({"id":"2","result":)" + snapshot + "}"}));
+}
+
+TEST_F(HostTest, PlainEvents)
+{
+    m_host.sendTrashRequest("C");
+    m_host.sendEditorVisibility(false, std::nullopt);
+    m_host.sendChanged(); // no snapshot source: reported as an error event
+    const std::vector<std::string> lines = output();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], R"({"captureID":"C","event":"trash-request"})");
+    EXPECT_EQ(lines[1], R"({"captureID":"","event":"editor-visibility","visible":false})");
+    EXPECT_NE(lines[2].find(R"("event":"error")"), std::string::npos);
+}
+
+} // namespace
+} // namespace corvane
