@@ -11,7 +11,11 @@ function(corvane_add_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set(env QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
           CORVANE_RESOURCES=${CORVANE_RESOURCES_DIR} ${T_ENV})
+  # gtest_discover_tests splits a list-valued ENVIRONMENT property into separate
+  # arguments, so the variables are set by running the binary through env(1),
+  # for discovery and for every test alike.
+  set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR /usr/bin/env ${env})
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    PROPERTIES TIMEOUT 300)
 endfunction()
