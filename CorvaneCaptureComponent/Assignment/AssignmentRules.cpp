@@ -1,0 +1,476 @@
+// The engine of one thread holds, besides the scripts' globals, one function
+// that only we keep a handle to (it is never stored in the global object): it
+// was made before the scripts ran and captured the pristine JSON.parse,
+// JSON.stringify and Reflect.apply, so a script that redefines them cannot change
+// how arguments are read or answers written. It takes the entry name and the
+// argument text, and reports [true, answerText] or [false, message]; catching
+// inside the engine is needed because QJSValue::call hands back a thrown value
+// exactly like a returned one.
+
+#include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
+
+#include "platform/ResourceBundle.h"
+#include "platform/Text.h"
+
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QJSValue>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+#if __has_include("CorvaneCaptureComponent/Assignment/TaskRecord.h")
+#include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
+#define CORVANE_RULES_HAVE_TASK_RECORD 1
+#endif
+
+namespace corvane {
+
+// ---- arguments ----
+
+JsonWriteOptions RuleArguments::writeOptions()
+{
+    JsonWriteOptions options;
+    options.fragmentsAllowed = true;
+    options.sortedKeys = false;
+    options.pretty = false;
+    options.escapeSlashes = true;
+    return options;
+}
+
+RuleArguments& RuleArguments::text(std::string_view value)
+{
+    return appendWritten([&](JsonWriter& w) { w.value(value); });
+}
+
+RuleArguments& RuleArguments::optionalText(const std::optional<std::string>& value)
+{
+    return appendWritten([&](JsonWriter& w) {
+        if (value)
+            w.value(*value);
+        else
+            w.null();
+    });
+}
+
+RuleArguments& RuleArguments::flag(bool value)
+{
+    return appendWritten([&](JsonWriter& w) { w.value(value); });
+}
+
+RuleArguments& RuleArguments::integer(std::int64_t value)
+{
+    return appendWritten([&](JsonWriter& w) { w.value(value); });
+}
+
+namespace {
+
+void writeQJson(JsonWriter& w, const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+        w.null();
+        break;
+    case QJsonValue::Bool:
+        w.value(value.toBool());
+        break;
+    case QJsonValue::Double:
+        w.value(value.toDouble());
+        break;
+    case QJsonValue::String:
+        w.value(value.toString());
+        break;
+    case QJsonValue::Array:
+        w.beginArray();
+        for (const QJsonValue& item : value.toArray())
+            writeQJson(w, item);
+        w.endArray();
+        break;
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        w.beginObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            w.key(it.key().toStdString());
+            writeQJson(w, it.value());
+        }
+        w.endObject();
+        break;
+    }
+    case QJsonValue::Undefined:
+        throw RulesError("rule argument holds an undefined value");
+    }
+}
+
+} // namespace
+
+RuleArguments& RuleArguments::object(const QJsonObject& value)
+{
+    return appendWritten([&](JsonWriter& w) { writeQJson(w, QJsonValue(value)); });
+}
+
+RuleArguments& RuleArguments::json(const QJsonValue& value)
+{
+    return appendWritten([&](JsonWriter& w) { writeQJson(w, value); });
+}
+
+std::string RuleArguments::arrayText() const
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+        if (i > 0)
+            out.push_back(',');
+        out += m_elements[i];
+    }
+    out.push_back(']');
+    return out;
+}
+
+namespace AssignmentRules {
+namespace {
+
+constexpr std::array<const char*, 5> kScriptFiles = {
+    "request-policy-data.js", "title-lexicon.js", "title-generator.js", "request-policy.js", "assignment.js",
+};
+
+constexpr std::array<const char*, 13> kEntries = {
+    entry::kProcessOCR, entry::kCreationResolution, entry::kReviveIfCompleted, entry::kValid,
+    entry::kRelations,  entry::kRecent,             entry::kCandidates,        entry::kResolve,
+    entry::kRounds,     entry::kNormalized,         entry::kMatchKey,          entry::kAcceptedDemand,
+    entry::kSameScreenshotRound,
+};
+
+constexpr const char* kInvokerSource = R"JS((function (parse, stringify, apply) {
+    "use strict";
+    function describe(error) {
+        try { return String(error); } catch (ignored) { return "an exception that cannot be shown"; }
+    }
+    return function (name, argumentsText) {
+        try {
+            var engine = typeof AssignmentEngine === "undefined" ? undefined : AssignmentEngine;
+            if (engine === null || (typeof engine !== "object" && typeof engine !== "function"))
+                return [false, "AssignmentEngine is not defined"];
+            var entry = engine[name];
+            if (typeof entry !== "function")
+                return [false, "AssignmentEngine." + name + " is not a function"];
+            var args = parse(argumentsText);
+            return [true, stringify(apply(entry, undefined, args))];
+        } catch (error) {
+            return [false, describe(error)];
+        }
+    };
+})(JSON.parse, JSON.stringify, Reflect.apply))JS";
+
+[[noreturn]] void fail(std::string message)
+{
+    throw RulesError("assignment rules: " + message);
+}
+
+// ---- the rules source ----
+
+std::mutex g_sourceMutex;                          // guards g_source while it is read
+std::shared_ptr<const std::string> g_source;       // set once all five files were read
+std::atomic<std::uint64_t> g_generation{1};        // raised by resetForTesting
+std::atomic<std::uint64_t> g_evaluations{0};
+
+std::filesystem::path rulesFolder()
+{
+    if (const char* locator = std::getenv("CORVANE_ASSIGNMENT_RULES")) {
+        // The variable names a file; the scripts are read beside it, whatever it is.
+        std::filesystem::path folder = std::filesystem::path(locator).parent_path();
+        return folder.empty() ? std::filesystem::path(".") : folder;
+    }
+    const auto resources = resourceFolder();
+    if (!resources)
+        fail("no rules folder: CORVANE_ASSIGNMENT_RULES is not set and no resource folder was found");
+    return *resources / "Rules";
+}
+
+std::string readScript(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        fail("cannot read " + path.string());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        fail("cannot read " + path.string());
+    if (!isValidUtf8(text))
+        fail(path.string() + " is not valid UTF-8");
+    return text;
+}
+
+std::shared_ptr<const std::string> loadSource()
+{
+    const std::filesystem::path folder = rulesFolder();
+    std::string joined;
+    for (std::size_t i = 0; i < kScriptFiles.size(); ++i) {
+        if (i > 0)
+            joined.push_back('\n');
+        joined += readScript(folder / kScriptFiles[i]);
+    }
+    return std::make_shared<const std::string>(std::move(joined));
+}
+
+// ---- the per-thread engine ----
+
+struct ThreadEngine {
+    std::uint64_t generation = 0;
+    std::unique_ptr<QJSEngine> engine;
+    QJSValue invoke; // declared after the engine: released before it
+};
+
+thread_local std::unique_ptr<ThreadEngine> t_engine;
+
+std::unique_ptr<ThreadEngine> buildEngine(std::uint64_t generation)
+{
+    if (!QCoreApplication::instance())
+        fail("no JavaScript context can be created before the application object exists");
+    const auto rules = source();
+
+    auto built = std::make_unique<ThreadEngine>();
+    built->generation = generation;
+    built->engine = std::make_unique<QJSEngine>();
+    built->invoke = built->engine->evaluate(QString::fromUtf8(kInvokerSource), QStringLiteral("corvane-rules-invoker"));
+    if (!built->invoke.isCallable())
+        fail("the call helper could not be set up");
+
+    QStringList stackTrace;
+    const QJSValue result = built->engine->evaluate(QString::fromUtf8(rules->data(), static_cast<qsizetype>(rules->size())),
+                                                    QStringLiteral("assignment-rules.js"), 1, &stackTrace);
+    // A thrown non-Error value comes back like a result; only the trace tells.
+    if (result.isError() || !stackTrace.isEmpty())
+        fail("the rule scripts raised an exception while loading: " + result.toString().toStdString());
+    ++g_evaluations;
+    return built;
+}
+
+ThreadEngine& threadEngine()
+{
+    const std::uint64_t generation = g_generation.load();
+    if (!t_engine || t_engine->generation != generation) {
+        t_engine.reset();
+        t_engine = buildEngine(generation); // stored only after a clean evaluation
+    }
+    return *t_engine;
+}
+
+} // namespace
+
+bool isEntryName(std::string_view name)
+{
+    return std::any_of(kEntries.begin(), kEntries.end(), [&](const char* e) { return name == e; });
+}
+
+std::shared_ptr<const std::string> source()
+{
+    std::lock_guard lock(g_sourceMutex);
+    if (!g_source)
+        g_source = loadSource(); // a throw leaves it unset, so the next use reads again
+    return g_source;
+}
+
+std::string callJson(std::string_view name, const RuleArguments& arguments)
+{
+    if (!isEntryName(name))
+        fail("unknown entry " + std::string(name));
+    const std::string argumentText = arguments.arrayText();
+    ThreadEngine& engine = threadEngine();
+
+    const QJSValue outcome = engine.invoke.call({QJSValue(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))),
+                                                 QJSValue(QString::fromUtf8(argumentText))});
+    if (!outcome.isArray())
+        fail(std::string(name) + ": the call did not complete: " + outcome.toString().toStdString());
+    const QJSValue answer = outcome.property(1);
+    if (!outcome.property(0).toBool())
+        fail(std::string(name) + " failed: " + answer.toString().toStdString());
+    if (!answer.isString())
+        fail(std::string(name) + " returned no JSON value (" + answer.toString().toStdString() + ")");
+    return answer.toString().toStdString();
+}
+
+namespace detail {
+
+[[noreturn]] void failAnswer(std::string_view name, const std::string& why)
+{
+    fail(std::string(name) + " gave an answer of the wrong shape: " + why);
+}
+
+QJsonValue parseAnswer(std::string_view name, const std::string& answer)
+{
+    // QJsonDocument takes only an object or array at the top, so the answer is
+    // wrapped in one; a scalar answer then parses as the array's one element.
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray("[") + QByteArray::fromStdString(answer) + "]", &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1)
+        failAnswer(name, "not JSON: " + answer.substr(0, 200));
+    return document.array().at(0);
+}
+
+} // namespace detail
+
+// ---- typed entries ----
+
+OCRDecision processOCR(const QJsonObject& recognition, const CaptureAssignment& assignment,
+                       const AssignmentCatalog& catalog, const std::vector<VeskRelation>& relations,
+                       const TitleContext& titleContext)
+{
+    RuleArguments args;
+    args.object(recognition).value(assignment).value(catalog).value(relations).value(titleContext);
+    return call<OCRDecision>(entry::kProcessOCR, args);
+}
+
+CreationDecision creationResolution(const std::string& projectID, const std::string& name,
+                                    const std::optional<std::string>& requesterID, bool reuseExisting,
+                                    const AssignmentCatalog& catalog, const std::vector<VeskRelation>& relations)
+{
+    RuleArguments args;
+    args.value(CreationRequest{projectID, name, requesterID, reuseExisting}).value(catalog).value(relations);
+    return call<CreationDecision>(entry::kCreationResolution, args);
+}
+
+std::optional<WorkflowRevival> reviveIfCompleted(const std::string& status, const DemandEvent& event,
+                                                 const std::vector<WorkflowRevival>& history)
+{
+    RuleArguments args;
+    args.text(status).value(event).value(history);
+    return call<std::optional<WorkflowRevival>>(entry::kReviveIfCompleted, args);
+}
+
+bool valid(const VeskMaterial& material, const AssignmentCatalog& catalog)
+{
+    RuleArguments args;
+    args.value(material).value(catalog);
+    return call<bool>(entry::kValid, args);
+}
+
+RecentDecision recent(const std::optional<std::string>& requesterID, const AssignmentCatalog& catalog,
+                      const std::vector<VeskRelation>& relations, const std::optional<std::string>& projectID)
+{
+    RuleArguments args;
+    args.optionalText(requesterID).value(catalog).value(relations).optionalText(projectID);
+    return call<RecentDecision>(entry::kRecent, args);
+}
+
+std::vector<VeskMaterial> candidates(const CaptureAssignment& assignment, const AssignmentCatalog& catalog,
+                                     const std::vector<VeskRelation>& relations)
+{
+    RuleArguments args;
+    args.value(assignment).value(catalog).value(relations);
+    return call<std::vector<VeskMaterial>>(entry::kCandidates, args);
+}
+
+CaptureAssignment resolve(const CaptureAssignment& assignment, const AssignmentCatalog& catalog,
+                          const std::vector<VeskRelation>& relations, const std::string& demand, bool reliableDemand)
+{
+    RuleArguments args;
+    args.value(assignment).value(catalog).value(relations).text(demand).flag(reliableDemand);
+    return call<CaptureAssignment>(entry::kResolve, args);
+}
+
+#ifdef CORVANE_RULES_HAVE_TASK_RECORD
+
+namespace {
+
+// A list of records written as one JSON array without copying them.
+struct RecordList {
+    const std::vector<const TaskRecord*>& records;
+    void writeJson(JsonWriter& w) const
+    {
+        w.beginArray();
+        for (const TaskRecord* record : records)
+            record->writeJson(w);
+        w.endArray();
+    }
+};
+
+std::vector<const TaskRecord*> pointersTo(const std::vector<TaskRecord>& records)
+{
+    std::vector<const TaskRecord*> out;
+    out.reserve(records.size());
+    for (const TaskRecord& record : records)
+        out.push_back(&record);
+    return out;
+}
+
+} // namespace
+
+std::vector<VeskRelation> relations(const std::vector<const TaskRecord*>& records, const AssignmentCatalog& catalog)
+{
+    RuleArguments args;
+    args.value(RecordList{records}).value(catalog);
+    return call<std::vector<VeskRelation>>(entry::kRelations, args);
+}
+
+std::vector<VeskRelation> relations(const std::vector<TaskRecord>& records, const AssignmentCatalog& catalog)
+{
+    return relations(pointersTo(records), catalog);
+}
+
+std::vector<MaterialRound> rounds(const std::vector<const TaskRecord*>& records, const std::string& materialID)
+{
+    std::vector<const TaskRecord*> ofMaterial;
+    for (const TaskRecord* record : records) {
+        if (record->assignment && record->assignment->materialID == materialID)
+            ofMaterial.push_back(record);
+    }
+    RuleArguments args;
+    args.value(RecordList{ofMaterial}).text(materialID);
+    return call<std::vector<MaterialRound>>(entry::kRounds, args);
+}
+
+std::vector<MaterialRound> rounds(const std::vector<TaskRecord>& records, const std::string& materialID)
+{
+    return rounds(pointersTo(records), materialID);
+}
+
+#endif
+
+std::string normalized(std::string_view text)
+{
+    RuleArguments args;
+    args.text(text);
+    return call<std::string>(entry::kNormalized, args);
+}
+
+std::string matchKey(std::string_view name)
+{
+    RuleArguments args;
+    args.text(name);
+    return call<std::string>(entry::kMatchKey, args);
+}
+
+bool acceptedDemand(const DemandEvent& event)
+{
+    RuleArguments args;
+    args.value(event);
+    return call<bool>(entry::kAcceptedDemand, args);
+}
+
+bool sameScreenshotRound(std::int64_t earlierAt, std::int64_t laterAt)
+{
+    RuleArguments args;
+    args.integer(earlierAt).integer(laterAt);
+    return call<bool>(entry::kSameScreenshotRound, args);
+}
+
+void resetForTesting()
+{
+    std::lock_guard lock(g_sourceMutex);
+    g_source.reset();
+    ++g_generation;
+}
+
+std::uint64_t evaluationCount()
+{
+    return g_evaluations.load();
+}
+
+} // namespace AssignmentRules
+} // namespace corvane

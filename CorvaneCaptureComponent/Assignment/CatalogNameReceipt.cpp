@@ -1,0 +1,62 @@
+#include "CorvaneCaptureComponent/Assignment/CatalogNameReceipt.h"
+
+namespace corvane {
+
+using json::require;
+using json::writeField;
+using Text = std::string;
+using Int = std::int64_t;
+
+std::string projectNameKey(std::string_view projectID) { return "project:" + std::string(projectID); }
+std::string materialNameKey(std::string_view materialID) { return "material:" + std::string(materialID); }
+
+void CatalogNameBase::writeJson(JsonWriter& w) const
+{
+    w.beginObject();
+    writeField(w, "name", name);
+    writeField(w, "version", version);
+    w.endObject();
+}
+
+CatalogNameBase CatalogNameBase::readJson(const JsonObjectReader& r)
+{
+    return {require<Text>(r, "name"), require<Int>(r, "version")};
+}
+
+void CatalogNameReceipt::writeJson(JsonWriter& w) const
+{
+    w.beginObject();
+    writeField(w, "base", base);
+    writeField(w, "name", name);
+    writeField(w, "version", version);
+    w.endObject();
+}
+
+CatalogNameReceipt CatalogNameReceipt::readJson(const JsonObjectReader& r)
+{
+    CatalogNameReceipt c;
+    c.base = require<CatalogNameBase>(r, "base");
+    c.name = require<Text>(r, "name");
+    c.version = require<Int>(r, "version");
+    return c;
+}
+
+void HostCatalogReceipt::writeJson(JsonWriter& w) const
+{
+    w.beginObject();
+    writeField(w, "domainID", domainID);
+    writeField(w, "version", version);
+    writeField(w, "hash", hash);
+    w.endObject();
+}
+
+HostCatalogReceipt HostCatalogReceipt::readJson(const JsonObjectReader& r)
+{
+    HostCatalogReceipt h;
+    h.domainID = require<Text>(r, "domainID");
+    h.version = require<Int>(r, "version");
+    h.hash = require<Text>(r, "hash");
+    return h;
+}
+
+} // namespace corvane

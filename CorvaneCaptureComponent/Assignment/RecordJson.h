@@ -1,0 +1,252 @@
+#pragma once
+// Shared pieces of the record coders: generic field writing and strict field
+// reading for the value types the records are built from (texts, 64-bit
+// integers, flags, doubles, nested records, lists, text-keyed maps, text sets),
+// checked counters, and canonical text equality.
+//
+// A record type T takes part by providing
+//     void writeJson(JsonWriter&) const;          // one object, fields in declaration order
+//     static T readJson(const JsonObjectReader&); // strict; throws JsonDecodeError
+// Any thread.
+
+#include "platform/JsonReader.h"
+#include "platform/JsonWriter.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <QVariant>
+
+namespace corvane {
+
+// A record that cannot be written as JSON (a non-finite score).
+class RecordEncodeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// a + b, or nullopt when the sum leaves the signed 64-bit range. Counters never wrap:
+// callers refuse the step instead.
+std::optional<std::int64_t> checkedAdd(std::int64_t a, std::int64_t b);
+inline std::optional<std::int64_t> checkedIncrement(std::int64_t value) { return checkedAdd(value, 1); }
+
+// Text equality by canonical equivalence (NFC of both sides); byte-equal texts
+// short-cut. Used where records compare texts "as Unicode text".
+bool canonicallyEqual(std::string_view a, std::string_view b);
+
+namespace json {
+
+template <typename T>
+concept Record = requires(const T& t, JsonWriter& w, const JsonObjectReader& r) {
+    t.writeJson(w);
+    { T::readJson(r) } -> std::same_as<T>;
+};
+
+// ---- writing ----
+inline void writeValue(JsonWriter& w, const std::string& v) { w.value(v); }
+inline void writeValue(JsonWriter& w, std::int64_t v) { w.value(v); }
+inline void writeValue(JsonWriter& w, bool v) { w.value(v); }
+void writeValue(JsonWriter& w, double v); // throws RecordEncodeError when not finite
+template <Record T>
+void writeValue(JsonWriter& w, const T& v) { v.writeJson(w); }
+template <typename T>
+void writeValue(JsonWriter& w, const std::vector<T>& list)
+{
+    w.beginArray();
+    for (const auto& item : list)
+        writeValue(w, item);
+    w.endArray();
+}
+inline void writeValue(JsonWriter& w, const std::set<std::string>& set)
+{
+    w.beginArray();
+    for (const auto& item : set)
+        w.value(item);
+    w.endArray();
+}
+template <typename T>
+void writeValue(JsonWriter& w, const std::map<std::string, T>& map)
+{
+    w.beginObject();
+    for (const auto& [key, item] : map) {
+        w.key(key);
+        writeValue(w, item);
+    }
+    w.endObject();
+}
+
+template <typename T>
+void writeField(JsonWriter& w, std::string_view key, const T& v)
+{
+    w.key(key);
+    writeValue(w, v);
+}
+// Absent optionals are omitted, never written as null.
+template <typename T>
+void writeField(JsonWriter& w, std::string_view key, const std::optional<T>& v)
+{
+    if (v)
+        writeField(w, key, *v);
+}
+
+// ---- reading ----
+std::string childPath(const std::string& parent, std::string_view key);
+[[noreturn]] void failType(const std::string& path, std::string_view expected);
+
+// Scalars read without building their key path: the path is made only when a
+// value turns out to be wrong and an error has to name it.
+template <typename T>
+std::optional<T> tryFast(const QJsonValue& v)
+{
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (v.isString())
+            return v.toString().toStdString();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (v.isBool())
+            return v.toBool();
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (v.isDouble())
+            return v.toDouble();
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        // Integral literals are kept as exact 64-bit integers; anything else goes
+        // through the strict conversion.
+        if (v.isDouble()) {
+            const QVariant stored = v.toVariant();
+            if (stored.typeId() == QMetaType::LongLong)
+                return stored.toLongLong();
+        }
+    }
+    return std::nullopt;
+}
+
+template <typename T>
+struct ValueReader;
+
+template <typename T>
+T readValue(const QJsonValue& v, const std::string& path) { return ValueReader<T>::read(v, path); }
+
+template <>
+struct ValueReader<std::string> {
+    static std::string read(const QJsonValue& v, const std::string& path) { return jsonToString(v, path); }
+};
+template <>
+struct ValueReader<std::int64_t> {
+    static std::int64_t read(const QJsonValue& v, const std::string& path) { return jsonToInt(v, path); }
+};
+template <>
+struct ValueReader<bool> {
+    static bool read(const QJsonValue& v, const std::string& path) { return jsonToBool(v, path); }
+};
+template <>
+struct ValueReader<double> {
+    static double read(const QJsonValue& v, const std::string& path) { return jsonToDouble(v, path); }
+};
+template <Record T>
+struct ValueReader<T> {
+    static T read(const QJsonValue& v, const std::string& path)
+    {
+        if (!v.isObject())
+            failType(path, "an object");
+        return T::readJson(JsonObjectReader(v.toObject(), path));
+    }
+};
+template <typename T>
+struct ValueReader<std::vector<T>> {
+    static std::vector<T> read(const QJsonValue& v, const std::string& path)
+    {
+        if (!v.isArray())
+            failType(path, "an array");
+        const QJsonArray array = v.toArray();
+        std::vector<T> out;
+        out.reserve(static_cast<std::size_t>(array.size()));
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const QJsonValue item = array.at(i);
+            if (auto fast = tryFast<T>(item))
+                out.push_back(std::move(*fast));
+            else
+                out.push_back(readValue<T>(item, path + "[" + std::to_string(i) + "]"));
+        }
+        return out;
+    }
+};
+template <>
+struct ValueReader<std::set<std::string>> {
+    static std::set<std::string> read(const QJsonValue& v, const std::string& path)
+    {
+        std::set<std::string> out;
+        for (auto& item : readValue<std::vector<std::string>>(v, path))
+            out.insert(std::move(item));
+        return out;
+    }
+};
+template <typename T>
+struct ValueReader<std::map<std::string, T>> {
+    static std::map<std::string, T> read(const QJsonValue& v, const std::string& path)
+    {
+        if (!v.isObject())
+            failType(path, "an object");
+        const QJsonObject object = v.toObject();
+        std::map<std::string, T> out;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            std::string key = it.key().toStdString();
+            const QJsonValue value = it.value();
+            auto fast = tryFast<T>(value);
+            T item = fast ? std::move(*fast) : readValue<T>(value, childPath(path, key));
+            out.emplace_hint(out.end(), std::move(key), std::move(item));
+        }
+        return out;
+    }
+};
+
+// A required key: missing, null or of another type fails the whole document.
+template <typename T>
+T require(const JsonObjectReader& r, std::string_view key)
+{
+    const QJsonValue v = r.object().value(QLatin1StringView(key.data(), static_cast<qsizetype>(key.size())));
+    if (v.isUndefined() || v.isNull())
+        r.fail(key, "required value is missing");
+    if (auto fast = tryFast<T>(v))
+        return std::move(*fast);
+    return readValue<T>(v, childPath(r.path(), key));
+}
+
+// An optional key: missing or null reads as absent; another type fails.
+template <typename T>
+std::optional<T> optional(const JsonObjectReader& r, std::string_view key)
+{
+    const QJsonValue v = r.object().value(QLatin1StringView(key.data(), static_cast<qsizetype>(key.size())));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    if (auto fast = tryFast<T>(v))
+        return fast;
+    return readValue<T>(v, childPath(r.path(), key));
+}
+
+// Parses bytes whose top level must be an object and decodes one record from it.
+template <Record T>
+T decode(std::string_view bytes)
+{
+    return T::readJson(JsonObjectReader::parse(bytes));
+}
+
+// Encodes one record with the given writer options.
+template <Record T>
+std::string encode(const T& record, JsonWriteOptions options = {})
+{
+    std::string out;
+    {
+        JsonWriter w(out, options);
+        record.writeJson(w);
+    }
+    return out;
+}
+
+} // namespace json
+} // namespace corvane

@@ -1,0 +1,479 @@
+// The job list, the engine process and the hand-over of answers.
+//
+// `pending` and `active` belong to the service queue; `tokens` to its lock;
+// timer handles to the main thread. Tasks on the service queue hold the Impl
+// by plain pointer (the queue drains before the Impl's other members go);
+// everything that runs elsewhere (the main queue, the scheduler, the thread
+// that waits for the engine) holds it weakly and does nothing once it is gone.
+
+#include "CorvaneCaptureComponent/Capture/OCRService.h"
+
+#include "platform/ResourceBundle.h"
+#include "CorvaneCaptureComponent/Capture/OCREngineProcess.h"
+#include "platform/Posix.h"
+#include "platform/Queues.h"
+#include "platform/Uuid.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* kQueueName = "com.oxbellow.captureocr.ocr";
+constexpr const char* kRuntimeInterpreter = "CorvaneCaptureOCRVesk/runtime/bin/python3";
+constexpr const char* kSystemInterpreter = "/usr/bin/python3";
+constexpr const char* kEngineFiles[] = {"recognizer.py", "config.json", "corvane_ocr/rules.py",
+                                        "corvane_ocr/engine.py", "corvane_ocr/request-cues.json"};
+
+std::string absolutePath(const std::string& path)
+{
+    return QDir::cleanPath(QFileInfo(QString::fromStdString(path)).absoluteFilePath()).toStdString();
+}
+
+bool isExecutableFile(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+bool exists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+std::optional<std::string> bundleBridgeScript()
+{
+    if (const auto folder = resourceFolder())
+        return absolutePath((*folder / "OCR" / "bridge.py").string());
+    // A broken installation: every request is answered "unavailable".
+    qWarning("OCR: could not load resource bundle");
+    return std::nullopt;
+}
+
+// The job folder, and any folder above it that is missing, with mode 0700.
+bool createJobFolder(const std::string& path)
+{
+    std::filesystem::path partial;
+    for (const auto& part : std::filesystem::path(path)) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    // mkdir's mode is narrowed by the umask; the folder is made exactly 0700.
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::chmod(path.c_str(), 0700) == 0;
+}
+
+bool isRunnerExecutable(const std::string& program)
+{
+    const std::string name = std::filesystem::path(program).filename().string();
+    return name == "corvane-ocr" || name == "corvane-capture-ocr";
+}
+
+} // namespace
+
+struct OCRJob {
+    // Fixed when the request is made.
+    std::string id;
+    std::string token;
+    std::string imagePath;
+    OCRService::Completion completion; // moved out on the main queue when answered
+
+    // Service queue only.
+    pid_t pid = -1;
+    bool reaped = false;
+    int waitStatus = -1;
+    std::optional<std::string> directory;
+    bool timeoutArmed = false;
+    bool killArmed = false;
+    bool timedOut = false;
+
+    // Main thread only.
+    TimerId timeoutTimer = 0;
+    TimerId killTimer = 0;
+};
+using JobPtr = std::shared_ptr<OCRJob>;
+
+struct OCRService::Impl : std::enable_shared_from_this<OCRService::Impl> {
+    Impl(std::string rootPath, std::string python, std::optional<std::string> bridgeScript,
+         Scheduler& timers, Options opts)
+        : root(std::move(rootPath)), jobsDirectory(root + "/OCRJobs"), pythonPath(std::move(python)),
+          bridge(std::move(bridgeScript)), scheduler(timers), options(opts)
+    {
+    }
+
+    bool isReady() const;
+    bool isCurrent(const OCRJob& job);
+    void enqueue(const JobPtr& job);
+    void startNext();
+    bool launch(const JobPtr& job);
+    void armTimer(const JobPtr& job, bool kill);
+    void disarmTimers(const JobPtr& job);
+    void timerFired(const JobPtr& job, bool kill);
+    void stop(const JobPtr& job);
+    void finished(const JobPtr& job);
+    OCRAnswer decode(const OCRJob& job);
+    void cleanup(const JobPtr& job);
+    void deliver(const JobPtr& job, OCRAnswer answer);
+
+    const std::string root;
+    const std::string jobsDirectory;
+    const std::string pythonPath;
+    const std::optional<std::string> bridge;
+    Scheduler& scheduler;
+    const Options options;
+
+    std::mutex tokensLock;                      // guards tokens only
+    std::map<std::string, std::string> tokens;  // capture id -> token of its latest request
+
+    std::deque<JobPtr> pending; // service queue only
+    JobPtr active;              // service queue only
+
+    // Last, so it drains and joins before the members its work uses go.
+    SerialQueue state{kQueueName};
+};
+
+bool OCRService::Impl::isReady() const
+{
+    if (!bridge || !isExecutableFile(pythonPath) || !exists(*bridge))
+        return false;
+    const std::string folder = std::filesystem::path(*bridge).parent_path().string();
+    for (const char* file : kEngineFiles) {
+        if (!exists(folder + "/" + file))
+            return false;
+    }
+    return true;
+}
+
+bool OCRService::Impl::isCurrent(const OCRJob& job)
+{
+    std::lock_guard lock(tokensLock);
+    auto it = tokens.find(job.id);
+    return it != tokens.end() && it->second == job.token;
+}
+
+void OCRService::Impl::enqueue(const JobPtr& job)
+{
+    if (!isCurrent(*job))
+        return;
+    std::erase_if(pending, [&](const JobPtr& other) { return other->id == job->id; });
+    if (active && active->id == job->id)
+        stop(active);
+    pending.push_back(job);
+    startNext();
+}
+
+void OCRService::Impl::startNext()
+{
+    while (!active && !pending.empty()) {
+        JobPtr job = pending.front();
+        pending.pop_front();
+        if (!isCurrent(*job))
+            continue;
+        if (!isReady()) {
+            deliver(job, OCRServiceError::unavailable());
+            continue;
+        }
+        active = job;
+        job->directory = jobsDirectory + "/" + job->token;
+        if (!createJobFolder(*job->directory) || !launch(job)) {
+            cleanup(job);
+            active = nullptr;
+            deliver(job, OCRServiceError::processFailed());
+            continue;
+        }
+        job->timeoutArmed = true;
+        armTimer(job, false);
+    }
+}
+
+bool OCRService::Impl::launch(const JobPtr& job)
+{
+    EngineLaunch launch;
+    launch.program = pythonPath;
+    if (!isRunnerExecutable(pythonPath))
+        launch.arguments = {"-I", "-B", *bridge};
+    launch.arguments.insert(launch.arguments.end(),
+                            {"--image", job->imagePath, "--output", *job->directory + "/result.json"});
+    launch.workingDirectory = *job->directory;
+    launch.environment = engineEnvironment();
+    const pid_t pid = launchEngine(launch);
+    if (pid < 0) {
+        qWarning("OCR: could not start %s: %s", pythonPath.c_str(), std::strerror(-pid));
+        return false;
+    }
+    job->pid = pid;
+
+    // Stands in for a termination handler: waits on a thread of its own, then
+    // hops onto the service queue. The child stays unreaped until then, so
+    // signals sent meanwhile cannot reach a reused pid.
+    try {
+        std::thread([weak = weak_from_this(), job, pid] {
+            const bool waited = waitForEngineEnd(pid);
+            if (auto self = weak.lock()) {
+                Impl* impl = self.get();
+                impl->state.post([impl, job] { impl->finished(job); });
+            } else if (waited) {
+                reapEngine(pid);
+            }
+        }).detach();
+    } catch (const std::system_error& error) {
+        // Nobody would notice the engine end: do not leave it running.
+        qWarning("OCR: cannot watch the engine: %s", error.what());
+        signalEngine(pid, SIGKILL);
+        reapEngine(pid);
+        job->pid = -1;
+        return false;
+    }
+    return true;
+}
+
+void OCRService::Impl::armTimer(const JobPtr& job, bool kill)
+{
+    const auto delay = kill ? options.killDelay : options.timeout;
+    postToMain([weak = weak_from_this(), job, kill, delay] {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        TimerId& slot = kill ? job->killTimer : job->timeoutTimer;
+        if (slot)
+            self->scheduler.cancel(slot);
+        slot = self->scheduler.schedule(delay, [weak, weakJob = std::weak_ptr<OCRJob>(job), kill] {
+            auto service = weak.lock();
+            auto firing = weakJob.lock();
+            if (!service || !firing)
+                return;
+            Impl* impl = service.get();
+            impl->state.post([impl, firing, kill] { impl->timerFired(firing, kill); });
+        });
+    });
+}
+
+void OCRService::Impl::disarmTimers(const JobPtr& job)
+{
+    job->timeoutArmed = false;
+    job->killArmed = false;
+    postToMain([weak = weak_from_this(), job] {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        for (TimerId* slot : {&job->timeoutTimer, &job->killTimer}) {
+            if (*slot)
+                self->scheduler.cancel(*slot);
+            *slot = 0;
+        }
+    });
+}
+
+void OCRService::Impl::timerFired(const JobPtr& job, bool kill)
+{
+    // A timer cancelled too late to stop it lands here with its flag cleared.
+    if (active != job || job->reaped)
+        return;
+    if (kill) {
+        if (job->killArmed)
+            signalEngine(job->pid, SIGKILL);
+        return;
+    }
+    if (!job->timeoutArmed)
+        return;
+    job->timedOut = true;
+    stop(job);
+}
+
+void OCRService::Impl::stop(const JobPtr& job)
+{
+    if (job->timeoutArmed) {
+        job->timeoutArmed = false;
+        postToMain([weak = weak_from_this(), job] {
+            auto self = weak.lock();
+            if (self && job->timeoutTimer)
+                self->scheduler.cancel(job->timeoutTimer);
+            job->timeoutTimer = 0;
+        });
+    }
+    if (job->pid > 0 && !job->reaped) {
+        signalEngine(job->pid, SIGTERM);
+        job->killArmed = true;
+        armTimer(job, true);
+    }
+}
+
+void OCRService::Impl::finished(const JobPtr& job)
+{
+    if (job->pid > 0 && !job->reaped) {
+        job->waitStatus = reapEngine(job->pid);
+        job->reaped = true;
+    }
+    if (active != job)
+        return;
+    const bool current = isCurrent(*job);
+    std::optional<OCRAnswer> answer;
+    if (current)
+        answer = job->timedOut ? OCRAnswer(OCRServiceError::timedOut()) : decode(*job);
+    cleanup(job);
+    active = nullptr;
+    if (answer)
+        deliver(job, std::move(*answer));
+    startNext();
+}
+
+OCRAnswer OCRService::Impl::decode(const OCRJob& job)
+{
+    if (!job.directory)
+        return OCRServiceError::invalidResult();
+    const std::string path = *job.directory + "/result.json";
+    struct stat st {};
+    // Only a plain file is read: a link or a pipe left by the engine is not a result.
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kOCRMaxResultBytes)
+        return OCRServiceError::processFailed();
+    std::string bytes;
+    if (readFile(path, bytes, static_cast<std::size_t>(kOCRMaxResultBytes)) != 0)
+        return OCRServiceError::processFailed();
+    return decodeOCRResult(bytes, job.waitStatus);
+}
+
+void OCRService::Impl::cleanup(const JobPtr& job)
+{
+    disarmTimers(job);
+    if (job->directory) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*job->directory, ignored);
+    }
+}
+
+void OCRService::Impl::deliver(const JobPtr& job, OCRAnswer answer)
+{
+    postToMain([weak = weak_from_this(), job, answer = std::move(answer)]() mutable {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        {
+            std::lock_guard lock(self->tokensLock);
+            auto it = self->tokens.find(job->id);
+            if (it == self->tokens.end() || it->second != job->token)
+                return;
+            self->tokens.erase(it);
+        }
+        OCRService::Completion completion = std::move(job->completion);
+        if (completion)
+            completion(std::move(answer));
+    });
+}
+
+OCRService::OCRService(std::string root, std::optional<std::string> pythonExecutable, Scheduler& scheduler)
+    : OCRService(std::move(root), std::move(pythonExecutable), scheduler, Options())
+{
+}
+
+OCRService::OCRService(std::string root, std::optional<std::string> pythonExecutable, Scheduler& scheduler,
+                       Options options)
+{
+    std::string python = pythonExecutable ? absolutePath(*pythonExecutable) : defaultPythonExecutable();
+    std::optional<std::string> bridge = options.bridgeScript ? std::optional(absolutePath(*options.bridgeScript))
+                                                             : bundleBridgeScript();
+    m_impl = std::make_shared<Impl>(absolutePath(root), std::move(python), std::move(bridge), scheduler, options);
+}
+
+OCRService::~OCRService() = default;
+
+std::string OCRService::defaultPythonExecutable()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    std::string base = (dataHome && dataHome[0] == '/') ? dataHome : QDir::homePath().toStdString() + "/.local/share";
+    const std::string runtime = base + "/" + kRuntimeInterpreter;
+    // Without the packaged runtime the system's interpreter runs the engine.
+    if (!isExecutableFile(runtime) && isExecutableFile(kSystemInterpreter))
+        return kSystemInterpreter;
+    return runtime;
+}
+
+bool OCRService::isReady() const
+{
+    return m_impl->isReady();
+}
+
+void OCRService::recognize(const std::string& id, const std::string& imagePath, Completion completion)
+{
+    auto job = std::make_shared<OCRJob>();
+    job->id = id;
+    job->token = newUuid();
+    job->imagePath = absolutePath(imagePath);
+    job->completion = std::move(completion);
+    {
+        std::lock_guard lock(m_impl->tokensLock);
+        m_impl->tokens[id] = job->token;
+    }
+    Impl* impl = m_impl.get();
+    impl->state.post([impl, job] { impl->enqueue(job); });
+}
+
+void OCRService::cancel(const std::string& id)
+{
+    std::string token;
+    {
+        std::lock_guard lock(m_impl->tokensLock);
+        auto it = m_impl->tokens.find(id);
+        if (it == m_impl->tokens.end())
+            return;
+        token = it->second;
+        m_impl->tokens.erase(it);
+    }
+    Impl* impl = m_impl.get();
+    impl->state.post([impl, token] {
+        std::erase_if(impl->pending, [&](const JobPtr& job) { return job->token == token; });
+        if (impl->active && impl->active->token == token)
+            impl->stop(impl->active);
+    });
+}
+
+void OCRService::cancelAll()
+{
+    {
+        std::lock_guard lock(m_impl->tokensLock);
+        m_impl->tokens.clear();
+    }
+    Impl* impl = m_impl.get();
+    impl->state.post([impl] {
+        impl->pending.clear();
+        if (JobPtr job = impl->active) {
+            impl->disarmTimers(job);
+            if (job->pid > 0 && !job->reaped)
+                signalEngine(job->pid, SIGKILL);
+        }
+    });
+    impl->state.drain();
+}
+
+const std::string& OCRService::pythonExecutable() const
+{
+    return m_impl->pythonPath;
+}
+
+const std::string& OCRService::jobsDirectory() const
+{
+    return m_impl->jobsDirectory;
+}
+
+const std::optional<std::string>& OCRService::bridgeScript() const
+{
+    return m_impl->bridge;
+}
+
+} // namespace corvane

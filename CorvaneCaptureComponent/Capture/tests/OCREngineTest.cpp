@@ -1,0 +1,73 @@
+// The real engine (tesseract through resources/OCR) reading a rendered
+// screenshot, through the service.
+
+#include "CorvaneCaptureComponent/Capture/OCRService.h"
+#include "CorvaneCaptureComponent/Capture/tests/OCRTestSupport.h"
+
+#include "platform/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace corvane {
+namespace {
+
+// A chat screenshot: large, clear text on white.
+QImage chatScreenshot(const QString& text)
+{
+    QImage image(1100, 360, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(44);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(40, 40, 1020, 280), Qt::TextWordWrap, text);
+    return image;
+}
+
+TEST(OCREngineTest, ScreenshotComesBackAsTheFieldsOfTheRequest)
+{
+    test::ensureApplication();
+    QTemporaryDir dir;
+    const std::string image = dir.path().toStdString() + "/capture.png";
+    ASSERT_TRUE(chatScreenshot(QStringLiteral("张三：请做一张活动海报\n尺寸 1080×1920，明天下午五点前交"))
+                    .save(QString::fromStdString(image)));
+
+    ManualScheduler timers;
+    OCRService ocr(dir.path().toStdString() + "/data", std::nullopt, timers);
+    ASSERT_TRUE(ocr.isReady()) << "interpreter " << ocr.pythonExecutable();
+    std::optional<OCRAnswer> answer;
+    ocr.recognize("A", image, [&](OCRAnswer a) { answer = std::move(a); });
+    ASSERT_TRUE(test::spinUntil([&] { return answer.has_value(); }));
+    const auto* result = std::get_if<OCRTaskResult>(&*answer);
+    ASSERT_NE(result, nullptr) << std::get<OCRServiceError>(*answer).description();
+    EXPECT_EQ(result->requester, "张三");
+    EXPECT_EQ(result->size, "1080×1920");
+    EXPECT_NE(result->brief.find("活动海报"), std::string::npos) << result->brief;
+    EXPECT_NE(result->rawText.find("张三"), std::string::npos) << result->rawText;
+    ASSERT_TRUE(result->resultJSON);
+    EXPECT_NE(result->resultJSON->find("\"sender_results\":[{"), std::string::npos) << *result->resultJSON;
+}
+
+TEST(OCREngineTest, UnreadableImageComesBackAsTheEnginesMessage)
+{
+    test::ensureApplication();
+    QTemporaryDir dir;
+    ManualScheduler timers;
+    OCRService ocr(dir.path().toStdString() + "/data", std::nullopt, timers);
+    std::optional<OCRAnswer> answer;
+    ocr.recognize("A", dir.path().toStdString() + "/missing.png", [&](OCRAnswer a) { answer = std::move(a); });
+    ASSERT_TRUE(test::spinUntil([&] { return answer.has_value(); }));
+    const auto* error = std::get_if<OCRServiceError>(&*answer);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->kind(), OCRServiceError::Kind::bridge);
+    EXPECT_EQ(error->description(), "找不到要识别的截图文件。");
+}
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,67 @@
+#include "CorvaneCaptureComponent/Capture/tests/OCRTestSupport.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace corvane::test {
+
+namespace {
+
+// The test registration is meant to set CORVANE_RESOURCES; fall back on the
+// source tree's folder so the tests also run without it. Before main, so no
+// thread reads the environment yet.
+const bool kResourcesSet = [] {
+    ::setenv("CORVANE_RESOURCES", CORVANE_TEST_RESOURCES_DIR, 0);
+    return true;
+}();
+
+} // namespace
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "capture_ocr_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QGuiApplication(argc, argv); // lives for the whole test binary
+}
+
+bool spinUntil(const std::function<bool()>& done)
+{
+    return QTest::qWaitFor(done, 60000);
+}
+
+void writeText(const std::string& path, const std::string& text, bool executable)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+    if (executable)
+        ::chmod(path.c_str(), 0700);
+}
+
+std::string readText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+std::string resourcesDirectory()
+{
+    const char* value = std::getenv("CORVANE_RESOURCES");
+    return value ? value : "";
+}
+
+} // namespace corvane::test

@@ -1,0 +1,21 @@
+#pragma once
+// Where the process finds what it loads at run time: the folder holding UI/,
+// Rules/ and OCR/.
+//
+// Looked up, first match wins:
+//   1. the environment variable CORVANE_RESOURCES (tests point it at the repo);
+//   2. "resources" beside the executable's folder or one of its two parents
+//      (build tree: <build>/bin/<exe>, install tree: <prefix>/bin/<exe>);
+//   3. <prefix>/share/corvane/resources, <prefix> being the executable folder's parent;
+//   4. the source tree's resources folder recorded at build time, when one was.
+// Nothing is cached: the lookup is a few stat calls. Any thread.
+
+#include <filesystem>
+#include <optional>
+
+namespace corvane {
+
+// The resource folder, or nullopt when none of the places holds one.
+std::optional<std::filesystem::path> resourceFolder();
+
+} // namespace corvane

@@ -1,0 +1,1 @@
+"""Corvane's OCR engine: recognises a screenshot and reads the request in it."""

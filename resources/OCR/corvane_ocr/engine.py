@@ -1,0 +1,79 @@
+"""Reads one screenshot and writes the result file.
+
+The result file is written to a temporary file in the output's folder and
+renamed into place, so a reader never sees half a file and nothing is
+written anywhere else.
+"""
+
+import json
+import os
+import tempfile
+
+import recognizer
+from corvane_ocr import rules
+
+OCR_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CONFIG_PATH = os.path.join(OCR_DIR, "config.json")
+SCHEMA_VERSION = 1
+
+
+def load_config(path=CONFIG_PATH):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def success(fields, prediction):
+    result = {"schema_version": SCHEMA_VERSION, "ok": True}
+    result.update(fields)
+    result["prediction"] = prediction
+    return result
+
+
+def failure(code, message):
+    return {"schema_version": SCHEMA_VERSION, "ok": False,
+            "error": {"code": code, "message": message}}
+
+
+def read_image(image_path, config, cues):
+    try:
+        text = recognizer.recognize(image_path, config)
+    except recognizer.RecognizerError as error:
+        return failure("recognition_failed", str(error))
+    fields, prediction = rules.read_request(text, cues)
+    prediction["engine"] = {"name": "tesseract", "languages": config["languages"]}
+    return success(fields, prediction)
+
+
+def write_result(output_path, result):
+    output_path = os.path.abspath(output_path)
+    folder = os.path.dirname(output_path)
+    data = json.dumps(result, ensure_ascii=False, indent=2).encode("utf-8")
+    fd, scratch = tempfile.mkstemp(prefix=".result-", suffix=".tmp", dir=folder)
+    try:
+        with os.fdopen(fd, "wb") as f:
+            f.write(data)
+            f.flush()
+            os.fsync(f.fileno())
+        os.replace(scratch, output_path)
+    except BaseException:
+        try:
+            os.unlink(scratch)
+        except OSError:
+            pass
+        raise
+
+
+def run(image_path, output_path):
+    """Returns the process exit status: 0 for a reading, 1 for a failure report."""
+    try:
+        config = load_config()
+        cues = rules.load_cues()
+    except (OSError, ValueError) as error:
+        result = failure("broken_installation", "OCR 引擎的配置文件无法读取：%s" % error)
+    else:
+        try:
+            result = read_image(image_path, config, cues)
+        except Exception as error:  # a fault of ours still leaves a result file
+            result = failure("internal", "OCR 引擎内部错误：%s" % error)
+    write_result(output_path, result)
+    return 0 if result["ok"] else 1

@@ -1,0 +1,81 @@
+import json
+import os
+import stat
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+import recognizer  # noqa: E402
+from corvane_ocr import engine, rules  # noqa: E402
+
+
+def write_script(folder, name, body):
+    path = os.path.join(folder, name)
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\n" + body + "\n")
+    os.chmod(path, stat.S_IRWXU)
+    return path
+
+
+class EngineTest(unittest.TestCase):
+    def setUp(self):
+        self.temp = tempfile.TemporaryDirectory()
+        self.dir = self.temp.name
+        self.image = os.path.join(self.dir, "shot.png")
+        with open(self.image, "wb") as f:
+            f.write(b"not really a png")
+        self.output = os.path.join(self.dir, "result.json")
+
+    def tearDown(self):
+        self.temp.cleanup()
+
+    def config(self, tesseract, timeout=30):
+        config = engine.load_config()
+        config["tesseract"] = tesseract
+        config["timeout_seconds"] = timeout
+        return config
+
+    def test_missing_image_is_reported_in_the_result_file(self):
+        status = engine.run(os.path.join(self.dir, "missing.png"), self.output)
+        self.assertEqual(status, 1)
+        with open(self.output, encoding="utf-8") as f:
+            result = json.load(f)
+        self.assertEqual(result["schema_version"], 1)
+        self.assertIs(result["ok"], False)
+        self.assertEqual(result["error"]["message"], "找不到要识别的截图文件。")
+        self.assertEqual(sorted(os.listdir(self.dir)), ["result.json", "shot.png"])
+
+    def test_recognizer_failures_become_user_messages(self):
+        rows = [
+            ("hangs", "exec sleep 30", 0.3, "文字识别超时，请重试。"),
+            ("fails", "echo 'Error: bad image' >&2; exit 3", 30, "文字识别失败：Error: bad image"),
+            ("missing", None, 30, "OCR 引擎缺少 tesseract 程序，请安装 tesseract-ocr。"),
+        ]
+        for name, body, timeout, message in rows:
+            with self.subTest(name=name):
+                program = (write_script(self.dir, name, body) if body
+                           else os.path.join(self.dir, "no-such-program"))
+                result = engine.read_image(self.image, self.config(program, timeout), {})
+                self.assertIs(result["ok"], False)
+                self.assertEqual(result["error"]["message"], message)
+
+    def test_recognised_text_becomes_fields(self):
+        program = write_script(self.dir, "fake", "printf '张 三：做海报 A4\\n'")
+        result = engine.read_image(self.image, self.config(program), rules.load_cues())
+        self.assertIs(result["ok"], True)
+        self.assertEqual((result["requester"], result["size"]), ("张三", "A4"))
+        self.assertEqual(result["prediction"]["sender_results"][0]["detail"], "做海报 A4")
+
+    def test_write_result_replaces_the_file_whole(self):
+        with open(self.output, "w") as f:
+            f.write("old")
+        engine.write_result(self.output, {"schema_version": 1, "ok": True})
+        with open(self.output, encoding="utf-8") as f:
+            self.assertEqual(json.load(f), {"schema_version": 1, "ok": True})
+        self.assertEqual(sorted(os.listdir(self.dir)), ["result.json", "shot.png"])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,107 @@
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from corvane_ocr import rules  # noqa: E402
+
+CUES = rules.load_cues()
+
+
+class CleanTextTest(unittest.TestCase):
+    def test_drops_gaps_between_chinese_characters_and_empty_lines(self):
+        self.assertEqual(rules.clean_text(" 张 三 : 做 海报 \n\n\r\n尺寸 A4 \f"),
+                         "张三 : 做海报\n尺寸 A4")
+
+
+class SenderTest(unittest.TestCase):
+    def test_cases(self):
+        rows = [
+            ("张三：做海报", ("张三", "做海报")),
+            ("Li Lei: banner please", ("Li Lei", "banner please")),
+            ("张三:", ("张三", "")),
+            ("10:30 开会", None),                 # clock time
+            ("尺寸：1080×1920", None),            # field label
+            ("截止时间：周五", None),
+            ("https://example.com/a", None),
+            ("没有冒号的一行", None),
+            ("：只有冒号", None),
+            ("一个非常非常非常非常非常长的名字前缀：正文", None),
+        ]
+        for line, expected in rows:
+            with self.subTest(line=line):
+                self.assertEqual(rules.split_sender(line, CUES), expected)
+
+
+class SizeTest(unittest.TestCase):
+    def test_cases(self):
+        rows = [
+            ("尺寸1080X1920，明天", "1080×1920"),
+            ("1080 x 1920px", "1080×1920"),
+            ("750*1334 的图", "750×1334"),
+            ("做一张a4海报", "A4"),
+            ("A4纸", "A4"),
+            ("60cm×90cm 展架", "60cm×90cm"),
+            ("型号A40不是纸", ""),
+            ("没有尺寸", ""),
+        ]
+        for text, expected in rows:
+            with self.subTest(text=text):
+                self.assertEqual(rules.find_size(text, CUES), expected)
+
+
+class DeadlineTest(unittest.TestCase):
+    def test_cases(self):
+        rows = [
+            ("做海报，明天下午五点前交", "明天下午五点前交"),
+            ("banner，3月5日要，谢谢", "3月5日要"),
+            ("周五之前给我", "周五之前给我"),
+            ("只是一句话", ""),
+        ]
+        for text, expected in rows:
+            with self.subTest(text=text):
+                self.assertEqual(rules.find_deadline(text, CUES), expected)
+
+
+class ReadRequestTest(unittest.TestCase):
+    def test_chat_with_one_request(self):
+        fields, prediction = rules.read_request(
+            "张三: 请做一张活动海报\n尺寸1080X1920，明天下午五点前交\n", CUES)
+        self.assertEqual(fields["requester"], "张三")
+        self.assertEqual(fields["title"], "做一张活动海报")
+        self.assertEqual(fields["size"], "1080×1920")
+        self.assertEqual(fields["brief"], "请做一张活动海报\n尺寸1080X1920，明天下午五点前交")
+        self.assertEqual(fields["raw_text"], "张三: 请做一张活动海报\n尺寸1080X1920，明天下午五点前交")
+        self.assertEqual(prediction["deadline"], "明天下午五点前交")
+        self.assertEqual(len(prediction["sender_results"]), 1)
+
+    def test_label_lines_stay_in_the_message(self):
+        fields, prediction = rules.read_request("王五：做个banner\n尺寸：A4\n截止：周五", CUES)
+        self.assertEqual(fields["requester"], "王五")
+        self.assertEqual(fields["size"], "A4")
+        self.assertEqual(fields["brief"], "做个banner\n尺寸：A4\n截止：周五")
+        self.assertEqual(prediction["deadline"], "截止：周五")
+
+    def test_several_senders_each_give_a_sender_result(self):
+        fields, prediction = rules.read_request("李四：做主图 800x800\n设计师：好的\n李四：再加一张", CUES)
+        self.assertEqual([r["requester"] for r in prediction["sender_results"]],
+                         ["李四", "设计师", "李四"])
+        self.assertEqual(fields["requester"], "李四")
+        self.assertEqual(fields["size"], "800×800")
+
+    def test_text_without_sender_is_an_anonymous_request(self):
+        fields, prediction = rules.read_request("做一张海报\n1080x1920", CUES)
+        self.assertEqual(fields["requester"], "")
+        self.assertEqual(fields["brief"], "做一张海报\n1080x1920")
+        self.assertEqual(fields["title"], "做一张海报")
+        self.assertEqual(fields["size"], "1080×1920")
+
+    def test_empty_text_gives_blank_fields_and_no_sender_results(self):
+        fields, prediction = rules.read_request(" \n\f", CUES)
+        self.assertEqual(fields, {"title": "", "requester": "", "brief": "", "size": "", "raw_text": ""})
+        self.assertEqual(prediction["sender_results"], [])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,699 @@
+// AssignmentEngine: the thirteen entries the native process calls. Each takes
+// plain JSON values (the catalog, relations, task records and assignments in
+// their stored form) and returns a plain JSON value; none keeps state between
+// calls. Argument order and answer shapes are fixed by the native side.
+
+var AssignmentEngine = (function () {
+    "use strict";
+
+    var data = CorvanePolicyData;
+    var policy = CorvanePolicy;
+    var text = policy.text;
+    var trim = policy.trim;
+
+    // ---- small helpers ----
+
+    function copy(value) {
+        return JSON.parse(JSON.stringify(value));
+    }
+
+    function list(value) {
+        return Array.isArray(value) ? value : [];
+    }
+
+    function object(value) {
+        return value !== null && typeof value === "object" && !Array.isArray(value) ? value : {};
+    }
+
+    function idOrNull(value) {
+        return typeof value === "string" && value !== "" ? value : null;
+    }
+
+    function hasLock(assignment, lock) {
+        return list(assignment.locks).indexOf(lock) >= 0;
+    }
+
+    function requireObject(value, what) {
+        if (value === null || typeof value !== "object" || Array.isArray(value))
+            throw new TypeError(what + " must be an object");
+        return value;
+    }
+
+    // A read-only index of the catalog.
+    function view(catalog) {
+        catalog = object(catalog);
+        function index(items) {
+            var map = new Map();
+            list(items).forEach(function (item) {
+                if (item && typeof item.id === "string" && !map.has(item.id))
+                    map.set(item.id, item);
+            });
+            return map;
+        }
+        var projects = index(catalog.projects);
+        var materials = index(catalog.materials);
+        var requesters = index(catalog.requesters);
+
+        function project(id) { return projects.get(id) || null; }
+        function material(id) { return materials.get(id) || null; }
+        function openProject(id) {
+            var p = project(id);
+            return p !== null && p.available === true;
+        }
+        // Rule: a deliverable can receive captures while it and its project are
+        // available and it is not marked complete.
+        function openMaterial(m) {
+            return m !== null && m.available === true && m.completed !== true && openProject(m.projectID);
+        }
+        function openMaterialsOf(projectID) {
+            return list(catalog.materials).filter(function (m) {
+                return m && m.projectID === projectID && openMaterial(m);
+            });
+        }
+        return {
+            raw: catalog,
+            project: project,
+            material: material,
+            requester: function (id) { return requesters.get(id) || null; },
+            openProject: openProject,
+            openMaterial: openMaterial,
+            openMaterialsOf: openMaterialsOf,
+            allOpenMaterials: function () {
+                return list(catalog.materials).filter(function (m) { return m && openMaterial(m); });
+            },
+        };
+    }
+
+    // ---- names against the catalog ----
+
+    // Rule: a deliverable answers to a match key through its name, its aliases,
+    // and the names users confirmed for it in this project.
+    function answersTo(material, key, projectID) {
+        if (!key)
+            return false;
+        if (policy.matchKey(material.name) === key)
+            return true;
+        if (list(material.aliases).some(function (a) { return policy.matchKey(a) === key; }))
+            return true;
+        return list(material.confirmedAliases).some(function (a) {
+            return a && a.aliasNormalized === key && (!a.projectId || a.projectId === projectID);
+        });
+    }
+
+    function bestScore(recognised, material) {
+        var best = policy.score(recognised, material.name);
+        list(material.aliases).forEach(function (alias) {
+            var s = policy.score(recognised, alias);
+            if (s.score > best.score)
+                best = s;
+        });
+        return { id: material.id, score: best.score, coreMatch: best.coreMatch };
+    }
+
+    function rankScores(recognised, scope) {
+        return scope.map(function (m, position) {
+            var s = bestScore(recognised, m);
+            s.position = position;
+            return s;
+        }).sort(function (a, b) {
+            return (b.score - a.score) || (a.position - b.position);
+        }).map(function (s) {
+            return { id: s.id, score: s.score, coreMatch: s.coreMatch };
+        });
+    }
+
+    // Deliverables of the requester: those its current relations point to.
+    function linkedMaterialIDs(current, requesterID) {
+        var ids = new Set();
+        if (requesterID) {
+            current.forEach(function (r) {
+                if (r.requesterID === requesterID && r.materialID)
+                    ids.add(r.materialID);
+            });
+        }
+        return ids;
+    }
+
+    // Catalog deliverables whose whole match key appears in the text; the
+    // longest keys win.
+    function mentionedMaterials(normalizedText, scope) {
+        var best = [];
+        var bestLength = 0;
+        scope.forEach(function (m) {
+            var key = policy.matchKey(m.name);
+            if (key.length < 2 || normalizedText.indexOf(key) < 0)
+                return;
+            if (key.length > bestLength) {
+                best = [m];
+                bestLength = key.length;
+            } else if (key.length === bestLength) {
+                best.push(m);
+            }
+        });
+        return best;
+    }
+
+    // ---- recognition ----
+
+    // The requests of a recognition: the messages of the requester (or of
+    // everyone when no requester is known), each with its title and text. The
+    // requester is the one the recognition names, else the catalog requester the
+    // store resolved, else the first sender with a name.
+    function readRequests(recognition, knownRequester) {
+        var results = list(recognition.sender_results).filter(function (r) {
+            return r !== null && typeof r === "object" && (trim(r.detail) || trim(r.title));
+        });
+        var requesterName = trim(recognition.requester) || trim(knownRequester);
+        if (!requesterName) {
+            var named = results.filter(function (r) { return trim(r.requester); })[0];
+            requesterName = named ? trim(named.requester) : "";
+        }
+        var own = results;
+        if (requesterName) {
+            var key = policy.normalized(requesterName);
+            var mine = results.filter(function (r) { return policy.normalized(r.requester) === key; });
+            if (mine.length > 0)
+                own = mine;
+        }
+        var requests = own.map(function (r) {
+            return { title: trim(r.title), detail: trim(r.detail) };
+        });
+        if (requests.length === 0) {
+            var lines = list(recognition.messages).filter(function (m) { return typeof m === "string"; });
+            var detail = trim(lines.join("\n"));
+            if (detail || trim(recognition.title))
+                requests.push({ title: trim(recognition.title), detail: detail });
+        }
+        return requests;
+    }
+
+    function targetOf(request, explicitName) {
+        var name = trim(explicitName);
+        if (name) {
+            var found = policy.findTarget(name);
+            return {
+                entry: policy.entryOf(name),
+                rawTerm: found ? found.rawTerm : name,
+                name: name,
+                sourceText: request.detail || name,
+                conditional: policy.isConditional(request.detail),
+            };
+        }
+        // The request text says more than its title; the title is the fallback.
+        return policy.findTarget(request.detail) || policy.findTarget(request.title);
+    }
+
+    // Rule, first that applies: a locked project stays; a project named in the
+    // recognition and found by name; among the requester's projects (latest
+    // first) the first holding a deliverable of exactly the recognised name; the
+    // requester's latest project; the one project of the catalog holding such a
+    // deliverable; the capture's own project while it is available; none.
+    function decideProject(ctx) {
+        var a = ctx.assignment;
+        if (hasLock(a, "project") || hasLock(a, "material"))
+            return { id: idOrNull(a.projectID), scope: "locked" };
+
+        var named = trim(ctx.recognition.project);
+        if (named) {
+            var key = policy.normalized(named);
+            var hits = list(ctx.catalog.raw.projects).filter(function (p) {
+                return p && p.available === true && (policy.normalized(p.name) === key
+                    || list(p.aliases).some(function (x) { return policy.normalized(x) === key; }));
+            });
+            if (hits.length === 1)
+                return { id: hits[0].id, scope: "recognised-project" };
+        }
+
+        var targetKey = ctx.target ? policy.matchKey(ctx.target.name) : "";
+        var requesterProjects = [];
+        if (ctx.requesterID) {
+            ctx.current.forEach(function (r) {
+                if (r.requesterID === ctx.requesterID && ctx.catalog.openProject(r.projectID)
+                    && requesterProjects.indexOf(r.projectID) < 0)
+                    requesterProjects.push(r.projectID);
+            });
+        }
+        for (var i = 0; i < requesterProjects.length && targetKey; ++i) {
+            var projectID = requesterProjects[i];
+            if (ctx.catalog.openMaterialsOf(projectID).some(function (m) { return answersTo(m, targetKey, projectID); }))
+                return { id: projectID, scope: "requester-project" };
+        }
+        if (requesterProjects.length > 0)
+            return { id: requesterProjects[0], scope: "requester-recent" };
+
+        var owners = [];
+        ctx.catalog.allOpenMaterials().forEach(function (m) {
+            var matches = targetKey ? answersTo(m, targetKey, m.projectID)
+                : mentionedMaterials(ctx.normalizedText, [m]).length > 0;
+            if (matches && owners.indexOf(m.projectID) < 0)
+                owners.push(m.projectID);
+        });
+        if (owners.length === 1)
+            return { id: owners[0], scope: "catalog" };
+
+        if (a.projectID && ctx.catalog.openProject(a.projectID))
+            return { id: a.projectID, scope: "capture" };
+        return { id: null, scope: "none" };
+    }
+
+    // The deliverable decision for one request within the decided project: an
+    // audit record (the store's DeliverableMatchAudit).
+    function decideMaterial(ctx, request, target, project, targetID) {
+        var projectID = project.id;
+        var scope = projectID ? ctx.catalog.openMaterialsOf(projectID) : [];
+        var audit = {
+            requesterId: ctx.requesterID || undefined,
+            projectId: projectID || undefined,
+            candidateStatus: "none",
+            scopeSize: scope.length,
+            topCandidates: [],
+            recentScope: project.scope,
+            decisionStatus: "NO_CANDIDATE",
+            reason: "未识别到交付项，请选择所属物料",
+            targetID: targetID,
+            ruleVersion: data.ruleVersion,
+            vocabularyVersion: CorvaneLexicon.version,
+            actionable: false,
+            conditional: target ? target.conditional === true : policy.isConditional(request.detail),
+        };
+        var linked = linkedMaterialIDs(ctx.current, ctx.requesterID);
+
+        function choose(material, how) {
+            audit.decisionStatus = "EXACT";
+            audit.chosenDeliverableId = material.id;
+            audit.reason = how + "「" + material.name + "」";
+            audit.needsReview = false;
+        }
+        function suggest(scores, why) {
+            audit.decisionStatus = "APPROX_SUGGEST_PENDING";
+            audit.suggestions = scores;
+            audit.reason = why;
+            audit.needsReview = true;
+        }
+
+        if (!target) {
+            // Rule: without a vocabulary term, a request that spells out the
+            // whole name of one of the project's deliverables means that one.
+            var mentioned = mentionedMaterials(policy.normalized(request.title + request.detail), scope);
+            if (mentioned.length === 1) {
+                audit.candidateStatus = "catalog";
+                audit.candidateRaw = mentioned[0].name;
+                audit.candidateNormalized = policy.matchKey(mentioned[0].name);
+                audit.sourceText = request.detail || undefined;
+                audit.topCandidates = rankScores(mentioned[0].name, scope).slice(0, 5);
+                choose(mentioned[0], "需求文字提到交付项");
+            }
+            return audit;
+        }
+
+        var key = policy.matchKey(target.name);
+        audit.candidateRaw = target.name;
+        audit.candidateNormalized = key;
+        audit.candidateStatus = target.entry ? "vocabulary" : "recognised";
+        audit.rawTerm = target.rawTerm;
+        audit.sourceText = target.sourceText;
+        if (target.entry) {
+            audit.standardID = target.entry.id;
+            audit.standardName = target.entry.name;
+        }
+        audit.topCandidates = rankScores(target.name, scope).slice(0, 5);
+
+        // Rule: an exact match (name, alias or confirmed name) decides alone; of
+        // several, the one the requester already works on; otherwise the user
+        // chooses among them.
+        var exact = scope.filter(function (m) { return answersTo(m, key, projectID); });
+        if (exact.length > 1) {
+            var own = exact.filter(function (m) { return linked.has(m.id); });
+            if (own.length === 1)
+                exact = own;
+        }
+        if (exact.length === 1) {
+            choose(exact[0], "交付项名称一致");
+            return audit;
+        }
+        if (exact.length > 1) {
+            suggest(exact.slice(0, data.maxSuggestions).map(function (m) {
+                return { id: m.id, score: 1, coreMatch: true };
+            }), "项目内有多个同名交付项，请确认");
+            return audit;
+        }
+
+        // Rule: a close name (score at least 0.55) is only suggested; when one
+        // leads the next by 0.15 it is the only suggestion.
+        var close = audit.topCandidates.filter(function (s) { return s.score >= data.closeScore; });
+        if (close.length > 0) {
+            var clear = close.length === 1 || close[0].score - close[1].score >= data.clearLead;
+            var picks = clear ? [close[0]] : close.slice(0, data.maxSuggestions);
+            var first = ctx.catalog.material(picks[0].id);
+            suggest(picks, "识别到「" + target.name + "」，与「" + first.name + "」相近，请确认");
+            return audit;
+        }
+
+        // Rule: with nothing alike, a vocabulary deliverable of a usable name is
+        // created automatically in the decided project; anything else is blocked
+        // and waits for the user.
+        var usable = policy.normalized(target.name) !== ""
+            && Array.from(target.name).length <= data.maxDeliverableNameLength;
+        audit.creationName = target.name;
+        audit.needsReview = true;
+        if (!usable) {
+            audit.decisionStatus = "NEW_DELIVERABLE_BLOCKED";
+            audit.reason = "交付项名称无法识别，请明确选择";
+        } else if (!target.entry) {
+            audit.decisionStatus = "NEW_DELIVERABLE_BLOCKED";
+            audit.reason = "「" + target.name + "」不在交付项词库中，请选择或手动新建";
+        } else if (!projectID) {
+            audit.actionable = true;
+            audit.decisionStatus = "NEW_DELIVERABLE_BLOCKED";
+            audit.reason = "未确定所属项目，无法新建「" + target.name + "」";
+        } else {
+            audit.actionable = true;
+            audit.decisionStatus = "NEW_DELIVERABLE_AUTO";
+            audit.reason = "按词库新建交付项「" + target.name + "」";
+        }
+        return audit;
+    }
+
+    function contentReview(request, target) {
+        var reasons = [];
+        if (!request.detail)
+            reasons.push("未识别到需求内容");
+        if (target ? target.conditional : policy.isConditional(request.detail))
+            reasons.push("需求带有条件，请确认是否执行");
+        return reasons;
+    }
+
+    var SOURCE_OF_DECISION = {
+        EXACT: "EXACT",
+        APPROX_SUGGEST_PENDING: "APPROX_SUGGEST_PENDING",
+        NEW_DELIVERABLE_AUTO: "NEW_DELIVERABLE_AUTO",
+        NEW_DELIVERABLE_BLOCKED: "NEW_DELIVERABLE_BLOCKED",
+        MULTI_AUTO_SPLIT: "MULTI_AUTO_SPLIT",
+        NO_CANDIDATE: "unassigned",
+    };
+
+    function decisionKey(audit) {
+        return audit.chosenDeliverableId ? "item:" + audit.chosenDeliverableId : "name:" + (audit.candidateNormalized || "");
+    }
+
+    // Rule: the proposed assignment keeps the store's requester and everything
+    // the user locked; it takes project, deliverable, source and reason from the
+    // decision. A request is a real demand when it names a deliverable and is
+    // not conditional.
+    function proposeAssignment(assignment, project, audit, realDemand) {
+        var proposal = copy(assignment);
+        proposal.realDemand = realDemand;
+        if (hasLock(assignment, "material"))
+            return proposal;
+        if (project.id)
+            proposal.projectID = project.id;
+        else if (!hasLock(assignment, "project"))
+            delete proposal.projectID;
+        if (audit.chosenDeliverableId) {
+            proposal.materialID = audit.chosenDeliverableId;
+        } else {
+            delete proposal.materialID;
+        }
+        proposal.source = SOURCE_OF_DECISION[audit.decisionStatus] || "unassigned";
+        proposal.reason = audit.reason;
+        proposal.matchAudit = audit;
+        return proposal;
+    }
+
+    function processOCR(recognition, assignment, catalog, relations, titleContext) {
+        recognition = object(recognition);
+        assignment = requireObject(assignment, "processOCR: the assignment");
+        titleContext = object(titleContext);
+        var catalogView = view(catalog);
+        var known = catalogView.requester(idOrNull(assignment.requesterID));
+        var requests = readRequests(recognition, known ? known.displayName : "");
+        var ctx = {
+            recognition: recognition,
+            assignment: assignment,
+            catalog: catalogView,
+            current: policy.currentRelations(catalog, relations),
+            requesterID: idOrNull(assignment.requesterID),
+            normalizedText: policy.normalized(requests.map(function (r) { return r.title + r.detail; }).join("")),
+        };
+        var targets = requests.map(function (r, i) { return targetOf(r, i === 0 ? recognition.deliverable : ""); });
+        // The request the capture stands for: the first that names a deliverable.
+        var primary = Math.max(0, targets.findIndex(function (t) { return t !== null; }));
+        var first = requests[primary] || { title: "", detail: "" };
+        ctx.target = targets[primary] || null;
+        var project = decideProject(ctx);
+        var captureID = text(titleContext.captureID) || "request";
+
+        var options = [];
+        targets.forEach(function (target, i) {
+            if (!target)
+                return;
+            var option = decideMaterial(ctx, requests[i], target, project, captureID + "#" + i);
+            var title = CorvaneTitles.generate({ recognisedTitle: requests[i].title, detail: requests[i].detail, target: target, titleContext: {} });
+            var reasons = contentReview(requests[i], target);
+            option.generatedTitle = title.title;
+            option.semanticNeedsReview = reasons.length > 0;
+            option.reviewReasons = reasons;
+            options.push(option);
+        });
+        var distinct = new Set(options.map(decisionKey));
+
+        var audit, realDemand, detail, review;
+        if (distinct.size >= 2 && !hasLock(assignment, "material")) {
+            // Rule: a screenshot whose requester asks for several different
+            // deliverables is proposed for splitting, one request each.
+            detail = trim(requests.map(function (r) { return r.detail; }).join("\n"));
+            audit = {
+                requesterId: ctx.requesterID || undefined,
+                projectId: project.id || undefined,
+                candidateStatus: "multiple",
+                scopeSize: project.id ? ctx.catalog.openMaterialsOf(project.id).length : 0,
+                topCandidates: [],
+                recentScope: project.scope,
+                decisionStatus: "MULTI_AUTO_SPLIT",
+                reason: "截图包含 " + options.length + " 个需求，请确认拆分",
+                candidateOptions: options,
+                needsReview: true,
+                ruleVersion: data.ruleVersion,
+                vocabularyVersion: CorvaneLexicon.version,
+                actionable: options.some(function (o) { return o.actionable; }),
+            };
+            realDemand = options.some(function (o) { return !o.conditional; });
+            review = [];
+        } else {
+            var target = ctx.target;
+            audit = target ? options[0] : decideMaterial(ctx, first, null, project, captureID + "#" + primary);
+            detail = first.detail;
+            review = contentReview(first, target);
+            audit.semanticNeedsReview = review.length > 0;
+            audit.reviewReasons = review;
+            realDemand = !!(audit.candidateRaw) && audit.conditional !== true;
+        }
+
+        var title = CorvaneTitles.generate({ recognisedTitle: first.title, detail: first.detail, target: ctx.target, titleContext: titleContext });
+        return {
+            assignment: proposeAssignment(assignment, project, audit, realDemand),
+            title: title.title,
+            titleAuditJSON: title.auditJSON,
+            titleDecisionStatus: title.status,
+            titleRuleVersion: title.ruleVersion,
+            detail: detail,
+            needsReview: review.length > 0,
+            reviewReasons: review,
+            targetResolved: detail !== "",
+            ruleVersion: data.ruleVersion,
+            vocabularyVersion: CorvaneLexicon.version,
+        };
+    }
+
+    // ---- catalog entries ----
+
+    // Rule: a new deliverable name is compared with the project's deliverables
+    // by normalized name and aliases. With reuse allowed, the one same-named
+    // deliverable within the requester's scope (every deliverable when no
+    // requester is given) is reused, several are ambiguous, none means create.
+    // Without reuse, any same-named deliverable of the project refuses.
+    function creationResolution(request, catalog, relations) {
+        request = requireObject(request, "creationResolution: the request");
+        var cat = view(catalog);
+        var projectID = text(request.projectID);
+        if (!cat.openProject(projectID))
+            return { kind: "refused", reason: "项目不存在或已停用" };
+        var name = trim(request.name);
+        var key = policy.normalized(name);
+        if (!key)
+            return { kind: "refused", reason: "交付项名称无效" };
+        var sameNamed = list(cat.raw.materials).filter(function (m) {
+            return m && m.projectID === projectID && (policy.normalized(m.name) === key
+                || list(m.aliases).some(function (a) { return policy.normalized(a) === key; }));
+        });
+        if (request.reuseExisting !== true)
+            return sameNamed.length > 0 ? { kind: "refused", reason: "项目内已有同名交付项「" + sameNamed[0].name + "」" } : { kind: "create" };
+
+        var requesterID = idOrNull(request.requesterID);
+        var inScope = sameNamed;
+        if (requesterID) {
+            var linked = linkedMaterialIDs(policy.currentRelations(catalog, relations), requesterID);
+            inScope = sameNamed.filter(function (m) { return linked.has(m.id); });
+        }
+        if (inScope.length === 0)
+            return { kind: "create" };
+        if (inScope.length > 1)
+            return { kind: "ambiguous", reason: "交付项存在歧义，请明确选择" };
+        if (inScope[0].available !== true)
+            return { kind: "refused", reason: "同名交付项「" + inScope[0].name + "」已停用，请先恢复" };
+        return { kind: "existing", materialID: inScope[0].id };
+    }
+
+    // Rule: a deliverable is valid for a requester link when the catalog holds
+    // it under its id and both it and its project are available.
+    function valid(material, catalog) {
+        material = object(material);
+        var cat = view(catalog);
+        var stored = cat.material(material.id);
+        return stored !== null && stored.available === true && cat.openProject(stored.projectID);
+    }
+
+    // Rule: the relations are the catalog's stored relations plus one per task
+    // record that names a known requester and project (and its deliverable when
+    // the catalog knows it), taking effect at the record's latest relation time
+    // (a manual change) or else its capture time, ordered by its relation
+    // sequence. Withdrawn links are left out. Oldest first.
+    function relations(records, catalog) {
+        var cat = view(catalog);
+        var out = [];
+        list(cat.raw.relations).forEach(function (r) {
+            if (r && !policy.isSuppressed(cat.raw, r))
+                out.push(copy(r));
+        });
+        list(records).forEach(function (record) {
+            var a = record && record.assignment;
+            if (!a || !a.requesterID || !a.projectID || !cat.requester(a.requesterID) || !cat.project(a.projectID))
+                return;
+            var relation = {
+                requesterID: a.requesterID,
+                projectID: a.projectID,
+                sourceEventID: text(record.id),
+                effectiveAt: typeof a.relationAt === "number" ? a.relationAt : a.capturedAt,
+                seq: a.relationSeq,
+            };
+            if (a.materialID && cat.material(a.materialID))
+                relation.materialID = a.materialID;
+            if (!policy.isSuppressed(cat.raw, relation))
+                out.push(relation);
+        });
+        return out.sort(policy.earlierFirst);
+    }
+
+    // Rule: the recent project is that of the latest current relation of the
+    // requester (within the given project, when one is given) whose project is
+    // available; the recent deliverable the latest such relation's open
+    // deliverable in that project.
+    function recent(requesterID, catalog, relations, projectID) {
+        var cat = view(catalog);
+        requesterID = idOrNull(requesterID);
+        projectID = idOrNull(projectID);
+        if (!requesterID && !projectID)
+            return {};
+        var current = policy.currentRelations(catalog, relations).filter(function (r) {
+            return (!requesterID || r.requesterID === requesterID) && (!projectID || r.projectID === projectID)
+                && cat.openProject(r.projectID);
+        });
+        var answer = {};
+        var chosenProject = current.length > 0 ? current[0].projectID : (projectID && cat.openProject(projectID) ? projectID : null);
+        if (chosenProject)
+            answer.projectID = chosenProject;
+        for (var i = 0; i < current.length; ++i) {
+            var r = current[i];
+            if (r.projectID === chosenProject && r.materialID && cat.openMaterial(cat.material(r.materialID))) {
+                answer.materialID = r.materialID;
+                break;
+            }
+        }
+        return answer;
+    }
+
+    // Rule: the picker lists open deliverables: the capture's own first, then
+    // the suggestions of its match, the requester's (latest first), the
+    // capture's project's, and then all others in catalog order.
+    function candidates(assignment, catalog, relations) {
+        assignment = object(assignment);
+        var cat = view(catalog);
+        var out = [];
+        var seen = new Set();
+        function add(id) {
+            var m = cat.material(id);
+            if (m && !seen.has(id) && cat.openMaterial(m)) {
+                seen.add(id);
+                out.push(copy(m));
+            }
+        }
+        if (assignment.materialID)
+            add(assignment.materialID);
+        list(object(assignment.matchAudit).suggestions).forEach(function (s) { add(s && s.id); });
+        var requesterID = idOrNull(assignment.requesterID);
+        if (requesterID) {
+            policy.currentRelations(catalog, relations).forEach(function (r) {
+                if (r.requesterID === requesterID && r.materialID)
+                    add(r.materialID);
+            });
+        }
+        if (assignment.projectID)
+            cat.openMaterialsOf(assignment.projectID).forEach(function (m) { add(m.id); });
+        cat.allOpenMaterials().forEach(function (m) { add(m.id); });
+        return out;
+    }
+
+    // Rule: resolving takes the project and deliverable from the requester's
+    // recent work, unless the user locked either. A demand text that spells out
+    // one deliverable of that project picks it instead. A reliable demand marks
+    // the capture a real demand.
+    function resolve(assignment, catalog, relations, demand, reliableDemand) {
+        assignment = requireObject(assignment, "resolve: the assignment");
+        var proposal = copy(assignment);
+        if (reliableDemand === true)
+            proposal.realDemand = true;
+        if (hasLock(assignment, "material") || hasLock(assignment, "project"))
+            return proposal;
+        var requesterID = idOrNull(assignment.requesterID);
+        if (!requesterID)
+            return proposal;
+        var cat = view(catalog);
+        var found = recent(requesterID, catalog, relations, null);
+        if (!found.projectID)
+            return proposal;
+        var materialID = found.materialID;
+        var demandText = policy.normalized(demand);
+        if (demandText) {
+            var mentioned = mentionedMaterials(demandText, cat.openMaterialsOf(found.projectID));
+            if (mentioned.length === 1)
+                materialID = mentioned[0].id;
+        }
+        proposal.projectID = found.projectID;
+        if (materialID) {
+            proposal.materialID = materialID;
+            proposal.source = "RECENT_RELATION";
+            proposal.reason = "按需求人最近的交付项归属「" + cat.material(materialID).name + "」";
+        } else {
+            delete proposal.materialID;
+            proposal.source = "RECENT_PROJECT";
+            proposal.reason = "按需求人最近的项目归属，请选择交付项";
+        }
+        return proposal;
+    }
+
+    return Object.freeze({
+        processOCR: processOCR,
+        creationResolution: creationResolution,
+        reviveIfCompleted: policy.reviveIfCompleted,
+        valid: valid,
+        relations: relations,
+        recent: recent,
+        candidates: candidates,
+        resolve: resolve,
+        rounds: policy.rounds,
+        normalized: policy.normalized,
+        matchKey: policy.matchKey,
+        acceptedDemand: policy.acceptedDemand,
+        sameScreenshotRound: policy.sameScreenshotRound,
+    });
+})();
