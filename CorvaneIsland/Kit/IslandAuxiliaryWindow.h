@@ -1,0 +1,43 @@
+#pragma once
+// The frameless window of the island's dialogs and menus. It takes keyboard
+// focus (a click or show makes it active) and runs onEscape on Escape, which
+// never travels further. Its owner may veto closing by the user and hears of
+// every close. Main thread only.
+
+#include <QWidget>
+
+#include <functional>
+
+namespace corvane {
+
+class IslandAuxiliaryWindow : public QWidget {
+    Q_OBJECT
+public:
+    // stacking: over ordinary windows (the island's dialogs and menus float).
+    explicit IslandAuxiliaryWindow(QWidget* parent = nullptr);
+
+    std::function<void()> onEscape;
+    // Asked before a close the window did not force; false keeps it open.
+    std::function<bool()> shouldClose;
+    // Told once per close, before the window hides.
+    std::function<void()> willClose;
+    // Dragging the background (not a control) moves the window.
+    bool movableByBackground = false;
+
+    // Closes without asking shouldClose (willClose still runs).
+    void closeNow();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_forcing = false;
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+};
+
+} // namespace corvane

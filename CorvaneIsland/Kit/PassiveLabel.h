@@ -1,0 +1,29 @@
+#pragma once
+// A label that takes no mouse events: clicks and hovering reach whatever lies
+// underneath it. It can truncate its one line with an ellipsis.
+
+#include <QLabel>
+
+namespace corvane {
+
+class PassiveLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit PassiveLabel(QWidget* parent = nullptr);
+    explicit PassiveLabel(const QString& text, QWidget* parent = nullptr);
+
+    // ElideRight: one line, cut at the tail with an ellipsis when too long.
+    void setElideMode(Qt::TextElideMode mode);
+    Qt::TextElideMode elideMode() const { return m_elide; }
+    void setTextColor(const QColor& color);
+    // The text as drawn at the current width.
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Qt::TextElideMode m_elide = Qt::ElideNone;
+};
+
+} // namespace corvane

@@ -1,0 +1,79 @@
+#pragma once
+// Shared pieces of the kit's tests: a manual clock and fixed accessibility
+// answers installed as the kit's environment, and rendering into images.
+
+#include "CorvaneIsland/Kit/AccessibilitySettings.h"
+#include "CorvaneIsland/Kit/KitEnvironment.h"
+#include "CorvaneIsland/Kit/WorkFileTooltip.h"
+#include "platform/Scheduler.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace corvane::test {
+
+class KitTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hints = std::make_unique<WorkFileTooltip>(scheduler);
+        env = KitEnvironment{&scheduler, &accessibility, hints.get()};
+        KitEnvironment::install(env);
+    }
+    void TearDown() override
+    {
+        KitEnvironment::uninstall(); // its pointers die with this fixture
+        hints.reset();
+    }
+
+    void advance(int milliseconds) { scheduler.advance(std::chrono::milliseconds(milliseconds)); }
+
+    ManualScheduler scheduler;
+    FixedAccessibilitySettings accessibility;
+    std::unique_ptr<WorkFileTooltip> hints;
+    KitEnvironment env;
+};
+
+// The widget and its children painted onto a transparent (or given) image.
+inline QImage render(QWidget& widget, QColor background = Qt::transparent)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+inline std::string describe(QColor c)
+{
+    return "(" + std::to_string(c.red()) + ", " + std::to_string(c.green()) + ", " + std::to_string(c.blue()) + " / "
+        + std::to_string(c.alpha()) + ")";
+}
+
+// Channel-wise comparison with a tolerance, naming both colours on failure.
+inline ::testing::AssertionResult near(QColor actual, QColor expected, int tolerance = 2)
+{
+    auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
+    if (off(actual.red(), expected.red()) || off(actual.green(), expected.green())
+        || off(actual.blue(), expected.blue()) || off(actual.alpha(), expected.alpha()))
+        return ::testing::AssertionFailure() << "got " << describe(actual) << ", want " << describe(expected);
+    return ::testing::AssertionSuccess();
+}
+
+// What a colour at alpha looks like composited over an opaque background.
+inline QColor over(QColor top, QColor bottom)
+{
+    double a = top.alphaF();
+    return QColor(static_cast<int>(std::lround(top.red() * a + bottom.red() * (1 - a))),
+                  static_cast<int>(std::lround(top.green() * a + bottom.green() * (1 - a))),
+                  static_cast<int>(std::lround(top.blue() * a + bottom.blue() * (1 - a))));
+}
+
+} // namespace corvane::test
