@@ -36,7 +36,8 @@ std::optional<std::int64_t> DisplayRouting::selectedID(const std::vector<Display
 
 bool HoverFeedbackGate::shouldPerform(bool enabled, bool fromHover, bool wasExpanded, double uptime)
 {
-    if (!enabled || !fromHover || wasExpanded || uptime - lastPulse < kMinimumSpacing)
+    // Written as "not at least" so that an uptime that is no number never pulses.
+    if (!enabled || !fromHover || wasExpanded || !(uptime - lastPulse >= kMinimumSpacing))
         return false;
     lastPulse = uptime;
     return true;

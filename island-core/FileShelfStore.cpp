@@ -58,13 +58,6 @@ bool sharesKey(const std::set<std::string>& a, const std::set<std::string>& b)
     return std::any_of(a.begin(), a.end(), [&b](const std::string& key) { return b.count(key) != 0; });
 }
 
-std::string upperCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return text;
-}
-
 } // namespace
 
 FileShelfStore::FileShelfStore(const QUrl& root) : FileShelfStore(root, Environment{})
@@ -265,7 +258,7 @@ ShelfAddResult FileShelfStore::addFigmaLink(const QUrl& url, const std::string& 
 void FileShelfStore::remove(const std::string& id)
 {
     std::lock_guard guard(m_lock);
-    const std::string wanted = upperCase(id);
+    const std::string wanted = canonicalItemId(id);
     auto matches = [&wanted](const ShelfItem& item) { return item.id == wanted; };
     if (std::any_of(m_database.items.begin(), m_database.items.end(),
                     [&](const ShelfItem& item) { return matches(item) && item.isStaged(); }))

@@ -80,13 +80,16 @@ using RestoreResult = std::map<std::string, std::int64_t>;
 
 class FileShelfStore {
 public:
-    // What tests replace: the clock, and the two file operations that can fail late.
+    // What tests replace: the clock, and the file operations that can fail late.
     struct Environment {
         const Clock* clock = nullptr; // the system clock when null
         // Replaces path with bytes durably; returns 0 or errno (replaceFileDurably when empty).
         std::function<int(const std::string& path, std::string_view bytes)> writeFile;
         // Copies a file's content to a new file (failing when it exists); throws.
         std::function<void(const std::string& from, const std::string& to)> copyFile;
+        // Confirms a rename in the staging folder on disk; returns 0 or errno
+        // (fsyncDirectory when empty).
+        std::function<int(const std::string& folder)> syncFolder;
     };
 
     // Opens (or creates) the shelf in root. Throws IslandError for a refused
@@ -145,7 +148,10 @@ private:
     std::string stagedPath(const ShelfItem& item) const;
     std::string validatedStagedPath(const ShelfItem& item) const;
     std::string newStagedPath(const std::string& id, const std::string& filename);
-    std::string publishStagedFile(const std::string& path);
+    // Moves the file into the staging folder under a free name; path follows
+    // the file as soon as it moved, even when confirming the move then fails.
+    void publishStagedFile(std::string& path);
+    ShelfItem publishedEntry(const std::string& id, const std::string& publishedPath) const;
     void rollbackCreatedFile(const std::string& path, const std::optional<std::string>& expectedIdentity);
     void removeEmptyStagedFolder(const std::string& filePath);
     void copyFile(const std::string& from, const std::string& to);

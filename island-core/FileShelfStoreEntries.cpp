@@ -168,7 +168,7 @@ bool FileShelfStore::validManagedPath(const ShelfItem& item)
     const std::string second = path.substr(slash + 1);
     if (second.find('/') != std::string::npos)
         return false;
-    return first == item.id && isUuid(first) && safeFilename(second);
+    return first == canonicalItemId(item.id) && isUuid(first) && safeFilename(second);
 }
 
 ShelfItem FileShelfStore::reference(const QUrl& url, IslandDate addedAt)

@@ -31,15 +31,6 @@ bool hasStatus(const std::string& path)
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-std::string upperCase(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
-
 void walkStagingFolder(const std::string& folder, const std::unordered_set<std::string>& registered,
                        ShelfStagingUsage& usage)
 {
@@ -133,7 +124,7 @@ std::vector<ShelfTrashResult> FileShelfStore::trashStaged(const std::vector<std:
     std::vector<ShelfTrashResult> results;
     std::unordered_set<std::string> seen;
     for (const std::string& askedID : ids) {
-        const std::string id = upperCase(askedID);
+        const std::string id = canonicalItemId(askedID);
         if (!seen.insert(id).second)
             continue;
         try {
@@ -182,7 +173,8 @@ RestoreResult FileShelfStore::rebindRestoredShelf(const QUrl& folder)
 
     const std::string island = folderPath + "/" + std::string(kRestoredIslandFolderName);
     const std::string shelves = island + "/" + std::string(kShelvesFileName);
-    if (::lstat(shelves.c_str(), &status) != 0 && errno == ENOENT)
+    // ENOTDIR: "Island" itself is no folder, so there is no shelf in it either.
+    if (::lstat(shelves.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR))
         return {{std::string(kReboundStagedCopiesKey), 0}, {std::string(kExternalReferencesPreservedKey), 0}};
 
     FileShelfStore store(fileUrl(island));

@@ -151,7 +151,7 @@ std::string FileShelfStore::newStagedPath(const std::string& id, const std::stri
     return folder + "/" + filename;
 }
 
-std::string FileShelfStore::publishStagedFile(const std::string& path)
+void FileShelfStore::publishStagedFile(std::string& path)
 {
     validateStagingDirectory();
     const std::string name = lastPathComponent(path);
@@ -163,12 +163,25 @@ std::string FileShelfStore::publishStagedFile(const std::string& path)
             continue;
         if (error != 0)
             throw PosixError(error, "rename", target);
-        if (const int syncError = fsyncDirectory(m_stagingPath))
-            throw PosixError(syncError, "fsync", m_stagingPath);
+        // From here on a rollback must look for the file under its new name.
         removeEmptyStagedFolder(path);
-        return target;
+        path = target;
+        const int syncError = m_environment.syncFolder ? m_environment.syncFolder(m_stagingPath)
+                                                       : fsyncDirectory(m_stagingPath);
+        if (syncError != 0)
+            throw PosixError(syncError, "fsync", m_stagingPath);
+        return;
     }
     throw IslandError(kTooManyNames);
+}
+
+ShelfItem FileShelfStore::publishedEntry(const std::string& id, const std::string& publishedPath) const
+{
+    ShelfItem entry = reference(fileUrl(publishedPath), now());
+    entry.id = id;
+    entry.managedRelativePath = lastPathComponent(publishedPath);
+    entry.title = *entry.managedRelativePath;
+    return entry;
 }
 
 void FileShelfStore::removeEmptyStagedFolder(const std::string& filePath)
@@ -247,12 +260,8 @@ ShelfItem FileShelfStore::stageOne(const QUrl& url, std::string& createdPath,
         || before.contentModificationDate != after.contentModificationDate
         || FileReference::identity(before) != FileReference::identity(after))
         throw IslandError(kSourceChanged);
-    createdPath = publishStagedFile(createdPath);
-    ShelfItem entry = reference(fileUrl(createdPath), now());
-    entry.id = id;
-    entry.managedRelativePath = lastPathComponent(createdPath);
-    entry.title = *entry.managedRelativePath;
-    return entry;
+    publishStagedFile(createdPath);
+    return publishedEntry(id, createdPath);
 }
 
 std::vector<ShelfAddResult> FileShelfStore::stage(const std::vector<QUrl>& urls)
@@ -302,11 +311,8 @@ ShelfItem FileShelfStore::stage(const QByteArray& data, const std::string& filen
         identity = FileReference::identity(FileReference::validateLocalFile(fileUrl(createdPath)));
         if (!identity)
             throw IslandError(kCopyUnidentified);
-        createdPath = publishStagedFile(createdPath);
-        ShelfItem entry = reference(fileUrl(createdPath), now());
-        entry.id = id;
-        entry.managedRelativePath = lastPathComponent(createdPath);
-        entry.title = *entry.managedRelativePath;
+        publishStagedFile(createdPath);
+        const ShelfItem entry = publishedEntry(id, createdPath);
         std::lock_guard guard(m_lock);
         Database updated = m_database;
         updated.items.insert(updated.items.begin(), entry);

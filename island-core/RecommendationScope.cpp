@@ -8,10 +8,10 @@ namespace corvane {
 
 namespace {
 
-// The path as a URL reports it: no trailing "/" except for the root.
+// The path as a URL reports it, of any scheme: no trailing "/" except for the root.
 std::string urlPath(const QUrl& url)
 {
-    std::string path = url.toLocalFile().toStdString();
+    std::string path = url.path(QUrl::FullyDecoded).toStdString();
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
     return path;

@@ -18,16 +18,16 @@ constexpr std::string_view kManagedRelativePath = "managedRelativePath";
 constexpr std::string_view kTitle = "title";
 constexpr std::string_view kUrl = "url";
 
-std::string upperCase(std::string text)
+} // namespace
+
+std::string canonicalItemId(std::string id)
 {
-    for (char& c : text) {
+    for (char& c : id) {
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     }
-    return text;
+    return id;
 }
-
-} // namespace
 
 void writeShelfItem(JsonWriter& writer, const ShelfItem& item)
 {
@@ -51,7 +51,7 @@ ShelfItem readShelfItem(const JsonObjectReader& reader)
     const std::string id = reader.requireString(kId);
     if (!isUuid(id))
         reader.fail(kId, "not a UUID");
-    item.id = upperCase(id);
+    item.id = canonicalItemId(id);
     item.title = reader.requireString(kTitle);
     const std::string urlText = reader.requireString(kUrl);
     item.url = QUrl(QString::fromStdString(urlText), QUrl::StrictMode);

@@ -28,6 +28,10 @@ struct ShelfItem {
     bool operator==(const ShelfItem&) const = default;
 };
 
+// An entry id in its canonical upper-case text form; ids that differ only in
+// letter case name the same entry.
+std::string canonicalItemId(std::string id);
+
 // The JSON object of an entry in "shelves.json": keys sorted, absent optional
 // keys left out, "addedAt" in seconds since 2001, "bookmark" in Base64.
 void writeShelfItem(JsonWriter& writer, const ShelfItem& item);

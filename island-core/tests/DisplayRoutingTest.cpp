@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace corvane {
 namespace {
 
@@ -41,6 +43,14 @@ TEST(HoverFeedbackGateTest, SpacingAndConditions)
     EXPECT_FALSE(gate.shouldPerform(false, true, false, 5));
     EXPECT_EQ(gate.lastPulse, 0.8);
     EXPECT_TRUE(gate.shouldPerform(true, true, false, 5));
+}
+
+TEST(HoverFeedbackGateTest, AnUptimeThatIsNoNumberNeverPulses)
+{
+    HoverFeedbackGate gate;
+    EXPECT_FALSE(gate.shouldPerform(true, true, false, NAN));
+    EXPECT_EQ(gate.lastPulse, -INFINITY);
+    EXPECT_TRUE(gate.shouldPerform(true, true, false, 1));
 }
 
 } // namespace

@@ -174,6 +174,8 @@ TEST_F(FileReferenceTest, WorkLinkRefusesWhatTheReferenceMakerRefuses)
 {
     makeFolder("folder");
     EXPECT_EQ(messageOf([&] { FileReference::makeWorkLink(url("folder")); }), kUnsupportedKind);
+    EXPECT_EQ(messageOf([&] { FileReference::makeWorkLink(QUrl("https://www.figma.com/design/K")); }),
+              "无法可靠识别原工作文件，请选择已下载的本地文件。");
     makeFile("w.fig");
     const WorkLink link = FileReference::makeWorkLink(url("w.fig"));
     EXPECT_EQ(link.name, "w.fig");

@@ -16,16 +16,7 @@
 namespace corvane {
 namespace {
 
-template <typename F>
-std::string messageOf(F&& call)
-{
-    try {
-        call();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no error";
-}
+using testing::messageOf;
 
 // Moves the file into a folder of the test, as a Trash would.
 class FolderTrash final : public FileTrash {
@@ -223,6 +214,11 @@ TEST_F(RestoreBindingTest, WithoutAShelfBothCountsAreZero)
     const RestoreResult result = FileShelfStore::rebindRestoredShelf(url("restored"));
     EXPECT_EQ(result, (RestoreResult{{"reboundStagedCopies", 0}, {"externalReferencesPreserved", 0}}));
     EXPECT_FALSE(exists("restored/Island"));
+
+    makeFile("fileIsland/.corvane-restore-in-progress");
+    makeFile("fileIsland/Island", "not a folder");
+    EXPECT_EQ(FileShelfStore::rebindRestoredShelf(url("fileIsland")),
+              (RestoreResult{{"reboundStagedCopies", 0}, {"externalReferencesPreserved", 0}}));
 }
 
 TEST_F(RestoreBindingTest, StagedCopiesAreBoundToTheRestoredFiles)

@@ -9,16 +9,7 @@
 namespace corvane {
 namespace {
 
-template <typename F>
-std::string messageOf(F&& call)
-{
-    try {
-        call();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no error";
-}
+using testing::messageOf;
 
 const char* const kStagingReplaced = "临时文件架文件夹已被替换或无法读取；没有操作其他文件。";
 
@@ -153,6 +144,33 @@ TEST_F(FileShelfStagingTest, FailedShelfWriteTakesThePublishedCopiesBack)
     EXPECT_TRUE(store.items().empty());
 }
 
+TEST_F(FileShelfStagingTest, UnconfirmedPublishTakesTheCopyBack)
+{
+    makeFile("a.txt");
+    FileShelfStore::Environment env;
+    env.syncFolder = [](const std::string&) { return EIO; };
+    FileShelfStore store(islandUrl(), env);
+    const auto results = store.stage({url("a.txt")});
+    ASSERT_TRUE(results[0].error);
+    EXPECT_FALSE(results[0].succeeded());
+    EXPECT_TRUE(staged().empty()) << "neither the published copy nor its private folder stays";
+    EXPECT_THROW(store.stage(QByteArray("data"), "c.png"), PosixError);
+    EXPECT_TRUE(staged().empty());
+    EXPECT_TRUE(store.items().empty());
+}
+
+TEST_F(FileShelfStagingTest, SourceWithAnUnsafeNameIsRefusedBeforeAnythingIsCreated)
+{
+    makeFile("a:b.txt");
+    makeFile("good.txt");
+    FileShelfStore store(islandUrl());
+    store.ensureStagingDirectory();
+    const auto results = store.stage({url("a:b.txt"), url("good.txt")});
+    EXPECT_EQ(results[0].error, "暂存文件名无效。");
+    EXPECT_TRUE(results[1].succeeded());
+    EXPECT_EQ(staged(), (std::vector<std::string>{"good.txt"}));
+}
+
 TEST_F(FileShelfStagingTest, StagingFolderReplacedByALinkIsRefusedEverywhere)
 {
     makeFile("a.txt");
@@ -163,6 +181,16 @@ TEST_F(FileShelfStagingTest, StagingFolderReplacedByALinkIsRefusedEverywhere)
     EXPECT_EQ(store.stage({url("a.txt")})[0].error, kStagingReplaced);
     EXPECT_EQ(messageOf([&] { store.stage(QByteArray("x"), "x.png"); }), kStagingReplaced);
     EXPECT_TRUE(list("target").empty());
+}
+
+TEST_F(FileShelfStagingTest, ResolvingACopyBehindALinkedStagingFolderIsRefused)
+{
+    makeFile("a.txt");
+    FileShelfStore store(islandUrl());
+    const ShelfItem item = *store.stage({url("a.txt")})[0].item;
+    ASSERT_EQ(std::rename(path("Island/临时文件架").c_str(), path("moved").c_str()), 0);
+    makeLink("Island/临时文件架", path("moved"));
+    EXPECT_EQ(messageOf([&] { store.resolve(item); }), kStagingReplaced);
 }
 
 TEST_F(FileShelfStagingTest, StagedCopyChecks)

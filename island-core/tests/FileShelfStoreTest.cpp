@@ -13,17 +13,7 @@ namespace corvane {
 namespace {
 
 using testing::identityOf;
-
-template <typename F>
-std::string messageOf(F&& call)
-{
-    try {
-        call();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no error";
-}
+using testing::messageOf;
 
 class FileShelfStoreTest : public testing::ShelfTest {
 protected:
@@ -34,6 +24,19 @@ protected:
         FileShelfStore::Environment env;
         env.clock = &m_clock;
         return env;
+    }
+    // Adds url later on and checks that it replaced the entry at index in
+    // place, keeping its id and added date; returns the replacing entry.
+    ShelfItem addReplacing(FileShelfStore& store, const QUrl& url, std::size_t index)
+    {
+        const ShelfItem old = store.items().at(index);
+        m_clock.advance(50);
+        const auto results = store.add({url});
+        EXPECT_TRUE(results.at(0).isDuplicate);
+        const ShelfItem replaced = store.items().at(index);
+        EXPECT_EQ(replaced.id, old.id);
+        EXPECT_EQ(replaced.addedAt, old.addedAt);
+        return replaced;
     }
 
     ManualClock m_clock{kReferenceDateOffsetSeconds + 1000};
@@ -183,15 +186,9 @@ TEST_F(FileShelfStoreTest, MovedFileReplacesItsOldEntryInPlace)
     FileShelfStore store(islandUrl(), environment());
     store.add({url("moved.txt")});
     store.add({url("first.txt")});
-    const ShelfItem old = store.items()[1];
     makeFolder("sub");
     ASSERT_EQ(std::rename(path("moved.txt").c_str(), path("sub/moved.txt").c_str()), 0);
-    m_clock.advance(50);
-    const auto results = store.add({url("sub/moved.txt")});
-    ASSERT_TRUE(results[0].isDuplicate);
-    const ShelfItem replaced = store.items()[1];
-    EXPECT_EQ(replaced.id, old.id);
-    EXPECT_EQ(replaced.addedAt, old.addedAt);
+    const ShelfItem replaced = addReplacing(store, url("sub/moved.txt"), 1);
     EXPECT_EQ(localPath(replaced.url), *realPath(path("sub/moved.txt")));
     EXPECT_EQ(store.items().size(), 2u);
 }
@@ -222,14 +219,25 @@ TEST_F(FileShelfStoreTest, FigmaLinkNamesAndDuplicates)
     EXPECT_EQ(store.items()[2].url, QUrl("https://www.figma.com/proto/K1/other-name"));
 }
 
+TEST_F(FileShelfStoreTest, AddingALinkAgainReplacesItsDisplayName)
+{
+    FileShelfStore store(islandUrl(), environment());
+    store.addFigmaLink(QUrl("https://www.figma.com/design/K1/Old-Name"), "我的稿");
+    store.addFigmaLink(QUrl("https://www.figma.com/file/K2"), "");
+    const ShelfItem replaced = addReplacing(store, QUrl("https://figma.com/proto/K1/New-Name?node-id=3"), 1);
+    EXPECT_EQ(replaced.title, "New Name");
+    EXPECT_EQ(replaced.url, QUrl("https://www.figma.com/proto/K1/New-Name"));
+}
+
 TEST_F(FileShelfStoreTest, RemoveRewritesEvenWithoutMatch)
 {
     makeFile("a.txt");
     FileShelfStore store(islandUrl(), environment());
     const std::string id = store.add({url("a.txt")})[0].item->id;
+    const std::string before = shelvesText();
     ::remove(path("Island/shelves.json").c_str());
     store.remove("00000000-0000-0000-0000-000000000000");
-    EXPECT_TRUE(exists("Island/shelves.json"));
+    EXPECT_EQ(shelvesText(), before);
     store.remove(id);
     EXPECT_TRUE(store.items().empty());
 }

@@ -43,6 +43,8 @@ TEST_F(RecommendationScopeTest, ContainsTable)
         {"the scope itself", url("Design"), scopes, true},
         {"root scope", url("Designs/x.fig"), std::vector<QUrl>{QUrl::fromLocalFile("/")}, true},
         {"missing file", url("Design/gone.fig"), scopes, false},
+        // A scope is compared by its URL's path, whatever its scheme.
+        {"web scope", url("Designs/x.fig"), std::vector<QUrl>{QUrl("https://example.com/elsewhere")}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RecommendationScope::contains(c.url, c.scopes), c.contained) << c.name;

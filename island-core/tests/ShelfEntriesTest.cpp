@@ -123,6 +123,13 @@ TEST(ShelfNamesTest, SafeFilenamesAndManagedPaths)
         item.managedRelativePath = c.path;
         EXPECT_EQ(FileShelfStore::validManagedPath(item), c.valid) << c.path.value_or("<absent>");
     }
+
+    // The folder is named after the id's upper-case form, however the id is spelled.
+    item.id = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    item.managedRelativePath = "0F8FAD5B-D9CB-469F-A165-70867728950E/a.png";
+    EXPECT_TRUE(FileShelfStore::validManagedPath(item));
+    item.managedRelativePath = "0f8fad5b-d9cb-469f-a165-70867728950e/a.png";
+    EXPECT_FALSE(FileShelfStore::validManagedPath(item));
 }
 
 TEST(ShelfItemCodingTest, WritesSortedKeysAndReadsBack)

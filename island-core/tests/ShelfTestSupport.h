@@ -32,4 +32,16 @@ protected:
 
 std::string identityOf(const std::string& absolutePath);
 
+// The description of what the call throws, or "no error".
+template <typename F>
+std::string messageOf(F&& call)
+{
+    try {
+        call();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
 } // namespace corvane::testing
