@@ -1,0 +1,136 @@
+#pragma once
+// One interactive region screenshot from start to end: the permission check,
+// a selection overlay on every screen, the screenshot tool on the chosen
+// rectangle, the check that a real image came out, and the move into the
+// caller's file. Exactly one CaptureOutcome per start().
+//
+// The screenshot tool is a child process taking "-x -t png -R x,y,w,h <path>"
+// with the origin at the top-left of the primary screen; it writes into a
+// staging file in a private folder (0700) and the controller moves it into
+// place. Timers (the short pause before the tool, its time-out and the kill
+// after a refused terminate) go through the Scheduler.
+//
+// Main thread only. Completions run on the main thread; refusals before the
+// overlays appear complete before start() returns. Rectangles and points in
+// outcomes are global points, origin bottom-left of the primary screen.
+
+#include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
+
+#include "platform/Scheduler.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace corvane {
+
+struct CaptureOutcome {
+    enum class Kind { captured, failed, cancelled };
+    Kind kind = Kind::cancelled;
+    QUrl outputURL;        // captured
+    QRectF rect;           // captured: the accepted selection
+    QPointF releasePoint;  // captured
+    QString message;       // failed: the user-facing text
+
+    static CaptureOutcome captured(const QUrl& url, const QRectF& rect, const QPointF& point)
+    {
+        return {Kind::captured, url, rect, point, {}};
+    }
+    static CaptureOutcome failed(const QString& message) { return {Kind::failed, {}, {}, {}, message}; }
+    static CaptureOutcome cancelled() { return {}; }
+};
+
+enum class CaptureDiagnosticStage { permissionCheck, overlayReady };
+std::string_view captureDiagnosticStageName(CaptureDiagnosticStage stage); // "permission_check", "overlay_ready"
+
+// Failure texts.
+namespace CaptureText {
+extern const QString busy;
+extern const QString invalidOutput;
+extern const QString permissionCheckFailedPrefix;
+extern const QString noScreens;
+extern const QString displayChanged;
+extern const QString toolLaunchFailedPrefix;
+extern const QString toolTimedOut;
+extern const QString invalidScreenshot;
+extern const QString releasePointMissing;
+extern const QString saveFailedPrefix;
+QString permissionDenied(const QString& applicationName);
+} // namespace CaptureText
+
+class CaptureController {
+public:
+    struct Configuration {
+        // The screenshot tool; empty: "corvane-screenshot" beside this executable.
+        QString screenshotTool;
+        // Folder for staging files; empty: a private folder under
+        // $XDG_RUNTIME_DIR, else under the temporary folder.
+        QString stagingDirectory;
+        // Timing lines ("CORVANE_CAPTURE_TIMING" = "1"); default: standard error.
+        std::function<void(const std::string& line)> timingOutput;
+        // The screens now; default ScreenSpace::current().
+        std::function<ScreenSpace()> screens;
+    };
+
+    using Completion = std::function<void(const CaptureOutcome&)>;
+    using DiagnosticTiming = std::function<void(CaptureDiagnosticStage, double milliseconds, std::optional<int> screens)>;
+
+    CaptureController(Scheduler& scheduler, Configuration configuration);
+    explicit CaptureController(Scheduler& scheduler);
+    // A session still running is torn down without calling its completion.
+    ~CaptureController();
+    CaptureController(const CaptureController&) = delete;
+    CaptureController& operator=(const CaptureController&) = delete;
+
+    // The screen-recording test; returns whether access is granted, throws
+    // (std::exception) when it cannot tell. None: the platform's answer
+    // (granted except under Wayland).
+    std::function<bool()> permissionCheck;
+    // The application name of the permission message; none: the
+    // application's display name, else "Corvane".
+    std::optional<QString> permissionAppName;
+
+    void start(const QUrl& outputURL, DiagnosticTiming onDiagnosticTiming, Completion completion);
+    // Ends a running session with `cancelled`; nothing when idle.
+    void cancel();
+
+    bool isActive() const;
+    // Test access to the live overlay panels (empty when none).
+    std::vector<class CapturePanel*> panels() const;
+    // The staging folder in use (created on first capture).
+    QString stagingDirectory() const;
+
+    // Ends the running session as when the screens change; the display
+    // observers call this too.
+    void displayConfigurationChanged();
+
+private:
+    struct Session;
+    class Timing;
+
+    void selected(const std::optional<QRectF>& rect, const QPointF& releasePoint,
+                  const std::shared_ptr<Session>& session);
+    void hideOverlays(Session& session);
+    void runCapture(const QRectF& rect, const std::shared_ptr<Session>& session);
+    void toolFinished(const std::shared_ptr<Session>& session, bool exitedWithZero);
+    void finish(std::shared_ptr<Session> session, const CaptureOutcome& outcome);
+    void showOverlays(const std::shared_ptr<Session>& session, Timing& timing);
+    void observe(const std::shared_ptr<Session>& session);
+    void teardown(Session& session);
+    QString applicationName() const;
+    bool ensureStagingDirectory(QString& error);
+
+    Scheduler& m_scheduler;
+    Configuration m_configuration;
+    std::shared_ptr<Session> m_active;
+    std::shared_ptr<int> m_alive; // weak handles tell delayed work the controller is gone
+    QString m_stagingDirectory;
+};
+
+} // namespace corvane

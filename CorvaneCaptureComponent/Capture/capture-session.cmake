@@ -1,0 +1,38 @@
+# The interactive capture session, its selection overlay, the flight toward the
+# island and the screenshot tool. Added to corvane_capture from here so these
+# sources stay apart from the OCR service's.
+
+set(_capture_dir ${CMAKE_CURRENT_LIST_DIR})
+set(_capture_session_sources
+  ${_capture_dir}/CaptureGeometry.cpp
+  ${_capture_dir}/SelectionOverlay.cpp
+  ${_capture_dir}/CaptureController.cpp
+  ${_capture_dir}/CaptureControllerX11.cpp
+)
+foreach(_flight_source FlightGeometry FlightLayerScene FlightDiagnostics FlightController)
+  if(EXISTS ${_capture_dir}/${_flight_source}.cpp)
+    list(APPEND _capture_session_sources ${_capture_dir}/${_flight_source}.cpp)
+  endif()
+endforeach()
+target_sources(corvane_capture PRIVATE ${_capture_session_sources})
+target_link_libraries(corvane_capture PUBLIC Qt6::Gui Qt6::Widgets)
+
+# Focus hand-back and the compositing check speak X11 directly.
+find_path(CORVANE_XCB_INCLUDE_DIR xcb/xcb.h)
+find_library(CORVANE_XCB_LIBRARY xcb)
+if(CORVANE_XCB_INCLUDE_DIR AND CORVANE_XCB_LIBRARY)
+  set_property(SOURCE ${_capture_dir}/CaptureControllerX11.cpp APPEND PROPERTY COMPILE_DEFINITIONS CORVANE_HAVE_XCB=1)
+  target_include_directories(corvane_capture PRIVATE ${CORVANE_XCB_INCLUDE_DIR})
+  target_link_libraries(corvane_capture PRIVATE ${CORVANE_XCB_LIBRARY})
+endif()
+
+# The screenshot tool the controller starts, beside the other executables.
+add_executable(corvane-screenshot
+  ${_capture_dir}/screenshot-tool/main.cpp
+  ${_capture_dir}/screenshot-tool/ScreenshotToolArguments.cpp
+  ${_capture_dir}/CaptureGeometry.cpp
+)
+target_include_directories(corvane-screenshot PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(corvane-screenshot PRIVATE corvane_platform Qt6::Gui)
+# Whoever links the capture gets the tool built too.
+add_dependencies(corvane_capture corvane-screenshot)

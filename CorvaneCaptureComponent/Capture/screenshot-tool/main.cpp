@@ -1,0 +1,82 @@
+// corvane-screenshot: captures a rectangle of the desktop into a PNG file.
+// Exit status 0 with the file written, or non-zero with no file left behind.
+
+#include "CorvaneCaptureComponent/Capture/screenshot-tool/ScreenshotToolArguments.h"
+
+#include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
+
+#include "platform/Posix.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+enum Status { ok = 0, failed = 1, usage = 2 };
+
+// A new file only (never replacing one), readable by this user alone.
+bool writeNewFile(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    corvane::UniqueFd fd(corvane::retryEintr(
+        [&] { return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600); }));
+    if (!fd.valid()) {
+        std::perror("corvane-screenshot: create");
+        return false;
+    }
+    int error = corvane::writeAll(fd.get(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (error == 0)
+        error = fd.close();
+    if (error != 0) {
+        ::unlink(name.constData());
+        std::fprintf(stderr, "corvane-screenshot: write: %s\n", std::strerror(error));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    const auto parsed = corvane::parseScreenshotToolArguments(arguments);
+    if (!parsed) {
+        std::fprintf(stderr, "usage: corvane-screenshot -x -t png -R x,y,w,h <file.png>\n");
+        return usage;
+    }
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) {
+        std::fprintf(stderr, "corvane-screenshot: no screen\n");
+        return failed;
+    }
+    // The region's origin is the primary screen's top-left corner.
+    const QRect region = parsed->region.translated(primary->geometry().topLeft());
+    const QImage image = corvane::grabDesktopRegion(region);
+    if (image.isNull()) {
+        std::fprintf(stderr, "corvane-screenshot: nothing to capture there\n");
+        return failed;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        std::fprintf(stderr, "corvane-screenshot: PNG encoding failed\n");
+        return failed;
+    }
+    return writeNewFile(parsed->outputPath, png) ? ok : failed;
+}

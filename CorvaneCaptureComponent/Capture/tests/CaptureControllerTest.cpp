@@ -1,0 +1,511 @@
+// The capture on a real X11 display (a private virtual display started by the
+// test's wrapper): real overlay windows, real mouse and key events, the real
+// screenshot tool or small stand-in scripts, and the PNG it leaves.
+
+#include "CorvaneCaptureComponent/Capture/CaptureController.h"
+#include "CorvaneCaptureComponent/Capture/SelectionOverlay.h"
+#include "CorvaneCaptureComponent/Capture/tests/CaptureTestApp.h"
+
+#include "platform/Scheduler.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+
+namespace corvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A colour that differs for every pixel of the test area, so a shifted or
+// scaled capture cannot match by chance.
+QRgb patternAt(int x, int y)
+{
+    return qRgb((x * 7 + y) % 256, (y * 5 + x / 3) % 256, ((x + y) * 3) % 256);
+}
+
+class PatternWindow : public QWidget {
+public:
+    explicit PatternWindow(const QRect& geometry)
+        : QWidget(nullptr, Qt::FramelessWindowHint)
+    {
+        setGeometry(geometry);
+        m_image = QImage(geometry.size(), QImage::Format_RGB32);
+        for (int y = 0; y < geometry.height(); ++y)
+            for (int x = 0; x < geometry.width(); ++x)
+                m_image.setPixel(x, y, patternAt(geometry.x() + x, geometry.y() + y));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_image);
+    }
+
+private:
+    QImage m_image;
+};
+
+bool screenShowsPattern(const QRect& area)
+{
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    for (int y = area.top(); y <= area.bottom(); y += 7)
+        for (int x = area.left(); x <= area.right(); x += 7)
+            if ((shot.pixel(x, y) & 0xffffff) != (patternAt(x, y) & 0xffffff))
+                return false;
+    return true;
+}
+
+bool spinUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 30000); }
+
+struct Recorded {
+    int calls = 0;
+    CaptureOutcome outcome;
+};
+
+class CaptureControllerTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        test::captureTestApp();
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run through run-under-xvfb.sh";
+        ASSERT_TRUE(m_dir.isValid());
+        ::unsetenv("CORVANE_CAPTURE_TIMING");
+    }
+
+    void TearDown() override
+    {
+        m_controller.reset();
+        // Panels and tool processes delete themselves on the event loop.
+        QTest::qWait(0);
+    }
+
+    CaptureController& controller(const QString& tool = QStringLiteral(CORVANE_SCREENSHOT_TOOL))
+    {
+        CaptureController::Configuration configuration;
+        configuration.screenshotTool = tool;
+        configuration.stagingDirectory = m_dir.filePath("staging");
+        configuration.timingOutput = [this](const std::string& line) { m_timingLines.push_back(line); };
+        if (m_screens)
+            configuration.screens = m_screens;
+        m_controller = std::make_unique<CaptureController>(m_scheduler, configuration);
+        return *m_controller;
+    }
+
+    QUrl output(const char* name = "out/capture.png") const { return QUrl::fromLocalFile(m_dir.filePath(name)); }
+
+    CaptureController::Completion recorder() { return [this](const CaptureOutcome& o) { ++m_result.calls; m_result.outcome = o; }; }
+
+    CaptureSelectionView* primaryView()
+    {
+        const auto panels = m_controller->panels();
+        return panels.empty() ? nullptr : panels.front()->view();
+    }
+
+    // A drag on the primary screen's overlay, in its view coordinates.
+    void drag(QPoint from, QPoint to)
+    {
+        CaptureSelectionView* view = primaryView();
+        ASSERT_NE(view, nullptr);
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(view, (from + to) / 2);
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    }
+
+    // After a selection: wait until the overlays are off the screen, then let
+    // the short pause before the tool pass.
+    void runToolAfterSelection(const QRect& mustShow = {})
+    {
+        ASSERT_TRUE(spinUntil([&] { return m_controller->panels().empty(); }));
+        if (!mustShow.isNull()) {
+            ASSERT_TRUE(spinUntil([&] { return screenShowsPattern(mustShow); }));
+        }
+        m_scheduler.advance(150ms);
+    }
+
+    QString script(const char* name, const std::string& body)
+    {
+        const QString path = m_dir.filePath(name);
+        std::ofstream(path.toStdString()) << "#!/bin/sh\n" << body << "\n";
+        ::chmod(path.toLocal8Bit().constData(), 0700);
+        return path;
+    }
+
+    QStringList stagingLeftovers() const
+    {
+        return QDir(m_dir.filePath("staging")).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir m_dir;
+    ManualScheduler m_scheduler;
+    std::unique_ptr<CaptureController> m_controller;
+    std::function<ScreenSpace()> m_screens;
+    std::vector<std::string> m_timingLines;
+    Recorded m_result;
+};
+
+TEST_F(CaptureControllerTest, CapturesExactlyTheDraggedRegion)
+{
+    PatternWindow pattern(QRect(100, 80, 600, 400));
+    pattern.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pattern));
+    ASSERT_TRUE(spinUntil([] { return screenShowsPattern(QRect(100, 80, 600, 400)); }));
+
+    controller().start(output(), nullptr, recorder());
+    ASSERT_TRUE(m_controller->isActive());
+    ASSERT_EQ(m_controller->panels().size(), 1u);
+    CaptureSelectionView* view = primaryView();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+
+    // Mid-drag, the overlay as the user sees it, kept for a person to look at.
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(150, 120));
+    QTest::mouseMove(view, QPoint(351, 261));
+    ASSERT_TRUE(view->grab().save(test::artefactPath("overlay-drag.png")));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(351, 261));
+    EXPECT_EQ(m_result.calls, 0);
+
+    runToolAfterSelection(QRect(150, 120, 201, 141));
+    ASSERT_TRUE(spinUntil([&] { return m_result.calls > 0; }));
+    ASSERT_EQ(m_result.calls, 1);
+    ASSERT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::captured) << m_result.outcome.message.toStdString();
+    // Global coordinates: y up from the bottom of the 800-point-high screen.
+    EXPECT_EQ(m_result.outcome.rect, QRectF(150, 800 - 261, 201, 141));
+    EXPECT_EQ(m_result.outcome.releasePoint, QPointF(351, 800 - 261));
+    EXPECT_EQ(m_result.outcome.outputURL, output());
+
+    QImage png(m_dir.filePath("out/capture.png"), "PNG");
+    ASSERT_EQ(png.size(), QSize(201, 141));
+    int wrong = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            if ((png.pixel(x, y) & 0xffffff) != (patternAt(150 + x, 120 + y) & 0xffffff))
+                ++wrong;
+    EXPECT_EQ(wrong, 0);
+    png.save(test::artefactPath("captured-region.png"));
+
+    EXPECT_TRUE(stagingLeftovers().isEmpty());
+    struct stat st {};
+    ASSERT_EQ(::stat(m_dir.filePath("staging").toLocal8Bit().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat(m_dir.filePath("out/capture.png").toLocal8Bit().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(CaptureControllerTest, CancelsOnEscapeRightButtonAndTooSmallSelections)
+{
+    struct Row {
+        const char* name;
+        std::function<void(CaptureControllerTest&)> act;
+    } rows[] = {
+        {"Escape on the view", [](CaptureControllerTest& t) { QTest::keyClick(t.primaryView(), Qt::Key_Escape); }},
+        {"Escape through the key monitor", [](CaptureControllerTest& t) { QTest::keyClick(t.primaryView()->window(), Qt::Key_Escape); }},
+        {"right button", [](CaptureControllerTest& t) { QTest::mousePress(t.primaryView(), Qt::RightButton, {}, QPoint(20, 20)); }},
+        {"a click without dragging", [](CaptureControllerTest& t) { t.drag(QPoint(40, 40), QPoint(40, 40)); }},
+        {"3 points high", [](CaptureControllerTest& t) { t.drag(QPoint(40, 40), QPoint(140, 43)); }},
+        {"cancel()", [](CaptureControllerTest& t) { t.m_controller->cancel(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_result = {};
+        controller().start(output(), nullptr, recorder());
+        ASSERT_TRUE(m_controller->isActive());
+        row.act(*this);
+        EXPECT_EQ(m_result.calls, 1);
+        EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::cancelled);
+        EXPECT_FALSE(m_controller->isActive());
+        EXPECT_TRUE(m_controller->panels().empty());
+        // The tool is never scheduled.
+        EXPECT_EQ(m_scheduler.pendingCount(), 0u);
+    }
+}
+
+TEST_F(CaptureControllerTest, KeysOtherThanEscapeAreSwallowedWhileSelecting)
+{
+    controller().start(output(), nullptr, recorder());
+    QTest::keyClick(primaryView(), Qt::Key_A);
+    QTest::keyClick(primaryView(), Qt::Key_Return);
+    EXPECT_TRUE(m_controller->isActive());
+    EXPECT_EQ(m_result.calls, 0);
+    m_controller->cancel();
+    EXPECT_EQ(m_result.calls, 1);
+}
+
+TEST_F(CaptureControllerTest, AFourPointSelectionIsAccepted)
+{
+    controller(script("ok-empty.sh", "exit 0")).start(output(), nullptr, recorder());
+    drag(QPoint(10, 10), QPoint(14, 14));
+    EXPECT_EQ(m_result.calls, 0);
+    EXPECT_EQ(m_scheduler.pendingCount(), 1u); // the pause before the tool
+    m_controller->cancel();
+    EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::cancelled);
+}
+
+TEST_F(CaptureControllerTest, DisplayChangeEndsTheSessionWhileSelectingAndWhileTheToolRuns)
+{
+    controller().start(output(), nullptr, recorder());
+    Q_EMIT QGuiApplication::primaryScreen()->geometryChanged(QGuiApplication::primaryScreen()->geometry());
+    ASSERT_EQ(m_result.calls, 1);
+    EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::failed);
+    EXPECT_EQ(m_result.outcome.message, CaptureText::displayChanged);
+    EXPECT_TRUE(m_controller->panels().empty());
+
+    // A tool that writes its file only after a while, then a display change.
+    m_result = {};
+    const QString gate = m_dir.filePath("gate");
+    const QString tool = script("slow.sh", "while [ ! -e '" + gate.toStdString() + "' ]; do sleep 0.05; done\n"
+                                           "cp '" + m_dir.filePath("sample.png").toStdString() + "' \"$6\"\n");
+    QImage(8, 8, QImage::Format_RGB32).save(m_dir.filePath("sample.png"));
+    controller(tool).start(output(), nullptr, recorder());
+    drag(QPoint(10, 10), QPoint(60, 60));
+    runToolAfterSelection();
+    Q_EMIT QGuiApplication::primaryScreen()->geometryChanged(QGuiApplication::primaryScreen()->geometry());
+    ASSERT_EQ(m_result.calls, 1);
+    EXPECT_EQ(m_result.outcome.message, CaptureText::displayChanged);
+    EXPECT_FALSE(QFile::exists(output().toLocalFile()));
+}
+
+TEST_F(CaptureControllerTest, AHangingToolTimesOutAndIsKilledASecondAfterTheTerminateRequest)
+{
+    const QString pidFile = m_dir.filePath("pid");
+    // Ignores the terminate request, so only the kill ends it.
+    const QString tool = script("hang.sh", "trap '' TERM\necho $$ > '" + pidFile.toStdString() + "'\nexec sleep 120");
+    controller(tool).start(output(), nullptr, recorder());
+    drag(QPoint(10, 10), QPoint(60, 60));
+    runToolAfterSelection();
+    ASSERT_TRUE(spinUntil([&] { return QFile(pidFile).size() > 0; }));
+    QFile f(pidFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const pid_t pid = f.readAll().trimmed().toInt();
+    ASSERT_GT(pid, 0);
+
+    m_scheduler.advance(11999ms);
+    EXPECT_EQ(m_result.calls, 0);
+    m_scheduler.advance(1ms);
+    ASSERT_EQ(m_result.calls, 1);
+    EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::failed);
+    EXPECT_EQ(m_result.outcome.message, CaptureText::toolTimedOut);
+
+    // Terminate was asked for and ignored; the kill comes a second later.
+    QTest::qWait(0);
+    EXPECT_EQ(::kill(pid, 0), 0);
+    m_scheduler.advance(1000ms);
+    ASSERT_TRUE(spinUntil([&] { return !QFile::exists(QStringLiteral("/proc/%1").arg(pid)); }));
+    EXPECT_EQ(m_result.calls, 1);
+    EXPECT_TRUE(stagingLeftovers().isEmpty());
+}
+
+TEST_F(CaptureControllerTest, ToolFailuresGiveTheirTexts)
+{
+    QImage(8, 8, QImage::Format_RGB32).save(m_dir.filePath("sample.png"));
+    const std::string sample = m_dir.filePath("sample.png").toStdString();
+    struct Row {
+        const char* name;
+        QString tool;
+        QString expected; // whole text, or prefix when prefixOnly
+        bool prefixOnly;
+    } rows[] = {
+        {"exit 0 without a file", script("none.sh", "exit 0"), CaptureText::invalidScreenshot, false},
+        {"non-zero exit with a file", script("fail.sh", "cp '" + sample + "' \"$6\"; exit 3"), CaptureText::invalidScreenshot, false},
+        {"a file that is no image", script("junk.sh", "echo junk > \"$6\""), CaptureText::invalidScreenshot, false},
+        {"no such program", m_dir.filePath("missing-tool"), CaptureText::toolLaunchFailedPrefix, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_result = {};
+        controller(row.tool).start(output(), nullptr, recorder());
+        drag(QPoint(10, 10), QPoint(60, 60));
+        runToolAfterSelection();
+        ASSERT_TRUE(spinUntil([&] { return m_result.calls > 0; }));
+        EXPECT_EQ(m_result.calls, 1);
+        EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::failed);
+        if (row.prefixOnly) {
+            EXPECT_TRUE(m_result.outcome.message.startsWith(row.expected)) << m_result.outcome.message.toStdString();
+            EXPECT_GT(m_result.outcome.message.size(), row.expected.size());
+        } else {
+            EXPECT_EQ(m_result.outcome.message, row.expected);
+        }
+        EXPECT_FALSE(QFile::exists(output().toLocalFile()));
+        EXPECT_TRUE(stagingLeftovers().isEmpty()) << stagingLeftovers().join(' ').toStdString();
+        EXPECT_EQ(m_scheduler.pendingCount(), 0u);
+    }
+}
+
+TEST_F(CaptureControllerTest, AnExistingOutputFileIsNotReplaced)
+{
+    QImage(8, 8, QImage::Format_RGB32).save(m_dir.filePath("sample.png"));
+    QDir().mkpath(m_dir.filePath("out"));
+    std::ofstream(m_dir.filePath("out/capture.png").toStdString()) << "earlier";
+    const QString tool = script("copy.sh", "cp '" + m_dir.filePath("sample.png").toStdString() + "' \"$6\"");
+    controller(tool).start(output(), nullptr, recorder());
+    drag(QPoint(10, 10), QPoint(60, 60));
+    runToolAfterSelection();
+    ASSERT_TRUE(spinUntil([&] { return m_result.calls > 0; }));
+    EXPECT_TRUE(m_result.outcome.message.startsWith(CaptureText::saveFailedPrefix)) << m_result.outcome.message.toStdString();
+    QFile earlier(m_dir.filePath("out/capture.png"));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier");
+    EXPECT_TRUE(stagingLeftovers().isEmpty());
+}
+
+TEST_F(CaptureControllerTest, RefusalsBeforeTheOverlayCompleteAtOnce)
+{
+    struct Row {
+        const char* name;
+        std::function<void(CaptureController&)> setUp;
+        QUrl url;
+        QString expected;
+    } rows[] = {
+        {"web URL", nullptr, QUrl("https://example.com/a.png"), CaptureText::invalidOutput},
+        {"permission check fails", [](CaptureController& c) { c.permissionCheck = []() -> bool { throw std::runtime_error("探测失败"); }; },
+         QUrl(), CaptureText::permissionCheckFailedPrefix + QStringLiteral("探测失败")},
+        {"access refused, named", [](CaptureController& c) { c.permissionCheck = [] { return false; }; c.permissionAppName = QStringLiteral("设计助手"); },
+         QUrl(), CaptureText::permissionDenied(QStringLiteral("设计助手"))},
+        {"access refused, empty name", [](CaptureController& c) { c.permissionCheck = [] { return false; }; c.permissionAppName = QString(); },
+         QUrl(), QStringLiteral("[SCREEN_CAPTURE_PERMISSION]系统尚未允许当前运行的「」截屏。请在系统设置的录屏权限中允许此应用；若已开启，请保存并完全重启应用后再试。")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_result = {};
+        CaptureController& c = controller();
+        if (row.setUp)
+            row.setUp(c);
+        std::vector<CaptureDiagnosticStage> stages;
+        c.start(row.url.isEmpty() ? output() : row.url,
+                [&](CaptureDiagnosticStage s, double ms, std::optional<int> screens) {
+                    stages.push_back(s);
+                    EXPECT_GE(ms, 0);
+                    EXPECT_FALSE(screens.has_value());
+                },
+                recorder());
+        ASSERT_EQ(m_result.calls, 1);
+        EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::failed);
+        EXPECT_EQ(m_result.outcome.message, row.expected);
+        EXPECT_FALSE(c.isActive());
+        EXPECT_TRUE(c.panels().empty());
+        if (row.url.isEmpty())
+            EXPECT_EQ(stages, std::vector<CaptureDiagnosticStage>{CaptureDiagnosticStage::permissionCheck});
+        else
+            EXPECT_TRUE(stages.empty());
+    }
+
+    m_result = {};
+    m_screens = [] { return ScreenSpace(); };
+    controller().start(output(), nullptr, recorder());
+    EXPECT_EQ(m_result.outcome.message, CaptureText::noScreens);
+}
+
+TEST_F(CaptureControllerTest, ASecondStartIsRefusedAndTheFirstGoesOn)
+{
+    controller().start(output(), nullptr, recorder());
+    Recorded second;
+    m_controller->start(output("b.png"), nullptr, [&](const CaptureOutcome& o) { ++second.calls; second.outcome = o; });
+    ASSERT_EQ(second.calls, 1);
+    EXPECT_EQ(second.outcome.message, CaptureText::busy);
+    EXPECT_TRUE(m_controller->isActive());
+    EXPECT_EQ(m_result.calls, 0);
+    QTest::keyClick(primaryView(), Qt::Key_Escape);
+    EXPECT_EQ(m_result.calls, 1);
+}
+
+TEST_F(CaptureControllerTest, TheCompletionMayStartTheNextCapture)
+{
+    controller();
+    int starts = 0;
+    std::function<void(const CaptureOutcome&)> again = [&](const CaptureOutcome& o) {
+        ++starts;
+        if (starts == 1)
+            m_controller->start(output(), nullptr, again);
+    };
+    m_controller->start(output(), nullptr, again);
+    m_controller->cancel();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(m_controller->isActive());
+    m_controller->cancel();
+    EXPECT_EQ(starts, 2);
+}
+
+TEST_F(CaptureControllerTest, ResigningActiveCancelsOnlyWhileSelecting)
+{
+    controller().start(output(), nullptr, recorder());
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    ASSERT_EQ(m_result.calls, 1);
+    EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::cancelled);
+
+    m_result = {};
+    controller(script("none.sh", "exit 0")).start(output(), nullptr, recorder());
+    drag(QPoint(10, 10), QPoint(60, 60));
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(m_result.calls, 0);
+    EXPECT_TRUE(m_controller->isActive());
+    m_controller->cancel();
+}
+
+TEST_F(CaptureControllerTest, TimingLinesAndStagesOfASuccessfulStart)
+{
+    ::setenv("CORVANE_CAPTURE_TIMING", "1", 1);
+    std::vector<std::pair<CaptureDiagnosticStage, std::optional<int>>> stages;
+    controller().start(output(), [&](CaptureDiagnosticStage s, double, std::optional<int> n) { stages.emplace_back(s, n); },
+                       recorder());
+    ASSERT_TRUE(spinUntil([&] { return stages.size() == 2; }));
+    EXPECT_EQ(stages[0].first, CaptureDiagnosticStage::permissionCheck);
+    EXPECT_EQ(stages[1].first, CaptureDiagnosticStage::overlayReady);
+    EXPECT_EQ(stages[1].second, std::optional<int>(1));
+    m_controller->cancel();
+
+    std::vector<std::string> phases;
+    for (const auto& line : m_timingLines) {
+        EXPECT_EQ(line.rfind("{\"module\":\"capture-start\",\"phase\":\"", 0), 0u) << line;
+        EXPECT_EQ(line.back(), '\n');
+        const auto start = line.find("\"phase\":\"") + 9;
+        phases.push_back(line.substr(start, line.find('"', start) - start));
+    }
+    const std::vector<std::string> expected{"start", "permission-ready", "panels-built", "application-activated",
+                                            "panels-ordered", "key-panel-ready", "first-draw-begin-0", "first-draw-0"};
+    EXPECT_EQ(phases, expected);
+    EXPECT_NE(m_timingLines.front().find("\"screens\":0}"), std::string::npos) << m_timingLines.front();
+    EXPECT_NE(m_timingLines.back().find("\"screens\":1}"), std::string::npos) << m_timingLines.back();
+
+    // Only "1" turns the lines on; a refused start still writes its first line.
+    for (const char* value : {"true", "01"}) {
+        m_timingLines.clear();
+        ::setenv("CORVANE_CAPTURE_TIMING", value, 1);
+        controller().start(QUrl("https://example.com/a.png"), nullptr, recorder());
+        EXPECT_TRUE(m_timingLines.empty()) << value;
+    }
+    m_timingLines.clear();
+    ::setenv("CORVANE_CAPTURE_TIMING", "1", 1);
+    controller().start(QUrl("https://example.com/a.png"), nullptr, recorder());
+    ASSERT_EQ(m_timingLines.size(), 1u);
+    EXPECT_NE(m_timingLines[0].find("\"phase\":\"start\""), std::string::npos);
+}
+
+TEST_F(CaptureControllerTest, DestroyingTheControllerTearsDownWithoutCompleting)
+{
+    controller().start(output(), nullptr, recorder());
+    QPointer<QWidget> panel = m_controller->panels().front();
+    m_controller.reset();
+    ASSERT_TRUE(spinUntil([&] { return panel.isNull(); }));
+    EXPECT_EQ(m_result.calls, 0);
+}
+
+} // namespace
+} // namespace corvane
