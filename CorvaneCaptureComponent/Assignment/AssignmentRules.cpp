@@ -184,7 +184,12 @@ std::filesystem::path rulesFolder()
 {
     if (const char* locator = std::getenv("CORVANE_ASSIGNMENT_RULES")) {
         // The variable names a file; the scripts are read beside it, whatever it is.
-        std::filesystem::path folder = std::filesystem::path(locator).parent_path();
+        // Its last component goes even when written with a trailing slash
+        // ("/a/rules/" reads from "/a"), which parent_path alone would keep.
+        std::string named(locator);
+        while (named.size() > 1 && named.back() == '/')
+            named.pop_back();
+        std::filesystem::path folder = std::filesystem::path(named).parent_path();
         return folder.empty() ? std::filesystem::path(".") : folder;
     }
     const auto resources = resourceFolder();
@@ -198,7 +203,13 @@ std::string readScript(const std::filesystem::path& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         fail("cannot read " + path.string());
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        // A read error (a folder in the script's place) throws from the stream buffer.
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception& error) {
+        fail("cannot read " + path.string() + ": " + error.what());
+    }
     if (in.bad())
         fail("cannot read " + path.string());
     if (!isValidUtf8(text))

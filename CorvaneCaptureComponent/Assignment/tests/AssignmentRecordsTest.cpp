@@ -476,6 +476,25 @@ TEST(HostCatalogInput, ContentHashMatchesIndependentDigest)
     EXPECT_EQ(in.contentHash(), "4b5784c97de85e34eb39eb1ebdd5e217121f1f52e24dea0e7fc7ab04c5dff12a");
 }
 
+TEST(HostCatalogInput, CanonicalTextOfAFullInputSortsKeysAtEveryDepth)
+{
+    // Every optional field present: the body keys, then each record's keys, in
+    // the documented order; "sync" and "snapshotFloor" left out.
+    const HostCatalogInput in = fullHostInput();
+    EXPECT_EQ(in.canonicalBody(),
+              R"({"legacyTitleMaterials":[{"id":"hm0","name":"旧物料","projectID":"hp1"}],)"
+              R"("materials":[{"activitySequence":4,"componentID":"M1","createdAt":"2026-01-01T00:00:00Z",)"
+              R"("creationIntent":{"id":"I1","name":"海报","projectID":"hp1","requesterID":"R1"},)"
+              R"("currentRequesterIDs":["R1"],"currentRequesterNames":["小王"],"id":"hm1",)"
+              R"("lastActivityAt":1700000000000,"name":"Banner/横幅","nameBase":{"name":"旧名","version":2},)"
+              R"("projectID":"hp1","requesterIDs":["R1"],"requesterName":"小王","requesterNames":["小王"],)"
+              R"("roundBoundaryCaptureIDs":["C1"],"workflowStatus":"done"}],)"
+              R"("projects":[{"id":"hp1","name":"项目/一","nameBase":{"name":"项目","version":1}}],)"
+              R"("trashProjects":["hp9"]})");
+    // printf '%s' '<the text above>' | sha256sum
+    EXPECT_EQ(in.contentHash(), "fd50cb76d2c42780418255688fc3cfdbe643644486f75122eace361d388b2677");
+}
+
 TEST(HostCatalogInput, DigestCoversWhatWasDecoded)
 {
     const std::string base = digestSample().contentHash();

@@ -3,9 +3,13 @@
 // argument text reaching the scripts unchanged.
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
+#include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
 #include "platform/ResourceBundle.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -140,6 +144,147 @@ TEST_F(RulesBridgeTest, RecordsTravelInTheirOwnJsonForm)
     EXPECT_FALSE(relations[0].materialID.has_value());
 }
 
+// Every entry keeps the arguments it was applied to; "normalized" hands the last
+// ones back as JSON, so a test can see exactly what each typed entry sent.
+const char* const kRecordingEngine = R"JS(
+var last = null;
+function keep(answer) { return function () { last = Array.prototype.slice.call(arguments); return answer; }; }
+var assignment = { capturedAt: 0, captureSeq: 0, timezoneOffset: 0, source: "unassigned", reason: "r",
+                   locks: [], revision: 0, relationSeq: 0, clockWarning: false };
+var AssignmentEngine = {
+    processOCR: keep({ assignment: assignment, detail: "", needsReview: false, reviewReasons: [],
+                       targetResolved: false, ruleVersion: "1", vocabularyVersion: "1" }),
+    creationResolution: keep({ kind: "create" }),
+    reviveIfCompleted: keep(null),
+    valid: keep(true),
+    relations: keep([]),
+    recent: keep({}),
+    candidates: keep([]),
+    resolve: keep(assignment),
+    rounds: keep([]),
+    normalized: function () { return JSON.stringify(last); },
+    matchKey: keep("k"),
+    acceptedDemand: keep(false),
+    sameScreenshotRound: keep(true),
+};
+)JS";
+
+TaskRecord recordWithMaterial(const char* id, std::optional<std::string> materialID, bool withAssignment = true)
+{
+    TaskRecord r;
+    r.id = id;
+    if (withAssignment) {
+        r.assignment = CaptureAssignment::forNewCapture(5, 1, 0, false);
+        r.assignment->materialID = std::move(materialID);
+    }
+    return r;
+}
+
+TEST_F(RulesBridgeTest, TypedEntriesSendTheirArgumentsInOrder)
+{
+    writeScripts(kRecordingEngine);
+    auto sent = [] { return QJsonDocument::fromJson(QByteArray::fromStdString(echo(""))).array(); };
+    auto text = [](const QJsonValue& v) {
+        return v.isObject() ? QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact).toStdString()
+                            : QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).toStdString();
+    };
+    const AssignmentCatalog catalog;
+    const CaptureAssignment assignment = CaptureAssignment::forNewCapture(7, 3, 28800, false);
+    const std::vector<VeskRelation> relations = {VeskRelation{"R", "P", std::nullopt, "E", 1, 2, std::nullopt}};
+
+    AssignmentRules::creationResolution("P", "海报", std::nullopt, true, catalog, relations);
+    QJsonArray args = sent();
+    ASSERT_EQ(args.size(), 3);
+    EXPECT_EQ(text(args[0]), R"({"name":"海报","projectID":"P","requesterID":null,"reuseExisting":true})")
+        << "no requester is sent as null, not left out";
+    EXPECT_TRUE(args[1].toObject().contains("projects"));
+    EXPECT_EQ(args[2].toArray().at(0).toObject().value("sourceEventID"), "E");
+
+    AssignmentRules::recent(std::nullopt, catalog, relations, std::nullopt);
+    args = sent();
+    ASSERT_EQ(args.size(), 4);
+    EXPECT_TRUE(args[0].isNull() && args[3].isNull()) << text(args[0]) << text(args[3]);
+    EXPECT_TRUE(args[1].isObject() && args[2].isArray());
+    AssignmentRules::recent(std::string("R"), catalog, relations, std::string("P"));
+    args = sent();
+    EXPECT_EQ(args[0], "R");
+    EXPECT_EQ(args[3], "P");
+
+    // Only records assigned to the material travel, in their order; none is an empty list.
+    const std::vector<TaskRecord> records = {recordWithMaterial("C1", std::string("M1")),
+                                             recordWithMaterial("C2", std::string("M2")),
+                                             recordWithMaterial("C3", std::nullopt),
+                                             recordWithMaterial("C4", std::nullopt, false),
+                                             recordWithMaterial("C5", std::string("M1"))};
+    AssignmentRules::rounds(records, "M1");
+    args = sent();
+    ASSERT_EQ(args.size(), 2);
+    ASSERT_EQ(args[0].toArray().size(), 2);
+    EXPECT_EQ(args[0].toArray().at(0).toObject().value("id"), "C1");
+    EXPECT_EQ(args[0].toArray().at(1).toObject().value("id"), "C5");
+    EXPECT_EQ(args[1], "M1");
+    AssignmentRules::rounds(records, "M9");
+    EXPECT_EQ(sent().at(0).toArray().size(), 0);
+
+    AssignmentRules::relations(records, catalog);
+    args = sent();
+    ASSERT_EQ(args.size(), 2);
+    EXPECT_EQ(args[0].toArray().size(), 5) << "every record, with or without assignment";
+    EXPECT_TRUE(args[1].toObject().contains("relations"));
+
+    const DemandEvent event{"M1", "C1", "USER_CONFIRMED", "2026-03-01T08:15:30.250Z", true};
+    const char* eventText = R"({"deliverableId":"M1","realDemand":true,"timestamp":"2026-03-01T08:15:30.250Z",)"
+                            R"("triggerDecisionStatus":"USER_CONFIRMED","triggerTaskId":"C1"})";
+    AssignmentRules::acceptedDemand(event);
+    args = sent();
+    ASSERT_EQ(args.size(), 1);
+    EXPECT_EQ(text(args[0]), eventText);
+    AssignmentRules::reviveIfCompleted("", event, {});
+    args = sent();
+    ASSERT_EQ(args.size(), 3);
+    EXPECT_EQ(args[0], "");
+    EXPECT_EQ(text(args[1]), eventText);
+    EXPECT_EQ(args[2], QJsonArray());
+
+    AssignmentRules::resolve(assignment, catalog, relations, "", false);
+    args = sent();
+    ASSERT_EQ(args.size(), 5);
+    EXPECT_EQ(args[0].toObject().value("captureSeq"), 3);
+    EXPECT_TRUE(args[1].isObject() && args[2].isArray());
+    EXPECT_EQ(args[3], "");
+    EXPECT_EQ(args[4], false);
+
+    AssignmentRules::candidates(assignment, catalog, relations);
+    args = sent();
+    ASSERT_EQ(args.size(), 3);
+    EXPECT_EQ(args[0].toObject().value("timezoneOffset"), 28800);
+
+    AssignmentRules::valid(VeskMaterial{"M1", "P", "n", {}, true, false, {}, {}, {}, {}, {}, {}, {}}, catalog);
+    args = sent();
+    ASSERT_EQ(args.size(), 2);
+    EXPECT_EQ(args[0].toObject().value("id"), "M1");
+    EXPECT_TRUE(args[1].toObject().contains("materials"));
+
+    AssignmentRules::matchKey("名/称");
+    EXPECT_EQ(sent(), (QJsonArray{"名/称"}));
+    AssignmentRules::sameScreenshotRound(1000, 2000);
+    EXPECT_EQ(sent(), (QJsonArray{1000, 2000}));
+
+    TitleContext context{"C1", "旧标题", true, TitleContext::kTriggerOCR, {}};
+    context.records.push_back(TitleContextRecord{"C4", "t", std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0});
+    AssignmentRules::processOCR(QJsonObject{{"messages", QJsonArray{"a"}}}, assignment, catalog, relations, context);
+    args = sent();
+    ASSERT_EQ(args.size(), 5);
+    EXPECT_EQ(args[0].toObject().value("messages"), QJsonArray{"a"});
+    EXPECT_EQ(args[1].toObject().value("captureSeq"), 3);
+    EXPECT_TRUE(args[2].toObject().contains("requesters"));
+    EXPECT_EQ(args[3].toArray().size(), 1);
+    EXPECT_EQ(text(args[4]),
+              R"({"captureID":"C1","existingTitle":"旧标题","records":[{"captureID":"C4","capturedAt":null,)"
+              R"("materialID":null,"projectID":null,"requesterID":null,"timezoneOffset":0,"title":"t"}],)"
+              R"("titleEditedManually":true,"trigger":"OCR"})");
+}
+
 struct FailureRow {
     const char* name;
     std::function<void()> call;
@@ -189,6 +334,29 @@ TEST_F(RulesBridgeTest, MissingScriptFailsEveryCallUntilItIsBack)
     EXPECT_THROW(echo("x"), RulesError);
     writeFile("title-lexicon.js", "order.push('lexicon');");
     EXPECT_EQ(echo("x"), "x"); // read again: a failed read was not kept
+}
+
+TEST_F(RulesBridgeTest, ScriptThatCannotBeReadIsARulesFailure)
+{
+    // A folder where a script belongs opens but cannot be read.
+    fs::remove(root() / "title-lexicon.js");
+    fs::create_directory(root() / "title-lexicon.js");
+    EXPECT_THROW(echo("x"), RulesError);
+    fs::remove(root() / "title-lexicon.js");
+    writeFile("title-lexicon.js", "order.push('lexicon');");
+    EXPECT_EQ(echo("x"), "x");
+}
+
+TEST_F(RulesBridgeTest, LocatorLosesItsLastComponentEvenWithATrailingSlash)
+{
+    // The variable names a file: "<dir>/" names the folder <dir>, so the scripts
+    // are read from the folder above it, like "<dir>/anything" reads from <dir>.
+    fs::create_directories(root() / "inner");
+    setenv("CORVANE_ASSIGNMENT_RULES", ((root() / "inner").string() + "/").c_str(), 1);
+    EXPECT_EQ(echo("beside"), "beside");
+    setenv("CORVANE_ASSIGNMENT_RULES", ((root() / "inner").string() + "//").c_str(), 1);
+    AssignmentRules::resetForTesting();
+    EXPECT_EQ(echo("beside"), "beside");
 }
 
 TEST_F(RulesBridgeTest, ScriptThatIsNotUtf8Fails)
