@@ -95,7 +95,9 @@ void Host::start()
     if (!data)
         fatalStop("缺少数据目录");
     std::error_code error;
-    m_root = std::filesystem::absolute(*data, error).lexically_normal().string();
+    // Not folded lexically: ".." after a symbolic link must mean what the
+    // system makes of it, or another folder than the one named gets locked.
+    m_root = std::filesystem::absolute(*data, error).string();
     if (error)
         fatalStop(errnoMessage("resolve", *data, error.value()));
     std::filesystem::create_directories(m_root, error);

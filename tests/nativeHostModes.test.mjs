@@ -2,9 +2,14 @@
 // pipes and its exit status.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, statSync, writeFileSync } from 'node:fs';
+import { spawn } from 'node:child_process';
+import {
+  chmodSync, closeSync, existsSync, mkdirSync, openSync, readFileSync, realpathSync, statSync, symlinkSync,
+  unlinkSync, writeFileSync,
+} from 'node:fs';
 import path from 'node:path';
-import { HostProcess, baseEnv, runOnce, tempDir } from './lib/hostProcess.mjs';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { HostProcess, baseEnv, hostBinary, runOnce, tempDir } from './lib/hostProcess.mjs';
 
 const contractKeys = [
   'taskMutationContract', 'assignmentContract', 'requesterContract',
@@ -63,6 +68,120 @@ test('restore check of a marked folder prints its counts without newline',
     assert.equal(result.stdout.toString(), '{"reboundStagedCopies":0,"externalReferencesPreserved":0}');
   });
 
+const shelfLinked = process.env.CORVANE_SHELF_STORE === '1';
+
+// A folder as a backup restore leaves it: the marker, and "Island" with a shelf
+// written on another machine (its staged copies' URLs, bookmarks and
+// identities name files that are not there any more), two staged copies (one
+// in the flat layout, one in its entry's own folder) and two references to
+// files outside the shelf.
+function restoredFolder() {
+  const dir = tempDir('corvane-restore-');
+  const ids = ['0F8FAD5B-D9CB-469F-A165-70867728950E', '7C9E6679-7425-40DE-944B-E07FC1F90AE7',
+    'A3BB189E-8BF9-3888-9912-ACE4E6543002', 'E0E8F5C2-1D2B-4F3A-8C4D-5E6F7A8B9C0D'];
+  const staging = path.join(dir, 'Island', '临时文件架');
+  mkdirSync(path.join(staging, ids[1]), { recursive: true });
+  writeFileSync(path.join(staging, 'one.png'), '1');
+  writeFileSync(path.join(staging, ids[1], 'two.png'), '2');
+  writeFileSync(path.join(dir, '.corvane-restore-in-progress'), '');
+  const old = (name) => pathToFileURL(`/backup/elsewhere/Island/临时文件架/${name}`).href;
+  const items = [
+    { addedAt: 700000000, bookmark: 'c3RhbGUtMQ==', id: ids[0], identity: 'stale-1',
+      managedRelativePath: 'one.png', title: 'one.png', url: old('one.png') },
+    { addedAt: 700000001.5, bookmark: 'c3RhbGUtMg==', id: ids[1], identity: 'stale-2',
+      managedRelativePath: `${ids[1]}/two.png`, title: 'two.png', url: old(`${ids[1]}/two.png`) },
+    { addedAt: 700000002, bookmark: 'cmVmLTE=', id: ids[2], identity: 'ref-1', title: 'plan.txt',
+      url: pathToFileURL('/home/someone/plan.txt').href },
+    { addedAt: 700000003, bookmark: 'cmVmLTI=', id: ids[3], identity: 'ref-2', title: '需求 #2.txt',
+      url: pathToFileURL('/home/someone/需求 #2.txt').href },
+  ];
+  const shelves = path.join(dir, 'Island', 'shelves.json');
+  writeFileSync(shelves, JSON.stringify({ items, schema: 1 }, null, 2));
+  return { dir, staging, shelves, items };
+}
+
+test('restore check rebinds a restored shelf and prints its counts', { skip: !shelfLinked && 'shelf store not linked' },
+  async (t) => {
+    await t.test('absolute folder', async () => {
+      const { dir, staging, shelves, items } = restoredFolder();
+      const result = await runOnce(['--verify-restored-shelf', dir]);
+      assert.equal(result.stderr.toString(), '');
+      assert.equal(result.code, 0);
+      assert.equal(result.stdout.toString(), '{"reboundStagedCopies":2,"externalReferencesPreserved":2}');
+      const after = JSON.parse(readFileSync(shelves, 'utf8')).items;
+      assert.equal(after.length, items.length);
+      for (const [index, was] of items.entries()) {
+        const now = after.find((item) => item.id === was.id);
+        assert.ok(now, `entry ${index} kept`);
+        if (!was.managedRelativePath) {
+          assert.deepEqual(now, was, `reference ${index} untouched`);
+          continue;
+        }
+        for (const key of ['addedAt', 'title', 'managedRelativePath']) assert.deepEqual(now[key], was[key], key);
+        const copy = realpathSync(path.join(staging, was.managedRelativePath));
+        assert.equal(fileURLToPath(now.url), copy, `staged copy ${index} points at the restored file`);
+        assert.notEqual(now.identity, was.identity);
+        assert.notEqual(now.bookmark, was.bookmark);
+      }
+    });
+    await t.test('relative folder', async () => {
+      const { dir } = restoredFolder();
+      const result = await runOnce(['--verify-restored-shelf', path.basename(dir)], { cwd: path.dirname(dir) });
+      assert.equal(result.code, 0, result.stderr.toString());
+      assert.equal(result.stdout.toString(), '{"reboundStagedCopies":2,"externalReferencesPreserved":2}');
+    });
+  });
+
+test('restore check failures: the error text and a newline on standard error, status 1',
+  { skip: !shelfLinked && 'shelf store not linked' }, async (t) => {
+    const rows = [
+      { name: 'marker is a folder', message: '恢复目录缺少校验标记',
+        spoil: ({ dir }) => {
+          unlinkSync(path.join(dir, '.corvane-restore-in-progress'));
+          mkdirSync(path.join(dir, '.corvane-restore-in-progress'));
+        } },
+      { name: 'marker is a link', message: '恢复目录缺少校验标记',
+        spoil: ({ dir }) => {
+          unlinkSync(path.join(dir, '.corvane-restore-in-progress'));
+          writeFileSync(path.join(dir, 'target'), '');
+          symlinkSync(path.join(dir, 'target'), path.join(dir, '.corvane-restore-in-progress'));
+        } },
+      { name: 'a staged copy is missing', message: '找不到原文件或无法读取，请确认文件仍存在。',
+        spoil: ({ staging }) => unlinkSync(path.join(staging, 'one.png')) },
+      { name: 'shelf of another schema', message: '文件架数据版本不兼容；原文件已保留。',
+        spoil: ({ shelves }) => writeFileSync(shelves, '{"items":[],"schema":2}') },
+    ];
+    for (const row of rows) {
+      await t.test(row.name, async () => {
+        const folder = restoredFolder();
+        row.spoil(folder);
+        const before = readFileSync(folder.shelves);
+        const result = await runOnce(['--verify-restored-shelf', folder.dir]);
+        assert.equal(result.code, 1);
+        assert.equal(result.stdout.length, 0);
+        assert.equal(result.stderr.toString(), `${row.message}\n`);
+        assert.deepEqual(readFileSync(folder.shelves), before, 'the shelf is left as it was');
+      });
+    }
+  });
+
+test('"--data" names the folder as the system resolves it: ".." after a link leaves the link target',
+  async () => {
+    const base = tempDir();
+    mkdirSync(path.join(base, 'A'));
+    mkdirSync(path.join(base, 'B', 'inner'), { recursive: true });
+    symlinkSync(path.join(base, 'B', 'inner'), path.join(base, 'A', 'L'));
+    // Spelled out: path.join would fold the ".." itself.
+    const host = await HostProcess.start(`${base}/A/L/../D`);
+    try {
+      assert.equal(host.ready.event, 'ready');
+      assert.ok(existsSync(path.join(base, 'B', 'D', '.host.lock')));
+      assert.equal(existsSync(path.join(base, 'A', 'D')), false);
+    } finally {
+      await host.endInput();
+    }
+  });
+
 test('fatal start-up stops with one event and status 1', async (t) => {
   const rows = [
     { name: 'no --data', args: [], message: '缺少数据目录' },
@@ -74,6 +193,42 @@ test('fatal start-up stops with one event and status 1', async (t) => {
       const result = await runOnce(row.args);
       assert.equal(result.code, 1);
       assert.equal(result.stdout.toString(), JSON.stringify({ event: 'fatal', message: row.message }) + '\n');
+    });
+  }
+});
+
+// Standard output opened read-only, so every write of the process fails.
+// Standard error must then hold the writer's line for each lost line and
+// nothing else (Qt's own run-time-folder warning is kept away).
+test('lines that cannot be written: one standard-error line each, the status unchanged', async (t) => {
+  const runtime = tempDir('corvane-runtime-');
+  chmodSync(runtime, 0o700);
+  const rows = [
+    { name: 'fatal start-up', args: [], input: '', code: 1, lost: 1 },
+    { name: 'ready and a reply', args: ['--data', tempDir()], input: '{"id":"a","method":"bogus"}\n', code: 0, lost: 2 },
+  ];
+  for (const row of rows) {
+    await t.test(row.name, async () => {
+      const sink = openSync(path.join(runtime, 'stdout'), 'a+');
+      closeSync(sink);
+      const readOnly = openSync(path.join(runtime, 'stdout'), 'r');
+      try {
+        const result = await new Promise((resolve, reject) => {
+          const child = spawn(hostBinary, row.args, {
+            env: baseEnv({ XDG_RUNTIME_DIR: runtime }), stdio: ['pipe', readOnly, 'pipe'],
+          });
+          let stderr = '';
+          child.stderr.on('data', (d) => { stderr += d; });
+          child.on('error', reject);
+          child.on('close', (code) => resolve({ code, stderr }));
+          child.stdin.on('error', () => {});
+          child.stdin.end(row.input);
+        });
+        assert.equal(result.code, row.code);
+        assert.equal(result.stderr, 'Corvane host output failed\n'.repeat(row.lost));
+      } finally {
+        closeSync(readOnly);
+      }
     });
   }
 });
@@ -105,12 +260,15 @@ test('a second process on the same folder stops; the first keeps running', async
   }
 });
 
-test('the lock is released with the process', async () => {
+test('the lock is released with the process; an existing lock file is neither truncated nor written', async () => {
   const first = await HostProcess.start();
   await first.endInput();
+  const lock = path.join(first.dataDir, '.host.lock');
+  writeFileSync(lock, 'left by an older process');
   const again = await HostProcess.start(first.dataDir);
   assert.equal(again.ready.event, 'ready');
   await again.endInput();
+  assert.equal(readFileSync(lock, 'utf8'), 'left by an older process');
 });
 
 test('SIGTERM while the host is connected asks the host to quit', async () => {

@@ -26,9 +26,22 @@ sources=(
   "$root/platform/"{JsonWriter,Posix,Scheduler}.cpp
   "$work/gen/moc_Host.cpp" "$work/gen/moc_StdinReader.cpp"
 )
-# shellcheck disable=SC2086
-clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$root" $qt_flags "${sources[@]}" $qt_libs -o "$work/framing_fuzzer"
+flags="-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I$root $qt_flags"
+
+# Rebuilt only when a source or header changed since the last build; the
+# objects are compiled side by side (this is most of the test's time).
+fuzzer="$work/framing_fuzzer"
+if [ ! -x "$fuzzer" ] || [ -n "$(find "$root/native-host" "$root/platform" -newer "$fuzzer" \( -name '*.cpp' -o -name '*.h' \) -print -quit)" ]; then
+  mkdir -p "$work/obj"
+  rm -f "$work/obj/"*.o
+  jobs=$(( $(nproc) < 3 ? $(nproc) : 3 ))
+  # shellcheck disable=SC2086
+  printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I{} sh -c \
+    'clang++ '"$flags"' -c "$1" -o "$2/obj/$(basename "$1" .cpp).o"' _ {} "$work"
+  # shellcheck disable=SC2086
+  clang++ -fsanitize=fuzzer,address,undefined "$work/obj/"*.o $qt_libs -o "$fuzzer.tmp"
+  mv "$fuzzer.tmp" "$fuzzer"
+fi
 
 export QT_QPA_PLATFORM=offscreen
-"$work/framing_fuzzer" -runs="$runs" -max_total_time=20 -max_len=8192 -timeout=10 "$work/corpus"
+"$fuzzer" -runs="$runs" -max_total_time=20 -max_len=8192 -timeout=10 "$work/corpus"

@@ -1,10 +1,17 @@
 #include "native-host/CommandLine.h"
 #include "native-host/HostError.h"
 #include "native-host/HostJson.h"
+#include "native-host/LineWriter.h"
 
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <limits>
 
 namespace corvane {
 namespace {
@@ -59,6 +66,47 @@ TEST(ProtocolLine, SortsKeysEscapesSlashesAndKeepsIntegers)
 TEST(ProtocolLine, RefusesNumbersJsonCannotCarry)
 {
     EXPECT_FALSE(encodeProtocolLine(QJsonObject{{"n", std::numeric_limits<double>::infinity()}}));
+}
+
+// Everything written to a descriptor, from its start.
+std::string contents(int fd)
+{
+    std::string bytes(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
+    EXPECT_EQ(::pread(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    return bytes;
+}
+
+TEST(LineWriter, WritesWholeLinesAndReportsEveryFailureOnTheErrorDescriptor)
+{
+    const int writable = ::memfd_create("out", MFD_CLOEXEC);
+    const int readOnly = ::open("/dev/null", O_RDONLY | O_CLOEXEC); // every write fails
+    const struct {
+        const char* name;
+        int outputFd;
+        QJsonObject line;
+        bool written;
+        const char* output;
+    } rows[] = {
+        {"written", writable, QJsonObject{{"b", 1}, {"a", "x/y"}}, true, "{\"a\":\"x\\/y\",\"b\":1}\n"},
+        {"write fails", readOnly, QJsonObject{{"a", 1}}, false, ""},
+        {"cannot be encoded", writable, QJsonObject{{"n", std::numeric_limits<double>::quiet_NaN()}}, false, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(::ftruncate(writable, 0), 0);
+        ::lseek(writable, 0, SEEK_SET);
+        const int errors = ::memfd_create("err", MFD_CLOEXEC);
+        LineWriter writer(row.outputFd, errors);
+        EXPECT_EQ(writer.writeLine(row.line), row.written);
+        EXPECT_EQ(contents(writable), row.output);
+        EXPECT_EQ(contents(errors), row.written ? "" : "Corvane host output failed\n");
+        // The writer carries on after a failure.
+        LineWriter next(writable, errors);
+        EXPECT_TRUE(next.writeLine(QJsonObject{{"after", true}}));
+        ::close(errors);
+    }
+    ::close(writable);
+    ::close(readOnly);
 }
 
 TEST(UuidText, AcceptsOnlyTheHyphenatedForm)

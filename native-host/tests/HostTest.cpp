@@ -266,6 +266,33 @@ TEST_F(HostTest, ComponentCloseStartsOnceWhileInProgress)
     EXPECT_EQ(closeCalls, 2);
 }
 
+TEST_F(HostTest, TerminationRequestsFollowTheConnection)
+{
+    int closeCalls = 0;
+    m_host.setComponentClose([&](std::function<void(bool)>) { ++closeCalls; });
+    std::vector<std::string> outcomes;
+    m_host.requestNoteEdit("c", "n", "b", recorder(outcomes));
+    output();
+
+    // Connected: the host decides; nothing is failed or closed.
+    m_host.requestTermination();
+    EXPECT_EQ(output(), std::vector<std::string>{R"({"event":"quit-requested"})"});
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_EQ(closeCalls, 0);
+
+    // End of input (an unterminated tail is dropped, not parsed), repeated,
+    // then termination requests: one failure per request, one close.
+    m_host.receive(R"({"id":"tail","method":"bogus"})");
+    m_host.receive({});
+    EXPECT_FALSE(m_host.parentConnected());
+    m_host.receive({});
+    m_host.requestTermination();
+    m_host.requestTermination();
+    EXPECT_EQ(output(), std::vector<std::string>{});
+    EXPECT_EQ(outcomes, std::vector<std::string>{"error:主体已断开，未能确认备注保存。请保留输入后重试。"});
+    EXPECT_EQ(closeCalls, 1);
+}
+
 TEST_F(HostTest, NotificationMergeResultAnswersWithASnapshot)
 {
     m_host.setSnapshotSource([] { return QJsonObject{{"tasks", QJsonArray{}}}; });
