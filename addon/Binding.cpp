@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <exception>
 #include <new>
-#include <utility>
 #include <vector>
 
 namespace quaylet {
@@ -28,20 +27,31 @@ constexpr const char* kAsyncResourceName = "CorvaneQuaylet";
 enum class TransformMode : std::uintptr_t { Decrypt = 0, Encrypt = 1 };
 
 // Buffers handed to JavaScript during one transform call, zeroed if the
-// call fails after all.
+// call fails after all. A property setter may have detached a buffer and let
+// its memory be freed meanwhile, so each one's memory is looked up again when
+// it is wiped rather than trusted from when it was made.
 class ResultBuffers {
 public:
     void reserve(std::size_t count) { m_buffers.reserve(count); }
-    void add(void* data, std::size_t length) { m_buffers.emplace_back(data, length); }
-    void wipe() noexcept
+    void add(napi_value buffer) { m_buffers.push_back(buffer); }
+    void wipe(napi_env env) noexcept
     {
-        for (const auto& [data, length] : m_buffers) {
+        for (napi_value buffer : m_buffers) {
+            wipeBuffer(env, buffer);
+        }
+    }
+    static void wipeBuffer(napi_env env, napi_value buffer) noexcept
+    {
+        void* data = nullptr;
+        std::size_t length = 0;
+        if (napi_get_buffer_info(env, buffer, &data, &length) == napi_ok) {
             wipeMemory(data, length);
         }
     }
 
 private:
-    std::vector<std::pair<void*, std::size_t>> m_buffers;
+    // Handles stay valid until the callback returns.
+    std::vector<napi_value> m_buffers;
 };
 
 void check(napi_status status)
@@ -165,13 +175,12 @@ napi_value buildCandidates(napi_env env, std::vector<StorageCandidate>& candidat
                                       &identity));
         check(napi_set_named_property(env, object, "identity", identity));
         check(napi_set_element(env, array, static_cast<uint32_t>(i), object));
-        void* data = nullptr;
         napi_value bytes = nullptr;
-        check(napi_create_buffer_copy(env, candidate.bytes.size(), candidate.bytes.data(), &data,
+        check(napi_create_buffer_copy(env, candidate.bytes.size(), candidate.bytes.data(), nullptr,
                                       &bytes));
-        buffers.add(data, candidate.bytes.size());
+        buffers.add(bytes);
         if (napi_set_named_property(env, object, "bytes", bytes) != napi_ok) {
-            wipeMemory(data, candidate.bytes.size());
+            ResultBuffers::wipeBuffer(env, bytes);
             check(napi_generic_failure);
         }
     }
@@ -180,10 +189,9 @@ napi_value buildCandidates(napi_env env, std::vector<StorageCandidate>& candidat
 
 napi_value buildRecord(napi_env env, const SecureBytes& record, ResultBuffers& buffers)
 {
-    void* data = nullptr;
     napi_value buffer = nullptr;
-    check(napi_create_buffer_copy(env, record.size(), record.data(), &data, &buffer));
-    buffers.add(data, record.size());
+    check(napi_create_buffer_copy(env, record.size(), record.data(), nullptr, &buffer));
+    buffers.add(buffer);
     return buffer;
 }
 
@@ -228,10 +236,10 @@ napi_value transformStorage(napi_env env, napi_callback_info info)
         std::vector<StorageCandidate> candidates = ReadStorageCandidates(bytes, length, allNames);
         return buildCandidates(env, candidates, buffers);
     } catch (const std::exception& failure) {
-        buffers.wipe();
+        buffers.wipe(env);
         throwStorageError(env, failure.what());
     } catch (...) {
-        buffers.wipe();
+        buffers.wipe(env);
         throwStorageError(env, kMessageResultUnavailable);
     }
     return nullptr;

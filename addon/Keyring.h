@@ -54,8 +54,9 @@ class Keyring {
 public:
     virtual ~Keyring() = default;
 
-    // The first item whose service and account attributes match the row,
-    // preferring an unlocked one. ItemNotFound when there is none.
+    // The item whose service and account attributes match the row, preferring
+    // an unlocked one; of several, always the same one (the first created).
+    // ItemNotFound when there is none.
     virtual KeychainStatus findItem(const KeychainName& row, KeyringObject& item) = 0;
 
     // The collection new items go to. ItemNotFound when there is none.

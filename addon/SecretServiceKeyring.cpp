@@ -3,6 +3,7 @@
 #define SECRET_API_SUBJECT_TO_CHANGE
 #include <libsecret/secret.h>
 
+#include <cstring>
 #include <memory>
 
 namespace quaylet {
@@ -112,6 +113,27 @@ KeychainStatus readCollectionLocked(SecretService* service, const std::string& p
     return KeychainStatus::Success;
 }
 
+// Of several items with the same attributes (two programs that both added
+// one), every caller must keep to the same one, for good: the service returns
+// matches in no stable order. Items are numbered as they are created, so the
+// shortest, then smallest path is the first one added.
+const gchar* oldestPath(gchar** paths)
+{
+    const gchar* oldest = nullptr;
+    for (gchar** path = paths; path != nullptr && *path != nullptr; ++path) {
+        if (oldest == nullptr) {
+            oldest = *path;
+            continue;
+        }
+        const std::size_t length = std::strlen(*path);
+        const std::size_t oldestLength = std::strlen(oldest);
+        if (length < oldestLength || (length == oldestLength && std::strcmp(*path, oldest) < 0)) {
+            oldest = *path;
+        }
+    }
+    return oldest;
+}
+
 } // namespace
 
 KeychainStatus SecretServiceKeyring::findItem(const KeychainName& row, KeyringObject& item)
@@ -133,12 +155,12 @@ KeychainStatus SecretServiceKeyring::findItem(const KeychainName& row, KeyringOb
     if (!ok) {
         return statusOf(error.get());
     }
-    if (unlocked && unlocked.get()[0] != nullptr) {
-        item = {unlocked.get()[0], false};
+    if (const gchar* path = oldestPath(unlocked.get())) {
+        item = {path, false};
         return KeychainStatus::Success;
     }
-    if (locked && locked.get()[0] != nullptr) {
-        item = {locked.get()[0], true};
+    if (const gchar* path = oldestPath(locked.get())) {
+        item = {path, true};
         return KeychainStatus::Success;
     }
     return KeychainStatus::ItemNotFound;

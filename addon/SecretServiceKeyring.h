@@ -2,6 +2,7 @@
 // The keyring on the session's Secret Service (libsecret). Items carry the
 // row's service and account as attributes and the password as bytes; new
 // items go to the "default" collection and never replace an existing one.
+// Of several items matching one row, the first one created is the row's item.
 // No call ever unlocks or prompts except unlock().
 //
 // Safe to call from any thread; calls block on the session bus.

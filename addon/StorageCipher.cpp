@@ -21,6 +21,19 @@ constexpr std::size_t kBlockLength = 16;
 constexpr std::array<std::uint8_t, 16> kIv{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                            ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
+// Zeroes a block when the scope ends, also when an allocation throws.
+class ScopedWipe {
+public:
+    ScopedWipe(void* data, std::size_t length) : m_data(data), m_length(length) {}
+    ~ScopedWipe() { wipeMemory(m_data, m_length); }
+    ScopedWipe(const ScopedWipe&) = delete;
+    ScopedWipe& operator=(const ScopedWipe&) = delete;
+
+private:
+    void* m_data;
+    std::size_t m_length;
+};
+
 struct CipherContextFree {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
@@ -71,16 +84,15 @@ bool Transform(const Password& password, const std::uint8_t* input, std::size_t 
         return false;
     }
     std::array<std::uint8_t, kKeyLength> key{};
+    const ScopedWipe keyWipe(key.data(), key.size());
     if (PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(password.data.data()),
                           static_cast<int>(password.length()), kSalt.data(),
                           static_cast<int>(kSalt.size()), kIterations, EVP_sha1(),
                           static_cast<int>(key.size()), key.data()) != 1) {
-        wipeMemory(key.data(), key.size());
         return false;
     }
     output.assign(length + kBlockLength, 0);
     const bool ok = RunCipher(key.data(), input, length, encrypt, output);
-    wipeMemory(key.data(), key.size());
     if (!ok) {
         WipeStorageBytes(output);
         output.clear();

@@ -4,6 +4,9 @@
 //
 //   QUAYLET_TEST_KEYRING=racing            another program's item gets in
 //                                          first whenever the module adds one
+//   QUAYLET_TEST_KEYRING=late-rival        another program adds its item just
+//                                          before the module's add, which then
+//                                          adds a second item beside it
 //   QUAYLET_TEST_NOTIFICATION_TIMEOUT_MS=N the query waits N ms
 
 #include "addon/ModuleDefaults.h"
@@ -19,10 +22,11 @@ namespace {
 constexpr char kRivalPassword[] = "rival-password";
 
 // Whenever the module adds an item, another program's item with another
-// password lands instead, and the add reports the item as already there.
+// password lands instead (or, when `alongside`, first and then the module's
+// own as a second item with the same attributes).
 class RacingKeyring final : public Keyring {
 public:
-    explicit RacingKeyring(Keyring& real) : m_real(real) {}
+    RacingKeyring(Keyring& real, bool alongside) : m_real(real), m_alongside(alongside) {}
 
     KeychainStatus findItem(const KeychainName& row, KeyringObject& item) override
     {
@@ -38,15 +42,20 @@ public:
         return m_real.copyContent(itemPath, password);
     }
     KeychainStatus addItem(const std::string& collectionPath, const KeychainName& row,
-                           const std::uint8_t*, std::size_t) override
+                           const std::uint8_t* bytes, std::size_t length) override
     {
-        return m_real.addItem(collectionPath, row,
-                              reinterpret_cast<const std::uint8_t*>(kRivalPassword),
-                              sizeof(kRivalPassword) - 1);
+        const KeychainStatus status =
+            m_real.addItem(collectionPath, row, reinterpret_cast<const std::uint8_t*>(kRivalPassword),
+                           sizeof(kRivalPassword) - 1);
+        if (!m_alongside || status != KeychainStatus::Success) {
+            return status;
+        }
+        return m_real.addItem(collectionPath, row, bytes, length);
     }
 
 private:
     Keyring& m_real;
+    bool m_alongside;
 };
 
 } // namespace
@@ -54,10 +63,16 @@ private:
 Keyring& DefaultKeyring()
 {
     static SecretServiceKeyring real;
-    static RacingKeyring racing(real);
+    static RacingKeyring racing(real, false);
+    static RacingKeyring lateRival(real, true);
     const char* mode = std::getenv("QUAYLET_TEST_KEYRING");
-    return mode != nullptr && std::strcmp(mode, "racing") == 0 ? static_cast<Keyring&>(racing)
-                                                               : real;
+    if (mode != nullptr && std::strcmp(mode, "racing") == 0) {
+        return racing;
+    }
+    if (mode != nullptr && std::strcmp(mode, "late-rival") == 0) {
+        return lateRival;
+    }
+    return real;
 }
 
 std::chrono::milliseconds NotificationTimeout()

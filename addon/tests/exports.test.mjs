@@ -7,6 +7,15 @@ import { expectedBytesError, loadModule, messages, record, storageError } from '
 
 const quaylet = loadModule();
 
+// A Buffer over its own memory, which is then transferred away: it reads as empty.
+function detached(bytes) {
+  const buffer = Buffer.from(new ArrayBuffer(bytes.length));
+  bytes.copy(buffer);
+  structuredClone(buffer.buffer, { transfer: [buffer.buffer] });
+  assert.equal(buffer.length, 0);
+  return buffer;
+}
+
 test('exports the six functions in order', () => {
   assert.deepEqual(Object.keys(quaylet), [
     'getAuthorizationStatus',
@@ -95,6 +104,7 @@ test('records of the wrong shape are refused before the keyring is asked', async
     ['19 bytes with another prefix', Buffer.concat([Buffer.from('v11'), block])],
     ['no prefix at all', Buffer.concat([block, Buffer.alloc(3)])],
     ['empty', Buffer.alloc(0)],
+    ['detached record', detached(Buffer.concat([Buffer.from('v10'), block]))],
     ['25,165,825 bytes', Buffer.concat([Buffer.from('v10'), Buffer.alloc(25_165_822)])],
     ['25,165,827 bytes of whole blocks', Buffer.concat([Buffer.from('v10'), Buffer.alloc(25_165_824)])],
   ];

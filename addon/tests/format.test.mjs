@@ -69,6 +69,14 @@ test('known legacy records read only with all names', async (t) => {
   }
 });
 
+test('a detached Buffer encrypts as the empty plaintext', () => {
+  const bytes = Buffer.from(new ArrayBuffer(6));
+  bytes.write('secret');
+  structuredClone(bytes.buffer, { transfer: [bytes.buffer] });
+  assert.equal(bytes.length, 0);
+  assert.equal(quaylet.encryptCanonicalStorage(bytes).toString('hex'), record(canonicalFixtures[0][2]).toString('hex'));
+});
+
 test('tampered records are refused or yield nothing, never a wrong plaintext', async (t) => {
   const good = record('6ab71b486970fcde575c3dcf9f319ebf3aa830b3224e655231cf5adc450bedcf');
   const refused = [

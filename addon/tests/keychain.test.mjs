@@ -2,6 +2,8 @@
 // daemon (run inside run-with-keyring.sh). Each test starts with no item of
 // any known row.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { createCipheriv, pbkdf2Sync } from 'node:crypto';
 import { beforeEach, test } from 'node:test';
 
 import { keyring, loadModule, messages, rows, storageError } from './helpers.mjs';
@@ -66,12 +68,21 @@ test('a legacy item is copied into the canonical item and kept', async (t) => {
   }
 });
 
-test('migration takes the first legacy row in order', () => {
-  keyring.store(rows.legacyUnsuffixed, 'fourth');
-  keyring.store(rows.brandedUnsuffixed, 'third');
-  keyring.store(rows.legacy, 'second');
-  assert.equal(quaylet.prepareSafeStorageName(true), true);
-  assert.equal(keyring.lookup(rows.canonical), 'second');
+test('migration takes the first legacy row in order', async (t) => {
+  const cases = [
+    ['all three', ['legacy', 'brandedUnsuffixed', 'legacyUnsuffixed'], 'legacy'],
+    ['the two unsuffixed', ['brandedUnsuffixed', 'legacyUnsuffixed'], 'brandedUnsuffixed'],
+    ['legacy and legacy unsuffixed', ['legacy', 'legacyUnsuffixed'], 'legacy'],
+  ];
+  for (const [name, present, expected] of cases) {
+    await t.test(name, () => {
+      keyring.clearAll();
+      // Stored last to first, so the keyring's own order cannot decide.
+      for (const row of [...present].reverse()) keyring.store(rows[row], `${row}-password`);
+      assert.equal(quaylet.prepareSafeStorageName(true), true);
+      assert.equal(keyring.lookup(rows.canonical), `${expected}-password`);
+    });
+  }
 });
 
 test('an empty password makes the item invalid', async (t) => {
@@ -101,6 +112,31 @@ test('another program creating the item first makes preparation fail', () => {
   assert.equal(keyring.lookup(rows.canonical), 'rival-password');
   // The winner's item is a sound one for everybody after that.
   assert.deepEqual(racing.prepareSafeStorageState(false), ready);
+});
+
+test('an item another program added just before ours stays the canonical one', () => {
+  const racing = loadModule('QUAYLET_TEST_MODULE');
+  const key = pbkdf2Sync('rival-password', 'saltysalt', 1003, 16, 'sha1');
+  const cipher = createCipheriv('aes-128-cbc', key, Buffer.alloc(16, ' '));
+  const rivalHello = Buffer.concat([Buffer.from('v10'), cipher.update('hello'), cipher.final()]);
+  // The keyring lists matching items in an order that changes with its
+  // contents, so the race is acted out several times with different ones.
+  for (let round = 0; round < 6; round++) {
+    keyring.clearAll();
+    for (let other = 0; other < round % 3; other++) keyring.store([`other-${round}`, `${other}`], 'x');
+    process.env.QUAYLET_TEST_KEYRING = 'late-rival';
+    try {
+      // Both items are kept; ours came second and must lose.
+      assert.deepEqual(racing.prepareSafeStorageState(false), { ok: false, reason: 'keychain-unavailable' },
+                       `round ${round}`);
+    } finally {
+      delete process.env.QUAYLET_TEST_KEYRING;
+    }
+    assert.equal(keyring.count(rows.canonical), 2);
+    // Every later use keeps to the first item's password.
+    assert.deepEqual(quaylet.prepareSafeStorageState(true), ready);
+    assert.deepEqual(quaylet.encryptCanonicalStorage(Buffer.from('hello')), rivalHello, `round ${round}`);
+  }
 });
 
 test('data written under a generated password reads back', () => {
@@ -190,4 +226,52 @@ test('a failing result step zeroes every buffer already handed out', () => {
     assert.equal(buffer.length, 'secret plaintext'.length);
     assert.ok(buffer.every((byte) => byte === 0), 'buffer was not zeroed');
   }
+});
+
+test('a result buffer detached and freed by a setter is not written after the failure', () => {
+  keyring.store(rows.canonical, 'same-password');
+  keyring.store(rows.brandedUnsuffixed, 'same-password');
+  // In a child process: before this was fixed, wiping the freed memory
+  // corrupted the heap and the process aborted.
+  const script = `
+    const quaylet = require(process.env.QUAYLET_MODULE);
+    for (const size of [100, 1000, 100000]) {
+      const stored = quaylet.encryptCanonicalStorage(Buffer.alloc(size, 0x41));
+      for (let round = 0; round < 10; round++) {
+        const probes = [];
+        let calls = 0;
+        Object.defineProperty(Object.prototype, 'bytes', {
+          configurable: true,
+          set(value) {
+            calls += 1;
+            if (calls === 1) structuredClone(value.buffer, { transfer: [value.buffer] });
+            if (calls === 2) {
+              gc();
+              gc();
+              for (let i = 0; i < 8; i++) probes.push(new Uint8Array(size).fill(0x55));
+              throw new Error('refused by the test');
+            }
+            Object.defineProperty(this, 'bytes', { value, enumerable: true });
+          },
+        });
+        let message = null;
+        try {
+          quaylet.readStorageCandidates(stored, true);
+        } catch (error) {
+          message = error.message;
+        } finally {
+          delete Object.prototype.bytes;
+        }
+        if (message !== '${messages.resultUnavailable}') throw new Error('unexpected: ' + message);
+        if (!probes.every((probe) => probe.every((byte) => byte === 0x55))) {
+          throw new Error('freed memory was written at size ' + size);
+        }
+      }
+    }
+    process.stdout.write('ok');
+  `;
+  const child = spawnSync(process.execPath, ['--expose-gc', '-e', script], { encoding: 'utf8' });
+  assert.equal(child.signal, null, child.stderr);
+  assert.equal(child.status, 0, child.stderr);
+  assert.equal(child.stdout, 'ok');
 });
