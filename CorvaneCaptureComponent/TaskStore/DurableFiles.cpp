@@ -1,0 +1,355 @@
+#include "CorvaneCaptureComponent/TaskStore/DurableFiles.h"
+
+#include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskRecord.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
+#include "platform/Posix.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace corvane {
+
+// ---- the real calls ----
+
+int FileCalls::openAt(int dirFd, const char* name, int flags, mode_t mode)
+{
+    return retryEintr([&] { return ::openat(dirFd, name, flags, mode); });
+}
+
+ssize_t FileCalls::write(int fd, const void* data, std::size_t size)
+{
+    return ::write(fd, data, size);
+}
+
+int FileCalls::fsyncFile(int fd)
+{
+    return ::fsync(fd);
+}
+
+int FileCalls::fsyncDirectory(int fd)
+{
+    return ::fsync(fd);
+}
+
+int FileCalls::close(int fd)
+{
+    return ::close(fd);
+}
+
+int FileCalls::renameAt(int fromDirFd, const char* from, int toDirFd, const char* to)
+{
+    return ::renameat(fromDirFd, from, toDirFd, to);
+}
+
+int FileCalls::unlinkAt(int dirFd, const char* name, int flags)
+{
+    return ::unlinkat(dirFd, name, flags);
+}
+
+FileCalls& FileCalls::real()
+{
+    static FileCalls calls;
+    return calls;
+}
+
+// ---- errors ----
+
+std::string describeException(const std::exception_ptr& error)
+{
+    if (!error)
+        return "unknown error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+std::string_view DurableFiles::stepName(Step step)
+{
+    switch (step) {
+    case Step::Write: return "write";
+    case Step::FileSync: return "fileSync";
+    case Step::Rename: return "rename";
+    case Step::DirectorySync: return "directorySync";
+    }
+    return "write";
+}
+
+std::optional<DurableFiles::Step> DurableFiles::stepFromName(std::string_view name)
+{
+    for (Step step : {Step::Write, Step::FileSync, Step::Rename, Step::DirectorySync}) {
+        if (stepName(step) == name)
+            return step;
+    }
+    return std::nullopt;
+}
+
+DurableFiles::Failure::Failure(Step step, bool replaced, std::exception_ptr underlying)
+    : m_step(step), m_replaced(replaced), m_underlying(std::move(underlying))
+{
+    if (m_replaced) {
+        m_description = durable_text::kReplacedUnconfirmed;
+    } else {
+        m_description = "持久化失败（";
+        m_description += stepName(step);
+        m_description += "）：";
+        m_description += describeException(m_underlying);
+    }
+}
+
+// ---- the layer ----
+
+DurableFiles::DurableFiles(FileCalls& calls) : m_calls(calls) {}
+
+void DurableFiles::runHook(Step step, const std::string& path) const
+{
+    if (beforeStep)
+        beforeStep(step, path);
+}
+
+std::optional<struct stat> DurableFiles::metadata(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0)
+        return st;
+    if (errno == ENOENT)
+        return std::nullopt;
+    throw PosixError(errno, "lstat", path);
+}
+
+void DurableFiles::check(const std::string& item, const std::string& root) const
+{
+    const std::string itemPath = standardizedFilePath(item);
+    const std::string rootPath = standardizedFilePath(root);
+    if (!durable_walk::isAtOrBelow(itemPath, rootPath))
+        throw TaskStoreError::invalidRecord(durable_text::kOutsideRoot);
+    std::string current = itemPath;
+    while (true) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) == 0) {
+            const bool folder = S_ISDIR(st.st_mode);
+            const bool plainFile = S_ISREG(st.st_mode) && st.st_nlink == 1;
+            if (!folder && !plainFile)
+                throw TaskStoreError::invalidRecord(durable_text::kUnsafeLink);
+        } else if (errno != ENOENT) {
+            throw PosixError(errno, "lstat", current);
+        }
+        if (current == rootPath)
+            break;
+        current = durable_walk::parentPath(current);
+    }
+}
+
+void DurableFiles::writeScratch(int fd, std::string_view content, const std::string& scratch) const
+{
+    const char* data = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t n = m_calls.write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw PosixError(errno, "write", scratch);
+        }
+        if (n == 0)
+            throw PosixError(EIO, "write", scratch);
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+void DurableFiles::replace(std::string_view content, const std::string& target, const std::string& root)
+{
+    check(target, root);
+    const std::string targetPath = standardizedFilePath(target);
+    const std::string rootPath = standardizedFilePath(root);
+    const std::string folder = durable_walk::parentPath(targetPath);
+    const std::string leaf = durable_walk::lastComponent(targetPath);
+    const std::string scratch = scratchPath(targetPath);
+    const std::string scratchLeaf = leaf + ".tmp";
+
+    // Remove a left-over scratch file (a crash between create and rename).
+    check(scratch, root);
+    durable_walk::Folder parent = durable_walk::openFolder(m_calls, rootPath, folder);
+    if (auto left = durable_walk::statAt(parent.fd.get(), scratchLeaf, scratch)) {
+        if (!S_ISREG(left->st_mode))
+            throw TaskStoreError::invalidRecord(durable_text::kBadScratch);
+        if (m_calls.unlinkAt(parent.fd.get(), scratchLeaf.c_str(), 0) != 0)
+            throw PosixError(errno, "unlink", scratch);
+        runHook(Step::DirectorySync, folder);
+        if (m_calls.fsyncDirectory(parent.fd.get()) != 0)
+            throw PosixError(errno, "fsync", folder);
+    }
+
+    mode_t mode = 0600;
+    if (auto existing = durable_walk::statAt(parent.fd.get(), leaf, targetPath)) {
+        if (!S_ISREG(existing->st_mode))
+            throw TaskStoreError::invalidRecord(durable_text::kTargetNotFile);
+        mode = existing->st_mode & 0777;
+    }
+
+    const int fd = m_calls.openAt(parent.fd.get(), scratchLeaf.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0)
+        throw PosixError(errno, "open", scratch);
+
+    int openFd = fd;
+    Step step = Step::Write;
+    try {
+        runHook(Step::Write, targetPath);
+        writeScratch(fd, content, scratch);
+        step = Step::FileSync;
+        runHook(Step::FileSync, scratch);
+        if (m_calls.fsyncFile(fd) != 0)
+            throw PosixError(errno, "fsync", scratch);
+        // Close before the rename and check it: a late write error reported by
+        // close must keep the old file, not surface after the new one is in place.
+        openFd = -1;
+        if (m_calls.close(fd) != 0)
+            throw PosixError(errno, "close", scratch);
+        step = Step::Rename;
+        runHook(Step::Rename, targetPath);
+        check(targetPath, rootPath); // a component swapped for a link meanwhile
+        if (m_calls.renameAt(parent.fd.get(), scratchLeaf.c_str(), parent.fd.get(), leaf.c_str()) != 0)
+            throw PosixError(errno, "rename", scratch);
+    } catch (...) {
+        if (openFd >= 0)
+            m_calls.close(openFd);
+        m_calls.unlinkAt(parent.fd.get(), scratchLeaf.c_str(), 0); // result ignored
+        throw Failure(step, false, std::current_exception());
+    }
+
+    try {
+        runHook(Step::DirectorySync, folder);
+        if (m_calls.fsyncDirectory(parent.fd.get()) != 0)
+            throw PosixError(errno, "fsync", folder);
+    } catch (...) {
+        throw Failure(Step::DirectorySync, true, std::current_exception());
+    }
+}
+
+void DurableFiles::discardScratch(const std::string& target, const std::string& root)
+{
+    const std::string targetPath = standardizedFilePath(target);
+    const std::string scratch = scratchPath(targetPath);
+    check(scratch, root);
+    const std::string folder = durable_walk::parentPath(targetPath);
+    std::optional<durable_walk::Folder> parent =
+        durable_walk::openFolderIfPresent(m_calls, standardizedFilePath(root), folder);
+    if (!parent)
+        return;
+    const std::string scratchLeaf = durable_walk::lastComponent(scratch);
+    auto left = durable_walk::statAt(parent->fd.get(), scratchLeaf, scratch);
+    if (!left)
+        return;
+    if (!S_ISREG(left->st_mode))
+        throw TaskStoreError::invalidRecord(durable_text::kBadScratch);
+    if (m_calls.unlinkAt(parent->fd.get(), scratchLeaf.c_str(), 0) != 0)
+        throw PosixError(errno, "unlink", scratch);
+    runHook(Step::DirectorySync, folder);
+    if (m_calls.fsyncDirectory(parent->fd.get()) != 0)
+        throw PosixError(errno, "fsync", folder);
+}
+
+void DurableFiles::syncParents(const std::string& folder, const std::string& root)
+{
+    check(folder, root);
+    const std::string rootPath = standardizedFilePath(root);
+    durable_walk::Chain chain = durable_walk::openChain(m_calls, rootPath, standardizedFilePath(folder));
+    // Deepest first, the root last.
+    for (std::size_t i = chain.fds.size(); i-- > 0;) {
+        runHook(Step::DirectorySync, chain.paths[i]);
+        if (m_calls.fsyncDirectory(chain.fds[i].get()) != 0)
+            throw PosixError(errno, "fsync", chain.paths[i]);
+    }
+}
+
+namespace {
+
+void syncTreeAt(const DurableFiles& files, int dirFd, const std::string& path)
+{
+    FileCalls& calls = files.calls();
+    std::vector<std::string> names = durable_walk::listFolder(dirFd, path);
+    for (const std::string& name : names) {
+        const std::string entry = path + "/" + name;
+        struct stat st {};
+        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            throw PosixError(errno, "open", entry);
+        if (S_ISDIR(st.st_mode)) {
+            UniqueFd child(calls.openAt(dirFd, name.c_str(),
+                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0));
+            if (!child.valid())
+                throw PosixError(errno, "open", entry);
+            syncTreeAt(files, child.get(), entry);
+            continue;
+        }
+        if (!S_ISREG(st.st_mode) || st.st_nlink != 1)
+            throw TaskStoreError::invalidRecord(durable_text::kUnsafeLink);
+        if (files.beforeStep)
+            files.beforeStep(DurableFiles::Step::FileSync, entry);
+        UniqueFd file(calls.openAt(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
+        if (!file.valid())
+            throw PosixError(errno, "open", entry);
+        durable_walk::requireKind(file.get(), false, entry);
+        if (calls.fsyncFile(file.get()) != 0)
+            throw PosixError(errno, "fsync", entry);
+    }
+    if (files.beforeStep)
+        files.beforeStep(DurableFiles::Step::DirectorySync, path);
+    if (calls.fsyncDirectory(dirFd) != 0)
+        throw PosixError(errno, "fsync", path);
+}
+
+} // namespace
+
+void DurableFiles::syncTree(const std::string& folder, const std::string& root)
+{
+    check(folder, root);
+    const std::string folderPath = standardizedFilePath(folder);
+    durable_walk::Folder top = durable_walk::openFolder(m_calls, standardizedFilePath(root), folderPath);
+    syncTreeAt(*this, top.fd.get(), folderPath);
+}
+
+void DurableFiles::flush(const std::string& item, bool directory)
+{
+    runHook(directory ? Step::DirectorySync : Step::FileSync, item);
+    UniqueFd fd(m_calls.openAt(AT_FDCWD, item.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
+    if (!fd.valid())
+        throw PosixError(errno, "open", item);
+    durable_walk::requireKind(fd.get(), directory, item);
+    const int rc = directory ? m_calls.fsyncDirectory(fd.get()) : m_calls.fsyncFile(fd.get());
+    if (rc != 0)
+        throw PosixError(errno, "fsync", item);
+}
+
+void DurableFiles::flushBelow(const std::string& item, const std::string& root, bool directory)
+{
+    check(item, root);
+    const std::string itemPath = standardizedFilePath(item);
+    const std::string rootPath = standardizedFilePath(root);
+    runHook(directory ? Step::DirectorySync : Step::FileSync, itemPath);
+    UniqueFd fd;
+    if (itemPath == rootPath) {
+        fd = durable_walk::openFolder(m_calls, rootPath, rootPath).fd;
+    } else {
+        durable_walk::Folder parent = durable_walk::openFolder(m_calls, rootPath, durable_walk::parentPath(itemPath));
+        const std::string leaf = durable_walk::lastComponent(itemPath);
+        fd.reset(m_calls.openAt(parent.fd.get(), leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
+        if (!fd.valid())
+            throw PosixError(errno, "open", itemPath);
+    }
+    durable_walk::requireKind(fd.get(), directory, itemPath);
+    const int rc = directory ? m_calls.fsyncDirectory(fd.get()) : m_calls.fsyncFile(fd.get());
+    if (rc != 0)
+        throw PosixError(errno, "fsync", itemPath);
+}
+
+} // namespace corvane

@@ -1,0 +1,181 @@
+// The one-time requester identity repair of an older store, and the requester
+// name operations it relies on. Runs inside the constructor, before the store is
+// shared; every failure fails the opening, and the next opening tries again.
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+
+#include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
+#include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
+#include "CorvaneCaptureComponent/TaskStore/PathConfinement.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreOrdering.h"
+#include "platform/Posix.h"
+#include "platform/Text.h"
+#include "platform/Uuid.h"
+
+#include <QJsonDocument>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+bool TaskStore::reliableRequester(const std::string& name, const QJsonObject& prediction)
+{
+    const std::string key = AssignmentRules::normalized(name);
+    if (key.empty())
+        return false;
+    const QJsonValue requester = prediction.value(QStringLiteral("requester"));
+    if (requester.isString() && AssignmentRules::normalized(requester.toString().toStdString()) != key)
+        return false;
+    const QJsonValue evidence = prediction.value(QStringLiteral("requester_evidence"));
+    if (evidence.isString())
+        return evidence.toString() == QStringLiteral("supported");
+    const QJsonValue review = prediction.value(QStringLiteral("requester_needs_review"));
+    return review.isBool() && !review.toBool();
+}
+
+std::optional<std::string> TaskStore::resolveRequester(const std::string& name, bool reliable,
+                                                       AssignmentCatalog& catalog,
+                                                       std::optional<std::int64_t> createdAtMs)
+{
+    if (!reliable)
+        return std::nullopt;
+    const std::string key = AssignmentRules::normalized(name);
+    if (key.empty())
+        return std::nullopt;
+    std::vector<const VeskRequester*> matches;
+    for (const VeskRequester& requester : catalog.requesters) {
+        if (AssignmentRules::normalized(requester.displayName) == key)
+            matches.push_back(&requester);
+    }
+    if (matches.size() == 1)
+        return matches.front()->id;
+    if (!matches.empty())
+        return std::nullopt;
+    VeskRequester created;
+    created.id = newUuid();
+    created.displayName = trimWhitespaceAndNewlines(name);
+    created.source = kScreenshotNicknameSource;
+    if (createdAtMs)
+        created.createdAt = iso8601FromMilliseconds(*createdAtMs);
+    catalog.requesters.push_back(created);
+    return created.id;
+}
+
+namespace {
+
+// The task's recognition result files ("OCR/<run>/result.json"), newest first.
+std::vector<std::string> resultFiles(const std::string& taskFolder)
+{
+    std::vector<std::string> candidates;
+    std::error_code error;
+    fs::directory_iterator it(taskFolder + "/OCR", error);
+    if (error)
+        return candidates; // a folder that cannot be listed counts as empty
+    for (; it != fs::directory_iterator(); it.increment(error)) {
+        const std::string candidate = taskFolder + "/OCR/" + it->path().filename().string() + "/result.json";
+        if (::access(candidate.c_str(), F_OK) == 0)
+            candidates.push_back(candidate);
+    }
+    store_order::resultFilesNewestFirst(candidates);
+    return candidates;
+}
+
+// The result document when it reads and parses as an object.
+std::optional<QJsonObject> readResult(const UniqueFd& fd)
+{
+    std::string bytes;
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = retryEintr([&] { return ::read(fd.get(), buffer, sizeof buffer); });
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    QJsonParseError error{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+} // namespace
+
+void TaskStore::repairRequesterIdentitiesIfNeeded()
+{
+    if (m_state.identityRepairVersion && *m_state.identityRepairVersion >= 1)
+        return;
+    AssignmentState next = m_state;
+    const std::vector<const TaskRecord*> ordered = store_order::repairChronology(m_state);
+
+    // Phase 1: requester ids from the recognised names.
+    for (const TaskRecord* record : ordered) {
+        const CaptureAssignment& assignment = *record->assignment;
+        if (assignment.requesterID || assignment.hasLock(assignment_lock::kRequester))
+            continue;
+        std::optional<bool> reliable;
+        const std::vector<std::string> candidates = resultFiles(path(store_layout::kTasks) + "/" + record->id);
+        if (!candidates.empty()) {
+            const UniqueFd fd = OCRDiagnostics::openSafe(candidates.front(), m_root, false);
+            if (std::optional<QJsonObject> prediction = readResult(fd))
+                reliable = reliableRequester(record->requester, *prediction);
+        }
+        if (!reliable)
+            reliable = record->requesterNameReliable.value_or(false);
+        std::optional<std::string> id = resolveRequester(record->requester, *reliable, next.catalog, std::nullopt);
+        next.records.at(record->id).assignment->requesterID = std::move(id);
+    }
+
+    // Phase 2: project and material from the relations up to each capture.
+    for (const TaskRecord* ordinal : ordered) {
+        auto found = next.records.find(ordinal->id);
+        if (found == next.records.end() || !found->second.assignment)
+            continue;
+        TaskRecord& record = found->second;
+        const CaptureAssignment& assignment = *record.assignment;
+        if (!assignment.requesterID || assignment.materialID || assignment.source == assignment_source::kManual
+            || assignment.hasLock(assignment_lock::kMaterial) || assignment.hasLock(assignment_lock::kProject))
+            continue;
+        std::vector<const TaskRecord*> others;
+        for (const auto& [id, other] : next.records) {
+            if (id != record.id)
+                others.push_back(&other);
+        }
+        std::vector<VeskRelation> relations;
+        for (VeskRelation& relation : AssignmentRules::relations(others, next.catalog)) {
+            const bool before = relation.effectiveAt < assignment.capturedAt
+                || (relation.effectiveAt == assignment.capturedAt && relation.seq <= assignment.captureSeq);
+            if (before)
+                relations.push_back(std::move(relation));
+        }
+        CaptureAssignment resolved = AssignmentRules::resolve(assignment, next.catalog, relations, "", false);
+        if (resolved.projectID) {
+            resolved.relationAt = resolved.capturedAt;
+            resolved.relationSeq = resolved.captureSeq;
+        }
+        resolved.revision = incrementCounter(resolved.revision);
+        const VeskProject* project = resolved.projectID ? next.catalog.project(*resolved.projectID) : nullptr;
+        record.project = project ? project->name : "";
+        record.assignment = std::move(resolved);
+    }
+
+    // Backup of the file as it was, whether or not anything changed.
+    const std::string recovery = path(store_layout::kRecovery);
+    fs::create_directories(recovery);
+    std::string bytes;
+    if (const int rc = readFile(stateFilePath(), bytes); rc != 0)
+        throw PosixError(rc, "read", stateFilePath());
+    m_durable->replace(bytes, recovery + "/" + store_layout::kRepairBackupPrefix + newUuid() + ".json", m_root);
+    m_durable->syncParents(recovery, m_root);
+
+    next.identityRepairVersion = kIdentityRepairVersion;
+    commitState(std::move(next));
+}
+
+} // namespace corvane

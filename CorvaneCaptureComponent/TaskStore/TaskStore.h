@@ -1,0 +1,196 @@
+#pragma once
+// The one durable store of tasks, catalog and receipts over a data directory.
+//
+// The whole persisted state lives in memory as one AssignmentState; every change
+// builds a new state from a copy and hands it to commitState(), which stamps it,
+// checks it, writes "assignment-state.json" crash-safely through DurableFiles and
+// only then adopts it. Opening (TaskStoreOpen.cpp) lays out the folders, checks
+// versions, migrates, recovers and repairs once (IdentityRepair.cpp).
+// Operations of later subsystems are members too, each group in its own source
+// file (TaskStore<Group>.cpp).
+//
+// Threads: no thread of its own. lock() is one recursive mutex held for the whole
+// of each public operation on the caller's thread; callers take it around a
+// read-modify-commit of their own. Members documented "caller holds lock" take
+// no lock themselves. The constructor runs before the store is shared.
+// Failures: TaskStoreError with the texts of the operations; DurableFiles
+// refusals and Failure; PosixError; JsonDecodeError for a state file that cannot
+// be decoded; RulesError from the rule scripts; OCRDiagnosticError from the
+// read-side path check.
+
+#include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
+#include "CorvaneCaptureComponent/TaskStore/DurableFiles.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskRecord.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreEncoding.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
+#include "platform/Time.h"
+
+#include <QJsonObject>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+// File and folder names of the data directory.
+namespace store_layout {
+inline constexpr const char* kTasks = "Tasks";
+inline constexpr const char* kIncoming = "Incoming";
+inline constexpr const char* kRecovery = "Recovery";
+inline constexpr const char* kTaskFile = "task.json";
+inline constexpr const char* kSchema1Backup = "before-stage02-schema1.json";
+inline constexpr const char* kRepairBackupPrefix = "before-0.3.9.1-identity-repair-";
+inline constexpr const char* kReportPrefix = "startup-";
+// Below the data home when no root is given.
+inline constexpr const char* kDefaultRelativeRoot = "CorvaneCaptureOCRVesk/Assignment-0.3.9";
+} // namespace store_layout
+
+// Texts the store's core refuses or warns with.
+namespace store_text {
+inline constexpr const char* kNewerFormat = "原生快照格式来自更新版本，请使用相同或更新的应用打开";
+inline constexpr const char* kUnknownSchema = "未知数据版本；请保留目录并恢复备份";
+inline constexpr const char* kMissingAssignment = "截图缺少时间与归属状态";
+inline constexpr const char* kBadMaterial = "项目与物料组合不合法";
+inline constexpr const char* kUnknownRequester = "需求人身份不存在";
+inline constexpr const char* kInterruptedOCR = "上次识别中断，原图已保留，可重试。";
+inline constexpr const char* kLegacyRequesterSource = "截图昵称（账号未核验）";
+inline constexpr const char* kDeletionUnfinished = "附件删除尚未完成，请重试：";
+inline constexpr const char* kReportFailed = "恢复报告未能写入：";
+inline constexpr const char* kBadDeletionKey = "附件删除记录无效";
+inline constexpr const char* kDeletionPathChanged = "附件路径已改变，未删除";
+inline constexpr const char* kAttachmentLink = "附件路径含符号链接，未删除";
+inline constexpr const char* kAttachmentFolder = "附件目录无效，未删除";
+} // namespace store_text
+
+class TaskStore {
+public:
+    // Opens the store over root (the default folder when absent), standardized.
+    // durable is the store's writer for its whole life; clock gives "now" (the
+    // system clock when null). Throws when the store cannot open.
+    TaskStore(std::optional<std::string> root, std::unique_ptr<DurableFiles> durable,
+              std::shared_ptr<const Clock> clock = nullptr);
+    ~TaskStore();
+    TaskStore(const TaskStore&) = delete;
+    TaskStore& operator=(const TaskStore&) = delete;
+
+    // The data home (XDG_DATA_HOME, else ~/.local/share) + the store's folder.
+    static std::string defaultRoot();
+
+    // ---- fields ----
+    const std::string& root() const { return m_root; }
+    std::recursive_mutex& lock() const { return m_lock; }
+    // The committed state (caller holds lock).
+    const AssignmentState& state() const { return m_state; }
+    DurableFiles& durable() { return *m_durable; }
+    // True while the state file was replaced but not confirmed on disk.
+    bool durabilityPending() const { return m_durabilityPending; }
+    const std::vector<std::string>& loadWarnings() const { return m_loadWarnings; }
+    const Clock& clock() const { return *m_clock; }
+    std::string path(std::string_view relative) const { return m_root + "/" + std::string(relative); }
+    std::string stateFilePath() const { return path(kStateFileName); }
+
+    // In-memory host mirrors, never written to disk (caller holds lock).
+    std::set<std::string>& excludedHostCaptureIDs() { return m_excludedHostCaptureIDs; }
+    std::map<std::string, std::string>& hostTaskMembership() { return m_hostTaskMembership; }
+    std::map<std::string, std::int64_t>& hostProjectActivity() { return m_hostProjectActivity; }
+    std::map<std::string, std::map<std::string, std::int64_t>>& hostCatalogUsage() { return m_hostCatalogUsage; }
+    std::optional<std::string>& activityHostSession() { return m_activityHostSession; }
+    std::int64_t& activityHostRevision() { return m_activityHostRevision; }
+    std::set<std::string>& retiredActivitySessions() { return m_retiredActivitySessions; }
+
+    // ---- record checks ----
+    // Throws TaskStoreError::invalidID unless id is a 36-character UUID text.
+    static void validateID(std::string_view id);
+    // Id, batch ids (UUIDs, unique), attachment ids (UUIDs, unique in the
+    // record), attachment paths (unique, "attachments/" + one plain name).
+    static void validateRecord(const TaskRecord& record);
+
+    // ---- commits (caller holds lock) ----
+    // Stamps, checks and durably writes next, then adopts it. An unchanged state
+    // writes nothing. activityAt: seconds since 1970 of the user's activity.
+    // A Failure with replaced() keeps next in memory and sets durabilityPending.
+    void commitState(AssignmentState next, std::optional<double> activityAt = std::nullopt);
+    // Puts record into a copy of the state (raising sequence) and commits it.
+    void commit(TaskRecord record);
+    // Flushes a replaced but unconfirmed state file and its folders.
+    void confirmDurability();
+    // The record as durably stored in the state file.
+    TaskRecord currentRecord(const std::string& id);
+    // task.json in directory (atomic, not flushed: callers flush the folder).
+    void writeRecord(const TaskRecord& record, const std::string& directory) const;
+
+    // ---- reads (take lock) ----
+    std::optional<TaskRecord> task(const std::string& id) const;
+
+    // ---- requester names (static: no store state) ----
+    // Whether a recognised requester name is backed by the recognition result.
+    static bool reliableRequester(const std::string& name, const QJsonObject& prediction);
+    // The catalog requester the name stands for; appends a new one when none
+    // matches; absent when unreliable, empty or ambiguous.
+    static std::optional<std::string> resolveRequester(const std::string& name, bool reliable,
+                                                       AssignmentCatalog& catalog,
+                                                       std::optional<std::int64_t> createdAtMs);
+
+    // ---- attachment deletion (caller holds lock) ----
+    // The checked location of a managed attachment file, absent when it (or a
+    // folder on its way) does not exist.
+    std::optional<std::string> deletionFile(const std::string& owner, const std::string& relativePath) const;
+    // Completes one pending deletion (key "owner|attachment") and commits.
+    void finishAttachmentDeletion(const std::string& key);
+    // Drops one attachment from a state value; never fails.
+    void removeAttachmentReference(const std::string& owner, const std::string& attachmentID,
+                                   AssignmentState& state) const;
+
+private:
+    // Opening (TaskStoreOpen.cpp).
+    void open();
+    void openExisting();
+    void startupPass(AssignmentState& next) const;
+    void finishPendingDeletions();
+    void reportLeftovers();
+    void writeRecoveryReport();
+    // One-time repair (IdentityRepair.cpp).
+    void repairRequesterIdentitiesIfNeeded();
+
+    // Commit helpers (TaskStoreCommit.cpp).
+    // Returns, per record of next, whether it equals its committed counterpart.
+    std::vector<bool> stampRecords(AssignmentState& next, std::optional<std::int64_t> stamp) const;
+    void verifyCurrentFile();
+    void checkFinalState(const AssignmentState& final, const std::vector<bool>& reused) const;
+    void flushNewAttachments(const AssignmentState& final, const std::vector<bool>& reused);
+    AssignmentState readStateFile() const;
+
+    std::string m_root;
+    std::vector<std::string> m_loadWarnings;
+    mutable std::recursive_mutex m_lock; // guards every field below and the files of the store
+    AssignmentState m_state;
+    std::unique_ptr<DurableFiles> m_durable;
+    std::shared_ptr<const Clock> m_clock;
+    bool m_durabilityPending = false;
+
+    std::set<std::string> m_excludedHostCaptureIDs;
+    std::map<std::string, std::string> m_hostTaskMembership;
+    std::map<std::string, std::int64_t> m_hostProjectActivity;
+    std::map<std::string, std::map<std::string, std::int64_t>> m_hostCatalogUsage;
+    std::optional<std::string> m_activityHostSession;
+    std::int64_t m_activityHostRevision = -1;
+    std::set<std::string> m_retiredActivitySessions;
+
+    // m_encoding is the state-file form of m_state with its record places, once
+    // known, so a commit encodes only what changed. m_verifiedFile holds bytes
+    // known to be on disk and to decode; m_stateIsVerifiedFile says m_state is
+    // exactly their decoding (so equal bytes mean equal states).
+    std::optional<StateEncoding> m_encoding;
+    std::string m_spareBytes; // the previous encoding's buffer, reused by the next one
+    std::shared_ptr<const std::string> m_verifiedFile;
+    bool m_stateIsVerifiedFile = false;
+};
+
+} // namespace corvane

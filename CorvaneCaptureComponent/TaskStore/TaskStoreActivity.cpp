@@ -1,0 +1,165 @@
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreActivity.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace corvane {
+
+namespace {
+
+using Row = std::vector<std::string>;
+using Rows = std::map<std::string, Row>;
+
+std::vector<std::string> sorted(std::vector<std::string> values)
+{
+    std::stable_sort(values.begin(), values.end());
+    return values;
+}
+
+Rows projectRows(const AssignmentState& s)
+{
+    Rows rows;
+    for (const VeskProject& p : s.catalog.projects) {
+        Row row{p.id, p.name};
+        for (std::string& alias : sorted(p.aliases))
+            row.push_back(std::move(alias));
+        rows[p.id] = std::move(row);
+    }
+    return rows;
+}
+
+Rows materialRows(const AssignmentState& s)
+{
+    Rows rows;
+    for (const VeskMaterial& m : s.catalog.materials) {
+        Row row{m.projectID, m.name};
+        for (std::string& alias : sorted(m.aliases))
+            row.push_back(std::move(alias));
+        rows[m.id] = std::move(row);
+    }
+    return rows;
+}
+
+Row taskRow(const TaskRecord& r)
+{
+    const CaptureAssignment* a = r.assignment ? &*r.assignment : nullptr;
+    Row row{a && a->projectID ? *a->projectID : "", r.title, r.brief, r.size,
+            a && a->requesterID ? *a->requesterID : "", a && a->materialID ? *a->materialID : ""};
+    std::vector<std::string> ids;
+    for (const TaskBatch& b : r.batches)
+        for (const TaskAttachment& att : b.attachments)
+            ids.push_back(att.id);
+    for (std::string& id : sorted(std::move(ids)))
+        row.push_back(std::move(id));
+    return row;
+}
+
+// For every key whose rows differ, add the first element of each existing row
+// that is not empty.
+void addChangedRows(const Rows& before, const Rows& after, std::set<std::string>& out)
+{
+    std::set<std::string> keys;
+    for (const auto& [k, v] : before)
+        keys.insert(k);
+    for (const auto& [k, v] : after)
+        keys.insert(k);
+    for (const std::string& key : keys) {
+        auto b = before.find(key);
+        auto a = after.find(key);
+        const Row* rb = b == before.end() ? nullptr : &b->second;
+        const Row* ra = a == after.end() ? nullptr : &a->second;
+        if (rb && ra && *rb == *ra)
+            continue;
+        for (const Row* row : {rb, ra}) {
+            if (row && !row->empty() && !row->front().empty())
+                out.insert(row->front());
+        }
+    }
+}
+
+std::optional<std::string> effectiveSourceProject(const TaskRecord& r)
+{
+    if (!r.assignment)
+        return std::nullopt;
+    if (r.assignment->sourceProject)
+        return r.assignment->sourceProject->projectID;
+    return r.assignment->projectID;
+}
+
+} // namespace
+
+namespace ProjectDisplayActivity {
+
+std::set<std::string> changes(const AssignmentState& current, const AssignmentState& next)
+{
+    std::set<std::string> out;
+    addChangedRows(projectRows(current), projectRows(next), out);
+    addChangedRows(materialRows(current), materialRows(next), out);
+    Rows before;
+    Rows after;
+    for (const auto& [id, r] : current.records)
+        before[id] = taskRow(r);
+    for (const auto& [id, r] : next.records)
+        after[id] = taskRow(r);
+    addChangedRows(before, after, out);
+
+    std::set<std::string> ids;
+    for (const auto& [id, r] : current.records)
+        ids.insert(id);
+    for (const auto& [id, r] : next.records)
+        ids.insert(id);
+    for (const std::string& id : ids) {
+        auto b = current.records.find(id);
+        auto a = next.records.find(id);
+        std::optional<std::string> sb = b == current.records.end() ? std::nullopt : effectiveSourceProject(b->second);
+        std::optional<std::string> sa = a == next.records.end() ? std::nullopt : effectiveSourceProject(a->second);
+        if (sb == sa)
+            continue;
+        if (sb)
+            out.insert(*sb);
+        if (sa)
+            out.insert(*sa);
+    }
+    return out;
+}
+
+void touch(const std::set<std::string>& ids, AssignmentState& state, std::int64_t at)
+{
+    if (at <= 0)
+        return;
+    for (const std::string& id : ids) {
+        if (!state.catalog.project(id))
+            continue;
+        if (!state.projectDisplayActivity)
+            state.projectDisplayActivity.emplace();
+        std::int64_t& value = (*state.projectDisplayActivity)[id]; // 0 when absent
+        value = std::max(value, at);
+    }
+}
+
+} // namespace ProjectDisplayActivity
+
+namespace CatalogDisplayUsage {
+
+bool changed(const TaskRecord& record, const TaskRecord* previous)
+{
+    if (!previous)
+        return true;
+    auto assigned = [](const TaskRecord& r) {
+        using O = std::optional<std::string>;
+        if (!r.assignment)
+            return std::tuple<O, O, O>{};
+        return std::tuple<O, O, O>{r.assignment->projectID, r.assignment->materialID, r.assignment->requesterID};
+    };
+    if (record.batches != previous->batches || assigned(record) != assigned(*previous))
+        return true;
+    return std::tie(record.title, record.brief, record.size, record.deadlineDate, record.deadlineTime,
+                    record.priority, record.status)
+        != std::tie(previous->title, previous->brief, previous->size, previous->deadlineDate,
+                    previous->deadlineTime, previous->priority, previous->status);
+}
+
+} // namespace CatalogDisplayUsage
+} // namespace corvane

@@ -1,0 +1,335 @@
+#include "CorvaneCaptureComponent/TaskStore/DurableFiles.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
+#include "CorvaneCaptureComponent/TaskStore/tests/StoreTestSupport.h"
+#include "platform/Posix.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+using store_test::exists;
+using store_test::readBytes;
+using store_test::TempDir;
+using store_test::whatOf;
+using store_test::writeBytes;
+
+const std::string kPrefix = "任务记录无法安全读取，原文件已保留：";
+
+// Wraps the real calls: fails one chosen call with an errno (or makes write
+// return 0), and records the calls made.
+class FaultyCalls : public FileCalls {
+public:
+    std::string failing;      // "open", "write", "fsyncFile", "fsyncDirectory", "close", "rename", "unlink"
+    int error = EIO;
+    bool writeReturnsZero = false;
+    std::vector<std::string> log;
+
+    int openAt(int dirFd, const char* name, int flags, mode_t mode) override
+    {
+        // Only the scratch creation (O_CREAT) counts as the "open" step.
+        if ((flags & O_CREAT) && fail("open"))
+            return -1;
+        return FileCalls::openAt(dirFd, name, flags, mode);
+    }
+    ssize_t write(int fd, const void* data, std::size_t size) override
+    {
+        if (writeReturnsZero)
+            return 0;
+        return fail("write") ? -1 : FileCalls::write(fd, data, size);
+    }
+    int fsyncFile(int fd) override { return fail("fsyncFile") ? -1 : FileCalls::fsyncFile(fd); }
+    int fsyncDirectory(int fd) override { return fail("fsyncDirectory") ? -1 : FileCalls::fsyncDirectory(fd); }
+    int close(int fd) override
+    {
+        if (fail("close")) {
+            FileCalls::close(fd); // the descriptor is gone either way
+            return -1;
+        }
+        return FileCalls::close(fd);
+    }
+    int renameAt(int a, const char* from, int b, const char* to) override
+    {
+        return fail("rename") ? -1 : FileCalls::renameAt(a, from, b, to);
+    }
+    int unlinkAt(int dirFd, const char* name, int flags) override
+    {
+        return fail("unlink") ? -1 : FileCalls::unlinkAt(dirFd, name, flags);
+    }
+
+private:
+    bool fail(const char* call)
+    {
+        log.emplace_back(call);
+        if (failing != call)
+            return false;
+        errno = error;
+        return true;
+    }
+};
+
+class DurableFilesTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string root() const { return dir.path(); }
+    std::string target() const { return dir / "state.json"; }
+};
+
+TEST_F(DurableFilesTest, CreatesWithPrivateModeAndKeepsExistingMode)
+{
+    DurableFiles files;
+    const mode_t old = ::umask(0022);
+    files.replace("one", target(), root());
+    struct stat st {};
+    ASSERT_EQ(::stat(target().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::chmod(target().c_str(), 0644), 0);
+    files.replace("two", target(), root());
+    ASSERT_EQ(::stat(target().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    ::umask(old);
+    EXPECT_EQ(readBytes(target()), "two");
+    EXPECT_FALSE(exists(target() + ".tmp"));
+}
+
+TEST_F(DurableFilesTest, EmptyContentMakesAnEmptyFileAndStillFlushes)
+{
+    FaultyCalls calls;
+    DurableFiles files(calls);
+    files.replace("", target(), root());
+    EXPECT_EQ(readBytes(target()), "");
+    EXPECT_EQ(std::count(calls.log.begin(), calls.log.end(), "write"), 0);
+    EXPECT_EQ(std::count(calls.log.begin(), calls.log.end(), "fsyncFile"), 1);
+    EXPECT_EQ(std::count(calls.log.begin(), calls.log.end(), "fsyncDirectory"), 1);
+}
+
+TEST_F(DurableFilesTest, LeftOverScratchFileIsRemovedFirst)
+{
+    writeBytes(target() + ".tmp", "half");
+    DurableFiles files;
+    files.replace("whole", target(), root());
+    EXPECT_EQ(readBytes(target()), "whole");
+    EXPECT_FALSE(exists(target() + ".tmp"));
+}
+
+TEST_F(DurableFilesTest, RefusesUnsafeTargetsAndScratchNames)
+{
+    struct Row {
+        const char* name;
+        std::function<void(const std::string& target)> plant;
+        const char* text;
+    };
+    const std::vector<Row> rows = {
+        {"scratch is a folder", [](const std::string& t) { std::filesystem::create_directory(t + ".tmp"); },
+         durable_text::kBadScratch},
+        {"scratch is a link", [](const std::string& t) { ::symlink("/etc/passwd", (t + ".tmp").c_str()); },
+         durable_text::kUnsafeLink},
+        {"target is a link",
+         [](const std::string& t) {
+             ::unlink(t.c_str());
+             writeBytes(t + "-elsewhere", "old");
+             ::symlink((t + "-elsewhere").c_str(), t.c_str());
+         },
+         durable_text::kUnsafeLink},
+        {"target has two links", [](const std::string& t) { ::link(t.c_str(), (t + "-second").c_str()); },
+         durable_text::kUnsafeLink},
+        {"target is a folder",
+         [](const std::string& t) {
+             ::unlink(t.c_str());
+             std::filesystem::create_directory(t);
+         },
+         durable_text::kTargetNotFile},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir local;
+        const std::string t = local / "state.json";
+        writeBytes(t, "old");
+        row.plant(t);
+        DurableFiles files;
+        EXPECT_EQ(whatOf<TaskStoreError>([&] { files.replace("new", t, local.path()); }), kPrefix + row.text);
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(t))) {
+            EXPECT_EQ(readBytes(t), "old");
+        }
+        EXPECT_TRUE(exists(t)) << "the target stays";
+    }
+}
+
+TEST_F(DurableFilesTest, ConfinementCheck)
+{
+    DurableFiles files;
+    std::filesystem::create_directories(dir / "a/b");
+    EXPECT_NO_THROW(files.check(root(), root())) << "the root itself passes";
+    EXPECT_NO_THROW(files.check(dir / "a/../a/b/new.json", root())) << "\"..\" that stays inside";
+    EXPECT_NO_THROW(files.check(dir / "missing/deeper/x", root())) << "missing components pass";
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { files.check(dir / "a/../../x", root()); }),
+              kPrefix + durable_text::kOutsideRoot);
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { files.check(root() + "-sibling/x", root()); }),
+              kPrefix + durable_text::kOutsideRoot);
+
+    // A root that is a link refuses everything; links above the root are not examined.
+    const std::string linkRoot = dir / "linked";
+    ASSERT_EQ(::symlink((dir / "a").c_str(), linkRoot.c_str()), 0);
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { files.replace("x", linkRoot + "/f", linkRoot); }),
+              kPrefix + durable_text::kUnsafeLink);
+    EXPECT_NO_THROW(files.replace("x", linkRoot + "/b/f", linkRoot + "/b"));
+    EXPECT_EQ(readBytes(dir / "a/b/f"), "x");
+}
+
+TEST_F(DurableFilesTest, MissingFolderFailsAtOpenNotAsFailure)
+{
+    DurableFiles files;
+    try {
+        files.replace("x", dir / "missing/state.json", root());
+        FAIL() << "no error";
+    } catch (const PosixError& error) {
+        EXPECT_EQ(error.error(), ENOENT);
+    }
+}
+
+// Every step of a replacement, failed through the hook and through the call.
+TEST_F(DurableFilesTest, FaultAtEveryStepKeepsOldContentOrReportsReplaced)
+{
+    struct Row {
+        const char* name;
+        std::optional<DurableFiles::Step> hookStep; // the hook throws before this step
+        const char* failingCall;                    // or this call fails with EIO
+        bool writeReturnsZero;
+        DurableFiles::Step step;
+        bool replaced;
+    };
+    using S = DurableFiles::Step;
+    const std::vector<Row> rows = {
+        {"hook write", S::Write, "", false, S::Write, false},
+        {"hook fileSync", S::FileSync, "", false, S::FileSync, false},
+        {"hook rename", S::Rename, "", false, S::Rename, false},
+        {"hook directorySync", S::DirectorySync, "", false, S::DirectorySync, true},
+        {"write fails", std::nullopt, "write", false, S::Write, false},
+        {"write writes nothing", std::nullopt, "", true, S::Write, false},
+        {"fsync fails", std::nullopt, "fsyncFile", false, S::FileSync, false},
+        {"close fails", std::nullopt, "close", false, S::FileSync, false},
+        {"rename fails", std::nullopt, "rename", false, S::Rename, false},
+        {"folder fsync fails", std::nullopt, "fsyncDirectory", false, S::DirectorySync, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir local;
+        const std::string t = local / "state.json";
+        writeBytes(t, "old");
+        FaultyCalls calls;
+        calls.failing = row.failingCall;
+        calls.writeReturnsZero = row.writeReturnsZero;
+        DurableFiles files(calls);
+        if (row.hookStep) {
+            files.beforeStep = [&](DurableFiles::Step step, const std::string&) {
+                if (step == *row.hookStep)
+                    throw std::runtime_error("hook refused");
+            };
+        }
+        try {
+            files.replace("new", t, local.path());
+            FAIL() << "no failure";
+        } catch (const DurableFiles::Failure& failure) {
+            EXPECT_EQ(failure.step(), row.step);
+            EXPECT_EQ(failure.replaced(), row.replaced);
+            const std::string expected = row.replaced
+                ? std::string(durable_text::kReplacedUnconfirmed)
+                : "持久化失败（" + std::string(DurableFiles::stepName(row.step)) + "）：";
+            EXPECT_EQ(std::string(failure.what()).rfind(expected, 0), 0u) << failure.what();
+            if (row.hookStep && !row.replaced)
+                EXPECT_EQ(std::string(failure.what()), expected + "hook refused");
+            if (row.writeReturnsZero) {
+                try {
+                    std::rethrow_exception(failure.underlying());
+                } catch (const PosixError& e) {
+                    EXPECT_EQ(e.error(), EIO);
+                }
+            }
+        }
+        EXPECT_EQ(readBytes(t), row.replaced ? "new" : "old");
+        EXPECT_FALSE(exists(t + ".tmp")) << "no scratch file is left";
+    }
+}
+
+TEST_F(DurableFilesTest, OpenFailureOfScratchIsThrownUnwrapped)
+{
+    FaultyCalls calls;
+    calls.failing = "open";
+    calls.error = EACCES;
+    DurableFiles files(calls);
+    writeBytes(target(), "old");
+    try {
+        files.replace("new", target(), root());
+        FAIL() << "no error";
+    } catch (const PosixError& error) {
+        EXPECT_EQ(error.error(), EACCES);
+    }
+    EXPECT_EQ(readBytes(target()), "old");
+}
+
+TEST_F(DurableFilesTest, StepNamesRoundTrip)
+{
+    for (auto step : {DurableFiles::Step::Write, DurableFiles::Step::FileSync, DurableFiles::Step::Rename,
+                      DurableFiles::Step::DirectorySync})
+        EXPECT_EQ(DurableFiles::stepFromName(DurableFiles::stepName(step)), step);
+    EXPECT_FALSE(DurableFiles::stepFromName("flush"));
+}
+
+TEST_F(DurableFilesTest, SyncParentsSkipsMissingFoldersAndFlushesTheRootLast)
+{
+    std::filesystem::create_directories(dir / "a");
+    DurableFiles files;
+    std::vector<std::string> flushed;
+    files.beforeStep = [&](DurableFiles::Step step, const std::string& path) {
+        EXPECT_EQ(step, DurableFiles::Step::DirectorySync);
+        flushed.push_back(path);
+    };
+    files.syncParents(dir / "a/gone/deeper", root());
+    EXPECT_EQ(flushed, (std::vector<std::string>{dir / "a", root()}));
+
+    writeBytes(dir / "a/file", "x");
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { files.syncParents(dir / "a/file", root()); }),
+              kPrefix + durable_text::kBadKind);
+}
+
+TEST_F(DurableFilesTest, SyncTreeFlushesEveryFileAndRefusesLinks)
+{
+    writeBytes(dir / "t/a.txt", "a");
+    writeBytes(dir / "t/sub/.hidden", "b");
+    DurableFiles files;
+    std::map<std::string, int> seen;
+    files.beforeStep = [&](DurableFiles::Step step, const std::string& path) {
+        seen[path] = step == DurableFiles::Step::FileSync ? 1 : 2;
+    };
+    files.syncTree(dir / "t", root());
+    EXPECT_EQ(seen[dir / "t/a.txt"], 1);
+    EXPECT_EQ(seen[dir / "t/sub/.hidden"], 1);
+    EXPECT_EQ(seen[dir / "t/sub"], 2);
+    EXPECT_EQ(seen[dir / "t"], 2);
+
+    ASSERT_EQ(::symlink("/etc/hostname", (dir / "t/sub/link").c_str()), 0);
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { files.syncTree(dir / "t", root()); }),
+              kPrefix + durable_text::kUnsafeLink);
+}
+
+TEST_F(DurableFilesTest, FlushChecksTheKind)
+{
+    writeBytes(target(), "x");
+    DurableFiles files;
+    EXPECT_NO_THROW(files.flush(target(), false));
+    EXPECT_NO_THROW(files.flush(root(), true));
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { files.flush(target(), true); }), kPrefix + durable_text::kBadKind);
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { files.flushBelow(root(), root(), false); }),
+              kPrefix + durable_text::kBadKind);
+}
+
+} // namespace
+} // namespace corvane

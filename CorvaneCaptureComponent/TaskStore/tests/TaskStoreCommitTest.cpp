@@ -1,0 +1,335 @@
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreEncoding.h"
+#include "CorvaneCaptureComponent/TaskStore/tests/StoreTestSupport.h"
+#include "platform/Posix.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <random>
+
+namespace corvane {
+namespace {
+
+using store_test::exists;
+using store_test::makeRecord;
+using store_test::readBytes;
+using store_test::TempDir;
+using store_test::whatOf;
+using store_test::writeBytes;
+
+const std::string kPrefix = "任务记录无法安全读取，原文件已保留：";
+
+ino_t inodeOf(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Fails folder fsyncs while armed.
+class FolderSyncFails : public FileCalls {
+public:
+    bool armed = false;
+    int fsyncDirectory(int fd) override
+    {
+        if (armed) {
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::fsyncDirectory(fd);
+    }
+};
+
+class TaskStoreCommitTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    FolderSyncFails calls;
+    std::unique_ptr<TaskStore> store = store_test::openStore(dir.path(), calls);
+    std::lock_guard<std::recursive_mutex> guard{store->lock()};
+
+    std::string file() const { return dir / "assignment-state.json"; }
+    AssignmentState copy() const { return store->state(); }
+};
+
+TEST_F(TaskStoreCommitTest, UnchangedStateWritesNothing)
+{
+    store->commit(makeRecord());
+    const ino_t inode = inodeOf(file());
+    const auto revision = store->state().snapshotRevision;
+    const std::string bytes = readBytes(file());
+    store->commitState(copy());
+    store->commitState(copy());
+    EXPECT_EQ(inodeOf(file()), inode) << "no rename happened";
+    EXPECT_EQ(store->state().snapshotRevision, revision);
+    EXPECT_EQ(readBytes(file()), bytes);
+}
+
+TEST_F(TaskStoreCommitTest, StampsRevisionStoreAndFieldVersions)
+{
+    const std::string storeID = *store->state().storeID;
+    TaskRecord r = makeRecord();
+    store->commit(r);
+    EXPECT_EQ(store->state().snapshotRevision, 2);
+    EXPECT_EQ(store->state().storeID, storeID);
+    const auto& versions = *store->state().records.at(r.id).sourceFieldVersions;
+    EXPECT_EQ(versions, (std::map<std::string, std::int64_t>{{"brief", 1}, {"size", 1}, {"title", 1}}));
+
+    r = store->state().records.at(r.id);
+    r.brief = "新的说明";
+    store->commit(r);
+    EXPECT_EQ(*store->state().records.at(r.id).sourceFieldVersions,
+              (std::map<std::string, std::int64_t>{{"brief", 2}, {"size", 1}, {"title", 1}}));
+    EXPECT_EQ(store->state().snapshotRevision, 3);
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->state()));
+}
+
+TEST_F(TaskStoreCommitTest, NameVersionsCountRenames)
+{
+    AssignmentState next = copy();
+    VeskProject p = VeskProject::make("春季活动");
+    next.catalog.projects.push_back(p);
+    store->commitState(next);
+    EXPECT_EQ(store->state().catalogNameVersions->at("project:" + p.id), 1);
+    next = copy();
+    next.catalog.projects[0].aliases.push_back("春活");
+    VeskMaterial m = VeskMaterial::make(p.id, "海报");
+    next.catalog.materials.push_back(m);
+    store->commitState(next);
+    EXPECT_EQ(store->state().catalogNameVersions->at("project:" + p.id), 1) << "same name";
+    EXPECT_EQ(store->state().catalogNameVersions->at("material:" + m.id), 1);
+    next = copy();
+    next.catalog.projects[0].name = "夏季活动";
+    store->commitState(next);
+    EXPECT_EQ(store->state().catalogNameVersions->at("project:" + p.id), 2);
+}
+
+TEST_F(TaskStoreCommitTest, ActivityStampsUsageAndProjects)
+{
+    AssignmentState next = copy();
+    VeskProject p = VeskProject::make("春季活动");
+    next.catalog.projects.push_back(p);
+    TaskRecord r = makeRecord();
+    r.assignment->projectID = p.id;
+    next.records[r.id] = r;
+    TaskRecord quiet = makeRecord();
+    next.records[quiet.id] = quiet;
+    store->commitState(next);
+    EXPECT_FALSE(store->state().catalogTaskUsageAt) << "no activity time, no entry";
+
+    next = copy();
+    next.records.at(r.id).title = "新标题"; // a title counts for both
+    store->commitState(next, 1'700'000'000.0005);
+    EXPECT_EQ(store->state().catalogTaskUsageAt->at(r.id), 1'700'000'000'001);
+    EXPECT_FALSE(store->state().catalogTaskUsageAt->count(quiet.id));
+    EXPECT_EQ(store->state().projectDisplayActivity->at(p.id), 1'700'000'000'001);
+
+    next = copy();
+    next.records.at(r.id).status = "已完成";
+    store->commitState(next, 1'600'000'000.0);
+    EXPECT_EQ(store->state().catalogTaskUsageAt->at(r.id), 1'700'000'000'001) << "never lowered";
+
+    next = copy();
+    next.records.erase(r.id);
+    store->commitState(next);
+    EXPECT_FALSE(store->state().catalogTaskUsageAt) << "entries of deleted tasks disappear";
+}
+
+TEST_F(TaskStoreCommitTest, OutdatedSplitProposalIsDropped)
+{
+    VeskProject p = VeskProject::make("春季活动");
+    VeskMaterial m = VeskMaterial::make(p.id, "海报");
+    AssignmentState next = copy();
+    next.catalog.projects.push_back(p);
+    next.catalog.materials.push_back(m);
+    TaskRecord r = makeRecord();
+    r.ocrStatus = ocr_status::kSplitReview;
+    r.pendingOCRSplit = PendingOCRSplit{};
+    r.pendingOCRSplit->token = "run-1";
+    next.records[r.id] = r;
+    store->commitState(next);
+
+    next = copy();
+    next.records.at(r.id).pendingOCRSplit->token = "run-2"; // a new proposal stays
+    store->commitState(next);
+    EXPECT_TRUE(store->state().records.at(r.id).pendingOCRSplit);
+
+    next = copy();
+    next.records.at(r.id).assignment->projectID = p.id;
+    next.records.at(r.id).assignment->materialID = m.id;
+    store->commitState(next);
+    EXPECT_FALSE(store->state().records.at(r.id).pendingOCRSplit);
+    EXPECT_EQ(store->state().records.at(r.id).ocrStatus, ocr_status::kNeedsReview);
+}
+
+TEST_F(TaskStoreCommitTest, InvalidStatesAreRefusedAndNothingChanges)
+{
+    VeskProject p = VeskProject::make("A");
+    VeskProject q = VeskProject::make("B");
+    VeskMaterial m = VeskMaterial::make(q.id, "海报");
+    AssignmentState base = copy();
+    base.catalog.projects = {p, q};
+    base.catalog.materials = {m};
+    store->commitState(base);
+
+    struct Row {
+        const char* name;
+        std::function<void(TaskRecord&)> change;
+        std::string text;
+    };
+    const std::vector<Row> rows = {
+        {"no assignment", [](TaskRecord& r) { r.assignment.reset(); }, kPrefix + "截图缺少时间与归属状态"},
+        {"material of another project",
+         [&](TaskRecord& r) {
+             r.assignment->projectID = p.id;
+             r.assignment->materialID = m.id;
+         },
+         kPrefix + "项目与物料组合不合法"},
+        {"material without project", [&](TaskRecord& r) { r.assignment->materialID = m.id; },
+         kPrefix + "项目与物料组合不合法"},
+        {"unknown requester", [](TaskRecord& r) { r.assignment->requesterID = newUuid(); },
+         kPrefix + "需求人身份不存在"},
+        {"bad id", [](TaskRecord& r) { r.id = "abc"; }, "任务编号无效：abc"},
+        {"unsafe path",
+         [](TaskRecord& r) {
+             r.batches.push_back({newUuid(), "初稿", "2026-01-01T00:00:00.000Z",
+                                  {{newUuid(), "x", "attachments/../x", "2026-01-01T00:00:00.000Z"}}});
+         },
+         "附件路径无效：attachments/../x"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string bytes = readBytes(file());
+        const AssignmentState before = copy();
+        AssignmentState next = copy();
+        TaskRecord r = makeRecord();
+        row.change(r);
+        next.records[r.id] = r;
+        EXPECT_EQ(whatOf<TaskStoreError>([&] { store->commitState(next); }), row.text);
+        EXPECT_EQ(readBytes(file()), bytes);
+        EXPECT_TRUE(store->state() == before);
+    }
+}
+
+TEST_F(TaskStoreCommitTest, NewAttachmentFilesMustExist)
+{
+    TaskRecord r = makeRecord();
+    r.batches.push_back({newUuid(), "初稿", "2026-01-01T00:00:00.000Z",
+                         {{newUuid(), "a.png", "attachments/a.png", "2026-01-01T00:00:00.000Z"}}});
+    const std::string bytes = readBytes(file());
+    try {
+        store->commit(r);
+        FAIL() << "committed";
+    } catch (const PosixError& error) {
+        EXPECT_EQ(error.error(), ENOENT);
+    }
+    EXPECT_EQ(readBytes(file()), bytes);
+    writeBytes(dir / ("Tasks/" + r.id + "/attachments/a.png"), "png");
+    EXPECT_NO_THROW(store->commit(r));
+}
+
+TEST_F(TaskStoreCommitTest, ReplacedButUnconfirmedIsConfirmedFirst)
+{
+    TaskRecord r = makeRecord();
+    calls.armed = true;
+    EXPECT_EQ(whatOf<DurableFiles::Failure>([&] { store->commit(r); }),
+              std::string("文件已替换，但持久化尚未确认；请重新核对保存状态"));
+    EXPECT_TRUE(store->durabilityPending());
+    EXPECT_TRUE(store->state().records.count(r.id)) << "the new state is in force";
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->state()));
+
+    // While the flush keeps failing, nothing more is written.
+    const std::string bytes = readBytes(file());
+    TaskRecord other = makeRecord();
+    EXPECT_THROW(store->commit(other), PosixError);
+    EXPECT_EQ(readBytes(file()), bytes);
+    EXPECT_THROW(store->currentRecord(r.id), PosixError);
+
+    calls.armed = false;
+    EXPECT_EQ(store->currentRecord(r.id).id, r.id);
+    EXPECT_FALSE(store->durabilityPending());
+    store->commit(other);
+    EXPECT_TRUE(store->state().records.count(other.id));
+}
+
+TEST_F(TaskStoreCommitTest, DamagedFileIsNeverOverwritten)
+{
+    store->commit(makeRecord());
+    writeBytes(file(), "{ damaged");
+    EXPECT_THROW(store->commit(makeRecord()), JsonDecodeError);
+    EXPECT_EQ(readBytes(file()), "{ damaged");
+    EXPECT_FALSE(exists(file() + ".tmp"));
+}
+
+TEST_F(TaskStoreCommitTest, CurrentRecordReadsTheDurableFile)
+{
+    TaskRecord r = makeRecord();
+    store->commit(r);
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->currentRecord("abc"); }), "任务编号无效：abc");
+    const std::string unknown = newUuid();
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->currentRecord(unknown); }), "找不到任务，可能已撤销：" + unknown);
+    EXPECT_EQ(store->currentRecord(r.id), store->state().records.at(r.id));
+    EXPECT_FALSE(store->task(unknown));
+    EXPECT_TRUE(store->task(r.id));
+
+    // Someone else's (still valid) file: the record comes from the file.
+    AssignmentState other = store->state();
+    other.records.at(r.id).title = "磁盘上的标题";
+    writeBytes(file(), encodeStateFile(other));
+    EXPECT_EQ(store->currentRecord(r.id).title, "磁盘上的标题");
+}
+
+TEST_F(TaskStoreCommitTest, WriteRecordWritesTaskJson)
+{
+    TaskRecord r = makeRecord();
+    const std::string folder = dir / ("Tasks/" + r.id);
+    std::filesystem::create_directories(folder);
+    store->writeRecord(r, folder);
+    EXPECT_EQ(readBytes(folder + "/task.json"), encodeTaskFile(r));
+    r.id = "abc";
+    EXPECT_THROW(store->writeRecord(r, folder), TaskStoreError);
+}
+
+TEST(TaskStoreEncoding, PiecewiseEncodingEqualsAWholeOne)
+{
+    std::mt19937 random(7);
+    AssignmentState committed;
+    StateEncoding committedEncoding = encodeWithPlaces(committed);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        AssignmentState next = committed;
+        // Change, add or drop a few records, and now and then the small fields.
+        for (int k = static_cast<int>(random() % 4); k > 0; --k) {
+            const unsigned what = random() % 3;
+            if (what == 0 || next.records.empty()) {
+                TaskRecord r = makeRecord();
+                r.title = "标题 /\n\"" + std::to_string(random());
+                next.records[r.id] = r;
+            } else {
+                auto it = std::next(next.records.begin(), static_cast<long>(random() % next.records.size()));
+                if (what == 1)
+                    it->second.brief += "改";
+                else
+                    next.records.erase(it);
+            }
+        }
+        if (random() % 3 == 0)
+            next.workflowDemandReceipts = std::map<std::string, std::string>{{"a", "b\n  \"records\" : {}"}};
+        if (random() % 3 == 0)
+            next.catalog.projects.push_back(VeskProject::make("项目"));
+        const RecordTexts texts = prepareRecordTexts(next, committed, &committedEncoding);
+        const std::string whole = encodeStateFile(next);
+        const bool same = texts.sameAsCommitted && encodeStub(next) == committedEncoding.stub;
+        EXPECT_EQ(same, whole == *committedEncoding.bytes);
+        StateEncoding encoding = assembleEncoding(next, encodeStub(next), texts);
+        ASSERT_EQ(*encoding.bytes, whole);
+        std::size_t i = 0;
+        for (const auto& [id, record] : next.records)
+            EXPECT_EQ(encoding.recordText(i++).substr(0, 1), "{");
+        committed = std::move(next);
+        committedEncoding = std::move(encoding);
+    }
+}
+
+} // namespace
+} // namespace corvane

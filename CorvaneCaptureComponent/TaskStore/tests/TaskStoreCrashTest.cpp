@@ -1,0 +1,112 @@
+// A child commits in a loop and is killed with SIGKILL at random moments; after
+// each kill the store must reopen and hold the last reported commit or the one
+// being written, never anything else.
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/tests/StoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+#include <thread>
+
+namespace corvane {
+namespace {
+
+using store_test::readBytes;
+using store_test::TempDir;
+
+struct Child {
+    pid_t pid = -1;
+    int out = -1;
+};
+
+Child startChild(const std::string& root)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::execl(CORVANE_CRASH_CHILD, CORVANE_CRASH_CHILD, root.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    return {pid, fds[0]};
+}
+
+// Reads whole lines until `count` more were seen (or end of file); returns the
+// last number read, or `last` when none.
+std::int64_t readReports(int fd, std::string& pending, int count, std::int64_t last)
+{
+    char buffer[256];
+    while (count > 0) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        pending.append(buffer, static_cast<std::size_t>(n));
+        std::size_t newline;
+        while ((newline = pending.find('\n')) != std::string::npos) {
+            last = std::stoll(pending.substr(0, newline));
+            pending.erase(0, newline + 1);
+            --count;
+        }
+    }
+    return last;
+}
+
+TEST(TaskStoreCrash, KilledCommitsLeaveAReportedOrTheNextState)
+{
+    TempDir dir;
+    const std::string root = dir / "data";
+    std::mt19937 random(20261214);
+    std::int64_t reported = 0;
+    int caughtWriting = 0;   // kills that left the commit being written on disk
+    int scratchLeftOver = 0; // kills between the scratch file's creation and the rename
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        Child child = startChild(root);
+        std::string pending;
+        reported = readReports(child.out, pending, 1 + static_cast<int>(random() % 6), reported);
+        // Let the next commit get somewhere before the kill.
+        for (unsigned spin = random() % 20000; spin > 0; --spin)
+            std::this_thread::yield();
+        ::kill(child.pid, SIGKILL);
+        int status = 0;
+        ::waitpid(child.pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own: " << status;
+        // Everything it reported before dying is still in the pipe.
+        reported = readReports(child.out, pending, INT32_MAX, reported);
+        ::close(child.out);
+
+        const AssignmentState onDisk = decodeStateFile(readBytes(root + "/assignment-state.json"));
+        ASSERT_TRUE(onDisk.sequence == reported || onDisk.sequence == reported + 1)
+            << "on disk " << onDisk.sequence << ", reported " << reported;
+        ASSERT_EQ(onDisk.records.size(), 300u);
+        bool marked = false;
+        for (const auto& [id, record] : onDisk.records)
+            marked = marked || record.title == "round-" + std::to_string(onDisk.sequence);
+        EXPECT_TRUE(marked || onDisk.sequence == 0);
+
+        caughtWriting += onDisk.sequence == reported + 1;
+        scratchLeftOver += store_test::exists(root + "/assignment-state.json.tmp");
+        auto store = store_test::openStore(root);
+        EXPECT_FALSE(store_test::exists(root + "/assignment-state.json.tmp"));
+        EXPECT_EQ(store->state().sequence, onDisk.sequence);
+        reported = onDisk.sequence;
+    }
+    RecordProperty("caughtWriting", caughtWriting);
+    RecordProperty("scratchLeftOver", scratchLeftOver);
+    std::printf("kills: %d after the commit in flight reached the disk, %d with a scratch file left\n",
+                caughtWriting, scratchLeftOver);
+}
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,212 @@
+// A whole-state commit against writing+fsyncing the same bytes raw, and opening
+// the store against reading+parsing the same file, at 1,000 and 10,000 tasks.
+// Prints the ratios at the end. Runs in a temporary folder under TMPDIR.
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "platform/Posix.h"
+#include "platform/Uuid.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QJsonDocument>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A task as a capture leaves it: fields filled, one batch with the screenshot.
+TaskRecord sampleRecord(int i)
+{
+    TaskRecord r;
+    r.id = newUuid();
+    r.title = "春季活动主视觉海报第" + std::to_string(i) + "版";
+    r.requester = "张三";
+    r.project = "春季活动";
+    r.brief = "请把主标题换成新的活动口号，副标题保留，整体色调再明亮一些，尺寸同上次。";
+    r.size = "1080x1920";
+    r.deadlineDate = "2026-12-20";
+    r.deadlineTime = "18:00";
+    r.rawText = std::string(300, 'r');
+    r.ocrStatus = ocr_status::kCompleted;
+    r.createdAt = r.updatedAt = "2026-12-14T13:29:27.123Z";
+    r.taskGroupID = "capture:" + r.id;
+    TaskBatch batch{newUuid(), kFirstBatchName, r.createdAt, {}};
+    batch.attachments.push_back({newUuid(), "capture.png", "attachments/capture.png", r.createdAt});
+    r.batches.push_back(batch);
+    r.assignment = CaptureAssignment::forNewCapture(1'700'000'000'000 + i, i + 1, 28800, false);
+    return r;
+}
+
+struct Fixture {
+    std::string root;
+    std::unique_ptr<TaskStore> store;
+};
+
+std::string makeRoot(const char* name)
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string root = std::string(tmp && *tmp ? tmp : "/tmp") + "/corvane-bench-store-" + name + "-"
+        + std::to_string(::getpid());
+    fs::remove_all(root);
+    fs::create_directories(root);
+    return root;
+}
+
+// One store per size, built once (its attachment files exist, so the first
+// commit of the records can flush them).
+Fixture& fixture(int tasks)
+{
+    static std::map<int, Fixture> fixtures;
+    Fixture& f = fixtures[tasks];
+    if (f.store)
+        return f;
+    f.root = makeRoot(std::to_string(tasks).c_str());
+    f.store = std::make_unique<TaskStore>(f.root, std::make_unique<DurableFiles>());
+    std::lock_guard guard(f.store->lock());
+    AssignmentState next = f.store->state();
+    for (int i = 0; i < tasks; ++i) {
+        TaskRecord r = sampleRecord(i);
+        const std::string folder = f.root + "/Tasks/" + r.id + "/attachments";
+        fs::create_directories(folder);
+        std::FILE* file = std::fopen((folder + "/capture.png").c_str(), "w");
+        std::fclose(file);
+        next.records[r.id] = std::move(r);
+        next.sequence = i + 1;
+    }
+    f.store->commitState(std::move(next));
+    return f;
+}
+
+std::string stateBytes(const Fixture& f)
+{
+    std::string bytes;
+    readFile(f.root + "/assignment-state.json", bytes);
+    return bytes;
+}
+
+void BM_Commit(benchmark::State& state)
+{
+    Fixture& f = fixture(static_cast<int>(state.range(0)));
+    std::lock_guard guard(f.store->lock());
+    const std::string marked = f.store->state().records.begin()->first;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        AssignmentState next = f.store->state(); // the caller's copy, not the commit's cost
+        next.records.at(marked).title = "改过的标题 " + std::to_string(++n);
+        state.ResumeTiming();
+        f.store->commitState(std::move(next));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * stateBytes(f).size());
+}
+
+void BM_CommitUnchanged(benchmark::State& state)
+{
+    Fixture& f = fixture(static_cast<int>(state.range(0)));
+    std::lock_guard guard(f.store->lock());
+    for (auto _ : state) {
+        state.PauseTiming();
+        AssignmentState next = f.store->state();
+        state.ResumeTiming();
+        f.store->commitState(std::move(next));
+    }
+}
+
+void BM_RawWriteFsync(benchmark::State& state)
+{
+    Fixture& f = fixture(static_cast<int>(state.range(0)));
+    const std::string bytes = stateBytes(f);
+    const std::string path = f.root + "/raw.json";
+    for (auto _ : state) {
+        UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        if (writeAll(fd.get(), bytes) != 0 || ::fsync(fd.get()) != 0 || fd.close() != 0)
+            state.SkipWithError("raw write failed");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes.size());
+}
+
+void BM_Open(benchmark::State& state)
+{
+    Fixture& f = fixture(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        TaskStore store(f.root, std::make_unique<DurableFiles>());
+        benchmark::DoNotOptimize(store.state().records.size());
+    }
+}
+
+void BM_ReadParse(benchmark::State& state)
+{
+    Fixture& f = fixture(static_cast<int>(state.range(0)));
+    const std::string path = f.root + "/assignment-state.json";
+    for (auto _ : state) {
+        std::string bytes;
+        readFile(path, bytes);
+        QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        benchmark::DoNotOptimize(document.isObject());
+    }
+}
+
+BENCHMARK(BM_Commit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawWriteFsync)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CommitUnchanged)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Open)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadParse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Collects each run's real time per iteration and prints the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const char* size : {"1000", "10000"}) {
+            ratio("commit / raw write+fsync", "BM_Commit/", "BM_RawWriteFsync/", size);
+            ratio("open / read+parse", "BM_Open/", "BM_ReadParse/", size);
+        }
+    }
+
+private:
+    void ratio(const char* what, const std::string& a, const std::string& b, const std::string& size)
+    {
+        const std::string suffix = size + "/real_time";
+        auto x = m_times.find(a + suffix);
+        auto y = m_times.find(b + suffix);
+        if (x != m_times.end() && y != m_times.end() && y->second > 0)
+            std::printf("%-26s at %5s tasks: %.2fx\n", what, size.c_str(), x->second / y->second);
+    }
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+} // namespace corvane
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    corvane::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const auto& entry : std::filesystem::directory_iterator(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp")) {
+        if (entry.path().filename().string().rfind("corvane-bench-store-", 0) == 0
+            && entry.path().filename().string().find("-" + std::to_string(::getpid())) != std::string::npos)
+            std::filesystem::remove_all(entry.path());
+    }
+    return 0;
+}
