@@ -230,7 +230,12 @@ bool OCRService::Impl::launch(const JobPtr& job)
                 Impl* impl = self.get();
                 impl->state.post([impl, job] { impl->finished(job); });
             } else if (waited) {
+                // The service is gone: nobody else removes the job's folder.
                 reapEngine(pid);
+                if (job->directory) {
+                    std::error_code ignored;
+                    std::filesystem::remove_all(*job->directory, ignored);
+                }
             }
         }).detach();
     } catch (const std::system_error& error) {
@@ -289,6 +294,7 @@ void OCRService::Impl::timerFired(const JobPtr& job, bool kill)
     if (kill) {
         if (job->killArmed)
             signalEngine(job->pid, SIGKILL);
+        job->killArmed = false;
         return;
     }
     if (!job->timeoutArmed)
@@ -310,8 +316,11 @@ void OCRService::Impl::stop(const JobPtr& job)
     }
     if (job->pid > 0 && !job->reaped) {
         signalEngine(job->pid, SIGTERM);
-        job->killArmed = true;
-        armTimer(job, true);
+        // A kill already due keeps its time: stopping again must not put it off.
+        if (!job->killArmed) {
+            job->killArmed = true;
+            armTimer(job, true);
+        }
     }
 }
 

@@ -58,15 +58,40 @@ TEST(OCREngineTest, UnreadableImageComesBackAsTheEnginesMessage)
 {
     test::ensureApplication();
     QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    // A real screenshot the other files could point tesseract at.
+    const std::string image = folder + "/capture.png";
+    ASSERT_TRUE(chatScreenshot(QStringLiteral("张三：请做一张活动海报")).save(QString::fromStdString(image)));
+    struct Row {
+        const char* name;
+        std::optional<std::string> content; // none: no file
+        std::string message; // the start of it for tesseract's own
+    };
+    const Row rows[] = {
+        {"missing", std::nullopt, "找不到要识别的截图文件。"},
+        // tesseract would read a file it cannot decode as a list of images to read.
+        {"list of images", image + "\n", "截图文件无法读取，可能已损坏。"},
+        {"empty", std::string(), "截图文件无法读取，可能已损坏。"},
+        {"broken png", std::string("\x89PNG\r\n\x1a\n broken broken broken"), "文字识别失败："},
+    };
     ManualScheduler timers;
-    OCRService ocr(dir.path().toStdString() + "/data", std::nullopt, timers);
-    std::optional<OCRAnswer> answer;
-    ocr.recognize("A", dir.path().toStdString() + "/missing.png", [&](OCRAnswer a) { answer = std::move(a); });
-    ASSERT_TRUE(test::spinUntil([&] { return answer.has_value(); }));
-    const auto* error = std::get_if<OCRServiceError>(&*answer);
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->kind(), OCRServiceError::Kind::bridge);
-    EXPECT_EQ(error->description(), "找不到要识别的截图文件。");
+    OCRService ocr(folder + "/data", std::nullopt, timers);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string file = folder + "/" + row.name + ".png";
+        if (row.content)
+            test::writeText(file, *row.content);
+        std::optional<OCRAnswer> answer;
+        ocr.recognize("A", file, [&](OCRAnswer a) { answer = std::move(a); });
+        ASSERT_TRUE(test::spinUntil([&] { return answer.has_value(); }));
+        const auto* error = std::get_if<OCRServiceError>(&*answer);
+        ASSERT_NE(error, nullptr) << std::get<OCRTaskResult>(*answer).rawText;
+        EXPECT_EQ(error->kind(), OCRServiceError::Kind::bridge);
+        if (row.message.ends_with("："))
+            EXPECT_TRUE(error->description().starts_with(row.message)) << error->description();
+        else
+            EXPECT_EQ(error->description(), row.message);
+    }
 }
 
 } // namespace

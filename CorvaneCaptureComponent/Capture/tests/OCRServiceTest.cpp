@@ -4,6 +4,7 @@
 #include "CorvaneCaptureComponent/Capture/OCRService.h"
 #include "CorvaneCaptureComponent/Capture/tests/OCRTestSupport.h"
 
+#include "platform/Queues.h"
 #include "platform/Scheduler.h"
 #include "platform/Uuid.h"
 
@@ -45,7 +46,10 @@ struct Answers {
 
     OCRService::Completion completion(std::string name)
     {
-        return [this, name](OCRAnswer answer) { received.emplace_back(name, std::move(answer)); };
+        return [this, name](OCRAnswer answer) {
+            EXPECT_TRUE(isMainThread()) << name;
+            received.emplace_back(name, std::move(answer));
+        };
     }
     bool has(std::size_t count) const { return received.size() >= count; }
     std::vector<std::string> names() const
@@ -180,6 +184,8 @@ TEST_F(OCRServiceTest, ResultFileChecks)
         {"message not text", R"({"schema_version":1,"ok":false,"error":{"message":3}})", 0, invalidResult},
         {"reading but exit 1", R"({"schema_version":1,"ok":true,)" + fields + R"(,"prediction":{}})", 1,
          invalidResult},
+        {"all blank and exit 1", R"({"schema_version":1,"ok":true,)" + blanks + R"(,"prediction":{}})", 1,
+         invalidResult},
         {"size missing", R"({"schema_version":1,"ok":true,"title":"t","requester":"r","brief":"b",)"
                          R"("raw_text":"x","prediction":{}})", 0, invalidResult},
         {"title not text", R"({"schema_version":1,"ok":true,"title":1,"requester":"r","brief":"b",)"
@@ -266,6 +272,8 @@ TEST_F(OCRServiceTest, CommandLineEnvironmentAndJobFolder)
     const std::string bridge = test::resourcesDirectory() + "/OCR/bridge.py";
     const std::string runner = path("corvane-capture-ocr");
     test::writeText(runner, kTestEngine, true);
+    const std::string shortRunner = path("corvane-ocr");
+    test::writeText(shortRunner, kTestEngine, true);
 
     struct Row {
         const char* name;
@@ -273,7 +281,7 @@ TEST_F(OCRServiceTest, CommandLineEnvironmentAndJobFolder)
         std::string argumentsBefore;
     };
     for (const Row& row : {Row{"interpreter", m_engine, "-I -B " + bridge + " "},
-                           Row{"packaged engine", runner, ""}}) {
+                           Row{"packaged engine", runner, ""}, Row{"short packaged engine", shortRunner, ""}}) {
         SCOPED_TRACE(row.name);
         Answers answers;
         OCRService& ocr = service(row.program);
@@ -407,6 +415,54 @@ TEST_F(OCRServiceTest, EngineRunningTooLongIsTerminatedThenKilled)
         EXPECT_TRUE(jobFolders().isEmpty());
         ASSERT_TRUE(test::spinUntil([&] { return m_timers.pendingCount() == 0; }));
     }
+}
+
+TEST_F(OCRServiceTest, AnotherStopDoesNotPostponeTheKill)
+{
+    // Logs each terminate request it survives; ends only by SIGKILL.
+    const std::string log = path("terms");
+    const std::string ready = path("engine-ready");
+    const std::string engine = "trap 'echo term >> \"" + log + "\"' TERM\ntouch '" + ready +
+                               "'\nwhile :; do sleep 1; done";
+    OCRService::Options options;
+    options.timeout = 10s;
+    OCRService& ocr = service(std::nullopt, options);
+    ocr.recognize("A", snippet(engine), m_answers.completion("A"));
+    ocr.recognize("B", writes(kValidResult), m_answers.completion("B")); // waits behind A
+    ASSERT_TRUE(test::spinUntil([&] { return m_timers.pendingCount() == 1; }));
+    ASSERT_TRUE(test::spinUntil([&] { return QFileInfo::exists(QString::fromStdString(ready)); }));
+    auto lines = [&] { return test::readText(log).size() / 5; };
+    // Lets everything the service queue has handed to the main queue run.
+    auto settle = [] {
+        bool done = false;
+        postToMain([&] { done = true; });
+        return test::spinUntil([&] { return done; });
+    };
+
+    m_timers.advance(10s); // time-out: terminate, kill one second later
+    ASSERT_TRUE(test::spinUntil([&] { return lines() == 1; }));
+    ASSERT_TRUE(settle());
+    m_timers.advance(600ms);
+    ocr.cancel("A"); // terminates again
+    ASSERT_TRUE(test::spinUntil([&] { return lines() == 2; }));
+    ASSERT_TRUE(settle());
+    m_timers.advance(400ms); // one second after the first terminate request
+    ASSERT_TRUE(test::spinUntil([&] { return m_answers.has(1); }));
+    EXPECT_EQ(m_answers.names(), std::vector<std::string>{"B"});
+    EXPECT_TRUE(jobFolders().isEmpty());
+}
+
+TEST_F(OCRServiceTest, JobFolderGoesWhenTheEngineEndsAfterTheService)
+{
+    const std::string go = path("go");
+    OCRService& ocr = service();
+    ocr.recognize("A", snippet("while [ ! -e '" + go + "' ]; do sleep 0.05; done"), m_answers.completion("A"));
+    ASSERT_TRUE(test::spinUntil([&] { return m_timers.pendingCount() == 1; }));
+    ASSERT_EQ(jobFolders().size(), 1);
+    m_service.reset(); // the engine keeps running
+    test::writeText(go, "");
+    EXPECT_TRUE(test::spinUntil([&] { return jobFolders().isEmpty(); }));
+    EXPECT_FALSE(m_answers.has(1));
 }
 
 TEST_F(OCRServiceTest, EngineEndingBeforeTheTimeOutIsNotStopped)

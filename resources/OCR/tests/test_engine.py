@@ -25,7 +25,7 @@ class EngineTest(unittest.TestCase):
         self.dir = self.temp.name
         self.image = os.path.join(self.dir, "shot.png")
         with open(self.image, "wb") as f:
-            f.write(b"not really a png")
+            f.write(b"\x89PNG\r\n\x1a\n not really a png")
         self.output = os.path.join(self.dir, "result.json")
 
     def tearDown(self):
@@ -60,6 +60,44 @@ class EngineTest(unittest.TestCase):
                 result = engine.read_image(self.image, self.config(program, timeout), {})
                 self.assertIs(result["ok"], False)
                 self.assertEqual(result["error"]["message"], message)
+
+    def test_file_that_is_no_image_is_not_given_to_tesseract(self):
+        # tesseract reads a file it cannot decode as a list of image paths.
+        marker = os.path.join(self.dir, "ran")
+        program = write_script(self.dir, "fake", "touch '%s'; echo text" % marker)
+        rows = [
+            ("path list", (self.image + "\n").encode()),
+            ("empty", b""),
+            ("truncated png", b"\x89PNG\r\n"),
+        ]
+        for name, content in rows:
+            with self.subTest(name=name):
+                listed = os.path.join(self.dir, "list.png")
+                with open(listed, "wb") as f:
+                    f.write(content)
+                result = engine.read_image(listed, self.config(program), rules.load_cues())
+                self.assertIs(result["ok"], False)
+                self.assertEqual(result["error"]["message"], "截图文件无法读取，可能已损坏。")
+                self.assertFalse(os.path.exists(marker))
+
+    def test_image_formats_tesseract_reads_are_given_to_it(self):
+        program = write_script(self.dir, "fake", "printf '张三：做海报\\n'")
+        rows = [
+            ("png", b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR"),
+            ("jpeg", b"\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01"),
+            ("tiff", b"II*\0\x08\0\0\0\0\0\0\0"),
+            ("bmp", b"BM" + b"\0" * 12),
+            ("gif", b"GIF89a" + b"\0" * 8),
+            ("webp", b"RIFF\0\0\0\0WEBPVP8 "),
+        ]
+        for name, content in rows:
+            with self.subTest(name=name):
+                image = os.path.join(self.dir, "shot." + name)
+                with open(image, "wb") as f:
+                    f.write(content)
+                result = engine.read_image(image, self.config(program), rules.load_cues())
+                self.assertIs(result["ok"], True, result)
+                self.assertEqual(result["requester"], "张三")
 
     def test_recognised_text_becomes_fields(self):
         program = write_script(self.dir, "fake", "printf '张 三：做海报 A4\\n'")

@@ -50,6 +50,19 @@ class SizeTest(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(rules.find_size(text, CUES), expected)
 
+    def test_long_runs_of_digits_or_spaces_are_read_in_one_pass(self):
+        # Unbounded repeats made these take minutes (the engine's whole time).
+        rows = [
+            ("digits", "1" * 200000, ""),
+            ("decimals", "1." * 100000, ""),
+            ("spaces after a number", "张三：11" + " " * 200000 + "y", ""),
+            ("size after long runs", "1" * 100000 + " 做海报 60cm×90cm", "60cm×90cm"),
+        ]
+        for name, text, expected in rows:
+            with self.subTest(name=name):
+                fields, _ = rules.read_request(text, CUES)
+                self.assertEqual(fields["size"], expected)
+
 
 class DeadlineTest(unittest.TestCase):
     def test_cases(self):
