@@ -130,8 +130,10 @@ void ActionButton::invoke()
 {
     if (m_environment.hints)
         m_environment.hints->hide();
-    if (m_handler)
-        m_handler();
+    // A copy runs: the handler may release this button (a chosen menu row
+    // closes its menu, whose owner may let it go) while it still runs.
+    if (auto handler = m_handler)
+        handler();
 }
 
 bool ActionButton::isFocusedInWindow() const
@@ -188,8 +190,10 @@ ActionButtonLayout ActionButton::currentLayout() const
     in.hasImage = m_image.has_value();
     in.imageIsTemplate = m_image && m_image->isTemplate();
     in.imageSize = m_image ? m_image->size() : QSizeF();
-    QFontMetricsF metrics(font());
-    in.textSize = QSizeF(metrics.horizontalAdvance(text()), metrics.height());
+    // The title as it is laid out: a fallback font (every CJK character here)
+    // makes the line taller than the button font's own height, and a rectangle
+    // of only that height would centre the text low and clip its bottom.
+    in.textSize = QFontMetricsF(font()).size(Qt::TextSingleLine, text());
     in.symbolSize = symbolSize;
     in.symbolGap = symbolGap;
     in.horizontalInset = horizontalInset;
@@ -356,6 +360,8 @@ bool ActionButton::event(QEvent* e)
     }
     if (e->type() == QEvent::ParentChange && !parentWidget())
         leftWindow();
+    if (e->type() == QEvent::WindowActivate)
+        syncFirstResponder();
     return QAbstractButton::event(e);
 }
 
@@ -380,21 +386,34 @@ void ActionButton::leaveEvent(QEvent* e)
 void ActionButton::focusInEvent(QFocusEvent* e)
 {
     update();
-    if (onFocus)
-        onFocus(true);
-    if (corvaneHint && m_environment.hints)
-        m_environment.hints->show(*corvaneHint, this);
+    syncFirstResponder();
     QAbstractButton::focusInEvent(e);
 }
 
 void ActionButton::focusOutEvent(QFocusEvent* e)
 {
     update();
-    if (onFocus)
-        onFocus(false);
-    if (m_environment.hints)
-        m_environment.hints->hideIfAnchored(this);
+    syncFirstResponder();
     QAbstractButton::focusOutEvent(e);
+}
+
+void ActionButton::syncFirstResponder()
+{
+    // Qt's focus events also come and go with the window's activation (and a
+    // popup), while the button stays its window's focused one; and focus moved
+    // inside an inactive window sends none. So compare with the window.
+    const bool now = isFocusedInWindow();
+    if (now == m_firstResponder)
+        return;
+    m_firstResponder = now;
+    if (onFocus)
+        onFocus(now);
+    if (!m_environment.hints)
+        return;
+    if (now && corvaneHint)
+        m_environment.hints->show(*corvaneHint, this);
+    else if (!now)
+        m_environment.hints->hideIfAnchored(this);
 }
 
 void ActionButton::mousePressEvent(QMouseEvent* e)
@@ -418,7 +437,9 @@ void ActionButton::contextMenuEvent(QContextMenuEvent* e)
 
 void ActionButton::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter comes with the keypad modifier.
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && plain) {
         e->accept();
         click();
         return;

@@ -97,6 +97,9 @@ private:
     void leftWindow();
     bool inWindow() const;
     void startColorTicker();
+    // Tells onFocus and the hint when the window's focused widget became or
+    // stopped being this button.
+    void syncFirstResponder();
     void drawCompleteOval(QPainter& p, const ActionButtonLayout& layout, bool hovered, double factor) const;
     void drawFrame(QPainter& p, const ActionButtonLayout& layout, const Appearance& look, const QColor& fill,
                    const QColor& border, const QColor& gloss, double factor) const;
@@ -109,6 +112,7 @@ private:
     Role m_role = Role::none;
     bool m_selected = false;
     bool m_hovered = false;
+    bool m_firstResponder = false; // the window's focused widget, told to onFocus
     bool m_leftAligned = false;
     std::optional<IslandImage> m_image;
     ImagePosition m_imagePosition = ImagePosition::noImage;

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace corvane {
 
@@ -19,17 +20,23 @@ IslandAuxiliaryWindow::IslandAuxiliaryWindow(QWidget* parent)
 
 void IslandAuxiliaryWindow::closeNow()
 {
+    // willClose may end this window's owner, and the window with it.
+    QPointer<IslandAuxiliaryWindow> alive(this);
     m_forcing = true;
     close();
-    m_forcing = false;
+    if (alive)
+        m_forcing = false;
 }
 
 void IslandAuxiliaryWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    // The cancel keys: Escape, and Ctrl with the full stop.
+    const bool cancel = event->key() == Qt::Key_Escape
+        || (event->key() == Qt::Key_Period && event->modifiers() == Qt::ControlModifier);
+    if (cancel) {
         event->accept();
-        if (onEscape)
-            onEscape();
+        if (auto escape = onEscape) // a copy: it may close and release this window
+            escape();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -41,9 +48,9 @@ void IslandAuxiliaryWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (willClose)
-        willClose();
     event->accept();
+    if (auto told = willClose) // a copy: the owner may release this window
+        told();
 }
 
 void IslandAuxiliaryWindow::mousePressEvent(QMouseEvent* event)

@@ -1,8 +1,8 @@
 #pragma once
 // The frameless window of the island's dialogs and menus. It takes keyboard
-// focus (a click or show makes it active) and runs onEscape on Escape, which
-// never travels further. Its owner may veto closing by the user and hears of
-// every close. Main thread only.
+// focus (a click or show makes it active) and runs onEscape on Escape or Ctrl+.,
+// which never travel further. Its owner may veto closing by the user and hears
+// of every close. Main thread only.
 
 #include <QWidget>
 

@@ -7,6 +7,7 @@
 #include "CorvaneIsland/Kit/IslandHeaderMaterial.h"
 #include "CorvaneIsland/Kit/IslandInk.h"
 #include "CorvaneIsland/Kit/IslandLayer.h"
+#include "CorvaneIsland/Kit/OverlayScrollStyle.h"
 #include "CorvaneIsland/Kit/PassiveLabel.h"
 
 #include <QGuiApplication>
@@ -112,6 +113,7 @@ IslandDialog::IslandDialog(double width, double height, KitEnvironment environme
     bodyScroll->viewport()->setAutoFillBackground(false);
     bodyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bodyScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    OverlayScrollStyle::apply(bodyScroll);
     bodyScroll->setWidgetResizable(false);
     bodyScroll->setWidget(body);
     body->setAutoFillBackground(false);
@@ -127,8 +129,9 @@ IslandDialog::IslandDialog(double width, double height, KitEnvironment environme
     };
     window->shouldClose = [self] { return !self || !self->canClose || self->canClose(); };
     window->willClose = [self] {
-        if (self && self->onClose)
-            self->onClose();
+        // A copy runs: owners typically release the dialog when it closes.
+        if (auto told = self ? self->onClose : nullptr)
+            told();
     };
 
     configure(QString(), QString());

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <algorithm>
@@ -93,22 +94,26 @@ void WorkFileTooltip::hideIfAnchored(const QWidget* view)
 
 QLabel* WorkFileTooltip::makeLabel(const QString& text, int maximumWidth)
 {
-    QString line = text.split(QLatin1Char('\n')).join(QLatin1Char(' '));
+    // Every kind of line break, a CR LF pair counting as one.
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|[\\n\\r\\v\\f\\x{85}\\x{2028}\\x{2029}]"));
+    const QString line = text.split(lineBreak).join(QLatin1Char(' '));
     auto* label = new QLabel();
-    QFont font = islandSystemFont(11);
+    const QFont font = islandSystemFont(11);
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, srgb(225, 237, 245));
     label->setPalette(palette);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
+    label->setText(line);
 
-    QFontMetricsF metrics(font);
-    double fitting = std::ceil(metrics.horizontalAdvance(line));
-    int width = std::clamp(static_cast<int>(fitting), 20, std::max(maximumWidth, 20));
+    // The fitting size as laid out: a CJK fallback font makes the line taller
+    // than the label font's own height.
+    const QFontMetricsF metrics(font);
+    const int fittingWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(line)));
+    const int width = std::clamp(fittingWidth, 20, std::max(maximumWidth, 20));
     label->setText(metrics.elidedText(line, Qt::ElideRight, width));
-    label->setToolTip(QString());
-    label->resize(width, static_cast<int>(std::ceil(metrics.height())));
+    label->resize(width, label->sizeHint().height());
     return label;
 }
 

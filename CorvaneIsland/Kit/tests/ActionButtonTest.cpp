@@ -164,6 +164,40 @@ TEST_F(ActionButtonTest, TitleStopsBeforeTheTrailingCheck)
     }
 }
 
+// Rows holding any ink between two columns.
+std::pair<int, int> inkRows(const QImage& image, int fromX, int toX)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = fromX; x < toX; ++x)
+            if (image.pixelColor(x, y).alpha() > 10) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+TEST_F(ActionButtonTest, ChineseTitlesAreCentredAndNotClipped)
+{
+    // The island's titles are Chinese, drawn in a fallback font whose line is
+    // taller than the button font's own.
+    const QString title = QStringLiteral("已完成");
+    for (int height : {30, 38}) {
+        auto* button = addButton(title, QString(), QRect(0, 0, 154, height));
+        button->setStyle(ActionButton::Style::plain);
+        button->setRole(ActionButton::Role::menu);
+        button->setLeftAligned(true);
+        auto [top, bottom] = inkRows(render(*button), 10, 100);
+        ASSERT_GE(top, 0) << height;
+        QRectF ink = QFontMetricsF(button->font()).tightBoundingRect(title);
+        EXPECT_GE(bottom - top + 1, std::floor(ink.height())) << "nothing cut off, height " << height;
+        EXPECT_NEAR((top + bottom + 1) / 2.0, height / 2.0, 1.5) << "centred, height " << height;
+        delete button;
+    }
+}
+
 TEST_F(ActionButtonTest, DisclosureGlyphPositions)
 {
     auto* button = addButton(QStringLiteral("项目"), QStringLiteral("plus"), QRect(0, 0, 120, 28));
@@ -277,6 +311,8 @@ TEST_F(ActionButtonTest, KeyboardFocusTellsOnFocusDrawsTheRingAndReturnClicks)
     EXPECT_NE(before.pixelColor(1, 15), focused.pixelColor(1, 15));
     QTest::keyClick(second, Qt::Key_Return);
     EXPECT_EQ(clicks, 1);
+    QTest::keyClick(second, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks, 2) << "the keypad's Enter too";
     first->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
     EXPECT_EQ(hints->anchor(), nullptr) << "resigning hides it";
@@ -284,6 +320,48 @@ TEST_F(ActionButtonTest, KeyboardFocusTellsOnFocusDrawsTheRingAndReturnClicks)
     second->setEnabled(false);
     second->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(second->hasFocus()) << "a disabled button takes no focus";
+}
+
+TEST_F(ActionButtonTest, WindowActivationIsNoFocusChange)
+{
+    auto* button = addButton(QStringLiteral("工作文件"));
+    button->corvaneHint = QStringLiteral("提示");
+    std::vector<bool> told;
+    button->onFocus = [&](bool on) { told.push_back(on); };
+    showHost();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    button->setFocus(Qt::TabFocusReason);
+    advance(200);
+    ASSERT_NE(hints->panel(), nullptr);
+    hints->hide();
+
+    // Another window takes the keyboard and gives it back: the button stays its
+    // window's focused one throughout.
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    EXPECT_EQ(told, std::vector<bool>{true});
+    EXPECT_FALSE(hints->isPending()) << "no hint again";
+    EXPECT_EQ(host.focusWidget(), button);
+
+    // Focus moved while the window is in the back is told when it comes back.
+    auto* next = addButton(QStringLiteral("下一个"), QString(), QRect(200, 20, 120, 30));
+    next->show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    next->setFocus(Qt::OtherFocusReason);
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    EXPECT_EQ(host.focusWidget(), next);
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    button->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(told, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(hints->isPending()) << "the hint shows again on a real return of focus";
 }
 
 TEST_F(ActionButtonTest, ColourTransitionTicksUntilItsEnd)

@@ -1,5 +1,5 @@
-// Renders every button style and plain role in each state, a dialog and the two
-// menus into PNGs under the build tree, for a person to look at.
+// Renders every button style and plain role in each state, two dialogs, the two
+// menus and a hover hint into PNGs under the build tree, for a person to look at.
 #include "CorvaneIsland/Kit/ActionButton.h"
 #include "CorvaneIsland/Kit/IslandColor.h"
 #include "CorvaneIsland/Kit/IslandDialog.h"
@@ -129,16 +129,23 @@ TEST_F(ArtefactsTest, EveryStyleRoleAndState)
     ASSERT_TRUE(sheet.save(artefactPath(QStringLiteral("buttons.png"))));
 }
 
+// Row i of a list in a dialog body: a rounded tile across the body.
+IslandHoverView* addRow(QWidget* body, int i, QColor border)
+{
+    auto* row = new IslandHoverView(body);
+    row->setGeometry(0, i * 52, body->width(), 46);
+    row->radius = 9;
+    row->fill = srgb(255, 255, 255, 6);
+    row->border = border;
+    return row;
+}
+
 TEST_F(ArtefactsTest, DialogAndMenus)
 {
     IslandDialog dialog(540, 360, env);
     dialog.configure(QStringLiteral("选择文件要去的任务"), QStringLiteral("3 个文件 · 拖入的文件会作为附件"));
     for (int i = 0; i < 3; ++i) {
-        auto* row = new IslandHoverView(dialog.body);
-        row->setGeometry(0, i * 52, dialog.body->width(), 46);
-        row->radius = 9;
-        row->fill = srgb(255, 255, 255, 6);
-        row->border = srgb(185, 211, 228, 24);
+        auto* row = addRow(dialog.body, i, srgb(185, 211, 228, 24));
         row->dropActive = i == 1;
         auto* label = new PassiveLabel(QStringLiteral("任务 %1 · 首页改版 banner").arg(i + 1), row);
         label->setFont(islandSystemFont(13));
@@ -155,6 +162,17 @@ TEST_F(ArtefactsTest, DialogAndMenus)
     dialog.show(nullptr, true);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.window));
     ASSERT_TRUE(test::render(*dialog.window).save(artefactPath(QStringLiteral("dialog.png"))));
+
+    // A body taller than its scroll view: the scroller overlays the rows.
+    IslandDialog tall(460, 300, env);
+    tall.configure(QStringLiteral("暂存管理"), QString());
+    for (int i = 0; i < 6; ++i)
+        addRow(tall.body, i, srgb(185, 211, 228, 60));
+    tall.fitContent();
+    tall.actions({new ActionButton(QStringLiteral("关闭"), {}, nullptr, env)});
+    tall.show(nullptr, false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tall.window));
+    ASSERT_TRUE(test::render(*tall.window).save(artefactPath(QStringLiteral("dialog-scrolling.png"))));
 
     QWidget window;
     window.resize(500, 400);
@@ -182,7 +200,14 @@ TEST_F(ArtefactsTest, DialogAndMenus)
     menu.close();
     IslandMenu status(statuses, 154, 30, {}, env);
     status.show(&anchor);
+    advance(200); // past the opening reveal
     ASSERT_TRUE(test::render(*status.panel(), srgb(16, 20, 24)).save(artefactPath(QStringLiteral("status-menu.png"))));
+    status.close();
+
+    hints->show(QStringLiteral("点击打开工作文件\n设计稿 v3.fig"), &anchor);
+    advance(200);
+    ASSERT_NE(hints->panel(), nullptr);
+    ASSERT_TRUE(test::render(*hints->panel(), srgb(16, 20, 24)).save(artefactPath(QStringLiteral("hint.png"))));
 }
 
 } // namespace

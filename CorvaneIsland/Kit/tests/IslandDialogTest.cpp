@@ -10,6 +10,7 @@
 
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace corvane {
@@ -183,6 +184,33 @@ TEST_F(IslandDialogTest, CanCloseAndInterceptCloseKeepItOpen)
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(IslandDialogTest, OwnersMayReleaseTheDialogWhenItCloses)
+{
+    // The close button, Escape and a footer button that runs the close request.
+    for (int way = 0; way < 3; ++way) {
+        auto dialog = std::make_unique<IslandDialog>(540, 420, env);
+        int closes = 0;
+        dialog->onClose = [&] {
+            ++closes;
+            dialog.reset();
+        };
+        IslandDialog* raw = dialog.get();
+        ActionButton* done = button(QStringLiteral("完成"));
+        done->setHandler([raw] { raw->requestClose(); });
+        dialog->actions({done});
+        dialog->show(nullptr, false);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog->window));
+        if (way == 0)
+            QTest::mouseClick(dialog->closeButton, Qt::LeftButton, {}, QPoint(14, 14));
+        else if (way == 1)
+            QTest::keyPress(dialog->window, Qt::Key_Escape); // no release: the window is gone
+        else
+            QTest::mouseClick(done, Qt::LeftButton, {}, done->rect().center());
+        EXPECT_EQ(closes, 1) << way;
+        EXPECT_EQ(dialog, nullptr) << way;
+    }
+}
+
 TEST_F(IslandDialogTest, FitContentCoversTheBody)
 {
     IslandDialog dialog(540, 420, env);
@@ -195,6 +223,12 @@ TEST_F(IslandDialogTest, FitContentCoversTheBody)
     row->setGeometry(0, 600, 100, 40);
     dialog.fitContent();
     EXPECT_EQ(dialog.body->height(), 640);
+
+    // The scroller overlays the body rather than narrowing it.
+    dialog.show(nullptr, false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.window));
+    EXPECT_EQ(dialog.bodyScroll->verticalScrollBar()->maximum(), 640 - viewport);
+    EXPECT_EQ(dialog.bodyScroll->viewport()->width(), 500);
 }
 
 TEST_F(IslandDialogTest, DrawsItsRoundedChrome)

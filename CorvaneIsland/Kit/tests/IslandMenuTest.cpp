@@ -165,6 +165,20 @@ TEST_F(IslandMenuTest, ChoosingCloses_OnceAndBeforeTheAction)
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(IslandMenuTest, OwnersMayReleaseTheMenuWhenItCloses)
+{
+    std::unique_ptr<IslandMenu> menu;
+    menu = std::make_unique<IslandMenu>(entries(), 210, 38, [&] {
+        log << QStringLiteral("closed");
+        menu.reset();
+    }, env);
+    menu->show(anchor);
+    QTest::mouseClick(menu->buttons()[2], Qt::LeftButton, {}, QPoint(20, 19));
+    EXPECT_EQ(menu, nullptr);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("closed"), QStringLiteral("action 2")}))
+        << "the entry's action still runs";
+}
+
 TEST_F(IslandMenuTest, EscapeAndTabCloseAndAreSwallowed)
 {
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Tab}) {

@@ -8,6 +8,7 @@
 #include "platform/Scheduler.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -28,10 +29,12 @@ protected:
         env = KitEnvironment{&scheduler, &accessibility, hints.get()};
         KitEnvironment::install(env);
     }
+    // The hint window outlives the widgets of derived fixtures, whose buttons
+    // still tell it when they go; buttons a test let go of later go now.
     void TearDown() override
     {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         KitEnvironment::uninstall(); // its pointers die with this fixture
-        hints.reset();
     }
 
     void advance(int milliseconds) { scheduler.advance(std::chrono::milliseconds(milliseconds)); }

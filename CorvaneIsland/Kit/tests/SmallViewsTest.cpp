@@ -59,6 +59,10 @@ TEST(IslandAuxiliaryWindow, EscapeRunsOnEscapeAndNeverCloses)
     child.setFocus();
     QTest::keyClick(&child, Qt::Key_Escape);
     EXPECT_EQ(escapes, 1) << "Escape in a child reaches the window";
+    QTest::keyClick(&child, Qt::Key_Period, Qt::ControlModifier);
+    EXPECT_EQ(escapes, 2) << "Ctrl+. cancels too";
+    QTest::keyClick(&child, Qt::Key_Period);
+    EXPECT_EQ(escapes, 2) << "a plain full stop does not";
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
 }

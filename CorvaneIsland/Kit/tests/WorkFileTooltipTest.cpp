@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cmath>
+
 namespace corvane {
 namespace {
 
@@ -34,6 +36,25 @@ TEST(WorkFileTooltipLabel, OneLineTruncatedAtTheMaximumWidth)
     std::unique_ptr<QLabel> label(WorkFileTooltip::makeLabel(QStringLiteral("第一行\n第二行"), 270));
     EXPECT_EQ(label->text(), QStringLiteral("第一行 第二行"));
     EXPECT_GE(label->width(), 20);
+    // Its height fits the line as drawn, in the CJK fallback font.
+    const QSizeF line = QFontMetricsF(label->font()).size(Qt::TextSingleLine, label->text());
+    EXPECT_GE(label->height(), std::ceil(line.height()));
+    EXPECT_GE(label->width(), std::ceil(line.width())) << "not truncated when it fits";
+
+    struct Row {
+        const char* name;
+        QString text;
+        QString shown;
+    } breaks[] = {
+        {"CR LF is one break", QStringLiteral("打开\r\n设计稿"), QStringLiteral("打开 设计稿")},
+        {"a lone CR", QStringLiteral("打开\r设计稿"), QStringLiteral("打开 设计稿")},
+        {"line and paragraph separators", QStringLiteral("a\u2028b\u2029c"), QStringLiteral("a b c")},
+        {"each break is a space", QStringLiteral("a\n\nb"), QStringLiteral("a  b")},
+    };
+    for (const auto& row : breaks) {
+        std::unique_ptr<QLabel> broken(WorkFileTooltip::makeLabel(row.text, 270));
+        EXPECT_EQ(broken->text(), row.shown) << row.name;
+    }
 
     std::unique_ptr<QLabel> tiny(WorkFileTooltip::makeLabel(QStringLiteral("a"), 270));
     EXPECT_EQ(tiny->width(), 20) << "at least 20 wide";
