@@ -393,7 +393,10 @@ void FlightController::heartbeat(std::uint64_t runToken, int index)
         finish("completed", true);
         return;
     }
-    scheduleHeartbeat(runToken, index + 1);
+    // As a repeating timer does: ticks whose time passed while the thread was
+    // busy are skipped, not fired in a burst that would count as heartbeats.
+    const double passed = std::floor((t - m_heartbeatOrigin) / kHeartbeatInterval);
+    scheduleHeartbeat(runToken, std::max(index + 1, int(passed) + 1));
 }
 
 void FlightController::finish(const std::string& status, bool advancePipeline)

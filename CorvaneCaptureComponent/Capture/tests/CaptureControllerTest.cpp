@@ -8,6 +8,7 @@
 
 #include "platform/Scheduler.h"
 
+#include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -100,7 +101,7 @@ public:
     {
         CaptureController::Configuration configuration;
         configuration.screenshotTool = tool;
-        configuration.stagingDirectory = m_dir.filePath("staging");
+        configuration.stagingDirectory = m_staging.isEmpty() ? m_dir.filePath("staging") : m_staging;
         configuration.timingOutput = [this](const std::string& line) { m_timingLines.push_back(line); };
         if (m_screens)
             configuration.screens = m_screens;
@@ -157,6 +158,7 @@ public:
     ManualScheduler m_scheduler;
     std::unique_ptr<CaptureController> m_controller;
     std::function<ScreenSpace()> m_screens;
+    QString m_staging; // empty: a folder beside the output
     std::vector<std::string> m_timingLines;
     Recorded m_result;
 };
@@ -347,6 +349,84 @@ TEST_F(CaptureControllerTest, ToolFailuresGiveTheirTexts)
     }
 }
 
+TEST_F(CaptureControllerTest, ASelectionOnAScreenLeftOfThePrimaryHasANegativeRegion)
+{
+    // The display split in two: the primary on the right half, another
+    // screen on the left half, so global x is negative there.
+    m_screens = [] { return ScreenSpace({QRect(0, 0, 640, 800), QRect(640, 0, 640, 800)}, 1); };
+    QImage(8, 8, QImage::Format_RGB32).save(m_dir.filePath("sample.png"));
+    const QString regionFile = m_dir.filePath("region");
+    const QString tool = script("record.sh", "echo \"$5\" > '" + regionFile.toStdString() + "'\ncp '"
+                                                 + m_dir.filePath("sample.png").toStdString() + "' \"$6\"");
+    QCursor::setPos(100, 100);
+    ASSERT_TRUE(spinUntil([] { return QCursor::pos() == QPoint(100, 100); }));
+    controller(tool).start(output(), nullptr, recorder());
+    const auto panels = m_controller->panels();
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(panels[0]->geometry(), QRect(640, 0, 640, 800)); // primary first
+    EXPECT_EQ(panels[1]->geometry(), QRect(0, 0, 640, 800));
+    // The panel under the mouse takes the keyboard.
+    EXPECT_EQ(QWidget::keyboardGrabber(), panels[1]->view());
+
+    CaptureSelectionView* left = panels[1]->view();
+    QTest::mousePress(left, Qt::LeftButton, {}, QPoint(100, 120));
+    QTest::mouseMove(left, QPoint(300, 250));
+    QTest::mouseRelease(left, Qt::LeftButton, {}, QPoint(400, 320));
+    runToolAfterSelection();
+    ASSERT_TRUE(spinUntil([&] { return m_result.calls > 0; }));
+    ASSERT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::captured) << m_result.outcome.message.toStdString();
+    EXPECT_EQ(m_result.outcome.rect, QRectF(-540, 480, 300, 200));
+    EXPECT_EQ(m_result.outcome.releasePoint, QPointF(-240, 480));
+    QFile region(regionFile);
+    ASSERT_TRUE(region.open(QIODevice::ReadOnly));
+    EXPECT_EQ(region.readAll().trimmed(), "-540,120,300,200");
+}
+
+TEST_F(CaptureControllerTest, AToolThatWritesAfterTheSessionEndedLeavesNoStagingFile)
+{
+    QImage(8, 8, QImage::Format_RGB32).save(m_dir.filePath("sample.png"));
+    const QString gate = m_dir.filePath("gate");
+    // Ignores the terminate request and writes its file once the gate opens.
+    const QString written = m_dir.filePath("written");
+    const QString ready = m_dir.filePath("ready");
+    const QString tool = script("late.sh", "trap '' TERM\ntouch '" + ready.toStdString() + "'\nwhile [ ! -e '" + gate.toStdString()
+                                               + "' ]; do sleep 0.02; done\ncp '"
+                                               + m_dir.filePath("sample.png").toStdString() + "' \"$6\"\ntouch '"
+                                               + written.toStdString() + "'");
+    struct Row {
+        const char* name;
+        std::function<void(CaptureControllerTest&)> end;
+        int calls;
+    } rows[] = {
+        {"display change", [](CaptureControllerTest&) {
+             Q_EMIT QGuiApplication::primaryScreen()->geometryChanged(QGuiApplication::primaryScreen()->geometry());
+         }, 1},
+        {"cancel()", [](CaptureControllerTest& t) { t.m_controller->cancel(); }, 1},
+        {"time-out", [](CaptureControllerTest& t) { t.m_scheduler.advance(12000ms); }, 1},
+        {"controller destroyed", [](CaptureControllerTest& t) { t.m_controller.reset(); }, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(gate);
+        QFile::remove(written);
+        QFile::remove(ready);
+        m_result = {};
+        controller(tool).start(output(), nullptr, recorder());
+        drag(QPoint(10, 10), QPoint(60, 60));
+        runToolAfterSelection();
+        ASSERT_TRUE(spinUntil([&] { return QFile::exists(ready); }));
+        row.end(*this);
+        EXPECT_EQ(m_result.calls, row.calls);
+        // The tool now writes its file and exits on its own.
+        QFile(gate).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(spinUntil([&] { return QFile::exists(written); }));
+        ASSERT_TRUE(spinUntil([&] { return stagingLeftovers().isEmpty(); })) << stagingLeftovers().join(' ').toStdString();
+        EXPECT_EQ(m_result.calls, row.calls);
+        EXPECT_FALSE(QFile::exists(output().toLocalFile()));
+        m_scheduler.advance(1000ms); // the kill finds nothing left to end
+    }
+}
+
 TEST_F(CaptureControllerTest, AnExistingOutputFileIsNotReplaced)
 {
     QImage(8, 8, QImage::Format_RGB32).save(m_dir.filePath("sample.png"));
@@ -362,6 +442,47 @@ TEST_F(CaptureControllerTest, AnExistingOutputFileIsNotReplaced)
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "earlier");
     EXPECT_TRUE(stagingLeftovers().isEmpty());
+}
+
+TEST_F(CaptureControllerTest, MovesAcrossFileSystemsWithoutReplacing)
+{
+    // Staging on a memory file system, as under $XDG_RUNTIME_DIR, and the
+    // output on the disk: the rename fails with EXDEV and the bytes are copied.
+    QTemporaryDir memory(QStringLiteral("/dev/shm/corvane-capture-test-XXXXXX"));
+    if (!memory.isValid())
+        GTEST_SKIP() << "no /dev/shm";
+    m_staging = memory.filePath("staging");
+    QImage sample(8, 8, QImage::Format_RGB32);
+    sample.fill(QColor(10, 200, 30));
+    sample.save(m_dir.filePath("sample.png"));
+    const QString tool = script("copy.sh", "cp '" + m_dir.filePath("sample.png").toStdString() + "' \"$6\"");
+    QDir().mkpath(m_dir.filePath("out"));
+    std::ofstream(m_dir.filePath("out/taken.png").toStdString()) << "earlier";
+    struct Row {
+        const char* name;
+        const char* file;
+        bool captured;
+    } rows[] = {{"new file", "out/new/capture.png", true}, {"existing file", "out/taken.png", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_result = {};
+        controller(tool).start(output(row.file), nullptr, recorder());
+        drag(QPoint(10, 10), QPoint(60, 60));
+        runToolAfterSelection();
+        ASSERT_TRUE(spinUntil([&] { return m_result.calls > 0; }));
+        EXPECT_EQ(m_result.calls, 1);
+        EXPECT_TRUE(QDir(m_staging).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+        if (row.captured) {
+            ASSERT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::captured) << m_result.outcome.message.toStdString();
+            EXPECT_EQ(QImage(m_dir.filePath(row.file)).pixelColor(3, 3), QColor(10, 200, 30));
+        } else {
+            EXPECT_TRUE(m_result.outcome.message.startsWith(CaptureText::saveFailedPrefix)) << m_result.outcome.message.toStdString();
+            EXPECT_GT(m_result.outcome.message.size(), CaptureText::saveFailedPrefix.size());
+            QFile earlier(m_dir.filePath(row.file));
+            ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+            EXPECT_EQ(earlier.readAll(), "earlier");
+        }
+    }
 }
 
 TEST_F(CaptureControllerTest, RefusalsBeforeTheOverlayCompleteAtOnce)
@@ -454,6 +575,9 @@ TEST_F(CaptureControllerTest, ResigningActiveCancelsOnlyWhileSelecting)
     drag(QPoint(10, 10), QPoint(60, 60));
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    // Nor does Escape once the selection was accepted.
+    QWidget other;
+    QTest::keyClick(&other, Qt::Key_Escape);
     EXPECT_EQ(m_result.calls, 0);
     EXPECT_TRUE(m_controller->isActive());
     m_controller->cancel();

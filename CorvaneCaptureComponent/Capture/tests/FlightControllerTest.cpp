@@ -46,7 +46,8 @@ public:
     FlightController& controller(ScreenSpace screens = ScreenSpace({QRect(0, 0, 1280, 800)}, 0), bool reduce = false)
     {
         FlightController::Configuration c;
-        c.mediaTime = [this] { return double(m_scheduler.now().count()) / 1000; };
+        // The main thread's stalls move media time on without the scheduler.
+        c.mediaTime = [this] { return double(m_scheduler.now().count()) / 1000 + m_stall; };
         c.screens = [screens] { return screens; };
         c.reduceMotion = [reduce] { return reduce; };
         m_controller = std::make_unique<FlightController>(m_scheduler, c);
@@ -61,6 +62,7 @@ public:
     }
 
     ManualScheduler m_scheduler;
+    double m_stall = 0; // seconds the main thread was blocked
     std::unique_ptr<FlightController> m_controller;
     std::vector<DiagnosticEntries> m_reports;
     int m_completions = 0;
@@ -149,6 +151,26 @@ TEST_F(FlightControllerTest, FliesToTheIslandAndReportsItsMetrics)
     EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 7), head);
     EXPECT_EQ(keys.back(), "playback");
     EXPECT_FALSE(diagnosticsJson(d).empty());
+}
+
+TEST_F(FlightControllerTest, HeartbeatsMissedDuringAStallAreSkippedNotFiredInABurst)
+{
+    controller().fly(screenshot(300, 200), QRectF(10, 10, 300, 200), std::nullopt, QPointF(640, 790),
+                     [this](const DiagnosticEntries& d) { m_reports.push_back(d); }, [this] { ++m_completions; });
+    m_scheduler.advance(0ms);
+    m_scheduler.advance(0ms);
+    m_scheduler.advance(100ms);
+    m_stall = 0.2; // the main thread was busy for 200 ms
+    play();
+    ASSERT_EQ(m_reports.size(), 1u);
+    EXPECT_EQ(m_completions, 1);
+    const auto& playback = at(m_reports[0], "playback").asObject();
+    // About 600 ms at 60 Hz less the 12 ticks that fell into the stall; a
+    // burst of catch-up ticks would count 36 and gaps of 0.
+    EXPECT_LE(at(playback, "heartbeat_count").asInt(), 25);
+    EXPECT_GE(at(playback, "max_heartbeat_interval_ms").asDouble(), 200);
+    EXPECT_GE(at(playback, "completion_lateness_ms").asDouble(), 0);
+    EXPECT_LT(at(playback, "completion_lateness_ms").asDouble(), 17);
 }
 
 TEST_F(FlightControllerTest, ASecondFlightCancelsTheFirstWithoutItsCompletion)
