@@ -128,6 +128,11 @@ public:
 
     // ---- reads (take lock) ----
     std::optional<TaskRecord> task(const std::string& id) const;
+    // {"storeID", "revision", "captureIDs"}: the tasks with an original screenshot
+    // whose recognised text contains searchText (UTF-8), both normalised, in task
+    // order. Copies under the lock, matches after it; a search text over 4096
+    // UTF-16 units is refused (invalidRecord) before anything is read.
+    QJsonObject searchOCR(std::string_view searchText) const;
 
     // ---- requester names (static: no store state) ----
     // Whether a recognised requester name is backed by the recognition result.

@@ -75,8 +75,10 @@ void TaskStore::removeAttachmentReference(const std::string& owner, const std::s
 void TaskStore::finishAttachmentDeletion(const std::string& key)
 {
     std::lock_guard guard(m_lock);
+    // A key that is not pending is refused, not taken as done: the caller would
+    // otherwise report a deletion that never happened.
     if (!m_state.pendingAttachmentDeletions || !m_state.pendingAttachmentDeletions->count(key))
-        return;
+        throw TaskStoreError::invalidRecord(store_text::kBadDeletionKey);
     const std::string relativePath = m_state.pendingAttachmentDeletions->at(key);
     std::vector<std::string> pieces;
     for (std::size_t begin = 0; begin <= key.size();) {

@@ -110,8 +110,11 @@ std::vector<bool> TaskStore::stampRecords(AssignmentState& next, std::optional<s
             committed != m_state.records.end() && committed->first == id ? &committed->second : nullptr;
 
         // A record equal to its committed counterpart, whose counters are all
-        // set, comes out of every rule below as it went in.
-        if (old && hasAllFieldVersions(*old) && *old == record) {
+        // set, comes out of every rule below as it went in; except a split
+        // proposal beside a material, which the guard drops even then.
+        const bool splitBesideMaterial =
+            record.pendingOCRSplit && record.assignment && record.assignment->materialID;
+        if (old && hasAllFieldVersions(*old) && !splitBesideMaterial && *old == record) {
             if (next.catalogTaskUsageAt) {
                 if (auto it = next.catalogTaskUsageAt->find(id); it != next.catalogTaskUsageAt->end())
                     usage.emplace_hint(usage.end(), id, it->second);

@@ -81,8 +81,9 @@ void TaskStore::openExisting()
         const std::string backup = path(store_layout::kSchema1Backup);
         if (!exists(backup))
             m_durable->replace(readWhole(file), backup, m_root); // once: a later start keeps the first copy
-        m_state.schemaVersion = kSchemaVersion; // the commits below rewrite the file
-        m_stateIsVerifiedFile = false;
+        // The version stays 1 in memory, as on disk, until the start-up pass
+        // sets 2: the commit then sees the upgrade as a change and rewrites the
+        // file even when nothing else changed.
     }
 
     for (const auto& [id, record] : m_state.records)
@@ -97,6 +98,7 @@ void TaskStore::openExisting()
 
 void TaskStore::startupPass(AssignmentState& next) const
 {
+    next.schemaVersion = kSchemaVersion;
     next.hostSnapshotFormatVersion = kHostSnapshotFormatVersion;
     next.taskGroupingVersion = kTaskGroupingVersion;
     for (VeskRelation& relation : next.catalog.relations) {

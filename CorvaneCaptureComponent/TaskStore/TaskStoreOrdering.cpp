@@ -86,14 +86,10 @@ void resultFilesNewestFirst(std::vector<std::string>& paths)
 
 void versionsByFirstCapture(std::vector<QJsonObject>& versions)
 {
+    // toInteger gives the default for anything but a whole number that fits
+    // 64 bits (a cast of an out-of-range double would be undefined).
     auto key = [](const QJsonObject& o) -> std::int64_t {
-        const QJsonValue v = o.value(QStringLiteral("firstCaptureAt"));
-        if (!v.isDouble())
-            return 0;
-        const double d = v.toDouble();
-        if (d != static_cast<double>(static_cast<std::int64_t>(d)))
-            return 0;
-        return v.toInteger();
+        return o.value(QStringLiteral("firstCaptureAt")).toInteger(0);
     };
     std::stable_sort(versions.begin(), versions.end(),
                      [&](const QJsonObject& a, const QJsonObject& b) { return key(a) < key(b); });

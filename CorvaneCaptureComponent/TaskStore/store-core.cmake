@@ -12,4 +12,6 @@ target_sources(corvane_taskstore PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TaskStoreOpen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskStoreOrdering.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IdentityRepair.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OCRTextSearch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TaskStoreOCRSearch.cpp
 )

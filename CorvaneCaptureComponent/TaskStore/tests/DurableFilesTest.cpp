@@ -275,6 +275,66 @@ TEST_F(DurableFilesTest, OpenFailureOfScratchIsThrownUnwrapped)
     EXPECT_EQ(readBytes(target()), "old");
 }
 
+// A target that gains a second link while its scratch is written is caught by
+// the check just before the rename: the old content stays, no scratch is left.
+TEST_F(DurableFilesTest, RecheckBeforeTheRenameCatchesALinkMadeMeanwhile)
+{
+    writeBytes(target(), "old");
+    DurableFiles files;
+    files.beforeStep = [&](DurableFiles::Step step, const std::string&) {
+        if (step == DurableFiles::Step::Rename) {
+            ASSERT_EQ(::link(target().c_str(), (dir / "second").c_str()), 0);
+        }
+    };
+    try {
+        files.replace("new", target(), root());
+        FAIL() << "replaced";
+    } catch (const DurableFiles::Failure& failure) {
+        EXPECT_EQ(failure.step(), DurableFiles::Step::Rename);
+        EXPECT_FALSE(failure.replaced());
+        EXPECT_EQ(std::string(failure.what()),
+                  std::string("持久化失败（rename）：") + kPrefix + durable_text::kUnsafeLink);
+    }
+    EXPECT_EQ(readBytes(target()), "old");
+    EXPECT_FALSE(exists(target() + ".tmp"));
+}
+
+TEST_F(DurableFilesTest, DiscardScratch)
+{
+    DurableFiles files;
+    std::vector<std::string> flushed;
+    files.beforeStep = [&](DurableFiles::Step step, const std::string& path) {
+        EXPECT_EQ(step, DurableFiles::Step::DirectorySync);
+        flushed.push_back(path);
+    };
+    files.discardScratch(target(), root());
+    EXPECT_TRUE(flushed.empty()) << "nothing to remove, nothing flushed";
+    files.discardScratch(dir / "missing/state.json", root());
+
+    writeBytes(target() + ".tmp", "half");
+    files.discardScratch(target(), root());
+    EXPECT_FALSE(exists(target() + ".tmp"));
+    EXPECT_EQ(flushed, std::vector<std::string>{root()});
+
+    std::filesystem::create_directory(target() + ".tmp");
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { files.discardScratch(target(), root()); }),
+              kPrefix + durable_text::kBadScratch);
+    EXPECT_TRUE(std::filesystem::is_directory(target() + ".tmp"));
+}
+
+// Before the scratch file is opened, a refusing hook is thrown as it is (the
+// removal of a left-over scratch flushes the folder).
+TEST_F(DurableFilesTest, HookBeforeTheScratchIsOpenedIsNotAFailure)
+{
+    writeBytes(target(), "old");
+    writeBytes(target() + ".tmp", "half");
+    DurableFiles files;
+    files.beforeStep = [](DurableFiles::Step, const std::string&) { throw std::runtime_error("hook refused"); };
+    EXPECT_EQ(whatOf<std::runtime_error>([&] { files.replace("new", target(), root()); }),
+              std::string("hook refused"));
+    EXPECT_EQ(readBytes(target()), "old");
+}
+
 TEST_F(DurableFilesTest, StepNamesRoundTrip)
 {
     for (auto step : {DurableFiles::Step::Write, DurableFiles::Step::FileSync, DurableFiles::Step::Rename,

@@ -15,6 +15,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corvane::store_test {
 
@@ -76,6 +78,22 @@ inline TaskRecord makeRecord(std::string id = newUuid(), std::int64_t capturedAt
     r.assignment = CaptureAssignment::forNewCapture(capturedAt, seq, 28800, false);
     r.taskGroupID = "capture:" + r.id;
     return r;
+}
+
+// A batch holding one attachment per (id, relative path).
+inline TaskBatch batchWith(std::string batchID, const std::vector<std::pair<std::string, std::string>>& attachments)
+{
+    TaskBatch batch;
+    batch.id = std::move(batchID);
+    batch.name = "初稿";
+    for (const auto& [id, path] : attachments) {
+        TaskAttachment a;
+        a.id = id;
+        a.name = "x";
+        a.relativePath = path;
+        batch.attachments.push_back(std::move(a));
+    }
+    return batch;
 }
 
 inline std::unique_ptr<TaskStore> openStore(const std::string& root, FileCalls& calls = FileCalls::real())

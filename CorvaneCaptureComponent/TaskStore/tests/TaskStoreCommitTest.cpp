@@ -162,6 +162,34 @@ TEST_F(TaskStoreCommitTest, OutdatedSplitProposalIsDropped)
     EXPECT_EQ(store->state().records.at(r.id).ocrStatus, ocr_status::kNeedsReview);
 }
 
+// A record committed with a material and a split proposal keeps neither once
+// any later commit runs the split guard over it, even when the record itself
+// is handed back unchanged.
+TEST_F(TaskStoreCommitTest, SplitGuardAlsoCoversUnchangedRecords)
+{
+    VeskProject p = VeskProject::make("春季活动");
+    VeskMaterial m = VeskMaterial::make(p.id, "海报");
+    AssignmentState next = copy();
+    next.catalog.projects.push_back(p);
+    next.catalog.materials.push_back(m);
+    TaskRecord r = makeRecord();
+    r.ocrStatus = ocr_status::kSplitReview;
+    r.pendingOCRSplit = PendingOCRSplit{};
+    r.pendingOCRSplit->token = "run-1";
+    r.assignment->projectID = p.id;
+    r.assignment->materialID = m.id;
+    next.records[r.id] = r;
+    store->commitState(next);
+    ASSERT_TRUE(store->state().records.at(r.id).pendingOCRSplit) << "a new record is not guarded";
+
+    next = copy();
+    next.catalog.projects[0].aliases.push_back("春活"); // something else changes
+    store->commitState(next);
+    EXPECT_FALSE(store->state().records.at(r.id).pendingOCRSplit);
+    EXPECT_EQ(store->state().records.at(r.id).ocrStatus, ocr_status::kNeedsReview);
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->state()));
+}
+
 TEST_F(TaskStoreCommitTest, InvalidStatesAreRefusedAndNothingChanges)
 {
     VeskProject p = VeskProject::make("A");
@@ -277,6 +305,78 @@ TEST_F(TaskStoreCommitTest, CurrentRecordReadsTheDurableFile)
     other.records.at(r.id).title = "磁盘上的标题";
     writeBytes(file(), encodeStateFile(other));
     EXPECT_EQ(store->currentRecord(r.id).title, "磁盘上的标题");
+
+    // The file's record is checked, and one missing from the file is missing.
+    other.records.at(r.id).batches.push_back(store_test::batchWith(newUuid(), {{newUuid(), "attachments/"}}));
+    writeBytes(file(), encodeStateFile(other));
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->currentRecord(r.id); }), "附件路径无效：attachments/");
+    other.records.erase(r.id);
+    writeBytes(file(), encodeStateFile(other));
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->currentRecord(r.id); }), "找不到任务，可能已撤销：" + r.id);
+}
+
+TEST(TaskStoreChecks, IdentifiersAndRecords)
+{
+    EXPECT_NO_THROW(TaskStore::validateID("11111111-2222-4333-8444-55555555AAAA"));
+    EXPECT_NO_THROW(TaskStore::validateID("11111111-2222-4333-8444-55555555aaaa"));
+    for (const std::string bad : {"abc", "", "11111111222243338444555555555555", "11111111-2222-4333-8444-55555555555g",
+                                  "11111111-2222-4333-8444-5555555555555", "{11111111-2222-4333-8444-555555555555}"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(whatOf<TaskStoreError>([&] { TaskStore::validateID(bad); }), "任务编号无效：" + bad);
+    }
+
+    const std::string a1 = newUuid();
+    const std::string b1 = newUuid();
+    auto batch = [](std::string id, std::vector<TaskAttachment> attachments) {
+        TaskBatch b;
+        b.id = std::move(id);
+        b.name = "初稿";
+        b.attachments = std::move(attachments);
+        return b;
+    };
+    auto attachment = [](std::string id, std::string path) {
+        TaskAttachment a;
+        a.id = std::move(id);
+        a.name = "x";
+        a.relativePath = std::move(path);
+        return a;
+    };
+    struct Row {
+        const char* name;
+        std::vector<TaskBatch> batches;
+        std::string expected; // empty: accepted
+    };
+    const std::string id = "11111111-2222-4333-8444-555555555555";
+    const std::vector<Row> rows = {
+        {"plain", {batch(b1, {attachment(a1, "attachments/a.png")})}, ""},
+        {"batch id not a UUID", {batch("b", {})}, kPrefix + id},
+        {"batch id repeated", {batch(b1, {}), batch(b1, {})}, kPrefix + id},
+        {"attachment id not a UUID", {batch(b1, {attachment("a", "attachments/a.png")})},
+         "附件路径无效：attachments/a.png"},
+        {"attachment id repeated across batches",
+         {batch(b1, {attachment(a1, "attachments/a.png")}), batch(newUuid(), {attachment(a1, "attachments/b.png")})},
+         "附件路径无效：attachments/b.png"},
+        {"path repeated across batches",
+         {batch(b1, {attachment(a1, "attachments/a.png")}),
+          batch(newUuid(), {attachment(newUuid(), "attachments/a.png")})},
+         "附件路径无效：attachments/a.png"},
+        {"dot-dot", {batch(b1, {attachment(a1, "attachments/../x")})}, "附件路径无效：attachments/../x"},
+        {"two levels", {batch(b1, {attachment(a1, "attachments/a/b")})}, "附件路径无效：attachments/a/b"},
+        {"nothing after the slash", {batch(b1, {attachment(a1, "attachments/")})}, "附件路径无效：attachments/"},
+        {"other case", {batch(b1, {attachment(a1, "Attachments/x")})}, "附件路径无效：Attachments/x"},
+        {"backslash", {batch(b1, {attachment(a1, "attachments/a\\b")})}, "附件路径无效：attachments/a\\b"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TaskRecord r = makeRecord(id);
+        r.batches = row.batches;
+        if (row.expected.empty())
+            EXPECT_NO_THROW(TaskStore::validateRecord(r));
+        else
+            EXPECT_EQ(whatOf<TaskStoreError>([&] { TaskStore::validateRecord(r); }), row.expected);
+    }
+    TaskRecord r = makeRecord("abc");
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { TaskStore::validateRecord(r); }), "任务编号无效：abc");
 }
 
 TEST_F(TaskStoreCommitTest, WriteRecordWritesTaskJson)

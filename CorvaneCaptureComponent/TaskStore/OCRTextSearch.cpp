@@ -1,4 +1,4 @@
-#include "CorvaneCaptureComponent/Capture/OCRTextSearch.h"
+#include "CorvaneCaptureComponent/TaskStore/OCRTextSearch.h"
 
 #include "platform/Text.h"
 

@@ -1,0 +1,77 @@
+// Search over the recognised texts the store holds in memory (never the
+// recognition files). Only the copy of ids and texts happens under the lock;
+// normalising and matching run after it, so a long search does not hold up
+// other store operations.
+
+#include "CorvaneCaptureComponent/TaskStore/OCRTextSearch.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* kStoreIDKey = "storeID";
+constexpr const char* kRevisionKey = "revision";
+constexpr const char* kCaptureIDsKey = "captureIDs";
+
+// Opening and every commit set both; an answer without them could not be tied
+// to a state of the store, so it is refused rather than made up.
+constexpr const char* kMissingIdentity = "任务存储缺少标识或修订号";
+
+std::int64_t capturedAtOf(const TaskRecord& r) { return r.assignment ? r.assignment->capturedAt : 0; }
+std::int64_t captureSeqOf(const TaskRecord& r) { return r.assignment ? r.assignment->captureSeq : 0; }
+
+// Newest capture first, equal times by capture sequence, both descending.
+std::vector<const TaskRecord*> inTaskOrder(const AssignmentState& state)
+{
+    std::vector<const TaskRecord*> records;
+    records.reserve(state.records.size());
+    for (const auto& [id, record] : state.records)
+        records.push_back(&record);
+    std::stable_sort(records.begin(), records.end(), [](const TaskRecord* a, const TaskRecord* b) {
+        if (capturedAtOf(*a) != capturedAtOf(*b))
+            return capturedAtOf(*a) > capturedAtOf(*b);
+        return captureSeqOf(*a) > captureSeqOf(*b);
+    });
+    return records;
+}
+
+} // namespace
+
+QJsonObject TaskStore::searchOCR(std::string_view searchText) const
+{
+    if (isOCRSearchTextTooLong(searchText))
+        throw TaskStoreError::invalidRecord(std::string(kOCRSearchTooLongText));
+
+    std::string storeID;
+    std::int64_t revision = 0;
+    std::vector<OCRSearchEntry> entries;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        if (!m_state.storeID || !m_state.snapshotRevision)
+            throw TaskStoreError::invalidRecord(kMissingIdentity);
+        storeID = *m_state.storeID;
+        revision = *m_state.snapshotRevision;
+        for (const TaskRecord* record : inTaskOrder(m_state)) {
+            if (record->originalAttachment())
+                entries.push_back({record->id, record->rawText});
+        }
+    }
+
+    QJsonArray captureIDs;
+    for (const std::string& id : matchOCRTexts(searchText, entries))
+        captureIDs.append(QString::fromStdString(id));
+    return QJsonObject{
+        {kStoreIDKey, QString::fromStdString(storeID)},
+        {kRevisionKey, static_cast<qint64>(revision)},
+        {kCaptureIDsKey, captureIDs},
+    };
+}
+
+} // namespace corvane
