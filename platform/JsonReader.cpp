@@ -62,11 +62,45 @@ QJsonDocument parseJsonDocument(std::string_view bytes)
     return document;
 }
 
+std::string utf8String(QStringView text)
+{
+    const char16_t* const units = text.utf16();
+    const std::size_t count = static_cast<std::size_t>(text.size());
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char16_t c = units[i];
+        if (c < 0x80)
+            bytes += 1;
+        else if (c < 0x800)
+            bytes += 2;
+        else if (c >= 0xD800 && c <= 0xDFFF)
+            return text.toString().toStdString(); // surrogates: Qt's own conversion decides
+        else
+            bytes += 3;
+    }
+    std::string out(bytes, '\0');
+    char* p = out.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const char16_t c = units[i];
+        if (c < 0x80) {
+            *p++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *p++ = static_cast<char>(0xC0 | (c >> 6));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            *p++ = static_cast<char>(0xE0 | (c >> 12));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::string jsonToString(const QJsonValue& v, const std::string& path)
 {
     if (!v.isString())
         wrongType(v, path, "a string");
-    return v.toString().toStdString();
+    return utf8String(v.toString());
 }
 
 std::int64_t jsonToInt(const QJsonValue& v, const std::string& path)
@@ -144,7 +178,7 @@ std::vector<std::string> JsonObjectReader::keys() const
     std::vector<std::string> result;
     result.reserve(static_cast<std::size_t>(m_object.size()));
     for (auto it = m_object.constBegin(); it != m_object.constEnd(); ++it)
-        result.push_back(it.key().toStdString());
+        result.push_back(utf8String(it.key()));
     return result;
 }
 

@@ -100,6 +100,10 @@ private:
     std::string m_path;
 };
 
+// UTF-8 of a decoded string, written straight into the result (the same bytes
+// as QString::toStdString, without its intermediate byte array).
+std::string utf8String(QStringView text);
+
 // Value-level conversions shared by the readers; throw JsonDecodeError naming path.
 std::string jsonToString(const QJsonValue& v, const std::string& path);
 std::int64_t jsonToInt(const QJsonValue& v, const std::string& path);

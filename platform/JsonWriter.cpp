@@ -1,6 +1,9 @@
-// Streaming writer. Values go straight into the output, except inside an object
-// whose keys must be sorted: there each member's bytes are kept in a buffer of
-// their own until endObject(), which sorts the members and writes them out.
+// Streaming writer: every value goes straight into the output. In an object
+// whose keys must be sorted, members are written as they come and their places
+// noted; while the keys arrive in order (the usual case: records write their
+// fields sorted) nothing more happens. Only when a key arrives below an earlier
+// one does endObject() reorder that object's members in place, which keeps the
+// length, so the places noted by enclosing objects stay valid.
 // Frames are kept and reused across objects so deep, wide records do not
 // allocate per object.
 
@@ -9,6 +12,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -17,12 +21,23 @@
 namespace corvane {
 
 struct JsonWriter::Frame {
+    struct Member {
+        std::size_t separator; // where its "," (or, first, its line break) starts in the output
+        std::size_t body;      // where its key's quote starts
+        std::size_t keyOffset; // its key's bytes in `keys`
+        std::size_t keyLength;
+    };
     bool isObject = false;
     bool empty = true;         // nothing written into it yet
     bool keyPending = false;   // a key was written, its value is due
-    bool buffered = false;     // sorted object: members kept in `members`
-    std::vector<std::pair<std::string, std::string>> members; // key, value bytes
+    bool sorting = false;      // sorted object: members noted in `members`
+    bool outOfOrder = false;   // a key arrived below an earlier one
+    std::size_t contentStart = 0; // just after the opening brace in the output
+    std::vector<Member> members;
     std::size_t memberCount = 0; // used entries of `members` (kept for reuse)
+    std::string keys;            // raw key bytes of the members, back to back
+
+    std::string_view keyOf(const Member& m) const { return std::string_view(keys).substr(m.keyOffset, m.keyLength); }
 };
 
 namespace {
@@ -72,18 +87,36 @@ std::size_t utf8SequenceLength(std::string_view s, std::size_t i)
 
 } // namespace
 
+namespace {
+
+// 1 for the ASCII bytes a string literal holds as they are.
+constexpr auto kPlainTable = [] {
+    std::array<unsigned char, 256> table{};
+    for (int c = 0x20; c < 0x80; ++c)
+        table[c] = 1;
+    table['"'] = 0;
+    table['\\'] = 0;
+    table['/'] = 0;
+    return table;
+}();
+
+} // namespace
+
 void appendJsonString(std::string& out, std::string_view utf8, bool escapeSlashes)
 {
     out.push_back('"');
+    const char* const data = utf8.data();
+    const std::size_t size = utf8.size();
     std::size_t runStart = 0;
     std::size_t i = 0;
-    auto flush = [&] { out.append(utf8.data() + runStart, i - runStart); };
-    while (i < utf8.size()) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\' && c != '/') {
+    auto flush = [&] { out.append(data + runStart, i - runStart); };
+    while (i < size) {
+        // Plain runs are copied in one piece.
+        while (i < size && kPlainTable[static_cast<unsigned char>(data[i])])
             ++i;
-            continue;
-        }
+        if (i == size)
+            break;
+        const auto c = static_cast<unsigned char>(data[i]);
         if (c >= 0x80) {
             const std::size_t n = utf8SequenceLength(utf8, i);
             if (n != 0) {
@@ -130,17 +163,6 @@ JsonWriter::~JsonWriter()
         delete frame;
 }
 
-std::string& JsonWriter::sink()
-{
-    // The innermost buffered object collects everything below it.
-    for (std::size_t i = m_frames.size(); i-- > 0;) {
-        Frame* frame = m_frames[i];
-        if (frame->buffered)
-            return frame->members[frame->memberCount - 1].second;
-    }
-    return m_out;
-}
-
 void JsonWriter::beforeValue()
 {
     if (m_frames.empty()) {
@@ -156,13 +178,12 @@ void JsonWriter::beforeValue()
         frame->keyPending = false;
         return;
     }
-    std::string& out = sink();
     if (!frame->empty)
-        out.push_back(',');
+        m_out.push_back(',');
     frame->empty = false;
     if (m_options.pretty) {
-        out.push_back('\n');
-        appendIndent(out, m_frames.size());
+        m_out.push_back('\n');
+        appendIndent(m_out, m_frames.size());
     }
 }
 
@@ -174,25 +195,25 @@ void JsonWriter::key(std::string_view name)
     if (frame->keyPending)
         misuse("two keys in a row");
     frame->keyPending = true;
-    if (frame->buffered) {
-        frame->empty = false;
-        if (frame->memberCount == frame->members.size())
-            frame->members.emplace_back();
-        auto& member = frame->members[frame->memberCount++];
-        member.first.assign(name);
-        member.second.clear();
-        return;
-    }
-    std::string& out = sink();
+    const std::size_t separator = m_out.size();
     if (!frame->empty)
-        out.push_back(',');
+        m_out.push_back(',');
     frame->empty = false;
     if (m_options.pretty) {
-        out.push_back('\n');
-        appendIndent(out, m_frames.size());
+        m_out.push_back('\n');
+        appendIndent(m_out, m_frames.size());
     }
-    appendJsonString(out, name, m_options.escapeSlashes);
-    out.append(m_options.pretty ? " : " : ":");
+    if (frame->sorting) {
+        if (frame->memberCount > 0 && !frame->outOfOrder
+            && name < frame->keyOf(frame->members[frame->memberCount - 1]))
+            frame->outOfOrder = true;
+        if (frame->memberCount == frame->members.size())
+            frame->members.emplace_back();
+        frame->members[frame->memberCount++] = {separator, m_out.size(), frame->keys.size(), name.size()};
+        frame->keys.append(name);
+    }
+    appendJsonString(m_out, name, m_options.escapeSlashes);
+    m_out.append(m_options.pretty ? " : " : ":");
 }
 
 JsonWriter::Frame* JsonWriter::pushFrame(bool isObject)
@@ -207,8 +228,11 @@ JsonWriter::Frame* JsonWriter::pushFrame(bool isObject)
     frame->isObject = isObject;
     frame->empty = true;
     frame->keyPending = false;
-    frame->buffered = isObject && m_options.sortedKeys;
+    frame->sorting = isObject && m_options.sortedKeys;
+    frame->outOfOrder = false;
+    frame->contentStart = m_out.size();
     frame->memberCount = 0;
+    frame->keys.clear();
     m_frames.push_back(frame);
     return frame;
 }
@@ -216,8 +240,39 @@ JsonWriter::Frame* JsonWriter::pushFrame(bool isObject)
 void JsonWriter::beginObject()
 {
     beforeValue();
-    sink().push_back('{');
+    m_out.push_back('{');
     pushFrame(true);
+}
+
+// Rewrites the object's members, which fill the output from contentStart, in
+// key order (equal keys in the order written). Separators are rebuilt, so the
+// length does not change.
+void JsonWriter::sortMembers(Frame& frame)
+{
+    const std::size_t count = frame.memberCount;
+    m_order.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        m_order[i] = static_cast<std::uint32_t>(i);
+    // string_view compares as unsigned char: UTF-8 byte order.
+    std::stable_sort(m_order.begin(), m_order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return frame.keyOf(frame.members[a]) < frame.keyOf(frame.members[b]);
+    });
+    const std::size_t start = frame.contentStart;
+    m_scratch.assign(m_out, start, std::string::npos);
+    m_out.resize(start);
+    const std::size_t depth = m_frames.size(); // the frame itself is already popped
+    for (std::size_t i = 0; i < count; ++i) {
+        const Frame::Member& member = frame.members[m_order[i]];
+        const std::size_t end =
+            m_order[i] + 1 < count ? frame.members[m_order[i] + 1].separator : start + m_scratch.size();
+        if (i > 0)
+            m_out.push_back(',');
+        if (m_options.pretty) {
+            m_out.push_back('\n');
+            appendIndent(m_out, depth + 1);
+        }
+        m_out.append(m_scratch, member.body - start, end - member.body);
+    }
 }
 
 void JsonWriter::endObject()
@@ -229,38 +284,19 @@ void JsonWriter::endObject()
         misuse("endObject after a key without a value");
     m_frames.pop_back();
     m_spare.push_back(frame);
-    const std::size_t depth = m_frames.size();
-    std::string& out = sink();
-    if (frame->buffered && frame->memberCount > 0) {
-        auto begin = frame->members.begin();
-        auto end = begin + static_cast<std::ptrdiff_t>(frame->memberCount);
-        // std::string compares as unsigned char: UTF-8 byte order.
-        std::stable_sort(begin, end, [](const auto& a, const auto& b) { return a.first < b.first; });
-        bool first = true;
-        for (auto it = begin; it != end; ++it) {
-            if (!first)
-                out.push_back(',');
-            first = false;
-            if (m_options.pretty) {
-                out.push_back('\n');
-                appendIndent(out, depth + 1);
-            }
-            appendJsonString(out, it->first, m_options.escapeSlashes);
-            out.append(m_options.pretty ? " : " : ":");
-            out.append(it->second);
-        }
-    }
+    if (frame->outOfOrder)
+        sortMembers(*frame);
     if (m_options.pretty && !frame->empty) {
-        out.push_back('\n');
-        appendIndent(out, depth);
+        m_out.push_back('\n');
+        appendIndent(m_out, m_frames.size());
     }
-    out.push_back('}');
+    m_out.push_back('}');
 }
 
 void JsonWriter::beginArray()
 {
     beforeValue();
-    sink().push_back('[');
+    m_out.push_back('[');
     pushFrame(false);
 }
 
@@ -271,12 +307,11 @@ void JsonWriter::endArray()
     Frame* frame = m_frames.back();
     m_frames.pop_back();
     m_spare.push_back(frame);
-    std::string& out = sink();
     if (m_options.pretty && !frame->empty) {
-        out.push_back('\n');
-        appendIndent(out, m_frames.size());
+        m_out.push_back('\n');
+        appendIndent(m_out, m_frames.size());
     }
-    out.push_back(']');
+    m_out.push_back(']');
 }
 
 void JsonWriter::beforeScalar()
@@ -289,7 +324,7 @@ void JsonWriter::beforeScalar()
 void JsonWriter::value(std::string_view text)
 {
     beforeScalar();
-    appendJsonString(sink(), text, m_options.escapeSlashes);
+    appendJsonString(m_out, text, m_options.escapeSlashes);
 }
 
 void JsonWriter::value(const QString& text)
@@ -301,7 +336,7 @@ void JsonWriter::value(const QString& text)
 void JsonWriter::value(bool b)
 {
     beforeScalar();
-    sink().append(b ? "true" : "false");
+    m_out.append(b ? "true" : "false");
 }
 
 void JsonWriter::value(std::int64_t v)
@@ -309,7 +344,7 @@ void JsonWriter::value(std::int64_t v)
     beforeScalar();
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    sink().append(buffer, result.ptr);
+    m_out.append(buffer, result.ptr);
 }
 
 void JsonWriter::value(std::uint64_t v)
@@ -317,7 +352,7 @@ void JsonWriter::value(std::uint64_t v)
     beforeScalar();
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    sink().append(buffer, result.ptr);
+    m_out.append(buffer, result.ptr);
 }
 
 void appendJsonNumber(std::string& out, double v)
@@ -340,19 +375,19 @@ void JsonWriter::value(double v)
     if (!std::isfinite(v))
         throw std::domain_error("JsonWriter: NaN and infinity have no JSON form");
     beforeScalar();
-    appendJsonNumber(sink(), v);
+    appendJsonNumber(m_out, v);
 }
 
 void JsonWriter::null()
 {
     beforeScalar();
-    sink().append("null");
+    m_out.append("null");
 }
 
 void JsonWriter::raw(std::string_view json)
 {
     beforeValue();
-    sink().append(json);
+    m_out.append(json);
 }
 
 bool JsonWriter::complete() const

@@ -76,12 +76,14 @@ private:
     void beforeValue();
     void beforeScalar();
     Frame* pushFrame(bool isObject);
-    std::string& sink();
+    void sortMembers(Frame& frame);
 
     std::string& m_out;
     JsonWriteOptions m_options;
     std::vector<Frame*> m_frames; // open containers, innermost last (owned)
     std::vector<Frame*> m_spare;  // closed frames kept for reuse (owned)
+    std::string m_scratch;        // an object's bytes while its members are reordered
+    std::vector<std::uint32_t> m_order;
     bool m_topWritten = false;
 };
 

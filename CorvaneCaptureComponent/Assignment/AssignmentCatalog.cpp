@@ -8,7 +8,6 @@ namespace corvane {
 
 using json::optional;
 using json::require;
-using json::writeField;
 using Text = std::string;
 using Int = std::int64_t;
 using Texts = std::vector<std::string>;
@@ -51,21 +50,21 @@ bool VocabularyCreation::operator==(const VocabularyCreation& o) const
 
 void VocabularyCreation::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "kind", kind);
-    writeField(w, "captureID", captureID);
-    writeField(w, "targetID", targetID);
-    writeField(w, "requesterID", requesterID);
-    writeField(w, "projectID", projectID);
-    writeField(w, "rawTerm", rawTerm);
-    writeField(w, "standardID", standardID);
-    writeField(w, "standardName", standardName);
-    writeField(w, "createdName", createdName);
-    writeField(w, "sourceText", sourceText);
-    writeField(w, "ruleVersion", ruleVersion);
-    writeField(w, "vocabularyVersion", vocabularyVersion);
-    writeField(w, "createdAt", createdAt);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("kind", &VocabularyCreation::kind),
+        json::member("captureID", &VocabularyCreation::captureID),
+        json::member("targetID", &VocabularyCreation::targetID),
+        json::member("requesterID", &VocabularyCreation::requesterID),
+        json::member("projectID", &VocabularyCreation::projectID),
+        json::member("rawTerm", &VocabularyCreation::rawTerm),
+        json::member("standardID", &VocabularyCreation::standardID),
+        json::member("standardName", &VocabularyCreation::standardName),
+        json::member("createdName", &VocabularyCreation::createdName),
+        json::member("sourceText", &VocabularyCreation::sourceText),
+        json::member("ruleVersion", &VocabularyCreation::ruleVersion),
+        json::member("vocabularyVersion", &VocabularyCreation::vocabularyVersion),
+        json::member("createdAt", &VocabularyCreation::createdAt));
+    json::writeObject(w, *this, kFields);
 }
 
 VocabularyCreation VocabularyCreation::readJson(const JsonObjectReader& r)
@@ -106,13 +105,13 @@ bool VeskProject::operator==(const VeskProject& o) const
 
 void VeskProject::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "id", id);
-    writeField(w, "name", name);
-    writeField(w, "aliases", aliases);
-    writeField(w, "available", available);
-    writeField(w, "createdAt", createdAt);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("id", &VeskProject::id),
+        json::member("name", &VeskProject::name),
+        json::member("aliases", &VeskProject::aliases),
+        json::member("available", &VeskProject::available),
+        json::member("createdAt", &VeskProject::createdAt));
+    json::writeObject(w, *this, kFields);
 }
 
 VeskProject VeskProject::readJson(const JsonObjectReader& r)
@@ -148,21 +147,21 @@ bool VeskMaterial::operator==(const VeskMaterial& o) const
 
 void VeskMaterial::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "id", id);
-    writeField(w, "projectID", projectID);
-    writeField(w, "name", name);
-    writeField(w, "aliases", aliases);
-    writeField(w, "available", available);
-    writeField(w, "completed", completed);
-    writeField(w, "createdAt", createdAt);
-    writeField(w, "needsReview", needsReview);
-    writeField(w, "creationOrigin", creationOrigin);
-    writeField(w, "confirmedAliases", confirmedAliases);
-    writeField(w, "workflowStatus", workflowStatus);
-    writeField(w, "lastActivityAt", lastActivityAt);
-    writeField(w, "activitySequence", activitySequence);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("id", &VeskMaterial::id),
+        json::member("projectID", &VeskMaterial::projectID),
+        json::member("name", &VeskMaterial::name),
+        json::member("aliases", &VeskMaterial::aliases),
+        json::member("available", &VeskMaterial::available),
+        json::member("completed", &VeskMaterial::completed),
+        json::member("createdAt", &VeskMaterial::createdAt),
+        json::member("needsReview", &VeskMaterial::needsReview),
+        json::member("creationOrigin", &VeskMaterial::creationOrigin),
+        json::member("confirmedAliases", &VeskMaterial::confirmedAliases),
+        json::member("workflowStatus", &VeskMaterial::workflowStatus),
+        json::member("lastActivityAt", &VeskMaterial::lastActivityAt),
+        json::member("activitySequence", &VeskMaterial::activitySequence));
+    json::writeObject(w, *this, kFields);
 }
 
 VeskMaterial VeskMaterial::readJson(const JsonObjectReader& r)
@@ -203,12 +202,12 @@ bool VeskRequester::operator==(const VeskRequester& o) const
 
 void VeskRequester::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "id", id);
-    writeField(w, "displayName", displayName);
-    writeField(w, "source", source);
-    writeField(w, "createdAt", createdAt);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("id", &VeskRequester::id),
+        json::member("displayName", &VeskRequester::displayName),
+        json::member("source", &VeskRequester::source),
+        json::member("createdAt", &VeskRequester::createdAt));
+    json::writeObject(w, *this, kFields);
 }
 
 VeskRequester VeskRequester::readJson(const JsonObjectReader& r)
@@ -232,15 +231,15 @@ bool VeskRelation::operator==(const VeskRelation& o) const
 
 void VeskRelation::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "requesterID", requesterID);
-    writeField(w, "projectID", projectID);
-    writeField(w, "materialID", materialID);
-    writeField(w, "sourceEventID", sourceEventID);
-    writeField(w, "effectiveAt", effectiveAt);
-    writeField(w, "seq", seq);
-    writeField(w, "historical", historical);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("requesterID", &VeskRelation::requesterID),
+        json::member("projectID", &VeskRelation::projectID),
+        json::member("materialID", &VeskRelation::materialID),
+        json::member("sourceEventID", &VeskRelation::sourceEventID),
+        json::member("effectiveAt", &VeskRelation::effectiveAt),
+        json::member("seq", &VeskRelation::seq),
+        json::member("historical", &VeskRelation::historical));
+    json::writeObject(w, *this, kFields);
 }
 
 VeskRelation VeskRelation::readJson(const JsonObjectReader& r)
@@ -298,13 +297,13 @@ bool AssignmentCatalog::operator==(const AssignmentCatalog& o) const
 
 void AssignmentCatalog::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "projects", projects);
-    writeField(w, "materials", materials);
-    writeField(w, "requesters", requesters);
-    writeField(w, "relations", relations);
-    writeField(w, "suppressedRelations", suppressedRelations);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("projects", &AssignmentCatalog::projects),
+        json::member("materials", &AssignmentCatalog::materials),
+        json::member("requesters", &AssignmentCatalog::requesters),
+        json::member("relations", &AssignmentCatalog::relations),
+        json::member("suppressedRelations", &AssignmentCatalog::suppressedRelations));
+    json::writeObject(w, *this, kFields);
 }
 
 AssignmentCatalog AssignmentCatalog::readJson(const JsonObjectReader& r)

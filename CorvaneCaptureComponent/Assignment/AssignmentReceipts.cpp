@@ -17,12 +17,12 @@ using Map = std::map<std::string, T>;
 
 void HostAssignmentReceipt::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "fingerprint", fingerprint);
-    writeField(w, "hostTaskID", hostTaskID);
-    writeField(w, "captureIDs", captureIDs);
-    writeField(w, "relationSequences", relationSequences);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("fingerprint", &HostAssignmentReceipt::fingerprint),
+        json::member("hostTaskID", &HostAssignmentReceipt::hostTaskID),
+        json::member("captureIDs", &HostAssignmentReceipt::captureIDs),
+        json::member("relationSequences", &HostAssignmentReceipt::relationSequences));
+    json::writeObject(w, *this, kFields);
 }
 
 HostAssignmentReceipt HostAssignmentReceipt::readJson(const JsonObjectReader& r)
@@ -39,11 +39,11 @@ HostAssignmentReceipt HostAssignmentReceipt::readJson(const JsonObjectReader& r)
 
 void CaptureMaterialAssignmentReceipt::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "target", target);
-    writeField(w, "materialID", materialID);
-    writeField(w, "destinationGroup", destinationGroup);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("target", &CaptureMaterialAssignmentReceipt::target),
+        json::member("materialID", &CaptureMaterialAssignmentReceipt::materialID),
+        json::member("destinationGroup", &CaptureMaterialAssignmentReceipt::destinationGroup));
+    json::writeObject(w, *this, kFields);
 }
 
 CaptureMaterialAssignmentReceipt CaptureMaterialAssignmentReceipt::readJson(const JsonObjectReader& r)
@@ -59,13 +59,13 @@ CaptureMaterialAssignmentReceipt CaptureMaterialAssignmentReceipt::readJson(cons
 
 void HostMaterialCreationReceipt::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "hostID", hostID);
-    writeField(w, "materialID", materialID);
-    writeField(w, "projectID", projectID);
-    writeField(w, "nameKey", nameKey);
-    writeField(w, "requesterID", requesterID);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("hostID", &HostMaterialCreationReceipt::hostID),
+        json::member("materialID", &HostMaterialCreationReceipt::materialID),
+        json::member("projectID", &HostMaterialCreationReceipt::projectID),
+        json::member("nameKey", &HostMaterialCreationReceipt::nameKey),
+        json::member("requesterID", &HostMaterialCreationReceipt::requesterID));
+    json::writeObject(w, *this, kFields);
 }
 
 HostMaterialCreationReceipt HostMaterialCreationReceipt::readJson(const JsonObjectReader& r)
@@ -99,10 +99,10 @@ std::string CatalogMutationReceipt::fingerprintFor(std::string_view kind, const 
 
 void CatalogMutationReceipt::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "id", id);
-    writeField(w, "fingerprint", fingerprint);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("id", &CatalogMutationReceipt::id),
+        json::member("fingerprint", &CatalogMutationReceipt::fingerprint));
+    json::writeObject(w, *this, kFields);
 }
 
 CatalogMutationReceipt CatalogMutationReceipt::readJson(const JsonObjectReader& r)
@@ -114,11 +114,11 @@ CatalogMutationReceipt CatalogMutationReceipt::readJson(const JsonObjectReader& 
 
 void WorkflowStatusBaseline::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "status", status);
-    writeField(w, "revision", revision);
-    writeField(w, "changedAt", changedAt);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("status", &WorkflowStatusBaseline::status),
+        json::member("revision", &WorkflowStatusBaseline::revision),
+        json::member("changedAt", &WorkflowStatusBaseline::changedAt));
+    json::writeObject(w, *this, kFields);
 }
 
 WorkflowStatusBaseline WorkflowStatusBaseline::readJson(const JsonObjectReader& r)
@@ -134,12 +134,12 @@ WorkflowStatusBaseline WorkflowStatusBaseline::readJson(const JsonObjectReader& 
 
 void CaptureWorkflowBaseline::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "materialID", materialID);
-    writeField(w, "group", group);
-    writeField(w, "statuses", statuses);
-    writeField(w, "priorDemandTriggers", priorDemandTriggers);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("materialID", &CaptureWorkflowBaseline::materialID),
+        json::member("group", &CaptureWorkflowBaseline::group),
+        json::member("statuses", &CaptureWorkflowBaseline::statuses),
+        json::member("priorDemandTriggers", &CaptureWorkflowBaseline::priorDemandTriggers));
+    json::writeObject(w, *this, kFields);
 }
 
 CaptureWorkflowBaseline CaptureWorkflowBaseline::readJson(const JsonObjectReader& r)

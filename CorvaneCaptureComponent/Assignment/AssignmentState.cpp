@@ -5,7 +5,6 @@ namespace corvane {
 
 using json::optional;
 using json::require;
-using json::writeField;
 using Text = std::string;
 using Int = std::int64_t;
 using Texts = std::vector<std::string>;
@@ -22,42 +21,42 @@ std::optional<std::int64_t> AssignmentState::takeNextSequence()
 
 void AssignmentState::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "projectDisplayActivity", projectDisplayActivity);
-    writeField(w, "catalogTaskUsageAt", catalogTaskUsageAt);
-    writeField(w, "pendingAttachmentActivity", pendingAttachmentActivity);
-    writeField(w, "workflowDemandReceipts", workflowDemandReceipts);
-    writeField(w, "workflowHistory", workflowHistory);
-    writeField(w, "sourceEditReceipts", sourceEditReceipts);
-    writeField(w, "hostAssignmentReceipts", hostAssignmentReceipts);
-    writeField(w, "captureMaterialAssignmentReceipts", captureMaterialAssignmentReceipts);
-    writeField(w, "captureWorkflowBaselines", captureWorkflowBaselines);
-    writeField(w, "catalogNameVersions", catalogNameVersions);
-    writeField(w, "catalogNameReceipts", catalogNameReceipts);
-    writeField(w, "hostMaterialCreations", hostMaterialCreations);
-    writeField(w, "catalogMutationReceipts", catalogMutationReceipts);
-    writeField(w, "taskGroupingVersion", taskGroupingVersion);
-    writeField(w, "pendingAttachmentDeletions", pendingAttachmentDeletions);
-    writeField(w, "hostTrashVisibility", hostTrashVisibility);
-    writeField(w, "deletedHostRequesterNames", deletedHostRequesterNames);
-    writeField(w, "deletedHostRequesterHistory", deletedHostRequesterHistory);
-    writeField(w, "hostRequesterNames", hostRequesterNames);
-    writeField(w, "hostCurrentRequesterNames", hostCurrentRequesterNames);
-    writeField(w, "hostCurrentRequesterIDs", hostCurrentRequesterIDs);
-    writeField(w, "deletedMaterials", deletedMaterials);
-    writeField(w, "attachmentVersionLayouts", attachmentVersionLayouts);
-    writeField(w, "identityRepairVersion", identityRepairVersion);
-    writeField(w, "hostProjects", hostProjects);
-    writeField(w, "hostMaterials", hostMaterials);
-    writeField(w, "hostCatalogAck", hostCatalogAck);
-    writeField(w, "storeID", storeID);
-    writeField(w, "snapshotRevision", snapshotRevision);
-    writeField(w, "hostSnapshotFormatVersion", hostSnapshotFormatVersion);
-    writeField(w, "schemaVersion", schemaVersion);
-    writeField(w, "sequence", sequence);
-    writeField(w, "catalog", catalog);
-    writeField(w, "records", records);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("projectDisplayActivity", &AssignmentState::projectDisplayActivity),
+        json::member("catalogTaskUsageAt", &AssignmentState::catalogTaskUsageAt),
+        json::member("pendingAttachmentActivity", &AssignmentState::pendingAttachmentActivity),
+        json::member("workflowDemandReceipts", &AssignmentState::workflowDemandReceipts),
+        json::member("workflowHistory", &AssignmentState::workflowHistory),
+        json::member("sourceEditReceipts", &AssignmentState::sourceEditReceipts),
+        json::member("hostAssignmentReceipts", &AssignmentState::hostAssignmentReceipts),
+        json::member("captureMaterialAssignmentReceipts", &AssignmentState::captureMaterialAssignmentReceipts),
+        json::member("captureWorkflowBaselines", &AssignmentState::captureWorkflowBaselines),
+        json::member("catalogNameVersions", &AssignmentState::catalogNameVersions),
+        json::member("catalogNameReceipts", &AssignmentState::catalogNameReceipts),
+        json::member("hostMaterialCreations", &AssignmentState::hostMaterialCreations),
+        json::member("catalogMutationReceipts", &AssignmentState::catalogMutationReceipts),
+        json::member("taskGroupingVersion", &AssignmentState::taskGroupingVersion),
+        json::member("pendingAttachmentDeletions", &AssignmentState::pendingAttachmentDeletions),
+        json::member("hostTrashVisibility", &AssignmentState::hostTrashVisibility),
+        json::member("deletedHostRequesterNames", &AssignmentState::deletedHostRequesterNames),
+        json::member("deletedHostRequesterHistory", &AssignmentState::deletedHostRequesterHistory),
+        json::member("hostRequesterNames", &AssignmentState::hostRequesterNames),
+        json::member("hostCurrentRequesterNames", &AssignmentState::hostCurrentRequesterNames),
+        json::member("hostCurrentRequesterIDs", &AssignmentState::hostCurrentRequesterIDs),
+        json::member("deletedMaterials", &AssignmentState::deletedMaterials),
+        json::member("attachmentVersionLayouts", &AssignmentState::attachmentVersionLayouts),
+        json::member("identityRepairVersion", &AssignmentState::identityRepairVersion),
+        json::member("hostProjects", &AssignmentState::hostProjects),
+        json::member("hostMaterials", &AssignmentState::hostMaterials),
+        json::member("hostCatalogAck", &AssignmentState::hostCatalogAck),
+        json::member("storeID", &AssignmentState::storeID),
+        json::member("snapshotRevision", &AssignmentState::snapshotRevision),
+        json::member("hostSnapshotFormatVersion", &AssignmentState::hostSnapshotFormatVersion),
+        json::member("schemaVersion", &AssignmentState::schemaVersion),
+        json::member("sequence", &AssignmentState::sequence),
+        json::member("catalog", &AssignmentState::catalog),
+        json::member("records", &AssignmentState::records));
+    json::writeObject(w, *this, kFields);
 }
 
 AssignmentState AssignmentState::readJson(const JsonObjectReader& r)

@@ -4,7 +4,6 @@ namespace corvane {
 
 using json::optional;
 using json::require;
-using json::writeField;
 using Text = std::string;
 using Int = std::int64_t;
 using Texts = std::vector<std::string>;
@@ -23,12 +22,12 @@ std::string attachmentKey(std::string_view ownerCaptureID, std::string_view atta
 
 void AttachmentVersion::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "id", id);
-    writeField(w, "sequence", sequence);
-    writeField(w, "createdAt", createdAt);
-    writeField(w, "anchorCaptureID", anchorCaptureID);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("id", &AttachmentVersion::id),
+        json::member("sequence", &AttachmentVersion::sequence),
+        json::member("createdAt", &AttachmentVersion::createdAt),
+        json::member("anchorCaptureID", &AttachmentVersion::anchorCaptureID));
+    json::writeObject(w, *this, kFields);
 }
 
 AttachmentVersion AttachmentVersion::readJson(const JsonObjectReader& r)
@@ -45,13 +44,13 @@ AttachmentVersion AttachmentVersion::readJson(const JsonObjectReader& r)
 
 void AttachmentVersionLayout::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "versions", versions);
-    writeField(w, "placements", placements);
-    writeField(w, "names", names);
-    writeField(w, "finalAttachments", finalAttachments);
-    writeField(w, "deletedVersions", deletedVersions);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("versions", &AttachmentVersionLayout::versions),
+        json::member("placements", &AttachmentVersionLayout::placements),
+        json::member("names", &AttachmentVersionLayout::names),
+        json::member("finalAttachments", &AttachmentVersionLayout::finalAttachments),
+        json::member("deletedVersions", &AttachmentVersionLayout::deletedVersions));
+    json::writeObject(w, *this, kFields);
 }
 
 AttachmentVersionLayout AttachmentVersionLayout::readJson(const JsonObjectReader& r)
@@ -69,10 +68,10 @@ AttachmentVersionLayout AttachmentVersionLayout::readJson(const JsonObjectReader
 
 void DeletedMaterial::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "id", id);
-    writeField(w, "hostIDs", hostIDs);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("id", &DeletedMaterial::id),
+        json::member("hostIDs", &DeletedMaterial::hostIDs));
+    json::writeObject(w, *this, kFields);
 }
 
 DeletedMaterial DeletedMaterial::readJson(const JsonObjectReader& r)
@@ -93,14 +92,14 @@ std::string MaterialRound::name() const { return nameForIndex(index); }
 
 void MaterialRound::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "id", id);
-    writeField(w, "materialID", materialID);
-    writeField(w, "index", index);
-    writeField(w, "firstCaptureAt", firstCaptureAt);
-    writeField(w, "lastCaptureAt", lastCaptureAt);
-    writeField(w, "captureIDs", captureIDs);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("id", &MaterialRound::id),
+        json::member("materialID", &MaterialRound::materialID),
+        json::member("index", &MaterialRound::index),
+        json::member("firstCaptureAt", &MaterialRound::firstCaptureAt),
+        json::member("lastCaptureAt", &MaterialRound::lastCaptureAt),
+        json::member("captureIDs", &MaterialRound::captureIDs));
+    json::writeObject(w, *this, kFields);
 }
 
 MaterialRound MaterialRound::readJson(const JsonObjectReader& r)
@@ -119,16 +118,16 @@ MaterialRound MaterialRound::readJson(const JsonObjectReader& r)
 
 void WorkflowRevival::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "deliverableId", deliverableId);
-    writeField(w, "fromStatus", fromStatus);
-    writeField(w, "toStatus", toStatus);
-    writeField(w, "triggerTaskId", triggerTaskId);
-    writeField(w, "triggerDecisionStatus", triggerDecisionStatus);
-    writeField(w, "timestamp", timestamp);
-    writeField(w, "reason", reason);
-    writeField(w, "projectCompleted", projectCompleted);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("deliverableId", &WorkflowRevival::deliverableId),
+        json::member("fromStatus", &WorkflowRevival::fromStatus),
+        json::member("toStatus", &WorkflowRevival::toStatus),
+        json::member("triggerTaskId", &WorkflowRevival::triggerTaskId),
+        json::member("triggerDecisionStatus", &WorkflowRevival::triggerDecisionStatus),
+        json::member("timestamp", &WorkflowRevival::timestamp),
+        json::member("reason", &WorkflowRevival::reason),
+        json::member("projectCompleted", &WorkflowRevival::projectCompleted));
+    json::writeObject(w, *this, kFields);
 }
 
 WorkflowRevival WorkflowRevival::readJson(const JsonObjectReader& r)

@@ -6,7 +6,6 @@ namespace corvane {
 
 using json::optional;
 using json::require;
-using json::writeField;
 using Text = std::string;
 using Int = std::int64_t;
 using Texts = std::vector<std::string>;
@@ -15,9 +14,9 @@ using Texts = std::vector<std::string>;
 
 void CaptureSourceProject::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "projectID", projectID);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("projectID", &CaptureSourceProject::projectID));
+    json::writeObject(w, *this, kFields);
 }
 
 CaptureSourceProject CaptureSourceProject::readJson(const JsonObjectReader& r)
@@ -29,11 +28,11 @@ CaptureSourceProject CaptureSourceProject::readJson(const JsonObjectReader& r)
 
 void MatchScore::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "id", id);
-    writeField(w, "score", score);
-    writeField(w, "coreMatch", coreMatch);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("id", &MatchScore::id),
+        json::member("score", &MatchScore::score),
+        json::member("coreMatch", &MatchScore::coreMatch));
+    json::writeObject(w, *this, kFields);
 }
 
 MatchScore MatchScore::readJson(const JsonObjectReader& r)
@@ -51,43 +50,43 @@ bool DeliverableMatchAudit::operator==(const DeliverableMatchAudit& other) const
 
 void DeliverableMatchAudit::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "requesterId", requesterId);
-    writeField(w, "projectId", projectId);
-    writeField(w, "candidateRaw", candidateRaw);
-    writeField(w, "candidateNormalized", candidateNormalized);
-    writeField(w, "candidateStatus", candidateStatus);
-    writeField(w, "scopeSize", scopeSize);
-    writeField(w, "topCandidates", topCandidates);
-    writeField(w, "recentScope", recentScope);
-    writeField(w, "decisionStatus", decisionStatus);
-    writeField(w, "chosenDeliverableId", chosenDeliverableId);
-    writeField(w, "reason", reason);
-    writeField(w, "suggestions", suggestions);
-    writeField(w, "candidateOptions", candidateOptions);
-    writeField(w, "needsReview", needsReview);
-    writeField(w, "newDeliverableId", newDeliverableId);
-    writeField(w, "confirmedFromStatus", confirmedFromStatus);
-    writeField(w, "statusBefore", statusBefore);
-    writeField(w, "statusAfter", statusAfter);
-    writeField(w, "parentDecisionStatus", parentDecisionStatus);
-    writeField(w, "generatedTitle", generatedTitle);
-    writeField(w, "titleDecisionStatus", titleDecisionStatus);
-    writeField(w, "titleRuleVersion", titleRuleVersion);
-    writeField(w, "titleAuditJSON", titleAuditJSON);
-    writeField(w, "targetID", targetID);
-    writeField(w, "sourceText", sourceText);
-    writeField(w, "creationName", creationName);
-    writeField(w, "standardID", standardID);
-    writeField(w, "standardName", standardName);
-    writeField(w, "rawTerm", rawTerm);
-    writeField(w, "ruleVersion", ruleVersion);
-    writeField(w, "vocabularyVersion", vocabularyVersion);
-    writeField(w, "actionable", actionable);
-    writeField(w, "conditional", conditional);
-    writeField(w, "semanticNeedsReview", semanticNeedsReview);
-    writeField(w, "reviewReasons", reviewReasons);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("requesterId", &DeliverableMatchAudit::requesterId),
+        json::member("projectId", &DeliverableMatchAudit::projectId),
+        json::member("candidateRaw", &DeliverableMatchAudit::candidateRaw),
+        json::member("candidateNormalized", &DeliverableMatchAudit::candidateNormalized),
+        json::member("candidateStatus", &DeliverableMatchAudit::candidateStatus),
+        json::member("scopeSize", &DeliverableMatchAudit::scopeSize),
+        json::member("topCandidates", &DeliverableMatchAudit::topCandidates),
+        json::member("recentScope", &DeliverableMatchAudit::recentScope),
+        json::member("decisionStatus", &DeliverableMatchAudit::decisionStatus),
+        json::member("chosenDeliverableId", &DeliverableMatchAudit::chosenDeliverableId),
+        json::member("reason", &DeliverableMatchAudit::reason),
+        json::member("suggestions", &DeliverableMatchAudit::suggestions),
+        json::member("candidateOptions", &DeliverableMatchAudit::candidateOptions),
+        json::member("needsReview", &DeliverableMatchAudit::needsReview),
+        json::member("newDeliverableId", &DeliverableMatchAudit::newDeliverableId),
+        json::member("confirmedFromStatus", &DeliverableMatchAudit::confirmedFromStatus),
+        json::member("statusBefore", &DeliverableMatchAudit::statusBefore),
+        json::member("statusAfter", &DeliverableMatchAudit::statusAfter),
+        json::member("parentDecisionStatus", &DeliverableMatchAudit::parentDecisionStatus),
+        json::member("generatedTitle", &DeliverableMatchAudit::generatedTitle),
+        json::member("titleDecisionStatus", &DeliverableMatchAudit::titleDecisionStatus),
+        json::member("titleRuleVersion", &DeliverableMatchAudit::titleRuleVersion),
+        json::member("titleAuditJSON", &DeliverableMatchAudit::titleAuditJSON),
+        json::member("targetID", &DeliverableMatchAudit::targetID),
+        json::member("sourceText", &DeliverableMatchAudit::sourceText),
+        json::member("creationName", &DeliverableMatchAudit::creationName),
+        json::member("standardID", &DeliverableMatchAudit::standardID),
+        json::member("standardName", &DeliverableMatchAudit::standardName),
+        json::member("rawTerm", &DeliverableMatchAudit::rawTerm),
+        json::member("ruleVersion", &DeliverableMatchAudit::ruleVersion),
+        json::member("vocabularyVersion", &DeliverableMatchAudit::vocabularyVersion),
+        json::member("actionable", &DeliverableMatchAudit::actionable),
+        json::member("conditional", &DeliverableMatchAudit::conditional),
+        json::member("semanticNeedsReview", &DeliverableMatchAudit::semanticNeedsReview),
+        json::member("reviewReasons", &DeliverableMatchAudit::reviewReasons));
+    json::writeObject(w, *this, kFields);
 }
 
 DeliverableMatchAudit DeliverableMatchAudit::readJson(const JsonObjectReader& r)
@@ -135,15 +134,15 @@ DeliverableMatchAudit DeliverableMatchAudit::readJson(const JsonObjectReader& r)
 
 void ConfirmedDeliverableAlias::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "deliverableId", deliverableId);
-    writeField(w, "projectId", projectId);
-    writeField(w, "aliasNormalized", aliasNormalized);
-    writeField(w, "source", source);
-    writeField(w, "confirmedAt", confirmedAt);
-    writeField(w, "confirmedFromStatus", confirmedFromStatus);
-    writeField(w, "confirmation", confirmation);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("deliverableId", &ConfirmedDeliverableAlias::deliverableId),
+        json::member("projectId", &ConfirmedDeliverableAlias::projectId),
+        json::member("aliasNormalized", &ConfirmedDeliverableAlias::aliasNormalized),
+        json::member("source", &ConfirmedDeliverableAlias::source),
+        json::member("confirmedAt", &ConfirmedDeliverableAlias::confirmedAt),
+        json::member("confirmedFromStatus", &ConfirmedDeliverableAlias::confirmedFromStatus),
+        json::member("confirmation", &ConfirmedDeliverableAlias::confirmation));
+    json::writeObject(w, *this, kFields);
 }
 
 ConfirmedDeliverableAlias ConfirmedDeliverableAlias::readJson(const JsonObjectReader& r)
@@ -187,29 +186,29 @@ void CaptureAssignment::addLocks(std::initializer_list<std::string_view> values)
 
 void CaptureAssignment::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "sourceProject", sourceProject);
-    writeField(w, "capturedAt", capturedAt);
-    writeField(w, "captureSeq", captureSeq);
-    writeField(w, "timezoneOffset", timezoneOffset);
-    writeField(w, "requesterID", requesterID);
-    writeField(w, "projectID", projectID);
-    writeField(w, "materialID", materialID);
-    writeField(w, "source", source);
-    writeField(w, "reason", reason);
-    writeField(w, "locks", locks);
-    writeField(w, "revision", revision);
-    writeField(w, "relationAt", relationAt);
-    writeField(w, "relationSeq", relationSeq);
-    writeField(w, "clockWarning", clockWarning);
-    writeField(w, "matchAudit", matchAudit);
-    writeField(w, "forceNewRound", forceNewRound);
-    writeField(w, "realDemand", realDemand);
-    writeField(w, "contentNeedsReview", contentNeedsReview);
-    writeField(w, "splitSourceCaptureID", splitSourceCaptureID);
-    writeField(w, "splitCaptureIDs", splitCaptureIDs);
-    writeField(w, "splitIndex", splitIndex);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("sourceProject", &CaptureAssignment::sourceProject),
+        json::member("capturedAt", &CaptureAssignment::capturedAt),
+        json::member("captureSeq", &CaptureAssignment::captureSeq),
+        json::member("timezoneOffset", &CaptureAssignment::timezoneOffset),
+        json::member("requesterID", &CaptureAssignment::requesterID),
+        json::member("projectID", &CaptureAssignment::projectID),
+        json::member("materialID", &CaptureAssignment::materialID),
+        json::member("source", &CaptureAssignment::source),
+        json::member("reason", &CaptureAssignment::reason),
+        json::member("locks", &CaptureAssignment::locks),
+        json::member("revision", &CaptureAssignment::revision),
+        json::member("relationAt", &CaptureAssignment::relationAt),
+        json::member("relationSeq", &CaptureAssignment::relationSeq),
+        json::member("clockWarning", &CaptureAssignment::clockWarning),
+        json::member("matchAudit", &CaptureAssignment::matchAudit),
+        json::member("forceNewRound", &CaptureAssignment::forceNewRound),
+        json::member("realDemand", &CaptureAssignment::realDemand),
+        json::member("contentNeedsReview", &CaptureAssignment::contentNeedsReview),
+        json::member("splitSourceCaptureID", &CaptureAssignment::splitSourceCaptureID),
+        json::member("splitCaptureIDs", &CaptureAssignment::splitCaptureIDs),
+        json::member("splitIndex", &CaptureAssignment::splitIndex));
+    json::writeObject(w, *this, kFields);
 }
 
 CaptureAssignment CaptureAssignment::readJson(const JsonObjectReader& r)

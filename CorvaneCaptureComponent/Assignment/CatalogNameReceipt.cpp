@@ -3,7 +3,6 @@
 namespace corvane {
 
 using json::require;
-using json::writeField;
 using Text = std::string;
 using Int = std::int64_t;
 
@@ -12,10 +11,10 @@ std::string materialNameKey(std::string_view materialID) { return "material:" + 
 
 void CatalogNameBase::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "name", name);
-    writeField(w, "version", version);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("name", &CatalogNameBase::name),
+        json::member("version", &CatalogNameBase::version));
+    json::writeObject(w, *this, kFields);
 }
 
 CatalogNameBase CatalogNameBase::readJson(const JsonObjectReader& r)
@@ -25,11 +24,11 @@ CatalogNameBase CatalogNameBase::readJson(const JsonObjectReader& r)
 
 void CatalogNameReceipt::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "base", base);
-    writeField(w, "name", name);
-    writeField(w, "version", version);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("base", &CatalogNameReceipt::base),
+        json::member("name", &CatalogNameReceipt::name),
+        json::member("version", &CatalogNameReceipt::version));
+    json::writeObject(w, *this, kFields);
 }
 
 CatalogNameReceipt CatalogNameReceipt::readJson(const JsonObjectReader& r)
@@ -43,11 +42,11 @@ CatalogNameReceipt CatalogNameReceipt::readJson(const JsonObjectReader& r)
 
 void HostCatalogReceipt::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "domainID", domainID);
-    writeField(w, "version", version);
-    writeField(w, "hash", hash);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("domainID", &HostCatalogReceipt::domainID),
+        json::member("version", &HostCatalogReceipt::version),
+        json::member("hash", &HostCatalogReceipt::hash));
+    json::writeObject(w, *this, kFields);
 }
 
 HostCatalogReceipt HostCatalogReceipt::readJson(const JsonObjectReader& r)

@@ -12,6 +12,7 @@
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -19,7 +20,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <QVariant>
@@ -96,6 +99,75 @@ void writeField(JsonWriter& w, std::string_view key, const std::optional<T>& v)
         writeField(w, key, *v);
 }
 
+// A record's fields as a table: key and member, in declaration order, with
+// the keys' byte order worked out at compile time. writeObject writes them in
+// that order when the writer sorts keys, so it never has to reorder members,
+// and in declaration order otherwise.
+template <typename C, typename T>
+struct Member {
+    std::string_view key;
+    T C::*pointer;
+};
+template <typename C, typename T>
+consteval Member<C, T> member(std::string_view key, T C::*pointer)
+{
+    return {key, pointer};
+}
+
+template <typename C, typename... T>
+struct Fields {
+    std::tuple<Member<C, T>...> members;
+    std::array<std::uint8_t, sizeof...(T)> sorted{}; // indices into members, by key
+};
+
+template <typename C, typename... T>
+consteval Fields<C, T...> fields(Member<C, T>... members)
+{
+    constexpr std::size_t n = sizeof...(T);
+    static_assert(n > 0 && n < 256);
+    Fields<C, T...> table{{members...}};
+    const std::array<std::string_view, n> keys{members.key...};
+    for (std::size_t i = 0; i < n; ++i)
+        table.sorted[i] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 1; i < n; ++i) {
+        for (std::size_t j = i; j > 0 && keys[table.sorted[j]] < keys[table.sorted[j - 1]]; --j)
+            std::swap(table.sorted[j], table.sorted[j - 1]);
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        if (keys[table.sorted[i]] == keys[table.sorted[i - 1]])
+            throw "a record names one key twice"; // not a constant expression: fails the build
+    }
+    return table;
+}
+
+template <std::size_t I, typename C, typename... T>
+void writeMember(JsonWriter& w, const C& object, const Fields<C, T...>& table)
+{
+    const auto& m = std::get<I>(table.members);
+    writeField(w, m.key, object.*(m.pointer));
+}
+
+template <typename C, typename... T, std::size_t... I>
+void writeMembersSorted(JsonWriter& w, const C& object, const Fields<C, T...>& table, std::index_sequence<I...>)
+{
+    using Writer = void (*)(JsonWriter&, const C&, const Fields<C, T...>&);
+    static constexpr Writer writers[] = {&writeMember<I, C, T...>...};
+    for (const std::uint8_t i : table.sorted)
+        writers[i](w, object, table);
+}
+
+template <typename C, typename... T>
+void writeObject(JsonWriter& w, const C& object, const Fields<C, T...>& table)
+{
+    w.beginObject();
+    if (w.options().sortedKeys) {
+        writeMembersSorted(w, object, table, std::index_sequence_for<T...>{});
+    } else {
+        std::apply([&](const auto&... m) { (writeField(w, m.key, object.*(m.pointer)), ...); }, table.members);
+    }
+    w.endObject();
+}
+
 // ---- reading ----
 std::string childPath(const std::string& parent, std::string_view key);
 [[noreturn]] void failType(const std::string& path, std::string_view expected);
@@ -107,7 +179,7 @@ std::optional<T> tryFast(const QJsonValue& v)
 {
     if constexpr (std::is_same_v<T, std::string>) {
         if (v.isString())
-            return v.toString().toStdString();
+            return utf8String(v.toString());
     } else if constexpr (std::is_same_v<T, bool>) {
         if (v.isBool())
             return v.toBool();
@@ -195,7 +267,7 @@ struct ValueReader<std::map<std::string, T>> {
         const QJsonObject object = v.toObject();
         std::map<std::string, T> out;
         for (auto it = object.begin(); it != object.end(); ++it) {
-            std::string key = it.key().toStdString();
+            std::string key = utf8String(it.key());
             const QJsonValue value = it.value();
             auto fast = tryFast<T>(value);
             T item = fast ? std::move(*fast) : readValue<T>(value, childPath(path, key));

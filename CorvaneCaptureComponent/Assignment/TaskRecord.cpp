@@ -15,7 +15,6 @@ namespace corvane {
 
 using json::optional;
 using json::require;
-using json::writeField;
 using Text = std::string;
 using Int = std::int64_t;
 using Texts = std::vector<std::string>;
@@ -103,12 +102,12 @@ bool AttachmentFileIdentity::isOutside(const std::string& folder) const
 
 void AttachmentFileIdentity::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "path", path);
-    writeField(w, "device", device);
-    writeField(w, "inode", inode);
-    writeField(w, "birth", birth);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("path", &AttachmentFileIdentity::path),
+        json::member("device", &AttachmentFileIdentity::device),
+        json::member("inode", &AttachmentFileIdentity::inode),
+        json::member("birth", &AttachmentFileIdentity::birth));
+    json::writeObject(w, *this, kFields);
 }
 
 AttachmentFileIdentity AttachmentFileIdentity::readJson(const JsonObjectReader& r)
@@ -121,18 +120,18 @@ AttachmentFileIdentity AttachmentFileIdentity::readJson(const JsonObjectReader& 
 
 void TaskAttachment::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "id", id);
-    writeField(w, "name", name);
-    writeField(w, "relativePath", relativePath);
-    writeField(w, "addedAt", addedAt);
-    writeField(w, "savedAt", savedAt);
-    writeField(w, "dropBatchID", dropBatchID);
-    writeField(w, "eventSeq", eventSeq);
-    writeField(w, "anchorCaptureID", anchorCaptureID);
-    writeField(w, "isPastedScreenshot", isPastedScreenshot);
-    writeField(w, "externalOriginal", externalOriginal);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("id", &TaskAttachment::id),
+        json::member("name", &TaskAttachment::name),
+        json::member("relativePath", &TaskAttachment::relativePath),
+        json::member("addedAt", &TaskAttachment::addedAt),
+        json::member("savedAt", &TaskAttachment::savedAt),
+        json::member("dropBatchID", &TaskAttachment::dropBatchID),
+        json::member("eventSeq", &TaskAttachment::eventSeq),
+        json::member("anchorCaptureID", &TaskAttachment::anchorCaptureID),
+        json::member("isPastedScreenshot", &TaskAttachment::isPastedScreenshot),
+        json::member("externalOriginal", &TaskAttachment::externalOriginal));
+    json::writeObject(w, *this, kFields);
 }
 
 TaskAttachment TaskAttachment::readJson(const JsonObjectReader& r)
@@ -155,12 +154,12 @@ TaskAttachment TaskAttachment::readJson(const JsonObjectReader& r)
 
 void TaskBatch::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "id", id);
-    writeField(w, "name", name);
-    writeField(w, "createdAt", createdAt);
-    writeField(w, "attachments", attachments);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("id", &TaskBatch::id),
+        json::member("name", &TaskBatch::name),
+        json::member("createdAt", &TaskBatch::createdAt),
+        json::member("attachments", &TaskBatch::attachments));
+    json::writeObject(w, *this, kFields);
 }
 
 TaskBatch TaskBatch::readJson(const JsonObjectReader& r)
@@ -177,13 +176,13 @@ TaskBatch TaskBatch::readJson(const JsonObjectReader& r)
 
 void PendingOCRSplit::Option::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "materialID", materialID);
-    writeField(w, "projectID", projectID);
-    writeField(w, "decision", decision);
-    writeField(w, "name", name);
-    writeField(w, "title", title);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("materialID", &PendingOCRSplit::Option::materialID),
+        json::member("projectID", &PendingOCRSplit::Option::projectID),
+        json::member("decision", &PendingOCRSplit::Option::decision),
+        json::member("name", &PendingOCRSplit::Option::name),
+        json::member("title", &PendingOCRSplit::Option::title));
+    json::writeObject(w, *this, kFields);
 }
 
 PendingOCRSplit::Option PendingOCRSplit::Option::fromCandidate(const DeliverableMatchAudit& candidate,
@@ -216,14 +215,14 @@ PendingOCRSplit::Option PendingOCRSplit::Option::readJson(const JsonObjectReader
 
 void PendingOCRSplit::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "token", token);
-    writeField(w, "requester", requester);
-    writeField(w, "brief", brief);
-    writeField(w, "size", size);
-    writeField(w, "hasPrediction", hasPrediction);
-    writeField(w, "options", options);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("token", &PendingOCRSplit::token),
+        json::member("requester", &PendingOCRSplit::requester),
+        json::member("brief", &PendingOCRSplit::brief),
+        json::member("size", &PendingOCRSplit::size),
+        json::member("hasPrediction", &PendingOCRSplit::hasPrediction),
+        json::member("options", &PendingOCRSplit::options));
+    json::writeObject(w, *this, kFields);
 }
 
 PendingOCRSplit PendingOCRSplit::readJson(const JsonObjectReader& r)
@@ -242,10 +241,10 @@ PendingOCRSplit PendingOCRSplit::readJson(const JsonObjectReader& r)
 
 void OCRSplitReceipt::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "token", token);
-    writeField(w, "selected", selected);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("token", &OCRSplitReceipt::token),
+        json::member("selected", &OCRSplitReceipt::selected));
+    json::writeObject(w, *this, kFields);
 }
 
 OCRSplitReceipt OCRSplitReceipt::readJson(const JsonObjectReader& r)
@@ -257,12 +256,12 @@ OCRSplitReceipt OCRSplitReceipt::readJson(const JsonObjectReader& r)
 
 void StoredAttachmentImportReceipt::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "inputDigest", inputDigest);
-    writeField(w, "importedAttachmentIDs", importedAttachmentIDs);
-    writeField(w, "failures", failures);
-    writeField(w, "failedPaths", failedPaths);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("inputDigest", &StoredAttachmentImportReceipt::inputDigest),
+        json::member("importedAttachmentIDs", &StoredAttachmentImportReceipt::importedAttachmentIDs),
+        json::member("failures", &StoredAttachmentImportReceipt::failures),
+        json::member("failedPaths", &StoredAttachmentImportReceipt::failedPaths));
+    json::writeObject(w, *this, kFields);
 }
 
 StoredAttachmentImportReceipt StoredAttachmentImportReceipt::readJson(const JsonObjectReader& r)
@@ -354,36 +353,36 @@ std::string TaskRecord::summary(std::string_view title)
 
 void TaskRecord::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "attachmentImportReceipts", attachmentImportReceipts);
-    writeField(w, "taskGroupID", taskGroupID);
-    writeField(w, "originalAttachmentID", originalAttachmentID);
-    writeField(w, "id", id);
-    writeField(w, "title", title);
-    writeField(w, "requester", requester);
-    writeField(w, "project", project);
-    writeField(w, "deadlineDate", deadlineDate);
-    writeField(w, "deadlineTime", deadlineTime);
-    writeField(w, "priority", priority);
-    writeField(w, "status", status);
-    writeField(w, "brief", brief);
-    writeField(w, "size", size);
-    writeField(w, "rawText", rawText);
-    writeField(w, "ocrStatus", ocrStatus);
-    writeField(w, "ocrError", ocrError);
-    writeField(w, "createdAt", createdAt);
-    writeField(w, "updatedAt", updatedAt);
-    writeField(w, "manuallyEdited", manuallyEdited);
-    writeField(w, "batches", batches);
-    writeField(w, "assignment", assignment);
-    writeField(w, "pendingOCRSplit", pendingOCRSplit);
-    writeField(w, "ocrSplitReceipt", ocrSplitReceipt);
-    writeField(w, "requesterNameReliable", requesterNameReliable);
-    writeField(w, "sourceFieldVersions", sourceFieldVersions);
-    writeField(w, "workflowStatusRevision", workflowStatusRevision);
-    writeField(w, "workflowStatusChangedAt", workflowStatusChangedAt);
-    writeField(w, "captureCorrectionID", captureCorrectionID);
-    w.endObject();
+    static constexpr auto kFields = json::fields(
+        json::member("attachmentImportReceipts", &TaskRecord::attachmentImportReceipts),
+        json::member("taskGroupID", &TaskRecord::taskGroupID),
+        json::member("originalAttachmentID", &TaskRecord::originalAttachmentID),
+        json::member("id", &TaskRecord::id),
+        json::member("title", &TaskRecord::title),
+        json::member("requester", &TaskRecord::requester),
+        json::member("project", &TaskRecord::project),
+        json::member("deadlineDate", &TaskRecord::deadlineDate),
+        json::member("deadlineTime", &TaskRecord::deadlineTime),
+        json::member("priority", &TaskRecord::priority),
+        json::member("status", &TaskRecord::status),
+        json::member("brief", &TaskRecord::brief),
+        json::member("size", &TaskRecord::size),
+        json::member("rawText", &TaskRecord::rawText),
+        json::member("ocrStatus", &TaskRecord::ocrStatus),
+        json::member("ocrError", &TaskRecord::ocrError),
+        json::member("createdAt", &TaskRecord::createdAt),
+        json::member("updatedAt", &TaskRecord::updatedAt),
+        json::member("manuallyEdited", &TaskRecord::manuallyEdited),
+        json::member("batches", &TaskRecord::batches),
+        json::member("assignment", &TaskRecord::assignment),
+        json::member("pendingOCRSplit", &TaskRecord::pendingOCRSplit),
+        json::member("ocrSplitReceipt", &TaskRecord::ocrSplitReceipt),
+        json::member("requesterNameReliable", &TaskRecord::requesterNameReliable),
+        json::member("sourceFieldVersions", &TaskRecord::sourceFieldVersions),
+        json::member("workflowStatusRevision", &TaskRecord::workflowStatusRevision),
+        json::member("workflowStatusChangedAt", &TaskRecord::workflowStatusChangedAt),
+        json::member("captureCorrectionID", &TaskRecord::captureCorrectionID));
+    json::writeObject(w, *this, kFields);
 }
 
 TaskRecord TaskRecord::readJson(const JsonObjectReader& r)

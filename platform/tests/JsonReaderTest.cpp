@@ -162,6 +162,25 @@ TEST(JsonReaderTest, ReadsBackWhatTheWriterWrote)
     }
 }
 
+TEST(JsonReaderTest, Utf8StringMatchesQtConversion)
+{
+    const struct {
+        const char* name;
+        QString text;
+    } rows[] = {
+        {"empty", QString()},
+        {"ascii", QStringLiteral("plain/ascii \"text\"")},
+        {"two-byte", QString::fromUtf8("caf\xC3\xA9 \xC3\xBF")},
+        {"three-byte", QString::fromUtf8("\xE4\xB8\x80\xE4\xBA\x8C \xEF\xBF\xBD \xEF\xBD\xA1")},
+        {"control", QString(QChar(0)) + QChar(0x7F) + QChar(0x80) + QChar(0x7FF) + QChar(0x800) + QChar(0xFFFF)},
+        {"surrogate pair", QString::fromUtf8("a\xF0\x9F\x98\x80z")},
+        {"lone high surrogate", QString(QChar(0xD800)) + QStringLiteral("x")},
+        {"lone low surrogate", QStringLiteral("x") + QChar(0xDC00)},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(utf8String(row.text), row.text.toStdString()) << row.name;
+}
+
 TEST(JsonReaderTest, ListsKeys)
 {
     const auto r = JsonObjectReader::parse(R"({"b":1,"a":2})");

@@ -4,10 +4,15 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -329,6 +334,89 @@ TEST(JsonWriterTest, ReusesFramesAcrossSortedObjects)
     }
     writer.endArray();
     EXPECT_EQ(out, R"([{"a":3,"b":2,"c":1},{"z":1},{"z":2}])");
+}
+
+// A small tree of objects, arrays and texts, written either as given or with
+// each object's members stably sorted by key first.
+struct Node {
+    std::string text;                                  // a leaf when members and items are empty
+    bool isObject = false;
+    bool isArray = false;
+    std::vector<std::pair<std::string, Node>> members;
+    std::vector<Node> items;
+};
+
+Node randomNode(std::mt19937& rng, int depth)
+{
+    static const char* const kKeys[] = {"a", "b", "ab", "", "Z", "\xC3\xA9", "\xF0\x9F\x98\x80", "\xEF\xBD\xA1",
+                                        "a/b", "q\"", "records", "id"};
+    static const char* const kTexts[] = {"x", "/", "\xE4\xB8\x80", "\n", ""};
+    Node node;
+    const unsigned kind = depth > 3 ? 0 : rng() % 3;
+    if (kind == 0) {
+        node.text = kTexts[rng() % std::size(kTexts)];
+    } else if (kind == 1) {
+        node.isObject = true;
+        const unsigned count = rng() % 6;
+        for (unsigned i = 0; i < count; ++i)
+            node.members.emplace_back(kKeys[rng() % std::size(kKeys)], randomNode(rng, depth + 1));
+        if (rng() % 2) // callers often write keys already in order
+            std::stable_sort(node.members.begin(), node.members.end(),
+                             [](const auto& x, const auto& y) { return x.first < y.first; });
+    } else {
+        node.isArray = true;
+        const unsigned count = rng() % 4;
+        for (unsigned i = 0; i < count; ++i)
+            node.items.push_back(randomNode(rng, depth + 1));
+    }
+    return node;
+}
+
+void writeNode(JsonWriter& writer, const Node& node, bool presort)
+{
+    if (node.isObject) {
+        auto members = node.members;
+        if (presort)
+            std::stable_sort(members.begin(), members.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        writer.beginObject();
+        for (const auto& [key, child] : members) {
+            writer.key(key);
+            writeNode(writer, child, presort);
+        }
+        writer.endObject();
+    } else if (node.isArray) {
+        writer.beginArray();
+        for (const Node& child : node.items)
+            writeNode(writer, child, presort);
+        writer.endArray();
+    } else {
+        writer.value(node.text);
+    }
+}
+
+TEST(JsonWriterTest, SortedOutputEqualsWritingInKeyOrder)
+{
+    // Objects in and out of order, nested in each other, duplicate keys kept in
+    // the order written: sorting must give exactly the bytes of writing sorted.
+    std::mt19937 rng(7);
+    for (int round = 0; round < 400; ++round) {
+        Node root = randomNode(rng, 0);
+        if (!root.isObject && !root.isArray)
+            continue;
+        for (bool pretty : {false, true}) {
+            std::string sorted = "lead";
+            std::string presorted = "lead";
+            {
+                JsonWriter writer(sorted, {.sortedKeys = true, .pretty = pretty});
+                writeNode(writer, root, false);
+            }
+            {
+                JsonWriter writer(presorted, {.sortedKeys = false, .pretty = pretty});
+                writeNode(writer, root, true);
+            }
+            ASSERT_EQ(sorted, presorted) << "round " << round << (pretty ? " pretty" : " compact");
+        }
+    }
 }
 
 } // namespace
