@@ -5,10 +5,10 @@
 
 #include "CorvaneCaptureComponent/TaskStore/OCRTextSearch.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreOrdering.h"
 
 #include <QJsonArray>
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -23,24 +23,6 @@ constexpr const char* kCaptureIDsKey = "captureIDs";
 // Opening and every commit set both; an answer without them could not be tied
 // to a state of the store, so it is refused rather than made up.
 constexpr const char* kMissingIdentity = "任务存储缺少标识或修订号";
-
-std::int64_t capturedAtOf(const TaskRecord& r) { return r.assignment ? r.assignment->capturedAt : 0; }
-std::int64_t captureSeqOf(const TaskRecord& r) { return r.assignment ? r.assignment->captureSeq : 0; }
-
-// Newest capture first, equal times by capture sequence, both descending.
-std::vector<const TaskRecord*> inTaskOrder(const AssignmentState& state)
-{
-    std::vector<const TaskRecord*> records;
-    records.reserve(state.records.size());
-    for (const auto& [id, record] : state.records)
-        records.push_back(&record);
-    std::stable_sort(records.begin(), records.end(), [](const TaskRecord* a, const TaskRecord* b) {
-        if (capturedAtOf(*a) != capturedAtOf(*b))
-            return capturedAtOf(*a) > capturedAtOf(*b);
-        return captureSeqOf(*a) > captureSeqOf(*b);
-    });
-    return records;
-}
 
 } // namespace
 
@@ -58,7 +40,7 @@ QJsonObject TaskStore::searchOCR(std::string_view searchText) const
             throw TaskStoreError::invalidRecord(kMissingIdentity);
         storeID = *m_state.storeID;
         revision = *m_state.snapshotRevision;
-        for (const TaskRecord* record : inTaskOrder(m_state)) {
+        for (const TaskRecord* record : store_order::taskOrder(m_state)) {
             if (record->originalAttachment())
                 entries.push_back({record->id, record->rawText});
         }

@@ -29,6 +29,20 @@ bool textLess(const std::string& a, const std::string& b)
 
 } // namespace
 
+std::vector<const TaskRecord*> taskOrder(const AssignmentState& state)
+{
+    std::vector<const TaskRecord*> records;
+    records.reserve(state.records.size());
+    for (const auto& [id, record] : state.records)
+        records.push_back(&record);
+    std::stable_sort(records.begin(), records.end(), [](const TaskRecord* a, const TaskRecord* b) {
+        if (capturedAt(a) != capturedAt(b))
+            return capturedAt(a) > capturedAt(b);
+        return captureSeq(a) > captureSeq(b);
+    });
+    return records;
+}
+
 void roundOrder(std::vector<const TaskRecord*>& records)
 {
     std::stable_sort(records.begin(), records.end(), [](const TaskRecord* a, const TaskRecord* b) {

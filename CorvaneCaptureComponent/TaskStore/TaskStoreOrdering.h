@@ -17,6 +17,10 @@
 
 namespace corvane::store_order {
 
+// The task order: newest capture first by capture time, equal times by capture
+// sequence, both descending (no assignment counts as 0). The task list, the
+// host snapshot, the task payloads and the OCR search all use this one order.
+std::vector<const TaskRecord*> taskOrder(const AssignmentState& state);
 // Capture time ascending (no assignment counts as 0), then id.
 void roundOrder(std::vector<const TaskRecord*>& records);
 // Capture sequence descending (no assignment counts as 0); no further key.
