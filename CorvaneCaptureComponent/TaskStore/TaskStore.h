@@ -23,6 +23,7 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskRecord.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreEncoding.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
+#include "platform/Queues.h"
 #include "platform/Time.h"
 
 #include <QJsonObject>
@@ -196,6 +197,11 @@ private:
     std::string m_spareBytes; // the previous encoding's buffer, reused by the next one
     std::shared_ptr<const std::string> m_verifiedFile;
     bool m_stateIsVerifiedFile = false;
+
+    // Freeing a replaced state of thousands of records costs about as much as
+    // writing it; it happens here, off the caller's thread. Declared last so it
+    // drains before anything else goes.
+    SerialQueue m_reclaimer{"corvane.store.reclaim"};
 };
 
 } // namespace corvane

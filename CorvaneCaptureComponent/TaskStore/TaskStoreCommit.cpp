@@ -306,7 +306,8 @@ void TaskStore::commitState(AssignmentState next, std::optional<double> activity
     flushNewAttachments(next, texts.reused);
 
     auto adopt = [&] {
-        m_state = std::move(next);
+        auto retired = std::make_shared<AssignmentState>(std::exchange(m_state, std::move(next)));
+        m_reclaimer.post([retired = std::move(retired)]() mutable { retired.reset(); });
         texts = RecordTexts{}; // views into the old encoding
         std::optional<StateEncoding> old = std::move(m_encoding);
         m_verifiedFile = encoding.bytes;
