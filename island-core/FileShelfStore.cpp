@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <unordered_set>
 
@@ -142,8 +143,16 @@ void FileShelfStore::persist(const Database& database)
         writer.endObject();
     }
     const std::string path = shelvesPath();
-    const int error = m_environment.writeFile ? m_environment.writeFile(path, bytes)
-                                              : replaceFileDurably(path, bytes, 0600);
+    bool replaced = false;
+    const int error = m_environment.writeFile ? m_environment.writeFile(path, bytes, &replaced)
+                                              : replaceFileDurably(path, bytes, 0600, &replaced);
+    if (error != 0 && replaced) {
+        // The new list is in place and only the flush of its folder failed: the
+        // operation stands, so memory keeps following the file, and the next write
+        // flushes the folder again.
+        std::fprintf(stderr, "Corvane island: %s\n", errnoMessage("fsync folder of", path, error).c_str());
+        return;
+    }
     if (error != 0)
         throw PosixError(error, "write", path);
 }

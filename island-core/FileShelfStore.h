@@ -83,8 +83,9 @@ public:
     // What tests replace: the clock, and the file operations that can fail late.
     struct Environment {
         const Clock* clock = nullptr; // the system clock when null
-        // Replaces path with bytes durably; returns 0 or errno (replaceFileDurably when empty).
-        std::function<int(const std::string& path, std::string_view bytes)> writeFile;
+        // Replaces path with bytes durably; returns 0 or errno and says whether the
+        // new file took the old one's place (replaceFileDurably when empty).
+        std::function<int(const std::string& path, std::string_view bytes, bool* replaced)> writeFile;
         // Copies a file's content to a new file (failing when it exists); throws.
         std::function<void(const std::string& from, const std::string& to)> copyFile;
         // Confirms a rename in the staging folder on disk; returns 0 or errno

@@ -163,8 +163,10 @@ int renameNoReplace(const std::string& from, const std::string& to)
     return 0;
 }
 
-int replaceFileDurably(const std::string& path, std::string_view bytes, mode_t mode)
+int replaceFileDurably(const std::string& path, std::string_view bytes, mode_t mode, bool* replaced)
 {
+    if (replaced)
+        *replaced = false;
     std::string scratch;
     UniqueFd fd;
     for (int attempt = 0; attempt < 8 && !fd.valid(); ++attempt) {
@@ -192,6 +194,8 @@ int replaceFileDurably(const std::string& path, std::string_view bytes, mode_t m
         return fail(error);
     if (::rename(scratch.c_str(), path.c_str()) != 0)
         return fail(errno);
+    if (replaced)
+        *replaced = true;
     return fsyncDirectory(parentFolder(path));
 }
 

@@ -75,8 +75,10 @@ int renameNoReplace(const std::string& from, const std::string& to);
 // mode given), write, fsync, close, rename, fsync of the folder. On failure the
 // scratch file is removed and the old file is left alone. Returns 0 or errno;
 // when only the final fsync of the folder fails, the new file is in place but
-// not confirmed on disk, and that errno is returned.
-int replaceFileDurably(const std::string& path, std::string_view bytes, mode_t mode = 0600);
+// not confirmed on disk, and that errno is returned. *replaced (when given)
+// says whether the new file took the old one's place.
+int replaceFileDurably(const std::string& path, std::string_view bytes, mode_t mode = 0600,
+                       bool* replaced = nullptr);
 
 struct FileIdentity {
     std::uint64_t device = 0;

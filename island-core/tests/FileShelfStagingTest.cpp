@@ -131,8 +131,8 @@ TEST_F(FileShelfStagingTest, FailedShelfWriteTakesThePublishedCopiesBack)
     makeFile("b.txt");
     FileShelfStore::Environment env;
     bool fail = false;
-    env.writeFile = [&fail](const std::string& path, std::string_view bytes) {
-        return fail ? EIO : replaceFileDurably(path, bytes);
+    env.writeFile = [&fail](const std::string& path, std::string_view bytes, bool* replaced) {
+        return fail ? EIO : replaceFileDurably(path, bytes, 0600, replaced);
     };
     FileShelfStore store(islandUrl(), env);
     store.ensureStagingDirectory();

@@ -247,8 +247,8 @@ TEST_F(FileShelfStoreTest, WriteFailureLeavesTheListAsItWas)
     makeFile("a.txt");
     FileShelfStore::Environment env = environment();
     bool fail = false;
-    env.writeFile = [&fail](const std::string& path, std::string_view bytes) {
-        return fail ? EIO : replaceFileDurably(path, bytes);
+    env.writeFile = [&fail](const std::string& path, std::string_view bytes, bool* replaced) {
+        return fail ? EIO : replaceFileDurably(path, bytes, 0600, replaced);
     };
     FileShelfStore store(islandUrl(), env);
     store.addFigmaLink(QUrl("https://www.figma.com/file/K1"), "");
@@ -259,6 +259,23 @@ TEST_F(FileShelfStoreTest, WriteFailureLeavesTheListAsItWas)
     EXPECT_THROW(store.remove(store.items()[0].id), PosixError);
     EXPECT_EQ(store.items().size(), 1u);
     EXPECT_EQ(shelvesText(), before);
+}
+
+TEST_F(FileShelfStoreTest, UnconfirmedFolderFlushKeepsMemoryWithTheFile)
+{
+    makeFile("a.txt");
+    FileShelfStore::Environment env = environment();
+    // The list is replaced on disk, then the flush of its folder fails.
+    env.writeFile = [](const std::string& path, std::string_view bytes, bool* replaced) {
+        const int error = replaceFileDurably(path, bytes, 0600, replaced);
+        return error != 0 ? error : EIO;
+    };
+    FileShelfStore store(islandUrl(), env);
+    EXPECT_NO_THROW(store.add({url("a.txt")}));
+    ASSERT_EQ(store.items().size(), 1u);
+    FileShelfStore reopened(islandUrl(), environment());
+    ASSERT_EQ(reopened.items().size(), 1u);
+    EXPECT_EQ(reopened.items()[0].id, store.items()[0].id);
 }
 
 TEST_F(FileShelfStoreTest, ResolvingARenamedFileStoresTheNewReferenceOnce)

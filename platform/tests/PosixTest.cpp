@@ -153,7 +153,9 @@ TEST_F(PosixTest, RenameRefusesToReplace)
 TEST_F(PosixTest, ReplacesFilesDurably)
 {
     const std::string target = path("state.json");
-    EXPECT_EQ(replaceFileDurably(target, "first"), 0);
+    bool replaced = false;
+    EXPECT_EQ(replaceFileDurably(target, "first", 0600, &replaced), 0);
+    EXPECT_TRUE(replaced);
     EXPECT_EQ(readText("state.json"), "first");
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
@@ -193,9 +195,11 @@ TEST_F(PosixTest, FailedRenameOverProtectedFileLeavesItAlone)
     const int immutable = flags | FS_IMMUTABLE_FL;
     if (::ioctl(fd.get(), FS_IOC_SETFLAGS, &immutable) != 0)
         GTEST_SKIP() << "cannot make a file immutable here: " << std::strerror(errno);
-    const int result = replaceFileDurably(path("state.json"), "new");
+    bool replaced = true;
+    const int result = replaceFileDurably(path("state.json"), "new", 0600, &replaced);
     ::ioctl(fd.get(), FS_IOC_SETFLAGS, &flags);
     EXPECT_EQ(result, EPERM);
+    EXPECT_FALSE(replaced);
     EXPECT_EQ(readText("state.json"), "old");
     EXPECT_EQ(entries(), std::set<std::string>{"state.json"}) << "scratch file removed";
 }
