@@ -9,6 +9,8 @@
 // and exits. The parent waits for it on the calling thread, at most the
 // watchdog's time-out, after which the child is killed.
 
+#include "platform/ScreenAccess.h"
+
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -19,11 +21,6 @@ namespace corvane {
 inline constexpr const char* kPermissionErrorDomain = "CorvanePermission";
 inline constexpr const char* kProbeMissingMessage = "找不到权限检测程序";
 inline constexpr const char* kProbeIncompleteMessage = "权限检测未完成，请重试；这不代表权限被拒绝";
-
-// Whether the screen may be captured on the given Qt platform. An empty
-// platform name means Qt's default, which is Wayland when a Wayland display is
-// set.
-bool screenCaptureAllowed(std::string_view platformName, std::string_view waylandDisplay);
 
 // The platform and display the process runs with, read from the environment
 // (QT_QPA_PLATFORM up to its first ':' or ';', and WAYLAND_DISPLAY).

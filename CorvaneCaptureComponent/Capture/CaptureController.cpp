@@ -5,6 +5,7 @@
 
 #include "platform/JsonWriter.h"
 #include "platform/Posix.h"
+#include "platform/ScreenAccess.h"
 #include "platform/Uuid.h"
 
 #include <QCoreApplication>
@@ -300,8 +301,8 @@ void CaptureController::start(const QUrl& outputURL, DiagnosticTiming onDiagnost
             return;
         }
     } else {
-        // X11 lets every client read the screen; Wayland does not let Qt.
-        granted = QGuiApplication::platformName() != QLatin1String("wayland");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        granted = screenCaptureAllowed(QGuiApplication::platformName().toStdString(), wayland ? wayland : "");
     }
     if (onDiagnosticTiming)
         onDiagnosticTiming(CaptureDiagnosticStage::permissionCheck, millisecondsSince(permissionStart), std::nullopt);

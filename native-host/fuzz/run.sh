@@ -23,7 +23,7 @@ qt_libs=$(pkg-config --libs Qt6Core Qt6Gui Qt6Widgets)
 sources=(
   "$root/native-host/fuzz/FramingFuzzer.cpp"
   "$root/native-host/"{CommandLine,Host,HostDispatch,HostError,HostJson,HostRequests,LineReader,LineWriter,ScreenPermission,StdinReader}.cpp
-  "$root/platform/"{JsonWriter,Posix,Scheduler}.cpp
+  "$root/platform/"{JsonWriter,Posix,Scheduler,ScreenAccess}.cpp
   "$work/gen/moc_Host.cpp" "$work/gen/moc_StdinReader.cpp"
 )
 flags="-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I$root $qt_flags"
