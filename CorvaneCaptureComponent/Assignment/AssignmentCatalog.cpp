@@ -6,10 +6,6 @@
 
 namespace corvane {
 
-using json::optional;
-using json::require;
-using Text = std::string;
-using Int = std::int64_t;
 using Texts = std::vector<std::string>;
 
 namespace {
@@ -48,42 +44,31 @@ bool VocabularyCreation::operator==(const VocabularyCreation& o) const
         && same(vocabularyVersion, o.vocabularyVersion) && same(createdAt, o.createdAt);
 }
 
+namespace {
+constexpr auto kVocabularyCreationFields = json::fields(
+    json::member("kind", &VocabularyCreation::kind),
+    json::member("captureID", &VocabularyCreation::captureID),
+    json::member("targetID", &VocabularyCreation::targetID),
+    json::member("requesterID", &VocabularyCreation::requesterID),
+    json::member("projectID", &VocabularyCreation::projectID),
+    json::member("rawTerm", &VocabularyCreation::rawTerm),
+    json::member("standardID", &VocabularyCreation::standardID),
+    json::member("standardName", &VocabularyCreation::standardName),
+    json::member("createdName", &VocabularyCreation::createdName),
+    json::member("sourceText", &VocabularyCreation::sourceText),
+    json::member("ruleVersion", &VocabularyCreation::ruleVersion),
+    json::member("vocabularyVersion", &VocabularyCreation::vocabularyVersion),
+    json::member("createdAt", &VocabularyCreation::createdAt));
+} // namespace
+
 void VocabularyCreation::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("kind", &VocabularyCreation::kind),
-        json::member("captureID", &VocabularyCreation::captureID),
-        json::member("targetID", &VocabularyCreation::targetID),
-        json::member("requesterID", &VocabularyCreation::requesterID),
-        json::member("projectID", &VocabularyCreation::projectID),
-        json::member("rawTerm", &VocabularyCreation::rawTerm),
-        json::member("standardID", &VocabularyCreation::standardID),
-        json::member("standardName", &VocabularyCreation::standardName),
-        json::member("createdName", &VocabularyCreation::createdName),
-        json::member("sourceText", &VocabularyCreation::sourceText),
-        json::member("ruleVersion", &VocabularyCreation::ruleVersion),
-        json::member("vocabularyVersion", &VocabularyCreation::vocabularyVersion),
-        json::member("createdAt", &VocabularyCreation::createdAt));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kVocabularyCreationFields);
 }
 
 VocabularyCreation VocabularyCreation::readJson(const JsonObjectReader& r)
 {
-    VocabularyCreation v;
-    v.kind = require<Text>(r, "kind");
-    v.captureID = require<Text>(r, "captureID");
-    v.targetID = require<Text>(r, "targetID");
-    v.requesterID = require<Text>(r, "requesterID");
-    v.projectID = require<Text>(r, "projectID");
-    v.rawTerm = require<Text>(r, "rawTerm");
-    v.standardID = require<Text>(r, "standardID");
-    v.standardName = require<Text>(r, "standardName");
-    v.createdName = require<Text>(r, "createdName");
-    v.sourceText = require<Text>(r, "sourceText");
-    v.ruleVersion = require<Text>(r, "ruleVersion");
-    v.vocabularyVersion = require<Text>(r, "vocabularyVersion");
-    v.createdAt = require<Text>(r, "createdAt");
-    return v;
+    return json::readObject<VocabularyCreation>(r, kVocabularyCreationFields);
 }
 
 // ---- VeskProject ----
@@ -103,26 +88,23 @@ bool VeskProject::operator==(const VeskProject& o) const
         && same(createdAt, o.createdAt);
 }
 
+namespace {
+constexpr auto kVeskProjectFields = json::fields(
+    json::member("id", &VeskProject::id),
+    json::member("name", &VeskProject::name),
+    json::member("aliases", &VeskProject::aliases),
+    json::member("available", &VeskProject::available),
+    json::member("createdAt", &VeskProject::createdAt));
+} // namespace
+
 void VeskProject::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("id", &VeskProject::id),
-        json::member("name", &VeskProject::name),
-        json::member("aliases", &VeskProject::aliases),
-        json::member("available", &VeskProject::available),
-        json::member("createdAt", &VeskProject::createdAt));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kVeskProjectFields);
 }
 
 VeskProject VeskProject::readJson(const JsonObjectReader& r)
 {
-    VeskProject p;
-    p.id = require<Text>(r, "id");
-    p.name = require<Text>(r, "name");
-    p.aliases = require<Texts>(r, "aliases");
-    p.available = require<bool>(r, "available");
-    p.createdAt = optional<Text>(r, "createdAt");
-    return p;
+    return json::readObject<VeskProject>(r, kVeskProjectFields);
 }
 
 // ---- VeskMaterial ----
@@ -145,42 +127,31 @@ bool VeskMaterial::operator==(const VeskMaterial& o) const
         && lastActivityAt == o.lastActivityAt && activitySequence == o.activitySequence;
 }
 
+namespace {
+constexpr auto kVeskMaterialFields = json::fields(
+    json::member("id", &VeskMaterial::id),
+    json::member("projectID", &VeskMaterial::projectID),
+    json::member("name", &VeskMaterial::name),
+    json::member("aliases", &VeskMaterial::aliases),
+    json::member("available", &VeskMaterial::available),
+    json::member("completed", &VeskMaterial::completed),
+    json::member("createdAt", &VeskMaterial::createdAt),
+    json::member("needsReview", &VeskMaterial::needsReview),
+    json::member("creationOrigin", &VeskMaterial::creationOrigin),
+    json::member("confirmedAliases", &VeskMaterial::confirmedAliases),
+    json::member("workflowStatus", &VeskMaterial::workflowStatus),
+    json::member("lastActivityAt", &VeskMaterial::lastActivityAt),
+    json::member("activitySequence", &VeskMaterial::activitySequence));
+} // namespace
+
 void VeskMaterial::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("id", &VeskMaterial::id),
-        json::member("projectID", &VeskMaterial::projectID),
-        json::member("name", &VeskMaterial::name),
-        json::member("aliases", &VeskMaterial::aliases),
-        json::member("available", &VeskMaterial::available),
-        json::member("completed", &VeskMaterial::completed),
-        json::member("createdAt", &VeskMaterial::createdAt),
-        json::member("needsReview", &VeskMaterial::needsReview),
-        json::member("creationOrigin", &VeskMaterial::creationOrigin),
-        json::member("confirmedAliases", &VeskMaterial::confirmedAliases),
-        json::member("workflowStatus", &VeskMaterial::workflowStatus),
-        json::member("lastActivityAt", &VeskMaterial::lastActivityAt),
-        json::member("activitySequence", &VeskMaterial::activitySequence));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kVeskMaterialFields);
 }
 
 VeskMaterial VeskMaterial::readJson(const JsonObjectReader& r)
 {
-    VeskMaterial m;
-    m.id = require<Text>(r, "id");
-    m.projectID = require<Text>(r, "projectID");
-    m.name = require<Text>(r, "name");
-    m.aliases = require<Texts>(r, "aliases");
-    m.available = require<bool>(r, "available");
-    m.completed = require<bool>(r, "completed");
-    m.createdAt = optional<Text>(r, "createdAt");
-    m.needsReview = optional<bool>(r, "needsReview");
-    m.creationOrigin = optional<VocabularyCreation>(r, "creationOrigin");
-    m.confirmedAliases = optional<std::vector<ConfirmedDeliverableAlias>>(r, "confirmedAliases");
-    m.workflowStatus = optional<Text>(r, "workflowStatus");
-    m.lastActivityAt = optional<Int>(r, "lastActivityAt");
-    m.activitySequence = optional<Int>(r, "activitySequence");
-    return m;
+    return json::readObject<VeskMaterial>(r, kVeskMaterialFields);
 }
 
 // ---- VeskRequester ----
@@ -200,24 +171,22 @@ bool VeskRequester::operator==(const VeskRequester& o) const
         && same(createdAt, o.createdAt);
 }
 
+namespace {
+constexpr auto kVeskRequesterFields = json::fields(
+    json::member("id", &VeskRequester::id),
+    json::member("displayName", &VeskRequester::displayName),
+    json::member("source", &VeskRequester::source),
+    json::member("createdAt", &VeskRequester::createdAt));
+} // namespace
+
 void VeskRequester::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("id", &VeskRequester::id),
-        json::member("displayName", &VeskRequester::displayName),
-        json::member("source", &VeskRequester::source),
-        json::member("createdAt", &VeskRequester::createdAt));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kVeskRequesterFields);
 }
 
 VeskRequester VeskRequester::readJson(const JsonObjectReader& r)
 {
-    VeskRequester q;
-    q.id = require<Text>(r, "id");
-    q.displayName = require<Text>(r, "displayName");
-    q.source = require<Text>(r, "source");
-    q.createdAt = optional<Text>(r, "createdAt");
-    return q;
+    return json::readObject<VeskRequester>(r, kVeskRequesterFields);
 }
 
 // ---- VeskRelation ----
@@ -229,30 +198,25 @@ bool VeskRelation::operator==(const VeskRelation& o) const
         && historical == o.historical;
 }
 
+namespace {
+constexpr auto kVeskRelationFields = json::fields(
+    json::member("requesterID", &VeskRelation::requesterID),
+    json::member("projectID", &VeskRelation::projectID),
+    json::member("materialID", &VeskRelation::materialID),
+    json::member("sourceEventID", &VeskRelation::sourceEventID),
+    json::member("effectiveAt", &VeskRelation::effectiveAt),
+    json::member("seq", &VeskRelation::seq),
+    json::member("historical", &VeskRelation::historical));
+} // namespace
+
 void VeskRelation::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("requesterID", &VeskRelation::requesterID),
-        json::member("projectID", &VeskRelation::projectID),
-        json::member("materialID", &VeskRelation::materialID),
-        json::member("sourceEventID", &VeskRelation::sourceEventID),
-        json::member("effectiveAt", &VeskRelation::effectiveAt),
-        json::member("seq", &VeskRelation::seq),
-        json::member("historical", &VeskRelation::historical));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kVeskRelationFields);
 }
 
 VeskRelation VeskRelation::readJson(const JsonObjectReader& r)
 {
-    VeskRelation v;
-    v.requesterID = require<Text>(r, "requesterID");
-    v.projectID = require<Text>(r, "projectID");
-    v.materialID = optional<Text>(r, "materialID");
-    v.sourceEventID = require<Text>(r, "sourceEventID");
-    v.effectiveAt = require<Int>(r, "effectiveAt");
-    v.seq = require<Int>(r, "seq");
-    v.historical = optional<bool>(r, "historical");
-    return v;
+    return json::readObject<VeskRelation>(r, kVeskRelationFields);
 }
 
 // ---- AssignmentCatalog ----
@@ -295,26 +259,23 @@ bool AssignmentCatalog::operator==(const AssignmentCatalog& o) const
     return true;
 }
 
+namespace {
+constexpr auto kAssignmentCatalogFields = json::fields(
+    json::member("projects", &AssignmentCatalog::projects),
+    json::member("materials", &AssignmentCatalog::materials),
+    json::member("requesters", &AssignmentCatalog::requesters),
+    json::member("relations", &AssignmentCatalog::relations),
+    json::member("suppressedRelations", &AssignmentCatalog::suppressedRelations));
+} // namespace
+
 void AssignmentCatalog::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("projects", &AssignmentCatalog::projects),
-        json::member("materials", &AssignmentCatalog::materials),
-        json::member("requesters", &AssignmentCatalog::requesters),
-        json::member("relations", &AssignmentCatalog::relations),
-        json::member("suppressedRelations", &AssignmentCatalog::suppressedRelations));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kAssignmentCatalogFields);
 }
 
 AssignmentCatalog AssignmentCatalog::readJson(const JsonObjectReader& r)
 {
-    AssignmentCatalog c;
-    c.projects = require<std::vector<VeskProject>>(r, "projects");
-    c.materials = require<std::vector<VeskMaterial>>(r, "materials");
-    c.requesters = require<std::vector<VeskRequester>>(r, "requesters");
-    c.relations = require<std::vector<VeskRelation>>(r, "relations");
-    c.suppressedRelations = optional<std::map<std::string, Int>>(r, "suppressedRelations");
-    return c;
+    return json::readObject<AssignmentCatalog>(r, kAssignmentCatalogFields);
 }
 
 } // namespace corvane

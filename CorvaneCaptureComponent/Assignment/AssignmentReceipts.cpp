@@ -4,79 +4,66 @@
 
 namespace corvane {
 
-using json::optional;
-using json::require;
 using json::writeField;
-using Text = std::string;
-using Int = std::int64_t;
-using Texts = std::vector<std::string>;
-template <typename T>
-using Map = std::map<std::string, T>;
 
 // ---- HostAssignmentReceipt ----
 
+namespace {
+constexpr auto kHostAssignmentReceiptFields = json::fields(
+    json::member("fingerprint", &HostAssignmentReceipt::fingerprint),
+    json::member("hostTaskID", &HostAssignmentReceipt::hostTaskID),
+    json::member("captureIDs", &HostAssignmentReceipt::captureIDs),
+    json::member("relationSequences", &HostAssignmentReceipt::relationSequences));
+} // namespace
+
 void HostAssignmentReceipt::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("fingerprint", &HostAssignmentReceipt::fingerprint),
-        json::member("hostTaskID", &HostAssignmentReceipt::hostTaskID),
-        json::member("captureIDs", &HostAssignmentReceipt::captureIDs),
-        json::member("relationSequences", &HostAssignmentReceipt::relationSequences));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kHostAssignmentReceiptFields);
 }
 
 HostAssignmentReceipt HostAssignmentReceipt::readJson(const JsonObjectReader& r)
 {
-    HostAssignmentReceipt h;
-    h.fingerprint = require<Text>(r, "fingerprint");
-    h.hostTaskID = require<Text>(r, "hostTaskID");
-    h.captureIDs = require<Texts>(r, "captureIDs");
-    h.relationSequences = require<Map<Int>>(r, "relationSequences");
-    return h;
+    return json::readObject<HostAssignmentReceipt>(r, kHostAssignmentReceiptFields);
 }
 
 // ---- CaptureMaterialAssignmentReceipt ----
 
+namespace {
+constexpr auto kCaptureMaterialAssignmentReceiptFields = json::fields(
+    json::member("target", &CaptureMaterialAssignmentReceipt::target),
+    json::member("materialID", &CaptureMaterialAssignmentReceipt::materialID),
+    json::member("destinationGroup", &CaptureMaterialAssignmentReceipt::destinationGroup));
+} // namespace
+
 void CaptureMaterialAssignmentReceipt::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("target", &CaptureMaterialAssignmentReceipt::target),
-        json::member("materialID", &CaptureMaterialAssignmentReceipt::materialID),
-        json::member("destinationGroup", &CaptureMaterialAssignmentReceipt::destinationGroup));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kCaptureMaterialAssignmentReceiptFields);
 }
 
 CaptureMaterialAssignmentReceipt CaptureMaterialAssignmentReceipt::readJson(const JsonObjectReader& r)
 {
-    CaptureMaterialAssignmentReceipt c;
-    c.target = require<MaterialAssignmentTarget>(r, "target");
-    c.materialID = require<Text>(r, "materialID");
-    c.destinationGroup = optional<Text>(r, "destinationGroup");
-    return c;
+    return json::readObject<CaptureMaterialAssignmentReceipt>(r, kCaptureMaterialAssignmentReceiptFields);
 }
 
 // ---- HostMaterialCreationReceipt ----
 
+namespace {
+constexpr auto kHostMaterialCreationReceiptFields = json::fields(
+    json::member("hostID", &HostMaterialCreationReceipt::hostID),
+    json::member("materialID", &HostMaterialCreationReceipt::materialID),
+    json::member("projectID", &HostMaterialCreationReceipt::projectID),
+    json::member("nameKey", &HostMaterialCreationReceipt::nameKey),
+    json::member("requesterID", &HostMaterialCreationReceipt::requesterID));
+} // namespace
+
 void HostMaterialCreationReceipt::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("hostID", &HostMaterialCreationReceipt::hostID),
-        json::member("materialID", &HostMaterialCreationReceipt::materialID),
-        json::member("projectID", &HostMaterialCreationReceipt::projectID),
-        json::member("nameKey", &HostMaterialCreationReceipt::nameKey),
-        json::member("requesterID", &HostMaterialCreationReceipt::requesterID));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kHostMaterialCreationReceiptFields);
 }
 
 HostMaterialCreationReceipt HostMaterialCreationReceipt::readJson(const JsonObjectReader& r)
 {
-    HostMaterialCreationReceipt h;
-    h.hostID = require<Text>(r, "hostID");
-    h.materialID = require<Text>(r, "materialID");
-    h.projectID = require<Text>(r, "projectID");
-    h.nameKey = require<Text>(r, "nameKey");
-    h.requesterID = optional<Text>(r, "requesterID");
-    return h;
+    return json::readObject<HostMaterialCreationReceipt>(r, kHostMaterialCreationReceiptFields);
 }
 
 // ---- CatalogMutationReceipt ----
@@ -97,59 +84,59 @@ std::string CatalogMutationReceipt::fingerprintFor(std::string_view kind, const 
     return sha256Hex(out);
 }
 
+namespace {
+constexpr auto kCatalogMutationReceiptFields = json::fields(
+    json::member("id", &CatalogMutationReceipt::id),
+    json::member("fingerprint", &CatalogMutationReceipt::fingerprint));
+} // namespace
+
 void CatalogMutationReceipt::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("id", &CatalogMutationReceipt::id),
-        json::member("fingerprint", &CatalogMutationReceipt::fingerprint));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kCatalogMutationReceiptFields);
 }
 
 CatalogMutationReceipt CatalogMutationReceipt::readJson(const JsonObjectReader& r)
 {
-    return {require<Text>(r, "id"), require<Text>(r, "fingerprint")};
+    return json::readObject<CatalogMutationReceipt>(r, kCatalogMutationReceiptFields);
 }
 
 // ---- WorkflowStatusBaseline ----
 
+namespace {
+constexpr auto kWorkflowStatusBaselineFields = json::fields(
+    json::member("status", &WorkflowStatusBaseline::status),
+    json::member("revision", &WorkflowStatusBaseline::revision),
+    json::member("changedAt", &WorkflowStatusBaseline::changedAt));
+} // namespace
+
 void WorkflowStatusBaseline::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("status", &WorkflowStatusBaseline::status),
-        json::member("revision", &WorkflowStatusBaseline::revision),
-        json::member("changedAt", &WorkflowStatusBaseline::changedAt));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kWorkflowStatusBaselineFields);
 }
 
 WorkflowStatusBaseline WorkflowStatusBaseline::readJson(const JsonObjectReader& r)
 {
-    WorkflowStatusBaseline b;
-    b.status = require<Text>(r, "status");
-    b.revision = optional<Int>(r, "revision");
-    b.changedAt = optional<Text>(r, "changedAt");
-    return b;
+    return json::readObject<WorkflowStatusBaseline>(r, kWorkflowStatusBaselineFields);
 }
 
 // ---- CaptureWorkflowBaseline ----
 
+namespace {
+constexpr auto kCaptureWorkflowBaselineFields = json::fields(
+    json::member("materialID", &CaptureWorkflowBaseline::materialID),
+    json::member("group", &CaptureWorkflowBaseline::group),
+    json::member("statuses", &CaptureWorkflowBaseline::statuses),
+    json::member("priorDemandTriggers", &CaptureWorkflowBaseline::priorDemandTriggers));
+} // namespace
+
 void CaptureWorkflowBaseline::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("materialID", &CaptureWorkflowBaseline::materialID),
-        json::member("group", &CaptureWorkflowBaseline::group),
-        json::member("statuses", &CaptureWorkflowBaseline::statuses),
-        json::member("priorDemandTriggers", &CaptureWorkflowBaseline::priorDemandTriggers));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kCaptureWorkflowBaselineFields);
 }
 
 CaptureWorkflowBaseline CaptureWorkflowBaseline::readJson(const JsonObjectReader& r)
 {
-    CaptureWorkflowBaseline b;
-    b.materialID = require<Text>(r, "materialID");
-    b.group = require<Text>(r, "group");
-    b.statuses = require<Map<WorkflowStatusBaseline>>(r, "statuses");
-    b.priorDemandTriggers = require<std::set<std::string>>(r, "priorDemandTriggers");
-    return b;
+    return json::readObject<CaptureWorkflowBaseline>(r, kCaptureWorkflowBaselineFields);
 }
 
 // ---- HostCatalogPresentation ----

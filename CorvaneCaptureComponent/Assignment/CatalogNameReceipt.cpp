@@ -2,60 +2,57 @@
 
 namespace corvane {
 
-using json::require;
-using Text = std::string;
-using Int = std::int64_t;
-
 std::string projectNameKey(std::string_view projectID) { return "project:" + std::string(projectID); }
 std::string materialNameKey(std::string_view materialID) { return "material:" + std::string(materialID); }
 
+namespace {
+constexpr auto kCatalogNameBaseFields = json::fields(
+    json::member("name", &CatalogNameBase::name),
+    json::member("version", &CatalogNameBase::version));
+} // namespace
+
 void CatalogNameBase::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("name", &CatalogNameBase::name),
-        json::member("version", &CatalogNameBase::version));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kCatalogNameBaseFields);
 }
 
 CatalogNameBase CatalogNameBase::readJson(const JsonObjectReader& r)
 {
-    return {require<Text>(r, "name"), require<Int>(r, "version")};
+    return json::readObject<CatalogNameBase>(r, kCatalogNameBaseFields);
 }
+
+namespace {
+constexpr auto kCatalogNameReceiptFields = json::fields(
+    json::member("base", &CatalogNameReceipt::base),
+    json::member("name", &CatalogNameReceipt::name),
+    json::member("version", &CatalogNameReceipt::version));
+} // namespace
 
 void CatalogNameReceipt::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("base", &CatalogNameReceipt::base),
-        json::member("name", &CatalogNameReceipt::name),
-        json::member("version", &CatalogNameReceipt::version));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kCatalogNameReceiptFields);
 }
 
 CatalogNameReceipt CatalogNameReceipt::readJson(const JsonObjectReader& r)
 {
-    CatalogNameReceipt c;
-    c.base = require<CatalogNameBase>(r, "base");
-    c.name = require<Text>(r, "name");
-    c.version = require<Int>(r, "version");
-    return c;
+    return json::readObject<CatalogNameReceipt>(r, kCatalogNameReceiptFields);
 }
+
+namespace {
+constexpr auto kHostCatalogReceiptFields = json::fields(
+    json::member("domainID", &HostCatalogReceipt::domainID),
+    json::member("version", &HostCatalogReceipt::version),
+    json::member("hash", &HostCatalogReceipt::hash));
+} // namespace
 
 void HostCatalogReceipt::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("domainID", &HostCatalogReceipt::domainID),
-        json::member("version", &HostCatalogReceipt::version),
-        json::member("hash", &HostCatalogReceipt::hash));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kHostCatalogReceiptFields);
 }
 
 HostCatalogReceipt HostCatalogReceipt::readJson(const JsonObjectReader& r)
 {
-    HostCatalogReceipt h;
-    h.domainID = require<Text>(r, "domainID");
-    h.version = require<Int>(r, "version");
-    h.hash = require<Text>(r, "hash");
-    return h;
+    return json::readObject<HostCatalogReceipt>(r, kHostCatalogReceiptFields);
 }
 
 } // namespace corvane

@@ -102,7 +102,7 @@ void writeField(JsonWriter& w, std::string_view key, const std::optional<T>& v)
 // A record's fields as a table: key and member, in declaration order, with
 // the keys' byte order worked out at compile time. writeObject writes them in
 // that order when the writer sorts keys, so it never has to reorder members,
-// and in declaration order otherwise.
+// and in declaration order otherwise. readObject decodes through the same table.
 template <typename C, typename T>
 struct Member {
     std::string_view key;
@@ -299,6 +299,31 @@ std::optional<T> optional(const JsonObjectReader& r, std::string_view key)
     if (auto fast = tryFast<T>(v))
         return fast;
     return readValue<T>(v, childPath(r.path(), key));
+}
+
+template <typename T>
+inline constexpr bool isOptional = false;
+template <typename U>
+inline constexpr bool isOptional<std::optional<U>> = true;
+
+template <typename C, typename T>
+void readMember(const JsonObjectReader& r, C& object, const Member<C, T>& m)
+{
+    if constexpr (isOptional<T>)
+        object.*(m.pointer) = optional<typename T::value_type>(r, m.key);
+    else
+        object.*(m.pointer) = require<T>(r, m.key);
+}
+
+// Decodes a record through its field table: std::optional members read as
+// optional keys, all others as required ones. Members are read in the table's
+// (declaration) order, so the first bad key in that order is the one reported.
+template <typename C, typename... T>
+C readObject(const JsonObjectReader& r, const Fields<C, T...>& table)
+{
+    C object{};
+    std::apply([&](const auto&... m) { (readMember(r, object, m), ...); }, table.members);
+    return object;
 }
 
 // Parses bytes whose top level must be an object and decodes one record from it.

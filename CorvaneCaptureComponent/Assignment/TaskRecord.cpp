@@ -13,14 +13,6 @@
 
 namespace corvane {
 
-using json::optional;
-using json::require;
-using Text = std::string;
-using Int = std::int64_t;
-using Texts = std::vector<std::string>;
-template <typename T>
-using Map = std::map<std::string, T>;
-
 bool isSafeAttachmentPath(std::string_view path)
 {
     if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
@@ -100,89 +92,84 @@ bool AttachmentFileIdentity::isOutside(const std::string& folder) const
     return path.compare(0, prefix.size(), prefix) != 0;
 }
 
+namespace {
+constexpr auto kAttachmentFileIdentityFields = json::fields(
+    json::member("path", &AttachmentFileIdentity::path),
+    json::member("device", &AttachmentFileIdentity::device),
+    json::member("inode", &AttachmentFileIdentity::inode),
+    json::member("birth", &AttachmentFileIdentity::birth));
+} // namespace
+
 void AttachmentFileIdentity::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("path", &AttachmentFileIdentity::path),
-        json::member("device", &AttachmentFileIdentity::device),
-        json::member("inode", &AttachmentFileIdentity::inode),
-        json::member("birth", &AttachmentFileIdentity::birth));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kAttachmentFileIdentityFields);
 }
 
 AttachmentFileIdentity AttachmentFileIdentity::readJson(const JsonObjectReader& r)
 {
-    return {require<Text>(r, "path"), require<Text>(r, "device"), require<Text>(r, "inode"),
-            require<Text>(r, "birth")};
+    return json::readObject<AttachmentFileIdentity>(r, kAttachmentFileIdentityFields);
 }
 
 // ---- TaskAttachment ----
 
+namespace {
+constexpr auto kTaskAttachmentFields = json::fields(
+    json::member("id", &TaskAttachment::id),
+    json::member("name", &TaskAttachment::name),
+    json::member("relativePath", &TaskAttachment::relativePath),
+    json::member("addedAt", &TaskAttachment::addedAt),
+    json::member("savedAt", &TaskAttachment::savedAt),
+    json::member("dropBatchID", &TaskAttachment::dropBatchID),
+    json::member("eventSeq", &TaskAttachment::eventSeq),
+    json::member("anchorCaptureID", &TaskAttachment::anchorCaptureID),
+    json::member("isPastedScreenshot", &TaskAttachment::isPastedScreenshot),
+    json::member("externalOriginal", &TaskAttachment::externalOriginal));
+} // namespace
+
 void TaskAttachment::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("id", &TaskAttachment::id),
-        json::member("name", &TaskAttachment::name),
-        json::member("relativePath", &TaskAttachment::relativePath),
-        json::member("addedAt", &TaskAttachment::addedAt),
-        json::member("savedAt", &TaskAttachment::savedAt),
-        json::member("dropBatchID", &TaskAttachment::dropBatchID),
-        json::member("eventSeq", &TaskAttachment::eventSeq),
-        json::member("anchorCaptureID", &TaskAttachment::anchorCaptureID),
-        json::member("isPastedScreenshot", &TaskAttachment::isPastedScreenshot),
-        json::member("externalOriginal", &TaskAttachment::externalOriginal));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kTaskAttachmentFields);
 }
 
 TaskAttachment TaskAttachment::readJson(const JsonObjectReader& r)
 {
-    TaskAttachment a;
-    a.id = require<Text>(r, "id");
-    a.name = require<Text>(r, "name");
-    a.relativePath = require<Text>(r, "relativePath");
-    a.addedAt = require<Text>(r, "addedAt");
-    a.savedAt = optional<Text>(r, "savedAt");
-    a.dropBatchID = optional<Text>(r, "dropBatchID");
-    a.eventSeq = optional<Int>(r, "eventSeq");
-    a.anchorCaptureID = optional<Text>(r, "anchorCaptureID");
-    a.isPastedScreenshot = optional<bool>(r, "isPastedScreenshot");
-    a.externalOriginal = optional<AttachmentFileIdentity>(r, "externalOriginal");
-    return a;
+    return json::readObject<TaskAttachment>(r, kTaskAttachmentFields);
 }
 
 // ---- TaskBatch ----
 
+namespace {
+constexpr auto kTaskBatchFields = json::fields(
+    json::member("id", &TaskBatch::id),
+    json::member("name", &TaskBatch::name),
+    json::member("createdAt", &TaskBatch::createdAt),
+    json::member("attachments", &TaskBatch::attachments));
+} // namespace
+
 void TaskBatch::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("id", &TaskBatch::id),
-        json::member("name", &TaskBatch::name),
-        json::member("createdAt", &TaskBatch::createdAt),
-        json::member("attachments", &TaskBatch::attachments));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kTaskBatchFields);
 }
 
 TaskBatch TaskBatch::readJson(const JsonObjectReader& r)
 {
-    TaskBatch b;
-    b.id = require<Text>(r, "id");
-    b.name = require<Text>(r, "name");
-    b.createdAt = require<Text>(r, "createdAt");
-    b.attachments = require<std::vector<TaskAttachment>>(r, "attachments");
-    return b;
+    return json::readObject<TaskBatch>(r, kTaskBatchFields);
 }
 
 // ---- PendingOCRSplit ----
 
+namespace {
+constexpr auto kPendingOCRSplitOptionFields = json::fields(
+    json::member("materialID", &PendingOCRSplit::Option::materialID),
+    json::member("projectID", &PendingOCRSplit::Option::projectID),
+    json::member("decision", &PendingOCRSplit::Option::decision),
+    json::member("name", &PendingOCRSplit::Option::name),
+    json::member("title", &PendingOCRSplit::Option::title));
+} // namespace
+
 void PendingOCRSplit::Option::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("materialID", &PendingOCRSplit::Option::materialID),
-        json::member("projectID", &PendingOCRSplit::Option::projectID),
-        json::member("decision", &PendingOCRSplit::Option::decision),
-        json::member("name", &PendingOCRSplit::Option::name),
-        json::member("title", &PendingOCRSplit::Option::title));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kPendingOCRSplitOptionFields);
 }
 
 PendingOCRSplit::Option PendingOCRSplit::Option::fromCandidate(const DeliverableMatchAudit& candidate,
@@ -204,74 +191,65 @@ PendingOCRSplit::Option PendingOCRSplit::Option::fromCandidate(const Deliverable
 
 PendingOCRSplit::Option PendingOCRSplit::Option::readJson(const JsonObjectReader& r)
 {
-    Option o;
-    o.materialID = optional<Text>(r, "materialID");
-    o.projectID = optional<Text>(r, "projectID");
-    o.decision = require<Text>(r, "decision");
-    o.name = require<Text>(r, "name");
-    o.title = require<Text>(r, "title");
-    return o;
+    return json::readObject<PendingOCRSplit::Option>(r, kPendingOCRSplitOptionFields);
 }
+
+namespace {
+constexpr auto kPendingOCRSplitFields = json::fields(
+    json::member("token", &PendingOCRSplit::token),
+    json::member("requester", &PendingOCRSplit::requester),
+    json::member("brief", &PendingOCRSplit::brief),
+    json::member("size", &PendingOCRSplit::size),
+    json::member("hasPrediction", &PendingOCRSplit::hasPrediction),
+    json::member("options", &PendingOCRSplit::options));
+} // namespace
 
 void PendingOCRSplit::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("token", &PendingOCRSplit::token),
-        json::member("requester", &PendingOCRSplit::requester),
-        json::member("brief", &PendingOCRSplit::brief),
-        json::member("size", &PendingOCRSplit::size),
-        json::member("hasPrediction", &PendingOCRSplit::hasPrediction),
-        json::member("options", &PendingOCRSplit::options));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kPendingOCRSplitFields);
 }
 
 PendingOCRSplit PendingOCRSplit::readJson(const JsonObjectReader& r)
 {
-    PendingOCRSplit p;
-    p.token = require<Text>(r, "token");
-    p.requester = require<Text>(r, "requester");
-    p.brief = require<Text>(r, "brief");
-    p.size = require<Text>(r, "size");
-    p.hasPrediction = require<bool>(r, "hasPrediction");
-    p.options = require<std::vector<Option>>(r, "options");
-    return p;
+    return json::readObject<PendingOCRSplit>(r, kPendingOCRSplitFields);
 }
 
 // ---- OCRSplitReceipt ----
 
+namespace {
+constexpr auto kOCRSplitReceiptFields = json::fields(
+    json::member("token", &OCRSplitReceipt::token),
+    json::member("selected", &OCRSplitReceipt::selected));
+} // namespace
+
 void OCRSplitReceipt::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("token", &OCRSplitReceipt::token),
-        json::member("selected", &OCRSplitReceipt::selected));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kOCRSplitReceiptFields);
 }
 
 OCRSplitReceipt OCRSplitReceipt::readJson(const JsonObjectReader& r)
 {
-    return {require<Text>(r, "token"), require<std::vector<Int>>(r, "selected")};
+    return json::readObject<OCRSplitReceipt>(r, kOCRSplitReceiptFields);
 }
 
 // ---- StoredAttachmentImportReceipt ----
 
+namespace {
+constexpr auto kStoredAttachmentImportReceiptFields = json::fields(
+    json::member("inputDigest", &StoredAttachmentImportReceipt::inputDigest),
+    json::member("importedAttachmentIDs", &StoredAttachmentImportReceipt::importedAttachmentIDs),
+    json::member("failures", &StoredAttachmentImportReceipt::failures),
+    json::member("failedPaths", &StoredAttachmentImportReceipt::failedPaths));
+} // namespace
+
 void StoredAttachmentImportReceipt::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("inputDigest", &StoredAttachmentImportReceipt::inputDigest),
-        json::member("importedAttachmentIDs", &StoredAttachmentImportReceipt::importedAttachmentIDs),
-        json::member("failures", &StoredAttachmentImportReceipt::failures),
-        json::member("failedPaths", &StoredAttachmentImportReceipt::failedPaths));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kStoredAttachmentImportReceiptFields);
 }
 
 StoredAttachmentImportReceipt StoredAttachmentImportReceipt::readJson(const JsonObjectReader& r)
 {
-    StoredAttachmentImportReceipt s;
-    s.inputDigest = require<Text>(r, "inputDigest");
-    s.importedAttachmentIDs = require<Texts>(r, "importedAttachmentIDs");
-    s.failures = require<Texts>(r, "failures");
-    s.failedPaths = require<Texts>(r, "failedPaths");
-    return s;
+    return json::readObject<StoredAttachmentImportReceipt>(r, kStoredAttachmentImportReceiptFields);
 }
 
 // ---- import input digest ----
@@ -351,72 +329,46 @@ std::string TaskRecord::summary(std::string_view title)
     return trimmed.empty() ? std::string(kDefaultTitle) : trimmed;
 }
 
+namespace {
+constexpr auto kTaskRecordFields = json::fields(
+    json::member("attachmentImportReceipts", &TaskRecord::attachmentImportReceipts),
+    json::member("taskGroupID", &TaskRecord::taskGroupID),
+    json::member("originalAttachmentID", &TaskRecord::originalAttachmentID),
+    json::member("id", &TaskRecord::id),
+    json::member("title", &TaskRecord::title),
+    json::member("requester", &TaskRecord::requester),
+    json::member("project", &TaskRecord::project),
+    json::member("deadlineDate", &TaskRecord::deadlineDate),
+    json::member("deadlineTime", &TaskRecord::deadlineTime),
+    json::member("priority", &TaskRecord::priority),
+    json::member("status", &TaskRecord::status),
+    json::member("brief", &TaskRecord::brief),
+    json::member("size", &TaskRecord::size),
+    json::member("rawText", &TaskRecord::rawText),
+    json::member("ocrStatus", &TaskRecord::ocrStatus),
+    json::member("ocrError", &TaskRecord::ocrError),
+    json::member("createdAt", &TaskRecord::createdAt),
+    json::member("updatedAt", &TaskRecord::updatedAt),
+    json::member("manuallyEdited", &TaskRecord::manuallyEdited),
+    json::member("batches", &TaskRecord::batches),
+    json::member("assignment", &TaskRecord::assignment),
+    json::member("pendingOCRSplit", &TaskRecord::pendingOCRSplit),
+    json::member("ocrSplitReceipt", &TaskRecord::ocrSplitReceipt),
+    json::member("requesterNameReliable", &TaskRecord::requesterNameReliable),
+    json::member("sourceFieldVersions", &TaskRecord::sourceFieldVersions),
+    json::member("workflowStatusRevision", &TaskRecord::workflowStatusRevision),
+    json::member("workflowStatusChangedAt", &TaskRecord::workflowStatusChangedAt),
+    json::member("captureCorrectionID", &TaskRecord::captureCorrectionID));
+} // namespace
+
 void TaskRecord::writeJson(JsonWriter& w) const
 {
-    static constexpr auto kFields = json::fields(
-        json::member("attachmentImportReceipts", &TaskRecord::attachmentImportReceipts),
-        json::member("taskGroupID", &TaskRecord::taskGroupID),
-        json::member("originalAttachmentID", &TaskRecord::originalAttachmentID),
-        json::member("id", &TaskRecord::id),
-        json::member("title", &TaskRecord::title),
-        json::member("requester", &TaskRecord::requester),
-        json::member("project", &TaskRecord::project),
-        json::member("deadlineDate", &TaskRecord::deadlineDate),
-        json::member("deadlineTime", &TaskRecord::deadlineTime),
-        json::member("priority", &TaskRecord::priority),
-        json::member("status", &TaskRecord::status),
-        json::member("brief", &TaskRecord::brief),
-        json::member("size", &TaskRecord::size),
-        json::member("rawText", &TaskRecord::rawText),
-        json::member("ocrStatus", &TaskRecord::ocrStatus),
-        json::member("ocrError", &TaskRecord::ocrError),
-        json::member("createdAt", &TaskRecord::createdAt),
-        json::member("updatedAt", &TaskRecord::updatedAt),
-        json::member("manuallyEdited", &TaskRecord::manuallyEdited),
-        json::member("batches", &TaskRecord::batches),
-        json::member("assignment", &TaskRecord::assignment),
-        json::member("pendingOCRSplit", &TaskRecord::pendingOCRSplit),
-        json::member("ocrSplitReceipt", &TaskRecord::ocrSplitReceipt),
-        json::member("requesterNameReliable", &TaskRecord::requesterNameReliable),
-        json::member("sourceFieldVersions", &TaskRecord::sourceFieldVersions),
-        json::member("workflowStatusRevision", &TaskRecord::workflowStatusRevision),
-        json::member("workflowStatusChangedAt", &TaskRecord::workflowStatusChangedAt),
-        json::member("captureCorrectionID", &TaskRecord::captureCorrectionID));
-    json::writeObject(w, *this, kFields);
+    json::writeObject(w, *this, kTaskRecordFields);
 }
 
 TaskRecord TaskRecord::readJson(const JsonObjectReader& r)
 {
-    TaskRecord t;
-    t.attachmentImportReceipts = optional<Map<StoredAttachmentImportReceipt>>(r, "attachmentImportReceipts");
-    t.taskGroupID = optional<Text>(r, "taskGroupID");
-    t.originalAttachmentID = optional<Text>(r, "originalAttachmentID");
-    t.id = require<Text>(r, "id");
-    t.title = require<Text>(r, "title");
-    t.requester = require<Text>(r, "requester");
-    t.project = require<Text>(r, "project");
-    t.deadlineDate = require<Text>(r, "deadlineDate");
-    t.deadlineTime = require<Text>(r, "deadlineTime");
-    t.priority = require<Text>(r, "priority");
-    t.status = require<Text>(r, "status");
-    t.brief = require<Text>(r, "brief");
-    t.size = require<Text>(r, "size");
-    t.rawText = require<Text>(r, "rawText");
-    t.ocrStatus = require<Text>(r, "ocrStatus");
-    t.ocrError = require<Text>(r, "ocrError");
-    t.createdAt = require<Text>(r, "createdAt");
-    t.updatedAt = require<Text>(r, "updatedAt");
-    t.manuallyEdited = require<bool>(r, "manuallyEdited");
-    t.batches = require<std::vector<TaskBatch>>(r, "batches");
-    t.assignment = optional<CaptureAssignment>(r, "assignment");
-    t.pendingOCRSplit = optional<PendingOCRSplit>(r, "pendingOCRSplit");
-    t.ocrSplitReceipt = optional<OCRSplitReceipt>(r, "ocrSplitReceipt");
-    t.requesterNameReliable = optional<bool>(r, "requesterNameReliable");
-    t.sourceFieldVersions = optional<Map<Int>>(r, "sourceFieldVersions");
-    t.workflowStatusRevision = optional<Int>(r, "workflowStatusRevision");
-    t.workflowStatusChangedAt = optional<Text>(r, "workflowStatusChangedAt");
-    t.captureCorrectionID = optional<Text>(r, "captureCorrectionID");
-    return t;
+    return json::readObject<TaskRecord>(r, kTaskRecordFields);
 }
 
 std::string encodeTaskFile(const TaskRecord& record)
