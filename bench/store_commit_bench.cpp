@@ -62,6 +62,12 @@ std::string makeRoot(const char* name)
     return root;
 }
 
+FileCalls& fileCalls()
+{
+    static FileCalls calls; // the real calls, for every store of the run
+    return calls;
+}
+
 // One store per size, built once (its attachment files exist, so the first
 // commit of the records can flush them).
 Fixture& fixture(int tasks)
@@ -71,7 +77,7 @@ Fixture& fixture(int tasks)
     if (f.store)
         return f;
     f.root = makeRoot(std::to_string(tasks).c_str());
-    f.store = std::make_unique<TaskStore>(f.root, std::make_unique<DurableFiles>());
+    f.store = std::make_unique<TaskStore>(f.root, std::make_unique<DurableFiles>(fileCalls()));
     std::lock_guard guard(f.store->lock());
     AssignmentState next = f.store->state();
     for (int i = 0; i < tasks; ++i) {
@@ -139,7 +145,7 @@ void BM_Open(benchmark::State& state)
 {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        TaskStore store(f.root, std::make_unique<DurableFiles>());
+        TaskStore store(f.root, std::make_unique<DurableFiles>(fileCalls()));
         benchmark::DoNotOptimize(store.state().records.size());
     }
 }

@@ -143,18 +143,16 @@ void FileShelfStore::persist(const Database& database)
         writer.endObject();
     }
     const std::string path = shelvesPath();
-    bool replaced = false;
-    const int error = m_environment.writeFile ? m_environment.writeFile(path, bytes, &replaced)
-                                              : replaceFileDurably(path, bytes, 0600, &replaced);
-    if (error != 0 && replaced) {
+    const DurableWriteResult result = replaceFileDurably(files(), path, bytes, 0600);
+    if (!result.succeeded() && result.replaced) {
         // The new list is in place and only the flush of its folder failed: the
         // operation stands, so memory keeps following the file, and the next write
         // flushes the folder again.
-        std::fprintf(stderr, "Corvane island: %s\n", errnoMessage("fsync folder of", path, error).c_str());
+        std::fprintf(stderr, "Corvane island: %s\n", result.message(path).c_str());
         return;
     }
-    if (error != 0)
-        throw PosixError(error, "write", path);
+    if (!result.succeeded())
+        throw PosixError(result.error, durableStepName(result.step), path);
 }
 
 IslandDate FileShelfStore::now() const

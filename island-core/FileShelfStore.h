@@ -17,6 +17,7 @@
 // of its folder) so that a power loss does not lose the shelf.
 
 #include "island-core/ShelfItem.h"
+#include "platform/DurableFile.h"
 
 #include <QByteArray>
 #include <QUrl>
@@ -80,17 +81,14 @@ using RestoreResult = std::map<std::string, std::int64_t>;
 
 class FileShelfStore {
 public:
-    // What tests replace: the clock, and the file operations that can fail late.
+    // What tests replace: the clock, the file system calls, and the copy.
     struct Environment {
         const Clock* clock = nullptr; // the system clock when null
-        // Replaces path with bytes durably; returns 0 or errno and says whether the
-        // new file took the old one's place (replaceFileDurably when empty).
-        std::function<int(const std::string& path, std::string_view bytes, bool* replaced)> writeFile;
+        // The calls every durable write goes through (real ones when null);
+        // outlives the store.
+        FileCalls* files = nullptr;
         // Copies a file's content to a new file (failing when it exists); throws.
         std::function<void(const std::string& from, const std::string& to)> copyFile;
-        // Confirms a rename in the staging folder on disk; returns 0 or errno
-        // (fsyncDirectory when empty).
-        std::function<int(const std::string& folder)> syncFolder;
     };
 
     // Opens (or creates) the shelf in root. Throws IslandError for a refused
@@ -158,9 +156,12 @@ private:
     void copyFile(const std::string& from, const std::string& to);
     ShelfItem stageOne(const QUrl& url, std::string& createdPath, std::optional<std::string>& copyIdentity);
 
+    FileCalls& files() const { return m_environment.files ? *m_environment.files : m_realFiles; }
+
     std::string m_rootPath;
     std::string m_stagingPath;
     Environment m_environment;
+    mutable FileCalls m_realFiles;
     mutable std::recursive_mutex m_stagingLock; // guards the staging folder
     mutable std::recursive_mutex m_lock;        // guards m_database and "shelves.json"
     Database m_database;

@@ -78,7 +78,7 @@ bool folderIsEmpty(const std::string& path)
 
 // Copies content and permission bits into a new file that must not exist yet,
 // keeps the source's modification time, and syncs the copy.
-void copyFileContent(const std::string& from, const std::string& to)
+void copyFileContent(FileCalls& files, const std::string& from, const std::string& to)
 {
     UniqueFd source(retryEintr([&] { return ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); }));
     if (!source.valid())
@@ -99,27 +99,27 @@ void copyFileContent(const std::string& from, const std::string& to)
             throw PosixError(errno, "read", from);
         if (count == 0)
             break;
-        if (const int error = writeAll(target.get(), std::string_view(buffer.data(), static_cast<std::size_t>(count))))
-            throw PosixError(error, "write", to);
+        const std::string_view piece[] = {std::string_view(buffer.data(), static_cast<std::size_t>(count))};
+        writePieces(files, target.get(), piece, to);
     }
     const std::array<timespec, 2> times = {status.st_atim, status.st_mtim};
     ::futimens(target.get(), times.data());
-    if (::fsync(target.get()) != 0)
+    if (files.fsyncFile(target.get()) != 0)
         throw PosixError(errno, "fsync", to);
     if (const int error = target.close())
         throw PosixError(error, "close", to);
 }
 
-void writeNewFile(const std::string& path, const QByteArray& data)
+void writeNewFile(FileCalls& files, const std::string& path, const QByteArray& data)
 {
     UniqueFd file(retryEintr([&] {
         return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     }));
     if (!file.valid())
         throw PosixError(errno, "create", path);
-    if (const int error = writeAll(file.get(), std::string_view(data.constData(), static_cast<std::size_t>(data.size()))))
-        throw PosixError(error, "write", path);
-    if (::fsync(file.get()) != 0)
+    const std::string_view piece[] = {std::string_view(data.constData(), static_cast<std::size_t>(data.size()))};
+    writePieces(files, file.get(), piece, path);
+    if (files.fsyncFile(file.get()) != 0)
         throw PosixError(errno, "fsync", path);
     if (const int error = file.close())
         throw PosixError(error, "close", path);
@@ -134,7 +134,7 @@ QUrl FileShelfStore::ensureStagingDirectory()
     if (::lstat(m_stagingPath.c_str(), &status) != 0) {
         if (::mkdir(m_stagingPath.c_str(), 0777) != 0)
             throw PosixError(errno, "create folder", m_stagingPath);
-        fsyncDirectory(m_rootPath);
+        fsyncDirectory(files(), m_rootPath);
     }
     validateStagingDirectory();
     return stagingDirectory();
@@ -166,8 +166,7 @@ void FileShelfStore::publishStagedFile(std::string& path)
         // From here on a rollback must look for the file under its new name.
         removeEmptyStagedFolder(path);
         path = target;
-        const int syncError = m_environment.syncFolder ? m_environment.syncFolder(m_stagingPath)
-                                                       : fsyncDirectory(m_stagingPath);
+        const int syncError = fsyncDirectory(files(), m_stagingPath);
         if (syncError != 0)
             throw PosixError(syncError, "fsync", m_stagingPath);
         return;
@@ -238,7 +237,7 @@ void FileShelfStore::copyFile(const std::string& from, const std::string& to)
     if (m_environment.copyFile)
         m_environment.copyFile(from, to);
     else
-        copyFileContent(from, to);
+        copyFileContent(files(), from, to);
 }
 
 ShelfItem FileShelfStore::stageOne(const QUrl& url, std::string& createdPath,
@@ -307,7 +306,7 @@ ShelfItem FileShelfStore::stage(const QByteArray& data, const std::string& filen
     std::string createdPath = newStagedPath(id, filename);
     std::optional<std::string> identity;
     try {
-        writeNewFile(createdPath, data);
+        writeNewFile(files(), createdPath, data);
         identity = FileReference::identity(FileReference::validateLocalFile(fileUrl(createdPath)));
         if (!identity)
             throw IslandError(kCopyUnidentified);

@@ -6,35 +6,10 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <random>
 
 namespace corvane {
 
 namespace {
-
-std::string parentFolder(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
-std::string scratchPathFor(const std::string& path)
-{
-    static thread_local std::mt19937_64 random{std::random_device{}()};
-    static constexpr char kHex[] = "0123456789abcdef";
-    const auto slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string suffix;
-    std::uint64_t bits = random();
-    for (int i = 0; i < 12; ++i, bits >>= 4)
-        suffix.push_back(kHex[bits & 0xF]);
-    return folder + "." + base + "." + suffix + ".tmp";
-}
 
 FileIdentity identityFrom(const struct statx& stx)
 {
@@ -50,6 +25,22 @@ FileIdentity identityFrom(const struct statx& stx)
 }
 
 } // namespace
+
+std::string folderOfPath(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string nameOfPath(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 std::string errnoMessage(std::string_view operation, std::string_view path, int error)
 {
@@ -135,16 +126,6 @@ int readFile(const std::string& path, std::string& out, std::size_t limit)
     return 0;
 }
 
-int fsyncDirectory(const std::string& path)
-{
-    UniqueFd fd(retryEintr([&] { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
-    if (!fd.valid())
-        return errno;
-    if (retryEintr([&] { return ::fsync(fd.get()); }) != 0)
-        return errno;
-    return fd.close();
-}
-
 int renameNoReplace(const std::string& from, const std::string& to)
 {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
@@ -161,42 +142,6 @@ int renameNoReplace(const std::string& from, const std::string& to)
         return unlinkError;
     }
     return 0;
-}
-
-int replaceFileDurably(const std::string& path, std::string_view bytes, mode_t mode, bool* replaced)
-{
-    if (replaced)
-        *replaced = false;
-    std::string scratch;
-    UniqueFd fd;
-    for (int attempt = 0; attempt < 8 && !fd.valid(); ++attempt) {
-        scratch = scratchPathFor(path);
-        fd.reset(retryEintr([&] {
-            return ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        }));
-        if (!fd.valid() && errno != EEXIST)
-            return errno;
-    }
-    if (!fd.valid())
-        return EEXIST;
-
-    auto fail = [&](int error) {
-        fd.reset();
-        ::unlink(scratch.c_str());
-        return error;
-    };
-    if (const int error = writeAll(fd.get(), bytes); error != 0)
-        return fail(error);
-    // After a failed fsync the data on disk is unknown: give up on this descriptor.
-    if (retryEintr([&] { return ::fsync(fd.get()); }) != 0)
-        return fail(errno);
-    if (const int error = fd.close(); error != 0)
-        return fail(error);
-    if (::rename(scratch.c_str(), path.c_str()) != 0)
-        return fail(errno);
-    if (replaced)
-        *replaced = true;
-    return fsyncDirectory(parentFolder(path));
 }
 
 std::optional<FileIdentity> fileIdentity(const std::string& path, bool followLinks, int* error)

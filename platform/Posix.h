@@ -14,6 +14,11 @@
 
 namespace corvane {
 
+// The folder part of a path as written ("." without a slash, "/" for the
+// root's entries) and its last component; no standardising, no file access.
+std::string folderOfPath(const std::string& path);
+std::string nameOfPath(const std::string& path);
+
 // Retries a call that failed with EINTR.
 template <typename F>
 auto retryEintr(F&& call) -> decltype(call()) {
@@ -64,21 +69,9 @@ int writeAll(int fd, std::string_view bytes);
 // file is larger than limit; out is empty after a failure.
 int readFile(const std::string& path, std::string& out, std::size_t limit = SIZE_MAX);
 
-// fsync of a folder by path. Returns 0 or errno.
-int fsyncDirectory(const std::string& path);
-
 // rename that refuses to replace an existing target (renameat2 RENAME_NOREPLACE,
 // falling back to link + unlink where the file system refuses the flag).
 int renameNoReplace(const std::string& from, const std::string& to);
-
-// Replaces path with bytes crash-safely: scratch file beside it (0600 unless
-// mode given), write, fsync, close, rename, fsync of the folder. On failure the
-// scratch file is removed and the old file is left alone. Returns 0 or errno;
-// when only the final fsync of the folder fails, the new file is in place but
-// not confirmed on disk, and that errno is returned. *replaced (when given)
-// says whether the new file took the old one's place.
-int replaceFileDurably(const std::string& path, std::string_view bytes, mode_t mode = 0600,
-                       bool* replaced = nullptr);
 
 struct FileIdentity {
     std::uint64_t device = 0;

@@ -14,94 +14,18 @@
 
 namespace corvane {
 
-// ---- the real calls ----
-
-int FileCalls::openAt(int dirFd, const char* name, int flags, mode_t mode)
-{
-    return retryEintr([&] { return ::openat(dirFd, name, flags, mode); });
-}
-
-ssize_t FileCalls::write(int fd, const void* data, std::size_t size)
-{
-    return ::write(fd, data, size);
-}
-
-int FileCalls::fsyncFile(int fd)
-{
-    return ::fsync(fd);
-}
-
-int FileCalls::fsyncDirectory(int fd)
-{
-    return ::fsync(fd);
-}
-
-int FileCalls::close(int fd)
-{
-    return ::close(fd);
-}
-
-int FileCalls::renameAt(int fromDirFd, const char* from, int toDirFd, const char* to)
-{
-    return ::renameat(fromDirFd, from, toDirFd, to);
-}
-
-int FileCalls::unlinkAt(int dirFd, const char* name, int flags)
-{
-    return ::unlinkat(dirFd, name, flags);
-}
-
-FileCalls& FileCalls::real()
-{
-    static FileCalls calls;
-    return calls;
-}
-
 // ---- errors ----
 
-std::string describeException(const std::exception_ptr& error)
-{
-    if (!error)
-        return "unknown error";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
-std::string_view DurableFiles::stepName(Step step)
-{
-    switch (step) {
-    case Step::Write: return "write";
-    case Step::FileSync: return "fileSync";
-    case Step::Rename: return "rename";
-    case Step::DirectorySync: return "directorySync";
-    }
-    return "write";
-}
-
-std::optional<DurableFiles::Step> DurableFiles::stepFromName(std::string_view name)
-{
-    for (Step step : {Step::Write, Step::FileSync, Step::Rename, Step::DirectorySync}) {
-        if (stepName(step) == name)
-            return step;
-    }
-    return std::nullopt;
-}
-
 DurableFiles::Failure::Failure(Step step, bool replaced, std::exception_ptr underlying)
-    : m_step(step), m_replaced(replaced), m_underlying(std::move(underlying))
+    : DurableStepError(step, replaced, std::move(underlying))
 {
-    if (m_replaced) {
+    if (replaced) {
         m_description = durable_text::kReplacedUnconfirmed;
     } else {
         m_description = "持久化失败（";
         m_description += stepName(step);
         m_description += "）：";
-        m_description += describeException(m_underlying);
+        m_description += describeException(this->underlying());
     }
 }
 
@@ -148,25 +72,14 @@ void DurableFiles::check(const std::string& item, const std::string& root) const
     }
 }
 
-void DurableFiles::writeScratch(int fd, std::string_view content, const std::string& scratch) const
+void DurableFiles::replace(std::string_view content, const std::string& target, const std::string& root)
 {
-    const char* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        const ssize_t n = m_calls.write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw PosixError(errno, "write", scratch);
-        }
-        if (n == 0)
-            throw PosixError(EIO, "write", scratch);
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    const std::string_view pieces[] = {content};
+    replace(pieces, target, root);
 }
 
-void DurableFiles::replace(std::string_view content, const std::string& target, const std::string& root)
+void DurableFiles::replace(std::span<const std::string_view> pieces, const std::string& target,
+                           const std::string& root)
 {
     check(target, root);
     const std::string targetPath = standardizedFilePath(target);
@@ -189,50 +102,25 @@ void DurableFiles::replace(std::string_view content, const std::string& target, 
             throw PosixError(errno, "fsync", folder);
     }
 
-    mode_t mode = 0600;
+    ScratchReplacement where;
+    where.folderFd = parent.fd.get();
+    where.folderPath = folder;
+    where.targetName = leaf;
+    where.scratchName = scratchLeaf;
     if (auto existing = durable_walk::statAt(parent.fd.get(), leaf, targetPath)) {
         if (!S_ISREG(existing->st_mode))
             throw TaskStoreError::invalidRecord(durable_text::kTargetNotFile);
-        mode = existing->st_mode & 0777;
-    }
-
-    const int fd = m_calls.openAt(parent.fd.get(), scratchLeaf.c_str(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd < 0)
-        throw PosixError(errno, "open", scratch);
-
-    int openFd = fd;
-    Step step = Step::Write;
-    try {
-        runHook(Step::Write, targetPath);
-        writeScratch(fd, content, scratch);
-        step = Step::FileSync;
-        runHook(Step::FileSync, scratch);
-        if (m_calls.fsyncFile(fd) != 0)
-            throw PosixError(errno, "fsync", scratch);
-        // Close before the rename and check it: a late write error reported by
-        // close must keep the old file, not surface after the new one is in place.
-        openFd = -1;
-        if (m_calls.close(fd) != 0)
-            throw PosixError(errno, "close", scratch);
-        step = Step::Rename;
-        runHook(Step::Rename, targetPath);
-        check(targetPath, rootPath); // a component swapped for a link meanwhile
-        if (m_calls.renameAt(parent.fd.get(), scratchLeaf.c_str(), parent.fd.get(), leaf.c_str()) != 0)
-            throw PosixError(errno, "rename", scratch);
-    } catch (...) {
-        if (openFd >= 0)
-            m_calls.close(openFd);
-        m_calls.unlinkAt(parent.fd.get(), scratchLeaf.c_str(), 0); // result ignored
-        throw Failure(step, false, std::current_exception());
+        where.mode = existing->st_mode & 0777;
     }
 
     try {
-        runHook(Step::DirectorySync, folder);
-        if (m_calls.fsyncDirectory(parent.fd.get()) != 0)
-            throw PosixError(errno, "fsync", folder);
-    } catch (...) {
-        throw Failure(Step::DirectorySync, true, std::current_exception());
+        replaceThroughScratch(m_calls, where, pieces, [&](Step step, const std::string& path) {
+            runHook(step, path);
+            if (step == Step::Rename)
+                check(targetPath, rootPath); // a component swapped for a link meanwhile
+        });
+    } catch (const DurableStepError& failure) {
+        throw Failure(failure.step(), failure.replaced(), failure.underlying());
     }
 }
 

@@ -8,11 +8,16 @@
 // on only through descriptors opened by walking down from the root with
 // O_NOFOLLOW, so a link swapped in after the check is never followed.
 //
+// The replacement itself is platform's replaceThroughScratch; this layer adds
+// the confinement to the store's root.
+//
 // Threads: no lock and no state besides the hook; callers serialise their own
 // use (the store under its lock, the editor on the main thread).
 // Failures: refusals throw TaskStoreError::invalidRecord with a fixed text;
 // system calls throw PosixError; a replacement that fails once its scratch file
 // is open throws DurableFiles::Failure.
+
+#include "platform/DurableFile.h"
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -21,28 +26,11 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace corvane {
-
-// The few system calls of the durable layer. Each returns what the POSIX call
-// returns and leaves errno set on failure. The real calls are the defaults, so a
-// test overrides only the call it wants to fail or watch.
-class FileCalls {
-public:
-    virtual ~FileCalls() = default;
-    virtual int openAt(int dirFd, const char* name, int flags, mode_t mode);
-    virtual ssize_t write(int fd, const void* data, std::size_t size);
-    virtual int fsyncFile(int fd);
-    virtual int fsyncDirectory(int fd);
-    virtual int close(int fd);
-    virtual int renameAt(int fromDirFd, const char* from, int toDirFd, const char* to);
-    virtual int unlinkAt(int dirFd, const char* name, int flags);
-
-    // The process-wide real calls.
-    static FileCalls& real();
-};
 
 // Refusal texts (shown after the invalid-record prefix).
 namespace durable_text {
@@ -56,34 +44,30 @@ inline constexpr const char* kReplacedUnconfirmed = "文件已替换，但持久
 
 class DurableFiles {
 public:
-    enum class Step { Write, FileSync, Rename, DirectorySync };
+    using Step = DurableStep;
 
-    static std::string_view stepName(Step step); // "write", "fileSync", "rename", "directorySync"
-    static std::optional<Step> stepFromName(std::string_view name);
+    static std::string_view stepName(Step step) { return durableStepName(step); }
+    static std::optional<Step> stepFromName(std::string_view name) { return durableStepFromName(name); }
 
     // A replacement that failed after its scratch file was opened.
-    class Failure : public std::exception {
+    // Its text is the store's own; step, replaced and underlying as in
+    // DurableStepError.
+    class Failure : public DurableStepError {
     public:
         Failure(Step step, bool replaced, std::exception_ptr underlying);
-        Step step() const { return m_step; }
-        // True only when the rename happened and the folder flush failed.
-        bool replaced() const { return m_replaced; }
-        const std::exception_ptr& underlying() const { return m_underlying; }
         const std::string& description() const { return m_description; }
         const char* what() const noexcept override { return m_description.c_str(); }
 
     private:
-        Step m_step;
-        bool m_replaced;
-        std::exception_ptr m_underlying;
         std::string m_description;
     };
 
     // Called just before each step with the step and the path it concerns; if it
     // throws, the step is not performed. Unset by default.
-    using StepHook = std::function<void(Step, const std::string& path)>;
+    using StepHook = DurableStepHook;
 
-    explicit DurableFiles(FileCalls& calls = FileCalls::real());
+    // calls outlives this object.
+    explicit DurableFiles(FileCalls& calls);
 
     StepHook beforeStep;
 
@@ -92,8 +76,10 @@ public:
     // or a regular file with one link. Missing components are accepted.
     void check(const std::string& item, const std::string& root) const;
 
-    // Durably replaces (or creates) target with exactly content.
+    // Durably replaces (or creates) target with exactly content, or with the
+    // pieces written one after another.
     void replace(std::string_view content, const std::string& target, const std::string& root);
+    void replace(std::span<const std::string_view> pieces, const std::string& target, const std::string& root);
 
     // Removes target's left-over scratch file, if any, then flushes its folder.
     void discardScratch(const std::string& target, const std::string& root);
@@ -120,12 +106,8 @@ public:
 
 private:
     void runHook(Step step, const std::string& path) const;
-    void writeScratch(int fd, std::string_view content, const std::string& scratch) const;
 
     FileCalls& m_calls;
 };
-
-// Description of an exception held in an exception_ptr (what(), or a fixed text).
-std::string describeException(const std::exception_ptr& error);
 
 } // namespace corvane

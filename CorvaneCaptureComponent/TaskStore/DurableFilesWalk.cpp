@@ -20,22 +20,6 @@ bool isAtOrBelow(const std::string& item, const std::string& root)
     return item.size() > root.size() + 1 && item.compare(0, root.size(), root) == 0 && item[root.size()] == '/';
 }
 
-std::string parentPath(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
-std::string lastComponent(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::vector<std::string> componentsBelow(const std::string& item, const std::string& root)
 {
     std::vector<std::string> parts;
@@ -179,24 +163,6 @@ void requireKind(int fd, bool directory, const std::string& path)
     const bool ok = directory ? S_ISDIR(st.st_mode) : (S_ISREG(st.st_mode) && st.st_nlink == 1);
     if (!ok)
         throw TaskStoreError::invalidRecord(durable_text::kBadKind);
-}
-
-void writeAtomically(const std::string& path, std::string_view bytes)
-{
-    const std::string temporary = parentPath(path) + "/." + lastComponent(path) + "." + std::to_string(::getpid()) + ".tmp";
-    UniqueFd fd(retryEintr(
-        [&] { return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644); }));
-    if (!fd.valid())
-        throw PosixError(errno, "open", temporary);
-    int rc = writeAll(fd.get(), bytes);
-    if (rc == 0)
-        rc = fd.close();
-    if (rc == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
-        rc = errno;
-    if (rc != 0) {
-        ::unlink(temporary.c_str());
-        throw PosixError(rc, "write", path);
-    }
 }
 
 } // namespace corvane::durable_walk

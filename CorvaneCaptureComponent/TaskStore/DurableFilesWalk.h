@@ -16,8 +16,8 @@
 namespace corvane::durable_walk {
 
 bool isAtOrBelow(const std::string& item, const std::string& root);
-std::string parentPath(const std::string& path);
-std::string lastComponent(const std::string& path);
+inline std::string parentPath(const std::string& path) { return folderOfPath(path); }
+inline std::string lastComponent(const std::string& path) { return nameOfPath(path); }
 // Components of item below root (item must be at or below root).
 std::vector<std::string> componentsBelow(const std::string& item, const std::string& root);
 
@@ -49,9 +49,5 @@ std::vector<std::string> listFolder(int dirFd, const std::string& pathForErrors)
 // fstat of fd: a folder when directory, else a regular file with one link;
 // otherwise the bad-kind refusal.
 void requireKind(int fd, bool directory, const std::string& path);
-
-// The usual atomic write: a temporary file beside path, renamed over it. Not
-// flushed (callers flush the folder when they need to). Throws PosixError.
-void writeAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace corvane::durable_walk

@@ -9,7 +9,7 @@ namespace corvane {
 
 TaskStore::TaskStore(std::optional<std::string> root, std::unique_ptr<DurableFiles> durable,
                      std::shared_ptr<const Clock> clock)
-    : m_durable(durable ? std::move(durable) : std::make_unique<DurableFiles>()),
+    : m_durable(std::move(durable)),
       m_clock(clock ? std::move(clock) : std::make_shared<SystemClock>())
 {
     m_root = standardizedFilePath(root ? *root : defaultRoot());

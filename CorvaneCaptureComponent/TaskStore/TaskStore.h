@@ -73,7 +73,7 @@ inline constexpr const char* kAttachmentFolder = "附件目录无效，未删除
 class TaskStore {
 public:
     // Opens the store over root (the default folder when absent), standardized.
-    // durable is the store's writer for its whole life; clock gives "now" (the
+    // durable (required) is the store's writer for its whole life; clock gives "now" (the
     // system clock when null). Throws when the store cannot open.
     TaskStore(std::optional<std::string> root, std::unique_ptr<DurableFiles> durable,
               std::shared_ptr<const Clock> clock = nullptr);
@@ -124,8 +124,11 @@ public:
     void confirmDurability();
     // The record as durably stored in the state file.
     TaskRecord currentRecord(const std::string& id);
-    // task.json in directory (atomic, not flushed: callers flush the folder).
+    // task.json in directory, replaced durably.
     void writeRecord(const TaskRecord& record, const std::string& directory) const;
+    // Replaces path with bytes through the store's file calls; throws PosixError
+    // naming the failed step.
+    void writeFileReplacing(const std::string& path, std::string_view bytes) const;
 
     // ---- reads (take lock) ----
     std::optional<TaskRecord> task(const std::string& id) const;

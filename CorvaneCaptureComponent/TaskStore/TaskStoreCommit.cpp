@@ -373,7 +373,16 @@ TaskRecord TaskStore::currentRecord(const std::string& id)
 void TaskStore::writeRecord(const TaskRecord& record, const std::string& directory) const
 {
     validateRecord(record);
-    durable_walk::writeAtomically(directory + "/" + store_layout::kTaskFile, encodeTaskFile(record));
+    writeFileReplacing(directory + "/" + store_layout::kTaskFile, encodeTaskFile(record));
+}
+
+void TaskStore::writeFileReplacing(const std::string& path, std::string_view bytes) const
+{
+    const DurableWriteResult result = replaceFileDurably(m_durable->calls(), path, bytes, 0644);
+    // A file in place whose folder flush failed still stands: the tree or folder
+    // flush that follows these writes confirms it.
+    if (!result.succeeded() && !result.replaced)
+        throw PosixError(result.error, durableStepName(result.step), path);
 }
 
 } // namespace corvane

@@ -171,7 +171,7 @@ void TaskStore::writeRecoveryReport()
             w.endArray();
             w.endObject();
         }
-        durable_walk::writeAtomically(folder + "/" + store_layout::kReportPrefix + newUuid() + ".json", bytes);
+        writeFileReplacing(folder + "/" + store_layout::kReportPrefix + newUuid() + ".json", bytes);
     } catch (const std::exception& error) {
         m_loadWarnings.push_back(std::string(store_text::kReportFailed) + error.what());
     }

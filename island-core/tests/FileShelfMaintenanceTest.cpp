@@ -1,5 +1,7 @@
 #include "ShelfTestSupport.h"
 
+#include "platform/DurableFile.h"
+
 #include "island-core/FileBookmark.h"
 #include "island-core/FileReference.h"
 #include "island-core/FileTrash.h"
@@ -148,7 +150,8 @@ TEST_F(FileShelfMaintenanceTest, TrashOfACopyInItsPrivateFolderLeavesNoFolder)
         const std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << text;
         text.replace(at, from.size(), "\"managedRelativePath\" : \"" + staged.id + "/a.txt\"");
-        ASSERT_EQ(replaceFileDurably(path("Island/shelves.json"), text), 0);
+        FileCalls calls;
+        ASSERT_TRUE(replaceFileDurably(calls, path("Island/shelves.json"), text).succeeded());
     }
     FileShelfStore reopened(islandUrl());
     FolderTrash trash(path("trash"));

@@ -1,5 +1,7 @@
 #include "ShelfTestSupport.h"
 
+#include "platform/tests/FaultyFileCalls.h"
+
 #include "island-core/FileReference.h"
 #include "island-core/IslandError.h"
 #include "platform/Posix.h"
@@ -129,15 +131,15 @@ TEST_F(FileShelfStagingTest, FailedShelfWriteTakesThePublishedCopiesBack)
 {
     makeFile("a.txt");
     makeFile("b.txt");
+    // Publishing renames without replacing (not through the calls), so a failing
+    // rename call hits only the replacement of the list.
+    testing::FaultyFileCalls calls;
     FileShelfStore::Environment env;
-    bool fail = false;
-    env.writeFile = [&fail](const std::string& path, std::string_view bytes, bool* replaced) {
-        return fail ? EIO : replaceFileDurably(path, bytes, 0600, replaced);
-    };
+    env.files = &calls;
     FileShelfStore store(islandUrl(), env);
     store.ensureStagingDirectory();
     makeFile("Island/临时文件架/user.txt");
-    fail = true;
+    calls.failing = "rename";
     EXPECT_THROW(store.stage({url("a.txt"), url("b.txt")}), PosixError);
     EXPECT_THROW(store.stage(QByteArray("data"), "c.png"), PosixError);
     EXPECT_EQ(staged(), (std::vector<std::string>{"user.txt"}));
@@ -147,9 +149,11 @@ TEST_F(FileShelfStagingTest, FailedShelfWriteTakesThePublishedCopiesBack)
 TEST_F(FileShelfStagingTest, UnconfirmedPublishTakesTheCopyBack)
 {
     makeFile("a.txt");
+    testing::FaultyFileCalls calls;
     FileShelfStore::Environment env;
-    env.syncFolder = [](const std::string&) { return EIO; };
+    env.files = &calls;
     FileShelfStore store(islandUrl(), env);
+    calls.failing = "fsyncDirectory";
     const auto results = store.stage({url("a.txt")});
     ASSERT_TRUE(results[0].error);
     EXPECT_FALSE(results[0].succeeded());

@@ -6,6 +6,7 @@
 #include "platform/JsonReader.h"
 #include "platform/Posix.h"
 #include "platform/Time.h"
+#include "platform/tests/FaultyFileCalls.h"
 
 #include <cstdio>
 
@@ -242,35 +243,50 @@ TEST_F(FileShelfStoreTest, RemoveRewritesEvenWithoutMatch)
     EXPECT_TRUE(store.items().empty());
 }
 
-TEST_F(FileShelfStoreTest, WriteFailureLeavesTheListAsItWas)
+// Each step of the list's replacement, failed through the real calls: the
+// failure names its step, and the list stays as it was.
+TEST_F(FileShelfStoreTest, WriteFailureLeavesTheListAsItWasAndNamesTheStep)
 {
-    makeFile("a.txt");
-    FileShelfStore::Environment env = environment();
-    bool fail = false;
-    env.writeFile = [&fail](const std::string& path, std::string_view bytes, bool* replaced) {
-        return fail ? EIO : replaceFileDurably(path, bytes, 0600, replaced);
+    struct Row {
+        const char* failing;
+        const char* step;
     };
-    FileShelfStore store(islandUrl(), env);
-    store.addFigmaLink(QUrl("https://www.figma.com/file/K1"), "");
-    const std::string before = shelvesText();
-    fail = true;
-    EXPECT_THROW(store.add({url("a.txt")}), PosixError);
-    EXPECT_THROW(store.addFigmaLink(QUrl("https://www.figma.com/file/K2"), ""), PosixError);
-    EXPECT_THROW(store.remove(store.items()[0].id), PosixError);
-    EXPECT_EQ(store.items().size(), 1u);
-    EXPECT_EQ(shelvesText(), before);
+    const Row rows[] = {{"open", "write"}, {"write", "write"}, {"fsyncFile", "fileSync"},
+                        {"close", "fileSync"}, {"rename", "rename"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.failing);
+        ::remove(path("Island/shelves.json").c_str());
+        makeFile(std::string("a-") + row.failing + ".txt");
+        testing::FaultyFileCalls calls;
+        FileShelfStore::Environment env = environment();
+        env.files = &calls;
+        FileShelfStore store(islandUrl(), env);
+        store.addFigmaLink(QUrl("https://www.figma.com/file/K1"), "");
+        const std::string before = shelvesText();
+        calls.failing = row.failing;
+        const std::string expected =
+            std::string(row.step) + " " + path("Island/shelves.json");
+        EXPECT_EQ(messageOf([&] { store.add({url(std::string("a-") + row.failing + ".txt")}); })
+                      .rfind(expected, 0),
+                  0u)
+            << messageOf([&] { store.add({url(std::string("a-") + row.failing + ".txt")}); });
+        EXPECT_THROW(store.addFigmaLink(QUrl("https://www.figma.com/file/K2"), ""), PosixError);
+        EXPECT_THROW(store.remove(store.items()[0].id), PosixError);
+        EXPECT_EQ(store.items().size(), 1u);
+        EXPECT_EQ(shelvesText(), before);
+        EXPECT_EQ(list("Island"), std::vector<std::string>{"shelves.json"}) << "no scratch file left";
+    }
 }
 
 TEST_F(FileShelfStoreTest, UnconfirmedFolderFlushKeepsMemoryWithTheFile)
 {
     makeFile("a.txt");
+    testing::FaultyFileCalls calls;
     FileShelfStore::Environment env = environment();
-    // The list is replaced on disk, then the flush of its folder fails.
-    env.writeFile = [](const std::string& path, std::string_view bytes, bool* replaced) {
-        const int error = replaceFileDurably(path, bytes, 0600, replaced);
-        return error != 0 ? error : EIO;
-    };
+    env.files = &calls;
     FileShelfStore store(islandUrl(), env);
+    // The list is replaced on disk, then the flush of its folder fails.
+    calls.failing = "fsyncDirectory";
     EXPECT_NO_THROW(store.add({url("a.txt")}));
     ASSERT_EQ(store.items().size(), 1u);
     FileShelfStore reopened(islandUrl(), environment());

@@ -1,11 +1,10 @@
 #include "platform/Posix.h"
+#include "platform/tests/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,44 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PosixTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "corvane-posix-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-
-    std::string path(const std::string& name) const { return m_dir + "/" + name; }
-
-    void writeText(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(path(name), std::ios::binary) << text;
-    }
-
-    std::string readText(const std::string& name) const
-    {
-        std::string out;
-        EXPECT_EQ(readFile(path(name), out), 0) << name;
-        return out;
-    }
-
-    std::set<std::string> entries() const
-    {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_dir))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-
-    std::string m_dir;
-};
+using PosixTest = testing::TempFolderTest;
 
 TEST(PosixErrorTest, CarriesErrnoAndText)
 {
@@ -129,14 +91,6 @@ TEST_F(PosixTest, ReadsFilesWithoutFollowingLinks)
     EXPECT_EQ(readFile(path("big"), out, big.size()), 0) << "exactly at the limit";
 }
 
-TEST_F(PosixTest, SyncsFolders)
-{
-    writeText("file", "x");
-    EXPECT_EQ(fsyncDirectory(m_dir), 0);
-    EXPECT_EQ(fsyncDirectory(path("missing")), ENOENT);
-    EXPECT_EQ(fsyncDirectory(path("file")), ENOTDIR);
-}
-
 TEST_F(PosixTest, RenameRefusesToReplace)
 {
     writeText("a", "A");
@@ -148,72 +102,6 @@ TEST_F(PosixTest, RenameRefusesToReplace)
     EXPECT_EQ(readText("c"), "A");
     EXPECT_EQ(entries(), (std::set<std::string>{"b", "c"}));
     EXPECT_EQ(renameNoReplace(path("missing"), path("d")), ENOENT);
-}
-
-TEST_F(PosixTest, ReplacesFilesDurably)
-{
-    const std::string target = path("state.json");
-    bool replaced = false;
-    EXPECT_EQ(replaceFileDurably(target, "first", 0600, &replaced), 0);
-    EXPECT_TRUE(replaced);
-    EXPECT_EQ(readText("state.json"), "first");
-    struct stat st {};
-    ASSERT_EQ(::stat(target.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
-
-    const std::string big(3 << 20, 'q');
-    EXPECT_EQ(replaceFileDurably(target, big, 0644), 0);
-    EXPECT_EQ(readText("state.json"), big);
-    EXPECT_EQ(replaceFileDurably(target, ""), 0);
-    EXPECT_EQ(readText("state.json"), "");
-    EXPECT_EQ(entries(), std::set<std::string>{"state.json"}) << "no scratch file left";
-}
-
-TEST_F(PosixTest, FailedReplaceLeavesOldContentAndNoScratch)
-{
-    // The target is a folder holding a file: rename fails after the scratch
-    // file was written and synced.
-    ASSERT_EQ(::mkdir(path("target").c_str(), 0700), 0);
-    writeText("target/keep", "old");
-    EXPECT_EQ(replaceFileDurably(path("target"), "new"), EISDIR);
-    EXPECT_EQ(readText("target/keep"), "old");
-    EXPECT_EQ(entries(), std::set<std::string>{"target"});
-
-    EXPECT_EQ(replaceFileDurably(path("missing/state.json"), "new"), ENOENT);
-    EXPECT_EQ(entries(), std::set<std::string>{"target"});
-}
-
-TEST_F(PosixTest, FailedRenameOverProtectedFileLeavesItAlone)
-{
-    writeText("state.json", "old");
-    UniqueFd fd(::open(path("state.json").c_str(), O_RDONLY | O_CLOEXEC));
-    ASSERT_TRUE(fd.valid());
-    // An immutable file cannot be replaced even by root.
-    int flags = 0;
-    if (::ioctl(fd.get(), FS_IOC_GETFLAGS, &flags) != 0)
-        GTEST_SKIP() << "file attributes unsupported here";
-    const int immutable = flags | FS_IMMUTABLE_FL;
-    if (::ioctl(fd.get(), FS_IOC_SETFLAGS, &immutable) != 0)
-        GTEST_SKIP() << "cannot make a file immutable here: " << std::strerror(errno);
-    bool replaced = true;
-    const int result = replaceFileDurably(path("state.json"), "new", 0600, &replaced);
-    ::ioctl(fd.get(), FS_IOC_SETFLAGS, &flags);
-    EXPECT_EQ(result, EPERM);
-    EXPECT_FALSE(replaced);
-    EXPECT_EQ(readText("state.json"), "old");
-    EXPECT_EQ(entries(), std::set<std::string>{"state.json"}) << "scratch file removed";
-}
-
-TEST_F(PosixTest, ReadOnlyFolderRefusesReplace)
-{
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root ignores folder permissions";
-    writeText("state.json", "old");
-    ASSERT_EQ(::chmod(m_dir.c_str(), 0500), 0);
-    EXPECT_EQ(replaceFileDurably(path("state.json"), "new"), EACCES);
-    ::chmod(m_dir.c_str(), 0700);
-    EXPECT_EQ(readText("state.json"), "old");
-    EXPECT_EQ(entries(), std::set<std::string>{"state.json"});
 }
 
 TEST_F(PosixTest, IdentifiesFiles)

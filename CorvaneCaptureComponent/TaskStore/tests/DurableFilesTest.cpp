@@ -2,6 +2,7 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 #include "CorvaneCaptureComponent/TaskStore/tests/StoreTestSupport.h"
 #include "platform/Posix.h"
+#include "platform/tests/FaultyFileCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -24,68 +25,19 @@ using store_test::writeBytes;
 
 const std::string kPrefix = "任务记录无法安全读取，原文件已保留：";
 
-// Wraps the real calls: fails one chosen call with an errno (or makes write
-// return 0), and records the calls made.
-class FaultyCalls : public FileCalls {
-public:
-    std::string failing;      // "open", "write", "fsyncFile", "fsyncDirectory", "close", "rename", "unlink"
-    int error = EIO;
-    bool writeReturnsZero = false;
-    std::vector<std::string> log;
-
-    int openAt(int dirFd, const char* name, int flags, mode_t mode) override
-    {
-        // Only the scratch creation (O_CREAT) counts as the "open" step.
-        if ((flags & O_CREAT) && fail("open"))
-            return -1;
-        return FileCalls::openAt(dirFd, name, flags, mode);
-    }
-    ssize_t write(int fd, const void* data, std::size_t size) override
-    {
-        if (writeReturnsZero)
-            return 0;
-        return fail("write") ? -1 : FileCalls::write(fd, data, size);
-    }
-    int fsyncFile(int fd) override { return fail("fsyncFile") ? -1 : FileCalls::fsyncFile(fd); }
-    int fsyncDirectory(int fd) override { return fail("fsyncDirectory") ? -1 : FileCalls::fsyncDirectory(fd); }
-    int close(int fd) override
-    {
-        if (fail("close")) {
-            FileCalls::close(fd); // the descriptor is gone either way
-            return -1;
-        }
-        return FileCalls::close(fd);
-    }
-    int renameAt(int a, const char* from, int b, const char* to) override
-    {
-        return fail("rename") ? -1 : FileCalls::renameAt(a, from, b, to);
-    }
-    int unlinkAt(int dirFd, const char* name, int flags) override
-    {
-        return fail("unlink") ? -1 : FileCalls::unlinkAt(dirFd, name, flags);
-    }
-
-private:
-    bool fail(const char* call)
-    {
-        log.emplace_back(call);
-        if (failing != call)
-            return false;
-        errno = error;
-        return true;
-    }
-};
+using FaultyCalls = testing::FaultyFileCalls;
 
 class DurableFilesTest : public ::testing::Test {
 protected:
     TempDir dir;
+    FileCalls realCalls;
     std::string root() const { return dir.path(); }
     std::string target() const { return dir / "state.json"; }
 };
 
 TEST_F(DurableFilesTest, CreatesWithPrivateModeAndKeepsExistingMode)
 {
-    DurableFiles files;
+    DurableFiles files(realCalls);
     const mode_t old = ::umask(0022);
     files.replace("one", target(), root());
     struct stat st {};
@@ -114,7 +66,7 @@ TEST_F(DurableFilesTest, EmptyContentMakesAnEmptyFileAndStillFlushes)
 TEST_F(DurableFilesTest, LeftOverScratchFileIsRemovedFirst)
 {
     writeBytes(target() + ".tmp", "half");
-    DurableFiles files;
+    DurableFiles files(realCalls);
     files.replace("whole", target(), root());
     EXPECT_EQ(readBytes(target()), "whole");
     EXPECT_FALSE(exists(target() + ".tmp"));
@@ -154,7 +106,7 @@ TEST_F(DurableFilesTest, RefusesUnsafeTargetsAndScratchNames)
         const std::string t = local / "state.json";
         writeBytes(t, "old");
         row.plant(t);
-        DurableFiles files;
+        DurableFiles files(realCalls);
         EXPECT_EQ(whatOf<TaskStoreError>([&] { files.replace("new", t, local.path()); }), kPrefix + row.text);
         if (std::filesystem::is_regular_file(std::filesystem::symlink_status(t))) {
             EXPECT_EQ(readBytes(t), "old");
@@ -165,7 +117,7 @@ TEST_F(DurableFilesTest, RefusesUnsafeTargetsAndScratchNames)
 
 TEST_F(DurableFilesTest, ConfinementCheck)
 {
-    DurableFiles files;
+    DurableFiles files(realCalls);
     std::filesystem::create_directories(dir / "a/b");
     EXPECT_NO_THROW(files.check(root(), root())) << "the root itself passes";
     EXPECT_NO_THROW(files.check(dir / "a/../a/b/new.json", root())) << "\"..\" that stays inside";
@@ -186,7 +138,7 @@ TEST_F(DurableFilesTest, ConfinementCheck)
 
 TEST_F(DurableFilesTest, MissingFolderFailsAtOpenNotAsFailure)
 {
-    DurableFiles files;
+    DurableFiles files(realCalls);
     try {
         files.replace("x", dir / "missing/state.json", root());
         FAIL() << "no error";
@@ -280,7 +232,7 @@ TEST_F(DurableFilesTest, OpenFailureOfScratchIsThrownUnwrapped)
 TEST_F(DurableFilesTest, RecheckBeforeTheRenameCatchesALinkMadeMeanwhile)
 {
     writeBytes(target(), "old");
-    DurableFiles files;
+    DurableFiles files(realCalls);
     files.beforeStep = [&](DurableFiles::Step step, const std::string&) {
         if (step == DurableFiles::Step::Rename) {
             ASSERT_EQ(::link(target().c_str(), (dir / "second").c_str()), 0);
@@ -301,7 +253,7 @@ TEST_F(DurableFilesTest, RecheckBeforeTheRenameCatchesALinkMadeMeanwhile)
 
 TEST_F(DurableFilesTest, DiscardScratch)
 {
-    DurableFiles files;
+    DurableFiles files(realCalls);
     std::vector<std::string> flushed;
     files.beforeStep = [&](DurableFiles::Step step, const std::string& path) {
         EXPECT_EQ(step, DurableFiles::Step::DirectorySync);
@@ -328,7 +280,7 @@ TEST_F(DurableFilesTest, HookBeforeTheScratchIsOpenedIsNotAFailure)
 {
     writeBytes(target(), "old");
     writeBytes(target() + ".tmp", "half");
-    DurableFiles files;
+    DurableFiles files(realCalls);
     files.beforeStep = [](DurableFiles::Step, const std::string&) { throw std::runtime_error("hook refused"); };
     EXPECT_EQ(whatOf<std::runtime_error>([&] { files.replace("new", target(), root()); }),
               std::string("hook refused"));
@@ -346,7 +298,7 @@ TEST_F(DurableFilesTest, StepNamesRoundTrip)
 TEST_F(DurableFilesTest, SyncParentsSkipsMissingFoldersAndFlushesTheRootLast)
 {
     std::filesystem::create_directories(dir / "a");
-    DurableFiles files;
+    DurableFiles files(realCalls);
     std::vector<std::string> flushed;
     files.beforeStep = [&](DurableFiles::Step step, const std::string& path) {
         EXPECT_EQ(step, DurableFiles::Step::DirectorySync);
@@ -364,7 +316,7 @@ TEST_F(DurableFilesTest, SyncTreeFlushesEveryFileAndRefusesLinks)
 {
     writeBytes(dir / "t/a.txt", "a");
     writeBytes(dir / "t/sub/.hidden", "b");
-    DurableFiles files;
+    DurableFiles files(realCalls);
     std::map<std::string, int> seen;
     files.beforeStep = [&](DurableFiles::Step step, const std::string& path) {
         seen[path] = step == DurableFiles::Step::FileSync ? 1 : 2;
@@ -383,7 +335,7 @@ TEST_F(DurableFilesTest, SyncTreeFlushesEveryFileAndRefusesLinks)
 TEST_F(DurableFilesTest, FlushChecksTheKind)
 {
     writeBytes(target(), "x");
-    DurableFiles files;
+    DurableFiles files(realCalls);
     EXPECT_NO_THROW(files.flush(target(), false));
     EXPECT_NO_THROW(files.flush(root(), true));
     EXPECT_EQ(whatOf<TaskStoreError>([&] { files.flush(target(), true); }), kPrefix + durable_text::kBadKind);

@@ -96,7 +96,14 @@ inline TaskBatch batchWith(std::string batchID, const std::vector<std::pair<std:
     return batch;
 }
 
-inline std::unique_ptr<TaskStore> openStore(const std::string& root, FileCalls& calls = FileCalls::real())
+// The real calls, for tests that fail none.
+inline FileCalls& realCalls()
+{
+    static FileCalls calls;
+    return calls;
+}
+
+inline std::unique_ptr<TaskStore> openStore(const std::string& root, FileCalls& calls = realCalls())
 {
     return std::make_unique<TaskStore>(root, std::make_unique<DurableFiles>(calls));
 }

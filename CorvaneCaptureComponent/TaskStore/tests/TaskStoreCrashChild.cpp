@@ -18,8 +18,9 @@ int main(int argc, char** argv)
 {
     if (argc != 2)
         return 2;
+    FileCalls calls;
     try {
-        TaskStore store(std::string(argv[1]), std::make_unique<DurableFiles>());
+        TaskStore store(std::string(argv[1]), std::make_unique<DurableFiles>(calls));
         std::lock_guard guard(store.lock());
         if (store.state().records.empty()) {
             // Enough records that a kill often lands in the middle of a write.
