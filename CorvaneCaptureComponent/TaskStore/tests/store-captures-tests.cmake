@@ -1,0 +1,7 @@
+# Captures, recognition results and source-field edits over real stores in
+# temporary folders, with the real rule scripts.
+corvane_add_test(NAME TaskStoreCapturesTest
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTestMain.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TaskStoreCapturesTest.cpp
+  LIBS corvane_taskstore)
