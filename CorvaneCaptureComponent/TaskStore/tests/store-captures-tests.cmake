@@ -5,3 +5,8 @@ corvane_add_test(NAME TaskStoreCapturesTest
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTestMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreCapturesTest.cpp
   LIBS corvane_taskstore)
+corvane_add_test(NAME TaskStoreRecognitionTest
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTestMain.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TaskStoreRecognitionTest.cpp
+  LIBS corvane_taskstore)
