@@ -10,3 +10,8 @@ corvane_add_test(NAME TaskStoreRecognitionTest
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTestMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreRecognitionTest.cpp
   LIBS corvane_taskstore)
+corvane_add_test(NAME TaskStoreDecisionsTest
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTestMain.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TaskStoreDecisionsTest.cpp
+  LIBS corvane_taskstore)
