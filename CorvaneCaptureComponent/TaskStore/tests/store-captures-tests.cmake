@@ -15,3 +15,8 @@ corvane_add_test(NAME TaskStoreDecisionsTest
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTestMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreDecisionsTest.cpp
   LIBS corvane_taskstore)
+corvane_add_test(NAME TaskStoreSourceEditsTest
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTestMain.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TaskStoreSourceEditsTest.cpp
+  LIBS corvane_taskstore)
