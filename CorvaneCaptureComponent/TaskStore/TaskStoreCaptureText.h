@@ -23,8 +23,6 @@ inline constexpr const char* kNewDeliverableByOCR = "交付项由 OCR 新增，�
 inline constexpr const char* kRequesterUnresolved = "；需求人未唯一确认，请手动选择需求人";
 inline constexpr const char* kReviewGeneric = "识别结果待人工核对，请检查需求人和需求内容";
 inline constexpr const char* kReasonSeparator = "；";
-// A record that reached recognition without an assignment.
-inline constexpr const char* kNoAssignment = "截图缺少时间与归属状态";
 
 // Split confirmation.
 inline constexpr const char* kExpiredConfirmation = "交付项确认已失效，请重新识别后核对。";

@@ -101,7 +101,7 @@ TaskRecord TaskStore::commitOCR(const TaskRecord& input, const std::string& toke
                                 const std::optional<OCRSplitReceipt>& approval)
 {
     if (!input.assignment)
-        throw TaskStoreError::invalidRecord(kNoAssignment);
+        throw TaskStoreError::invalidRecord(store_text::kMissingAssignment); // refused as the commit would
     const CaptureAssignment& given = *input.assignment;
     auto locked = [&](const char* field) { return given.hasLock(field); };
     const std::string& id = input.id;

@@ -16,8 +16,9 @@ inline constexpr double kCaptureTime = 1772352930.25;
 
 class CaptureStore {
 public:
-    CaptureStore()
-        : m_clock(std::make_shared<ManualClock>(kCaptureTime + 60)),
+    explicit CaptureStore(FileCalls& calls = FileCalls::real())
+        : m_calls(calls),
+          m_clock(std::make_shared<ManualClock>(kCaptureTime + 60)),
           m_root(m_dir / "data")
     {
         reopen();
@@ -35,7 +36,7 @@ public:
     void reopen()
     {
         m_store.reset();
-        m_store = std::make_unique<TaskStore>(m_root, std::make_unique<DurableFiles>(), m_clock);
+        m_store = std::make_unique<TaskStore>(m_root, std::make_unique<DurableFiles>(m_calls), m_clock);
     }
 
     // A new capture of the screenshot at the given time.
@@ -55,6 +56,7 @@ public:
     }
 
 private:
+    FileCalls& m_calls;
     TempDir m_dir;
     std::shared_ptr<ManualClock> m_clock;
     std::string m_root;

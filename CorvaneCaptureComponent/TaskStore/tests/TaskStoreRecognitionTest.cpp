@@ -478,6 +478,125 @@ TEST_F(Recognition, ApprovalIndicesOutOfRangeAreStaleNotTrusted)
     }
 }
 
+TEST_F(Recognition, ADeliverableMarkedForReviewCountsAsNew)
+{
+    s.change([](AssignmentState& next) { next.catalog.materials[0].needsReview = true; });
+    const TaskRecord a = s.capture();
+    const TaskRecord r = recognise(a.id, "李四", "帮忙做一张618海报",
+                                   result("李四", {request("李四", "帮忙做一张618海报")}));
+    EXPECT_EQ(r.assignment->materialID, std::optional<std::string>(kPoster));
+    EXPECT_EQ(r.assignment->reason, "交付项由 OCR 新增，待手工核对");
+    EXPECT_EQ(r.ocrStatus, "needs_review");
+    EXPECT_EQ(r.ocrError, "交付项由 OCR 新增，待手工核对");
+
+    // Without a requester, the requester text follows.
+    const TaskRecord b = s.capture(kCaptureTime + 5);
+    const TaskRecord unresolved = recognise(b.id, "无名", "帮忙做一张618海报",
+                                            result("无名", {request("无名", "帮忙做一张618海报")}, false));
+    EXPECT_EQ(unresolved.ocrError, "交付项由 OCR 新增，待手工核对；需求人未唯一确认，请手动选择需求人");
+}
+
+TEST_F(Recognition, ContentReviewAndLockedFields)
+{
+    const std::string conditional = "如果有空帮忙做一张618海报";
+    const TaskRecord a = s.capture();
+    const TaskRecord open = recognise(a.id, "李四", conditional, result("李四", {request("李四", conditional.c_str())}));
+    EXPECT_EQ(open.assignment->contentNeedsReview, std::optional<bool>(true));
+    EXPECT_EQ(open.ocrStatus, "needs_review");
+    EXPECT_EQ(open.ocrError, "需求带有条件，请确认是否执行");
+    EXPECT_EQ(open.assignment->matchAudit->reviewReasons, std::optional<std::vector<std::string>>({"需求带有条件，请确认是否执行"}));
+
+    // Both brief and title locked: the person already checked the content.
+    const TaskRecord b = s.capture(kCaptureTime + 5);
+    s.change([&](AssignmentState& next) {
+        TaskRecord r = next.records.at(b.id);
+        r.title = "我的标题";
+        r.brief = "我的内容";
+        r.assignment->locks = {"brief", "title"};
+        next.records.insert_or_assign(r.id, std::move(r));
+    });
+    const TaskRecord locked = recognise(b.id, "李四", conditional, result("李四", {request("李四", conditional.c_str())}));
+    EXPECT_EQ(locked.assignment->contentNeedsReview, std::optional<bool>(false));
+    EXPECT_EQ(locked.assignment->matchAudit->reviewReasons, std::optional<std::vector<std::string>>(std::vector<std::string>{}));
+    EXPECT_EQ(locked.title, "我的标题");
+    EXPECT_EQ(locked.brief, "我的内容");
+    EXPECT_EQ(locked.ocrStatus, "completed");
+}
+
+TEST_F(Recognition, ARecordWithoutAssignmentIsRefused)
+{
+    const TaskRecord a = s.capture();
+    TaskRecord bare = a;
+    bare.assignment.reset();
+    const AssignmentState before = state();
+    std::lock_guard guard(s.store().lock());
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().commitOCR(bare, newUuid(), "李四", "", "", "", std::nullopt, std::nullopt); }),
+              "任务记录无法安全读取，原文件已保留：截图缺少时间与归属状态");
+    EXPECT_EQ(s.store().state(), before);
+}
+
+// Fails the state file's replacement: before the rename, or (replaced) in the
+// flush of its folder right after it.
+class FailingStateWrite : public FileCalls {
+public:
+    enum class Mode { Off, BeforeRename, AfterRename };
+    Mode mode = Mode::Off;
+
+    int renameAt(int fromDirFd, const char* from, int toDirFd, const char* to) override
+    {
+        if (mode == Mode::BeforeRename) {
+            errno = EIO;
+            return -1;
+        }
+        m_renamed = mode == Mode::AfterRename;
+        return FileCalls::renameAt(fromDirFd, from, toDirFd, to);
+    }
+    int fsyncDirectory(int fd) override
+    {
+        if (m_renamed) {
+            m_renamed = false;
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::fsyncDirectory(fd);
+    }
+
+private:
+    bool m_renamed = false;
+};
+
+TEST(RecognitionCommitFailure, NewCaptureFoldersGoUnlessTheStateIsInForce)
+{
+    for (const auto mode : {FailingStateWrite::Mode::BeforeRename, FailingStateWrite::Mode::AfterRename}) {
+        const bool replaced = mode == FailingStateWrite::Mode::AfterRename;
+        SCOPED_TRACE(replaced ? "replaced" : "not replaced");
+        FailingStateWrite calls;
+        CaptureStore s(calls);
+        s.change([](AssignmentState& next) {
+            next.catalog.projects.push_back({kProject, "电商项目", {}, true, std::nullopt});
+            VeskMaterial poster;
+            poster.id = kPoster;
+            poster.projectID = kProject;
+            poster.name = "618海报";
+            next.catalog.materials.push_back(poster);
+            next.catalog.requesters.push_back({kRequester, "李四", "host", std::nullopt});
+        });
+        const TaskRecord a = s.capture();
+        const std::string token =
+            s.store().saveRecognition(a.id, "李四", "三个需求", "", "文本", threeRequests()).pendingOCRSplit->token;
+        calls.mode = mode;
+        EXPECT_THROW(s.store().confirmOCRSplit(a.id, token, {0, 1, 2}), DurableFiles::Failure);
+        calls.mode = FailingStateWrite::Mode::Off;
+        const auto folders = std::distance(fs::directory_iterator(s.root() + "/Tasks"), fs::directory_iterator());
+        std::lock_guard guard(s.store().lock());
+        EXPECT_EQ(s.store().durabilityPending(), replaced);
+        EXPECT_EQ(s.store().state().records.size(), replaced ? 3u : 1u);
+        EXPECT_EQ(folders, replaced ? 3 : 1);
+        if (replaced) // confirming again is answered from the receipt
+            EXPECT_TRUE(s.store().confirmOCRSplit(a.id, token, {2, 1, 0}).ocrSplitReceipt);
+    }
+}
+
 TEST_F(Recognition, ARuleFailureCommitsNothing)
 {
     const TaskRecord a = s.capture();
