@@ -335,6 +335,34 @@ TEST_F(Revival, ARealDemandReopensTheGroupOncePerTrigger)
     EXPECT_EQ(s.store().workflowHistory(done.id).size(), 1u);
 }
 
+TEST_F(Revival, HistoryFollowsTheTasksCurrentDeliverable)
+{
+    {
+        AssignmentState next = pending();
+        std::lock_guard guard(s.store().lock());
+        ASSERT_TRUE(s.store().reviveForDemand(fresh.id, fresh.id, "EXACT", next, false));
+        next.workflowHistory->push_back(WorkflowRevival{"M2", "已完成", "修改中", "other", "EXACT", "t", "r", false});
+        next.catalog.materials.push_back(material("M2", "主图"));
+        s.store().commitState(std::move(next));
+    }
+    EXPECT_EQ(s.store().workflowHistory(fresh.id).size(), 1u);
+    EXPECT_EQ(s.store().workflowHistory(fresh.id).at(0).deliverableId, "M1");
+    s.change([&](AssignmentState& next) {
+        TaskRecord r = next.records.at(fresh.id);
+        r.assignment->materialID = "M2";
+        next.records.insert_or_assign(r.id, std::move(r));
+    });
+    ASSERT_EQ(s.store().workflowHistory(fresh.id).size(), 1u);
+    EXPECT_EQ(s.store().workflowHistory(fresh.id).at(0).triggerTaskId, "other");
+    s.change([&](AssignmentState& next) {
+        TaskRecord r = next.records.at(fresh.id);
+        r.assignment->materialID.reset();
+        next.records.insert_or_assign(r.id, std::move(r));
+    });
+    EXPECT_TRUE(s.store().workflowHistory(fresh.id).empty());
+    EXPECT_TRUE(s.store().workflowHistory(newUuid()).empty());
+}
+
 TEST_F(Revival, WhatIsNeverRevived)
 {
     const struct {
