@@ -1,5 +1,5 @@
-// The one-time requester identity repair of an older store, and the requester
-// name operations it relies on. Runs inside the constructor, before the store is
+// The one-time requester identity repair of an older store (the requester name
+// operations it relies on live in TaskStoreRequester.cpp). Runs inside the constructor, before the store is
 // shared; every failure fails the opening, and the next opening tries again.
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
@@ -21,49 +21,6 @@
 namespace corvane {
 
 namespace fs = std::filesystem;
-
-bool TaskStore::reliableRequester(const std::string& name, const QJsonObject& prediction)
-{
-    const std::string key = AssignmentRules::normalized(name);
-    if (key.empty())
-        return false;
-    const QJsonValue requester = prediction.value(QStringLiteral("requester"));
-    if (requester.isString() && AssignmentRules::normalized(requester.toString().toStdString()) != key)
-        return false;
-    const QJsonValue evidence = prediction.value(QStringLiteral("requester_evidence"));
-    if (evidence.isString())
-        return evidence.toString() == QStringLiteral("supported");
-    const QJsonValue review = prediction.value(QStringLiteral("requester_needs_review"));
-    return review.isBool() && !review.toBool();
-}
-
-std::optional<std::string> TaskStore::resolveRequester(const std::string& name, bool reliable,
-                                                       AssignmentCatalog& catalog,
-                                                       std::optional<std::int64_t> createdAtMs)
-{
-    if (!reliable)
-        return std::nullopt;
-    const std::string key = AssignmentRules::normalized(name);
-    if (key.empty())
-        return std::nullopt;
-    std::vector<const VeskRequester*> matches;
-    for (const VeskRequester& requester : catalog.requesters) {
-        if (AssignmentRules::normalized(requester.displayName) == key)
-            matches.push_back(&requester);
-    }
-    if (matches.size() == 1)
-        return matches.front()->id;
-    if (!matches.empty())
-        return std::nullopt;
-    VeskRequester created;
-    created.id = newUuid();
-    created.displayName = trimWhitespaceAndNewlines(name);
-    created.source = kScreenshotNicknameSource;
-    if (createdAtMs)
-        created.createdAt = iso8601FromMilliseconds(*createdAtMs);
-    catalog.requesters.push_back(created);
-    return created.id;
-}
 
 namespace {
 

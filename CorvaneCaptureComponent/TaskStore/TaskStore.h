@@ -138,7 +138,32 @@ public:
     // UTF-16 units is refused (invalidRecord) before anything is read.
     QJsonObject searchOCR(std::string_view searchText) const;
 
-    // ---- requester names (static: no store state) ----
+    // ==== captures, recognition results and source-field edits ====
+    // TaskStoreCaptures.cpp, TaskStoreRequester.cpp, TaskStoreDecisions.cpp,
+    // TaskStoreRevival.cpp, TaskStoreRecognition.cpp, TaskStoreSplit.cpp,
+    // TaskStoreSourceEdits.cpp. User texts: TaskStoreCaptureText.h.
+    // Operations taking the lock say so; the rest expect the caller to hold it.
+    // Rule-script failures end an operation with RulesError and nothing committed.
+
+    // A new capture task from the screenshot at imagePath (copied, never moved):
+    // staged in "Incoming/<id>", written, moved to "Tasks/<id>" and committed.
+    // capturedAt: seconds since 1970. Takes lock. Returns the committed record.
+    TaskRecord createCapture(const std::string& imagePath, const std::string& id, double capturedAt, bool simulated);
+    // Keeps a copy of the task folder in "Trash", drops the record with the
+    // receipts and baselines naming it, commits, then deletes the folder. Takes lock.
+    void undo(const std::string& id);
+    // Copies a regular file (no link) into folder/"attachments" under a new
+    // attachment id + "-" + its safe name. No lock; touches only source and folder.
+    static TaskAttachment copyAttachment(const std::string& source, const std::string& folder,
+                                         const std::string& addedAt);
+    // The stored file name's part after the id: ":" "\" "/" as "_", at most 180
+    // UTF-8 bytes cut at a scalar boundary, "attachment" when empty.
+    static std::string safeAttachmentName(std::string_view name);
+    // The file of an attachment inside "Tasks/<taskID>", or root + "/UnavailableAttachment"
+    // for an unsafe path or task id. No lock.
+    std::string attachmentURL(const TaskAttachment& attachment, const std::string& taskID) const;
+    static bool isSafeAttachmentPath(std::string_view relativePath) { return corvane::isSafeAttachmentPath(relativePath); }
+
     // Whether a recognised requester name is backed by the recognition result.
     static bool reliableRequester(const std::string& name, const QJsonObject& prediction);
     // The catalog requester the name stands for; appends a new one when none
@@ -146,6 +171,46 @@ public:
     static std::optional<std::string> resolveRequester(const std::string& name, bool reliable,
                                                        AssignmentCatalog& catalog,
                                                        std::optional<std::int64_t> createdAtMs);
+
+    // Recognition decisions on a pending state (caller holds lock; never throw
+    // for an unmet condition, only RulesError).
+    void materializeOCRDecision(CaptureAssignment& assignment, AssignmentState& next,
+                                const std::string& sourceCaptureID) const;
+    std::string automaticTaskGroup(const std::optional<std::string>& materialID, const std::string& captureID) const;
+    void inheritDeadlineForNewGroupMember(TaskRecord& record, const std::optional<std::string>& previousGroup) const;
+
+    // Reopens finished work of the task's deliverable for a real new demand in
+    // next (caller holds lock). Returns true when it reopened; an import then
+    // opens its own attachment version for the imported files.
+    bool reviveForDemand(const std::string& id, const std::string& trigger, const std::string& decision,
+                         AssignmentState& next, bool imported) const;
+    // The recorded reopenings of the task's deliverable, in stored order. Takes lock.
+    std::vector<WorkflowRevival> workflowHistory(const std::string& id) const;
+
+    // The recognition save: writes the run folder "Tasks/<id>/OCR/<new token>"
+    // ("raw-text.txt", "result.json" when given) durably, then commitOCR. Takes lock.
+    TaskRecord saveRecognition(const std::string& id, const std::string& requester, const std::string& brief,
+                               const std::string& size, const std::string& rawText,
+                               const std::optional<std::string>& resultJSON);
+    // Stores one recognition result on a capture (caller holds lock).
+    TaskRecord commitOCR(const TaskRecord& record, const std::string& token, const std::string& requester,
+                         const std::string& brief, const std::string& size, const std::string& rawText,
+                         const std::optional<std::string>& resultJSON,
+                         const std::optional<OCRSplitReceipt>& approval);
+    // Carries out the user's choice of a pending split, repeat-safely. Takes lock.
+    TaskRecord confirmOCRSplit(const std::string& id, const std::string& token, std::vector<std::int64_t> selected);
+
+    // Saves field edits of a capture; with a baseline, only while recognition has
+    // not rewritten the edited source fields; with an operation id, once. Takes lock.
+    void update(const TaskRecord& record, const std::optional<std::set<std::string>>& fields,
+                const std::optional<std::map<std::string, std::string>>& baseline,
+                const std::optional<std::map<std::string, std::int64_t>>& versions,
+                const std::optional<std::string>& operationID);
+    // The fingerprint of a source-field save (standard Base64 of a SHA-256).
+    static std::string sourceEditFingerprint(const TaskRecord& record, const std::set<std::string>& fields,
+                                             const std::map<std::string, std::string>& baseline,
+                                             const std::map<std::string, std::int64_t>& versions);
+    // ==== end of captures, recognition results and source-field edits ====
 
     // ---- attachment deletion (caller holds lock) ----
     // The checked location of a managed attachment file, absent when it (or a

@@ -1,0 +1,67 @@
+#pragma once
+// Shared by the capture, recognition and source-edit tests: a store in a fresh
+// temporary folder with a hand-driven clock, and a screenshot file to import.
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/tests/StoreTestSupport.h"
+#include "platform/Uuid.h"
+
+#include <memory>
+#include <string>
+
+namespace corvane::store_test {
+
+// 2026-03-01T08:15:30.250Z
+inline constexpr double kCaptureTime = 1772352930.25;
+
+class CaptureStore {
+public:
+    explicit CaptureStore(FileCalls& calls = FileCalls::real())
+        : m_calls(calls),
+          m_clock(std::make_shared<ManualClock>(kCaptureTime + 60)),
+          m_root(m_dir / "data")
+    {
+        reopen();
+        m_screenshot = m_dir / "shot.png";
+        writeBytes(m_screenshot, "\x89PNG fake screenshot bytes");
+    }
+
+    TaskStore& store() { return *m_store; }
+    ManualClock& clock() { return *m_clock; }
+    const std::string& root() const { return m_root; }
+    const std::string& screenshot() const { return m_screenshot; }
+    TempDir& dir() { return m_dir; }
+    std::string taskFolder(const std::string& id) const { return m_root + "/Tasks/" + id; }
+
+    void reopen()
+    {
+        m_store.reset();
+        m_store = std::make_unique<TaskStore>(m_root, std::make_unique<DurableFiles>(m_calls), m_clock);
+    }
+
+    // A new capture of the screenshot at the given time.
+    TaskRecord capture(double at = kCaptureTime, std::string id = newUuid())
+    {
+        return m_store->createCapture(m_screenshot, id, at, false);
+    }
+
+    // Replaces the committed state through a normal commit.
+    template <typename F>
+    void change(F&& edit)
+    {
+        std::lock_guard guard(m_store->lock());
+        AssignmentState next = m_store->state();
+        edit(next);
+        m_store->commitState(std::move(next));
+    }
+
+private:
+    FileCalls& m_calls;
+    TempDir m_dir;
+    std::shared_ptr<ManualClock> m_clock;
+    std::string m_root;
+    std::string m_screenshot;
+    std::unique_ptr<TaskStore> m_store;
+};
+
+} // namespace corvane::store_test
