@@ -28,6 +28,16 @@ var CorvanePolicyData = (function () {
         ],
         maxQualifierLength: 8,
 
+        // Generic endings of project names: "双11" in a request points at the
+        // project "双十一大促" only as weak evidence, after the requester's own
+        // projects.
+        projectNameSuffixes: ["大促", "活动", "项目", "专题"],
+
+        // Words asking to change existing work. A finished deliverable named in
+        // such a request is the one meant (its demand reopens it); in any other
+        // request a finished deliverable is left alone.
+        revisionWords: ["改", "调", "换", "更新", "优化", "替换", "修", "删", "去掉"],
+
         // A recognised name longer than this is a sentence, not a deliverable name.
         maxDeliverableNameLength: 40,
 

@@ -57,6 +57,62 @@ var CorvanePolicy = (function () {
         return key;
     }
 
+    var CHINESE_DIGITS = { "零": 0, "〇": 0, "一": 1, "二": 2, "两": 2, "三": 3, "四": 4, "五": 5, "六": 6, "七": 7, "八": 8, "九": 9 };
+    var CHINESE_UNITS = { "十": 10, "百": 100, "千": 1000 };
+    var CHINESE_NUMBER = /[零〇一二两三四五六七八九十百千]+/g;
+
+    // "双十一" -> "双11", "二零二六" -> "2026": a run of Chinese numerals as digits.
+    function chineseNumber(run) {
+        var chars = Array.from(run);
+        if (!chars.some(function (c) { return c in CHINESE_UNITS; }))
+            return chars.map(function (c) { return String(CHINESE_DIGITS[c]); }).join("");
+        var total = 0, digit = -1;
+        chars.forEach(function (c) {
+            if (c in CHINESE_UNITS) {
+                total += (digit < 0 ? 1 : digit) * CHINESE_UNITS[c];
+                digit = -1;
+            } else {
+                digit = CHINESE_DIGITS[c];
+            }
+        });
+        return String(total + Math.max(digit, 0));
+    }
+
+    // Rule: names are looked for in a request in their search form: the
+    // normalized form with Chinese numerals written as digits, so "双11" in chat
+    // finds "双十一大促" in the catalog. Both sides go through the same folding.
+    function searchForm(value) {
+        return normalized(value).replace(CHINESE_NUMBER, chineseNumber);
+    }
+
+    // Where key occurs in value (both search forms), as [start, end) spans. A key
+    // that begins or ends with a Latin letter or a digit is not found inside a
+    // longer word or number: "banner" is not in "banners", "618" not in "1618".
+    function occurrences(value, key) {
+        var out = [];
+        if (!key)
+            return out;
+        function sameKind(a, b) {
+            return (/[a-z]/.test(a) && /[a-z]/.test(b)) || (/[0-9]/.test(a) && /[0-9]/.test(b));
+        }
+        for (var at = value.indexOf(key); at >= 0; at = value.indexOf(key, at + 1)) {
+            var end = at + key.length;
+            if (at > 0 && sameKind(value.charAt(at - 1), key.charAt(0)))
+                continue;
+            if (end < value.length && sameKind(value.charAt(end), key.charAt(key.length - 1)))
+                continue;
+            out.push({ start: at, end: end });
+        }
+        return out;
+    }
+
+    // Rule: a request asks to change existing work when it carries a revision
+    // word ("改", "换", "调整" …).
+    function asksForRevision(value) {
+        var t = text(value);
+        return data.revisionWords.some(function (w) { return t.indexOf(w) >= 0; });
+    }
+
     function clauses(value) {
         return text(value).split(CLAUSE_BREAK).map(trim).filter(function (c) { return c.length > 0; });
     }
@@ -324,6 +380,9 @@ var CorvanePolicy = (function () {
         trim: trim,
         normalized: normalized,
         matchKey: matchKey,
+        searchForm: searchForm,
+        occurrences: occurrences,
+        asksForRevision: asksForRevision,
         clauses: clauses,
         isConditional: isConditional,
         entryOf: entryOf,
