@@ -265,34 +265,69 @@ var AssignmentEngine = (function () {
 
     // Rule: the deliverables a request names in full (name, alias or confirmed
     // name, found whole in its search form) are the strongest evidence; a name
-    // that stands only inside a project's name does not count. The longest name
-    // found wins; equally long ones are all kept, in catalog order.
+    // that stands only inside a project's name does not count. Names that
+    // overlap compete for the same words: the longest wins, equally long ones
+    // are all kept (catalog order). Of separate names the first wins (it is what
+    // the sentence is about: "产品页的图参考首页banner"), unless the names are
+    // listed together ("主图和详情页", "主图、详情页"): then each is a request of
+    // its own. Returns the groups of equally good deliverables, first first.
     function mentionedDeliverables(forms, scope, projectSpans) {
-        var best = [];
-        var bestLength = 0;
-        scope.forEach(function (m) {
-            var length = 0;
+        for (var i = 0; i < forms.length; ++i) {
+            var regions = mentionRegions(forms[i], scope, projectSpans[i]);
+            if (regions.length === 0)
+                continue;
+            var groups = [regions[0].materials];
+            for (var r = 1; r < regions.length; ++r) {
+                var between = forms[i].slice(regions[r - 1].end, regions[r].start);
+                if (data.listJoiners.indexOf(between) < 0)
+                    break;
+                groups.push(regions[r].materials);
+            }
+            return groups;
+        }
+        return [];
+    }
+
+    function mentionRegions(form, scope, projectSpans) {
+        var found = [];
+        scope.forEach(function (m, position) {
             materialKeys(m).forEach(function (key) {
-                forms.forEach(function (form, i) {
-                    policy.occurrences(form, key).forEach(function (span) {
-                        var insideProject = projectSpans[i].some(function (p) {
-                            return p.start <= span.start && span.end <= p.end && p.end - p.start > key.length;
-                        });
-                        if (!insideProject && key.length > length)
-                            length = key.length;
+                policy.occurrences(form, key).forEach(function (span) {
+                    var insideProject = projectSpans.some(function (p) {
+                        return p.start <= span.start && span.end <= p.end && p.end - p.start > key.length;
                     });
+                    if (!insideProject)
+                        found.push({ material: m, position: position, start: span.start, end: span.end });
                 });
             });
-            if (length === 0)
+        });
+        found.sort(function (a, b) {
+            return (a.start - b.start) || ((b.end - b.start) - (a.end - a.start)) || (a.position - b.position);
+        });
+        var regions = [];
+        found.forEach(function (f) {
+            var last = regions[regions.length - 1];
+            var length = f.end - f.start;
+            if (!last || f.start >= last.end) {
+                regions.push({ start: f.start, end: f.end, length: length, found: [f] });
                 return;
-            if (length > bestLength) {
-                best = [m];
-                bestLength = length;
-            } else if (length === bestLength) {
-                best.push(m);
+            }
+            last.end = Math.max(last.end, f.end);
+            if (length > last.length) {
+                last.length = length;
+                last.found = [f];
+            } else if (length === last.length) {
+                last.found.push(f);
             }
         });
-        return best;
+        return regions.map(function (region) {
+            var materials = [];
+            region.found.sort(function (a, b) { return a.position - b.position; }).forEach(function (f) {
+                if (materials.indexOf(f.material) < 0)
+                    materials.push(f.material);
+            });
+            return { start: region.start, end: region.end, materials: materials };
+        });
     }
 
     // ---- recognition ----
@@ -644,11 +679,14 @@ var AssignmentEngine = (function () {
         var scope = project ? (project.id ? ctx.catalog.namableMaterials(project.id, revision) : [])
             : ctx.catalog.namableMaterials(null, revision);
         var target = targetOf(request, explicitName, ctx.projectNames);
-        var hits = mentionedDeliverables(forms, scope, named.spans);
-        if (hits.length > 0)
-            return decideMentioned(ctx, request, target, hits, project, named, targetID);
+        var groups = mentionedDeliverables(forms, scope, named.spans);
+        if (groups.length > 0) {
+            return groups.map(function (hits, k) {
+                return decideMentioned(ctx, request, k === 0 ? target : null, hits, project, named, targetID + (k === 0 ? "" : "." + k));
+            });
+        }
         project = project || decideProject(ctx, target, named);
-        return { project: project, target: target, audit: decideMaterial(ctx, request, target, project, targetID), named: target !== null };
+        return [{ project: project, target: target, audit: decideMaterial(ctx, request, target, project, targetID), named: target !== null }];
     }
 
     function contentReview(request, conditional) {
@@ -726,17 +764,24 @@ var AssignmentEngine = (function () {
             ctx.screenshotProject = { id: screenshotNamed, scope: "named-project" };
         var captureID = text(titleContext.captureID) || "request";
 
-        var decisions = requests.map(function (r, i) { return decideRequest(ctx, r, explicitNames[i], captureID + "#" + i); });
+        // One decision per request, or per deliverable of a request that lists several.
+        var decisions = [];
+        requests.forEach(function (r, i) {
+            decideRequest(ctx, r, explicitNames[i], captureID + "#" + i).forEach(function (d) {
+                d.request = r;
+                decisions.push(d);
+            });
+        });
         // The request the capture stands for: the first that names a deliverable.
         var primary = Math.max(0, decisions.findIndex(function (d) { return d.named; }));
-        var first = requests[primary];
+        var first = decisions[primary].request;
         var options = [];
-        decisions.forEach(function (d, i) {
+        decisions.forEach(function (d) {
             if (!d.named)
                 return;
             var option = d.audit;
-            var title = CorvaneTitles.generate({ recognisedTitle: requests[i].title, detail: requests[i].detail, target: d.target, titleContext: {} });
-            var reasons = contentReview(requests[i], option.conditional === true);
+            var title = CorvaneTitles.generate({ recognisedTitle: d.request.title, detail: d.request.detail, target: d.target, titleContext: {} });
+            var reasons = contentReview(d.request, option.conditional === true);
             option.generatedTitle = title.title;
             option.semanticNeedsReview = reasons.length > 0;
             option.reviewReasons = reasons;

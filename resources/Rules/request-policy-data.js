@@ -38,6 +38,10 @@ var CorvanePolicyData = (function () {
         // request a finished deliverable is left alone.
         revisionWords: ["改", "调", "换", "更新", "优化", "替换", "修", "删", "去掉"],
 
+        // What stands between deliverable names that a request lists together,
+        // in the search form (punctuation such as "、" is already gone).
+        listJoiners: ["", "和", "跟", "与", "及", "以及", "还有"],
+
         // A recognised name longer than this is a sentence, not a deliverable name.
         maxDeliverableNameLength: 40,
 
