@@ -208,12 +208,14 @@ var AssignmentEngine = (function () {
     }
 
     // The projects a request names, in its search forms: every span where a
-    // project name stands, and the project of the longest strong and of the
-    // longest weak name (each only when a single project holds it).
+    // project name stands, every project named by a strong name, and the
+    // project of the longest strong and of the longest weak name (each only
+    // when a single project holds it).
     function namedProjects(catalogView, forms) {
         var spans = forms.map(function () { return []; });
         var strong = { ids: [], length: 0 };
         var weak = { ids: [], length: 0 };
+        var strongAll = [];
         function note(best, id, length) {
             if (length > best.length) {
                 best.ids = [id];
@@ -232,6 +234,8 @@ var AssignmentEngine = (function () {
                         policy.occurrences(form, key).forEach(function (span) {
                             spans[i].push(span);
                             note(kind[1], p.id, key.length);
+                            if (kind[1] === strong && strongAll.indexOf(p.id) < 0)
+                                strongAll.push(p.id);
                         });
                     });
                 });
@@ -239,6 +243,7 @@ var AssignmentEngine = (function () {
         });
         return {
             spans: spans,
+            strongAll: strongAll,
             strong: strong.ids.length === 1 ? strong.ids[0] : null,
             weak: weak.ids.length === 1 ? weak.ids[0] : null,
         };
@@ -286,6 +291,52 @@ var AssignmentEngine = (function () {
             return groups;
         }
         return [];
+    }
+
+    // Rule: a recognition slip in a catalog name ("直播间背影" for "直播间背景"):
+    // a name of at least four characters standing in the request with exactly
+    // one character different. Such names are only ever suggested. The longest
+    // wins, equally long ones are all kept (catalog order).
+    // Returns the deliverables and the text as it stands in the request.
+    function nearlyMentionedDeliverables(forms, scope) {
+        var best = { materials: [], text: "" };
+        var bestLength = 0;
+        function slipOf(key) {
+            for (var f = 0; f < forms.length; ++f) {
+                for (var at = 0; at + key.length <= forms[f].length; ++at) {
+                    var differences = 0;
+                    for (var k = 0; k < key.length && differences < 2; ++k) {
+                        if (forms[f].charAt(at + k) !== key.charAt(k))
+                            ++differences;
+                    }
+                    if (differences === 1)
+                        return forms[f].slice(at, at + key.length);
+                }
+            }
+            return "";
+        }
+        scope.forEach(function (m) {
+            var length = 0;
+            var slip = "";
+            materialKeys(m).forEach(function (key) {
+                if (key.length < data.minSlipNameLength || key.length <= length)
+                    return;
+                var found = slipOf(key);
+                if (found) {
+                    length = key.length;
+                    slip = found;
+                }
+            });
+            if (length === 0)
+                return;
+            if (length > bestLength) {
+                best = { materials: [m], text: slip };
+                bestLength = length;
+            } else if (length === bestLength) {
+                best.materials.push(m);
+            }
+        });
+        return best;
     }
 
     function mentionRegions(form, scope, projectSpans) {
@@ -549,9 +600,16 @@ var AssignmentEngine = (function () {
         return { suggested: hits, projectID: projects.length === 1 ? projects[0] : null, scope: "catalog-name" };
     }
 
-    // The decision for a request that names catalog deliverables.
-    function decideMentioned(ctx, request, target, hits, project, named, targetID) {
+    // The decision for a request that names catalog deliverables; a nearly
+    // named one is suggested, never chosen.
+    function decideMentioned(ctx, request, target, hits, project, named, targetID, slip) {
+        var nearly = typeof slip === "string" && slip !== "";
         var pick = pickMentioned(ctx, hits, project, named);
+        if (nearly && pick.chosen) {
+            pick.suggested = [pick.chosen];
+            pick.projectID = pick.chosen.projectID;
+            pick.chosen = null;
+        }
         var lead = pick.chosen || pick.suggested[0];
         var decided = project || { id: pick.chosen ? pick.chosen.projectID : pick.projectID, scope: pick.scope };
         var scope = decided.id ? ctx.catalog.openMaterialsOf(decided.id) : [];
@@ -572,6 +630,14 @@ var AssignmentEngine = (function () {
             choose(audit, pick.chosen, "需求要修改已完成的交付项");
         else if (pick.chosen)
             choose(audit, pick.chosen, "需求文字提到交付项");
+        else if (nearly) {
+            // The text as read becomes the candidate, so that confirming it
+            // teaches the catalog this reading.
+            audit.candidateRaw = slip;
+            audit.candidateNormalized = policy.matchKey(slip);
+            suggest(audit, pick.suggested.slice(0, data.maxSuggestions).map(function (m) { return bestScore(slip, m); }),
+                    "识别到「" + slip + "」，与「" + lead.name + "」相近，请确认");
+        }
         else
             suggest(audit, fullScores(pick.suggested), "需求提到的交付项有多个同名，请确认");
         return { project: decided, target: target, audit: audit, named: true };
@@ -668,7 +734,8 @@ var AssignmentEngine = (function () {
 
     // One request's decision: its project, its vocabulary target (for titles)
     // and its deliverable audit. Catalog names come first; a vocabulary term
-    // only helps where the request names none.
+    // only helps where the request names none; a catalog name with one
+    // character misread is offered where neither helps.
     function decideRequest(ctx, request, explicitName, targetID) {
         var forms = searchForms(request, explicitName);
         var named = namedProjects(ctx.catalog, forms);
@@ -684,6 +751,11 @@ var AssignmentEngine = (function () {
             return groups.map(function (hits, k) {
                 return decideMentioned(ctx, request, k === 0 ? target : null, hits, project, named, targetID + (k === 0 ? "" : "." + k));
             });
+        }
+        if (!target) {
+            var nearly = nearlyMentionedDeliverables(forms, scope);
+            if (nearly.materials.length > 0)
+                return [decideMentioned(ctx, request, null, nearly.materials, project, named, targetID, nearly.text)];
         }
         project = project || decideProject(ctx, target, named);
         return [{ project: project, target: target, audit: decideMaterial(ctx, request, target, project, targetID), named: target !== null }];
@@ -756,12 +828,13 @@ var AssignmentEngine = (function () {
             screenshotProject: null,
         };
         var explicitNames = requests.map(function (r, i) { return i === 0 ? trim(recognition.deliverable) : ""; });
-        // A project named in one message of the screenshot holds for its others.
+        // The one project named anywhere in the screenshot holds for its
+        // messages that name none.
         var allForms = [];
         requests.forEach(function (r, i) { allForms = allForms.concat(searchForms(r, explicitNames[i])); });
-        var screenshotNamed = namedProjects(catalogView, allForms).strong;
-        if (screenshotNamed)
-            ctx.screenshotProject = { id: screenshotNamed, scope: "named-project" };
+        var screenshotNamed = namedProjects(catalogView, allForms).strongAll;
+        if (screenshotNamed.length === 1)
+            ctx.screenshotProject = { id: screenshotNamed[0], scope: "named-project" };
         var captureID = text(titleContext.captureID) || "request";
 
         // One decision per request, or per deliverable of a request that lists several.

@@ -42,6 +42,10 @@ var CorvanePolicyData = (function () {
         // in the search form (punctuation such as "、" is already gone).
         listJoiners: ["", "和", "跟", "与", "及", "以及", "还有"],
 
+        // Catalog names at least this long are still offered when the request
+        // holds them with one character misread.
+        minSlipNameLength: 4,
+
         // A recognised name longer than this is a sentence, not a deliverable name.
         maxDeliverableNameLength: 40,
 

@@ -131,7 +131,7 @@ AssignmentCatalog designerCatalog()
 // What the designer would file the screenshot under.
 enum class Filed {
     Assigned,  // to the one deliverable in `deliverables`
-    Suggested, // the user is asked to pick among exactly `deliverables`
+    Suggested, // the user is offered exactly `deliverables` (one: asked to confirm it)
     Created,   // a new deliverable `newName` in `newProject`
     Nothing,   // left for the user: unassigned or creation blocked
     Split,     // one request per entry of `deliverables` ("+name" for a new one)
@@ -153,6 +153,9 @@ struct Row {
     const char* newProject = nullptr;
     bool review = false;          // the request is conditional and needs a look
     bool messagesOnly = false;    // an older recognition without per-sender results
+    // Set on a row the rules do not file as expected yet: why. It counts as
+    // wrong in the report but does not fail the test.
+    const char* knownMiss = nullptr;
 };
 
 std::vector<Row> evaluationRows()
@@ -195,6 +198,19 @@ std::vector<Row> evaluationRows()
         {"older recognition with lines only", "R-JIE", {{"", "双11主图的价格改成到手价"}, {"", "今天下班前给我"}},
          Assigned, {"D-MAIN"}, nullptr, nullptr, false, /*messagesOnly=*/true},
 
+        {"project named in another message", "R-ZHOU",
+         {{"小周", "春季活动这边有两个小改动"}, {"小周", "详情页第二屏换个背景"}}, Assigned, {"S-DETAIL"}},
+        {"chat with a mention and an emoji", "R-JIE", {{"阿杰", "@小设 主图的价格改成199🙏"}}, Assigned, {"D-MAIN"}},
+        {"name broken across lines", "R-LIN", {{"小林", "主视觉\n海报的字体换成思源黑体"}}, Assigned, {"S-KV"}},
+        {"the deliverable talked about comes first", "R-AMY", {{"Amy", "产品页的图参考首页banner的风格"}},
+         Assigned, {"W-PRODUCT"}},
+
+        // Recognition slips in catalog names.
+        {"one character misread", "R-CHEN", {{"陈经理", "直播间背影换成红色"}}, Suggested, {"D-LIVE"}},
+        {"one Latin letter misread", "R-ZHOU", {{"小周", "首页Banmer的字太小了"}}, Suggested, {"W-BANNER"}},
+        {"misread in a short name", "R-LIN", {{"小林", "详倩页第二屏的价格改下"}}, Assigned, {"S-DETAIL"}, nullptr, nullptr,
+         false, false, "a misread character in a three-character name is not recognised"},
+
         // Words that name the kind of work only, slips and the requester's own work.
         {"recognition slip in the name", "R-LIN", {{"小林", "主视觉海抱颜色再调亮点"}}, Assigned, {"S-KV"}},
         {"kind of work only, the requester's banner", "R-AMY", {{"Amy", "ＢＡＮＮＥＲ上的文案改成 春季新品上市"}}, Assigned, {"W-BANNER"}},
@@ -219,6 +235,10 @@ std::vector<Row> evaluationRows()
         {"one of two is conditional", "R-LIN",
          {{"小林", "主视觉海报的二维码换一下"}, {"小林", "详情页要不要也加上二维码，你看着办"}}, Split, {"S-KV", "S-DETAIL"}},
         {"two deliverables in one message", "R-ZHOU", {{"小周", "双十一主图和详情页都要改"}}, Split, {"D-MAIN", "D-DETAIL"}},
+        {"two deliverables listed", "R-AMY", {{"Amy", "首页banner和产品页的字体统一成思源黑体"}},
+         Split, {"W-BANNER", "W-PRODUCT"}},
+        {"two projects in one screenshot", "R-ZHOU", {{"小周", "双十一大促主图改一下"}, {"小周", "春季活动详情页也改"}},
+         Split, {"D-MAIN", "S-DETAIL"}},
         {"greeting then request", "R-JIE", {{"阿杰", "早上好"}, {"阿杰", "主图价格改成199"}}, Assigned, {"D-MAIN"}},
         {"the designer's reply is not a request", "R-AMY", {{"我", "好的，马上改"}, {"Amy", "产品页的图再亮一点"}},
          Assigned, {"W-PRODUCT"}},
@@ -347,6 +367,7 @@ TEST_F(RulesEvaluationTest, DesignersRequestsAreFiledAsTheDesignerWould)
     const std::vector<Row> rows = evaluationRows();
     ASSERT_GE(rows.size(), 40u);
     int right = 0;
+    std::vector<std::string> misses;
     std::int64_t sequence = 100;
     for (const Row& row : rows) {
         CaptureAssignment assignment = CaptureAssignment::forNewCapture(1'790'000'000'000 + sequence, sequence, 28800, false);
@@ -362,8 +383,12 @@ TEST_F(RulesEvaluationTest, DesignersRequestsAreFiledAsTheDesignerWould)
         const std::string wrong = judge(row, d, m_catalog);
         if (wrong.empty())
             ++right;
+        else if (row.knownMiss)
+            misses.push_back(std::string(row.name) + " (" + row.knownMiss + "): " + wrong);
         else
             ADD_FAILURE() << row.name << ": " << wrong;
+        if (wrong.empty() && row.knownMiss)
+            misses.push_back(std::string(row.name) + " is now right: drop its known-miss mark");
         // No clock, no randomness: the same screenshot is always filed the same way.
         EXPECT_EQ(AssignmentRules::processOCR(recognitionOf(row), assignment, m_catalog, m_catalog.relations, context), d)
             << row.name;
@@ -373,6 +398,8 @@ TEST_F(RulesEvaluationTest, DesignersRequestsAreFiledAsTheDesignerWould)
     }
     std::cout << "Assignment evaluation: " << right << " of " << rows.size()
               << " requests filed as a designer expects\n";
+    for (const std::string& miss : misses)
+        std::cout << "  known miss: " << miss << "\n";
     RecordProperty("right", right);
     RecordProperty("rows", static_cast<int>(rows.size()));
 }
