@@ -611,6 +611,12 @@ var AssignmentEngine = (function () {
             pick.chosen = null;
         }
         var lead = pick.chosen || pick.suggested[0];
+        // The title names the chosen deliverable as the catalog spells it when
+        // the vocabulary term found is part of that name ("主视觉海报", not "主视觉").
+        if (target && pick.chosen && policy.searchForm(pick.chosen.name).indexOf(policy.searchForm(target.rawTerm)) >= 0) {
+            target = copy(target);
+            target.name = pick.chosen.name;
+        }
         var decided = project || { id: pick.chosen ? pick.chosen.projectID : pick.projectID, scope: pick.scope };
         var scope = decided.id ? ctx.catalog.openMaterialsOf(decided.id) : [];
         var audit = newAudit(ctx, decided, scope.length, targetID, policy.isConditional(request.detail));

@@ -226,7 +226,7 @@ TEST_F(RulesTableTest, RecognitionDecisions)
          .source = "EXACT", .decision = "EXACT", .expectMaterial = "M1", .expectProject = "P1"},
         {.name = "overlapping names: the longest wins", .requesterID = "R3",
          .messages = {{"张三", "主图设计稿再改改"}},
-         .source = "EXACT", .decision = "EXACT", .expectMaterial = "M3", .expectProject = "P1"},
+         .source = "EXACT", .decision = "EXACT", .expectMaterial = "M3", .expectProject = "P1", .title = "主图设计稿"},
         {.name = "separate names: the first is what the request is about", .requesterID = "R1",
          .messages = {{"李四", "618海报参考主图的配色"}},
          .source = "EXACT", .decision = "EXACT", .expectMaterial = "M1", .expectProject = "P1"},
