@@ -251,7 +251,20 @@ var AssignmentEngine = (function () {
 
     // Search keys of a deliverable: its name and aliases, with and without the
     // words that only name the form of the work, and its confirmed names.
+    // Kept for the length of one call (the catalog is the call's argument).
+    var keyCache = null;
     function materialKeys(m) {
+        if (keyCache === null)
+            return searchKeysOf(m);
+        var keys = keyCache.get(m);
+        if (!keys) {
+            keys = searchKeysOf(m);
+            keyCache.set(m, keys);
+        }
+        return keys;
+    }
+
+    function searchKeysOf(m) {
         var keys = [];
         function add(key) {
             if (key.length >= 2 && keys.indexOf(key) < 0)
@@ -301,16 +314,27 @@ var AssignmentEngine = (function () {
     function nearlyMentionedDeliverables(forms, scope) {
         var best = { materials: [], text: "" };
         var bestLength = 0;
+        // With one character different, one half of the name stands exactly:
+        // look for the halves, then count the differences around them.
         function slipOf(key) {
+            var half = Math.floor(key.length / 2);
+            var anchors = [{ part: key.slice(0, half), offset: 0 }, { part: key.slice(half), offset: half }];
             for (var f = 0; f < forms.length; ++f) {
-                for (var at = 0; at + key.length <= forms[f].length; ++at) {
-                    var differences = 0;
-                    for (var k = 0; k < key.length && differences < 2; ++k) {
-                        if (forms[f].charAt(at + k) !== key.charAt(k))
-                            ++differences;
+                var form = forms[f];
+                for (var h = 0; h < anchors.length; ++h) {
+                    var part = anchors[h].part;
+                    for (var found = form.indexOf(part); found >= 0; found = form.indexOf(part, found + 1)) {
+                        var at = found - anchors[h].offset;
+                        if (at < 0 || at + key.length > form.length)
+                            continue;
+                        var differences = 0;
+                        for (var k = 0; k < key.length && differences < 2; ++k) {
+                            if (form.charAt(at + k) !== key.charAt(k))
+                                ++differences;
+                        }
+                        if (differences === 1)
+                            return form.slice(at, at + key.length);
                     }
-                    if (differences === 1)
-                        return forms[f].slice(at, at + key.length);
                 }
             }
             return "";
@@ -814,6 +838,15 @@ var AssignmentEngine = (function () {
     }
 
     function processOCR(recognition, assignment, catalog, relations, titleContext) {
+        keyCache = new Map();
+        try {
+            return decideRecognition(recognition, assignment, catalog, relations, titleContext);
+        } finally {
+            keyCache = null;
+        }
+    }
+
+    function decideRecognition(recognition, assignment, catalog, relations, titleContext) {
         recognition = object(recognition);
         assignment = requireObject(assignment, "processOCR: the assignment");
         titleContext = object(titleContext);
