@@ -65,18 +65,26 @@ var AssignmentEngine = (function () {
         function openMaterial(m) {
             return m !== null && m.available === true && m.completed !== true && openProject(m.projectID);
         }
+        // Deliverables by project, in catalog order: the rules look into one
+        // project's deliverables for many projects per call.
+        var byProject = new Map();
+        list(catalog.materials).forEach(function (m) {
+            if (!m || typeof m.projectID !== "string")
+                return;
+            if (!byProject.has(m.projectID))
+                byProject.set(m.projectID, []);
+            byProject.get(m.projectID).push(m);
+        });
         function openMaterialsOf(projectID) {
-            return list(catalog.materials).filter(function (m) {
-                return m && m.projectID === projectID && openMaterial(m);
-            });
+            return (byProject.get(projectID) || []).filter(openMaterial);
         }
         // Rule: a request that asks to change existing work may also name a
         // finished deliverable (its demand reopens it); the deliverable and its
         // project must still be available.
         function namableMaterials(projectID, revision) {
-            return list(catalog.materials).filter(function (m) {
-                return m && (projectID === null || m.projectID === projectID)
-                    && (openMaterial(m) || (revision && m.available === true && openProject(m.projectID)));
+            var pool = projectID === null ? list(catalog.materials) : (byProject.get(projectID) || []);
+            return pool.filter(function (m) {
+                return m && (openMaterial(m) || (revision && m.available === true && openProject(m.projectID)));
             });
         }
         return {
@@ -281,6 +289,42 @@ var AssignmentEngine = (function () {
         return keys;
     }
 
+    // The names of the deliverables a request may name (its scope, in catalog
+    // order): each search key with the deliverables answering to it (and their
+    // position), and each half of a key long enough for the misread-name search
+    // with the keys it is half of. A request's text is then scanned once
+    // against it.
+    function nameIndex(scope) {
+        var byKey = new Map();
+        var byHalf = new Map();
+        var lengths = [];
+        var halfLengths = [];
+        function add(map, key, entry) {
+            var entries = map.get(key);
+            if (!entries)
+                map.set(key, entries = []);
+            entries.push(entry);
+        }
+        function note(numbers, n) {
+            if (numbers.indexOf(n) < 0)
+                numbers.push(n);
+        }
+        scope.forEach(function (m, position) {
+            materialKeys(m).forEach(function (key) {
+                add(byKey, key, { material: m, position: position });
+                note(lengths, key.length);
+                if (key.length < data.minSlipNameLength)
+                    return;
+                var half = Math.floor(key.length / 2);
+                add(byHalf, key.slice(0, half), { key: key, offset: 0, material: m, position: position });
+                add(byHalf, key.slice(half), { key: key, offset: half, material: m, position: position });
+                note(halfLengths, half);
+                note(halfLengths, key.length - half);
+            });
+        });
+        return { byKey: byKey, byHalf: byHalf, lengths: lengths, halfLengths: halfLengths };
+    }
+
     // Rule: the deliverables a request names in full (name, alias or confirmed
     // name, found whole in its search form) are the strongest evidence; a name
     // that stands only inside a project's name does not count. Names that
@@ -288,15 +332,21 @@ var AssignmentEngine = (function () {
     // are all kept (catalog order). Of separate names the first wins (it is what
     // the sentence is about: "产品页的图参考首页banner"), unless the names are
     // listed together ("主图和详情页", "主图、详情页"): then each is a request of
-    // its own. Returns the groups of equally good deliverables, first first.
-    function mentionedDeliverables(forms, scope, projectSpans) {
+    // its own. A name right after a reference word ("参考…") is not the work
+    // asked for. Returns the groups of equally good deliverables, first first.
+    function mentionedDeliverables(index, forms, projectSpans) {
         for (var i = 0; i < forms.length; ++i) {
-            var regions = mentionRegions(forms[i], scope, projectSpans[i]);
+            var form = forms[i];
+            var regions = mentionRegions(index, form, projectSpans[i]).filter(function (region) {
+                return !data.referenceWords.some(function (word) {
+                    return region.start >= word.length && form.slice(region.start - word.length, region.start) === word;
+                });
+            });
             if (regions.length === 0)
                 continue;
             var groups = [regions[0].materials];
             for (var r = 1; r < regions.length; ++r) {
-                var between = forms[i].slice(regions[r - 1].end, regions[r].start);
+                var between = form.slice(regions[r - 1].end, regions[r].start);
                 if (data.listJoiners.indexOf(between) < 0)
                     break;
                 groups.push(regions[r].materials);
@@ -306,76 +356,26 @@ var AssignmentEngine = (function () {
         return [];
     }
 
-    // Rule: a recognition slip in a catalog name ("直播间背影" for "直播间背景"):
-    // a name of at least four characters standing in the request with exactly
-    // one character different. Such names are only ever suggested. The longest
-    // wins, equally long ones are all kept (catalog order).
-    // Returns the deliverables and the text as it stands in the request.
-    function nearlyMentionedDeliverables(forms, scope) {
-        var best = { materials: [], text: "" };
-        var bestLength = 0;
-        // With one character different, one half of the name stands exactly:
-        // look for the halves, then count the differences around them.
-        function slipOf(key) {
-            var half = Math.floor(key.length / 2);
-            var anchors = [{ part: key.slice(0, half), offset: 0 }, { part: key.slice(half), offset: half }];
-            for (var f = 0; f < forms.length; ++f) {
-                var form = forms[f];
-                for (var h = 0; h < anchors.length; ++h) {
-                    var part = anchors[h].part;
-                    for (var found = form.indexOf(part); found >= 0; found = form.indexOf(part, found + 1)) {
-                        var at = found - anchors[h].offset;
-                        if (at < 0 || at + key.length > form.length)
-                            continue;
-                        var differences = 0;
-                        for (var k = 0; k < key.length && differences < 2; ++k) {
-                            if (form.charAt(at + k) !== key.charAt(k))
-                                ++differences;
-                        }
-                        if (differences === 1)
-                            return form.slice(at, at + key.length);
-                    }
-                }
-            }
-            return "";
-        }
-        scope.forEach(function (m) {
-            var length = 0;
-            var slip = "";
-            materialKeys(m).forEach(function (key) {
-                if (key.length < data.minSlipNameLength || key.length <= length)
-                    return;
-                var found = slipOf(key);
-                if (found) {
-                    length = key.length;
-                    slip = found;
-                }
-            });
-            if (length === 0)
-                return;
-            if (length > bestLength) {
-                best = { materials: [m], text: slip };
-                bestLength = length;
-            } else if (length === bestLength) {
-                best.materials.push(m);
-            }
-        });
-        return best;
-    }
-
-    function mentionRegions(form, scope, projectSpans) {
+    function mentionRegions(index, form, projectSpans) {
         var found = [];
-        scope.forEach(function (m, position) {
-            materialKeys(m).forEach(function (key) {
-                policy.occurrences(form, key).forEach(function (span) {
-                    var insideProject = projectSpans.some(function (p) {
-                        return p.start <= span.start && span.end <= p.end && p.end - p.start > key.length;
-                    });
-                    if (!insideProject)
-                        found.push({ material: m, position: position, start: span.start, end: span.end });
+        for (var start = 0; start < form.length; ++start) {
+            index.lengths.forEach(function (length) {
+                var end = start + length;
+                if (end > form.length)
+                    return;
+                var entries = index.byKey.get(form.slice(start, end));
+                if (!entries || !policy.standsAlone(form, start, end))
+                    return;
+                var insideProject = projectSpans.some(function (p) {
+                    return p.start <= start && end <= p.end && p.end - p.start > length;
+                });
+                if (insideProject)
+                    return;
+                entries.forEach(function (e) {
+                    found.push({ material: e.material, position: e.position, start: start, end: end });
                 });
             });
-        });
+        }
         found.sort(function (a, b) {
             return (a.start - b.start) || ((b.end - b.start) - (a.end - a.start)) || (a.position - b.position);
         });
@@ -403,6 +403,46 @@ var AssignmentEngine = (function () {
             });
             return { start: region.start, end: region.end, materials: materials };
         });
+    }
+
+    // Rule: a recognition slip in a catalog name ("直播间背影" for "直播间背景"):
+    // a name of at least four characters standing in the request with exactly
+    // one character different. Such names are only ever suggested. The longest
+    // wins, equally long ones are all kept (catalog order). With one character
+    // different, one half of the name stands exactly: the halves are looked up,
+    // then the differences around them counted.
+    // Returns the deliverables and the text as it stands in the request.
+    function nearlyMentionedDeliverables(index, forms) {
+        var slips = [];
+        forms.forEach(function (form) {
+            for (var start = 0; start < form.length; ++start) {
+                index.halfLengths.forEach(function (length) {
+                    if (start + length > form.length)
+                        return;
+                    (index.byHalf.get(form.slice(start, start + length)) || []).forEach(function (e) {
+                        var at = start - e.offset;
+                        if (at < 0 || at + e.key.length > form.length)
+                            return;
+                        var differences = 0;
+                        for (var k = 0; k < e.key.length && differences < 2; ++k) {
+                            if (form.charCodeAt(at + k) !== e.key.charCodeAt(k))
+                                ++differences;
+                        }
+                        if (differences === 1)
+                            slips.push({ material: e.material, position: e.position, length: e.key.length, text: form.slice(at, at + e.key.length) });
+                    });
+                });
+            }
+        });
+        var bestLength = 0;
+        slips.forEach(function (s) { bestLength = Math.max(bestLength, s.length); });
+        var best = slips.filter(function (s) { return s.length === bestLength; }).sort(function (a, b) { return a.position - b.position; });
+        var materials = [];
+        best.forEach(function (s) {
+            if (materials.indexOf(s.material) < 0)
+                materials.push(s.material);
+        });
+        return { materials: materials, text: best.length > 0 ? best[0].text : "" };
     }
 
     // ---- recognition ----
@@ -776,14 +816,18 @@ var AssignmentEngine = (function () {
         var scope = project ? (project.id ? ctx.catalog.namableMaterials(project.id, revision) : [])
             : ctx.catalog.namableMaterials(null, revision);
         var target = targetOf(request, explicitName, ctx.projectNames);
-        var groups = mentionedDeliverables(forms, scope, named.spans);
+        var scopeKey = (project ? String(project.id) : "*") + (revision ? "|revision" : "");
+        if (!ctx.names.has(scopeKey))
+            ctx.names.set(scopeKey, nameIndex(scope));
+        var names = ctx.names.get(scopeKey);
+        var groups = mentionedDeliverables(names, forms, named.spans);
         if (groups.length > 0) {
             return groups.map(function (hits, k) {
                 return decideMentioned(ctx, request, k === 0 ? target : null, hits, project, named, targetID + (k === 0 ? "" : "." + k));
             });
         }
         if (!target) {
-            var nearly = nearlyMentionedDeliverables(forms, scope);
+            var nearly = nearlyMentionedDeliverables(names, forms);
             if (nearly.materials.length > 0)
                 return [decideMentioned(ctx, request, null, nearly.materials, project, named, targetID, nearly.text)];
         }
@@ -864,6 +908,7 @@ var AssignmentEngine = (function () {
             linked: linkedMaterialIDs(current, requesterIDs),
             requesterProjects: requesterProjects(current, requesterIDs, catalogView),
             projectNames: projectNameKeys(catalogView),
+            names: new Map(), // name indexes by scope
             screenshotProject: null,
         };
         var explicitNames = requests.map(function (r, i) { return i === 0 ? trim(recognition.deliverable) : ""; });

@@ -109,22 +109,26 @@ var CorvanePolicy = (function () {
     // Where key occurs in value (both search forms), as [start, end) spans. A key
     // that begins or ends with a Latin letter or a digit is not found inside a
     // longer word or number: "banner" is not in "banners", "618" not in "1618".
+    function sameKind(a, b) {
+        return (/[a-z]/.test(a) && /[a-z]/.test(b)) || (/[0-9]/.test(a) && /[0-9]/.test(b));
+    }
+
     function occurrences(value, key) {
         var out = [];
         if (!key)
             return out;
-        function sameKind(a, b) {
-            return (/[a-z]/.test(a) && /[a-z]/.test(b)) || (/[0-9]/.test(a) && /[0-9]/.test(b));
-        }
         for (var at = value.indexOf(key); at >= 0; at = value.indexOf(key, at + 1)) {
-            var end = at + key.length;
-            if (at > 0 && sameKind(value.charAt(at - 1), key.charAt(0)))
-                continue;
-            if (end < value.length && sameKind(value.charAt(end), key.charAt(key.length - 1)))
-                continue;
-            out.push({ start: at, end: end });
+            if (standsAlone(value, at, at + key.length))
+                out.push({ start: at, end: at + key.length });
         }
         return out;
+    }
+
+    // Whether value[start, end) is not part of a longer word or number.
+    function standsAlone(value, start, end) {
+        if (start > 0 && sameKind(value.charAt(start - 1), value.charAt(start)))
+            return false;
+        return !(end < value.length && sameKind(value.charAt(end), value.charAt(end - 1)));
     }
 
     // Rule: a request asks to change existing work when it carries a revision
@@ -403,6 +407,7 @@ var CorvanePolicy = (function () {
         matchKey: matchKey,
         searchForm: searchForm,
         occurrences: occurrences,
+        standsAlone: standsAlone,
         asksForRevision: asksForRevision,
         clauses: clauses,
         isConditional: isConditional,

@@ -164,6 +164,7 @@ std::vector<Row> evaluationRows()
     return {
         // The project named in front of the deliverable.
         {"project and deliverable run together", "R-LIN", {{"小林", "春季活动主视觉海报改一下颜色"}}, Assigned, {"S-KV"}},
+        {"run together, requester not resolved yet", nullptr, {{"小林", "春季活动主视觉海报改一下颜色"}}, Assigned, {"S-KV"}},
         {"project alias", "R-ZHOU", {{"小周", "春季上新的详情页首屏图换一下"}}, Assigned, {"S-DETAIL"}},
         {"project name with digits for numerals", "R-ZHOU", {{"小周", "双11大促主视觉海报背景太暗了，提亮一些"}}, Assigned, {"D-KV"}},
         {"project named by a stranger", "R-ZHOU", {{"小周", "春季活动详情页第三屏文案更新了 帮忙换下"}}, Assigned, {"S-DETAIL"}},
@@ -202,6 +203,8 @@ std::vector<Row> evaluationRows()
          {{"小周", "春季活动这边有两个小改动"}, {"小周", "详情页第二屏换个背景"}}, Assigned, {"S-DETAIL"}},
         {"chat with a mention and an emoji", "R-JIE", {{"阿杰", "@小设 主图的价格改成199🙏"}}, Assigned, {"D-MAIN"}},
         {"name broken across lines", "R-LIN", {{"小林", "主视觉\n海报的字体换成思源黑体"}}, Assigned, {"S-KV"}},
+        {"another deliverable as the reference", "R-LIN", {{"小林", "参考主视觉海报的风格，再出一版朋友圈海报"}},
+         Assigned, {"S-MOMENTS"}},
         {"the deliverable talked about comes first", "R-AMY", {{"Amy", "产品页的图参考首页banner的风格"}},
          Assigned, {"W-PRODUCT"}},
 
