@@ -65,9 +65,26 @@ var AssignmentEngine = (function () {
         function openMaterial(m) {
             return m !== null && m.available === true && m.completed !== true && openProject(m.projectID);
         }
+        // Deliverables by project, in catalog order: the rules look into one
+        // project's deliverables for many projects per call.
+        var byProject = new Map();
+        list(catalog.materials).forEach(function (m) {
+            if (!m || typeof m.projectID !== "string")
+                return;
+            if (!byProject.has(m.projectID))
+                byProject.set(m.projectID, []);
+            byProject.get(m.projectID).push(m);
+        });
         function openMaterialsOf(projectID) {
-            return list(catalog.materials).filter(function (m) {
-                return m && m.projectID === projectID && openMaterial(m);
+            return (byProject.get(projectID) || []).filter(openMaterial);
+        }
+        // Rule: a request that asks to change existing work may also name a
+        // finished deliverable (its demand reopens it); the deliverable and its
+        // project must still be available.
+        function namableMaterials(projectID, revision) {
+            var pool = projectID === null ? list(catalog.materials) : (byProject.get(projectID) || []);
+            return pool.filter(function (m) {
+                return m && (openMaterial(m) || (revision && m.available === true && openProject(m.projectID)));
             });
         }
         return {
@@ -78,6 +95,7 @@ var AssignmentEngine = (function () {
             openProject: openProject,
             openMaterial: openMaterial,
             openMaterialsOf: openMaterialsOf,
+            namableMaterials: namableMaterials,
             allOpenMaterials: function () {
                 return list(catalog.materials).filter(function (m) { return m && openMaterial(m); });
             },
@@ -122,16 +140,30 @@ var AssignmentEngine = (function () {
         });
     }
 
-    // Deliverables of the requester: those its current relations point to.
-    function linkedMaterialIDs(current, requesterID) {
+    function idList(value) {
+        return (Array.isArray(value) ? value : [value]).filter(function (id) { return typeof id === "string" && id !== ""; });
+    }
+
+    // Deliverables of the requester(s): those their current relations point to.
+    function linkedMaterialIDs(current, requesterIDs) {
+        var who = idList(requesterIDs);
         var ids = new Set();
-        if (requesterID) {
-            current.forEach(function (r) {
-                if (r.requesterID === requesterID && r.materialID)
-                    ids.add(r.materialID);
-            });
-        }
+        current.forEach(function (r) {
+            if (who.indexOf(r.requesterID) >= 0 && r.materialID)
+                ids.add(r.materialID);
+        });
         return ids;
+    }
+
+    // Available projects of the requester(s), latest relation first.
+    function requesterProjects(current, requesterIDs, catalogView) {
+        var who = idList(requesterIDs);
+        var out = [];
+        current.forEach(function (r) {
+            if (who.indexOf(r.requesterID) >= 0 && catalogView.openProject(r.projectID) && out.indexOf(r.projectID) < 0)
+                out.push(r.projectID);
+        });
+        return out;
     }
 
     // Catalog deliverables whose whole match key appears in the text; the
@@ -151,6 +183,266 @@ var AssignmentEngine = (function () {
             }
         });
         return best;
+    }
+
+    // Search keys of a project: its name and aliases (strong evidence), and its
+    // name without a generic ending such as "大促" (weak evidence).
+    function projectKeys(p) {
+        var strong = [];
+        [p.name].concat(list(p.aliases)).forEach(function (name) {
+            var key = policy.searchForm(name);
+            if (key.length >= 2 && strong.indexOf(key) < 0)
+                strong.push(key);
+        });
+        var weak = [];
+        var name = policy.normalized(p.name);
+        data.projectNameSuffixes.forEach(function (suffix) {
+            if (name.length > suffix.length && name.slice(-suffix.length) === suffix) {
+                var core = policy.searchForm(name.slice(0, -suffix.length));
+                if (core.length >= 2 && strong.indexOf(core) < 0 && weak.indexOf(core) < 0)
+                    weak.push(core);
+            }
+        });
+        return { strong: strong, weak: weak };
+    }
+
+    function projectNameKeys(catalogView) {
+        var keys = [];
+        list(catalogView.raw.projects).forEach(function (p) {
+            if (p && p.available === true)
+                keys = keys.concat(projectKeys(p).strong);
+        });
+        return keys;
+    }
+
+    // The projects a request names, in its search forms: every span where a
+    // project name stands, every project named by a strong name, and the
+    // project of the longest strong and of the longest weak name (each only
+    // when a single project holds it).
+    function namedProjects(catalogView, forms) {
+        var spans = forms.map(function () { return []; });
+        var strong = { ids: [], length: 0 };
+        var weak = { ids: [], length: 0 };
+        var strongAll = [];
+        function note(best, id, length) {
+            if (length > best.length) {
+                best.ids = [id];
+                best.length = length;
+            } else if (length === best.length && best.ids.indexOf(id) < 0) {
+                best.ids.push(id);
+            }
+        }
+        list(catalogView.raw.projects).forEach(function (p) {
+            if (!p || p.available !== true || typeof p.id !== "string")
+                return;
+            var keys = projectKeys(p);
+            forms.forEach(function (form, i) {
+                [[keys.strong, strong], [keys.weak, weak]].forEach(function (kind) {
+                    kind[0].forEach(function (key) {
+                        policy.occurrences(form, key).forEach(function (span) {
+                            spans[i].push(span);
+                            note(kind[1], p.id, key.length);
+                            if (kind[1] === strong && strongAll.indexOf(p.id) < 0)
+                                strongAll.push(p.id);
+                        });
+                    });
+                });
+            });
+        });
+        return {
+            spans: spans,
+            strongAll: strongAll,
+            strong: strong.ids.length === 1 ? strong.ids[0] : null,
+            weak: weak.ids.length === 1 ? weak.ids[0] : null,
+        };
+    }
+
+    // Search keys of a deliverable: its name and aliases, with and without the
+    // words that only name the form of the work, and its confirmed names.
+    // Kept for the length of one call (the catalog is the call's argument).
+    var keyCache = null;
+    function materialKeys(m) {
+        if (keyCache === null)
+            return searchKeysOf(m);
+        var keys = keyCache.get(m);
+        if (!keys) {
+            keys = searchKeysOf(m);
+            keyCache.set(m, keys);
+        }
+        return keys;
+    }
+
+    function searchKeysOf(m) {
+        var keys = [];
+        function add(key) {
+            if (key.length >= 2 && keys.indexOf(key) < 0)
+                keys.push(key);
+        }
+        [m.name].concat(list(m.aliases)).forEach(function (name) {
+            add(policy.searchForm(name));
+            add(policy.searchForm(policy.matchKey(name)));
+        });
+        list(m.confirmedAliases).forEach(function (a) {
+            if (a && typeof a.aliasNormalized === "string" && (!a.projectId || a.projectId === m.projectID))
+                add(policy.searchForm(a.aliasNormalized));
+        });
+        return keys;
+    }
+
+    // The names of the deliverables a request may name (its scope, in catalog
+    // order): each search key with the deliverables answering to it (and their
+    // position), and each half of a key long enough for the misread-name search
+    // with the keys it is half of. A request's text is then scanned once
+    // against it.
+    function nameIndex(scope) {
+        var byKey = new Map();
+        var byHalf = new Map();
+        var lengths = [];
+        var halfLengths = [];
+        function add(map, key, entry) {
+            var entries = map.get(key);
+            if (!entries)
+                map.set(key, entries = []);
+            entries.push(entry);
+        }
+        function note(numbers, n) {
+            if (numbers.indexOf(n) < 0)
+                numbers.push(n);
+        }
+        scope.forEach(function (m, position) {
+            materialKeys(m).forEach(function (key) {
+                add(byKey, key, { material: m, position: position });
+                note(lengths, key.length);
+                if (key.length < data.minSlipNameLength)
+                    return;
+                var half = Math.floor(key.length / 2);
+                add(byHalf, key.slice(0, half), { key: key, offset: 0, material: m, position: position });
+                add(byHalf, key.slice(half), { key: key, offset: half, material: m, position: position });
+                note(halfLengths, half);
+                note(halfLengths, key.length - half);
+            });
+        });
+        return { byKey: byKey, byHalf: byHalf, lengths: lengths, halfLengths: halfLengths };
+    }
+
+    // Rule: the deliverables a request names in full (name, alias or confirmed
+    // name, found whole in its search form) are the strongest evidence; a name
+    // that stands only inside a project's name does not count. Names that
+    // overlap compete for the same words: the longest wins, equally long ones
+    // are all kept (catalog order). Of separate names the first wins (it is what
+    // the sentence is about: "产品页的图参考首页banner"), unless the names are
+    // listed together ("主图和详情页", "主图、详情页"): then each is a request of
+    // its own. A name right after a reference word ("参考…") is not the work
+    // asked for. Returns the groups of equally good deliverables, first first.
+    function mentionedDeliverables(index, forms, projectSpans) {
+        for (var i = 0; i < forms.length; ++i) {
+            var form = forms[i];
+            var regions = mentionRegions(index, form, projectSpans[i]).filter(function (region) {
+                return !data.referenceWords.some(function (word) {
+                    return region.start >= word.length && form.slice(region.start - word.length, region.start) === word;
+                });
+            });
+            if (regions.length === 0)
+                continue;
+            var groups = [regions[0].materials];
+            for (var r = 1; r < regions.length; ++r) {
+                var between = form.slice(regions[r - 1].end, regions[r].start);
+                if (data.listJoiners.indexOf(between) < 0)
+                    break;
+                groups.push(regions[r].materials);
+            }
+            return groups;
+        }
+        return [];
+    }
+
+    function mentionRegions(index, form, projectSpans) {
+        var found = [];
+        for (var start = 0; start < form.length; ++start) {
+            index.lengths.forEach(function (length) {
+                var end = start + length;
+                if (end > form.length)
+                    return;
+                var entries = index.byKey.get(form.slice(start, end));
+                if (!entries || !policy.standsAlone(form, start, end))
+                    return;
+                var insideProject = projectSpans.some(function (p) {
+                    return p.start <= start && end <= p.end && p.end - p.start > length;
+                });
+                if (insideProject)
+                    return;
+                entries.forEach(function (e) {
+                    found.push({ material: e.material, position: e.position, start: start, end: end });
+                });
+            });
+        }
+        found.sort(function (a, b) {
+            return (a.start - b.start) || ((b.end - b.start) - (a.end - a.start)) || (a.position - b.position);
+        });
+        var regions = [];
+        found.forEach(function (f) {
+            var last = regions[regions.length - 1];
+            var length = f.end - f.start;
+            if (!last || f.start >= last.end) {
+                regions.push({ start: f.start, end: f.end, length: length, found: [f] });
+                return;
+            }
+            last.end = Math.max(last.end, f.end);
+            if (length > last.length) {
+                last.length = length;
+                last.found = [f];
+            } else if (length === last.length) {
+                last.found.push(f);
+            }
+        });
+        return regions.map(function (region) {
+            var materials = [];
+            region.found.sort(function (a, b) { return a.position - b.position; }).forEach(function (f) {
+                if (materials.indexOf(f.material) < 0)
+                    materials.push(f.material);
+            });
+            return { start: region.start, end: region.end, materials: materials };
+        });
+    }
+
+    // Rule: a recognition slip in a catalog name ("直播间背影" for "直播间背景"):
+    // a name of at least four characters standing in the request with exactly
+    // one character different. Such names are only ever suggested. The longest
+    // wins, equally long ones are all kept (catalog order). With one character
+    // different, one half of the name stands exactly: the halves are looked up,
+    // then the differences around them counted.
+    // Returns the deliverables and the text as it stands in the request.
+    function nearlyMentionedDeliverables(index, forms) {
+        var slips = [];
+        forms.forEach(function (form) {
+            for (var start = 0; start < form.length; ++start) {
+                index.halfLengths.forEach(function (length) {
+                    if (start + length > form.length)
+                        return;
+                    (index.byHalf.get(form.slice(start, start + length)) || []).forEach(function (e) {
+                        var at = start - e.offset;
+                        if (at < 0 || at + e.key.length > form.length)
+                            return;
+                        var differences = 0;
+                        for (var k = 0; k < e.key.length && differences < 2; ++k) {
+                            if (form.charCodeAt(at + k) !== e.key.charCodeAt(k))
+                                ++differences;
+                        }
+                        if (differences === 1)
+                            slips.push({ material: e.material, position: e.position, length: e.key.length, text: form.slice(at, at + e.key.length) });
+                    });
+                });
+            }
+        });
+        var bestLength = 0;
+        slips.forEach(function (s) { bestLength = Math.max(bestLength, s.length); });
+        var best = slips.filter(function (s) { return s.length === bestLength; }).sort(function (a, b) { return a.position - b.position; });
+        var materials = [];
+        best.forEach(function (s) {
+            if (materials.indexOf(s.material) < 0)
+                materials.push(s.material);
+        });
+        return { materials: materials, text: best.length > 0 ? best[0].text : "" };
     }
 
     // ---- recognition ----
@@ -184,35 +476,65 @@ var AssignmentEngine = (function () {
             if (detail || trim(recognition.title))
                 requests.push({ title: trim(recognition.title), detail: detail });
         }
-        return requests;
+        return { requests: requests, requesterName: requesterName };
     }
 
-    function targetOf(request, explicitName) {
+    // Rule: the requesters a capture comes from are the one the store resolved
+    // and the catalog requesters bearing the recognised requester's name; the
+    // relations of each count.
+    function requestersOf(assignment, catalogView, recognisedName) {
+        var ids = idList(idOrNull(assignment.requesterID));
+        var key = policy.normalized(recognisedName);
+        if (key) {
+            list(catalogView.raw.requesters).forEach(function (r) {
+                if (r && typeof r.id === "string" && policy.normalized(r.displayName) === key && ids.indexOf(r.id) < 0)
+                    ids.push(r.id);
+            });
+        }
+        return ids;
+    }
+
+    // A project name in front of a term belongs to the project, not to the
+    // deliverable: "春季活动海报" asks for a 海报 in 春季活动.
+    function withoutProjectName(name, projectNames) {
+        var chars = Array.from(name);
+        for (var i = chars.length - 1; i > 0; --i) {
+            if (projectNames.indexOf(policy.searchForm(chars.slice(0, i).join(""))) < 0)
+                continue;
+            var rest = trim(chars.slice(i).join("")).replace(/^的/, "");
+            if (policy.normalized(rest))
+                return rest;
+        }
+        return name;
+    }
+
+    function targetOf(request, explicitName, projectNames) {
         var name = trim(explicitName);
+        var target;
         if (name) {
             var found = policy.findTarget(name);
-            return {
+            target = {
                 entry: policy.entryOf(name),
                 rawTerm: found ? found.rawTerm : name,
                 name: name,
                 sourceText: request.detail || name,
                 conditional: policy.isConditional(request.detail),
             };
+        } else {
+            // The request text says more than its title; the title is the fallback.
+            target = policy.findTarget(request.detail) || policy.findTarget(request.title);
         }
-        // The request text says more than its title; the title is the fallback.
-        return policy.findTarget(request.detail) || policy.findTarget(request.title);
+        if (target)
+            target.name = withoutProjectName(target.name, projectNames);
+        return target;
     }
 
-    // Rule, first that applies: a locked project stays; a project named in the
-    // recognition and found by name; among the requester's projects (latest
-    // first) the first holding a deliverable of exactly the recognised name; the
-    // requester's latest project; the one project of the catalog holding such a
-    // deliverable; the capture's own project while it is available; none.
-    function decideProject(ctx) {
+    // A project that no text can change: the user's lock, or the project the
+    // recognition itself names.
+    function fixedProject(ctx) {
         var a = ctx.assignment;
         if (hasLock(a, "project") || hasLock(a, "material"))
             return { id: idOrNull(a.projectID), scope: "locked" };
-
         var named = trim(ctx.recognition.project);
         if (named) {
             var key = policy.normalized(named);
@@ -223,49 +545,57 @@ var AssignmentEngine = (function () {
             if (hits.length === 1)
                 return { id: hits[0].id, scope: "recognised-project" };
         }
+        return null;
+    }
 
-        var targetKey = ctx.target ? policy.matchKey(ctx.target.name) : "";
-        var requesterProjects = [];
-        if (ctx.requesterID) {
-            ctx.current.forEach(function (r) {
-                if (r.requesterID === ctx.requesterID && ctx.catalog.openProject(r.projectID)
-                    && requesterProjects.indexOf(r.projectID) < 0)
-                    requesterProjects.push(r.projectID);
-            });
-        }
-        for (var i = 0; i < requesterProjects.length && targetKey; ++i) {
-            var projectID = requesterProjects[i];
+    // Rule, for a request that names no catalog deliverable, first that applies:
+    // a fixed project (above); a project named in the request, else in the
+    // screenshot; among the requester's projects (latest first) the first
+    // holding a deliverable of exactly the recognised name; the requester's
+    // latest project; a project named by its short form ("双11"); the one
+    // project of the catalog holding such a deliverable; the capture's own
+    // project while it is available; none.
+    function decideProject(ctx, target, named) {
+        var fixed = fixedProject(ctx);
+        if (fixed)
+            return fixed;
+        if (named.strong)
+            return { id: named.strong, scope: "named-project" };
+        if (ctx.screenshotProject)
+            return ctx.screenshotProject;
+
+        var targetKey = target ? policy.matchKey(target.name) : "";
+        var projects = ctx.requesterProjects;
+        for (var i = 0; i < projects.length && targetKey; ++i) {
+            var projectID = projects[i];
             if (ctx.catalog.openMaterialsOf(projectID).some(function (m) { return answersTo(m, targetKey, projectID); }))
                 return { id: projectID, scope: "requester-project" };
         }
-        if (requesterProjects.length > 0)
-            return { id: requesterProjects[0], scope: "requester-recent" };
+        if (projects.length > 0)
+            return { id: projects[0], scope: "requester-recent" };
+        if (named.weak)
+            return { id: named.weak, scope: "named-project" };
 
         var owners = [];
         ctx.catalog.allOpenMaterials().forEach(function (m) {
-            var matches = targetKey ? answersTo(m, targetKey, m.projectID)
-                : mentionedMaterials(ctx.normalizedText, [m]).length > 0;
-            if (matches && owners.indexOf(m.projectID) < 0)
+            if (targetKey && answersTo(m, targetKey, m.projectID) && owners.indexOf(m.projectID) < 0)
                 owners.push(m.projectID);
         });
         if (owners.length === 1)
             return { id: owners[0], scope: "catalog" };
 
+        var a = ctx.assignment;
         if (a.projectID && ctx.catalog.openProject(a.projectID))
             return { id: a.projectID, scope: "capture" };
         return { id: null, scope: "none" };
     }
 
-    // The deliverable decision for one request within the decided project: an
-    // audit record (the store's DeliverableMatchAudit).
-    function decideMaterial(ctx, request, target, project, targetID) {
-        var projectID = project.id;
-        var scope = projectID ? ctx.catalog.openMaterialsOf(projectID) : [];
-        var audit = {
+    function newAudit(ctx, project, scopeSize, targetID, conditional) {
+        return {
             requesterId: ctx.requesterID || undefined,
-            projectId: projectID || undefined,
+            projectId: project.id || undefined,
             candidateStatus: "none",
-            scopeSize: scope.length,
+            scopeSize: scopeSize,
             topCandidates: [],
             recentScope: project.scope,
             decisionStatus: "NO_CANDIDATE",
@@ -274,37 +604,125 @@ var AssignmentEngine = (function () {
             ruleVersion: data.ruleVersion,
             vocabularyVersion: CorvaneLexicon.version,
             actionable: false,
-            conditional: target ? target.conditional === true : policy.isConditional(request.detail),
+            conditional: conditional,
         };
-        var linked = linkedMaterialIDs(ctx.current, ctx.requesterID);
+    }
 
-        function choose(material, how) {
-            audit.decisionStatus = "EXACT";
-            audit.chosenDeliverableId = material.id;
-            audit.reason = how + "「" + material.name + "」";
-            audit.needsReview = false;
-        }
-        function suggest(scores, why) {
-            audit.decisionStatus = "APPROX_SUGGEST_PENDING";
-            audit.suggestions = scores;
-            audit.reason = why;
-            audit.needsReview = true;
-        }
+    function choose(audit, material, how) {
+        audit.decisionStatus = "EXACT";
+        audit.chosenDeliverableId = material.id;
+        audit.reason = how + "「" + material.name + "」";
+        audit.needsReview = false;
+    }
 
-        if (!target) {
-            // Rule: without a vocabulary term, a request that spells out the
-            // whole name of one of the project's deliverables means that one.
-            var mentioned = mentionedMaterials(policy.normalized(request.title + request.detail), scope);
-            if (mentioned.length === 1) {
-                audit.candidateStatus = "catalog";
-                audit.candidateRaw = mentioned[0].name;
-                audit.candidateNormalized = policy.matchKey(mentioned[0].name);
-                audit.sourceText = request.detail || undefined;
-                audit.topCandidates = rankScores(mentioned[0].name, scope).slice(0, 5);
-                choose(mentioned[0], "需求文字提到交付项");
+    function suggest(audit, scores, why) {
+        audit.decisionStatus = "APPROX_SUGGEST_PENDING";
+        audit.suggestions = scores;
+        audit.reason = why;
+        audit.needsReview = true;
+    }
+
+    function fullScores(materials) {
+        return materials.slice(0, data.maxSuggestions).map(function (m) {
+            return { id: m.id, score: 1, coreMatch: true };
+        });
+    }
+
+    // Rule: of several deliverables named equally well, the one the requester
+    // works on; else, unless the project is settled, the first of the
+    // requester's projects (latest first), of a project named by its short form
+    // and of the capture's own project that holds any of them, taking its one
+    // deliverable or suggesting its several; else all are suggested.
+    function pickMentioned(ctx, hits, project, named) {
+        if (hits.length === 1)
+            return { chosen: hits[0], scope: "catalog-name" };
+        var own = hits.filter(function (m) { return ctx.linked.has(m.id); });
+        if (own.length === 1)
+            return { chosen: own[0], scope: "requester-material" };
+        if (own.length > 1)
+            hits = own;
+        if (!project) {
+            var order = ctx.requesterProjects.map(function (id) { return { id: id, scope: "requester-project" }; });
+            if (named.weak)
+                order.push({ id: named.weak, scope: "named-project" });
+            var captureProject = idOrNull(ctx.assignment.projectID);
+            if (captureProject && ctx.catalog.openProject(captureProject))
+                order.push({ id: captureProject, scope: "capture" });
+            for (var i = 0; i < order.length; ++i) {
+                var within = hits.filter(function (m) { return m.projectID === order[i].id; });
+                if (within.length === 1)
+                    return { chosen: within[0], scope: order[i].scope };
+                if (within.length > 1)
+                    return { suggested: within, projectID: order[i].id, scope: order[i].scope };
             }
-            return audit;
         }
+        var projects = [];
+        hits.forEach(function (m) {
+            if (projects.indexOf(m.projectID) < 0)
+                projects.push(m.projectID);
+        });
+        return { suggested: hits, projectID: projects.length === 1 ? projects[0] : null, scope: "catalog-name" };
+    }
+
+    // The decision for a request that names catalog deliverables; a nearly
+    // named one is suggested, never chosen.
+    function decideMentioned(ctx, request, target, hits, project, named, targetID, slip) {
+        var nearly = typeof slip === "string" && slip !== "";
+        var pick = pickMentioned(ctx, hits, project, named);
+        if (nearly && pick.chosen) {
+            pick.suggested = [pick.chosen];
+            pick.projectID = pick.chosen.projectID;
+            pick.chosen = null;
+        }
+        var lead = pick.chosen || pick.suggested[0];
+        // The title names the chosen deliverable as the catalog spells it when
+        // the vocabulary term found is part of that name ("主视觉海报", not "主视觉").
+        if (target && pick.chosen && policy.searchForm(pick.chosen.name).indexOf(policy.searchForm(target.rawTerm)) >= 0) {
+            target = copy(target);
+            target.name = pick.chosen.name;
+        }
+        var decided = project || { id: pick.chosen ? pick.chosen.projectID : pick.projectID, scope: pick.scope };
+        var scope = decided.id ? ctx.catalog.openMaterialsOf(decided.id) : [];
+        var audit = newAudit(ctx, decided, scope.length, targetID, policy.isConditional(request.detail));
+        audit.candidateStatus = "catalog";
+        audit.candidateRaw = lead.name;
+        audit.candidateNormalized = policy.matchKey(lead.name);
+        audit.sourceText = request.detail || undefined;
+        if (target) {
+            audit.rawTerm = target.rawTerm;
+            if (target.entry) {
+                audit.standardID = target.entry.id;
+                audit.standardName = target.entry.name;
+            }
+        }
+        audit.topCandidates = rankScores(lead.name, scope).slice(0, 5);
+        if (pick.chosen && pick.chosen.completed === true)
+            choose(audit, pick.chosen, "需求要修改已完成的交付项");
+        else if (pick.chosen)
+            choose(audit, pick.chosen, "需求文字提到交付项");
+        else if (nearly) {
+            // The text as read becomes the candidate, so that confirming it
+            // teaches the catalog this reading.
+            audit.candidateRaw = slip;
+            audit.candidateNormalized = policy.matchKey(slip);
+            suggest(audit, pick.suggested.slice(0, data.maxSuggestions).map(function (m) { return bestScore(slip, m); }),
+                    "识别到「" + slip + "」，与「" + lead.name + "」相近，请确认");
+        }
+        else
+            suggest(audit, fullScores(pick.suggested), "需求提到的交付项有多个同名，请确认");
+        return { project: decided, target: target, audit: audit, named: true };
+    }
+
+    // The deliverable decision for a request that names no catalog deliverable,
+    // within the decided project: an audit record (the store's
+    // DeliverableMatchAudit).
+    function decideMaterial(ctx, request, target, project, targetID) {
+        var projectID = project.id;
+        var scope = projectID ? ctx.catalog.openMaterialsOf(projectID) : [];
+        var audit = newAudit(ctx, project, scope.length, targetID,
+                             target ? target.conditional === true : policy.isConditional(request.detail));
+        if (!target)
+            return audit;
 
         var key = policy.matchKey(target.name);
         audit.candidateRaw = target.name;
@@ -323,29 +741,35 @@ var AssignmentEngine = (function () {
         // chooses among them.
         var exact = scope.filter(function (m) { return answersTo(m, key, projectID); });
         if (exact.length > 1) {
-            var own = exact.filter(function (m) { return linked.has(m.id); });
+            var own = exact.filter(function (m) { return ctx.linked.has(m.id); });
             if (own.length === 1)
                 exact = own;
         }
         if (exact.length === 1) {
-            choose(exact[0], "交付项名称一致");
+            choose(audit, exact[0], "交付项名称一致");
             return audit;
         }
         if (exact.length > 1) {
-            suggest(exact.slice(0, data.maxSuggestions).map(function (m) {
-                return { id: m.id, score: 1, coreMatch: true };
-            }), "项目内有多个同名交付项，请确认");
+            suggest(audit, fullScores(exact), "项目内有多个同名交付项，请确认");
             return audit;
         }
 
         // Rule: a close name (score at least 0.55) is only suggested; when one
-        // leads the next by 0.15 it is the only suggestion.
+        // leads the next by 0.15 it is the only suggestion. The exception: of the
+        // close names of the same vocabulary term, exactly one is a deliverable
+        // the requester works on; that one is meant ("banner" from the person
+        // who works on "首页Banner").
         var close = audit.topCandidates.filter(function (s) { return s.score >= data.closeScore; });
+        var ownClose = close.filter(function (s) { return s.coreMatch && ctx.linked.has(s.id); });
+        if (ownClose.length === 1) {
+            choose(audit, ctx.catalog.material(ownClose[0].id), "需求人负责的同类交付项");
+            return audit;
+        }
         if (close.length > 0) {
             var clear = close.length === 1 || close[0].score - close[1].score >= data.clearLead;
             var picks = clear ? [close[0]] : close.slice(0, data.maxSuggestions);
             var first = ctx.catalog.material(picks[0].id);
-            suggest(picks, "识别到「" + target.name + "」，与「" + first.name + "」相近，请确认");
+            suggest(audit, picks, "识别到「" + target.name + "」，与「" + first.name + "」相近，请确认");
             return audit;
         }
 
@@ -374,11 +798,48 @@ var AssignmentEngine = (function () {
         return audit;
     }
 
-    function contentReview(request, target) {
+    function searchForms(request, explicitName) {
+        return [explicitName, request.title, request.detail].map(policy.searchForm).filter(function (f) { return f !== ""; });
+    }
+
+    // One request's decision: its project, its vocabulary target (for titles)
+    // and its deliverable audit. Catalog names come first; a vocabulary term
+    // only helps where the request names none; a catalog name with one
+    // character misread is offered where neither helps.
+    function decideRequest(ctx, request, explicitName, targetID) {
+        var forms = searchForms(request, explicitName);
+        var named = namedProjects(ctx.catalog, forms);
+        var project = fixedProject(ctx)
+            || (named.strong ? { id: named.strong, scope: "named-project" } : null)
+            || ctx.screenshotProject;
+        var revision = policy.asksForRevision(request.title + "\n" + request.detail);
+        var scope = project ? (project.id ? ctx.catalog.namableMaterials(project.id, revision) : [])
+            : ctx.catalog.namableMaterials(null, revision);
+        var target = targetOf(request, explicitName, ctx.projectNames);
+        var scopeKey = (project ? String(project.id) : "*") + (revision ? "|revision" : "");
+        if (!ctx.names.has(scopeKey))
+            ctx.names.set(scopeKey, nameIndex(scope));
+        var names = ctx.names.get(scopeKey);
+        var groups = mentionedDeliverables(names, forms, named.spans);
+        if (groups.length > 0) {
+            return groups.map(function (hits, k) {
+                return decideMentioned(ctx, request, k === 0 ? target : null, hits, project, named, targetID + (k === 0 ? "" : "." + k));
+            });
+        }
+        if (!target) {
+            var nearly = nearlyMentionedDeliverables(names, forms);
+            if (nearly.materials.length > 0)
+                return [decideMentioned(ctx, request, null, nearly.materials, project, named, targetID, nearly.text)];
+        }
+        project = project || decideProject(ctx, target, named);
+        return [{ project: project, target: target, audit: decideMaterial(ctx, request, target, project, targetID), named: target !== null }];
+    }
+
+    function contentReview(request, conditional) {
         var reasons = [];
         if (!request.detail)
             reasons.push("未识别到需求内容");
-        if (target ? target.conditional : policy.isConditional(request.detail))
+        if (conditional)
             reasons.push("需求带有条件，请确认是否执行");
         return reasons;
     }
@@ -421,41 +882,70 @@ var AssignmentEngine = (function () {
     }
 
     function processOCR(recognition, assignment, catalog, relations, titleContext) {
+        keyCache = new Map();
+        try {
+            return decideRecognition(recognition, assignment, catalog, relations, titleContext);
+        } finally {
+            keyCache = null;
+        }
+    }
+
+    function decideRecognition(recognition, assignment, catalog, relations, titleContext) {
         recognition = object(recognition);
         assignment = requireObject(assignment, "processOCR: the assignment");
         titleContext = object(titleContext);
         var catalogView = view(catalog);
         var known = catalogView.requester(idOrNull(assignment.requesterID));
-        var requests = readRequests(recognition, known ? known.displayName : "");
+        var read = readRequests(recognition, known ? known.displayName : "");
+        var requests = read.requests.length > 0 ? read.requests : [{ title: "", detail: "" }];
+        var current = policy.currentRelations(catalog, relations);
+        var requesterIDs = requestersOf(assignment, catalogView, read.requesterName);
         var ctx = {
             recognition: recognition,
             assignment: assignment,
             catalog: catalogView,
-            current: policy.currentRelations(catalog, relations),
-            requesterID: idOrNull(assignment.requesterID),
-            normalizedText: policy.normalized(requests.map(function (r) { return r.title + r.detail; }).join("")),
+            requesterID: requesterIDs[0] || null,
+            linked: linkedMaterialIDs(current, requesterIDs),
+            requesterProjects: requesterProjects(current, requesterIDs, catalogView),
+            projectNames: projectNameKeys(catalogView),
+            names: new Map(), // name indexes by scope
+            screenshotProject: null,
         };
-        var targets = requests.map(function (r, i) { return targetOf(r, i === 0 ? recognition.deliverable : ""); });
-        // The request the capture stands for: the first that names a deliverable.
-        var primary = Math.max(0, targets.findIndex(function (t) { return t !== null; }));
-        var first = requests[primary] || { title: "", detail: "" };
-        ctx.target = targets[primary] || null;
-        var project = decideProject(ctx);
+        var explicitNames = requests.map(function (r, i) { return i === 0 ? trim(recognition.deliverable) : ""; });
+        // The one project named anywhere in the screenshot holds for its
+        // messages that name none.
+        var allForms = [];
+        requests.forEach(function (r, i) { allForms = allForms.concat(searchForms(r, explicitNames[i])); });
+        var screenshotNamed = namedProjects(catalogView, allForms).strongAll;
+        if (screenshotNamed.length === 1)
+            ctx.screenshotProject = { id: screenshotNamed[0], scope: "named-project" };
         var captureID = text(titleContext.captureID) || "request";
 
+        // One decision per request, or per deliverable of a request that lists several.
+        var decisions = [];
+        requests.forEach(function (r, i) {
+            decideRequest(ctx, r, explicitNames[i], captureID + "#" + i).forEach(function (d) {
+                d.request = r;
+                decisions.push(d);
+            });
+        });
+        // The request the capture stands for: the first that names a deliverable.
+        var primary = Math.max(0, decisions.findIndex(function (d) { return d.named; }));
+        var first = decisions[primary].request;
         var options = [];
-        targets.forEach(function (target, i) {
-            if (!target)
+        decisions.forEach(function (d) {
+            if (!d.named)
                 return;
-            var option = decideMaterial(ctx, requests[i], target, project, captureID + "#" + i);
-            var title = CorvaneTitles.generate({ recognisedTitle: requests[i].title, detail: requests[i].detail, target: target, titleContext: {} });
-            var reasons = contentReview(requests[i], target);
+            var option = d.audit;
+            var title = CorvaneTitles.generate({ recognisedTitle: d.request.title, detail: d.request.detail, target: d.target, titleContext: {} });
+            var reasons = contentReview(d.request, option.conditional === true);
             option.generatedTitle = title.title;
             option.semanticNeedsReview = reasons.length > 0;
             option.reviewReasons = reasons;
             options.push(option);
         });
         var distinct = new Set(options.map(decisionKey));
+        var project = decisions[primary].project;
 
         var audit, realDemand, detail, review;
         if (distinct.size >= 2 && !hasLock(assignment, "material")) {
@@ -480,16 +970,15 @@ var AssignmentEngine = (function () {
             realDemand = options.some(function (o) { return !o.conditional; });
             review = [];
         } else {
-            var target = ctx.target;
-            audit = target ? options[0] : decideMaterial(ctx, first, null, project, captureID + "#" + primary);
+            audit = decisions[primary].audit;
             detail = first.detail;
-            review = contentReview(first, target);
+            review = contentReview(first, audit.conditional === true);
             audit.semanticNeedsReview = review.length > 0;
             audit.reviewReasons = review;
             realDemand = !!(audit.candidateRaw) && audit.conditional !== true;
         }
 
-        var title = CorvaneTitles.generate({ recognisedTitle: first.title, detail: first.detail, target: ctx.target, titleContext: titleContext });
+        var title = CorvaneTitles.generate({ recognisedTitle: first.title, detail: first.detail, target: decisions[primary].target, titleContext: titleContext });
         return {
             assignment: proposeAssignment(assignment, project, audit, realDemand),
             title: title.title,

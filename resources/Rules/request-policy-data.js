@@ -25,8 +25,31 @@ var CorvanePolicyData = (function () {
             "帮忙", "麻烦", "需要", "设计", "出", "做", "画", "弄", "改", "换", "加", "补", "要",
             "一张", "一个", "一套", "一份", "一版", "几张", "两张", "三张",
             "张", "个", "套", "份", "幅", "款", "下", "的", "把", "给", "和", "与", "及", "再",
+            "参考", "按照", "照着", "仿照", "借鉴", "沿用", "对照",
         ],
         maxQualifierLength: 8,
+
+        // Generic endings of project names: "双11" in a request points at the
+        // project "双十一大促" only as weak evidence, after the requester's own
+        // projects.
+        projectNameSuffixes: ["大促", "活动", "项目", "专题"],
+
+        // Words asking to change existing work. A finished deliverable named in
+        // such a request is the one meant (its demand reopens it); in any other
+        // request a finished deliverable is left alone.
+        revisionWords: ["改", "调", "换", "更新", "优化", "替换", "修", "删", "去掉"],
+
+        // What stands between deliverable names that a request lists together,
+        // in the search form (punctuation such as "、" is already gone).
+        listJoiners: ["", "和", "跟", "与", "及", "以及", "还有"],
+
+        // Words after which a deliverable name is a reference for the work,
+        // not the work asked for ("参考主视觉海报的风格，出一版朋友圈海报").
+        referenceWords: ["参考", "按照", "照着", "仿照", "借鉴", "沿用", "对照"],
+
+        // Catalog names at least this long are still offered when the request
+        // holds them with one character misread.
+        minSlipNameLength: 4,
 
         // A recognised name longer than this is a sentence, not a deliverable name.
         maxDeliverableNameLength: 40,

@@ -23,19 +23,40 @@ var CorvanePolicy = (function () {
         return text(value).replace(/^[\s\u3000\ufeff]+|[\s\u3000\ufeff]+$/g, "");
     }
 
+    // Catalog names are compared again on every call; these forms are pure
+    // functions of the text, so short texts (names, not messages) are kept, up
+    // to a bound, for the life of the engine. The answers do not depend on what
+    // is kept.
+    function remembered(form) {
+        var kept = new Map();
+        return function (value) {
+            var key = text(value);
+            if (key.length > 64)
+                return form(key);
+            var known = kept.get(key);
+            if (known !== undefined)
+                return known;
+            if (kept.size >= 20000)
+                kept.clear();
+            known = form(key);
+            kept.set(key, known);
+            return known;
+        };
+    }
+
     // Rule: the comparison form of a name is its Unicode compatibility
     // normalisation (NFKC: full-width letters and digits become ASCII), in lower
     // case, with white space and punctuation removed. Two names are the same
     // name when these forms are equal.
-    function normalized(value) {
-        return text(value).normalize("NFKC").toLowerCase().replace(SEPARATORS, "");
-    }
+    var normalized = remembered(function (value) {
+        return value.normalize("NFKC").toLowerCase().replace(SEPARATORS, "");
+    });
 
     // Rule: the match key of a deliverable name is its normalized form without a
     // trailing version mark ("v2") or words that only name the form of the work
     // ("设计稿", "终稿", "物料" …), repeated while one applies. A name that would
     // become empty keeps its normalized form.
-    function matchKey(value) {
+    var matchKey = remembered(function (value) {
         var key = normalized(value);
         var changed = true;
         while (changed) {
@@ -55,6 +76,66 @@ var CorvanePolicy = (function () {
             }
         }
         return key;
+    });
+
+    var CHINESE_DIGITS = { "零": 0, "〇": 0, "一": 1, "二": 2, "两": 2, "三": 3, "四": 4, "五": 5, "六": 6, "七": 7, "八": 8, "九": 9 };
+    var CHINESE_UNITS = { "十": 10, "百": 100, "千": 1000 };
+    var CHINESE_NUMBER = /[零〇一二两三四五六七八九十百千]+/g;
+
+    // "双十一" -> "双11", "二零二六" -> "2026": a run of Chinese numerals as digits.
+    function chineseNumber(run) {
+        var chars = Array.from(run);
+        if (!chars.some(function (c) { return c in CHINESE_UNITS; }))
+            return chars.map(function (c) { return String(CHINESE_DIGITS[c]); }).join("");
+        var total = 0, digit = -1;
+        chars.forEach(function (c) {
+            if (c in CHINESE_UNITS) {
+                total += (digit < 0 ? 1 : digit) * CHINESE_UNITS[c];
+                digit = -1;
+            } else {
+                digit = CHINESE_DIGITS[c];
+            }
+        });
+        return String(total + Math.max(digit, 0));
+    }
+
+    // Rule: names are looked for in a request in their search form: the
+    // normalized form with Chinese numerals written as digits, so "双11" in chat
+    // finds "双十一大促" in the catalog. Both sides go through the same folding.
+    var searchForm = remembered(function (value) {
+        return normalized(value).replace(CHINESE_NUMBER, chineseNumber);
+    });
+
+    // Where key occurs in value (both search forms), as [start, end) spans. A key
+    // that begins or ends with a Latin letter or a digit is not found inside a
+    // longer word or number: "banner" is not in "banners", "618" not in "1618".
+    function sameKind(a, b) {
+        return (/[a-z]/.test(a) && /[a-z]/.test(b)) || (/[0-9]/.test(a) && /[0-9]/.test(b));
+    }
+
+    function occurrences(value, key) {
+        var out = [];
+        if (!key)
+            return out;
+        for (var at = value.indexOf(key); at >= 0; at = value.indexOf(key, at + 1)) {
+            if (standsAlone(value, at, at + key.length))
+                out.push({ start: at, end: at + key.length });
+        }
+        return out;
+    }
+
+    // Whether value[start, end) is not part of a longer word or number.
+    function standsAlone(value, start, end) {
+        if (start > 0 && sameKind(value.charAt(start - 1), value.charAt(start)))
+            return false;
+        return !(end < value.length && sameKind(value.charAt(end), value.charAt(end - 1)));
+    }
+
+    // Rule: a request asks to change existing work when it carries a revision
+    // word ("改", "换", "调整" …).
+    function asksForRevision(value) {
+        var t = text(value);
+        return data.revisionWords.some(function (w) { return t.indexOf(w) >= 0; });
     }
 
     function clauses(value) {
@@ -324,6 +405,10 @@ var CorvanePolicy = (function () {
         trim: trim,
         normalized: normalized,
         matchKey: matchKey,
+        searchForm: searchForm,
+        occurrences: occurrences,
+        standsAlone: standsAlone,
+        asksForRevision: asksForRevision,
         clauses: clauses,
         isConditional: isConditional,
         entryOf: entryOf,
