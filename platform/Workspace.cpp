@@ -8,7 +8,9 @@
 
 #include "platform/Queues.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <string_view>
@@ -26,6 +28,24 @@ constexpr std::array<std::string_view, 14> kProgramTypes = {
     "text/x-python3",               "application/x-ms-dos-executable", "application/x-msdownload",
     "application/vnd.appimage",     "application/x-java-archive",
 };
+
+// Our own look at the name and first bytes, so that a desktop without a MIME
+// database still refuses launchers, binaries and executable scripts.
+bool looksLikeProgram(const std::string& path, bool executable)
+{
+    const std::string_view suffix = ".desktop";
+    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+        return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    char head[4] = {};
+    const ssize_t n = ::read(fd, head, sizeof head);
+    ::close(fd);
+    if (n >= 4 && std::string_view(head, 4) == "\x7f" "ELF")
+        return true;
+    return executable && n >= 2 && head[0] == '#' && head[1] == '!';
+}
 
 } // namespace
 
@@ -78,7 +98,7 @@ std::optional<std::string> refusal(const QUrl& file)
     if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::string(kNotRegularFile);
     const bool executable = (status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
-    if (isProgramType(contentType(path), executable))
+    if (looksLikeProgram(path, executable) || isProgramType(contentType(path), executable))
         return std::string(kRefusedProgram);
     return std::nullopt;
 }
