@@ -190,7 +190,11 @@ void IslandController::reposition(bool animateOpening)
                   && !m_environment.kit.accessibility->reduceMotion();
 
     // Applied at once; the only animation of the opening is the shell's reveal.
-    const double height = primaryScreenHeight() > 0 ? primaryScreenHeight() : screenTop;
+    // Qt's rectangles hang from the primary screen's top: the screen at the origin.
+    double height = primaryScreenHeight();
+    for (const IslandScreen& candidate : m_screens->screens())
+        if (candidate.frame.topLeft() == QPointF(0, 0))
+            height = candidate.frame.height();
     m_panel->setGeometry(qtRectFromIsland(layout.frame, height));
     m_shell->setGeometry(0, 0, static_cast<int>(layout.frame.width()), static_cast<int>(layout.frame.height()));
     m_shell->setLayout(layout);

@@ -209,8 +209,11 @@ void IslandController::showReceiptDetails(const ImportReceipt& receipt)
                       QStringLiteral("操作 ") + QString::fromStdString(receipt.id) + QStringLiteral(" · 需求 ")
                           + QString::fromStdString(receipt.taskID));
     QWidget* body = dialog->body;
-    const double bodyWidth = body->width();
-    const double bodyHeight = dialog->bodyScroll ? dialog->bodyScroll->height() : body->height();
+    // The body's frame from the dialog's own geometry: the window is laid out
+    // for real only once it shows.
+    const QRectF bodyFrame = islandDialogMetrics(560, height, true).bodyScroll;
+    const double bodyWidth = bodyFrame.width();
+    const double bodyHeight = bodyFrame.height();
     label(body, QString::fromStdString(receipt.taskTitle), 18, QFont::Medium, IslandInk::text(),
           QRectF(0, 0, bodyWidth, 30), Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -219,8 +222,11 @@ void IslandController::showReceiptDetails(const ImportReceipt& receipt)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    OverlayScrollStyle::apply(scroll);
     auto* document = new FlippedWorkView();
+    document->setAutoFillBackground(false);
     const double D = scroll->width();
     document->resize(static_cast<int>(D), items * 62);
     for (int index = 0; index < items; ++index) {

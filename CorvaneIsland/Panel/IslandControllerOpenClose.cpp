@@ -136,13 +136,8 @@ bool IslandController::handleApplicationEvent(QObject* receiver, QEvent* event)
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(receiver);
-    // An event the widget ignores travels on to its parents, passing here
-    // again: only its first delivery counts.
-    const auto* input = static_cast<QInputEvent*>(event);
-    if (!widget || (event == m_lastApplicationEvent && input->timestamp() == m_lastApplicationTimestamp))
+    if (!widget)
         return false;
-    m_lastApplicationEvent = event;
-    m_lastApplicationTimestamp = input->timestamp();
     const bool inPanel = widget->window() == m_panel.get();
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -164,6 +159,12 @@ bool IslandController::handleApplicationEvent(QObject* receiver, QEvent* event)
         return false;
     }
     auto* mouse = static_cast<QMouseEvent*>(event);
+    // A click the widget ignores travels on to its parents, passing here
+    // again: only its first delivery counts.
+    if (event == m_lastApplicationEvent && mouse->timestamp() == m_lastApplicationTimestamp)
+        return false;
+    m_lastApplicationEvent = event;
+    m_lastApplicationTimestamp = mouse->timestamp();
     if ((mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) && !inPanel)
         outsideClick();
     return false;
