@@ -74,6 +74,7 @@ NotchShell::~NotchShell() = default;
 void NotchShell::setLayout(const std::optional<NotchLayout>& layout)
 {
     m_layout = layout;
+    m_bodyCache = QImage();
 }
 
 void NotchShell::updateMaterial()
@@ -158,7 +159,25 @@ void NotchShell::paintEvent(QPaintEvent*)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(rect(), Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    paintBody(painter);
+    if (m_reveal) {
+        paintBody(painter); // the outline changes every frame
+        return;
+    }
+    // The body only changes with the layout, the size and the display options:
+    // drawn once, then copied.
+    const double ratio = devicePixelRatioF();
+    const bool opaque = m_accessibility.prefersOpaque();
+    if (m_bodyCache.isNull() || m_bodyCacheSize != size() || m_bodyCacheRatio != ratio || m_bodyCacheOpaque != opaque) {
+        m_bodyCache = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_bodyCache.setDevicePixelRatio(ratio);
+        m_bodyCache.fill(Qt::transparent);
+        QPainter cache(&m_bodyCache);
+        paintBody(cache);
+        m_bodyCacheSize = size();
+        m_bodyCacheRatio = ratio;
+        m_bodyCacheOpaque = opaque;
+    }
+    painter.drawImage(QPointF(0, 0), m_bodyCache);
 }
 
 void NotchShell::paintBody(QPainter& painter) const

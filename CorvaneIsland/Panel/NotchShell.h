@@ -10,6 +10,8 @@
 #include "island-core/NotchLayout.h"
 #include "platform/Scheduler.h"
 
+#include <QImage>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -72,6 +74,10 @@ private:
     bool m_backdropVisible = false;
     std::optional<Reveal> m_reveal;
     std::unique_ptr<Ticker> m_ticker;
+    mutable QImage m_bodyCache; // dropped by setLayout()
+    QSize m_bodyCacheSize;
+    double m_bodyCacheRatio = 0;
+    bool m_bodyCacheOpaque = false;
 };
 
 } // namespace corvane
