@@ -47,6 +47,44 @@ bool carriesImage(const QMimeData& data)
     return data.hasFormat(QStringLiteral("image/png")) || data.hasFormat(QStringLiteral("image/tiff"));
 }
 
+// Covers the surface's views and hands every click to the surface.
+class DropSurfaceShield final : public QWidget {
+public:
+    explicit DropSurfaceShield(DropSurface& surface) : QWidget(&surface), m_surface(surface)
+    {
+        setObjectName(QStringLiteral("corvane-island-shield"));
+        setAttribute(Qt::WA_NoSystemBackground);
+        hide();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        m_surface.window()->activateWindow();
+        m_surface.setFocus(Qt::MouseFocusReason);
+        m_surface.handleClick(mapTo(&m_surface, event->position()));
+    }
+    void mouseReleaseEvent(QMouseEvent*) override {}
+
+private:
+    DropSurface& m_surface;
+};
+
+void DropSurface::setShielded(bool shielded)
+{
+    if (!m_shield)
+        m_shield = new DropSurfaceShield(*this);
+    m_shield->setGeometry(rect());
+    m_shield->setVisible(shielded);
+    if (shielded)
+        m_shield->raise();
+}
+
+bool DropSurface::shielded() const
+{
+    return m_shield && m_shield->isVisibleTo(this);
+}
+
 DropSurface::DropSurface(QWidget* parent) : QWidget(parent)
 {
     setAcceptDrops(true);
@@ -102,7 +140,7 @@ void DropSurface::keyPressEvent(QKeyEvent* event)
 void DropSurface::dragEnterEvent(QDragEnterEvent* event)
 {
     const std::vector<QUrl> urls = dropURLs(*event->mimeData());
-    if (urls.empty() && !carriesImage(*event->mimeData())) {
+    if (urls.empty() && (!carriesImage(*event->mimeData()) || (controller && controller->shelfStorageBusy()))) {
         event->ignore();
         return;
     }
@@ -155,9 +193,7 @@ void DropSurface::dropEvent(QDropEvent* event)
     const QPointF point = surfacePoint(event->position());
     bool taken = false;
     if (controller->shelfImageDrag()) {
-        // Image data goes to the shelf's staging, which the shelf plugs in.
-        const auto target = controller->target(point);
-        taken = target && target->kind == DropTarget::Kind::shelf;
+        taken = controller->receiveImage(*event->mimeData(), point);
     } else {
         taken = controller->receive(dropURLs(*event->mimeData()), point);
     }

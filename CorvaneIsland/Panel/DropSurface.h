@@ -42,6 +42,9 @@ public:
     explicit DropSurface(QWidget* parent = nullptr);
 
     QPointer<IslandController> controller;
+    // Shows or hides the shield that keeps clicks from the views inside.
+    void setShielded(bool shielded);
+    bool shielded() const;
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -57,8 +60,11 @@ protected:
     // Clicks in the top band toggle the island.
     virtual void handleClick(QPointF local);
 
+    friend class DropSurfaceShield;
+
 private:
     int m_dragToken = 0;
+    QWidget* m_shield = nullptr;
 };
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 #include "CorvaneIsland/Panel/IslandController.h"
 
 #include "CorvaneIsland/Kit/AccessibilitySettings.h"
+#include "CorvaneIsland/Kit/IslandMenu.h"
 #include "CorvaneIsland/Kit/ActionButton.h"
 #include "CorvaneIsland/Kit/NotchShadow.h"
 #include "CorvaneIsland/Panel/IslandPointer.h"
@@ -214,12 +215,29 @@ void IslandController::reposition(bool animateOpening)
         });
     }
     updateIslandShadow(m_shadow, m_panel.get(), layout, m_expanded && !m_isOpening);
+    updateShield();
+}
+
+void IslandController::updateShield()
+{
+    m_surface->setShielded(shielded());
+}
+
+void IslandController::setActiveMenu(IslandMenu* menu)
+{
+    m_activeMenu = menu;
+}
+
+IslandMenu* IslandController::activeMenu() const
+{
+    return m_activeMenu;
 }
 
 void IslandController::finishReveal()
 {
     m_shell->cancelReveal();
     m_isOpening = false;
+    updateShield();
     updateIslandShadow(m_shadow, m_panel.get(), m_shell->layout(), m_expanded);
     refreshDeferredContentIfSafe();
     refreshRecentFilesAfterOpening();
@@ -286,6 +304,8 @@ void IslandController::setEnabled(bool enabled)
 
 void IslandController::dismissAuxiliary()
 {
+    if (m_activeMenu)
+        m_activeMenu->close();
     if (m_receiptDialog)
         m_receiptDialog->window->close();
     m_shelfMenuTracking = false;
@@ -372,7 +392,8 @@ void IslandController::render()
         child->deleteLater();
     };
     for (QWidget* child : m_surface->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        discard(child);
+        if (child->objectName() != QLatin1String("corvane-island-shield"))
+            discard(child);
     m_targets.clear();
     for (QWidget* child : m_shell->findChildren<QWidget*>(QString::fromLatin1(kToplineName), Qt::FindDirectChildrenOnly))
         discard(child);
@@ -393,6 +414,7 @@ void IslandController::render()
     collapseButton->setGeometry(QRectF(m_shell->width() - 52, y, 24, 24).toRect());
     collapseButton->show();
 
+    updateShield();
     if (m_page == IslandPage::progress || m_page == IslandPage::result) {
         renderDeliveryResult();
     } else if (m_environment.pages.renderHome) {

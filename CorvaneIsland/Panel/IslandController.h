@@ -25,6 +25,7 @@
 #include "island-core/NotchLayout.h"
 #include "island-core/TaskQueries.h"
 
+#include <QMimeData>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -41,6 +42,7 @@ namespace corvane {
 
 class AccessibilitySettings;
 class FlippedWorkView;
+class IslandMenu;
 class IslandPointer;
 class IslandRuntime;
 class NotchShell;
@@ -69,6 +71,10 @@ struct IslandPageSlots {
     std::function<void(IslandController&)> refreshTodayDate;
     std::function<void(IslandController&)> refreshShelf;
     std::function<void(IslandController&)> pasteShelfImage;
+    // Stages image data dropped on the shelf; false when it cannot be read.
+    std::function<bool(IslandController&, const QMimeData&)> dropShelfImage;
+    // A shelf storage operation is running: image drags are refused meanwhile.
+    std::function<bool(IslandController&)> shelfStorageBusy;
 };
 
 struct IslandControllerEnvironment {
@@ -129,8 +135,19 @@ public:
     void concludeDrag();
     void registerTarget(QWidget* view, const DropTarget& target);
 
+    bool shelfStorageBusy();
+    // Image data dropped over the shelf; false when it was not taken.
+    bool receiveImage(const QMimeData& data, QPointF point);
+
     // Receipt details.
     void showReceiptDetails(const ImportReceipt& receipt);
+    // The open island menu of a page, closed when the island closes.
+    void setActiveMenu(IslandMenu* menu);
+    IslandMenu* activeMenu() const;
+    // While the reveal runs or a drag is over the island the views inside
+    // take no clicks: a shield over them gives every click to the surface.
+    bool shielded() const { return m_isOpening || m_dragging; }
+    void updateShield();
 
     // State read by pages and tests.
     IslandRuntime& app() { return m_app; }
@@ -215,6 +232,7 @@ private:
     bool m_waitForPointerExit = false;
     int m_accessibilityToken = 0;
     QPointer<IslandDialog> m_receiptDialog;
+    QPointer<IslandMenu> m_activeMenu;
     std::unique_ptr<QObject> m_eventFilter;
     const QEvent* m_lastApplicationEvent = nullptr; // compared, never used
     quint64 m_lastApplicationTimestamp = 0;

@@ -9,6 +9,7 @@
 #include "CorvaneIsland/Kit/IslandGlyph.h"
 #include "CorvaneIsland/Kit/IslandHoverView.h"
 #include "CorvaneIsland/Kit/IslandInk.h"
+#include "CorvaneIsland/Kit/IslandMenu.h"
 #include "CorvaneIsland/Kit/IslandProgressView.h"
 #include "CorvaneIsland/Kit/OverlayScrollStyle.h"
 #include "CorvaneIsland/Kit/PassiveLabel.h"
@@ -196,6 +197,8 @@ void IslandController::renderDeliveryResult()
 
 void IslandController::showReceiptDetails(const ImportReceipt& receipt)
 {
+    if (m_activeMenu)
+        m_activeMenu->close();
     m_closeTimer.invalidate();
     m_successTimer.invalidate();
     m_shelfMenuTracking = true;

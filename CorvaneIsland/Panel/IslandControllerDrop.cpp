@@ -59,6 +59,7 @@ void IslandController::beginDrag(const std::vector<QUrl>& urls, int token, bool 
         expand(IslandPage::home, false);
     else if (!m_shelfDragging)
         render();
+    updateShield();
 }
 
 void IslandController::exitDrag()
@@ -111,6 +112,7 @@ bool IslandController::receive(const std::vector<QUrl>& urls, QPointF point)
     m_closeTimer.invalidate();
     m_dragging = false;
     m_pending = urls;
+    updateShield();
     if (const auto found = target(point)) {
         deliver(*found);
     } else {
@@ -124,6 +126,7 @@ void IslandController::concludeDrag()
 {
     m_dragging = false;
     m_shelfImageDrag = false;
+    updateShield();
     if (m_expanded && m_page == IslandPage::home)
         refreshIfSafe();
     else
@@ -164,6 +167,25 @@ void IslandController::deliver(const DropTarget& target)
         showTargetPicker(urls, target.taskID);
         break;
     }
+}
+
+bool IslandController::shelfStorageBusy()
+{
+    return m_environment.pages.shelfStorageBusy && m_environment.pages.shelfStorageBusy(*this);
+}
+
+bool IslandController::receiveImage(const QMimeData& data, QPointF point)
+{
+    if (shelfStorageBusy())
+        return false;
+    const auto found = target(point);
+    if (!found || found->kind != DropTarget::Kind::shelf)
+        return false;
+    m_dragging = false;
+    m_shelfImageDrag = false;
+    m_closeTimer.invalidate();
+    updateShield();
+    return m_environment.pages.dropShelfImage && m_environment.pages.dropShelfImage(*this, data);
 }
 
 void IslandController::addToShelf(const std::vector<QUrl>& urls)

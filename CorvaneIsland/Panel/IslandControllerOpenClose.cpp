@@ -4,6 +4,7 @@
 
 #include "CorvaneIsland/Panel/IslandController.h"
 
+#include "CorvaneIsland/Kit/IslandMenu.h"
 #include "CorvaneIsland/Panel/IslandPointer.h"
 #include "CorvaneIsland/Panel/NotchShell.h"
 #include "CorvaneIsland/Runtime/IslandRuntime.h"
@@ -47,6 +48,8 @@ void IslandController::collapse()
 {
     if (m_dragging || m_shelfDragging)
         return;
+    if (m_activeMenu)
+        m_activeMenu->close();
     m_hoverTimer.invalidate();
     m_closeTimer.invalidate();
     m_successTimer.invalidate();

@@ -180,6 +180,68 @@ TEST_F(DropTest, ImagesGoOnlyOverTheShelf)
     EXPECT_TRUE(move(centre(DropTarget::shelf())));
 }
 
+TEST_F(DropTest, ImageDataIsHandedToTheShelfOnlyThere)
+{
+    int staged = 0;
+    bool storageBusy = false;
+    runtime.reset();
+    IslandControllerEnvironment environment;
+    environment.kit = kit;
+    environment.screens = &screens;
+    environment.pointer = &pointer;
+    environment.pages.dropShelfImage = [&staged](IslandController&, const QMimeData& data) {
+        staged += data.hasFormat("image/png") ? 1 : 0;
+        return true;
+    };
+    environment.pages.shelfStorageBusy = [&storageBusy](IslandController&) { return storageBusy; };
+    IslandRuntimeParts parts;
+    auto factory = islandControllerFactory(environment);
+    parts.makeIsland = [this, factory](IslandRuntime& r) {
+        auto made = factory(r);
+        controller = static_cast<IslandController*>(made.get());
+        return made;
+    };
+    parts.alerts = &alerts;
+    parts.screens = &screens;
+    runtime = std::make_unique<IslandRuntime>(QUrl::fromLocalFile(folder.path() + "/Island"),
+                                              [](const QJsonObject&) { return true; }, std::move(parts));
+    enable();
+    auto image = [] {
+        auto* data = new QMimeData;
+        data->setData("image/png", QByteArray::fromHex("89504e470d0a1a0a"));
+        return data;
+    };
+    storageBusy = true;
+    EXPECT_FALSE(enter(controller->shell(), image(), QPointF(90, 10)));
+    storageBusy = false;
+    ASSERT_TRUE(enter(controller->shell(), image(), QPointF(90, 10)));
+    EXPECT_FALSE(drop(centre(DropTarget::task("T1"))));
+    EXPECT_EQ(staged, 0);
+    ASSERT_TRUE(enter(surface(), image(), centre(DropTarget::shelf())));
+    EXPECT_TRUE(drop(centre(DropTarget::shelf())));
+    EXPECT_EQ(staged, 1);
+    EXPECT_FALSE(controller->dragging());
+    EXPECT_FALSE(controller->shelfImageDrag());
+}
+
+TEST_F(DropTest, ViewsInsideTakeNoClicksDuringADrag)
+{
+    controller->expand(IslandPage::home, false);
+    EXPECT_TRUE(controller->surface().shielded()); // the opening reveal
+    advance(300);
+    EXPECT_FALSE(controller->surface().shielded());
+    ASSERT_TRUE(enter(controller->shell(), mime({file("a.png")}), QPointF(90, 10)));
+    EXPECT_TRUE(controller->surface().shielded());
+    QWidget* newTask = nullptr;
+    for (const auto& [view, target] : controller->targets())
+        if (target == DropTarget::newTask())
+            newTask = view;
+    ASSERT_TRUE(newTask);
+    EXPECT_EQ(surface().childAt(newTask->geometry().center())->objectName(), "corvane-island-shield");
+    EXPECT_TRUE(drop(centre(DropTarget::shelf())));
+    EXPECT_FALSE(controller->surface().shielded());
+}
+
 TEST_F(DropTest, LeavingWithTheButtonHeldKeepsItOpen)
 {
     ASSERT_TRUE(enter(controller->shell(), mime({file("a.png")}), QPointF(90, 10)));
