@@ -370,6 +370,60 @@ TEST_F(PanelTest, TheOpeningRevealRunsUnlessMotionIsReduced)
     EXPECT_FALSE(controller->shell().revealing());
 }
 
+class CountingRecommendations final : public RecommendationSource {
+public:
+    void configure(const std::optional<std::vector<QUrl>>&, const std::vector<QUrl>&) override {}
+    void start() override {}
+    void stop() override {}
+    void refresh(bool force) override { (force ? forced : unforced) += 1; }
+    int count() const override { return 0; }
+    QJsonObject scopeDiagnostics() const override { return {}; }
+    int forced = 0;
+    int unforced = 0;
+};
+
+TEST_F(PanelTest, RecommendationsRefreshOnceTheHomePageIsOpen)
+{
+    runtime.reset();
+    auto recommendations = std::make_unique<CountingRecommendations>();
+    CountingRecommendations* counting = recommendations.get();
+    IslandControllerEnvironment environment;
+    environment.kit = kit;
+    environment.screens = &screens;
+    environment.pointer = &pointer;
+    IslandRuntimeParts parts;
+    auto factory = islandControllerFactory(environment);
+    parts.makeIsland = [this, factory](IslandRuntime& r) {
+        auto made = factory(r);
+        controller = static_cast<IslandController*>(made.get());
+        return made;
+    };
+    parts.recommendations = std::move(recommendations);
+    parts.alerts = &alerts;
+    parts.screens = &screens;
+    runtime = std::make_unique<IslandRuntime>(QUrl::fromLocalFile(folder.path() + "/Island"),
+                                              [](const QJsonObject&) { return true; }, std::move(parts));
+    enable();
+    // With the reveal: when it completes.
+    controller->expand(IslandPage::home, false);
+    advance(100);
+    EXPECT_EQ(counting->unforced, 0);
+    advance(200);
+    EXPECT_EQ(counting->unforced, 1);
+    // Reduced motion: at full size at once, refreshed on the next turn.
+    controller->collapse();
+    accessibility.setReduceMotion(true);
+    controller->expand(IslandPage::home, false);
+    EXPECT_FALSE(controller->isOpening());
+    advance(0);
+    EXPECT_EQ(counting->unforced, 2);
+    // Not on the result page.
+    controller->expand(IslandPage::result, false);
+    advance(0);
+    EXPECT_EQ(counting->unforced, 2);
+    EXPECT_EQ(counting->forced, 0);
+}
+
 TEST_F(PanelTest, ADragEndsTheRevealAtOnce)
 {
     enable();

@@ -121,6 +121,25 @@ TEST_F(RuntimeTest, AFailedSendRollsBusyBackAndTellsTheUser)
     EXPECT_EQ(alerts.alerts.size(), 2u);
 }
 
+TEST_F(RuntimeTest, ADropThatCannotBeSentFailsItsFiles)
+{
+    runtime->applySnapshot(snapshot({task("T")}));
+    hostAccepts = false;
+    runtime->importFiles({file("a.png"), file("b.png")}, "T", true);
+    const std::string id = lastOperation();
+    EXPECT_EQ(runtime->busy(), 0);
+    const ImportReceipt receipt = *runtime->receipt(id);
+    EXPECT_EQ(receipt.failures(), 2);
+    EXPECT_EQ(receipt.items[0].error, std::optional<std::string>("主体未能完成本次操作。"));
+    EXPECT_TRUE(alerts.alerts.empty()); // the result page lists each file
+    EXPECT_EQ(island->count("showReceipt"), 1);
+    // Once the host is back the retry goes out under a new drop id.
+    hostAccepts = true;
+    runtime->execute(id);
+    EXPECT_NE(lastOperation(), id);
+    EXPECT_EQ(runtime->busy(), 1);
+}
+
 TEST_F(RuntimeTest, ADropBecomesAReceiptAndOneCommand)
 {
     runtime->applySnapshot(snapshot({task("T", "processing", "春节海报")}));

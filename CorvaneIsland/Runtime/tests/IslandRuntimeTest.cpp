@@ -256,6 +256,18 @@ TEST_F(RuntimeTest, ShutdownIsTerminalAndIdempotent)
     EXPECT_EQ(runtime->busy(), 0);
 }
 
+TEST_F(RuntimeTest, RestoreVerificationNeedsTheMarker)
+{
+    QDir(folder.path()).mkpath("restored/Island");
+    EXPECT_ANY_THROW(IslandBackupRestore::verify(QUrl::fromLocalFile(folder.path() + "/restored")));
+    QFile marker(folder.path() + "/restored/.corvane-restore-in-progress");
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    const auto counts = IslandBackupRestore::verify(QUrl::fromLocalFile(folder.path() + "/restored"));
+    EXPECT_EQ(counts.count("reboundStagedCopies"), 1u);
+    EXPECT_EQ(counts.count("externalReferencesPreserved"), 1u);
+}
+
 TEST_F(RuntimeTest, ExpandOpensTheHomePage)
 {
     runtime->expand();
