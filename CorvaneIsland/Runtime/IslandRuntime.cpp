@@ -2,6 +2,7 @@
 
 #include "CorvaneIsland/Kit/Alert.h"
 #include "CorvaneIsland/Runtime/IslandDiagnostic.h"
+#include "CorvaneIsland/Runtime/IslandMainThread.h"
 #include "island-core/FileShelfStore.h"
 #include "island-core/IslandError.h"
 

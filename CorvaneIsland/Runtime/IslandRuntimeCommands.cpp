@@ -9,14 +9,13 @@
 
 #include "CorvaneIsland/Kit/Alert.h"
 #include "CorvaneIsland/Runtime/IslandDiagnostic.h"
+#include "CorvaneIsland/Runtime/IslandMainThread.h"
 #include "island-core/FileReference.h"
 #include "platform/Uuid.h"
 
 #include <QJsonArray>
 
 namespace corvane {
-
-void requireIslandMainThread();
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <thread>
+
 namespace corvane::test {
 namespace {
 
@@ -266,6 +268,22 @@ TEST_F(RuntimeTest, RestoreVerificationNeedsTheMarker)
     const auto counts = IslandBackupRestore::verify(QUrl::fromLocalFile(folder.path() + "/restored"));
     EXPECT_EQ(counts.count("reboundStagedCopies"), 1u);
     EXPECT_EQ(counts.count("externalReferencesPreserved"), 1u);
+}
+
+TEST_F(RuntimeTest, IntakeOffTheMainThreadStopsTheProcess)
+{
+    EXPECT_DEATH(
+        {
+            std::thread worker([this] { runtime->applySnapshot(snapshot({task("A")})); });
+            worker.join();
+        },
+        "off the main thread");
+    EXPECT_DEATH(
+        {
+            std::thread worker([this] { runtime->acceptResult(result("OP")); });
+            worker.join();
+        },
+        "off the main thread");
 }
 
 TEST_F(RuntimeTest, ExpandOpensTheHomePage)
