@@ -5,6 +5,7 @@
 #include "CorvaneIsland/Panel/IslandController.h"
 
 #include "CorvaneIsland/Kit/IslandHoverView.h"
+#include "CorvaneIsland/Kit/NotchShadow.h"
 #include "CorvaneIsland/Panel/IslandPointer.h"
 #include "CorvaneIsland/Panel/NotchShell.h"
 #include "CorvaneIsland/Runtime/IslandRuntime.h"
@@ -53,6 +54,7 @@ void IslandController::beginDrag(const std::vector<QUrl>& urls, int token, bool 
     if (m_isOpening) {
         m_shell->cancelReveal();
         m_isOpening = false;
+        updateIslandShadow(m_shadow, m_panel.get(), m_shell->layout(), m_expanded);
         refreshDeferredContentIfSafe();
     }
     if (!m_expanded || m_page != IslandPage::home)
