@@ -156,11 +156,12 @@ QPainterPath NotchShell::currentOutline() const
 void NotchShell::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect(), Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (m_reveal) {
-        paintBody(painter); // the outline changes every frame
+        // The outline changes every frame: clear, then draw it live.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paintBody(painter);
         return;
     }
     // The body only changes with the layout, the size and the display options:
@@ -177,6 +178,9 @@ void NotchShell::paintEvent(QPaintEvent*)
         m_bodyCacheRatio = ratio;
         m_bodyCacheOpaque = opaque;
     }
+    // Copied over whatever was there: the image is transparent outside the
+    // silhouette, so this also clears the panel around it.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPointF(0, 0), m_bodyCache);
 }
 
