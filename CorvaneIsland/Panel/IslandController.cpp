@@ -1,0 +1,469 @@
+// The controller's construction, screens, layout, enabling and rendering.
+
+#include "CorvaneIsland/Panel/IslandController.h"
+
+#include "CorvaneIsland/Kit/AccessibilitySettings.h"
+#include "CorvaneIsland/Kit/IslandMenu.h"
+#include "CorvaneIsland/Kit/ActionButton.h"
+#include "CorvaneIsland/Kit/NotchShadow.h"
+#include "CorvaneIsland/Panel/IslandPointer.h"
+#include "CorvaneIsland/Panel/NotchShell.h"
+#include "CorvaneIsland/Runtime/IslandRuntime.h"
+#include "CorvaneIsland/Runtime/IslandScreens.h"
+#include "platform/Time.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace corvane {
+
+using std::chrono::milliseconds;
+
+namespace {
+
+const char* const kToplineName = "corvane-island-topline";
+
+class ApplicationEventFilter final : public QObject {
+public:
+    explicit ApplicationEventFilter(IslandController& controller) : m_controller(controller) {}
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        return m_controller.handleApplicationEvent(receiver, event);
+    }
+
+private:
+    IslandController& m_controller;
+};
+
+} // namespace
+
+IslandPanel::IslandPanel()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setWindowTitle(QStringLiteral("Corvane"));
+}
+
+void IslandPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (escape)
+            escape();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+IslandController::IslandController(IslandRuntime& app, IslandControllerEnvironment environment)
+    : m_app(app),
+      m_environment(std::move(environment)),
+      m_displayFollowTimer(*m_environment.kit.scheduler),
+      m_todayDateTimer(*m_environment.kit.scheduler),
+      m_hoverTimer(*m_environment.kit.scheduler),
+      m_closeTimer(*m_environment.kit.scheduler),
+      m_successTimer(*m_environment.kit.scheduler)
+{
+    if (m_environment.pointer) {
+        m_pointer = m_environment.pointer;
+    } else {
+        m_ownPointer = std::make_unique<QtIslandPointer>();
+        m_pointer = m_ownPointer.get();
+    }
+    m_screens = m_environment.screens ? m_environment.screens : &app.screenSource();
+
+    // The shell fills the panel; the surface lies above the shell's body.
+    m_panel = std::make_unique<IslandPanel>();
+    m_shell = new NotchShell(*m_environment.kit.scheduler, *m_environment.kit.accessibility, m_panel.get());
+    m_shell->controller = this;
+    m_surface = new DropSurface(m_shell);
+    m_surface->controller = this;
+    m_surface->setAccessibleName(QStringLiteral("Corvane 灵动岛文件投递区"));
+
+    std::weak_ptr<bool> alive = m_alive;
+    m_panel->escape = [this, alive] {
+        if (alive.lock())
+            back();
+    };
+    m_eventFilter = std::make_unique<ApplicationEventFilter>(*this);
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(m_eventFilter.get());
+    m_accessibilityToken = m_environment.kit.accessibility->subscribe([this, alive] {
+        if (!alive.lock())
+            return;
+        refreshIfSafe();
+        if (m_receiptDialog)
+            m_receiptDialog->refreshMaterial();
+    });
+
+    render();
+    m_displayFollowTimer.start(milliseconds(150), [this] { followPointerIfNeeded(); }, true);
+    m_todayDateTimer.start(milliseconds(60000), [this] { refreshTodayDate(); }, true);
+}
+
+IslandController::~IslandController()
+{
+    m_alive.reset();
+    if (m_accessibilityToken)
+        m_environment.kit.accessibility->unsubscribe(m_accessibilityToken);
+    if (m_receiptDialog)
+        delete m_receiptDialog.data();
+    m_eventFilter.reset();
+}
+
+bool IslandController::active() const
+{
+    return m_app.configuration().enabled && !m_app.stopped() && !m_stopped;
+}
+
+std::optional<NotchLayout> IslandController::layout() const
+{
+    return m_shell->layout();
+}
+
+bool IslandController::pointerInsidePanel() const
+{
+    const auto current = m_shell->layout();
+    if (!current || !m_panel->isVisible())
+        return false;
+    return DisplayRouting::frameContains(current->frame, m_pointer->location());
+}
+
+bool IslandController::busy() const
+{
+    return m_dragging || m_shelfDragging || m_shelfMenuTracking;
+}
+
+bool IslandController::locked() const
+{
+    return m_expanded || busy() || !m_pending.empty();
+}
+
+std::optional<IslandScreen> IslandController::selectedScreen() const
+{
+    const std::vector<IslandScreen> screens = m_screens->screens();
+    std::vector<DisplayRegion> regions;
+    for (const IslandScreen& screen : screens)
+        regions.push_back({screen.id, screen.frame});
+    const auto chosen = DisplayRouting::selectedID(regions, m_app.configuration().displayID, m_pointer->location(),
+                                                   m_currentDisplayID, locked());
+    if (!chosen)
+        return std::nullopt;
+    for (const IslandScreen& screen : screens)
+        if (screen.id == *chosen)
+            return screen;
+    return std::nullopt;
+}
+
+void IslandController::reposition(bool animateOpening)
+{
+    const std::optional<NotchLayout> previous = m_shell->layout();
+    m_shell->cancelReveal();
+    m_isOpening = false;
+    m_deferredShelfRefresh = false;
+
+    const std::optional<IslandScreen> screen = selectedScreen();
+    if (!screen) {
+        updateIslandShadow(m_shadow, m_panel.get(), std::nullopt, false);
+        m_panel->hide();
+        return;
+    }
+    m_currentDisplayID = screen->id;
+
+    std::optional<double> notchWidth;
+    if (screen->auxiliaryTopLeft && screen->auxiliaryTopRight)
+        notchWidth = std::max(0.0, screen->auxiliaryTopRight->left() - (screen->auxiliaryTopLeft->x() + screen->auxiliaryTopLeft->width()));
+    const double screenTop = screen->frame.y() + screen->frame.height();
+    const double visibleTop = screen->visible.y() + screen->visible.height();
+    const double safeTop = std::max(std::clamp(screenTop - visibleTop, 26.0, 40.0), screen->safeTop);
+    const bool deliveryPage = m_page == IslandPage::progress || m_page == IslandPage::result;
+    const double contentWidth = deliveryPage ? 512 : 800;
+    const double contentHeight = deliveryPage ? std::max(1.0, 280 - (safeTop + 4) - 10) : TodayWorkLayout::homeHeight;
+    const NotchLayout layout = NotchLayout::make(screen->frame, screen->visible, screen->safeTop, notchWidth,
+                                                 m_expanded, contentWidth, contentHeight);
+
+    m_isOpening = animateOpening && m_expanded && !m_dragging && previous.has_value()
+                  && !m_environment.kit.accessibility->reduceMotion();
+
+    // Applied at once; the only animation of the opening is the shell's reveal.
+    // Qt's rectangles hang from the primary screen's top: the screen at the origin.
+    double height = primaryScreenHeight();
+    for (const IslandScreen& candidate : m_screens->screens())
+        if (candidate.frame.topLeft() == QPointF(0, 0))
+            height = candidate.frame.height();
+    m_panel->setGeometry(qtRectFromIsland(layout.frame, height));
+    m_shell->setGeometry(0, 0, static_cast<int>(layout.frame.width()), static_cast<int>(layout.frame.height()));
+    m_shell->setLayout(layout);
+    m_shell->updateMaterial();
+    m_shell->update();
+    const QRectF content = layout.contentFrame;
+    m_surface->setGeometry(QRectF(content).toRect());
+    m_surface->setVisible(m_expanded);
+    m_shell->setToolTip(m_expanded ? QString() : QStringLiteral("Corvane · 悬停或点击展开"));
+    m_shell->setAccessibleName(m_expanded ? QStringLiteral("Corvane 灵动岛") : QStringLiteral("展开 Corvane 灵动岛"));
+    render();
+    if (m_isOpening && previous) {
+        std::weak_ptr<bool> alive = m_alive;
+        m_shell->reveal(*previous, 0.24, [this, alive] {
+            if (alive.lock())
+                finishReveal();
+        });
+    }
+    updateIslandShadow(m_shadow, m_panel.get(), layout, m_expanded && !m_isOpening);
+    updateShield();
+}
+
+void IslandController::updateShield()
+{
+    m_surface->setShielded(shielded());
+}
+
+void IslandController::setActiveMenu(IslandMenu* menu)
+{
+    m_activeMenu = menu;
+}
+
+IslandMenu* IslandController::activeMenu() const
+{
+    return m_activeMenu;
+}
+
+void IslandController::finishReveal()
+{
+    m_shell->cancelReveal();
+    m_isOpening = false;
+    updateShield();
+    updateIslandShadow(m_shadow, m_panel.get(), m_shell->layout(), m_expanded);
+    refreshDeferredContentIfSafe();
+    refreshRecentFilesAfterOpening();
+}
+
+void IslandController::orderFront()
+{
+    if (!m_shell->layout())
+        return;
+    m_panel->show();
+    m_panel->raise();
+}
+
+void IslandController::followPointerIfNeeded()
+{
+    if (!active() || m_expanded || busy() || !m_pending.empty())
+        return;
+    const std::optional<IslandScreen> screen = selectedScreen();
+    if (!screen)
+        return;
+    if (!m_currentDisplayID || *m_currentDisplayID != screen->id) {
+        m_hoverTimer.invalidate();
+        m_closeTimer.invalidate();
+        m_waitForPointerExit = false;
+        reposition(false);
+        orderFront();
+    }
+    if (!pointerInsidePanel()) {
+        m_hoverTimer.invalidate();
+        m_waitForPointerExit = false;
+        return;
+    }
+    if (m_waitForPointerExit)
+        return;
+    const auto current = m_shell->layout();
+    if (current && !current->drawsBlackBackground && (m_pointer->pressedButtons() & Qt::LeftButton)) {
+        expand(IslandPage::home, false);
+        return;
+    }
+    if (!m_hoverTimer.isValid())
+        entered();
+}
+
+void IslandController::setEnabled(bool enabled)
+{
+    m_waitForPointerExit = false;
+    if (enabled && !m_stopped) {
+        reposition(false);
+        orderFront();
+        return;
+    }
+    m_shell->cancelReveal();
+    m_isOpening = false;
+    m_hoverTimer.invalidate();
+    m_closeTimer.invalidate();
+    m_successTimer.invalidate();
+    m_pending.clear();
+    m_dragging = false;
+    m_expanded = false;
+    dismissAuxiliary();
+    updateIslandShadow(m_shadow, m_panel.get(), std::nullopt, false);
+    m_panel->hide();
+}
+
+void IslandController::dismissAuxiliary()
+{
+    if (m_activeMenu)
+        m_activeMenu->close();
+    if (m_receiptDialog)
+        m_receiptDialog->window->close();
+    m_shelfMenuTracking = false;
+}
+
+void IslandController::shutdown()
+{
+    setEnabled(false);
+    m_stopped = true;
+    m_displayFollowTimer.invalidate();
+    m_todayDateTimer.invalidate();
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(m_eventFilter.get());
+    if (m_accessibilityToken)
+        m_environment.kit.accessibility->unsubscribe(m_accessibilityToken);
+    m_accessibilityToken = 0;
+    dismissAuxiliary();
+    m_panel->hide();
+}
+
+void IslandController::refreshIfSafe()
+{
+    if (busy() || m_isOpening) {
+        m_deferredTaskRefresh = true;
+        return;
+    }
+    m_deferredTaskRefresh = false;
+    m_deferredShelfRefresh = false;
+    if (m_page == IslandPage::home) {
+        snapshotHome();
+        reposition(false);
+    } else {
+        render();
+    }
+}
+
+void IslandController::refreshShelfIfSafe()
+{
+    if (busy() || m_isOpening) {
+        m_deferredShelfRefresh = true;
+        return;
+    }
+    m_deferredShelfRefresh = false;
+    if (m_environment.pages.refreshShelf)
+        m_environment.pages.refreshShelf(*this);
+    else if (m_expanded && m_page == IslandPage::home)
+        render();
+}
+
+void IslandController::refreshDeferredContentIfSafe()
+{
+    if (!m_expanded || busy() || m_isOpening)
+        return;
+    if (m_deferredTaskRefresh)
+        refreshIfSafe();
+    else if (m_deferredShelfRefresh)
+        refreshShelfIfSafe();
+}
+
+void IslandController::refreshTodayDate()
+{
+    if (m_environment.pages.refreshTodayDate)
+        m_environment.pages.refreshTodayDate(*this);
+}
+
+void IslandController::snapshotHome()
+{
+    m_homeTasks = m_app.store().tasks();
+    std::set<std::string> kept;
+    for (const IslandTask& task : m_homeTasks)
+        if (!task.archived && m_expandedTaskIDs.count(task.id))
+            kept.insert(task.id);
+    m_expandedTaskIDs = std::move(kept);
+}
+
+void IslandController::render()
+{
+    ++m_renderCount;
+    // A button may be rendering away its own page from its click handler:
+    // views go on a later turn, after the handler has returned.
+    auto discard = [](QWidget* child) {
+        child->hide();
+        child->setParent(nullptr);
+        child->deleteLater();
+    };
+    for (QWidget* child : m_surface->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->objectName() != QLatin1String("corvane-island-shield"))
+            discard(child);
+    m_targets.clear();
+    for (QWidget* child : m_shell->findChildren<QWidget*>(QString::fromLatin1(kToplineName), Qt::FindDirectChildrenOnly))
+        discard(child);
+    if (!m_expanded)
+        return;
+
+    std::weak_ptr<bool> alive = m_alive;
+    auto* collapseButton = new ActionButton(QString(), QStringLiteral("chevron.up"), [this, alive] {
+        if (alive.lock())
+            collapse();
+    }, m_shell, m_environment.kit);
+    collapseButton->setObjectName(QString::fromLatin1(kToplineName));
+    collapseButton->setStyle(ActionButtonStyle::plain);
+    collapseButton->setRole(ActionButtonRole::topline);
+    collapseButton->setAccessibleName(QStringLiteral("收起灵动岛"));
+    const auto current = m_shell->layout();
+    const double y = current ? std::max(current->topInset - 28, 0.0) : 8;
+    collapseButton->setGeometry(QRectF(m_shell->width() - 52, y, 24, 24).toRect());
+    collapseButton->show();
+
+    updateShield();
+    if (m_page == IslandPage::progress || m_page == IslandPage::result) {
+        renderDeliveryResult();
+    } else if (m_environment.pages.renderHome) {
+        m_environment.pages.renderHome(*this, *m_surface, 0);
+    } else {
+        renderPlaceholderHome(0);
+    }
+}
+
+double IslandController::workPaneWidth() const
+{
+    const auto screen = selectedScreen();
+    const bool narrow = screen && screen->frame.width() <= 760;
+    const double shelfColumn = narrow ? 230 : 282;
+    const double adjustment = narrow ? -10 : -18;
+    return std::max(1.0, m_surface->width() - 12 - shelfColumn + adjustment);
+}
+
+double IslandController::workContentHeight() const
+{
+    std::vector<double> heights;
+    const double now = nowMilliseconds(SystemClock()) / 1000.0 - kReferenceDateOffsetSeconds;
+    for (const IslandTask& task : todayWorkTasks(m_workFilter, m_homeTasks, now)) {
+        double height = TodayWorkLayout::collapsedRowHeight;
+        if (m_expandedTaskIDs.count(task.id))
+            height += TodayWorkLayout::attachmentHeight(static_cast<int>(task.attachments.size()));
+        heights.push_back(height);
+    }
+    return TodayWorkLayout::documentHeight(heights);
+}
+
+void IslandController::afterMainTurn(std::function<void()> work)
+{
+    std::weak_ptr<bool> alive = m_alive;
+    m_environment.kit.scheduler->schedule(milliseconds(0), [alive, work = std::move(work)] {
+        if (alive.lock())
+            work();
+    });
+}
+
+std::function<std::unique_ptr<IslandPresentation>(IslandRuntime&)>
+islandControllerFactory(IslandControllerEnvironment environment)
+{
+    return [environment](IslandRuntime& runtime) -> std::unique_ptr<IslandPresentation> {
+        IslandControllerEnvironment own = environment;
+        if (!own.kit.scheduler)
+            own.kit = KitEnvironment::standard();
+        return std::make_unique<IslandController>(runtime, own);
+    };
+}
+
+} // namespace corvane

@@ -1,0 +1,51 @@
+#pragma once
+// The desktop's workspace: open a file with its default application, show a
+// file in the file manager. Paths handed in from outside are opened only as
+// regular files, through the application registered for the file's MIME type,
+// launched with an argument list (never through a shell). Desktop entries,
+// programs and scripts are refused: opening them would run them.
+// Main thread; open() completes later, on the main thread, exactly once.
+
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace corvane {
+
+class Workspace {
+public:
+    virtual ~Workspace() = default;
+    // Completion: none on success, else the error's sentence.
+    virtual void open(const QUrl& file, std::function<void(std::optional<std::string> error)> completion) = 0;
+    // Selects the file in the file manager (or opens its folder). Answers the
+    // error's sentence, or none.
+    virtual std::optional<std::string> reveal(const QUrl& file) = 0;
+};
+
+// GIO's default applications; org.freedesktop.FileManager1 for reveal.
+class DesktopWorkspace final : public Workspace {
+public:
+    void open(const QUrl& file, std::function<void(std::optional<std::string> error)> completion) override;
+    std::optional<std::string> reveal(const QUrl& file) override;
+};
+
+namespace WorkspaceRules {
+
+inline constexpr const char* kNotRegularFile = "仅支持本地普通文件。";
+inline constexpr const char* kRefusedProgram = "不能打开程序、脚本或启动器文件。";
+inline constexpr const char* kNoApplication = "没有可以打开此文件的应用。";
+
+// Why a file may not be opened, or none: not a local absolute path, missing,
+// not a regular file (links, folders and devices too), or a program.
+std::optional<std::string> refusal(const QUrl& file);
+// The MIME type the desktop gives the file ("" when unknown).
+std::string contentType(const std::string& path);
+// Content types that run when opened: desktop entries, executables, shared
+// libraries, scripts; and any type that can be run when the file is executable.
+bool isProgramType(const std::string& contentType, bool executableBits);
+
+} // namespace WorkspaceRules
+
+} // namespace corvane
