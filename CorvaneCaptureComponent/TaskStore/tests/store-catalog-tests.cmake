@@ -12,4 +12,5 @@ corvane_add_test(NAME TaskStoreCatalogTest
     ${CMAKE_CURRENT_LIST_DIR}/CatalogRemovalTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CatalogPresentationTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AssignmentReportTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CatalogRulesFailureTest.cpp
   LIBS corvane_taskstore)
