@@ -219,7 +219,7 @@ bool changed(const TaskRecord& record, const TaskRecord* previous)
                     previous->deadlineTime, previous->priority, previous->status);
 }
 
-Usage presentation(const AssignmentState::Map<TaskRecord>& records,
+Usage presentation(const decltype(AssignmentState::records)& records,
                    const std::map<std::string, std::int64_t>& committedAt)
 {
     Usage usage;

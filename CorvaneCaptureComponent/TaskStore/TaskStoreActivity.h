@@ -41,7 +41,7 @@ struct Usage {
 };
 // Per project, material and requester: the latest capture or usage time of
 // the tasks assigned to it.
-Usage presentation(const AssignmentState::Map<TaskRecord>& records,
+Usage presentation(const decltype(AssignmentState::records)& records,
                    const std::map<std::string, std::int64_t>& committedAt);
 } // namespace CatalogDisplayUsage
 
