@@ -61,6 +61,8 @@ void TaskStore::synchronizeHostCatalog(const HostCatalogInput& input)
     AssignmentState next = m_state;
     next.hostCatalogAck = sync;
     next.snapshotRevision = std::max(next.snapshotRevision.value_or(0), input.snapshotFloor.value_or(0));
+    if (!checkedIncrement(*next.snapshotRevision))
+        refuse(catalog_text::kProtocolInvalid); // a floor the commit could not go past
     if (!next.hostProjects)
         next.hostProjects.emplace();
     if (!next.hostMaterials)

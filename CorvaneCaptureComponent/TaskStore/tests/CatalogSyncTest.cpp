@@ -7,6 +7,8 @@
 
 #include <QCryptographicHash>
 
+#include <limits>
+
 namespace corvane::store_test {
 namespace {
 
@@ -118,6 +120,15 @@ TEST(CatalogSync, SnapshotFloorRaisesTheRevision)
         s->synchronizeHostCatalog(stamped(input, 1));
         EXPECT_EQ(*s.state().snapshotRevision, floor ? 501 : 21);
     }
+}
+
+TEST(CatalogSync, FloorAtTheCounterLimitIsRefused)
+{
+    CatalogStore s;
+    HostCatalogInput input = oneProject();
+    input.snapshotFloor = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(refusal([&] { s->synchronizeHostCatalog(stamped(input, 1)); }), catalog_text::kProtocolInvalid);
+    EXPECT_FALSE(s.state().hostCatalogAck);
 }
 
 TEST(CatalogSync, HostProjectNames)
