@@ -1,12 +1,16 @@
 #pragma once
 // Every sentence the catalog operations refuse with, in one place. Each becomes
 // the payload of TaskStoreError::invalidRecord, so the user reads the store's
-// fixed prefix followed by it.
+// fixed prefix followed by it. Texts the records already define are named
+// here, not copied.
+
+#include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
+#include "CorvaneCaptureComponent/Assignment/RuleDecisions.h"
 
 namespace corvane::catalog_text {
 
 // Host catalog push.
-inline constexpr const char* kProtocolInvalid = "目录协议或内容摘要无效";
+inline constexpr const char* kProtocolInvalid = kCatalogProtocolInvalid; // "目录协议或内容摘要无效"
 inline constexpr const char* kOtherLibrary = "目录所属主体库不同，请核对备份";
 inline constexpr const char* kOldCatalog = "拒绝旧目录操作";
 inline constexpr const char* kSameVersionConflict = "同版本目录内容冲突";
@@ -21,7 +25,7 @@ inline constexpr const char* kIdentityChanged = "交付项身份或项目已变�
 inline constexpr const char* kIntentChanged = "交付项创建意图已变化";
 inline constexpr const char* kReceiptConflictNotCreated = "交付项创建回执冲突，未重新创建";
 inline constexpr const char* kBoundElsewhere = "同名交付项已有独立主体身份，未自动合并";
-inline constexpr const char* kAmbiguousMaterial = "交付项存在歧义，请明确选择";
+inline constexpr const char* kAmbiguousMaterial = CreationDecision::kDefaultRefusal; // "交付项存在歧义，请明确选择"
 inline constexpr const char* kReceiptConflict = "交付项创建回执冲突";
 inline constexpr const char* kMaterialHasHistory = "物料已有截图历史，请在需求详情中逐张调整归属后再更换项目";
 

@@ -173,7 +173,7 @@ TEST(CatalogDisplayUsage, CommitsStampAndPrune)
     EXPECT_EQ(*s.state().catalogTaskUsageAt, (std::map<std::string, std::int64_t>{{kept, 1'800'000'001'000}}));
 }
 
-class HostActivity : public ::testing::Test {
+class HostProjectActivity : public ::testing::Test {
 protected:
     void send(const char* json)
     {
@@ -188,7 +188,7 @@ protected:
     CatalogStore s;
 };
 
-TEST_F(HostActivity, SessionsAndRevisions)
+TEST_F(HostProjectActivity, SessionsAndRevisions)
 {
     struct Step {
         const char* payload;
@@ -218,7 +218,7 @@ TEST_F(HostActivity, SessionsAndRevisions)
     EXPECT_FALSE(s->activityHostSession());
 }
 
-TEST_F(HostActivity, ValuesKept)
+TEST_F(HostProjectActivity, ValuesKept)
 {
     send(R"({"hostProjectActivity": {"fraction": 12.5, "negative": -3, "zero": 0, "limit": 9007199254740991,
              "past": 9007199254740992, "far": 18446744073709551616, "today": 1765700000000},

@@ -19,7 +19,7 @@ struct MergeRow {
 };
 
 // The committed state: project "本地" at version 2 (renamed once here, from "原名").
-class NameMerge : public ::testing::Test {
+class CatalogNameMerge : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -33,7 +33,7 @@ protected:
     std::string key;
 };
 
-TEST_F(NameMerge, Table)
+TEST_F(CatalogNameMerge, Table)
 {
     const std::vector<MergeRow> rows = {
         {"equal names need no base", "本地", "本地", std::nullopt, "本地", nullptr, false},
@@ -70,7 +70,7 @@ TEST_F(NameMerge, Table)
     }
 }
 
-TEST_F(NameMerge, RepeatedAcceptedRenameWritesNothing)
+TEST_F(CatalogNameMerge, RepeatedAcceptedRenameWritesNothing)
 {
     {
         std::lock_guard lock(s->lock());

@@ -10,7 +10,7 @@ namespace corvane::store_test {
 namespace {
 
 // A store that took one push of host project "hp-1"; pushes carry it along.
-class Reconciliation : public ::testing::Test {
+class HostMaterialReconciliation : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -45,7 +45,7 @@ protected:
     std::string project;
 };
 
-TEST_F(Reconciliation, NewMaterialIsCreatedInTheBoundProject)
+TEST_F(HostMaterialReconciliation, NewMaterialIsCreatedInTheBoundProject)
 {
     auto m = hostMaterial("hm-1", " 海报 ", "hp-1");
     m.createdAt = "2026-03-01T10:00:00Z";
@@ -60,7 +60,7 @@ TEST_F(Reconciliation, NewMaterialIsCreatedInTheBoundProject)
     EXPECT_FALSE(created->needsReview);
 }
 
-TEST_F(Reconciliation, MaterialInALocalProject)
+TEST_F(HostMaterialReconciliation, MaterialInALocalProject)
 {
     const std::string local = s.configure("project", {{"name", "本地项目"}});
     push({hostMaterial("hm-1", "海报", local)});
@@ -70,7 +70,7 @@ TEST_F(Reconciliation, MaterialInALocalProject)
     EXPECT_EQ(pushRefusal({hostMaterial("hm-3", " \n ", "hp-1")}), catalog_text::kHostMaterialInvalid);
 }
 
-TEST_F(Reconciliation, CreationTimes)
+TEST_F(HostMaterialReconciliation, CreationTimes)
 {
     struct Row {
         const char* text;
@@ -95,7 +95,7 @@ TEST_F(Reconciliation, CreationTimes)
     }
 }
 
-TEST_F(Reconciliation, DeletedDeliverablesAreNotBroughtBack)
+TEST_F(HostMaterialReconciliation, DeletedDeliverablesAreNotBroughtBack)
 {
     push({hostMaterial("hm-1", "海报", "hp-1"), hostMaterial("hm-2", "横幅", "hp-1")});
     const std::string first = bound("hm-1");
@@ -112,7 +112,7 @@ TEST_F(Reconciliation, DeletedDeliverablesAreNotBroughtBack)
     EXPECT_FALSE(s.state().hostMaterials->count("hm-9"));
 }
 
-TEST_F(Reconciliation, ComponentIdentity)
+TEST_F(HostMaterialReconciliation, ComponentIdentity)
 {
     const std::string local = s.configure("material", {{"projectID", project}, {"name", "本地海报"}});
     const std::string other = s.configure("project", {{"name", "别的项目"}});
@@ -136,7 +136,7 @@ TEST_F(Reconciliation, ComponentIdentity)
     EXPECT_EQ(pushRefusal({m}), catalog_text::kIdentityConflict);
 }
 
-TEST_F(Reconciliation, SameIntentTwiceCreatesOneDeliverable)
+TEST_F(HostMaterialReconciliation, SameIntentTwiceCreatesOneDeliverable)
 {
     const std::string r = requester("李四");
     auto m = hostMaterial("hm-1", "新品海报", "hp-1");
@@ -156,7 +156,7 @@ TEST_F(Reconciliation, SameIntentTwiceCreatesOneDeliverable)
     EXPECT_EQ(s.state().catalog.relations.size(), relations);
 }
 
-TEST_F(Reconciliation, IntentRefusals)
+TEST_F(HostMaterialReconciliation, IntentRefusals)
 {
     auto m = hostMaterial("hm-1", "海报", "hp-1");
     m.creationIntent = intent("海报", newUuid());
@@ -186,7 +186,7 @@ TEST_F(Reconciliation, IntentRefusals)
     EXPECT_EQ(pushRefusal({m}), catalog_text::kReceiptConflict);
 }
 
-TEST_F(Reconciliation, ExistingDeliverableChosenForAnIntentKeepsItsName)
+TEST_F(HostMaterialReconciliation, ExistingDeliverableChosenForAnIntentKeepsItsName)
 {
     const std::string local = s.configure("material", {{"projectID", project}, {"name", "主视觉海报"}});
     auto m = hostMaterial("hm-1", "主视觉 海报", "hp-1"); // normalized equal
@@ -202,7 +202,7 @@ TEST_F(Reconciliation, ExistingDeliverableChosenForAnIntentKeepsItsName)
     EXPECT_EQ(pushRefusal({twin}), catalog_text::kBoundElsewhere);
 }
 
-TEST_F(Reconciliation, RulesRefusalReasonEndsThePush)
+TEST_F(HostMaterialReconciliation, RulesRefusalReasonEndsThePush)
 {
     s.configure("material", {{"projectID", project}, {"name", "主图"}});
     s.configure("material", {{"projectID", project}, {"name", "海报"}, {"aliases", "主图"}});
@@ -211,7 +211,7 @@ TEST_F(Reconciliation, RulesRefusalReasonEndsThePush)
     EXPECT_EQ(pushRefusal({m}), catalog_text::kAmbiguousMaterial);
 }
 
-TEST_F(Reconciliation, MovingADeliverableWithTasksIsRefused)
+TEST_F(HostMaterialReconciliation, MovingADeliverableWithTasksIsRefused)
 {
     push({hostMaterial("hm-1", "海报", "hp-1"), hostMaterial("hm-2", "横幅", "hp-1")});
     const std::string used = bound("hm-1");
@@ -225,7 +225,7 @@ TEST_F(Reconciliation, MovingADeliverableWithTasksIsRefused)
     EXPECT_EQ(s.material(unused)->projectID, other);
 }
 
-TEST_F(Reconciliation, WorkflowFieldsFollowTheHost)
+TEST_F(HostMaterialReconciliation, WorkflowFieldsFollowTheHost)
 {
     auto m = hostMaterial("hm-1", "海报", "hp-1");
     m.workflowStatus = "processing";
@@ -241,7 +241,7 @@ TEST_F(Reconciliation, WorkflowFieldsFollowTheHost)
     EXPECT_FALSE(s.material(local)->activitySequence);
 }
 
-TEST_F(Reconciliation, RoundBoundariesMarkOnlyCapturesOfTheDeliverable)
+TEST_F(HostMaterialReconciliation, RoundBoundariesMarkOnlyCapturesOfTheDeliverable)
 {
     push({hostMaterial("hm-1", "海报", "hp-1")});
     const std::string local = bound("hm-1");
@@ -254,7 +254,7 @@ TEST_F(Reconciliation, RoundBoundariesMarkOnlyCapturesOfTheDeliverable)
     EXPECT_FALSE(s.state().records.at(loose).assignment->forceNewRound);
 }
 
-TEST_F(Reconciliation, RequesterMirrorsAndRelations)
+TEST_F(HostMaterialReconciliation, RequesterMirrorsAndRelations)
 {
     const std::string a = requester("甲");
     const std::string b = requester("乙");

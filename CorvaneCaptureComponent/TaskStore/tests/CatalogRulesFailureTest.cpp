@@ -13,7 +13,7 @@
 namespace corvane::store_test {
 namespace {
 
-class RulesMissing : public ::testing::Test {
+class CatalogRulesMissing : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -40,7 +40,7 @@ protected:
     std::string before;
 };
 
-TEST_F(RulesMissing, EditsFailAndCommitNothing)
+TEST_F(CatalogRulesMissing, EditsFailAndCommitNothing)
 {
     const std::string op = newUuid();
     EXPECT_THROW(s->configure("project", {{"name", "新项目"}}, kNow, false, op), RulesError);
@@ -62,7 +62,7 @@ TEST_F(RulesMissing, EditsFailAndCommitNothing)
     EXPECT_NO_THROW(s.configure("toggleProject", {{"id", b.project}}));
 }
 
-TEST_F(RulesMissing, ReadersDegrade)
+TEST_F(CatalogRulesMissing, ReadersDegrade)
 {
     const QJsonObject catalog = s->nativeCatalogPresentation().value("catalog").toObject();
     EXPECT_EQ(catalog.value("projects").toArray().size(), 2);
