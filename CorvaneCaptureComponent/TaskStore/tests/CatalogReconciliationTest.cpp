@@ -225,6 +225,25 @@ TEST_F(HostMaterialReconciliation, MovingADeliverableWithTasksIsRefused)
     EXPECT_EQ(s.material(unused)->projectID, other);
 }
 
+TEST_F(HostMaterialReconciliation, HostRenameOfADeliverableAndItsRepeat)
+{
+    push({hostMaterial("hm-1", "海报", "hp-1")});
+    const std::string local = bound("hm-1");
+    const std::string key = "material:" + local;
+    auto renamed = hostMaterial("hm-1", "主海报", "hp-1");
+    renamed.nameBase = CatalogNameBase{"海报", 1};
+    push({renamed});
+    EXPECT_EQ(s.material(local)->name, "主海报");
+    EXPECT_EQ(s.state().catalogNameVersions->at(key), 2);
+    EXPECT_EQ(s.state().catalogNameReceipts->at(key).version, 2);
+    push({renamed});
+    EXPECT_EQ(s.material(local)->name, "主海报");
+    EXPECT_EQ(s.state().catalogNameVersions->at(key), 2);
+
+    renamed.nameBase = CatalogNameBase{"海报", 0};
+    EXPECT_EQ(pushRefusal({renamed}), catalog_text::kNameVersionInvalid);
+}
+
 TEST_F(HostMaterialReconciliation, WorkflowFieldsFollowTheHost)
 {
     auto m = hostMaterial("hm-1", "海报", "hp-1");
