@@ -19,6 +19,7 @@
 // read-side path check.
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
+#include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
 #include "CorvaneCaptureComponent/TaskStore/DurableFiles.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskRecord.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreEncoding.h"
@@ -221,6 +222,63 @@ public:
     // Drops one attachment from a state value; never fails.
     void removeAttachmentReference(const std::string& owner, const std::string& attachmentID,
                                    AssignmentState& state) const;
+
+
+    // ---- catalog operations ----
+    // (TaskStoreHostActivity.cpp, TaskStoreCatalog*.cpp, TaskStoreNameMerge.cpp,
+    // TaskStoreReconciliation.cpp, TaskStoreAssignmentReport.cpp)
+    // Refusals are TaskStoreError::invalidRecord with a sentence of
+    // CatalogMessages.h; rule-script failures pass on as RulesError, and an
+    // operation that fails commits nothing.
+
+    // Keeps the host's activity and usage maps in memory, guarded by its
+    // mutation session and revision. Never fails (caller holds lock).
+    void setHostProjectActivity(const QJsonObject& payload);
+    // Takes one host catalog push in and commits it once (takes lock).
+    void synchronizeHostCatalog(const HostCatalogInput& input);
+    // One catalog edit of the thirteen kinds, repeat-safe by operationID and
+    // checked against expectedRevision; now is seconds since 1970. Returns the
+    // id of the created, reused or removed entry, or "" (takes lock).
+    std::string configure(const std::string& kind, const std::map<std::string, std::string>& values, double now,
+                          bool reuseExistingMaterial = false,
+                          const std::optional<std::string>& operationID = std::nullopt,
+                          std::optional<std::int64_t> expectedRevision = std::nullopt);
+    // The requester a typed name stands for; a new one ("手工输入") when no
+    // requester has that name (caller holds lock).
+    std::string requesterForTypedName(const std::string& name);
+    // Keeps the record's previous requester-to-deliverable link as a historical
+    // relation of catalog (once). Never fails.
+    static void retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog);
+    // The catalog as pages and the host see it: {"catalog", "revision",
+    // "projectDisplayActivity", "catalogUsage", "hostCatalogUsage"}. Never
+    // fails: a list the rule scripts cannot derive is presented empty (takes lock).
+    QJsonObject nativeCatalogPresentation() const;
+    // The assignment report of the whole store (no taskID) or one capture, as
+    // pretty UTF-8 JSON. Changes nothing (takes lock).
+    std::string assignmentReport(const std::optional<std::string>& taskID = std::nullopt);
+    // An RFC 3339 date-time, with or without a fraction of a second.
+    static bool validCreationTimestamp(std::string_view text);
+
+    // Steps of the operations above, on a working state (caller holds lock;
+    // none commits).
+    // Three-way merge of a name the host sends for an existing entry; may add a
+    // receipt to next. Reads versions and receipts of the committed state.
+    std::string synchronizedName(const std::string& key, const std::string& current, const std::string& incoming,
+                                 const std::optional<CatalogNameBase>& base, AssignmentState& next) const;
+    // Binds one host material to a local deliverable in next.
+    void reconcileHostMaterial(const HostCatalogInput::Material& material, AssignmentState& next,
+                               const std::set<std::string>& deletedIDs) const;
+    // Removes deliverable id from state with its relations, mirrors and task
+    // references. Never fails.
+    static void deleteMaterial(const std::string& id, AssignmentState& state);
+    // Removes requester id from state with its relations and suppressions,
+    // detaches its tasks and records the host's names of it; throws
+    // invalidRecord when there is no such requester.
+    static void deleteRequester(const std::string& id, AssignmentState& state);
+    // The current requester links of every deliverable of state, as the rule
+    // scripts derive them.
+    std::vector<VeskRelation> currentMaterialRelations(const AssignmentState& state) const;
+    // ---- end of catalog operations ----
 
 private:
     // Opening (TaskStoreOpen.cpp).

@@ -1,5 +1,7 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreActivity.h"
 
+#include "platform/Time.h"
+
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -11,6 +13,23 @@ namespace {
 
 using Row = std::vector<std::string>;
 using Rows = std::map<std::string, Row>;
+
+void raiseTo(std::map<std::string, std::int64_t>& map, const std::string& key, std::int64_t value)
+{
+    if (value <= 0)
+        return;
+    auto [it, inserted] = map.emplace(key, value);
+    if (!inserted)
+        it->second = std::max(it->second, value);
+}
+
+std::int64_t timeOf(const std::optional<std::string>& text)
+{
+    if (!text)
+        return 0;
+    return parseIso8601(*text, FractionRule::Optional).value_or(0);
+}
+
 
 std::vector<std::string> sorted(std::vector<std::string> values)
 {
@@ -139,6 +158,45 @@ void touch(const std::set<std::string>& ids, AssignmentState& state, std::int64_
     }
 }
 
+std::map<std::string, std::int64_t> presentation(const AssignmentState& state,
+                                                 const std::map<std::string, std::int64_t>& host)
+{
+    std::map<std::string, std::int64_t> out;
+    if (state.projectDisplayActivity)
+        for (const auto& [id, at] : *state.projectDisplayActivity)
+            raiseTo(out, id, at);
+    for (const auto& [hostID, at] : host) {
+        std::string local = hostID;
+        if (state.hostProjects)
+            if (auto it = state.hostProjects->find(hostID); it != state.hostProjects->end())
+                local = it->second;
+        raiseTo(out, local, at);
+    }
+    for (const VeskMaterial& m : state.catalog.materials)
+        raiseTo(out, m.projectID, timeOf(m.createdAt));
+    for (const auto& [id, record] : state.records) {
+        if (!record.assignment || !record.assignment->projectID)
+            continue;
+        const std::string& project = *record.assignment->projectID;
+        raiseTo(out, project, record.assignment->capturedAt);
+        for (const TaskBatch& batch : record.batches)
+            for (const TaskAttachment& attachment : batch.attachments)
+                raiseTo(out, project, timeOf(attachment.addedAt));
+    }
+    if (state.attachmentVersionLayouts) {
+        for (const auto& [scope, layout] : *state.attachmentVersionLayouts) {
+            for (const AttachmentVersion& version : layout.versions) {
+                auto anchor = state.records.find(version.anchorCaptureID);
+                if (anchor == state.records.end() || !anchor->second.assignment
+                    || !anchor->second.assignment->projectID)
+                    continue;
+                raiseTo(out, *anchor->second.assignment->projectID, version.createdAt);
+            }
+        }
+    }
+    return out;
+}
+
 } // namespace ProjectDisplayActivity
 
 namespace CatalogDisplayUsage {
@@ -159,6 +217,29 @@ bool changed(const TaskRecord& record, const TaskRecord* previous)
                     record.priority, record.status)
         != std::tie(previous->title, previous->brief, previous->size, previous->deadlineDate,
                     previous->deadlineTime, previous->priority, previous->status);
+}
+
+Usage presentation(const decltype(AssignmentState::records)& records,
+                   const std::map<std::string, std::int64_t>& committedAt)
+{
+    Usage usage;
+    for (const auto& [id, record] : records) {
+        if (!record.assignment)
+            continue;
+        const CaptureAssignment& a = *record.assignment;
+        std::int64_t t = a.capturedAt;
+        if (auto it = committedAt.find(id); it != committedAt.end())
+            t = std::max(t, it->second);
+        if (t <= 0)
+            continue;
+        if (a.projectID)
+            raiseTo(usage.projects, *a.projectID, t);
+        if (a.materialID)
+            raiseTo(usage.materials, *a.materialID, t);
+        if (a.requesterID)
+            raiseTo(usage.requesters, *a.requesterID, t);
+    }
+    return usage;
 }
 
 } // namespace CatalogDisplayUsage

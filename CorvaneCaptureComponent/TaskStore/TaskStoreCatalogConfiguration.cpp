@@ -1,0 +1,414 @@
+// Catalog edits: one operation for the thirteen kinds. Each run checks its
+// inputs against the current state, builds the whole next state, keeps a
+// receipt under its operation identifier and commits once; the same
+// identifier with the same content answers from the receipt without running
+// again. Name comparisons go through the rule scripts' normalisation.
+
+#include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
+#include "CorvaneCaptureComponent/TaskStore/CatalogMessages.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/Uuid.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+using Values = std::map<std::string, std::string>;
+
+constexpr std::size_t kMaxCharacters = 200;
+
+[[noreturn]] void refuse(std::string text)
+{
+    throw TaskStoreError::invalidRecord(std::move(text));
+}
+
+const std::string* valueOf(const Values& values, const std::string& key)
+{
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second;
+}
+
+// The trimmed value of a key that must be present, at most 200 characters as
+// the user counts them.
+std::string required(const Values& values, const std::string& key)
+{
+    const std::string* raw = valueOf(values, key);
+    std::string value = trimWhitespaceAndNewlines(raw ? *raw : std::string());
+    if (value.empty())
+        refuse(catalog_text::kRequiredPrefix + key);
+    if (characterCount(value) > kMaxCharacters)
+        refuse(catalog_text::kTooLong);
+    return value;
+}
+
+// "甲，乙, 丙 ,," -> 甲, 乙, 丙: split at full-width then ASCII commas, trimmed,
+// empty parts dropped, order and duplicates kept.
+std::vector<std::string> aliasesOf(const Values& values)
+{
+    std::vector<std::string> out;
+    const std::string* raw = valueOf(values, "aliases");
+    if (!raw)
+        return out;
+    static const std::string kWideComma = "\xEF\xBC\x8C"; // U+FF0C
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = raw->find(kWideComma, start);
+        pieces.push_back(raw->substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos)
+            break;
+        start = at + kWideComma.size();
+    }
+    for (const std::string& piece : pieces) {
+        std::size_t from = 0;
+        while (true) {
+            const std::size_t at = piece.find(',', from);
+            std::string part = trimWhitespaceAndNewlines(
+                std::string_view(piece).substr(from, at == std::string::npos ? std::string::npos : at - from));
+            if (!part.empty())
+                out.push_back(std::move(part));
+            if (at == std::string::npos)
+                break;
+            from = at + 1;
+        }
+    }
+    return out;
+}
+
+template <typename T>
+T* findByID(std::vector<T>& list, const std::string* id)
+{
+    if (!id)
+        return nullptr;
+    auto it = std::find_if(list.begin(), list.end(), [&](const T& item) { return item.id == *id; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+bool normalizedEqual(const std::string& a, const std::string& b)
+{
+    return AssignmentRules::normalized(a) == AssignmentRules::normalized(b);
+}
+
+std::vector<VeskRelation> derivedRelations(const AssignmentState& state)
+{
+    std::vector<const TaskRecord*> records;
+    records.reserve(state.records.size());
+    for (const auto& [id, record] : state.records)
+        records.push_back(&record);
+    return AssignmentRules::relations(records, state.catalog);
+}
+
+// The fields every edit of one run shares.
+struct Edit {
+    AssignmentState& next;
+    const Values& values;
+    std::int64_t ms;
+    std::string createdAt;
+    const std::optional<std::string>& operationID;
+    bool reuseExisting;
+};
+
+VeskProject newProject(std::string name, std::vector<std::string> aliases, const Edit& e)
+{
+    VeskProject p;
+    p.id = newUuid();
+    p.name = std::move(name);
+    p.aliases = std::move(aliases);
+    p.available = true;
+    p.createdAt = e.createdAt;
+    return p;
+}
+
+std::string addProject(Edit& e, std::vector<std::string> aliases)
+{
+    std::string name = required(e.values, "name");
+    for (const VeskProject& p : e.next.catalog.projects)
+        if (normalizedEqual(p.name, name))
+            refuse(catalog_text::kDuplicateProject);
+    e.next.catalog.projects.push_back(newProject(std::move(name), std::move(aliases), e));
+    return e.next.catalog.projects.back().id;
+}
+
+std::string projectForMaterial(Edit& e)
+{
+    if (const std::string* id = valueOf(e.values, "projectID"); id && !id->empty())
+        return *id;
+    std::string name = required(e.values, "projectName");
+    for (const VeskProject& p : e.next.catalog.projects) {
+        if (!normalizedEqual(p.name, name))
+            continue;
+        if (!p.available)
+            refuse(catalog_text::kProjectDisabled);
+        return p.id;
+    }
+    e.next.catalog.projects.push_back(newProject(std::move(name), {}, e));
+    return e.next.catalog.projects.back().id;
+}
+
+std::string addMaterial(Edit& e, std::vector<std::string> aliases)
+{
+    const std::string projectID = projectForMaterial(e);
+    const VeskProject* project = e.next.catalog.project(projectID);
+    if (!project || !project->available)
+        refuse(catalog_text::kChooseProject);
+    std::string name = required(e.values, "name");
+    std::optional<std::string> requesterID;
+    if (const std::string* id = valueOf(e.values, "requesterID"); id && !id->empty()) {
+        if (!e.next.catalog.requester(*id))
+            refuse(catalog_text::kChooseRequester);
+        requesterID = *id;
+    }
+    const CreationDecision decision = AssignmentRules::creationResolution(
+        projectID, name, requesterID, e.reuseExisting, e.next.catalog, derivedRelations(e.next));
+    if (decision.reusesExisting())
+        return *decision.materialID;
+    if (!decision.creates())
+        refuse(decision.refusalReason());
+
+    VeskMaterial m;
+    m.id = newUuid();
+    m.projectID = projectID;
+    m.name = std::move(name);
+    m.aliases = std::move(aliases);
+    m.createdAt = e.createdAt;
+    e.next.catalog.materials.push_back(m);
+    if (requesterID) {
+        VeskRelation r;
+        r.requesterID = *requesterID;
+        r.projectID = projectID;
+        r.materialID = m.id;
+        r.sourceEventID = "create-" + (e.operationID ? *e.operationID : newUuid());
+        r.effectiveAt = e.ms;
+        r.seq = e.next.sequence;
+        e.next.catalog.relations.push_back(std::move(r));
+    }
+    return m.id;
+}
+
+std::string addRequester(Edit& e)
+{
+    VeskRequester r;
+    r.id = newUuid();
+    r.displayName = required(e.values, "name");
+    r.source = required(e.values, "source");
+    r.createdAt = e.createdAt;
+    e.next.catalog.requesters.push_back(r);
+    return r.id;
+}
+
+std::string addRelation(Edit& e)
+{
+    const std::string requesterID = required(e.values, "requesterID");
+    const std::string materialID = required(e.values, "materialID");
+    const VeskMaterial* material = e.next.catalog.material(materialID);
+    if (!e.next.catalog.requester(requesterID) || !material || !AssignmentRules::valid(*material, e.next.catalog))
+        refuse(catalog_text::kChooseRelation);
+    std::int64_t suppressed = -1;
+    if (const auto& map = e.next.catalog.suppressedRelations)
+        if (auto it = map->find(AssignmentCatalog::suppressionKey(requesterID, materialID)); it != map->end())
+            suppressed = it->second;
+    VeskRelation r;
+    r.requesterID = requesterID;
+    r.projectID = material->projectID;
+    r.materialID = materialID;
+    r.sourceEventID = newUuid();
+    // A link made again after an unlink must date after the cut.
+    r.effectiveAt = std::max(e.ms, suppressed == INT64_MAX ? suppressed : suppressed + 1);
+    r.seq = e.next.sequence;
+    e.next.catalog.relations.push_back(std::move(r));
+    return {};
+}
+
+std::string unlinkRelation(Edit& e)
+{
+    const std::string requesterID = required(e.values, "requesterID");
+    const std::string materialID = required(e.values, "materialID");
+    auto& map = e.next.catalog.suppressedRelations;
+    if (!map)
+        map.emplace();
+    map->insert_or_assign(AssignmentCatalog::suppressionKey(requesterID, materialID), e.ms);
+    return {};
+}
+
+std::string renameProject(Edit& e)
+{
+    const std::string* id = valueOf(e.values, "id");
+    VeskProject* project = findByID(e.next.catalog.projects, id);
+    if (!project)
+        refuse(catalog_text::kNoProject);
+    std::string name = required(e.values, "name");
+    for (const VeskProject& other : e.next.catalog.projects)
+        if (other.id != *id && normalizedEqual(other.name, name))
+            refuse(catalog_text::kDuplicateProject);
+    project->name = std::move(name);
+    return {};
+}
+
+std::string renameMaterial(Edit& e)
+{
+    const std::string* id = valueOf(e.values, "id");
+    VeskMaterial* material = findByID(e.next.catalog.materials, id);
+    if (!material)
+        refuse(catalog_text::kNoDeliverable);
+    std::string name = required(e.values, "name");
+    for (const VeskMaterial& other : e.next.catalog.materials)
+        if (other.projectID == material->projectID && other.id != *id && normalizedEqual(other.name, name))
+            refuse(catalog_text::kDuplicateMaterial);
+    material->name = std::move(name);
+    return {};
+}
+
+std::string updateRequester(Edit& e)
+{
+    VeskRequester* requester = findByID(e.next.catalog.requesters, valueOf(e.values, "id"));
+    if (!requester)
+        refuse(catalog_text::kNoRequester);
+    requester->displayName = required(e.values, "name");
+    requester->source = required(e.values, "source");
+    return {};
+}
+
+std::string toggleProject(Edit& e)
+{
+    VeskProject* project = findByID(e.next.catalog.projects, valueOf(e.values, "id"));
+    if (!project)
+        refuse(catalog_text::kNoProject);
+    project->available = !project->available;
+    return {};
+}
+
+std::string flipMaterial(Edit& e, bool VeskMaterial::*flag)
+{
+    VeskMaterial* material = findByID(e.next.catalog.materials, valueOf(e.values, "id"));
+    if (!material)
+        refuse(catalog_text::kNoMaterial);
+    material->*flag = !(material->*flag);
+    return {};
+}
+
+} // namespace
+
+std::string TaskStore::configure(const std::string& kind, const std::map<std::string, std::string>& values,
+                                 double now, bool reuseExistingMaterial,
+                                 const std::optional<std::string>& operationID,
+                                 std::optional<std::int64_t> expectedRevision)
+{
+    std::lock_guard guard(m_lock);
+    const std::string fingerprint = CatalogMutationReceipt::fingerprintFor(kind, values);
+    if (operationID) {
+        if (!isUuid(*operationID))
+            refuse(catalog_text::kOperationIDInvalid);
+        if (m_state.catalogMutationReceipts) {
+            if (auto it = m_state.catalogMutationReceipts->find(*operationID);
+                it != m_state.catalogMutationReceipts->end()) {
+                if (it->second.fingerprint == fingerprint)
+                    return it->second.id;
+                refuse(catalog_text::kOperationIDReused);
+            }
+        }
+    }
+    if (expectedRevision && m_state.snapshotRevision != expectedRevision)
+        refuse(catalog_text::kRevisionStale);
+
+    AssignmentState next = m_state;
+    if (!next.takeNextSequence())
+        refuse(kCounterExhausted);
+    Edit e{next, values, millisecondsFromSeconds(now), iso8601FromSeconds(now), operationID,
+           reuseExistingMaterial};
+    std::vector<std::string> aliases = aliasesOf(values);
+
+    std::string result;
+    bool activity = false;
+    if (kind == "project") {
+        result = addProject(e, std::move(aliases));
+        activity = true;
+    } else if (kind == "material") {
+        result = addMaterial(e, std::move(aliases));
+        activity = true;
+    } else if (kind == "requester") {
+        result = addRequester(e);
+    } else if (kind == "relation") {
+        result = addRelation(e);
+    } else if (kind == "renameProject") {
+        result = renameProject(e);
+        activity = true;
+    } else if (kind == "renameMaterial") {
+        result = renameMaterial(e);
+        activity = true;
+    } else if (kind == "updateRequester") {
+        result = updateRequester(e);
+    } else if (kind == "unlinkRelation") {
+        result = unlinkRelation(e);
+    } else if (kind == "toggleProject") {
+        result = toggleProject(e);
+    } else if (kind == "toggleMaterial") {
+        result = flipMaterial(e, &VeskMaterial::available);
+    } else if (kind == "completeMaterial") {
+        result = flipMaterial(e, &VeskMaterial::completed);
+    } else if (kind == "deleteMaterial") {
+        result = required(values, "id");
+        if (!next.catalog.material(result))
+            refuse(catalog_text::kNoDeliverable);
+        deleteMaterial(result, next);
+        activity = true;
+    } else if (kind == "deleteRequester") {
+        result = required(values, "id");
+        deleteRequester(result, next);
+    } else {
+        refuse(catalog_text::kUnknownKind);
+    }
+
+    if (operationID) {
+        if (!next.catalogMutationReceipts)
+            next.catalogMutationReceipts.emplace();
+        next.catalogMutationReceipts->insert_or_assign(*operationID, CatalogMutationReceipt{result, fingerprint});
+    }
+    commitState(std::move(next), activity ? std::optional<double>(now) : std::nullopt);
+    return result;
+}
+
+std::string TaskStore::requesterForTypedName(const std::string& name)
+{
+    std::lock_guard guard(m_lock);
+    std::vector<std::string> matches;
+    for (const VeskRequester& r : m_state.catalog.requesters)
+        if (normalizedEqual(r.displayName, name))
+            matches.push_back(r.id);
+    if (matches.size() > 1)
+        refuse(catalog_text::kAmbiguousRequester);
+    if (matches.size() == 1)
+        return matches.front();
+    return configure("requester", {{"name", name}, {"source", catalog_text::kTypedRequesterSource}},
+                     m_clock->nowSeconds());
+}
+
+void TaskStore::retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog)
+{
+    if (!record.assignment)
+        return;
+    const CaptureAssignment& a = *record.assignment;
+    if (!a.requesterID || !a.projectID || !a.materialID || !a.relationAt || !catalog.material(*a.materialID))
+        return;
+    const bool kept = std::any_of(catalog.relations.begin(), catalog.relations.end(), [&](const VeskRelation& r) {
+        return r.requesterID == *a.requesterID && r.projectID == *a.projectID && r.materialID == a.materialID
+            && r.sourceEventID == record.id && r.effectiveAt == *a.relationAt && r.seq == a.relationSeq
+            && r.historical == std::optional<bool>(true);
+    });
+    if (kept)
+        return;
+    VeskRelation r;
+    r.requesterID = *a.requesterID;
+    r.projectID = *a.projectID;
+    r.materialID = a.materialID;
+    r.sourceEventID = record.id;
+    r.effectiveAt = *a.relationAt;
+    r.seq = a.relationSeq;
+    r.historical = true;
+    catalog.relations.push_back(std::move(r));
+}
+
+} // namespace corvane

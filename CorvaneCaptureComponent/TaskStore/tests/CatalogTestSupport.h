@@ -1,0 +1,128 @@
+#pragma once
+// Shared by the catalog operation tests: a real store in a fresh temporary
+// folder with a hand-driven clock, state edits committed directly, and host
+// catalog pushes stamped with their true digest.
+
+#include "CorvaneCaptureComponent/TaskStore/CatalogMessages.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "StoreTestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <functional>
+#include <memory>
+
+namespace corvane::store_test {
+
+// 2027-01-15T08:00:00Z
+inline constexpr double kNow = 1'800'000'000.0;
+
+class CatalogStore {
+public:
+    CatalogStore() : m_clock(std::make_shared<ManualClock>(kNow)) { reopen(); }
+
+    void reopen()
+    {
+        m_store.reset();
+        m_store = std::make_unique<TaskStore>(m_dir.path(), std::make_unique<DurableFiles>(), m_clock);
+    }
+
+    TaskStore& store() { return *m_store; }
+    TaskStore* operator->() { return m_store.get(); }
+    const AssignmentState& state() const { return m_store->state(); }
+    ManualClock& clock() { return *m_clock; }
+    const TempDir& dir() const { return m_dir; }
+
+    // Commits the state as edit leaves it (no activity time).
+    void edit(const std::function<void(AssignmentState&)>& change)
+    {
+        std::lock_guard lock(m_store->lock());
+        AssignmentState next = m_store->state();
+        change(next);
+        m_store->commitState(std::move(next));
+    }
+
+    // A catalog edit as the pages send it, without operation identifier.
+    std::string configure(const std::string& kind, const std::map<std::string, std::string>& values)
+    {
+        return m_store->configure(kind, values, m_clock->nowSeconds());
+    }
+
+    // Adds a project, a deliverable and a requester; returns their ids.
+    struct Basics {
+        std::string project;
+        std::string material;
+        std::string requester;
+    };
+    Basics basics(const std::string& projectName = "春季活动", const std::string& materialName = "主视觉海报",
+                  const std::string& requesterName = "张三")
+    {
+        Basics b;
+        b.project = configure("project", {{"name", projectName}});
+        b.material = configure("material", {{"projectID", b.project}, {"name", materialName}});
+        b.requester = configure("requester", {{"name", requesterName}, {"source", "测试"}});
+        return b;
+    }
+
+    // A committed task assigned to the given entries.
+    std::string addTask(const std::optional<std::string>& project, const std::optional<std::string>& material,
+                        const std::optional<std::string>& requester, std::int64_t capturedAt = 1'700'000'000'000)
+    {
+        TaskRecord r = makeRecord(newUuid(), capturedAt, 1);
+        r.assignment->projectID = project;
+        r.assignment->materialID = material;
+        r.assignment->requesterID = requester;
+        const std::string id = r.id;
+        edit([&](AssignmentState& s) { s.records.insert_or_assign(id, std::move(r)); });
+        return id;
+    }
+
+    const VeskProject* project(const std::string& id) const { return state().catalog.project(id); }
+    const VeskMaterial* material(const std::string& id) const { return state().catalog.material(id); }
+
+private:
+    TempDir m_dir;
+    std::shared_ptr<ManualClock> m_clock;
+    std::unique_ptr<TaskStore> m_store;
+};
+
+// Stamps a push with its content digest.
+inline HostCatalogInput stamped(HostCatalogInput input, std::int64_t version, const std::string& domain = "library-A")
+{
+    input.sync.domainID = domain;
+    input.sync.version = version;
+    input.sync.hash = input.contentHash();
+    return input;
+}
+
+inline HostCatalogInput::Project hostProject(std::string id, std::string name,
+                                             std::optional<CatalogNameBase> base = std::nullopt)
+{
+    return {std::move(id), std::move(name), std::move(base)};
+}
+
+inline HostCatalogInput::Material hostMaterial(std::string id, std::string name, std::string projectID)
+{
+    HostCatalogInput::Material m;
+    m.id = std::move(id);
+    m.name = std::move(name);
+    m.projectID = std::move(projectID);
+    return m;
+}
+
+// The refusal text of an operation that must fail with invalidRecord.
+template <typename F>
+std::string refusal(F&& f)
+{
+    try {
+        f();
+    } catch (const TaskStoreError& e) {
+        if (e.kind() != TaskStoreError::Kind::InvalidRecord)
+            return "unexpected kind: " + e.description();
+        return e.payload();
+    }
+    return "(no error)";
+}
+
+} // namespace corvane::store_test
