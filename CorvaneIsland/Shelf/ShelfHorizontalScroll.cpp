@@ -30,8 +30,10 @@ double ShelfHorizontalScroll::offset() const
 
 double ShelfHorizontalScroll::largestOffset() const
 {
+    // The strip has no frame and no vertical bar: its content view is as wide
+    // as the strip itself, also before it was first laid out.
     const double document = widget() != nullptr ? widget()->width() : 0;
-    return std::max(document - viewport()->width(), 0.0);
+    return std::max(document - width(), 0.0);
 }
 
 void ShelfHorizontalScroll::scrollTo(double target)

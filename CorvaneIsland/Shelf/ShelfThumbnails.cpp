@@ -186,15 +186,14 @@ std::optional<QImage> ShelfThumbnails::cachedDesktopThumbnail(const QString& pat
     const QString mtime = QString::number(file.lastModified().toSecsSinceEpoch());
     // Largest first: the card wants about 360 pixels.
     for (const char* size : {"xx-large", "x-large", "large", "normal"}) {
-        QImageReader reader(cacheHome + "/thumbnails/" + size + "/" + name, "png");
-        if (!reader.canRead())
+        const QString thumbnail = cacheHome + "/thumbnails/" + size + "/" + name;
+        if (!QFileInfo::exists(thumbnail))
             continue;
+        QImage image(thumbnail, "png");
         // A thumbnail made for another state of the file is stale.
-        if (reader.text("Thumb::MTime") != mtime || reader.text("Thumb::URI") != QString::fromUtf8(uri))
+        if (image.isNull() || image.text("Thumb::MTime") != mtime || image.text("Thumb::URI") != QString::fromUtf8(uri))
             continue;
-        QImage image = reader.read();
-        if (!image.isNull())
-            return image;
+        return image;
     }
     return std::nullopt;
 }
