@@ -210,6 +210,7 @@ ShelfHorizontalScroll* ShelfController::shelfSection(const std::vector<ShelfItem
     auto* document = new FlippedWorkView;
     document->resize(static_cast<int>(documentWidth), static_cast<int>(kCardHeight));
     scroll->setWidget(document);
+    document->setAutoFillBackground(false); // setWidget turned it on
 
     if (n > 0) {
         const bool pages = scroll->width() < documentWidth;

@@ -18,7 +18,6 @@ ShelfHorizontalScroll::ShelfHorizontalScroll(QWidget* parent) : QScrollArea(pare
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
-    setStyleSheet("background: transparent;");
     OverlayScrollStyle::apply(this);
     horizontalScrollBar()->setSingleStep(1);
 }

@@ -236,7 +236,8 @@ void ShelfToolsController::rows(const std::vector<Row>& content, double y, doubl
     scroll->setObjectName("shelf-tools-rows");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet("background: transparent;");
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setAutoFillBackground(false);
     OverlayScrollStyle::apply(scroll);
     scroll->setGeometry(QRectF(0, y, width, height).toRect());
     auto* document = new FlippedWorkView;
@@ -259,6 +260,7 @@ void ShelfToolsController::rows(const std::vector<Row>& content, double y, doubl
         IslandInk::divider(document, QRectF(0, top + 54, width, 1), 0.08);
     }
     scroll->setWidget(document);
+    document->setAutoFillBackground(false); // setWidget turned it on
     scroll->show();
 }
 

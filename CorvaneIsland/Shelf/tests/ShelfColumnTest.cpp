@@ -215,7 +215,9 @@ TEST_F(ShelfColumnTest, ColumnScreenshot)
     island->store.add({url(file("notes.txt"))});
     island->store.addFigmaLink(QUrl("https://www.figma.com/design/AbC123/Brand"), "品牌设计规范");
     island->recommended.items = {FileShelfStore::reference(url(file("poster.psd")), 800'000'000)};
-    island->surfaceView.setStyleSheet("background: rgb(12, 14, 18);");
+    QPalette palette = island->surfaceView.palette();
+    palette.setColor(QPalette::Window, QColor(12, 14, 18));
+    island->surfaceView.setPalette(palette);
     island->surfaceView.setAutoFillBackground(true);
     island->surfaceView.show();
     shelf->refreshShelfIfSafe();
