@@ -39,7 +39,7 @@ std::string ShelfController::beginStorage(const QString& message)
     m_island.diagnostic("shelf-storage-start", operationID);
     shelfStorage.busy = true;
     if (m_tools)
-        m_tools->updateCloseButton();
+        m_tools->busyChanged();
     m_island.changeBusy(1);
     shelfMessage = message;
     return operationID;
@@ -51,7 +51,7 @@ void ShelfController::endStorage(const std::string& operationID)
     m_island.changeBusy(-1);
     m_island.diagnostic("shelf-storage-finished", operationID);
     if (m_tools)
-        m_tools->updateCloseButton();
+        m_tools->busyChanged();
 }
 
 void ShelfController::performShelfStorage(const QString& message, StorageWork work)

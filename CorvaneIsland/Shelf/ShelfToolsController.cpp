@@ -182,6 +182,16 @@ void ShelfToolsController::operationFinished(bool succeeded, const QString& text
     show(ShelfToolsPage::message(succeeded ? "暂存副本已保存" : "暂存未保存", text), dialogVisible());
 }
 
+void ShelfToolsController::busyChanged()
+{
+    updateCloseButton();
+    // Pages whose buttons depend on a running operation show its state.
+    using Kind = ShelfToolsPage::Kind;
+    const Kind kind = m_page.kind;
+    if (dialogVisible() && (kind == Kind::storage || kind == Kind::clean || kind == Kind::copy || kind == Kind::result))
+        render();
+}
+
 void ShelfToolsController::updateCloseButton()
 {
     if (m_dialog->closeButton != nullptr)

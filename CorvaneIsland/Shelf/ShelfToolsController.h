@@ -45,6 +45,9 @@ public:
     void submitLink();
     // Greys the close button out while the dialog may not close.
     void updateCloseButton();
+    // A storage operation started or ended: the close button and the page's
+    // storage buttons follow.
+    void busyChanged();
 
     const ShelfToolsPage& page() const { return m_page; }
     bool dialogVisible() const;

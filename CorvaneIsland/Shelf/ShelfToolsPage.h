@@ -22,29 +22,34 @@ struct ShelfToolsPage {
     QString title;                         // message
     QString text;                          // message
 
-    static ShelfToolsPage of(Kind kind) { return ShelfToolsPage{kind}; }
+    static ShelfToolsPage of(Kind kind)
+    {
+        ShelfToolsPage page;
+        page.kind = kind;
+        return page;
+    }
     static ShelfToolsPage clean(std::vector<std::string> ids)
     {
-        ShelfToolsPage page{Kind::clean};
+        ShelfToolsPage page = of(Kind::clean);
         page.ids = std::move(ids);
         return page;
     }
     static ShelfToolsPage result(std::vector<ShelfTrashResult> results, std::vector<ShelfItem> items)
     {
-        ShelfToolsPage page{Kind::result};
+        ShelfToolsPage page = of(Kind::result);
         page.results = std::move(results);
         page.items = std::move(items);
         return page;
     }
     static ShelfToolsPage withItem(Kind kind, ShelfItem item)
     {
-        ShelfToolsPage page{kind};
+        ShelfToolsPage page = of(kind);
         page.item = std::move(item);
         return page;
     }
     static ShelfToolsPage message(QString title, QString text)
     {
-        ShelfToolsPage page{Kind::message};
+        ShelfToolsPage page = of(Kind::message);
         page.title = std::move(title);
         page.text = std::move(text);
         return page;

@@ -85,6 +85,8 @@ void ShelfToolsController::renderClean()
          64);
     ShelfController* shelf = &m_island;
     ActionButton* trash = button("移至废纸篓", kDanger, [this, shelf, selected] {
+        if (shelf->shelfStorage.busy || selected.empty())
+            return;
         show(ShelfToolsPage::of(ShelfToolsPage::Kind::working), true);
         shelf->executeStagingCleanup(selected);
     });

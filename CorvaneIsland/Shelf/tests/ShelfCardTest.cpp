@@ -188,7 +188,7 @@ TEST_F(ShelfCardTest, StagedCopiesOfferOnlyRevealInTheirMenu)
     buttonOf(staged)->onContextMenu();
     EXPECT_EQ(titles(), std::vector<QString>{"在 Finder 中显示"});
     shelf->shelfMenu()->close();
-    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
     QCoreApplication::sendEvent(buttonOf(reference), &right);
     EXPECT_EQ(titles(), (std::vector<QString>{"在 Finder 中显示", "保存暂存副本…"}));
     shelf->shelfMenu()->close();

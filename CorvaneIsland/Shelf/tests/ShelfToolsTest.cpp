@@ -138,6 +138,7 @@ TEST_F(ShelfToolsTest, StorageButtonsWaitForARunningOperation)
     settle();
     EXPECT_EQ(tools.page().kind, ShelfToolsPage::Kind::clean);
     EXPECT_TRUE(tools.dialog().closeButton->isEnabled());
+    EXPECT_TRUE(tools.footerButton("移至废纸篓")->isEnabled());
 
     open(ShelfToolsPage::withItem(ShelfToolsPage::Kind::copy, item));
     tools.footerButton("保存副本")->invoke();
