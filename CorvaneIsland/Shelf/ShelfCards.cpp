@@ -37,10 +37,12 @@ QFont systemFont(double size)
 // Opens a regular file or reveals it; the reason when it cannot.
 std::optional<QString> openResolved(ShelfWorkspace& workspace, const QUrl& url, const ShelfItem& item, bool reveal)
 {
-    if (reveal)
-        return workspace.revealFile(url) ? std::nullopt
-                                         : std::optional<QString>("无法打开「" + QString::fromStdString(item.title)
-                                                                  + "」，请检查对应应用。");
+    if (reveal) {
+        // Showing a file has no failure of its own: the file manager opens
+        // its folder when it cannot select it.
+        workspace.revealFile(url);
+        return std::nullopt;
+    }
     if (!workspace.openFile(url))
         return "无法打开「" + QString::fromStdString(item.title) + "」，请检查对应应用。";
     return std::nullopt;

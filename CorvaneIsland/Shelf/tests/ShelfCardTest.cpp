@@ -157,6 +157,29 @@ TEST_F(ShelfCardTest, ClicksOpenAndMovesOfFourPointsDragCopies)
     EXPECT_EQ(workspace.calls.size(), 1u);
 }
 
+TEST_F(ShelfCardTest, PressesReleasedOutsideDoNothingAndLinksOpenTheirPage)
+{
+    island->store.addFigmaLink(QUrl("https://www.figma.com/proto/Key7"), "原型");
+    island->store.add({url(file("a.txt"))});
+    build();
+    ShelfFileButton* file = buttonOf(cardOf(shelf->shelfScroll(), 0));
+    QTest::mousePress(file, Qt::LeftButton, {}, QPoint(74, 82));
+    QMouseEvent move(QEvent::MouseMove, QPointF(77, 83), QPointF(77, 83), Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(file, &move);
+    EXPECT_FALSE(file->isDown());
+    QTest::mouseRelease(file, Qt::LeftButton, {}, QPoint(77, 83));
+    EXPECT_TRUE(workspace.calls.empty());
+    EXPECT_EQ(drags, 0);
+
+    buttonOf(cardOf(shelf->shelfScroll(), 1))->invoke();
+    EXPECT_EQ(shelf->tools(), nullptr); // after the current event
+    settle();
+    ASSERT_NE(shelf->tools(), nullptr);
+    EXPECT_EQ(shelf->tools()->page().kind, ShelfToolsPage::Kind::linkInfo);
+    EXPECT_EQ(shelf->tools()->dialog().titleLabel->text().toStdString(), "原型");
+    EXPECT_TRUE(workspace.calls.empty());
+}
+
 TEST_F(ShelfCardTest, LinksCannotBeDraggedOutAndHaveNoMenu)
 {
     island->store.addFigmaLink(QUrl("https://www.figma.com/board/Key9"), "");

@@ -139,6 +139,25 @@ TEST_F(ShelfStagingTest, CleanUpReportsEachItem)
     EXPECT_EQ(QDir(dir.path() + "/Trash").entryList(QDir::Files).size(), 2);
 }
 
+TEST_F(ShelfStagingTest, PastingDuringACleanUpIsIgnored)
+{
+    const ShelfItem staged = island->store.stage(QByteArray("1"), "one.txt");
+    shelf->executeStagingCleanup({staged.id});
+    QMimeData clipboard;
+    clipboard.setData("image/png", pngBytes());
+    shelf->pasteShelfImage(&clipboard);
+    EXPECT_EQ(shelf->shelfMessage.toStdString(), "正在清理暂存副本…");
+    EXPECT_EQ(island->busy, 1);
+    QMimeData text;
+    text.setText("x");
+    shelf->pasteShelfImage(&text);
+    EXPECT_EQ(alerts.shown.size(), 1u);
+    settle();
+    EXPECT_EQ(shelf->shelfMessage.toStdString(), "已清理 1 项");
+    EXPECT_TRUE(island->store.items().empty());
+    EXPECT_EQ(island->diagnostics.size(), 2u);
+}
+
 TEST_F(ShelfStagingTest, AskingForACleanUpWithNothingStagedShowsStorage)
 {
     island->store.add({url(file("ref.txt"))});

@@ -74,7 +74,8 @@ public:
         diagnostics.emplace_back(event, operationID);
     }
     QWidget* surface() override { return &surfaceView; }
-    QScreen* selectedScreen() override { return nullptr; }
+    QScreen* screen = nullptr;
+    QScreen* selectedScreen() override { return screen; }
     int panelLevel() override { return 25; }
     bool expanded() override { return isExpanded; }
     bool onHomePage() override { return home; }

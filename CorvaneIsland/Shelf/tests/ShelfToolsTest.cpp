@@ -8,6 +8,8 @@
 #include "CorvaneIsland/Kit/IslandInk.h"
 #include "CorvaneIsland/Shelf/tests/ShelfTestSupport.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace corvane::test {
@@ -218,6 +220,18 @@ TEST_F(ShelfToolsTest, HalfFilledFormAsksBeforeClosing)
     open(ShelfToolsPage::of(ShelfToolsPage::Kind::link));
     tools.dialog().requestClose();
     EXPECT_FALSE(tools.dialogVisible());
+}
+
+TEST_F(ShelfToolsTest, RequestedHeightsStayInsideTheScreen)
+{
+    island->screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(island->screen, nullptr);
+    const int visible = island->screen->availableGeometry().height();
+    ShelfToolsController& tools = open(ShelfToolsPage::of(ShelfToolsPage::Kind::recommend));
+    for (ActionButton* button : tools.dialog().body->findChildren<ActionButton*>())
+        if (button->text() == "› 支持哪些文件？" && button->isVisibleTo(tools.dialog().body))
+            button->invoke();
+    EXPECT_EQ(tools.dialog().window->height(), std::min(580, visible - 48));
 }
 
 TEST_F(ShelfToolsTest, RecommendAndInfoPages)
