@@ -211,6 +211,47 @@ TEST_F(ShelfThumbnailsTest, FallbackReadsImagesAndFirstPdfPages)
     EXPECT_FALSE(ShelfThumbnails::fallback(dir.path() + "/page.psd"));
 }
 
+TEST_F(ShelfThumbnailsTest, SystemGeneratorMakesPreviewsOffTheMainThread)
+{
+    qputenv("XDG_CACHE_HOME", (dir.path() + "/empty-cache").toUtf8());
+    ShelfThumbnails system(scheduler);
+    QImage image(720, 360, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(dir.path() + "/wide.png"));
+    {
+        QPdfWriter writer(dir.path() + "/doc.pdf");
+        QPainter p(&writer);
+        p.drawText(100, 100, "page");
+    }
+    QFile noise(dir.path() + "/noise.psd");
+    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+    noise.write("8BPS but not really");
+    noise.close();
+    struct Row {
+        const char* name;
+        ShelfPreviewState::Kind kind;
+    } rows[] = {{"wide.png", ShelfPreviewState::Kind::available},
+                {"doc.pdf", ShelfPreviewState::Kind::available},
+                {"noise.psd", ShelfPreviewState::Kind::noPreview}};
+    for (const Row& row : rows) {
+        auto results = store->add({QUrl::fromLocalFile(dir.path() + "/" + row.name)});
+        ASSERT_TRUE(results.front().item) << row.name;
+        Answer answer;
+        ShelfPreviewView* view = card();
+        system.load(*results.front().item, *store, view, record(answer));
+        for (int round = 0; round < 3; ++round) {
+            system.drainQueues();
+            QCoreApplication::sendPostedEvents();
+        }
+        ASSERT_EQ(answer.calls, 1) << row.name;
+        EXPECT_EQ(answer.state.kind, row.kind) << row.name;
+        if (row.kind == ShelfPreviewState::Kind::available) {
+            EXPECT_LE(std::max(view->bitmap().width(), view->bitmap().height()), 360) << row.name;
+        }
+    }
+    qunsetenv("XDG_CACHE_HOME");
+}
+
 TEST_F(ShelfThumbnailsTest, DesktopCacheIsUsedOnlyForTheFilesCurrentState)
 {
     qputenv("XDG_CACHE_HOME", (dir.path() + "/cache").toUtf8());
