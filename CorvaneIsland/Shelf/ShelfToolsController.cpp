@@ -218,7 +218,10 @@ void ShelfToolsController::configure(const QString& title, double height)
             continue;
         }
         if (auto* widget = qobject_cast<QWidget*>(child)) {
+            // Out of the body at once, so the new page's size ignores it;
+            // later, as it may be the button whose handler runs now.
             widget->hide();
+            widget->setParent(nullptr);
             widget->deleteLater();
         }
     }

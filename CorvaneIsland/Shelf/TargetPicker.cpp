@@ -135,7 +135,10 @@ void TargetPicker::renderSearch()
             continue;
         }
         if (auto* widget = qobject_cast<QWidget*>(child)) {
+            // Out of the body at once, so the new page's size ignores it;
+            // later, as it may be the button whose handler runs now.
             widget->hide();
+            widget->setParent(nullptr);
             widget->deleteLater();
         }
     }
@@ -171,7 +174,10 @@ void TargetPicker::refresh()
         return;
     for (QObject* child : m_list->children())
         if (auto* widget = qobject_cast<QWidget*>(child)) {
+            // Out of the body at once, so the new page's size ignores it;
+            // later, as it may be the button whose handler runs now.
             widget->hide();
+            widget->setParent(nullptr);
             widget->deleteLater();
         }
     m_rows.clear();
@@ -245,7 +251,10 @@ void TargetPicker::renderConfirm()
             continue;
         }
         if (auto* widget = qobject_cast<QWidget*>(child)) {
+            // Out of the body at once, so the new page's size ignores it;
+            // later, as it may be the button whose handler runs now.
             widget->hide();
+            widget->setParent(nullptr);
             widget->deleteLater();
         }
     }
