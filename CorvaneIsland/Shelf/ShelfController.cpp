@@ -307,6 +307,11 @@ void ShelfController::showShelfMenu(std::vector<IslandMenuEntry> entries, QWidge
         self->m_island.refreshDeferredContentIfSafe();
     }, m_services.environment);
     m_menu->show(anchor);
+    if (!m_menu->isShown()) {
+        // An anchor off screen shows nothing, and nothing would ever close it.
+        m_menu.reset();
+        shelfMenuTracking = false;
+    }
 }
 
 void ShelfController::addToShelf(const std::vector<QUrl>& urls)

@@ -208,6 +208,16 @@ TEST_F(ShelfColumnTest, MoreMenuOffersFourEntriesAndHoldsTheIsland)
     EXPECT_EQ(island->deferredRefreshes, 1);
 }
 
+TEST_F(ShelfColumnTest, AMenuThatCannotShowDoesNotHoldTheIsland)
+{
+    shelf->refreshShelfIfSafe(); // the surface is not on screen
+    for (ActionButton* button : shelf->column()->findChildren<ActionButton*>(Qt::FindDirectChildrenOnly))
+        if (button->accessibleName() == "文件架更多操作")
+            button->invoke();
+    EXPECT_EQ(shelf->shelfMenu(), nullptr);
+    EXPECT_FALSE(shelf->shelfMenuTracking);
+}
+
 TEST_F(ShelfColumnTest, ColumnScreenshot)
 {
     for (const char* name : {"brief.png", "logo.png"})

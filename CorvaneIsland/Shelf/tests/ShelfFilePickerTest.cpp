@@ -88,5 +88,21 @@ TEST(ShelfFilePickerTest, OnePanelAtATimeAndCancelCallsNothing)
     EXPECT_EQ(first, 0);
 }
 
+TEST(ShelfFilePickerTest, TheFileDialogPanelReportsACancel)
+{
+    std::shared_ptr<ShelfOpenPanel> panel = makeFileDialogPanel();
+    panel->setTitle("将原文件架起");
+    panel->setPrompt("架起");
+    panel->setAllowsMultipleSelection(true);
+    panel->setCanChooseDirectories(false);
+    panel->setLevel(26);
+    std::vector<int> responses;
+    panel->begin([&](int response) { responses.push_back(response); });
+    panel->makeKeyAndOrderFront();
+    panel->cancel();
+    EXPECT_EQ(responses, std::vector<int>{0});
+    EXPECT_TRUE(panel->urls().empty());
+}
+
 } // namespace
 } // namespace corvane
