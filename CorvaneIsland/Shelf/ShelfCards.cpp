@@ -252,7 +252,7 @@ void ShelfController::cardAction(const ShelfItem& item, bool pinned)
         alertError(QString::fromStdString(describeError(error)));
         return;
     }
-    shelfMessage = "已移出文件架，原件保留";
+    m_island.setShelfMessage("已移出文件架，原件保留");
     refreshShelfIfSafe();
 }
 
@@ -298,21 +298,21 @@ void ShelfController::openShelfItem(const ShelfItem& item, bool reveal)
 
 void ShelfController::beginShelfDrag()
 {
-    shelfDragging = true;
+    m_island.setShelfDragging(true);
     m_island.shelfDragWillBegin();
 }
 
 void ShelfController::trackShelfMenu(bool tracking)
 {
     if (tracking) {
-        shelfMenuTracking = true;
+        m_island.setShelfMenuTracking(true);
         m_island.invalidateCloseTimer();
         return;
     }
     const bool menuShown = (m_menu && m_menu->isShown()) || m_island.islandMenuShown();
     if (menuShown || (m_tools && m_tools->dialogVisible()))
         return; // their own close ends the tracking
-    shelfMenuTracking = false;
+    m_island.setShelfMenuTracking(false);
     m_island.refreshDeferredContentIfSafe();
     if (m_island.pointerOutsidePanel())
         m_island.pointerExited();
@@ -320,7 +320,7 @@ void ShelfController::trackShelfMenu(bool tracking)
 
 void ShelfController::endShelfDrag()
 {
-    shelfDragging = false;
+    m_island.setShelfDragging(false);
     m_island.invalidateCloseTimer();
     m_island.shelfDragDidEnd();
     if (m_island.pointerOutsidePanel())

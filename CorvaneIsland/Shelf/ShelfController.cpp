@@ -91,11 +91,11 @@ void ShelfController::refreshShelfIfSafe()
 {
     if (!m_island.expanded() || !m_island.onHomePage())
         return;
-    if (m_island.dropDragging() || shelfDragging || shelfMenuTracking || m_island.isOpening()) {
-        deferredShelfRefresh = true;
+    if (m_island.dropDragging() || m_island.shelfDragging() || m_island.shelfMenuTracking() || m_island.isOpening()) {
+        m_island.setDeferredShelfRefresh(true);
         return;
     }
-    deferredShelfRefresh = false;
+    m_island.setDeferredShelfRefresh(false);
     QWidget* surface = m_island.surface();
     std::vector<QWidget*> old;
     for (QWidget* child : surface->findChildren<QWidget*>(QString::fromLatin1(kColumnName), Qt::FindDirectChildrenOnly))
@@ -169,7 +169,8 @@ void ShelfController::renderFileShelf()
     }
     m_recommendedScroll = shelfSection(recommended, false, column, kRecommendedTop, recommendedOffset, w);
 
-    column->setToolTip(shelfMessage.isEmpty() ? QString::fromUtf8(kColumnHint) : shelfMessage);
+    const QString message = m_island.shelfMessage();
+    column->setToolTip(message.isEmpty() ? QString::fromUtf8(kColumnHint) : message);
     column->show();
     updateStagingUsage(false);
 }
@@ -295,7 +296,7 @@ void ShelfController::showShelfMenu(std::vector<IslandMenuEntry> entries, QWidge
         previous.release()->deleteLater();
     }
     m_island.invalidateCloseTimer();
-    shelfMenuTracking = true;
+    m_island.setShelfMenuTracking(true);
     QPointer<ShelfController> self(this);
     m_menu = std::make_unique<IslandMenu>(std::move(entries), 210, 38, [self] {
         if (self.isNull())
@@ -303,14 +304,14 @@ void ShelfController::showShelfMenu(std::vector<IslandMenuEntry> entries, QWidge
         // The menu goes after its own close has finished.
         if (self->m_menu)
             self->m_menu.release()->deleteLater();
-        self->shelfMenuTracking = false;
+        self->m_island.setShelfMenuTracking(false);
         self->m_island.refreshDeferredContentIfSafe();
     }, m_services.environment);
     m_menu->show(anchor);
     if (!m_menu->isShown()) {
         // An anchor off screen shows nothing, and nothing would ever close it.
         m_menu.reset();
-        shelfMenuTracking = false;
+        m_island.setShelfMenuTracking(false);
     }
 }
 
@@ -333,7 +334,7 @@ void ShelfController::addToShelf(const std::vector<QUrl>& urls)
     } catch (const std::exception& error) {
         message = QString::fromStdString(describeError(error));
     }
-    shelfMessage = message;
+    m_island.setShelfMessage(message);
     m_shelfScroll = nullptr; // the new items stand at the start
     if (m_island.expanded() && m_island.onHomePage())
         refreshShelfIfSafe();
@@ -357,7 +358,7 @@ void ShelfController::showShelfTools(const ShelfToolsPage& page)
         m_menu->close();
     m_island.closeIslandMenu();
     m_island.invalidateCloseTimer();
-    shelfMenuTracking = true;
+    m_island.setShelfMenuTracking(true);
     if (!m_tools)
         m_tools = std::make_unique<ShelfToolsController>(*this);
     m_tools->show(page, true);

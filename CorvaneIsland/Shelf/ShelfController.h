@@ -90,11 +90,11 @@ public:
     ShelfWorkspace& workspace() { return *m_services.workspace; }
     AlertPresenter& alerts() { return *m_services.alerts; }
 
-    // State the island reads and the shelf's dialogs write.
-    bool shelfDragging = false;
-    bool shelfMenuTracking = false;
-    bool deferredShelfRefresh = false;
-    QString shelfMessage;
+    // The island's state for the shelf (kept by the island, see ShelfIsland).
+    bool shelfDragging() { return m_island.shelfDragging(); }
+    bool shelfMenuTracking() { return m_island.shelfMenuTracking(); }
+    bool deferredShelfRefresh() { return m_island.deferredShelfRefresh(); }
+    QString shelfMessage() { return m_island.shelfMessage(); }
     ShelfStorageUI shelfStorage;
     ShelfThumbnails& thumbnails() { return *m_thumbnails; }
     ShelfFilePicker& filePicker() { return *m_filePicker; }

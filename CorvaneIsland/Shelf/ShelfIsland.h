@@ -51,6 +51,18 @@ public:
     virtual bool isOpening() = 0;
     virtual bool islandMenuShown() = 0; // a menu of the island other than the shelf's
 
+    // What the island keeps for the shelf: it reads these when it decides
+    // whether the home page may be rebuilt now.
+    virtual bool shelfDragging() = 0; // a card is being dragged out
+    virtual void setShelfDragging(bool on) = 0;
+    virtual bool shelfMenuTracking() = 0; // a shelf menu, click or dialog holds the island
+    virtual void setShelfMenuTracking(bool on) = 0;
+    virtual bool deferredShelfRefresh() = 0;
+    virtual void setDeferredShelfRefresh(bool on) = 0;
+    // The shelf's one-line status, shown as the column's hint.
+    virtual QString shelfMessage() = 0;
+    virtual void setShelfMessage(const QString& message) = 0;
+
     // Panel actions.
     virtual void addShelfTarget(QWidget* column) = 0;
     virtual void removeShelfTargets(const std::vector<QWidget*>& columns) = 0;

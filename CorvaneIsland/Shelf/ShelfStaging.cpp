@@ -41,7 +41,7 @@ std::string ShelfController::beginStorage(const QString& message)
     if (m_tools)
         m_tools->busyChanged();
     m_island.changeBusy(1);
-    shelfMessage = message;
+    m_island.setShelfMessage(message);
     return operationID;
 }
 
@@ -73,7 +73,7 @@ void ShelfController::performShelfStorage(const QString& message, StorageWork wo
                 return;
             ShelfController& shelf = *self;
             shelf.endStorage(operationID);
-            shelf.shelfMessage = QString::fromStdString(outcome.text);
+            shelf.m_island.setShelfMessage(QString::fromStdString(outcome.text));
             if (outcome.succeeded)
                 shelf.m_shelfScroll = nullptr; // a new staged item stands at the start
             if (shelf.m_tools)
@@ -233,7 +233,7 @@ void ShelfController::executeStagingCleanup(const std::vector<std::string>& ids)
             ShelfController& shelf = *self;
             shelf.endStorage(operationID);
             if (!results) {
-                shelf.shelfMessage = QString::fromStdString(error);
+                shelf.m_island.setShelfMessage(QString::fromStdString(error));
                 if (shelf.m_tools)
                     shelf.m_tools->show(ShelfToolsPage::message("暂存未清理", QString::fromStdString(error)),
                                         shelf.m_tools->dialogVisible());
@@ -241,12 +241,12 @@ void ShelfController::executeStagingCleanup(const std::vector<std::string>& ids)
             }
             const auto cleaned = std::count_if(results->begin(), results->end(),
                                                [](const ShelfTrashResult& result) { return result.succeeded(); });
-            shelf.shelfMessage = "已清理 " + QString::number(cleaned) + " 项";
+            shelf.m_island.setShelfMessage("已清理 " + QString::number(cleaned) + " 项");
             shelf.m_thumbnails->clear();
             shelf.shelfStorage.lastMeasured.reset();
             if (shelf.m_tools)
                 shelf.m_tools->show(ShelfToolsPage::result(*results, targets), shelf.m_tools->dialogVisible());
-            shelf.deferredShelfRefresh = true;
+            shelf.m_island.setDeferredShelfRefresh(true);
             shelf.updateStagingUsage(true);
         });
     });

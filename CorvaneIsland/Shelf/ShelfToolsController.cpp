@@ -118,7 +118,7 @@ ShelfToolsController::ShelfToolsController(ShelfController& island)
         return true;
     };
     m_dialog->onClose = [shelf] {
-        shelf->shelfMenuTracking = false;
+        shelf->island().setShelfMenuTracking(false);
         shelf->island().refreshDeferredContentIfSafe();
     };
 }
@@ -151,7 +151,7 @@ void ShelfToolsController::show(const ShelfToolsPage& page, bool present)
         return;
     if (!dialogVisible())
         m_dialog->show(m_island.island().selectedScreen(), false);
-    m_island.shelfMenuTracking = true;
+    m_island.island().setShelfMenuTracking(true);
     m_island.island().invalidateCloseTimer();
     if (m_page.kind == ShelfToolsPage::Kind::link)
         m_urlField->setFocus();

@@ -314,7 +314,7 @@ void ShelfToolsController::saveLink()
         m_nameField->clear();
     }
     m_dialog->window->closeNow();
-    m_island.shelfMessage = "已添加 Figma 链接";
+    m_island.island().setShelfMessage("已添加 Figma 链接");
     m_island.refreshShelfIfSafe();
 }
 

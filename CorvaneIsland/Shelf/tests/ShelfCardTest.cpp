@@ -97,7 +97,7 @@ TEST_F(ShelfCardTest, RemovingAReferenceLeavesTheFile)
     actionOf(cardOf(shelf->shelfScroll()))->invoke();
     EXPECT_TRUE(island->store.items().empty());
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(shelf->shelfMessage.toStdString(), "已移出文件架，原件保留");
+    EXPECT_EQ(shelf->shelfMessage().toStdString(), "已移出文件架，原件保留");
 }
 
 TEST_F(ShelfCardTest, OpeningReportsLostFilesAndMissingApplications)
@@ -136,13 +136,13 @@ TEST_F(ShelfCardTest, ClicksOpenAndMovesOfFourPointsDragCopies)
     build();
     ShelfFileButton* button = buttonOf(cardOf(shelf->shelfScroll()));
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_TRUE(shelf->shelfMenuTracking);
+    EXPECT_TRUE(shelf->shelfMenuTracking());
     QMouseEvent move(QEvent::MouseMove, QPointF(13.9, 10), QPointF(13.9, 10), Qt::NoButton, Qt::LeftButton, {});
     QCoreApplication::sendEvent(button, &move);
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(13, 10));
     EXPECT_EQ(workspace.calls.size(), 1u);
     EXPECT_EQ(drags, 0);
-    EXPECT_FALSE(shelf->shelfMenuTracking);
+    EXPECT_FALSE(shelf->shelfMenuTracking());
 
     settle();
     build();
@@ -153,7 +153,7 @@ TEST_F(ShelfCardTest, ClicksOpenAndMovesOfFourPointsDragCopies)
     EXPECT_EQ(drags, 1);
     EXPECT_EQ(island->dragBegins, 1);
     EXPECT_EQ(island->dragEnds, 1);
-    EXPECT_FALSE(shelf->shelfDragging);
+    EXPECT_FALSE(shelf->shelfDragging());
     EXPECT_EQ(workspace.calls.size(), 1u);
 }
 
@@ -226,9 +226,9 @@ TEST_F(ShelfCardTest, MenuTrackingWaitsForAVisibleDialog)
     shelf->showShelfTools(ShelfToolsPage::of(ShelfToolsPage::Kind::recommend));
     EXPECT_TRUE(shelf->tools()->dialogVisible());
     shelf->trackShelfMenu(false);
-    EXPECT_TRUE(shelf->shelfMenuTracking);
+    EXPECT_TRUE(shelf->shelfMenuTracking());
     shelf->tools()->dialog().requestClose();
-    EXPECT_FALSE(shelf->shelfMenuTracking);
+    EXPECT_FALSE(shelf->shelfMenuTracking());
 
     island->outside = true;
     shelf->trackShelfMenu(true);

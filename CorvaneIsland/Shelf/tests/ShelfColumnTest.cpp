@@ -133,10 +133,10 @@ TEST_F(ShelfColumnTest, AddingReportsCountsAndTheFirstRefusal)
     QDir(dir.path()).mkpath("files/folder");
     const QString a = file("a.txt"), b = file("b.txt");
     shelf->addToShelf({url(a), url(dir.path() + "/files/folder"), url(b)});
-    EXPECT_EQ(shelf->shelfMessage.toStdString(), "已架起 2 项；暂不支持文件夹、应用包或符号链接；请拖入普通文件。");
-    EXPECT_EQ(shelf->column()->toolTip(), shelf->shelfMessage);
+    EXPECT_EQ(shelf->shelfMessage().toStdString(), "已架起 2 项；暂不支持文件夹、应用包或符号链接；请拖入普通文件。");
+    EXPECT_EQ(shelf->column()->toolTip(), shelf->shelfMessage());
     shelf->addToShelf({url(a)});
-    EXPECT_EQ(shelf->shelfMessage.toStdString(), "已架起 1 项");
+    EXPECT_EQ(shelf->shelfMessage().toStdString(), "已架起 1 项");
     EXPECT_EQ(island->store.items().size(), 2u);
 
     island->isExpanded = false;
@@ -166,19 +166,19 @@ TEST_F(ShelfColumnTest, RefreshWaitsWhileADragOrMenuIsUp)
         std::function<void(bool)> set;
     } rows[] = {
         {"drop drag", [this](bool on) { island->dragging = on; }},
-        {"card drag", [this](bool on) { shelf->shelfDragging = on; }},
-        {"menu", [this](bool on) { shelf->shelfMenuTracking = on; }},
+        {"card drag", [this](bool on) { island->setShelfDragging(on); }},
+        {"menu", [this](bool on) { island->setShelfMenuTracking(on); }},
         {"opening", [this](bool on) { island->opening = on; }},
     };
     for (const Row& row : rows) {
         row.set(true);
         shelf->refreshShelfIfSafe();
-        EXPECT_TRUE(shelf->deferredShelfRefresh) << row.name;
+        EXPECT_TRUE(shelf->deferredShelfRefresh()) << row.name;
         EXPECT_EQ(shelf->column(), first.data()) << row.name;
         row.set(false);
     }
     shelf->refreshShelfIfSafe();
-    EXPECT_FALSE(shelf->deferredShelfRefresh);
+    EXPECT_FALSE(shelf->deferredShelfRefresh());
     EXPECT_NE(shelf->column(), first.data());
 
     island->home = false;
@@ -202,9 +202,9 @@ TEST_F(ShelfColumnTest, MoreMenuOffersFourEntriesAndHoldsTheIsland)
     for (ActionButton* row : shelf->shelfMenu()->buttons())
         titles.push_back(row->text());
     EXPECT_EQ(titles, (std::vector<QString>{"添加文件…", "添加 Figma 链接…", "暂存管理…", "推荐范围与说明"}));
-    EXPECT_TRUE(shelf->shelfMenuTracking);
+    EXPECT_TRUE(shelf->shelfMenuTracking());
     shelf->shelfMenu()->close();
-    EXPECT_FALSE(shelf->shelfMenuTracking);
+    EXPECT_FALSE(shelf->shelfMenuTracking());
     EXPECT_EQ(island->deferredRefreshes, 1);
 }
 
@@ -215,7 +215,7 @@ TEST_F(ShelfColumnTest, AMenuThatCannotShowDoesNotHoldTheIsland)
         if (button->accessibleName() == "文件架更多操作")
             button->invoke();
     EXPECT_EQ(shelf->shelfMenu(), nullptr);
-    EXPECT_FALSE(shelf->shelfMenuTracking);
+    EXPECT_FALSE(shelf->shelfMenuTracking());
 }
 
 TEST_F(ShelfColumnTest, ColumnScreenshot)

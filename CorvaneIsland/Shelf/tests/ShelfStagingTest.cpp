@@ -39,13 +39,13 @@ TEST_F(ShelfStagingTest, PastedImagesBecomeStagedCopies)
     shelf->pasteShelfImage(&clipboard);
     EXPECT_TRUE(shelf->shelfStorage.busy);
     EXPECT_EQ(island->busy, 1);
-    EXPECT_EQ(shelf->shelfMessage.toStdString(), "正在暂存图片…");
+    EXPECT_EQ(shelf->shelfMessage().toStdString(), "正在暂存图片…");
     // A second operation while one runs is not queued.
     shelf->pasteShelfImage(&clipboard);
     settle();
     EXPECT_FALSE(shelf->shelfStorage.busy);
     EXPECT_EQ(island->busy, 0);
-    EXPECT_EQ(shelf->shelfMessage.toStdString(), "图片已保存到暂存文件夹 · 可拖出复制");
+    EXPECT_EQ(shelf->shelfMessage().toStdString(), "图片已保存到暂存文件夹 · 可拖出复制");
     const auto items = island->store.items();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_TRUE(items[0].isStaged());
@@ -68,7 +68,7 @@ TEST_F(ShelfStagingTest, RefusedPastesAlertAndBadBytesEndInTheMessage)
     bad.setData("image/tiff", "II*\0junk");
     shelf->pasteShelfImage(&bad);
     settle();
-    EXPECT_EQ(shelf->shelfMessage.toStdString(), "图片数据无法读取，未创建暂存副本。");
+    EXPECT_EQ(shelf->shelfMessage().toStdString(), "图片数据无法读取，未创建暂存副本。");
     EXPECT_TRUE(island->store.items().empty());
     EXPECT_EQ(island->expansions, 1); // opened to show the message
 }
@@ -80,7 +80,7 @@ TEST_F(ShelfStagingTest, CopiesOfShelfFilesAndTheirFailures)
     const ShelfItem reference = island->store.items().front();
     shelf->stageShelfCopy(reference);
     settle();
-    EXPECT_EQ(shelf->shelfMessage.toStdString(), "已保存「orig.txt」暂存副本 · 原件保留");
+    EXPECT_EQ(shelf->shelfMessage().toStdString(), "已保存「orig.txt」暂存副本 · 原件保留");
     EXPECT_EQ(island->store.items().size(), 2u);
     EXPECT_TRUE(QFile::exists(path));
 
@@ -88,7 +88,7 @@ TEST_F(ShelfStagingTest, CopiesOfShelfFilesAndTheirFailures)
     island->isExpanded = false;
     shelf->stageShelfCopy(reference);
     settle();
-    EXPECT_EQ(shelf->shelfMessage.toStdString(), "找不到原文件或无法读取，请确认文件仍存在并已下载，再重新拖入文件架。");
+    EXPECT_EQ(shelf->shelfMessage().toStdString(), "找不到原文件或无法读取，请确认文件仍存在并已下载，再重新拖入文件架。");
     EXPECT_TRUE(island->isExpanded);
 }
 
@@ -127,11 +127,11 @@ TEST_F(ShelfStagingTest, CleanUpReportsEachItem)
         ids.push_back(item.id);
     shelf->showShelfTools(ShelfToolsPage::of(ShelfToolsPage::Kind::working));
     shelf->executeStagingCleanup(ids);
-    EXPECT_EQ(shelf->shelfMessage.toStdString(), "正在清理暂存副本…");
+    EXPECT_EQ(shelf->shelfMessage().toStdString(), "正在清理暂存副本…");
     EXPECT_FALSE(shelf->tools()->dialog().canClose());
     settle();
-    EXPECT_EQ(shelf->shelfMessage.toStdString(), "已清理 2 项");
-    EXPECT_TRUE(shelf->deferredShelfRefresh);
+    EXPECT_EQ(shelf->shelfMessage().toStdString(), "已清理 2 项");
+    EXPECT_TRUE(shelf->deferredShelfRefresh());
     EXPECT_EQ(island->busy, 0);
     ASSERT_EQ(shelf->tools()->page().kind, ShelfToolsPage::Kind::result);
     EXPECT_EQ(shelf->tools()->page().results.size(), 3u);
@@ -146,14 +146,14 @@ TEST_F(ShelfStagingTest, PastingDuringACleanUpIsIgnored)
     QMimeData clipboard;
     clipboard.setData("image/png", pngBytes());
     shelf->pasteShelfImage(&clipboard);
-    EXPECT_EQ(shelf->shelfMessage.toStdString(), "正在清理暂存副本…");
+    EXPECT_EQ(shelf->shelfMessage().toStdString(), "正在清理暂存副本…");
     EXPECT_EQ(island->busy, 1);
     QMimeData text;
     text.setText("x");
     shelf->pasteShelfImage(&text);
     EXPECT_EQ(alerts.shown.size(), 1u);
     settle();
-    EXPECT_EQ(shelf->shelfMessage.toStdString(), "已清理 1 项");
+    EXPECT_EQ(shelf->shelfMessage().toStdString(), "已清理 1 项");
     EXPECT_TRUE(island->store.items().empty());
     EXPECT_EQ(island->diagnostics.size(), 2u);
 }

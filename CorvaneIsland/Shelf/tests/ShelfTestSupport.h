@@ -66,6 +66,19 @@ public:
     std::vector<QWidget*> targets;
     std::function<void()> onExpandHome; // draws the column, as the panel would
 
+    bool dragOut = false;
+    bool menuTracking = false;
+    bool deferredRefresh = false;
+    QString message;
+    bool shelfDragging() override { return dragOut; }
+    void setShelfDragging(bool on) override { dragOut = on; }
+    bool shelfMenuTracking() override { return menuTracking; }
+    void setShelfMenuTracking(bool on) override { menuTracking = on; }
+    bool deferredShelfRefresh() override { return deferredRefresh; }
+    void setDeferredShelfRefresh(bool on) override { deferredRefresh = on; }
+    QString shelfMessage() override { return message; }
+    void setShelfMessage(const QString& text) override { message = text; }
+
     FileShelfStore& fileShelf() override { return store; }
     ShelfRecommendations* recommendations() override { return hasRecommendations ? &recommended : nullptr; }
     void changeBusy(int delta) override { busy += delta; }

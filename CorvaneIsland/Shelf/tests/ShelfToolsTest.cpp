@@ -187,7 +187,7 @@ TEST_F(ShelfToolsTest, LinkFormLimitsValidatesAndRefusesDuplicates)
     tools.urlField().setText(" \nhttps://www.figma.com/design/Doc42/Name?node-id=1 \n");
     tools.saveLink();
     EXPECT_TRUE(tools.error().isEmpty());
-    EXPECT_EQ(shelf->shelfMessage.toStdString(), "已添加 Figma 链接");
+    EXPECT_EQ(shelf->shelfMessage().toStdString(), "已添加 Figma 链接");
     EXPECT_FALSE(tools.dialogVisible());
     ASSERT_EQ(island->store.items().size(), 1u);
 
@@ -215,7 +215,7 @@ TEST_F(ShelfToolsTest, HalfFilledFormAsksBeforeClosing)
     tools.footerButton("放弃填写")->invoke();
     EXPECT_FALSE(tools.dialogVisible());
     EXPECT_TRUE(tools.nameField().text().isEmpty());
-    EXPECT_FALSE(shelf->shelfMenuTracking);
+    EXPECT_FALSE(shelf->shelfMenuTracking());
 
     open(ShelfToolsPage::of(ShelfToolsPage::Kind::link));
     tools.dialog().requestClose();
