@@ -115,9 +115,9 @@ void ShelfController::renderFileShelf()
     const double manualOffset = m_shelfScroll.isNull() ? 0 : m_shelfScroll->offset();
     const double recommendedOffset = m_recommendedScroll.isNull() ? 0 : m_recommendedScroll->offset();
     QWidget* surface = m_island.surface();
-    QScreen* screen = m_island.selectedScreen();
+    const std::optional<ShelfScreen> screen = m_island.selectedScreen();
     const ShelfColumnGeometry geometry = shelfColumnGeometry(
-        QSizeF(surface->size()), screen != nullptr ? std::optional<double>(screen->geometry().width()) : std::nullopt);
+        QSizeF(surface->size()), screen ? std::optional<double>(screen->frame.width()) : std::nullopt);
     const double w = geometry.width;
 
     auto* column = new IslandHoverView(surface);

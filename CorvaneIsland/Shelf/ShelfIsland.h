@@ -6,8 +6,10 @@
 
 #include "island-core/ShelfItem.h"
 
+#include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,14 @@ public:
     virtual void refresh(bool force) = 0;
 };
 
+// The screen the island sits on: its frame and its frame without panels (the
+// sizes are what matter here), and the Qt screen to show dialogs on.
+struct ShelfScreen {
+    QRectF frame;
+    QRectF visible;
+    QScreen* screen = nullptr; // null: the primary screen
+};
+
 class ShelfIsland {
 public:
     virtual ~ShelfIsland() = default;
@@ -43,7 +53,7 @@ public:
 
     // Panel state.
     virtual QWidget* surface() = 0; // the content view the column is built into
-    virtual QScreen* selectedScreen() = 0;
+    virtual std::optional<ShelfScreen> selectedScreen() = 0; // none: no screen
     virtual int panelLevel() = 0;
     virtual bool expanded() = 0;
     virtual bool onHomePage() = 0;

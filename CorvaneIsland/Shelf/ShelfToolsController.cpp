@@ -149,8 +149,10 @@ void ShelfToolsController::show(const ShelfToolsPage& page, bool present)
     render();
     if (!present)
         return;
-    if (!dialogVisible())
-        m_dialog->show(m_island.island().selectedScreen(), false);
+    if (!dialogVisible()) {
+        const std::optional<ShelfScreen> screen = m_island.island().selectedScreen();
+        m_dialog->show(screen ? screen->screen : nullptr, false);
+    }
     m_island.island().setShelfMenuTracking(true);
     m_island.island().invalidateCloseTimer();
     if (m_page.kind == ShelfToolsPage::Kind::link)
@@ -225,8 +227,8 @@ void ShelfToolsController::configure(const QString& title, double height)
             widget->deleteLater();
         }
     }
-    QScreen* screen = m_island.island().selectedScreen();
-    const double limit = screen != nullptr ? screen->availableGeometry().height() - 48 : 752;
+    const std::optional<ShelfScreen> screen = m_island.island().selectedScreen();
+    const double limit = screen ? screen->visible.height() - 48 : 752;
     m_dialog->configure(title, QString(), std::min(height, limit));
     m_footer.clear();
 }

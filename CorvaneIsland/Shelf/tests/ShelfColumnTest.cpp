@@ -52,6 +52,11 @@ TEST_F(ShelfColumnTest, GeometryFollowsTheScreenWidth)
         EXPECT_EQ(g.column.right(), 894); // 6 inside the surface
     }
     EXPECT_EQ(shelfColumnGeometry(QSizeF(100, 100), 1440).workPaneWidth, 1);
+
+    island->screen = ShelfScreen{QRectF(0, 0, 760, 500), QRectF(0, 0, 760, 470), nullptr};
+    shelf->refreshShelfIfSafe();
+    EXPECT_EQ(shelf->column()->geometry(), QRect(900 - 6 - 230, 0, 230, 392));
+    EXPECT_EQ(shelf->shelfScroll()->width(), 200);
     EXPECT_EQ(shelfDragImageSize(QSizeF(200, 100)), QSizeF(64, 32));
     EXPECT_EQ(shelfDragImageSize(QSizeF(100, 200)), QSizeF(32, 64));
     EXPECT_EQ(shelfDragImageSize(QSizeF(0, 50)), QSizeF(64, 64));

@@ -87,8 +87,8 @@ public:
         diagnostics.emplace_back(event, operationID);
     }
     QWidget* surface() override { return &surfaceView; }
-    QScreen* screen = nullptr;
-    QScreen* selectedScreen() override { return screen; }
+    std::optional<ShelfScreen> screen;
+    std::optional<ShelfScreen> selectedScreen() override { return screen; }
     int panelLevel() override { return 25; }
     bool expanded() override { return isExpanded; }
     bool onHomePage() override { return home; }

@@ -224,14 +224,13 @@ TEST_F(ShelfToolsTest, HalfFilledFormAsksBeforeClosing)
 
 TEST_F(ShelfToolsTest, RequestedHeightsStayInsideTheScreen)
 {
-    island->screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(island->screen, nullptr);
-    const int visible = island->screen->availableGeometry().height();
+    island->screen = ShelfScreen{QRectF(0, 0, 1280, 560), QRectF(0, 0, 1280, 500), nullptr};
+    const int visible = 500;
     ShelfToolsController& tools = open(ShelfToolsPage::of(ShelfToolsPage::Kind::recommend));
     for (ActionButton* button : tools.dialog().body->findChildren<ActionButton*>())
         if (button->text() == "› 支持哪些文件？" && button->isVisibleTo(tools.dialog().body))
             button->invoke();
-    EXPECT_EQ(tools.dialog().window->height(), std::min(580, visible - 48));
+    EXPECT_EQ(tools.dialog().window->height(), visible - 48); // 580 asked, 452 given
 }
 
 TEST_F(ShelfToolsTest, RecommendAndInfoPages)
