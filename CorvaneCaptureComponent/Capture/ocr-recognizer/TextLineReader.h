@@ -1,0 +1,75 @@
+#pragma once
+// Reads the text lines of one image with the PP-OCR detection and recognition
+// models on OpenCV's dnn module.
+//
+// Detection: the image is scaled so both sides are multiples of 32, the
+// probability map is thresholded, each contour's minimum-area box is kept when
+// the map's mean under it is high enough, and grown by the unclip ratio.
+// Recognition: each box is cut out with a perspective transform, scaled to
+// height 48 and decoded greedily (CTC: blank first, the character list, a
+// space last).
+//
+// Not thread-safe: one reader per thread. Layer fusion stays off: with it,
+// OpenCV 4.6 returns an all-zero detection map once the input size changes.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <opencv2/core.hpp>
+#include <opencv2/dnn.hpp>
+
+namespace corvane {
+
+struct TextLineReaderOptions {
+    int maxSide = 960;        // the longer side is scaled down to this
+    int minSide = 640;        // and small screenshots up to this
+    float binaryThreshold = 0.3f;
+    float boxThreshold = 0.6f;
+    float unclipRatio = 1.5f;
+    float minConfidence = 0.5f;
+    int maxCandidates = 1000;
+};
+
+struct TextLine {
+    std::array<cv::Point2f, 4> box; // top-left, top-right, bottom-right, bottom-left
+    std::string text;               // UTF-8
+    float confidence = 0;
+};
+
+class TextLineReader {
+public:
+    // Throws cv::Exception when a model cannot be read, std::runtime_error
+    // when the character list cannot.
+    TextLineReader(const std::filesystem::path& modelFolder, TextLineReaderOptions options = {});
+
+    // Lines in reading order (top to bottom, then left to right).
+    std::vector<TextLine> read(const cv::Mat& bgrImage);
+
+    // Box finding and recognition on their own, for tests.
+    std::vector<std::array<cv::Point2f, 4>> detect(const cv::Mat& bgrImage);
+    TextLine recognize(const cv::Mat& bgrImage, const std::array<cv::Point2f, 4>& box);
+    // Whether read() keeps a recognised line (confident enough, not empty).
+    bool keeps(const TextLine& line) const;
+
+private:
+    cv::dnn::Net m_detector;
+    cv::dnn::Net m_recognizer;
+    std::vector<std::string> m_characters; // index 0 is the blank
+    TextLineReaderOptions m_options;
+};
+
+// Greedy CTC decoding of one [time, classes] score matrix: repeats merged,
+// blanks (class 0) dropped. Confidence is the mean score of the kept steps.
+TextLine decodeCtc(const cv::Mat& scores, const std::vector<std::string>& characters);
+
+// Orders a minimum-area rectangle's corners: top-left, top-right,
+// bottom-right, bottom-left.
+std::array<cv::Point2f, 4> orderedCorners(const cv::RotatedRect& rect);
+
+// The detection input size: scaled into [minSide, maxSide] on its longer side
+// and rounded to multiples of 32.
+cv::Size detectionSize(cv::Size image, const TextLineReaderOptions& options);
+
+} // namespace corvane
