@@ -14,6 +14,8 @@ constexpr int kRecognitionHeight = 48;
 
 cv::dnn::Net loadNet(const std::filesystem::path& path)
 {
+    if (!std::filesystem::is_regular_file(path))
+        throw std::runtime_error("no model at " + path.string());
     cv::dnn::Net net = cv::dnn::readNetFromONNX(path.string());
     net.enableFusion(false);
     net.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
@@ -80,11 +82,20 @@ cv::Mat cropLine(const cv::Mat& image, const std::array<cv::Point2f, 4>& box)
 } // namespace
 
 TextLineReader::TextLineReader(const std::filesystem::path& modelFolder, TextLineReaderOptions options)
-    : m_detector(loadNet(modelFolder / "det.onnx"))
-    , m_recognizer(loadNet(modelFolder / "rec.onnx"))
+    : m_recognizerLoad(std::filesystem::is_regular_file(modelFolder / "rec.onnx")
+          ? std::async(std::launch::async, loadNet, modelFolder / "rec.onnx")
+          : throw std::runtime_error("no model at " + (modelFolder / "rec.onnx").string()))
+    , m_detector(loadNet(modelFolder / "det.onnx"))
     , m_characters(loadCharacters(modelFolder / "ppocr_keys_v1.txt"))
     , m_options(options)
 {
+}
+
+cv::dnn::Net& TextLineReader::recognizer()
+{
+    if (m_recognizerLoad.valid())
+        m_recognizer = m_recognizerLoad.get(); // rethrows the load's failure
+    return m_recognizer;
 }
 
 cv::Size detectionSize(cv::Size image, const TextLineReaderOptions& options)
@@ -197,8 +208,9 @@ TextLine TextLineReader::recognize(const cv::Mat& image, const std::array<cv::Po
     cv::Mat resized;
     cv::resize(crop, resized, cv::Size(width, kRecognitionHeight), 0, 0, cv::INTER_LINEAR);
     resized.convertTo(resized, CV_32FC3, 2.0 / 255.0, -1.0);
-    m_recognizer.setInput(cv::dnn::blobFromImage(resized));
-    const cv::Mat output = m_recognizer.forward(); // [1, time, classes]
+    cv::dnn::Net& net = recognizer();
+    net.setInput(cv::dnn::blobFromImage(resized));
+    const cv::Mat output = net.forward(); // [1, time, classes]
     const cv::Mat scores(output.size[1], output.size[2], CV_32F, const_cast<float*>(output.ptr<float>()));
     TextLine line = decodeCtc(scores, m_characters);
     line.box = box;

@@ -11,9 +11,12 @@
 //
 // Not thread-safe: one reader per thread. Layer fusion stays off: with it,
 // OpenCV 4.6 returns an all-zero detection map once the input size changes.
+// The recognition model loads on a thread of its own while the detector
+// loads and runs: reading a model takes about as long as running it.
 
 #include <array>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,7 @@
 namespace corvane {
 
 struct TextLineReaderOptions {
-    int maxSide = 960;        // the longer side is scaled down to this
+    int maxSide = 800;        // the longer side is scaled down to this
     int minSide = 640;        // and small screenshots up to this
     float binaryThreshold = 0.3f;
     float boxThreshold = 0.6f;
@@ -41,7 +44,8 @@ struct TextLine {
 class TextLineReader {
 public:
     // Throws cv::Exception when a model cannot be read, std::runtime_error
-    // when the character list cannot.
+    // when the character list cannot (the recognition model's failure may
+    // come from the first recognize() instead).
     TextLineReader(const std::filesystem::path& modelFolder, TextLineReaderOptions options = {});
 
     // Lines in reading order (top to bottom, then left to right).
@@ -54,6 +58,9 @@ public:
     bool keeps(const TextLine& line) const;
 
 private:
+    cv::dnn::Net& recognizer();
+
+    std::future<cv::dnn::Net> m_recognizerLoad;
     cv::dnn::Net m_detector;
     cv::dnn::Net m_recognizer;
     std::vector<std::string> m_characters; // index 0 is the blank

@@ -1,6 +1,7 @@
 // corvane-ocr-recognizer: prints the text lines of one image.
 //
 //   corvane-ocr-recognizer --image <file> [--models <folder>] [--threads <n>]
+//                          [--max-side <px>] [--min-side <px>]
 //
 // One line per text line on standard output, in reading order:
 //   x1,y1 x2,y2 x3,y3 x4,y4 <TAB> confidence <TAB> text
@@ -31,7 +32,22 @@ struct Arguments {
     std::string image;
     std::filesystem::path models;
     int threads = 0; // 0: OpenCV's default
+    corvane::TextLineReaderOptions options;
 };
+
+bool parseCount(const std::string& text, int& out)
+{
+    try {
+        std::size_t used = 0;
+        const int value = std::stoi(text, &used);
+        if (used != text.size() || value < 0)
+            return false;
+        out = value;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 std::optional<Arguments> parseArguments(int argc, char** argv)
 {
@@ -46,11 +62,14 @@ std::optional<Arguments> parseArguments(int argc, char** argv)
         } else if (name == "--models") {
             arguments.models = value;
         } else if (name == "--threads") {
-            try {
-                arguments.threads = std::stoi(value);
-            } catch (const std::exception&) {
+            if (!parseCount(value, arguments.threads))
                 return std::nullopt;
-            }
+        } else if (name == "--max-side") {
+            if (!parseCount(value, arguments.options.maxSide) || arguments.options.maxSide < 32)
+                return std::nullopt;
+        } else if (name == "--min-side") {
+            if (!parseCount(value, arguments.options.minSide))
+                return std::nullopt;
         } else {
             return std::nullopt;
         }
@@ -80,7 +99,8 @@ int main(int argc, char** argv)
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR);
     const auto arguments = parseArguments(argc, argv);
     if (!arguments)
-        return fail(2, "usage: corvane-ocr-recognizer --image <file> [--models <folder>] [--threads <n>]");
+        return fail(2, "usage: corvane-ocr-recognizer --image <file> [--models <folder>] [--threads <n>] "
+                       "[--max-side <px>] [--min-side <px>]");
     if (arguments->threads > 0)
         cv::setNumThreads(arguments->threads);
 
@@ -101,7 +121,7 @@ int main(int argc, char** argv)
 
     std::optional<corvane::TextLineReader> reader;
     try {
-        reader.emplace(arguments->models);
+        reader.emplace(arguments->models, arguments->options);
     } catch (const std::exception& error) {
         return fail(4, std::string("cannot load the models: ") + error.what());
     }

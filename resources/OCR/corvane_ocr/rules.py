@@ -288,21 +288,26 @@ def _name_of(rows, i, cues):
     return None
 
 
-def _wrapped(previous, row, widest):
-    """Whether row continues previous as the same wrapped paragraph."""
-    if previous.get("right") is None:
+def _wrapped(previous, bubble_right):
+    """Whether the row after previous continues it as one wrapped paragraph:
+    previous reaches the widest a sender's bubble gets in this screenshot."""
+    if previous.get("right") is None or bubble_right is None:
         return False
-    return previous["right"] >= widest - 1.5 * _height(previous)
+    h = _height(previous)
+    if previous["right"] - previous["left"] < 12 * h:  # bubbles wrap only long rows
+        return False
+    if re.search(r"[。！？!?…~～]$", previous["text"]):
+        return False
+    return previous["right"] >= bubble_right - 1.0 * h
 
 
-def _body(rows):
+def _body(rows, bubble_right=None):
     """A message's text: wrapped rows joined, separate rows on lines of their own."""
     if not rows:
         return ""
-    widest = max((r["right"] for r in rows if r.get("right") is not None), default=None)
     text = rows[0]["text"]
     for previous, row in zip(rows, rows[1:]):
-        if widest is not None and _wrapped(previous, row, widest):
+        if _wrapped(previous, bubble_right):
             ascii_edge = re.match(r"[A-Za-z0-9]", row["text"]) and re.search(r"[A-Za-z0-9]$", previous["text"])
             text += (" " if ascii_edge else "") + row["text"]
         else:
@@ -383,9 +388,12 @@ def _evidence(chosen, reading_confidence, cues):
 
 
 def _read(messages, raw_text, cues, boxed):
+    # Only senders' bubbles: one's own (unnamed, right-aligned) reach further.
+    bubble_right = max((r["right"] for m in messages if m["sender"] for r in m["rows"]
+                        if r.get("right") is not None), default=None)
     results = []
     for message in messages:
-        detail = _body(message["rows"])
+        detail = _body(message["rows"], bubble_right)
         results.append({"requester": message["sender"], "detail": detail, "how": message["how"],
                         "confidence": message["confidence"]})
     results = _merge_runs(results)
