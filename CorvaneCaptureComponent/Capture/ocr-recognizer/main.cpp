@@ -9,7 +9,11 @@
 // holds a tab or a line break: the character list has neither.
 //
 // Exit status: 0 read (possibly no lines), 2 bad arguments, 3 the image
-// cannot be decoded, 4 the models cannot be loaded, 5 recognition failed.
+// cannot be decoded, 4 the models cannot be loaded, 5 recognition failed,
+// 6 an image format this program does not decode (TIFF, WebP).
+//
+// Images are decoded with stb_image rather than OpenCV's codecs: those pull
+// in some 120 more shared libraries, whose loading alone took half a second.
 // The models default to <folder of this program>/../share/corvane/ocr-models.
 
 #include "TextLineReader.h"
@@ -22,9 +26,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include <fstream>
+
+#include <malloc.h>
 
 #include <opencv2/core/utils/logger.hpp>
-#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <stb/stb_image.h>
 
 namespace {
 
@@ -86,6 +97,30 @@ std::optional<Arguments> parseArguments(int argc, char** argv)
     return arguments;
 }
 
+// Formats read elsewhere (the engine's fallback reads them).
+bool isUndecodedFormat(const std::string& path)
+{
+    char head[12] = {};
+    std::ifstream in(path, std::ios::binary);
+    in.read(head, sizeof head);
+    const std::string_view bytes(head, static_cast<std::size_t>(in.gcount()));
+    return bytes.starts_with(std::string_view("II*\0", 4)) || bytes.starts_with(std::string_view("MM\0*", 4))
+        || (bytes.starts_with("RIFF") && bytes.size() >= 12 && bytes.substr(8, 4) == "WEBP");
+}
+
+// The image as 8-bit BGR, or an empty matrix.
+cv::Mat decodeImage(const std::string& path)
+{
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+    if (!pixels)
+        return {};
+    cv::Mat bgr;
+    cv::cvtColor(cv::Mat(height, width, CV_8UC3, pixels), bgr, cv::COLOR_RGB2BGR);
+    stbi_image_free(pixels);
+    return bgr;
+}
+
 int fail(int status, const std::string& message)
 {
     std::fprintf(stderr, "corvane-ocr-recognizer: %s\n", message.c_str());
@@ -96,6 +131,11 @@ int fail(int status, const std::string& message)
 
 int main(int argc, char** argv)
 {
+    // OpenCV frees and allocates every layer's buffers again for each new line
+    // width; kept in the heap rather than handed back to the system, they are
+    // not faulted in anew each time (a third of a recognition's time).
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR);
     const auto arguments = parseArguments(argc, argv);
     if (!arguments)
@@ -104,9 +144,12 @@ int main(int argc, char** argv)
     if (arguments->threads > 0)
         cv::setNumThreads(arguments->threads);
 
-    const cv::Mat image = cv::imread(arguments->image, cv::IMREAD_COLOR);
-    if (image.empty())
+    const cv::Mat image = decodeImage(arguments->image);
+    if (image.empty()) {
+        if (isUndecodedFormat(arguments->image))
+            return fail(6, "not a format read here: " + arguments->image);
         return fail(3, "cannot decode " + arguments->image);
+    }
 
     // CORVANE_OCR_TIMING set: the time of each stage goes to standard error.
     const bool timing = std::getenv("CORVANE_OCR_TIMING") != nullptr;
