@@ -26,6 +26,7 @@ _CJK_GAP = re.compile("(?<=[%s]) +(?=[%s])" % (_CJK, _CJK))
 # The recogniser's exit statuses (see its main.cpp).
 _UNDECODABLE = 3
 _NO_MODELS = 4
+_FORMAT_NOT_READ = 6  # TIFF and WebP, which tesseract reads
 
 
 class RecognizerError(Exception):
@@ -131,12 +132,12 @@ def parse_native(output, limit):
 
 
 def recognize_native(program, image_path, config):
-    """The recogniser's lines, or None when its models are missing."""
+    """The recogniser's lines, or None when tesseract is to read the image instead."""
     args = [program, "--image", image_path]
     if config.get("recognizer_threads"):
         args += ["--threads", str(config["recognizer_threads"])]
     done = _run(args, config["timeout_seconds"], os.path.basename(program))
-    if done.returncode == _NO_MODELS:
+    if done.returncode in (_NO_MODELS, _FORMAT_NOT_READ):
         return None
     if done.returncode == _UNDECODABLE:
         raise RecognizerError("截图文件无法读取，可能已损坏。")

@@ -78,11 +78,16 @@ class FakeRecognizerTest(unittest.TestCase):
                 self.assertIs(result["ok"], False)
                 self.assertEqual(result["error"]["message"], message)
 
-    def test_missing_models_fall_back_to_tesseract(self):
-        result = self.read("echo 'cannot load the models' >&2; exit 4")
-        self.assertIs(result["ok"], True, result)
-        self.assertEqual(result["prediction"]["engine"]["name"], "tesseract")
-        self.assertTrue(os.path.exists(os.path.join(self.dir, "tesseract-ran")))
+    def test_missing_models_and_other_formats_fall_back_to_tesseract(self):
+        for status in (4, 6):
+            with self.subTest(status=status):
+                marker = os.path.join(self.dir, "tesseract-ran")
+                if os.path.exists(marker):
+                    os.unlink(marker)
+                result = self.read("echo 'not here' >&2; exit %d" % status)
+                self.assertIs(result["ok"], True, result)
+                self.assertEqual(result["prediction"]["engine"]["name"], "tesseract")
+                self.assertTrue(os.path.exists(marker))
 
     def test_malformed_output_lines_are_skipped(self):
         output = ("garbage\n"
@@ -117,6 +122,34 @@ FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 
 @unittest.skipUnless(RECOGNIZER and os.path.exists(FONT), "the recogniser is not built here")
 class RealRecognizerTest(unittest.TestCase):
+    def test_exit_statuses(self):
+        import subprocess
+        with tempfile.TemporaryDirectory() as folder:
+            files = {"broken.png": b"\x89PNG\r\n\x1a\n broken broken broken", "scan.tif": b"II*\0" + b"\0" * 64,
+                     "photo.webp": b"RIFF\0\0\0\0WEBPVP8 " + b"\0" * 32}
+            for name, content in files.items():
+                with open(os.path.join(folder, name), "wb") as f:
+                    f.write(content)
+            from PIL import Image
+            Image.new("RGB", (64, 32), "white").save(os.path.join(folder, "blank.png"))
+            rows = [
+                ("no arguments", [], 2),
+                ("unknown option", ["--image", "x.png", "--colour", "red"], 2),
+                ("bad thread count", ["--image", "x.png", "--threads", "many"], 2),
+                ("missing file", ["--image", os.path.join(folder, "none.png")], 3),
+                ("broken png", ["--image", os.path.join(folder, "broken.png")], 3),
+                ("tiff", ["--image", os.path.join(folder, "scan.tif")], 6),
+                ("webp", ["--image", os.path.join(folder, "photo.webp")], 6),
+                ("no models", ["--image", os.path.join(folder, "blank.png"), "--models", folder], 4),
+            ]
+            for name, args, status in rows:
+                with self.subTest(name=name):
+                    done = subprocess.run([RECOGNIZER] + args, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                    self.assertEqual(done.returncode, status, done.stderr)
+                    self.assertEqual(done.stdout, b"")
+            done = subprocess.run([RECOGNIZER, "--image", os.path.join(folder, "blank.png")], stdout=subprocess.PIPE)
+            self.assertEqual((done.returncode, done.stdout), (0, b""))  # nothing to read is no failure
+
     def test_chat_screenshot_end_to_end(self):
         from PIL import Image, ImageDraw, ImageFont
         small, body = ImageFont.truetype(FONT, 24), ImageFont.truetype(FONT, 28)
