@@ -412,7 +412,9 @@ def _read(messages, raw_text, cues, boxed):
         "title": chosen["title"] if chosen else "",
         "requester": chosen["requester"] if chosen else "",
         "brief": chosen["detail"] if chosen else "",
-        "size": size or find_size(raw_text, cues),
+        # Another sender's size is not this request's; only a text without
+        # senders falls back to the whole text.
+        "size": size if chosen and chosen["requester"] else (size or find_size(raw_text, cues)),
         "raw_text": raw_text,
     }
     prediction = {

@@ -138,6 +138,11 @@ class LayoutTest(unittest.TestCase):
         self.assertEqual(fields["size"], "1920×1080")
         self.assertEqual(prediction["deadline"], "截止时间：3月15日")
 
+    def test_another_senders_size_is_not_the_requests(self):
+        fields, prediction = rules.read_request("李四：做个活动长图，周五前\n王五：我的海报要 1080x1920", CUES)
+        self.assertEqual((fields["requester"], fields["size"]), ("李四", ""))
+        self.assertEqual([r["size"] for r in prediction["sender_results"]], ["", "1080×1920"])
+
     def test_evidence_follows_how_the_name_was_read(self):
         rows = [
             ("name row", mobile_chat().lines, "王珊珊", "supported"),
