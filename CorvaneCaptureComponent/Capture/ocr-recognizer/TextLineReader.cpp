@@ -219,7 +219,19 @@ TextLine TextLineReader::recognize(const cv::Mat& image, const std::array<cv::Po
 
 bool TextLineReader::keeps(const TextLine& line) const
 {
-    return line.confidence >= m_options.minConfidence && !line.text.empty();
+    return keepsLine(line, m_options);
+}
+
+bool keepsLine(const TextLine& line, const TextLineReaderOptions& options)
+{
+    if (line.confidence < options.minConfidence || line.text.empty())
+        return false;
+    // Status-bar and toolbar icons come out as short unsure runs of Latin
+    // marks ("..t!", "0000C"); text that unsure with a Chinese character in
+    // it is still text.
+    const bool latinOnly = std::all_of(line.text.begin(), line.text.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return !(latinOnly && line.text.size() <= 5 && line.confidence < options.iconConfidence);
 }
 
 std::vector<TextLine> TextLineReader::read(const cv::Mat& image)

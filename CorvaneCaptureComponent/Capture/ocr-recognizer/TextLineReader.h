@@ -32,6 +32,7 @@ struct TextLineReaderOptions {
     float boxThreshold = 0.6f;
     float unclipRatio = 1.5f;
     float minConfidence = 0.5f;
+    float iconConfidence = 0.8f; // short Latin-only lines below this are icons
     int maxCandidates = 1000;
 };
 
@@ -70,6 +71,10 @@ private:
 // Greedy CTC decoding of one [time, classes] score matrix: repeats merged,
 // blanks (class 0) dropped. Confidence is the mean score of the kept steps.
 TextLine decodeCtc(const cv::Mat& scores, const std::vector<std::string>& characters);
+
+// Whether a recognised line is kept: confident enough, not empty, and not
+// an icon read as a short unsure run of Latin marks.
+bool keepsLine(const TextLine& line, const TextLineReaderOptions& options);
 
 // Orders a minimum-area rectangle's corners: top-left, top-right,
 // bottom-right, bottom-left.

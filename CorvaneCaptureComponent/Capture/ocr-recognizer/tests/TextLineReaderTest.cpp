@@ -45,6 +45,28 @@ TEST(TextLineReaderTest, CtcDecodingMergesRepeatsAndDropsBlanks)
     }
 }
 
+TEST(TextLineReaderTest, UnsureShortLatinRunsAreIconsNotText)
+{
+    struct Row {
+        const char* text;
+        float confidence;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"..t!", 0.75f, false}, {"0000C", 0.57f, false}, {"9:41", 0.99f, true}, {"OK", 0.99f, true},
+        {"00000", 0.85f, true}, {"Linkedln", 0.7f, true}, {"尺寸", 0.6f, true}, {"尺寸", 0.4f, false},
+        {"", 0.99f, false},
+    };
+    const TextLineReaderOptions options;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        TextLine line;
+        line.text = row.text;
+        line.confidence = row.confidence;
+        EXPECT_EQ(keepsLine(line, options), row.kept);
+    }
+}
+
 TEST(TextLineReaderTest, CornersRunClockwiseFromTopLeft)
 {
     for (const float angle : {0.0f, 3.0f, -3.0f, 90.0f}) {
