@@ -11,6 +11,9 @@ namespace corvane {
 namespace {
 
 constexpr int kRecognitionHeight = 48;
+// A sliver of a box would otherwise ask for an input thousands of steps long
+// (the attention layers grow with its square); longer lines are squeezed.
+constexpr int kMaxRecognitionWidth = 3200;
 
 cv::dnn::Net loadNet(const std::filesystem::path& path)
 {
@@ -203,8 +206,9 @@ TextLine decodeCtc(const cv::Mat& scores, const std::vector<std::string>& charac
 TextLine TextLineReader::recognize(const cv::Mat& image, const std::array<cv::Point2f, 4>& box)
 {
     const cv::Mat crop = cropLine(image, box);
-    const int width = std::max(kRecognitionHeight / 4,
-        static_cast<int>(std::ceil(double(kRecognitionHeight) * crop.cols / crop.rows)));
+    const int width = std::clamp(
+        static_cast<int>(std::ceil(double(kRecognitionHeight) * crop.cols / crop.rows)),
+        kRecognitionHeight / 4, kMaxRecognitionWidth);
     cv::Mat resized;
     cv::resize(crop, resized, cv::Size(width, kRecognitionHeight), 0, 0, cv::INTER_LINEAR);
     resized.convertTo(resized, CV_32FC3, 2.0 / 255.0, -1.0);
