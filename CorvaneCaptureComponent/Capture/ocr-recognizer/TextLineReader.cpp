@@ -88,17 +88,19 @@ TextLineReader::TextLineReader(const std::filesystem::path& modelFolder, TextLin
     : m_recognizerLoad(std::filesystem::is_regular_file(modelFolder / "rec.onnx")
           ? std::async(std::launch::async, loadNet, modelFolder / "rec.onnx")
           : throw std::runtime_error("no model at " + (modelFolder / "rec.onnx").string()))
+    , m_secondLoad(options.secondRecognizer ? std::async(std::launch::async, loadNet, modelFolder / "rec.onnx")
+                                            : std::future<cv::dnn::Net>())
     , m_detector(loadNet(modelFolder / "det.onnx"))
     , m_characters(loadCharacters(modelFolder / "ppocr_keys_v1.txt"))
     , m_options(options)
 {
 }
 
-cv::dnn::Net& TextLineReader::recognizer()
+cv::dnn::Net& TextLineReader::ready(std::future<cv::dnn::Net>& load, cv::dnn::Net& net)
 {
-    if (m_recognizerLoad.valid())
-        m_recognizer = m_recognizerLoad.get(); // rethrows the load's failure
-    return m_recognizer;
+    if (load.valid())
+        net = load.get(); // rethrows the load's failure
+    return net;
 }
 
 cv::Size detectionSize(cv::Size image, const TextLineReaderOptions& options)
@@ -205,6 +207,42 @@ TextLine decodeCtc(const cv::Mat& scores, const std::vector<std::string>& charac
 
 TextLine TextLineReader::recognize(const cv::Mat& image, const std::array<cv::Point2f, 4>& box)
 {
+    return recognizeWith(ready(m_recognizerLoad, m_recognizer), image, box);
+}
+
+std::vector<TextLine> TextLineReader::recognizeAll(const cv::Mat& image,
+                                                   const std::vector<std::array<cv::Point2f, 4>>& boxes)
+{
+    std::vector<TextLine> lines(boxes.size());
+    cv::dnn::Net& first = ready(m_recognizerLoad, m_recognizer);
+    // A few lines are not worth a second thread; the rest alternate between
+    // the two so long and short lines spread evenly.
+    const bool split = m_secondLoad.valid() || !m_second.empty();
+    const std::size_t step = split && boxes.size() >= 4 ? 2 : 1;
+    std::future<void> other;
+    if (step == 2) {
+        cv::dnn::Net& second = ready(m_secondLoad, m_second);
+        other = std::async(std::launch::async, [&] {
+            for (std::size_t i = 1; i < boxes.size(); i += 2)
+                lines[i] = recognizeWith(second, image, boxes[i]);
+        });
+    }
+    try {
+        for (std::size_t i = 0; i < boxes.size(); i += step)
+            lines[i] = recognizeWith(first, image, boxes[i]);
+    } catch (...) {
+        if (other.valid())
+            other.wait(); // it writes into lines
+        throw;
+    }
+    if (other.valid())
+        other.get(); // rethrows the helper's failure
+    return lines;
+}
+
+TextLine TextLineReader::recognizeWith(cv::dnn::Net& net, const cv::Mat& image,
+                                       const std::array<cv::Point2f, 4>& box)
+{
     const cv::Mat crop = cropLine(image, box);
     const int width = std::clamp(
         static_cast<int>(std::ceil(double(kRecognitionHeight) * crop.cols / crop.rows)),
@@ -212,7 +250,6 @@ TextLine TextLineReader::recognize(const cv::Mat& image, const std::array<cv::Po
     cv::Mat resized;
     cv::resize(crop, resized, cv::Size(width, kRecognitionHeight), 0, 0, cv::INTER_LINEAR);
     resized.convertTo(resized, CV_32FC3, 2.0 / 255.0, -1.0);
-    cv::dnn::Net& net = recognizer();
     net.setInput(cv::dnn::blobFromImage(resized));
     const cv::Mat output = net.forward(); // [1, time, classes]
     const cv::Mat scores(output.size[1], output.size[2], CV_32F, const_cast<float*>(output.ptr<float>()));
@@ -241,8 +278,7 @@ bool keepsLine(const TextLine& line, const TextLineReaderOptions& options)
 std::vector<TextLine> TextLineReader::read(const cv::Mat& image)
 {
     std::vector<TextLine> lines;
-    for (const auto& box : detect(image)) {
-        TextLine line = recognize(image, box);
+    for (TextLine& line : recognizeAll(image, detect(image))) {
         if (keeps(line))
             lines.push_back(std::move(line));
     }

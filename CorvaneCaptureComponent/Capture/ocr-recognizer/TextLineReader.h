@@ -9,7 +9,8 @@
 // height 48 and decoded greedily (CTC: blank first, the character list, a
 // space last).
 //
-// Not thread-safe: one reader per thread. Layer fusion stays off: with it,
+// Not thread-safe: one reader per thread (it runs a helper thread of its own
+// while recognising). Layer fusion stays off: with it,
 // OpenCV 4.6 returns an all-zero detection map once the input size changes.
 // The recognition model loads on a thread of its own while the detector
 // loads and runs: reading a model takes about as long as running it.
@@ -33,6 +34,7 @@ struct TextLineReaderOptions {
     float unclipRatio = 1.5f;
     float minConfidence = 0.5f;
     float iconConfidence = 0.8f; // short Latin-only lines below this are icons
+    bool secondRecognizer = true; // recognise lines on two threads, each with its own model
     int maxCandidates = 1000;
 };
 
@@ -55,15 +57,21 @@ public:
     // Box finding and recognition on their own, for tests.
     std::vector<std::array<cv::Point2f, 4>> detect(const cv::Mat& bgrImage);
     TextLine recognize(const cv::Mat& bgrImage, const std::array<cv::Point2f, 4>& box);
+    // Every box recognised (none dropped), in the boxes' order.
+    std::vector<TextLine> recognizeAll(const cv::Mat& bgrImage,
+                                       const std::vector<std::array<cv::Point2f, 4>>& boxes);
     // Whether read() keeps a recognised line (confident enough, not empty).
     bool keeps(const TextLine& line) const;
 
 private:
-    cv::dnn::Net& recognizer();
+    static cv::dnn::Net& ready(std::future<cv::dnn::Net>& load, cv::dnn::Net& net);
+    TextLine recognizeWith(cv::dnn::Net& net, const cv::Mat& bgrImage, const std::array<cv::Point2f, 4>& box);
 
     std::future<cv::dnn::Net> m_recognizerLoad;
+    std::future<cv::dnn::Net> m_secondLoad; // only with options.secondRecognizer
     cv::dnn::Net m_detector;
     cv::dnn::Net m_recognizer;
+    cv::dnn::Net m_second;
     std::vector<std::string> m_characters; // index 0 is the blank
     TextLineReaderOptions m_options;
 };

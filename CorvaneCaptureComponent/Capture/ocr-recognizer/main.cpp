@@ -176,8 +176,7 @@ int main(int argc, char** argv)
         const auto boxes = reader->detect(image);
         stage("detect");
         std::vector<corvane::TextLine> lines;
-        for (const auto& box : boxes) {
-            corvane::TextLine line = reader->recognize(image, box);
+        for (corvane::TextLine& line : reader->recognizeAll(image, boxes)) {
             if (reader->keeps(line))
                 lines.push_back(std::move(line));
         }
