@@ -332,14 +332,17 @@ def split_messages_from_rows(rows, cues):
                        "layout": True, "confidence": row["confidence"]}
             messages.append(current)
             continue
+        # Inside a bubble every row is text, also "label：value" or "明天 10:00".
+        if current is not None and current["layout"] and _continues(current, row):
+            current["rows"].append(row)
+            continue
         header = split_header(row["text"], cues)
         if header and row.get("left") is not None:
             current = None  # a header with nothing under it (a conversation list's title)
             continue
         colon = split_sender(row["text"], cues)
-        # Inside a bubble a "label：value" row is text; elsewhere it starts a message.
-        starts = not (current and current["layout"]) and (colon is not None or header)
-        if current is not None and not starts and _continues(current, row):
+        starts = colon is not None or header
+        if current is not None and not current["layout"] and not starts and _continues(current, row):
             current["rows"].append(row)
             continue
         if colon is not None:

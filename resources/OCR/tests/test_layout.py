@@ -84,9 +84,11 @@ class LayoutTest(unittest.TestCase):
 
     def test_label_rows_inside_a_bubble_are_no_senders(self):
         chat = (Chat(step=22).row("行政部", 18, height=21).row("唐亮16:02", 56, height=14)
-                .row("会议背景板：4m×2.5m", 64, height=19).row("周末前出图", 66, height=17))
+                .row("会议背景板：4m×2.5m", 64, height=19).row("明天 10:00", 64, height=17)
+                .row("周末前出图", 66, height=17))
         fields, prediction = self.read(chat)
         self.assertEqual((fields["requester"], fields["size"]), ("唐亮", "4m×2.5m"))
+        self.assertEqual(fields["brief"], "会议背景板：4m×2.5m\n明天 10:00\n周末前出图")
         self.assertEqual(prediction["deadline"], "周末前出图")
         self.assertEqual([r["requester"] for r in prediction["sender_results"] if r["requester"]], ["唐亮"])
 
