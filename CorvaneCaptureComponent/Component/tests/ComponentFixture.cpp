@@ -111,7 +111,11 @@ CorvaneComponent::Services ComponentFixture::services()
 
 CorvaneComponent& ComponentFixture::make()
 {
-    m_component = std::make_unique<CorvaneComponent>(configuration(), services());
+    auto configuration = this->configuration();
+    auto services = this->services();
+    if (m_adjust)
+        m_adjust(services, configuration);
+    m_component = std::make_unique<CorvaneComponent>(configuration, std::move(services));
     m_log->clear();
     m_component->onError = [this](std::exception_ptr error) {
         m_errors.push_back(error);

@@ -70,6 +70,8 @@ protected:
     std::vector<std::exception_ptr> m_errors;
     std::vector<std::vector<CorvaneComponent::TaskSnapshot>> m_changes;
     std::vector<std::pair<bool, std::optional<std::string>>> m_visibility;
+    // Applied last by services(): lets a test change the platform pieces.
+    std::function<void(CorvaneComponent::Services&, CorvaneComponent::Configuration&)> m_adjust;
 };
 
 } // namespace corvane::test
