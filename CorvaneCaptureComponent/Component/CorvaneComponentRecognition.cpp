@@ -152,6 +152,9 @@ void CorvaneComponent::saveRecognition(const Recognition& recognition, const std
         std::rethrow_exception(storeError);
     }
     if (storeError) {
+        // The result is stored even though its flush was not confirmed.
+        if (m_expiredOCRNotification && m_expiredOCRNotification->first == captureID)
+            m_expiredOCRNotification.reset();
         changed(true);
         std::rethrow_exception(storeError);
     }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <thread>
 
 namespace corvane::test {
 namespace {
@@ -231,6 +232,18 @@ TEST_F(ComponentLifecycleTest, SecondCloseWhileClosingAnswersFalse)
     m_editor->heldClose(true);
     EXPECT_EQ(answers, (std::vector<std::string>{"second false", "first true"}));
     EXPECT_EQ(m_changes.size(), 1u);
+}
+
+TEST_F(ComponentLifecycleTest, CallsOffTheMainThreadStopTheProcess)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    make();
+    EXPECT_DEATH(
+        {
+            std::thread other([&] { m_component->tasks(); });
+            other.join();
+        },
+        "off the main thread");
 }
 
 } // namespace
