@@ -8,6 +8,9 @@
 
 #include "platform/DurableFile.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <filesystem>
 
 namespace corvane::test {
@@ -276,6 +279,94 @@ TEST_F(ComponentRecognitionTest, ExpiredPanelIsForgottenWhenTheResultNeedsNoChoi
     EXPECT_FALSE(m_component->expiredOCRNotification());
     EXPECT_FALSE(record(id).pendingOCRSplit);
     EXPECT_EQ(m_panel->shows, shows);
+}
+
+// A catalog with one project and deliverable, and a result naming three
+// requests for three deliverables: the store proposes a split.
+class SplitRecognitionTest : public ComponentRecognitionTest {
+protected:
+    void SetUp() override
+    {
+        ComponentRecognitionTest::SetUp();
+        make();
+        std::lock_guard lock(m_component->store().lock());
+        AssignmentState next = m_component->store().state();
+        next.catalog.projects.push_back(VeskProject{"P1", "电商项目", {}, true, std::nullopt});
+        VeskMaterial poster;
+        poster.id = "M1";
+        poster.projectID = "P1";
+        poster.name = "618海报";
+        next.catalog.materials.push_back(poster);
+        next.catalog.requesters.push_back({"R1", "李四", "host", std::nullopt});
+        next.catalog.relations.push_back({"R1", "P1", std::string("M1"), "host-1", 0, 0, std::nullopt});
+        m_component->store().commitState(std::move(next));
+    }
+
+    static CorvaneComponent::Recognition threeRequests()
+    {
+        const QJsonArray senders{
+            QJsonObject{{"requester", "李四"}, {"title", "618海报"}, {"detail", "先做一张618海报"}},
+            QJsonObject{{"requester", "设计师"}, {"detail", "好的"}},
+            QJsonObject{{"requester", "李四"}, {"title", "详情页"}, {"detail", "再做一个详情页"}},
+            QJsonObject{{"requester", "李四"}, {"title", "logo"}, {"detail", "还要一个logo"}}};
+        const QJsonObject prediction{
+            {"requester", "李四"}, {"sender_results", senders}, {"requester_evidence", "supported"}};
+        return {"三个需求", "李四", "三个需求", "A4", "原始识别文本",
+                QJsonDocument(prediction).toJson(QJsonDocument::Compact).toStdString()};
+    }
+
+    // A panel for id that ran out while its recognition was pending.
+    void expiredPanel(const std::string& id, const QRectF& anchor)
+    {
+        m_component->showNotification(id, anchor);
+        m_panel->callbacks.onExpire();
+        m_panel->finish(PanelAction::dismiss);
+        ASSERT_TRUE(m_component->expiredOCRNotification());
+    }
+};
+
+TEST_F(SplitRecognitionTest, ExpiredPanelReturnsForAProposedSplit)
+{
+    const std::string id = importOne();
+    const QRectF anchor(10, 20, 300, 40);
+    expiredPanel(id, anchor);
+    const int shows = m_panel->shows;
+    m_component->applyRecognition(threeRequests(), id);
+    const TaskRecord r = record(id);
+    ASSERT_TRUE(r.pendingOCRSplit);
+    EXPECT_EQ(r.ocrStatus, "split_review");
+    EXPECT_EQ(m_panel->shows, shows + 1);
+    EXPECT_EQ(m_panel->shown, id);
+    EXPECT_EQ(m_panel->lastAnchor, anchor);
+    EXPECT_FALSE(m_component->expiredOCRNotification());
+
+    // The user's choice goes through the panel's confirmation closure.
+    const std::size_t changes = m_changes.size();
+    m_panel->onConfirmOCRSplit(id, r.pendingOCRSplit->token, {0, 2});
+    EXPECT_FALSE(record(id).pendingOCRSplit);
+    EXPECT_EQ(m_changes.size(), changes + 1);
+    EXPECT_EQ(m_component->tasks().size(), 2u);
+}
+
+TEST_F(SplitRecognitionTest, ExpiredPanelStaysAwayWhileTheEditorOrPanelHoldsIt)
+{
+    const std::string edited = importOne();
+    expiredPanel(edited, QRectF(1, 1, 1, 1));
+    m_editor->sessionTask = edited;
+    int shows = m_panel->shows;
+    m_component->applyRecognition(threeRequests(), edited);
+    EXPECT_TRUE(record(edited).pendingOCRSplit);
+    EXPECT_EQ(m_panel->shows, shows);
+    EXPECT_FALSE(m_component->expiredOCRNotification());
+
+    const std::string other = importOne();
+    const std::string shown = importOne();
+    expiredPanel(other, QRectF(2, 2, 2, 2));
+    m_panel->shown = shown; // the panel holds another task
+    shows = m_panel->shows;
+    m_component->applyRecognition(threeRequests(), other);
+    EXPECT_EQ(m_panel->shows, shows);
+    EXPECT_FALSE(m_component->expiredOCRNotification());
 }
 
 TEST_F(ComponentRecognitionTest, CloseMarksRunningRecognitionsFailed)
