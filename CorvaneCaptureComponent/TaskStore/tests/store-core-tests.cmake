@@ -10,6 +10,7 @@ corvane_add_test(NAME TaskStoreCoreTest
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreCommitTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreOrderingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreCrashTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TaskStorePowerLossTest.cpp
   LIBS corvane_taskstore)
 add_executable(TaskStoreCrashChild ${CMAKE_CURRENT_LIST_DIR}/TaskStoreCrashChild.cpp)
 target_link_libraries(TaskStoreCrashChild PRIVATE corvane_taskstore)
