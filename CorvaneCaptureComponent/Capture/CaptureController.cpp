@@ -301,8 +301,7 @@ void CaptureController::start(const QUrl& outputURL, DiagnosticTiming onDiagnost
             return;
         }
     } else {
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        granted = screenCaptureAllowed(QGuiApplication::platformName().toStdString(), wayland ? wayland : "");
+        granted = sessionMayReadScreen(QGuiApplication::platformName().toStdString());
     }
     if (onDiagnosticTiming)
         onDiagnosticTiming(CaptureDiagnosticStage::permissionCheck, millisecondsSince(permissionStart), std::nullopt);
