@@ -74,14 +74,12 @@ protected:
     {
         hints = std::make_unique<WorkFileTooltip>(scheduler);
         env = KitEnvironment{&scheduler, &accessibility, hints.get()};
-        KitEnvironment::install(env);
     }
     // The hint window outlives the widgets of derived fixtures, whose buttons
     // still tell it when they go; buttons a test let go of later go now.
     void TearDown() override
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        KitEnvironment::uninstall(); // its pointers die with this fixture
     }
 
     void advance(int milliseconds) { scheduler.advance(std::chrono::milliseconds(milliseconds)); }
