@@ -21,7 +21,7 @@
 #include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
 #include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
 #include "CorvaneCaptureComponent/TaskStore/DurableFiles.h"
-#include "CorvaneCaptureComponent/TaskStore/TaskRecord.h"
+#include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreEncoding.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 #include "platform/Queues.h"
