@@ -29,7 +29,7 @@ inline constexpr std::int64_t kHour = 3'600'000;
 
 class AssignmentStore {
 public:
-    AssignmentStore()
+    explicit AssignmentStore(FileCalls& calls = realCalls()) : s(calls)
     {
         s.change([](AssignmentState& next) {
             next.catalog.projects.push_back({kProjectA, "春季活动", {}, true, std::nullopt});

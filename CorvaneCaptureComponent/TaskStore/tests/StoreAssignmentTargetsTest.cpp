@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace corvane::store_test {
 namespace {
 
@@ -124,6 +126,10 @@ TEST_F(AssignTargets, AMovedOnMemberRefusesACaptureChoiceButATaskChoiceOnlyWhenH
     const MaterialAssignmentTarget task = target(a, MaterialAssignmentScope::Task);
     s.edit(c, [](TaskRecord& r) { r.assignment->relationSeq += 100; }); // as a recognition would
     EXPECT_EQ(refusal([&] { s->validateMaterialAssignmentTarget(capture); }), kTargetCaptureChanged);
+    const std::string before = s.stateBytes();
+    EXPECT_EQ(refusal([&] { s->applyMaterial(kBanner, capture); }), kTargetCaptureChanged);
+    EXPECT_TRUE(s.stateBytes() == before);
+    EXPECT_EQ(s.assignment(a).materialID, kPoster);
     EXPECT_NO_THROW(s->validateMaterialAssignmentTarget(task));
     s->assign(c, "project", kProjectA, std::nullopt, s.now());
     EXPECT_EQ(refusal([&] { s->validateMaterialAssignmentTarget(task); }), kTargetManualChanged);
@@ -161,6 +167,48 @@ TEST_F(AssignTargets, CreatingForATargetIsRepeatSafeAndCarriesTheCapturesRequest
     const std::string made = s->createMaterial({{"projectID", kProjectA}, {"name", "手提袋"}, {"requesterID", kLi}}, u);
     for (const VeskRelation& r : s.state().catalog.relations)
         EXPECT_FALSE(r.materialID == made && r.requesterID == kLi);
+}
+
+// Folder flushes fail while failures is positive, as on a disk that stops
+// answering after a rename.
+class FailingFolderSync : public FileCalls {
+public:
+    int fsyncDirectory(int fd) override
+    {
+        if (failures > 0) {
+            --failures;
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::fsyncDirectory(fd);
+    }
+    int failures = 0;
+};
+
+TEST(AssignTargetsDurability, AReceiptCountsOnlyOnceItsWriteIsConfirmed)
+{
+    FailingFolderSync calls;
+    AssignmentStore s(calls);
+    const std::string a = s.capture();
+    const std::string b = s.capture(60'000);
+    for (const std::string& id : {a, b})
+        s.place(id, kPoster, kZhang, std::string("material:") + kPoster);
+    const MaterialAssignmentTarget t =
+        s->materialAssignmentTarget(a, std::nullopt, std::nullopt, {}, MaterialAssignmentScope::Capture, newUuid());
+
+    calls.failures = 1;
+    EXPECT_ANY_THROW(s->applyMaterial(kBanner, t));
+    std::lock_guard guard(s->lock());
+    ASSERT_TRUE(s->durabilityPending());
+    EXPECT_EQ(s.assignment(a).materialID, kBanner); // in force, not yet confirmed
+
+    calls.failures = 1000;
+    EXPECT_ANY_THROW(s->materialAssignmentWasApplied(t));
+    EXPECT_TRUE(s->durabilityPending());
+    calls.failures = 0;
+    EXPECT_TRUE(s->materialAssignmentWasApplied(t));
+    EXPECT_FALSE(s->durabilityPending());
+    EXPECT_NO_THROW(s->applyMaterial(kBanner, t));
 }
 
 class AssignSingleCapture : public AssignTargets {};
