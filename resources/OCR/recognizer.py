@@ -1,6 +1,13 @@
-"""Runs the tesseract command on one image and returns the recognised text."""
+"""Reads the text lines of one image, with their boxes.
+
+The PP-OCR recogniser of ours (corvane-ocr-recognizer, built beside the
+process) is used when it can be found and its models load; tesseract is the
+fallback. Both give the same shape: a list of lines in reading order, each
+{"text", "box": [[x, y] * 4 clockwise from top-left], "confidence"}.
+"""
 
 import os
+import re
 import shutil
 import subprocess
 
@@ -10,9 +17,26 @@ import subprocess
 _SIGNATURES = (b"\x89PNG", b"\xff\xd8", b"II*\0", b"MM\0*", b"BM", b"GIF87a", b"GIF89a",
                b"\0\0\0\x0cjP  \r\n\x87\n", b"\xff\x4f\xff\x51", b"spix")
 
+OCR_DIR = os.path.dirname(os.path.abspath(__file__))
+
+# tesseract's chi_sim model splits Chinese text into one-character words.
+_CJK = "\u2e80-\u9fff\uf900-\ufaff\u3000-\u303f\uff00-\uffef"
+_CJK_GAP = re.compile("(?<=[%s]) +(?=[%s])" % (_CJK, _CJK))
+
+# The recogniser's exit statuses (see its main.cpp).
+_UNDECODABLE = 3
+_NO_MODELS = 4
+_FORMAT_NOT_READ = 6  # TIFF and WebP, which tesseract reads
+
 
 class RecognizerError(Exception):
     """A failure with a message meant for the user."""
+
+
+class Reading:
+    def __init__(self, lines, engine):
+        self.lines = lines
+        self.engine = engine
 
 
 def _is_image(path):
@@ -30,33 +54,165 @@ def _is_image(path):
     return head.startswith(_SIGNATURES)
 
 
-def recognize(image_path, config):
+def _executable(path):
+    return path if path and os.path.isfile(path) and os.access(path, os.X_OK) else None
+
+
+def find_native(config, environ=os.environ):
+    """The recogniser's path, or None.
+
+    CORVANE_OCR_RECOGNIZER names it outright. Else it is looked for where the
+    process keeps its programs: the bin folder beside the resource folder
+    (build and install trees), and the folder of the program that started
+    the engine (the process, when the resources are the source tree's).
+    """
+    name = config.get("recognizer")
+    if not name:
+        return None
+    named = environ.get("CORVANE_OCR_RECOGNIZER")
+    if named:
+        return _executable(named)
+    resources = os.path.dirname(OCR_DIR)
+    candidates = [os.path.join(resources, os.pardir, "bin", name),
+                  os.path.join(resources, os.pardir, name),
+                  os.path.join(resources, os.pardir, os.pardir, os.pardir, "bin", name)]
+    try:
+        parent = os.readlink("/proc/%d/exe" % os.getppid())
+        candidates.append(os.path.join(os.path.dirname(parent), name))
+    except OSError:
+        pass
+    for candidate in candidates:
+        found = _executable(os.path.normpath(candidate))
+        if found:
+            return found
+    return None
+
+
+def _run(args, timeout, program_name):
+    env = dict(os.environ)
+    env["OMP_THREAD_LIMIT"] = "1"  # one image is faster on one thread than on many (tesseract)
+    # The recogniser's layer buffers on huge pages: a third fewer cycles and a
+    # quarter of the page faults. Set before the program starts, as glibc
+    # reads it only then.
+    tunables = [t for t in env.get("GLIBC_TUNABLES", "").split(":") if t]
+    if not any(t.startswith("glibc.malloc.hugetlb=") for t in tunables):
+        env["GLIBC_TUNABLES"] = ":".join(tunables + ["glibc.malloc.hugetlb=1"])
+    try:
+        return subprocess.run(args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, env=env, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise RecognizerError("文字识别超时，请重试。")
+    except OSError as error:
+        raise RecognizerError("无法启动 %s：%s" % (program_name, error.strerror))
+
+
+def _failure(done):
+    detail = done.stderr.decode("utf-8", "replace").strip().splitlines()
+    if done.returncode < 0:
+        reason = "信号 %d" % -done.returncode
+    else:
+        reason = "退出码 %d" % done.returncode
+    return RecognizerError("文字识别失败：%s" % (detail[-1] if detail else reason))
+
+
+def parse_native(output, limit):
+    """Lines from the recogniser's output: "x,y x,y x,y x,y<TAB>confidence<TAB>text"."""
+    lines = []
+    size = 0
+    for raw in output.decode("utf-8", "replace").split("\n"):
+        fields = raw.split("\t", 2)
+        if len(fields) != 3 or not fields[2].strip():
+            continue
+        try:
+            box = [[float(v) for v in corner.split(",")] for corner in fields[0].split()]
+            confidence = float(fields[1])
+        except ValueError:
+            continue
+        if len(box) != 4 or any(len(corner) != 2 for corner in box):
+            continue
+        size += len(fields[2].encode("utf-8")) + 1
+        if size > limit:
+            break
+        lines.append({"text": fields[2], "box": box, "confidence": confidence})
+    return lines
+
+
+def recognize_native(program, image_path, config):
+    """The recogniser's lines, or None when tesseract is to read the image instead."""
+    args = [program, "--image", image_path]
+    if config.get("recognizer_threads"):
+        args += ["--threads", str(config["recognizer_threads"])]
+    done = _run(args, config["timeout_seconds"], os.path.basename(program))
+    if done.returncode in (_NO_MODELS, _FORMAT_NOT_READ):
+        return None
+    if done.returncode == _UNDECODABLE:
+        raise RecognizerError("截图文件无法读取，可能已损坏。")
+    if done.returncode != 0:
+        raise _failure(done)
+    return parse_native(done.stdout, config["max_text_bytes"])
+
+
+def parse_tsv(output, limit):
+    """tesseract's TSV: its level-4 lines with their words, as boxed lines."""
+    order, lines = [], {}
+    for raw in output.decode("utf-8", "replace").splitlines()[1:]:
+        f = raw.split("\t")
+        if len(f) < 12:
+            continue
+        try:
+            level, left, top, width, height = int(f[0]), int(f[6]), int(f[7]), int(f[8]), int(f[9])
+            confidence = float(f[10])
+        except ValueError:
+            continue
+        key = tuple(f[1:5])
+        if level == 4:
+            box = [[left, top], [left + width, top], [left + width, top + height], [left, top + height]]
+            lines[key] = {"words": [], "box": box, "scores": []}
+            order.append(key)
+        elif level == 5 and key in lines and f[11].strip():
+            lines[key]["words"].append(f[11].strip())
+            lines[key]["scores"].append(max(confidence, 0.0) / 100.0)
+    out, size = [], 0
+    for key in order:
+        line = lines[key]
+        if not line["words"]:
+            continue
+        text = _CJK_GAP.sub("", " ".join(line["words"]))
+        size += len(text.encode("utf-8")) + 1
+        if size > limit:
+            break
+        out.append({"text": text, "box": line["box"],
+                    "confidence": sum(line["scores"]) / len(line["scores"])})
+    return out
+
+
+def recognize_tesseract(image_path, config):
     program = config["tesseract"]
     if os.path.sep not in program:
         program = shutil.which(program)
     if not program or not os.access(program, os.X_OK):
         raise RecognizerError("OCR 引擎缺少 tesseract 程序，请安装 tesseract-ocr。")
-    # An absolute path never starts with "-", so tesseract cannot take it for an option.
+    args = [program, image_path, "stdout",
+            "-l", config["languages"],
+            "--psm", str(config["page_segmentation_mode"]), "tsv"]
+    done = _run(args, config["timeout_seconds"], "tesseract")
+    if done.returncode != 0:
+        raise _failure(done)
+    return parse_tsv(done.stdout, config["max_text_bytes"])
+
+
+def recognize(image_path, config):
+    """Returns a Reading of the image; raises RecognizerError with the user's message."""
+    # An absolute path never starts with "-", so no program takes it for an option.
     image_path = os.path.abspath(image_path)
     if not os.path.isfile(image_path):
         raise RecognizerError("找不到要识别的截图文件。")
     if not _is_image(image_path):
         raise RecognizerError("截图文件无法读取，可能已损坏。")
-    args = [program, image_path, "stdout",
-            "-l", config["languages"],
-            "--psm", str(config["page_segmentation_mode"])]
-    env = dict(os.environ)
-    env["OMP_THREAD_LIMIT"] = "1"  # one image is faster on one thread than on many
-    try:
-        done = subprocess.run(args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE, env=env,
-                              timeout=config["timeout_seconds"])
-    except subprocess.TimeoutExpired:
-        raise RecognizerError("文字识别超时，请重试。")
-    except OSError as error:
-        raise RecognizerError("无法启动 tesseract：%s" % error.strerror)
-    if done.returncode != 0:
-        detail = done.stderr.decode("utf-8", "replace").strip().splitlines()
-        raise RecognizerError("文字识别失败：%s" % (detail[-1] if detail else "退出码 %d" % done.returncode))
-    text = done.stdout[:config["max_text_bytes"]]
-    return text.decode("utf-8", "replace")
+    native = find_native(config)
+    if native:
+        lines = recognize_native(native, image_path, config)
+        if lines is not None:
+            return Reading(lines, {"name": "pp-ocrv4", "program": os.path.basename(native)})
+    lines = recognize_tesseract(image_path, config)
+    return Reading(lines, {"name": "tesseract", "languages": config["languages"]})

@@ -1,5 +1,5 @@
-// The real engine (tesseract through resources/OCR) reading a rendered
-// screenshot, through the service.
+// The real engine (resources/OCR over our recogniser, or tesseract where it
+// was not built) reading a rendered screenshot, through the service.
 
 #include "CorvaneCaptureComponent/Capture/OCRService.h"
 #include "CorvaneCaptureComponent/Capture/tests/OCRTestSupport.h"
@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -67,12 +69,18 @@ TEST(OCREngineTest, UnreadableImageComesBackAsTheEnginesMessage)
         std::optional<std::string> content; // none: no file
         std::string message; // the start of it for tesseract's own
     };
+    // The engine's recogniser, when built, sits beside this test (the engine
+    // looks beside the program that starts it) and tells an undecodable image
+    // apart; tesseract only fails.
+    const bool recogniser = QFileInfo(QCoreApplication::applicationDirPath()
+                                      + QStringLiteral("/corvane-ocr-recognizer")).isExecutable();
     const Row rows[] = {
         {"missing", std::nullopt, "找不到要识别的截图文件。"},
         // tesseract would read a file it cannot decode as a list of images to read.
         {"list of images", image + "\n", "截图文件无法读取，可能已损坏。"},
         {"empty", std::string(), "截图文件无法读取，可能已损坏。"},
-        {"broken png", std::string("\x89PNG\r\n\x1a\n broken broken broken"), "文字识别失败："},
+        {"broken png", std::string("\x89PNG\r\n\x1a\n broken broken broken"),
+         recogniser ? "截图文件无法读取，可能已损坏。" : "文字识别失败："},
     };
     ManualScheduler timers;
     OCRService ocr(folder + "/data", std::nullopt, timers);

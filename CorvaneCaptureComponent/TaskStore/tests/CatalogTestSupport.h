@@ -25,7 +25,7 @@ public:
     void reopen()
     {
         m_store.reset();
-        m_store = std::make_unique<TaskStore>(m_dir.path(), std::make_unique<DurableFiles>(), m_clock);
+        m_store = std::make_unique<TaskStore>(m_dir.path(), std::make_unique<DurableFiles>(realCalls()), m_clock);
     }
 
     TaskStore& store() { return *m_store; }

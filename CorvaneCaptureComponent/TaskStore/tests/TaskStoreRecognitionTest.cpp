@@ -544,6 +544,9 @@ public:
 
     int renameAt(int fromDirFd, const char* from, int toDirFd, const char* to) override
     {
+        // Task files go through the same calls; only the state file's rename fails.
+        if (std::string_view(to) != kStateFileName)
+            return FileCalls::renameAt(fromDirFd, from, toDirFd, to);
         if (mode == Mode::BeforeRename) {
             errno = EIO;
             return -1;

@@ -36,11 +36,11 @@ def failure(code, message):
 
 def read_image(image_path, config, cues):
     try:
-        text = recognizer.recognize(image_path, config)
+        reading = recognizer.recognize(image_path, config)
     except recognizer.RecognizerError as error:
         return failure("recognition_failed", str(error))
-    fields, prediction = rules.read_request(text, cues)
-    prediction["engine"] = {"name": "tesseract", "languages": config["languages"]}
+    fields, prediction = rules.read_lines(reading.lines, cues)
+    prediction["engine"] = reading.engine
     return success(fields, prediction)
 
 

@@ -1,14 +1,23 @@
 """Turns recognised chat text into the fields of a request.
 
-The cues (request-cues.json) are deliberately simple: a sender's name before
-a colon starts a message, size and deadline patterns are picked out of the
-message, and the rest of the message is the brief. Everything here is pure
-text handling so it can be tested without running the recogniser.
+Chat apps lay messages out in a few ways, and the line boxes tell them apart:
+a short row above an indented bubble names its sender; a "name HH:MM" row
+heads the rows indented under it (desktop apps); forwarded records and
+conversation lists write "name：text" on one row. Timestamp rows (the status
+bar clock, "昨天 18:42", dates) separate messages and are never a sender,
+brief or deadline. Consecutive messages of one sender are one request; the
+request is the first message of a named sender that carries a size, a
+deadline or a deliverable word (not a greeting).
+
+Without boxes (plain text) only the colon and header forms can be read.
+Everything here is pure text handling so it can be tested without running
+the recogniser.
 """
 
 import json
 import os
 import re
+import unicodedata
 
 CUES_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "request-cues.json")
 
@@ -16,10 +25,33 @@ CUES_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "request-cu
 _CJK = "\u2e80-\u9fff\uf900-\ufaff\u3000-\u303f\uff00-\uffef"
 _CJK_GAP = re.compile("(?<=[%s])[ \t]+(?=[%s])" % (_CJK, _CJK))
 
+# Timestamp rows: an optional day (relative, weekday, date) and an optional clock.
+_DAY = (r"(?:昨天|前天|今天|星期[一二三四五六日天]|周[一二三四五六日天]|礼拜[一二三四五六日天]|"
+        r"[上下]午|中午|晚上|凌晨|早上|yesterday|today|mon|tue|wed|thu|fri|sat|sun|"
+        r"monday|tuesday|wednesday|thursday|friday|saturday|sunday|am|pm|"
+        r"\d{4}\s*年\s*\d{1,2}\s*月\s*\d{1,2}\s*日|\d{1,2}\s*月\s*\d{1,2}\s*日|"
+        r"\d{4}[/.-]\d{1,2}[/.-]\d{1,2}|\d{1,2}/\d{1,2})")
+_TIMESTAMP = re.compile(r"(?:%s\s*)*(?:\d{1,2}\s*[:：]\s*\d{2}(?:[:：]\d{2})?)?(?:\s*(?:am|pm))?" % _DAY,
+                        re.IGNORECASE)
+
+_NUMBER = r"\d{1,5}(?:\.\d{1,2})?"
+_UNIT = r"(?:px|cm|mm|厘米|毫米|米|m)(?![a-wyz])"  # "cmx200": x is the times sign
+# Every way of writing the times sign, also OCR's doubled forms ("xX", "*x").
+_TIMES = r"(?:[x×*✕✖╳]\s{0,2}){1,2}"
+_SIZE = re.compile(r"(?<![\d.])(?:宽\s{0,3})?(%s)\s{0,3}(%s)?\s{0,3}%s(?:高\s{0,3})?(%s)\s{0,3}(%s)?(?![\d.])"
+                   % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
+_PAPER = re.compile(r"(?<![a-z0-9])([ab][0-6])(?![a-z0-9])", re.IGNORECASE)
+_UNIT_NAMES = {"厘米": "cm", "毫米": "mm", "米": "m", "px": ""}
+
 
 def load_cues(path=CUES_PATH):
     with open(path, encoding="utf-8") as f:
         return json.load(f)
+
+
+def fold(text):
+    """Full-width forms folded to their plain ones (１０８０＊８０ｃｍ → 1080*80cm)."""
+    return unicodedata.normalize("NFKC", text)
 
 
 def clean_text(text):
@@ -32,13 +64,42 @@ def clean_text(text):
     return "\n".join(lines)
 
 
-def split_sender(line, cues):
-    """Returns (name, body) when the line starts with a sender's name and a colon, else None."""
+def is_timestamp(text):
+    """Whether a whole row is a time or date as chat apps print them (9:41, 昨天 18:42, 星期一)."""
+    text = fold(text).strip()
+    return bool(text) and _TIMESTAMP.fullmatch(text) is not None
+
+
+def valid_name(name, cues):
     rule = cues["requester"]
-    positions = [line.find(s) for s in rule["separators"] if line.find(s) > 0]
-    if not positions:
+    name = name.strip()
+    if not name or len(name) > rule["max_name_length"]:
+        return False
+    if any(c in rule.get("name_forbidden", "") for c in name):
+        return False
+    if re.fullmatch(r"[\d\s.:：/_-]+", name) or is_timestamp(name):
+        return False
+    lowered = name.lower()
+    if any(lowered == word.lower() or lowered.endswith(word.lower()) for word in rule["not_names"]):
+        return False
+    return not is_greeting(name, cues)
+
+
+def split_sender(line, cues):
+    """Returns (name, body) when the line starts with a sender's name and a colon, else None.
+
+    A colon between digits (10:30, 16:9) is never a sender's.
+    """
+    rule = cues["requester"]
+    cut = -1
+    for i, c in enumerate(line):
+        if c in rule["separators"]:
+            if i > 0 and line[i - 1].isdigit() and i + 1 < len(line) and line[i + 1].isdigit():
+                continue
+            cut = i
+            break
+    if cut <= 0:
         return None
-    cut = min(positions)
     name = line[:cut].strip()
     body = line[cut + 1:].strip()
     if not name or len(name) > rule["max_name_length"]:
@@ -48,31 +109,58 @@ def split_sender(line, cues):
     lowered = name.lower()
     if any(lowered == word.lower() or lowered.endswith(word.lower()) for word in rule["not_names"]):
         return None
+    if re.match(r"^\d+\s*[.、)]", name):  # a numbered list item ("3. 尺寸")
+        return None
     return name, body
 
 
-def split_messages(text, cues):
-    """Groups lines into messages [(sender or "", body)]; lines without a sender continue the last one."""
-    messages = []
-    for line in text.split("\n"):
-        sender = split_sender(line, cues)
-        if sender is not None:
-            messages.append([sender[0], [sender[1]] if sender[1] else []])
-        elif messages:
-            messages[-1][1].append(line)
+def split_header(text, cues):
+    """The name of a "name HH:MM" (or "name 昨天") header row, else None."""
+    text = text.strip()
+    for start in range(1, len(text)):
+        if text[start - 1].isdigit() and text[start].isdigit():
+            continue
+        if is_timestamp(text[start:]) and re.search(r"\d|[天期周午]", text[start:]):
+            name = text[:start].strip()
+            if valid_name(name, cues):
+                return name
+            return None
+    return None
+
+
+def is_greeting(text, cues):
+    stripped = re.sub(r"[\s，。！？,.!?~～…、]+", "", fold(text)).lower()
+    if not stripped:
+        return False
+    words = sorted((w.lower() for w in cues.get("greetings", [])), key=len, reverse=True)
+    while stripped:
+        for word in words:
+            if stripped.startswith(word):
+                stripped = stripped[len(word):]
+                break
         else:
-            messages.append(["", [line]])
-    return [(name, "\n".join(body)) for name, body in messages]
+            return False
+    return True
 
 
-def find_size(text, cues):
-    for rule in cues["size_patterns"]:
-        match = re.search(rule["pattern"], text)
-        if match:
-            groups = [match.group(0)] + [g or "" for g in match.groups()]
-            size = rule["format"].format(*groups)
-            return size.upper() if rule.get("upper") else size
-    return ""
+# ---------------------------------------------------------------- fields
+
+def find_size(text, cues=None):
+    """The earliest size in the text: 1080×1920, 80cm×200cm, A4 ("" when none)."""
+    text = fold(text)
+    best = None
+    for match in _SIZE.finditer(text):
+        a, unit_a, b, unit_b = match.groups()
+        unit = (unit_b or unit_a or "").lower()
+        unit = _UNIT_NAMES.get(unit, unit)
+        if not unit and ("." in a or "." in b or len(a) < 2 or len(b) < 2):
+            continue  # bare pixel sizes are whole numbers of two digits or more
+        best = (match.start(), "%s%s×%s%s" % (a, unit, b, unit))
+        break
+    paper = _PAPER.search(text)
+    if paper and (best is None or paper.start() < best[0]):
+        best = (paper.start(), paper.group(1).upper())
+    return best[1] if best else ""
 
 
 def clauses(text, cues):
@@ -80,18 +168,38 @@ def clauses(text, cues):
     return [c.strip() for c in re.split("[%s]" % separators, text) if c.strip()]
 
 
+def _deadline_score(clause, cues):
+    lowered = clause.lower()
+    cue = any(w in lowered for w in cues["deadline_words"])
+    cue = cue or any(re.search(p, clause) for p in cues["deadline_patterns"])
+    if not cue:
+        return 0
+    marked = any(m in lowered for m in cues.get("deadline_markers", []))
+    return 3 if marked else 1
+
+
 def find_deadline(text, cues):
-    patterns = [re.escape(w) for w in cues["deadline_words"]] + cues["deadline_patterns"]
-    cue = re.compile("|".join(patterns))
+    """The clause that says when the work is due: the earliest of the best-marked ones."""
+    best, best_score = "", 0
     for clause in clauses(text, cues):
-        if cue.search(clause):
-            return clause
-    return ""
+        if is_timestamp(clause):
+            continue
+        score = _deadline_score(fold(clause), cues)
+        if score > best_score:
+            best, best_score = clause, score
+    return best
+
+
+def has_deliverable(text, cues):
+    lowered = fold(text).lower()
+    return any(w in lowered for w in cues.get("deliverable_words", []))
 
 
 def make_title(detail, size, deadline, cues):
     rule = cues["title"]
     for clause in clauses(detail, cues):
+        if is_greeting(clause, cues):
+            continue
         if clause == deadline or (size and find_size(clause, cues) == size and len(clause) < 24):
             continue
         stripped = True
@@ -105,36 +213,236 @@ def make_title(detail, size, deadline, cues):
     return ""
 
 
-def read_request(raw_text, cues):
-    """Returns the result fields for one recognised text (all strings) and the prediction object."""
-    text = clean_text(raw_text)
-    results = []
-    for sender, detail in split_messages(text, cues):
-        if not detail.strip():
+# ---------------------------------------------------------------- layout
+
+def rows_from_lines(lines):
+    """Boxed lines grouped into rows, top to bottom; boxes on one row left to right."""
+    items = []
+    for line in lines:
+        xs = [p[0] for p in line["box"]]
+        ys = [p[1] for p in line["box"]]
+        items.append({"text": line["text"].strip(), "top": min(ys), "bottom": max(ys),
+                      "left": min(xs), "right": max(xs), "confidence": line.get("confidence", 1.0)})
+    items = [i for i in items if i["text"]]
+    items.sort(key=lambda i: ((i["top"] + i["bottom"]) / 2, i["left"]))
+    rows = []
+    for item in items:
+        centre = (item["top"] + item["bottom"]) / 2
+        height = item["bottom"] - item["top"]
+        if rows:
+            last = rows[-1]
+            last_centre = (last[0]["top"] + last[0]["bottom"]) / 2
+            if abs(centre - last_centre) < 0.5 * min(height, last[0]["bottom"] - last[0]["top"]):
+                last.append(item)
+                continue
+        rows.append([item])
+    out = []
+    for row in rows:
+        row.sort(key=lambda i: i["left"])
+        out.append({"text": " ".join(i["text"] for i in row),
+                    "top": min(i["top"] for i in row), "bottom": max(i["bottom"] for i in row),
+                    "left": row[0]["left"], "right": max(i["right"] for i in row),
+                    "confidence": min(i["confidence"] for i in row)})
+    return out
+
+
+def _height(row):
+    return max(1.0, row["bottom"] - row["top"])
+
+
+def _indented_under(row, nxt):
+    """Whether nxt starts a bubble under row: indented by the bubble's padding and close below."""
+    if row.get("left") is None or nxt.get("left") is None:
+        return False
+    h = _height(nxt)
+    return (_height(row) <= 1.25 * h and nxt["top"] - row["bottom"] < 1.8 * h
+            and 0.2 * h <= nxt["left"] - row["left"] <= 2.5 * h)
+
+
+def _continues(message, row):
+    """Whether row belongs to the bubble(s) of the message being read."""
+    last = message["rows"][-1] if message["rows"] else message["anchor"]
+    if row.get("left") is None or last.get("left") is None:
+        return True
+    h = _height(row)
+    if row["top"] - last["bottom"] >= 1.8 * h:
+        return False
+    anchor = message["anchor"]
+    if message["layout"]:
+        return 0.2 * h <= row["left"] - anchor["left"] <= 2.5 * h
+    return abs(row["left"] - anchor["left"]) < 1.0 * h
+
+
+def _name_of(rows, i, cues):
+    """(name, how) when rows[i] names the sender of the bubble below it."""
+    if i + 1 >= len(rows):
+        return None
+    row, nxt = rows[i], rows[i + 1]
+    if is_timestamp(nxt["text"]) or not _indented_under(row, nxt):
+        return None
+    header = split_header(row["text"], cues)
+    if header:
+        return header, "header"
+    if valid_name(row["text"], cues) and split_sender(row["text"], cues) is None:
+        return row["text"].strip(), "name_row"
+    return None
+
+
+def _wrapped(previous, bubble_right):
+    """Whether the row after previous continues it as one wrapped paragraph:
+    previous reaches the widest a sender's bubble gets in this screenshot."""
+    if previous.get("right") is None or bubble_right is None:
+        return False
+    h = _height(previous)
+    if previous["right"] - previous["left"] < 12 * h:  # bubbles wrap only long rows
+        return False
+    if re.search(r"[。！？!?…~～]$", previous["text"]):
+        return False
+    return previous["right"] >= bubble_right - 1.0 * h
+
+
+def _body(rows, bubble_right=None):
+    """A message's text: wrapped rows joined, separate rows on lines of their own."""
+    if not rows:
+        return ""
+    text = rows[0]["text"]
+    for previous, row in zip(rows, rows[1:]):
+        if _wrapped(previous, bubble_right):
+            ascii_edge = re.match(r"[A-Za-z0-9]", row["text"]) and re.search(r"[A-Za-z0-9]$", previous["text"])
+            text += (" " if ascii_edge else "") + row["text"]
+        else:
+            text += "\n" + row["text"]
+    return text
+
+
+def split_messages_from_rows(rows, cues):
+    """Messages [{"sender", "how", "rows", "confidence"}] in reading order."""
+    messages = []
+    current = None
+    for i, row in enumerate(rows):
+        if is_timestamp(row["text"]):
+            current = None
             continue
-        size = find_size(detail, cues)
-        deadline = find_deadline(detail, cues)
-        results.append({
-            "requester": sender,
-            "title": make_title(detail, size, deadline, cues),
-            "detail": detail,
-            "size": size,
-            "deadline": deadline,
-        })
-    # The first message from a named sender is the request; a text without
-    # any sender is read as one anonymous request.
-    named = [r for r in results if r["requester"]]
-    chosen = named[0] if named else (results[0] if results else None)
+        named = _name_of(rows, i, cues)
+        # Of two stacked name candidates (a chat title above a name) the lower one names the bubble.
+        if named and _name_of(rows, i + 1, cues) is not None and named[1] == "name_row":
+            named = None
+        if named:
+            current = {"sender": named[0], "how": named[1], "anchor": row, "rows": [],
+                       "layout": True, "confidence": row["confidence"]}
+            messages.append(current)
+            continue
+        # Inside a bubble every row is text, also "label：value" or "明天 10:00".
+        if current is not None and current["layout"] and _continues(current, row):
+            current["rows"].append(row)
+            continue
+        header = split_header(row["text"], cues)
+        if header and row.get("left") is not None:
+            current = None  # a header with nothing under it (a conversation list's title)
+            continue
+        colon = split_sender(row["text"], cues)
+        starts = colon is not None or header
+        if current is not None and not current["layout"] and not starts and _continues(current, row):
+            current["rows"].append(row)
+            continue
+        if colon is not None:
+            body_row = dict(row, text=colon[1])
+            current = {"sender": colon[0], "how": "colon", "anchor": row,
+                       "rows": [body_row] if colon[1] else [], "layout": False,
+                       "confidence": row["confidence"]}
+        elif header:
+            current = {"sender": header, "how": "header", "anchor": row, "rows": [],
+                       "layout": False, "confidence": row["confidence"]}
+        else:
+            current = {"sender": "", "how": "", "anchor": row, "rows": [row], "layout": False,
+                       "confidence": row["confidence"]}
+        messages.append(current)
+    return messages
+
+
+def _merge_runs(messages):
+    """Consecutive messages of one named sender become one."""
+    merged = []
+    for message in messages:
+        if not message["detail"].strip():
+            continue
+        if merged and message["requester"] and merged[-1]["requester"] == message["requester"]:
+            merged[-1]["detail"] += "\n" + message["detail"]
+            merged[-1]["confidence"] = min(merged[-1]["confidence"], message["confidence"])
+            continue
+        merged.append(dict(message))
+    return merged
+
+
+def _evidence(chosen, reading_confidence, cues):
+    """The requester's evidence verdict: "supported" for a name the layout or a
+    confident "name：" row gives, "uncertain" otherwise, "none" without a name."""
+    if not chosen or not chosen["requester"]:
+        return "none"
+    if not valid_name(chosen["requester"], cues):
+        return "uncertain"
+    if chosen["confidence"] < cues["requester"].get("min_confidence", 0.85):
+        return "uncertain"
+    if chosen["how"] in ("name_row", "header"):
+        return "supported"
+    if chosen["how"] == "colon" and reading_confidence is not None:
+        return "supported"
+    return "uncertain"
+
+
+def _read(messages, raw_text, cues, boxed):
+    # Only senders' bubbles: one's own (unnamed, right-aligned) reach further.
+    bubble_right = max((r["right"] for m in messages if m["sender"] for r in m["rows"]
+                        if r.get("right") is not None), default=None)
+    results = []
+    for message in messages:
+        detail = _body(message["rows"], bubble_right)
+        results.append({"requester": message["sender"], "detail": detail, "how": message["how"],
+                        "confidence": message["confidence"]})
+    results = _merge_runs(results)
+    for r in results:
+        r["size"] = find_size(r["detail"], cues)
+        r["deadline"] = find_deadline(r["detail"], cues)
+        r["title"] = make_title(r["detail"], r["size"], r["deadline"], cues)
+        r["greeting"] = all(is_greeting(line, cues) for line in r["detail"].split("\n"))
+    candidates = [r for r in results if not r["greeting"]]
+    named = [r for r in candidates if r["requester"]]
+    requests = [r for r in named if r["size"] or r["deadline"] or has_deliverable(r["detail"], cues)]
+    chosen = (requests or named or candidates or [None])[0]
+    evidence = _evidence(chosen, 1.0 if boxed else None, cues)
+    size = chosen["size"] if chosen else ""
     fields = {
         "title": chosen["title"] if chosen else "",
         "requester": chosen["requester"] if chosen else "",
         "brief": chosen["detail"] if chosen else "",
-        "size": (chosen["size"] if chosen else "") or find_size(text, cues),
-        "raw_text": text,
+        # Another sender's size is not this request's; only a text without
+        # senders falls back to the whole text.
+        "size": size if chosen and chosen["requester"] else (size or find_size(raw_text, cues)),
+        "raw_text": raw_text,
     }
     prediction = {
-        "sender_results": results,
+        "sender_results": [{k: r[k] for k in ("requester", "title", "detail", "size", "deadline")}
+                           for r in candidates],
+        "requester": fields["requester"],
+        "title": fields["title"],
         "deadline": chosen["deadline"] if chosen else "",
+        "requester_evidence": evidence,
+        "requester_needs_review": evidence != "supported",
         "cues_version": cues.get("version", ""),
     }
     return fields, prediction
+
+
+def read_lines(lines, cues):
+    """Fields and prediction of boxed lines [{"text", "box", "confidence"}] (see recognizer)."""
+    rows = rows_from_lines(lines)
+    raw_text = "\n".join(r["text"] for r in rows)
+    return _read(split_messages_from_rows(rows, cues), raw_text, cues, True)
+
+
+def read_request(raw_text, cues):
+    """Fields and prediction of plain recognised text (no boxes): every field a string."""
+    text = clean_text(raw_text)
+    rows = [{"text": line, "top": None, "bottom": None, "left": None, "right": None, "confidence": 1.0}
+            for line in text.split("\n") if line]
+    return _read(split_messages_from_rows(rows, cues), text, cues, False)

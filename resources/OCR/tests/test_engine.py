@@ -11,6 +11,22 @@ import recognizer  # noqa: E402
 from corvane_ocr import engine, rules  # noqa: E402
 
 
+def tesseract_tsv(*lines):
+    """What tesseract's TSV output holds for these lines: one level-4 line, its words at level 5."""
+    rows = ["level\tpage_num\tblock_num\tpar_num\tline_num\tword_num\tleft\ttop\twidth\theight\tconf\ttext"]
+    for n, line in enumerate(lines, 1):
+        top = 20 * n
+        rows.append("4\t1\t1\t1\t%d\t0\t10\t%d\t200\t16\t-1\t" % (n, top))
+        for w, word in enumerate(line.split(), 1):
+            rows.append("5\t1\t1\t1\t%d\t%d\t%d\t%d\t40\t16\t91.5\t%s" % (n, w, 10 + 50 * w, top, word))
+    return "\n".join(rows) + "\n"
+
+
+def print_script(text):
+    """A shell body printing text exactly."""
+    return "cat <<'END'\n" + text + "END"
+
+
 def write_script(folder, name, body):
     path = os.path.join(folder, name)
     with open(path, "w") as f:
@@ -33,6 +49,7 @@ class EngineTest(unittest.TestCase):
 
     def config(self, tesseract, timeout=30):
         config = engine.load_config()
+        config["recognizer"] = ""  # these cases are about the tesseract fallback
         config["tesseract"] = tesseract
         config["timeout_seconds"] = timeout
         return config
@@ -81,7 +98,7 @@ class EngineTest(unittest.TestCase):
                 self.assertFalse(os.path.exists(marker))
 
     def test_image_formats_tesseract_reads_are_given_to_it(self):
-        program = write_script(self.dir, "fake", "printf '张三：做海报\\n'")
+        program = write_script(self.dir, "fake", print_script(tesseract_tsv("张三：做海报")))
         rows = [
             ("png", b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR"),
             ("jpeg", b"\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01"),
@@ -100,11 +117,12 @@ class EngineTest(unittest.TestCase):
                 self.assertEqual(result["requester"], "张三")
 
     def test_recognised_text_becomes_fields(self):
-        program = write_script(self.dir, "fake", "printf '张 三：做海报 A4\\n'")
+        program = write_script(self.dir, "fake", print_script(tesseract_tsv("张 三：做海报 A4")))
         result = engine.read_image(self.image, self.config(program), rules.load_cues())
         self.assertIs(result["ok"], True)
         self.assertEqual((result["requester"], result["size"]), ("张三", "A4"))
         self.assertEqual(result["prediction"]["sender_results"][0]["detail"], "做海报 A4")
+        self.assertEqual(result["prediction"]["engine"]["name"], "tesseract")
 
     def test_write_result_replaces_the_file_whole(self):
         with open(self.output, "w") as f:

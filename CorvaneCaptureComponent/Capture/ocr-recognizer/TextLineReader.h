@@ -1,0 +1,95 @@
+#pragma once
+// Reads the text lines of one image with the PP-OCR detection and recognition
+// models on OpenCV's dnn module.
+//
+// Detection: the image is scaled so both sides are multiples of 32, the
+// probability map is thresholded, each contour's minimum-area box is kept when
+// the map's mean under it is high enough, and grown by the unclip ratio.
+// Recognition: each box is cut out with a perspective transform, scaled to
+// height 48 and decoded greedily (CTC: blank first, the character list, a
+// space last).
+//
+// Not thread-safe: one reader per thread (it runs a helper thread of its own
+// while recognising). Layer fusion stays off: with it,
+// OpenCV 4.6 returns an all-zero detection map once the input size changes.
+// The recognition model loads on a thread of its own while the detector
+// loads and runs: reading a model takes about as long as running it.
+
+#include <array>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <vector>
+
+#include <opencv2/core.hpp>
+#include <opencv2/dnn.hpp>
+
+namespace corvane {
+
+struct TextLineReaderOptions {
+    int maxSide = 800;        // the longer side is scaled down to this
+    int minSide = 640;        // and small screenshots up to this
+    float binaryThreshold = 0.3f;
+    float boxThreshold = 0.6f;
+    float unclipRatio = 1.5f;
+    float minConfidence = 0.5f;
+    float iconConfidence = 0.8f; // short Latin-only lines below this are icons
+    bool secondRecognizer = true; // recognise lines on two threads, each with its own model
+    int maxCandidates = 1000;
+};
+
+struct TextLine {
+    std::array<cv::Point2f, 4> box; // top-left, top-right, bottom-right, bottom-left
+    std::string text;               // UTF-8
+    float confidence = 0;
+};
+
+class TextLineReader {
+public:
+    // Throws cv::Exception when a model cannot be read, std::runtime_error
+    // when the character list cannot (the recognition model's failure may
+    // come from the first recognize() instead).
+    TextLineReader(const std::filesystem::path& modelFolder, TextLineReaderOptions options = {});
+
+    // Lines in reading order (top to bottom, then left to right).
+    std::vector<TextLine> read(const cv::Mat& bgrImage);
+
+    // Box finding and recognition on their own, for tests.
+    std::vector<std::array<cv::Point2f, 4>> detect(const cv::Mat& bgrImage);
+    TextLine recognize(const cv::Mat& bgrImage, const std::array<cv::Point2f, 4>& box);
+    // Every box recognised (none dropped), in the boxes' order.
+    std::vector<TextLine> recognizeAll(const cv::Mat& bgrImage,
+                                       const std::vector<std::array<cv::Point2f, 4>>& boxes);
+    // Whether read() keeps a recognised line (confident enough, not empty).
+    bool keeps(const TextLine& line) const;
+
+private:
+    static cv::dnn::Net& ready(std::future<cv::dnn::Net>& load, cv::dnn::Net& net);
+    TextLine recognizeWith(cv::dnn::Net& net, const cv::Mat& bgrImage, const std::array<cv::Point2f, 4>& box);
+
+    std::future<cv::dnn::Net> m_recognizerLoad;
+    std::future<cv::dnn::Net> m_secondLoad; // only with options.secondRecognizer
+    cv::dnn::Net m_detector;
+    cv::dnn::Net m_recognizer;
+    cv::dnn::Net m_second;
+    std::vector<std::string> m_characters; // index 0 is the blank
+    TextLineReaderOptions m_options;
+};
+
+// Greedy CTC decoding of one [time, classes] score matrix: repeats merged,
+// blanks (class 0) dropped. Confidence is the mean score of the kept steps.
+TextLine decodeCtc(const cv::Mat& scores, const std::vector<std::string>& characters);
+
+// Whether a recognised line is kept: confident enough, not empty, and not
+// an icon read as a short unsure run of Latin marks.
+bool keepsLine(const TextLine& line, const TextLineReaderOptions& options);
+
+// Orders a minimum-area rectangle's corners: top-left, top-right,
+// bottom-right, bottom-left.
+std::array<cv::Point2f, 4> orderedCorners(const cv::RotatedRect& rect);
+
+// The detection input size: scaled into [minSide, maxSide] on its longer side
+// and rounded to multiples of 32.
+cv::Size detectionSize(cv::Size image, const TextLineReaderOptions& options);
+
+} // namespace corvane

@@ -1,0 +1,199 @@
+// corvane-ocr-recognizer: prints the text lines of one image.
+//
+//   corvane-ocr-recognizer --image <file> [--models <folder>] [--threads <n>]
+//                          [--max-side <px>] [--min-side <px>]
+//
+// One line per text line on standard output, in reading order:
+//   x1,y1 x2,y2 x3,y3 x4,y4 <TAB> confidence <TAB> text
+// (corners clockwise from top-left, in image pixels). Recognised text never
+// holds a tab or a line break: the character list has neither.
+//
+// Exit status: 0 read (possibly no lines), 2 bad arguments, 3 the image
+// cannot be decoded, 4 the models cannot be loaded, 5 recognition failed,
+// 6 an image format this program does not decode (TIFF, WebP).
+//
+// Images are decoded with stb_image rather than OpenCV's codecs: those pull
+// in some 120 more shared libraries, whose loading alone took half a second.
+// The models default to <folder of this program>/../share/corvane/ocr-models.
+
+#include "TextLineReader.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <fstream>
+
+#include <malloc.h>
+
+#include <opencv2/core/utils/logger.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <stb/stb_image.h>
+
+namespace {
+
+struct Arguments {
+    std::string image;
+    std::filesystem::path models;
+    int threads = 0; // 0: OpenCV's default
+    corvane::TextLineReaderOptions options;
+};
+
+bool parseCount(const std::string& text, int& out)
+{
+    try {
+        std::size_t used = 0;
+        const int value = std::stoi(text, &used);
+        if (used != text.size() || value < 0)
+            return false;
+        out = value;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::optional<Arguments> parseArguments(int argc, char** argv)
+{
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (i + 1 >= argc)
+            return std::nullopt;
+        const std::string value = argv[++i];
+        if (name == "--image") {
+            arguments.image = value;
+        } else if (name == "--models") {
+            arguments.models = value;
+        } else if (name == "--threads") {
+            if (!parseCount(value, arguments.threads))
+                return std::nullopt;
+        } else if (name == "--max-side") {
+            if (!parseCount(value, arguments.options.maxSide) || arguments.options.maxSide < 32)
+                return std::nullopt;
+        } else if (name == "--min-side") {
+            if (!parseCount(value, arguments.options.minSide))
+                return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (arguments.image.empty())
+        return std::nullopt;
+    if (arguments.models.empty()) {
+        std::error_code error;
+        const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (error)
+            return std::nullopt;
+        arguments.models = self.parent_path().parent_path() / "share" / "corvane" / "ocr-models";
+    }
+    return arguments;
+}
+
+// Formats read elsewhere (the engine's fallback reads them).
+bool isUndecodedFormat(const std::string& path)
+{
+    char head[12] = {};
+    std::ifstream in(path, std::ios::binary);
+    in.read(head, sizeof head);
+    const std::string_view bytes(head, static_cast<std::size_t>(in.gcount()));
+    return bytes.starts_with(std::string_view("II*\0", 4)) || bytes.starts_with(std::string_view("MM\0*", 4))
+        || (bytes.starts_with("RIFF") && bytes.size() >= 12 && bytes.substr(8, 4) == "WEBP");
+}
+
+// The image as 8-bit BGR, or an empty matrix.
+cv::Mat decodeImage(const std::string& path)
+{
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+    if (!pixels)
+        return {};
+    cv::Mat bgr;
+    cv::cvtColor(cv::Mat(height, width, CV_8UC3, pixels), bgr, cv::COLOR_RGB2BGR);
+    stbi_image_free(pixels);
+    return bgr;
+}
+
+int fail(int status, const std::string& message)
+{
+    std::fprintf(stderr, "corvane-ocr-recognizer: %s\n", message.c_str());
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // OpenCV frees and allocates every layer's buffers again for each new line
+    // width; kept in the heap rather than handed back to the system, they are
+    // not faulted in anew each time (a third of a recognition's time).
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR);
+    const auto arguments = parseArguments(argc, argv);
+    if (!arguments)
+        return fail(2, "usage: corvane-ocr-recognizer --image <file> [--models <folder>] [--threads <n>] "
+                       "[--max-side <px>] [--min-side <px>]");
+    if (arguments->threads > 0)
+        cv::setNumThreads(arguments->threads);
+
+    const cv::Mat image = decodeImage(arguments->image);
+    if (image.empty()) {
+        if (isUndecodedFormat(arguments->image))
+            return fail(6, "not a format read here: " + arguments->image);
+        return fail(3, "cannot decode " + arguments->image);
+    }
+
+    // CORVANE_OCR_TIMING set: the time of each stage goes to standard error.
+    const bool timing = std::getenv("CORVANE_OCR_TIMING") != nullptr;
+    auto mark = std::chrono::steady_clock::now();
+    const auto stage = [&](const char* name) {
+        const auto now = std::chrono::steady_clock::now();
+        if (timing)
+            std::fprintf(stderr, "%s %.1f ms\n", name, std::chrono::duration<double, std::milli>(now - mark).count());
+        mark = now;
+    };
+    stage("decode");
+
+    std::optional<corvane::TextLineReader> reader;
+    try {
+        reader.emplace(arguments->models, arguments->options);
+    } catch (const std::exception& error) {
+        return fail(4, std::string("cannot load the models: ") + error.what());
+    }
+
+    stage("load");
+
+    std::string out;
+    try {
+        const auto boxes = reader->detect(image);
+        stage("detect");
+        std::vector<corvane::TextLine> lines;
+        for (corvane::TextLine& line : reader->recognizeAll(image, boxes)) {
+            if (reader->keeps(line))
+                lines.push_back(std::move(line));
+        }
+        stage("recognize");
+        for (const corvane::TextLine& line : lines) {
+            char corners[128];
+            std::snprintf(corners, sizeof corners, "%.0f,%.0f %.0f,%.0f %.0f,%.0f %.0f,%.0f\t%.4f\t",
+                          line.box[0].x, line.box[0].y, line.box[1].x, line.box[1].y,
+                          line.box[2].x, line.box[2].y, line.box[3].x, line.box[3].y, line.confidence);
+            out += corners;
+            out += line.text;
+            out += '\n';
+        }
+    } catch (const std::exception& error) {
+        return fail(5, std::string("recognition failed: ") + error.what());
+    }
+    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0)
+        return fail(5, std::string("cannot write the lines: ") + std::strerror(errno));
+    return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The component's errors. ComponentError has four fixed cases whose position is
+// their code; ComponentMessageError is an error built from a text, in the
+// domain "CorvaneComponent" (code 1, or 2 for the capture-preparation refusal).
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+class ComponentError : public std::exception {
+public:
+    enum class Kind { closed, missingCapture, editorOpen, invalidConfiguration };
+
+    explicit ComponentError(Kind kind) : m_kind(kind) {}
+    Kind kind() const { return m_kind; }
+    int code() const { return static_cast<int>(m_kind); }
+    static constexpr std::string_view domain() { return "CorvaneComponent.ComponentError"; }
+    const char* what() const noexcept override;
+    std::string description() const { return what(); }
+
+private:
+    Kind m_kind;
+};
+
+class ComponentMessageError : public std::exception {
+public:
+    ComponentMessageError(int code, std::string text) : m_code(code), m_text(std::move(text)) {}
+    static constexpr std::string_view domain() { return "CorvaneComponent"; }
+    int code() const { return m_code; }
+    const std::string& description() const { return m_text; }
+    const char* what() const noexcept override { return m_text.c_str(); }
+
+private:
+    int m_code;
+    std::string m_text;
+};
+
+namespace component_text {
+inline constexpr const char* kClosed = "组件正在关闭或已经关闭。";
+inline constexpr const char* kMissingCapture = "截图记录不存在或已撤销。";
+inline constexpr const char* kEditorOpen = "请先关闭需求编辑窗口，再删除截图。";
+inline constexpr const char* kInvalidConfiguration = "数据目录必须为本机目录，通知时间必须为有限非负数。";
+inline constexpr const char* kManagerOpen = "请先完成或关闭物料管理窗口，再开始截图";
+inline constexpr const char* kComponentGone = "截图组件已关闭。";
+inline constexpr const char* kInterruptedByClose = "组件关闭，识别已中断，可重试。";
+inline constexpr const char* kLegacyAssignment = "旧归属接口缺少原始基线，请使用配套的任务归属命令";
+} // namespace component_text
+
+} // namespace corvane

@@ -1,0 +1,288 @@
+// Construction, the task list, the change report and the orderly close.
+
+#include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreOrdering.h"
+
+#include "platform/Queues.h"
+
+#include <QJsonValue>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace corvane {
+
+namespace {
+
+bool validDuration(double seconds)
+{
+    return std::isfinite(seconds) && !(seconds < 0);
+}
+
+std::optional<std::string> textOf(const QJsonObject& object, const char* key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString().toStdString();
+}
+
+} // namespace
+
+// ---- TaskSnapshot ----
+
+CorvaneComponent::TaskSnapshot CorvaneComponent::TaskSnapshot::from(const TaskRecord& record)
+{
+    TaskSnapshot snapshot;
+    snapshot.id = record.id;
+    snapshot.title = TaskRecord::summary(record.title);
+    snapshot.modificationSummary = snapshot.title;
+    snapshot.requester = record.requester;
+    if (record.assignment) {
+        snapshot.materialID = record.assignment->materialID;
+        snapshot.projectID = record.assignment->projectID;
+        snapshot.capturedAt = record.assignment->capturedAt;
+    }
+    snapshot.ocrStatus = record.ocrStatus;
+    return snapshot;
+}
+
+QJsonObject CorvaneComponent::TaskSnapshot::toJson() const
+{
+    QJsonObject object{
+        {QStringLiteral("id"), QString::fromStdString(id)},
+        {QStringLiteral("title"), QString::fromStdString(title)},
+        {QStringLiteral("modificationSummary"), QString::fromStdString(modificationSummary)},
+        {QStringLiteral("requester"), QString::fromStdString(requester)},
+        {QStringLiteral("capturedAt"), static_cast<qint64>(capturedAt)},
+        {QStringLiteral("ocrStatus"), QString::fromStdString(ocrStatus)},
+    };
+    if (materialID)
+        object.insert(QStringLiteral("materialID"), QString::fromStdString(*materialID));
+    if (projectID)
+        object.insert(QStringLiteral("projectID"), QString::fromStdString(*projectID));
+    return object;
+}
+
+std::optional<CorvaneComponent::TaskSnapshot> CorvaneComponent::TaskSnapshot::fromJson(const QJsonObject& object)
+{
+    TaskSnapshot snapshot;
+    const auto id = textOf(object, "id");
+    const auto title = textOf(object, "title");
+    const auto summary = textOf(object, "modificationSummary");
+    const auto requester = textOf(object, "requester");
+    const auto status = textOf(object, "ocrStatus");
+    const QJsonValue captured = object.value(QStringLiteral("capturedAt"));
+    // Integral only: a fraction or a number beyond 2^53 is not a valid time.
+    const double ms = captured.toDouble();
+    if (!id || !title || !summary || !requester || !status || !captured.isDouble() || std::trunc(ms) != ms
+        || std::fabs(ms) > 9007199254740992.0)
+        return std::nullopt;
+    for (const char* key : {"materialID", "projectID"}) {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (!value.isUndefined() && !value.isNull() && !value.isString())
+            return std::nullopt;
+    }
+    snapshot.id = *id;
+    snapshot.title = *title;
+    snapshot.modificationSummary = *summary;
+    snapshot.requester = *requester;
+    snapshot.ocrStatus = *status;
+    snapshot.capturedAt = static_cast<std::int64_t>(ms);
+    snapshot.materialID = textOf(object, "materialID");
+    snapshot.projectID = textOf(object, "projectID");
+    return snapshot;
+}
+
+// ---- construction ----
+
+CorvaneComponent::CorvaneComponent(Configuration configuration, Services services)
+{
+    if (!services.scheduler)
+        throw std::invalid_argument("CorvaneComponent needs a scheduler");
+    Scheduler& scheduler = *services.scheduler;
+    // The panel, capture and flight controllers exist before anything is checked.
+    m_notification = services.makeResultPanel ? services.makeResultPanel() : std::make_unique<InertResultPanel>();
+    m_capture = std::make_unique<CaptureController>(scheduler, std::move(services.capture));
+    m_flight = std::make_unique<FlightController>(scheduler, std::move(services.flight));
+
+    requireMainThread();
+    if (!configuration.dataDirectory.isLocalFile() || !validDuration(configuration.notificationDuration)
+        || !validDuration(configuration.interactionGrace))
+        throw ComponentError(ComponentError::Kind::invalidConfiguration);
+
+    m_store = std::make_unique<TaskStore>(configuration.dataDirectory.toLocalFile().toStdString(),
+                                          std::make_unique<DurableFiles>(m_fileCalls), services.clock);
+    m_capture->permissionCheck = configuration.screenPermissionCheck;
+    m_capture->permissionAppName = configuration.screenPermissionAppName;
+    m_ocr = std::make_unique<OCRService>(m_store->root(), configuration.pythonExecutable, scheduler,
+                                         std::move(services.ocr));
+    m_editor = services.makeEditor ? services.makeEditor(*m_store) : std::make_unique<InertTaskEditor>();
+    m_manager = services.makeMaterialManager ? services.makeMaterialManager(*m_store)
+                                             : std::make_unique<InertMaterialManager>();
+    m_notification->configure(*m_store, configuration.notificationDuration, configuration.interactionGrace);
+    installCallbacks();
+}
+
+CorvaneComponent::~CorvaneComponent()
+{
+    m_alive.reset();
+    // The service leaves a running engine alone; the component owns it, so it stops it.
+    if (m_ocr)
+        m_ocr->cancelAll();
+}
+
+void CorvaneComponent::installCallbacks()
+{
+    const std::weak_ptr<int> alive = weakSelf();
+    m_editor->onVisibility = [this, alive](bool visible) {
+        if (alive.expired() || !onEditorVisibility)
+            return;
+        onEditorVisibility(visible, m_editor->sessionTaskID());
+    };
+    // One closure serves both windows' split confirmation.
+    SplitConfirmation confirm = [this, alive](const std::string& id, const std::string& token,
+                                              const std::vector<std::int64_t>& selected) {
+        if (alive.expired())
+            throw ComponentMessageError(1, component_text::kComponentGone);
+        confirmOCRSplit(id, token, selected);
+    };
+    m_editor->onConfirmOCRSplit = confirm;
+    m_notification->onConfirmOCRSplit = confirm;
+}
+
+// ---- rules shared by every operation ----
+
+void CorvaneComponent::requireMainThread()
+{
+    if (!isMainThread()) {
+        std::fputs("CorvaneComponent called off the main thread\n", stderr);
+        std::abort();
+    }
+}
+
+void CorvaneComponent::requireOpen() const
+{
+    requireMainThread();
+    if (m_closed || m_closing)
+        throw ComponentError(ComponentError::Kind::closed);
+}
+
+void CorvaneComponent::requireCapture(const std::string& captureID) const
+{
+    requireOpen();
+    if (!m_store->task(captureID))
+        throw ComponentError(ComponentError::Kind::missingCapture);
+}
+
+void CorvaneComponent::report(std::exception_ptr error) const
+{
+    if (onError && error)
+        onError(error);
+}
+
+std::vector<CorvaneComponent::TaskSnapshot> CorvaneComponent::tasks() const
+{
+    requireMainThread();
+    std::vector<TaskSnapshot> list;
+    std::lock_guard lock(m_store->lock());
+    const std::vector<const TaskRecord*> ordered = store_order::taskOrder(m_store->state());
+    list.reserve(ordered.size());
+    for (const TaskRecord* record : ordered)
+        list.push_back(TaskSnapshot::from(*record));
+    return list;
+}
+
+std::vector<std::string> CorvaneComponent::runningRecognitions() const
+{
+    std::vector<std::string> ids;
+    for (const auto& [id, attempt] : m_attempts)
+        ids.push_back(id);
+    return ids;
+}
+
+void CorvaneComponent::changed(bool refreshEditor)
+{
+    m_notification->refresh();
+    if (refreshEditor) {
+        if (const auto taskID = m_editor->sessionTaskID())
+            m_editor->refresh(*taskID);
+    }
+    if (onChange)
+        onChange(tasks());
+}
+
+void CorvaneComponent::markFailed(const std::string& captureID, const std::string& text)
+{
+    std::lock_guard lock(m_store->lock());
+    TaskRecord record = m_store->currentRecord(captureID);
+    record.pendingOCRSplit.reset();
+    record.ocrStatus = ocr_status::kFailed;
+    record.ocrError = text;
+    record.updatedAt = iso8601FromSeconds(m_store->clock().nowSeconds());
+    m_store->commit(std::move(record));
+}
+
+// ---- close ----
+
+void CorvaneComponent::close(Completion completion)
+{
+    requireMainThread();
+    if (m_closed) {
+        completion(true);
+        return;
+    }
+    if (m_closing) {
+        completion(false);
+        return;
+    }
+    m_closing = true;
+    const std::weak_ptr<int> alive = weakSelf();
+    auto next = [this, alive, completion](bool editorClosed) {
+        if (alive.expired()) {
+            completion(false);
+            return;
+        }
+        teardown(editorClosed, completion);
+    };
+    if (m_editor->hasWindow()) {
+        m_editor->closeSession(std::move(next));
+        return;
+    }
+    if (m_editor->onVisibility)
+        m_editor->onVisibility(false);
+    next(true);
+}
+
+void CorvaneComponent::teardown(bool editorClosed, Completion completion)
+{
+    if (!editorClosed) {
+        m_closing = false;
+        completion(false);
+        return;
+    }
+    m_closed = true;
+    m_closing = false;
+    m_capture->cancel();
+    m_flight->finish("cancelled", false);
+    m_ocr->cancelAll();
+    for (const auto& [captureID, attempt] : m_attempts) {
+        try {
+            markFailed(captureID, component_text::kInterruptedByClose);
+        } catch (...) {
+            report(std::current_exception());
+        }
+    }
+    m_attempts.clear();
+    m_notification->finish(PanelAction::dismiss);
+    m_manager->close();
+    if (onChange)
+        onChange(tasks());
+    completion(true);
+}
+
+} // namespace corvane

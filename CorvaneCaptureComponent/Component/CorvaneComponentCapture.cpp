@@ -1,0 +1,163 @@
+// The capture road: windows step aside, the region is captured, imported as a
+// new task, flown toward the island and shown in the result panel; undo.
+
+#include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
+
+#include "platform/Uuid.h"
+
+#include <mutex>
+
+namespace corvane {
+
+void CorvaneComponent::prepareForCapture(Completion completion)
+{
+    requireMainThread();
+    std::exception_ptr refusal;
+    if (m_closed || m_closing)
+        refusal = std::make_exception_ptr(ComponentError(ComponentError::Kind::closed));
+    else if (m_manager->isWindowVisible())
+        refusal = std::make_exception_ptr(ComponentMessageError(2, component_text::kManagerOpen));
+    if (refusal) {
+        report(refusal);
+        completion(false);
+        return;
+    }
+    m_notification->finish(PanelAction::dismiss);
+    m_editor->suspendForCapture(std::move(completion));
+}
+
+void CorvaneComponent::captureScreenshot(const QUrl& output, CaptureController::DiagnosticTiming onTiming,
+                                         std::function<void(const CaptureResult&)> completion)
+{
+    requireOpen();
+    m_capture->start(output, std::move(onTiming), [completion = std::move(completion)](const CaptureOutcome& outcome) {
+        CaptureResult result;
+        switch (outcome.kind) {
+        case CaptureOutcome::Kind::captured:
+            result.kind = CaptureResult::Kind::saved;
+            result.fileURL = outcome.outputURL;
+            result.rect = outcome.rect;
+            result.releasePoint = outcome.releasePoint;
+            break;
+        case CaptureOutcome::Kind::failed:
+            result.kind = CaptureResult::Kind::failed;
+            result.message = outcome.message;
+            break;
+        case CaptureOutcome::Kind::cancelled:
+            result.kind = CaptureResult::Kind::cancelled;
+            break;
+        }
+        completion(result);
+    });
+}
+
+void CorvaneComponent::captureScreenshot(const QUrl& output, std::function<void(const CaptureResult&)> completion)
+{
+    captureScreenshot(output, nullptr, std::move(completion));
+}
+
+std::string CorvaneComponent::importScreenshot(const QUrl& image, double capturedAt)
+{
+    requireOpen();
+    const std::string id = newUuid();
+    const std::string path = image.isLocalFile() ? image.toLocalFile().toStdString() : image.toString().toStdString();
+    const TaskRecord record = m_store->createCapture(path, id, capturedAt, false);
+    changed(true);
+    return record.id;
+}
+
+void CorvaneComponent::animateScreenshot(const QImage& image, const QRectF& from,
+                                         const std::optional<QPointF>& releasePoint, const QPointF& to,
+                                         std::function<void()> completion)
+{
+    requireOpen();
+    m_flight->fly(image, from, releasePoint, to, nullptr, std::move(completion));
+}
+
+void CorvaneComponent::showNotification(const std::string& captureID, const QRectF& anchor)
+{
+    requireCapture(captureID);
+    m_expiredOCRNotification.reset();
+    const std::optional<TaskRecord> record = m_store->task(captureID);
+    if (!record)
+        throw ComponentError(ComponentError::Kind::missingCapture);
+    const std::weak_ptr<int> alive = weakSelf();
+    ResultPanelWindow::Callbacks callbacks;
+    callbacks.onEdit = [this, alive, captureID] {
+        if (alive.expired())
+            return;
+        try {
+            showEditor(captureID);
+        } catch (...) {
+            report(std::current_exception());
+        }
+    };
+    callbacks.onUndo = [this, alive, captureID] {
+        if (alive.expired())
+            throw ComponentMessageError(1, component_text::kComponentGone);
+        removeCapture(captureID);
+    };
+    callbacks.onDismiss = [] {};
+    callbacks.onExpire = [this, alive, captureID, anchor] {
+        if (alive.expired())
+            return;
+        const std::optional<TaskRecord> current = m_store->task(captureID);
+        if (current && current->ocrStatus == ocr_status::kPending)
+            m_expiredOCRNotification = std::make_pair(captureID, anchor);
+    };
+    m_notification->show(*record, anchor, std::move(callbacks));
+}
+
+void CorvaneComponent::showEditor(const std::string& captureID)
+{
+    requireCapture(captureID);
+    if (m_expiredOCRNotification && m_expiredOCRNotification->first == captureID)
+        m_expiredOCRNotification.reset();
+    m_editor->show(captureID);
+}
+
+void CorvaneComponent::resumeAfterCapture()
+{
+    requireMainThread();
+    m_editor->resumeAfterCapture();
+}
+
+void CorvaneComponent::removeCapture(const std::string& captureID)
+{
+    requireCapture(captureID);
+    if (m_editor->hasWindow() && m_editor->isWindowVisible())
+        throw ComponentError(ComponentError::Kind::editorOpen);
+    // The store's undo goes first: when it fails, the task and its running
+    // recognition stay exactly as they were.
+    {
+        std::lock_guard lock(m_store->lock());
+        m_store->undo(captureID);
+    }
+    m_ocr->cancel(captureID);
+    m_attempts.erase(captureID);
+    if (m_notification->taskID() == captureID)
+        m_notification->finish(PanelAction::dismiss);
+    changed(true);
+}
+
+bool CorvaneComponent::isOCRReady() const
+{
+    requireMainThread();
+    return m_ocr->isReady();
+}
+
+std::vector<std::string> CorvaneComponent::startupWarnings() const
+{
+    requireMainThread();
+    return m_store->loadWarnings();
+}
+
+void CorvaneComponent::assignMaterial(const std::string&, const std::optional<std::string>&)
+{
+    throw TaskStoreError::invalidRecord(component_text::kLegacyAssignment);
+}
+
+} // namespace corvane

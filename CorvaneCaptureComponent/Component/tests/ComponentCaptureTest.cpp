@@ -1,0 +1,229 @@
+// The capture operations: stepping aside, the capture itself, import, the
+// panel and its callbacks, undo.
+
+#include "CorvaneCaptureComponent/Component/tests/ComponentFixture.h"
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
+
+#include "platform/DurableFile.h"
+
+#include <filesystem>
+#include <regex>
+
+namespace corvane::test {
+namespace {
+
+class ComponentCaptureTest : public ComponentFixture {};
+
+TEST_F(ComponentCaptureTest, PrepareDismissesThePanelAndSuspendsTheEditor)
+{
+    make();
+    for (const bool editorAnswer : {true, false}) {
+        m_log->clear();
+        m_editor->suspendAnswer = editorAnswer;
+        std::vector<bool> answers;
+        m_component->prepareForCapture([&](bool ok) { answers.push_back(ok); });
+        EXPECT_EQ(answers, std::vector<bool>{editorAnswer});
+        EXPECT_EQ(*m_log, (std::vector<std::string>{"panel.finish dismiss", "editor.suspend"}));
+    }
+    EXPECT_TRUE(m_errors.empty());
+}
+
+TEST_F(ComponentCaptureTest, PrepareRefusesWhileTheMaterialManagerIsOpen)
+{
+    make();
+    m_manager->visible = true;
+    std::vector<bool> answers;
+    m_component->prepareForCapture([&](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(*m_log, (std::vector<std::string>{"onError 请先完成或关闭物料管理窗口，再开始截图"}));
+    ASSERT_EQ(m_errors.size(), 1u);
+    try {
+        std::rethrow_exception(m_errors[0]);
+    } catch (const ComponentMessageError& error) {
+        EXPECT_EQ(error.code(), 2);
+        EXPECT_EQ(ComponentMessageError::domain(), "CorvaneComponent");
+    }
+}
+
+TEST_F(ComponentCaptureTest, PrepareOnAClosedComponentReportsClosed)
+{
+    make();
+    m_component->close([](bool) {});
+    m_log->clear();
+    std::vector<bool> answers;
+    m_component->prepareForCapture([&](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(*m_log, (std::vector<std::string>{"onError 组件正在关闭或已经关闭。"}));
+    // These answer after a close as well.
+    EXPECT_NO_THROW(m_component->resumeAfterCapture());
+    EXPECT_NO_THROW(m_component->isOCRReady());
+    EXPECT_NO_THROW(m_component->startupWarnings());
+}
+
+TEST_F(ComponentCaptureTest, CaptureOutcomesMapOneToOne)
+{
+    make();
+    const QUrl output = QUrl::fromLocalFile(QString::fromStdString(path("capture-1.png")));
+    // Refused permission: a failure with the controller's sentence.
+    m_component->captureController().permissionCheck = [] { return false; };
+    std::vector<CorvaneComponent::CaptureResult> results;
+    m_component->captureScreenshot(output, [&](const CorvaneComponent::CaptureResult& r) { results.push_back(r); });
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].kind, CorvaneComponent::CaptureResult::Kind::failed);
+    EXPECT_TRUE(results[0].message.startsWith(QStringLiteral("[SCREEN_CAPTURE_PERMISSION]"))) << results[0].message.toStdString();
+
+    // A cancelled session.
+    m_component->captureController().permissionCheck = [] { return true; };
+    std::vector<std::string> stages;
+    m_component->captureScreenshot(
+        output,
+        [&](CaptureDiagnosticStage stage, double, std::optional<int>) {
+            stages.emplace_back(captureDiagnosticStageName(stage));
+        },
+        [&](const CorvaneComponent::CaptureResult& r) { results.push_back(r); });
+    ASSERT_TRUE(spin([&] { return m_component->captureController().isActive() && !stages.empty(); }));
+    m_component->captureController().cancel();
+    ASSERT_TRUE(spin([&] { return results.size() == 2; }));
+    EXPECT_EQ(results[1].kind, CorvaneComponent::CaptureResult::Kind::cancelled);
+    EXPECT_EQ(stages.front(), "permission_check");
+}
+
+TEST_F(ComponentCaptureTest, ImportsMakeDistinctUpperCaseTasksAndLeaveTheFile)
+{
+    make();
+    const std::string file = screenshot();
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(file));
+    const std::string first = m_component->importScreenshot(url, 1700000000.5);
+    const std::string second = m_component->importScreenshot(url, 1700000001.0);
+    const std::regex upperUuid("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}");
+    EXPECT_TRUE(std::regex_match(first, upperUuid)) << first;
+    EXPECT_TRUE(std::regex_match(second, upperUuid)) << second;
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(m_changes.size(), 2u);
+    EXPECT_EQ(m_changes.back().size(), 2u);
+    EXPECT_EQ(record(first).assignment->capturedAt, 1700000000500);
+    EXPECT_EQ(m_editor->refreshed.size(), 0u) << "no editor session";
+}
+
+TEST_F(ComponentCaptureTest, FailedImportNotifiesNothing)
+{
+    make();
+    EXPECT_ANY_THROW(m_component->importScreenshot(QUrl::fromLocalFile(QString::fromStdString(path("missing.png"))), 1));
+    EXPECT_TRUE(m_changes.empty());
+    EXPECT_TRUE(m_component->tasks().empty());
+}
+
+TEST_F(ComponentCaptureTest, PanelCallbacksEditUndoAndExpire)
+{
+    make();
+    const std::string id = importOne();
+    const QRectF anchor(100, 200, 300, 40);
+    m_component->showNotification(id, anchor);
+    EXPECT_EQ(m_panel->shown, id);
+    EXPECT_EQ(m_panel->lastAnchor, anchor);
+
+    // Expiring while recognition is pending is remembered; a new panel forgets it.
+    m_panel->callbacks.onExpire();
+    ASSERT_TRUE(m_component->expiredOCRNotification());
+    EXPECT_EQ(m_component->expiredOCRNotification()->first, id);
+    EXPECT_EQ(m_component->expiredOCRNotification()->second, anchor);
+    const std::string other = importOne();
+    m_component->showNotification(other, anchor);
+    EXPECT_FALSE(m_component->expiredOCRNotification());
+
+    // Expiring after recognition finished is not remembered.
+    for (const char* status : {"completed", "needs_review", "split_review", "failed", "interrupted"}) {
+        std::lock_guard lock(m_component->store().lock());
+        TaskRecord r = record(other);
+        r.ocrStatus = status;
+        m_component->store().commit(std::move(r));
+        m_panel->callbacks.onExpire();
+        EXPECT_FALSE(m_component->expiredOCRNotification()) << status;
+    }
+
+    // Edit opens the editor on the capture.
+    m_panel->callbacks.onEdit();
+    EXPECT_EQ(m_editor->sessionTask, other);
+
+    // Undo with the editor visible is refused; the task stays.
+    EXPECT_THROW(m_panel->callbacks.onUndo(), ComponentError);
+    EXPECT_TRUE(m_component->store().task(other));
+    m_editor->visible = false;
+    m_panel->callbacks.onUndo();
+    EXPECT_FALSE(m_component->store().task(other));
+    EXPECT_FALSE(m_panel->shown) << "the panel showing the undone capture is dismissed";
+}
+
+TEST_F(ComponentCaptureTest, PanelCallbacksAfterTheComponentIsGone)
+{
+    make();
+    const std::string id = importOne();
+    m_component->showNotification(id, {});
+    ResultPanelWindow::Callbacks callbacks = m_panel->callbacks;
+    m_component.reset();
+    EXPECT_NO_THROW(callbacks.onEdit());
+    EXPECT_NO_THROW(callbacks.onExpire());
+    try {
+        callbacks.onUndo();
+        ADD_FAILURE();
+    } catch (const ComponentMessageError& error) {
+        EXPECT_EQ(error.code(), 1);
+        EXPECT_STREQ(error.what(), "截图组件已关闭。");
+    }
+}
+
+TEST_F(ComponentCaptureTest, RemoveRefusalsAndPanelOfAnotherCapture)
+{
+    make();
+    const std::string shown = importOne();
+    const std::string other = importOne();
+    m_component->showNotification(shown, {});
+    m_editor->window = m_editor->visible = true;
+    try {
+        m_component->removeCapture(other);
+        ADD_FAILURE();
+    } catch (const ComponentError& error) {
+        EXPECT_EQ(error.kind(), ComponentError::Kind::editorOpen);
+        EXPECT_STREQ(error.what(), "请先关闭需求编辑窗口，再删除截图。");
+    }
+    EXPECT_TRUE(m_component->store().task(other));
+    m_editor->visible = false; // a hidden editor window does not hold the undo back
+    const std::size_t changes = m_changes.size();
+    m_component->removeCapture(other);
+    EXPECT_EQ(m_panel->shown, shown);
+    EXPECT_EQ(m_changes.size(), changes + 1);
+    EXPECT_THROW(m_component->removeCapture(other), ComponentError);
+}
+
+TEST_F(ComponentCaptureTest, AssignMaterialAlwaysRefuses)
+{
+    make();
+    for (int i = 0; i < 2; ++i) {
+        try {
+            m_component->assignMaterial("any", std::nullopt);
+        } catch (const TaskStoreError& error) {
+            EXPECT_EQ(error.description(), "任务记录无法安全读取，原文件已保留：旧归属接口缺少原始基线，请使用配套的任务归属命令");
+        }
+    }
+}
+
+TEST_F(ComponentCaptureTest, FlightCancelledByCloseNeverCompletes)
+{
+    make();
+    QImage image(200, 100, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    int completions = 0;
+    m_component->animateScreenshot(image, QRectF(10, 10, 200, 100), QPointF(210, 10), QPointF(600, 700),
+                                   [&] { ++completions; });
+    m_component->close([](bool) {});
+    EXPECT_FALSE(m_component->flightController().isFlying());
+    m_timers.advance(std::chrono::seconds(10));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(completions, 0);
+    EXPECT_THROW(m_component->animateScreenshot(image, {}, std::nullopt, {}, [] {}), ComponentError);
+}
+
+} // namespace
+} // namespace corvane::test

@@ -1,0 +1,271 @@
+// The page helpers with real pages in Qt WebEngine (offscreen): messages both
+// ways, sub-frames and navigations refused, the exact script of a send, the
+// trust rule, the appearance and the resource lookup.
+
+#include "CorvaneCaptureComponent/Component/CorvaneUI.h"
+
+#include "CorvaneCaptureComponent/Capture/tests/OCRTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskRecord.h"
+
+#include "platform/DesktopAppearance.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+
+#include <cmath>
+#include <limits>
+
+namespace corvane::test {
+namespace {
+
+QApplication& webApplication()
+{
+    static int argc = 1;
+    static char name[] = "component_web_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// The page decodes what it receives and posts it back; it posts "ready" on
+// load, includes a sub-frame that would post too, and can be told to navigate.
+constexpr const char* kPage = R"(<!doctype html><html><head><meta charset="utf-8"></head><body>
+<script>
+window.corvaneReceive = function (base64) {
+  var bytes = Uint8Array.from(atob(base64), function (c) { return c.charCodeAt(0); });
+  var value = JSON.parse(new TextDecoder().decode(bytes));
+  window.webkit.messageHandlers.corvane.postMessage({echo: value});
+};
+window.addEventListener('load', function () {
+  window.webkit.messageHandlers.corvane.postMessage({ready: true});
+});
+</script>
+<iframe src="frame.html"></iframe>
+<iframe srcdoc="<script>try { window.webkit.messageHandlers.corvane.postMessage({from: 'srcdoc'}); } catch (e) {}</script>"></iframe>
+</body></html>)";
+
+constexpr const char* kPostingPage = R"(<!doctype html><html><body><script>
+try { window.webkit.messageHandlers.corvane.postMessage({from: document.title || location.pathname}); } catch (e) {}
+</script></body></html>)";
+
+class CorvaneUITest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { webApplication(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        writeText(path("page.html"), kPage);
+        writeText(path("frame.html"), kPostingPage);
+        writeText(path("other.html"), kPostingPage);
+    }
+
+    std::string path(const std::string& name) const { return m_dir.path().toStdString() + "/" + name; }
+    QUrl url(const std::string& name) const { return QUrl::fromLocalFile(QString::fromStdString(path(name))); }
+
+    // Opens page.html and waits for its "ready".
+    void open()
+    {
+        m_window = std::make_unique<WebWindow>(url("page.html"), QString::fromLatin1(kPageHandlerName));
+        m_window->setHandler([this](const ScriptMessage& message) {
+            m_received.push_back(message);
+            if (CorvaneUI::trusted(message, url("page.html"), m_window->view()))
+                m_trusted.push_back(message.body.toObject());
+        });
+        m_window->view()->resize(400, 300);
+        m_window->view()->show();
+        m_window->load();
+        ASSERT_TRUE(spinUntil([&] { return !m_trusted.empty(); }));
+        EXPECT_EQ(m_trusted.front(), QJsonObject({{"ready", true}}));
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<WebWindow> m_window;
+    std::vector<ScriptMessage> m_received;
+    std::vector<QJsonObject> m_trusted;
+};
+
+TEST_F(CorvaneUITest, MessagesTravelBothWaysUnchanged)
+{
+    open();
+    const QJsonObject message{
+        {"text", QStringLiteral("quote \" backslash \\ line\nbreak 中文 '</script>' \u2028 done")},
+        {"numbers", QJsonArray{0, -1.5, 9007199254740991.0}},
+        {"nested", QJsonObject{{"empty", ""}, {"flag", false}, {"none", QJsonValue::Null}}},
+    };
+    CorvaneUI::send(message, m_window.get());
+    ASSERT_TRUE(spinUntil([&] { return m_trusted.size() >= 2; }));
+    EXPECT_EQ(m_trusted[1].value("echo").toObject(), message);
+    for (const ScriptMessage& received : m_received)
+        EXPECT_EQ(received.body.toObject().value("from").toString(), QString()) << "a sub-frame reached the port";
+    // frame.html is refused; the srcdoc frame is the page's own content and
+    // loads, but without the bridge it has nothing to post through.
+    EXPECT_GE(m_window->refusedNavigations(), 1);
+
+    const QString shot = QString::fromStdString(std::string(CORVANE_COMPONENT_ARTEFACTS_DIR) + "/web-page.png");
+    QDir().mkpath(QFileInfo(shot).path());
+    m_window->view()->grab().save(shot);
+}
+
+TEST_F(CorvaneUITest, NavigationAwayIsRefused)
+{
+    open();
+    const int refused = m_window->refusedNavigations();
+    m_window->runScript(QStringLiteral("location.href = 'other.html';"));
+    ASSERT_TRUE(spinUntil([&] { return m_window->refusedNavigations() > refused; }));
+    // The page stays: it still answers, and other.html never posted.
+    CorvaneUI::send({{"still", "here"}}, m_window.get());
+    ASSERT_TRUE(spinUntil([&] { return m_trusted.size() >= 2; }));
+    EXPECT_EQ(m_trusted[1].value("echo").toObject(), QJsonObject({{"still", "here"}}));
+    EXPECT_EQ(m_window->view()->page()->url(), url("page.html"));
+    for (const ScriptMessage& received : m_received)
+        EXPECT_FALSE(received.body.toObject().contains("from"));
+    // window.open creates no window and loads nothing.
+    m_window->runScript(QStringLiteral("window.open('other.html');"));
+    ASSERT_TRUE(spinUntil([&] { return m_window->refusedWindows() == 1; }));
+    CorvaneUI::send({{"after", "open"}}, m_window.get());
+    ASSERT_TRUE(spinUntil([&] { return m_trusted.size() >= 3; }));
+    for (const ScriptMessage& received : m_received)
+        EXPECT_FALSE(received.body.toObject().contains("from"));
+}
+
+TEST_F(CorvaneUITest, SendWritesBase64OfCompactJson)
+{
+    const QJsonObject message{{"a", "x\"y"}, {"b", QJsonArray{1, 2}}};
+    const QByteArray json = R"({"a":"x\"y","b":[1,2]})";
+    EXPECT_EQ(CorvaneUI::script(message),
+              QStringLiteral("window.corvaneReceive && window.corvaneReceive('") + QString::fromLatin1(json.toBase64())
+                  + QStringLiteral("')"));
+    EXPECT_EQ(*CorvaneUI::script({}), QStringLiteral("window.corvaneReceive && window.corvaneReceive('e30=')"));
+    // Non-finite numbers cannot be written: the message is dropped.
+    for (const double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        EXPECT_FALSE(CorvaneUI::script({{"n", bad}}));
+        EXPECT_FALSE(CorvaneUI::script({{"deep", QJsonArray{QJsonObject{{"n", bad}}}}}));
+    }
+    CorvaneUI::send(message, nullptr); // no window: nothing
+}
+
+TEST_F(CorvaneUITest, PageWithoutReceiverIgnoresSends)
+{
+    writeText(path("plain.html"), "<!doctype html><html><body>plain</body></html>");
+    WebWindow window(url("plain.html"), QStringLiteral("corvane"));
+    bool loaded = false;
+    QObject::connect(window.view(), &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
+    window.load();
+    ASSERT_TRUE(spinUntil([&] { return loaded; }));
+    CorvaneUI::send({{"lost", true}}, &window);
+    // The guard makes the script a no-op; a follow-up script still runs.
+    bool answered = false;
+    window.view()->page()->runJavaScript(QStringLiteral("typeof window.corvaneReceive"), [&](const QVariant& v) {
+        answered = v.toString() == QStringLiteral("undefined");
+    });
+    ASSERT_TRUE(spinUntil([&] { return answered; }));
+}
+
+struct TrustRow {
+    const char* name;
+    bool mainFrame;
+    QString frame;
+    std::optional<QString> expected;
+    bool trusted;
+};
+
+TEST_F(CorvaneUITest, TrustTable)
+{
+    const QString page = QStringLiteral("file:///opt/corvane/resources/UI/editor.html");
+    const TrustRow rows[] = {
+        {"same page", true, page, page, true},
+        {"through dot-dot", true, QStringLiteral("file:///opt/corvane/resources/Rules/../UI/./editor.html"), page, true},
+        {"sub-frame", false, page, page, false},
+        {"fragment on one side", true, page, page + QStringLiteral("#top"), false},
+        {"query on one side", true, page + QStringLiteral("?x=1"), page, false},
+        {"web address", true, QStringLiteral("https://example.com/UI/editor.html"), page, false},
+        {"no frame URL", true, QString(), page, false},
+        {"no expected page", true, page, std::nullopt, false},
+        {"another page", true, QStringLiteral("file:///opt/corvane/resources/UI/mini.html"), page, false},
+    };
+    for (const TrustRow& row : rows) {
+        ScriptMessage message;
+        message.mainFrame = row.mainFrame;
+        message.frameURL = QUrl(row.frame);
+        const std::optional<QUrl> expected = row.expected ? std::optional(QUrl(*row.expected)) : std::nullopt;
+        EXPECT_EQ(CorvaneUI::trusted(message, expected), row.trusted) << row.name;
+    }
+    // A message from a view that is no longer the window's current one.
+    ScriptMessage stale;
+    stale.mainFrame = true;
+    stale.frameURL = QUrl(page);
+    QObject oldView;
+    QObject currentView;
+    stale.view = &oldView;
+    EXPECT_FALSE(CorvaneUI::trusted(stale, QUrl(page), &currentView));
+    stale.view = &currentView;
+    EXPECT_TRUE(CorvaneUI::trusted(stale, QUrl(page), &currentView));
+}
+
+TEST_F(CorvaneUITest, ProxyDropsMessagesAfterItsTargetWent)
+{
+    struct Counting final : ScriptMessageHandler {
+        int count = 0;
+        void didReceive(const ScriptMessage&) override { ++count; }
+    };
+    auto target = std::make_shared<Counting>();
+    auto proxy = std::make_shared<CorvaneMessageProxy>(target);
+    const WebWindow::Handler handler = CorvaneMessageProxy::forwarding(proxy);
+    handler({});
+    EXPECT_EQ(target->count, 1);
+    const std::weak_ptr<Counting> watch = target;
+    target.reset();
+    EXPECT_TRUE(watch.expired()) << "the proxy does not keep its target";
+    handler({});
+}
+
+TEST_F(CorvaneUITest, AppearanceResolution)
+{
+    using CorvaneAppearance::resolve;
+    using R = CorvaneAppearance::Resolved;
+    const QString system = QStringLiteral("system");
+    EXPECT_EQ(resolve({{"appearance", "light"}, {"resolvedAppearance", "dark"}}, system, true), (R{"light", "light"}));
+    EXPECT_EQ(resolve({{"appearance", "dark"}}, system, false), (R{"dark", "dark"}));
+    for (const bool dark : {false, true}) {
+        EXPECT_EQ(resolve({{"appearance", "system"}, {"resolvedAppearance", "dark"}}, system, !dark), (R{"system", "dark"}));
+        EXPECT_EQ(resolve({{"appearance", "Dark"}}, system, dark), (R{"system", dark ? "dark" : "light"}));
+        EXPECT_EQ(resolve({}, QStringLiteral("sepia"), dark), (R{"system", dark ? "dark" : "light"}));
+        EXPECT_EQ(resolve({{"appearance", 1}, {"resolvedAppearance", "Light"}}, system, dark),
+                  (R{"system", dark ? "dark" : "light"}));
+    }
+    EXPECT_EQ(resolve({}, QStringLiteral("dark"), false), (R{"dark", "dark"}));
+    // With no portal on this bus the palette decides.
+    EXPECT_EQ(desktopPrefersDark(), paletteIsDark());
+}
+
+TEST_F(CorvaneUITest, ResourceAndDictionary)
+{
+    const auto editor = CorvaneUI::resource(QStringLiteral("editor.html"));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->toLocalFile(), QString::fromStdString(resourcesDirectory()) + QStringLiteral("/UI/editor.html"));
+    TaskAttachment attachment;
+    attachment.id = "A";
+    attachment.name = "海报.png";
+    attachment.relativePath = "attachments/A-海报.png";
+    attachment.addedAt = "2026-01-02T03:04:05.678Z";
+    const auto json = CorvaneUI::dictionary(attachment);
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->value("name").toString(), QStringLiteral("海报.png"));
+    EXPECT_EQ(json->value("relativePath").toString(), QStringLiteral("attachments/A-海报.png"));
+    struct NotAnObject {
+        void writeJson(JsonWriter& w) const { w.value("text"); }
+    };
+    EXPECT_FALSE(CorvaneUI::dictionary(NotAnObject{}));
+}
+
+} // namespace
+} // namespace corvane::test

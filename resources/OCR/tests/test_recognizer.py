@@ -1,0 +1,183 @@
+"""The engine over the recogniser: fake ones for each exit, the real one when built."""
+
+import json
+import os
+import stat
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+import recognizer  # noqa: E402
+from corvane_ocr import engine, rules  # noqa: E402
+
+PNG = b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR"
+
+
+def write_script(folder, name, body):
+    path = os.path.join(folder, name)
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\n" + body + "\n")
+    os.chmod(path, stat.S_IRWXU)
+    return path
+
+
+class FakeRecognizerTest(unittest.TestCase):
+    def setUp(self):
+        self.temp = tempfile.TemporaryDirectory()
+        self.dir = self.temp.name
+        self.image = os.path.join(self.dir, "shot.png")
+        with open(self.image, "wb") as f:
+            f.write(PNG)
+        self.tesseract = write_script(self.dir, "tesseract", "echo 'level\tpage_num'; echo ran >> '%s/tesseract-ran'" % self.dir)
+
+    def tearDown(self):
+        self.temp.cleanup()
+
+    def read(self, body, timeout=30):
+        program = write_script(self.dir, "corvane-ocr-recognizer", body)
+        config = engine.load_config()
+        config.update(tesseract=self.tesseract, timeout_seconds=timeout)
+        old = os.environ.get("CORVANE_OCR_RECOGNIZER")
+        os.environ["CORVANE_OCR_RECOGNIZER"] = program
+        try:
+            return engine.read_image(self.image, config, rules.load_cues())
+        finally:
+            if old is None:
+                del os.environ["CORVANE_OCR_RECOGNIZER"]
+            else:
+                os.environ["CORVANE_OCR_RECOGNIZER"] = old
+
+    def test_lines_with_boxes_become_fields(self):
+        output = ("10,10 60,10 60,40 10,40\t0.99\t9:41\n"
+                  "120,276 194,276 194,303 121,303\t0.99\t王珊珊\n"
+                  "143,340 498,341 498,371 143,370\t0.98\t帮忙做一张海报，尺寸 800x800\n"
+                  "141,385 575,385 575,414 141,414\t0.97\t明天中午前给我\n")
+        result = self.read("cat <<'END'\n%sEND\necho \"$@\" > '%s/args'" % (output, self.dir))
+        self.assertIs(result["ok"], True, result)
+        self.assertEqual((result["requester"], result["size"]), ("王珊珊", "800×800"))
+        self.assertEqual(result["prediction"]["deadline"], "明天中午前给我")
+        self.assertEqual(result["prediction"]["requester_evidence"], "supported")
+        self.assertEqual(result["prediction"]["engine"]["name"], "pp-ocrv4")
+        with open(os.path.join(self.dir, "args")) as f:
+            self.assertEqual(f.read().split(), ["--image", self.image, "--threads", "4"])
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "tesseract-ran")))
+
+    def test_failures_become_user_messages(self):
+        rows = [
+            ("undecodable", "exit 3", 30, "截图文件无法读取，可能已损坏。"),
+            ("fails", "echo 'corvane-ocr-recognizer: recognition failed: boom' >&2; exit 5", 30,
+             "文字识别失败：corvane-ocr-recognizer: recognition failed: boom"),
+            ("crashes", "kill -SEGV $$", 30, "文字识别失败：信号 11"),
+            ("hangs", "exec sleep 30", 0.3, "文字识别超时，请重试。"),
+        ]
+        for name, body, timeout, message in rows:
+            with self.subTest(name=name):
+                result = self.read(body, timeout)
+                self.assertIs(result["ok"], False)
+                self.assertEqual(result["error"]["message"], message)
+
+    def test_missing_models_and_other_formats_fall_back_to_tesseract(self):
+        for status in (4, 6):
+            with self.subTest(status=status):
+                marker = os.path.join(self.dir, "tesseract-ran")
+                if os.path.exists(marker):
+                    os.unlink(marker)
+                result = self.read("echo 'not here' >&2; exit %d" % status)
+                self.assertIs(result["ok"], True, result)
+                self.assertEqual(result["prediction"]["engine"]["name"], "tesseract")
+                self.assertTrue(os.path.exists(marker))
+
+    def test_malformed_output_lines_are_skipped(self):
+        output = ("garbage\n"
+                  "1,2 3,4\t0.9\ttoo few corners\n"
+                  "1,2 3,4 5,6 7,8\tnot-a-number\ttext\n"
+                  "1,2 3,4 5,6 7,8\t0.9\t   \n"
+                  "1,2 3,4 5,6 7,8\t0.9\tkept\twith a tab\n").encode()
+        lines = recognizer.parse_native(output, 1 << 20)
+        self.assertEqual([l["text"] for l in lines], ["kept\twith a tab"])
+        self.assertEqual(lines[0]["box"], [[1, 2], [3, 4], [5, 6], [7, 8]])
+
+    def test_text_beyond_the_limit_is_cut_at_a_line(self):
+        output = "".join("0,0 9,0 9,9 0,9\t0.9\t%s\n" % ("字" * 10) for _ in range(5)).encode()
+        self.assertEqual(len(recognizer.parse_native(output, 70)), 2)
+
+    def test_where_the_recogniser_is_found(self):
+        program = write_script(self.dir, "corvane-ocr-recognizer", "exit 0")
+        config = {"recognizer": "corvane-ocr-recognizer"}
+        rows = [
+            ("named", {"CORVANE_OCR_RECOGNIZER": program}, config, program),
+            ("named but missing", {"CORVANE_OCR_RECOGNIZER": program + "-gone"}, config, None),
+            ("turned off", {"CORVANE_OCR_RECOGNIZER": program}, {"recognizer": ""}, None),
+        ]
+        for name, environ, conf, expected in rows:
+            with self.subTest(name=name):
+                self.assertEqual(recognizer.find_native(conf, environ), expected)
+
+
+RECOGNIZER = os.environ.get("CORVANE_OCR_RECOGNIZER")
+FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
+
+
+@unittest.skipUnless(RECOGNIZER and os.path.exists(FONT), "the recogniser is not built here")
+class RealRecognizerTest(unittest.TestCase):
+    def test_exit_statuses(self):
+        import subprocess
+        with tempfile.TemporaryDirectory() as folder:
+            files = {"broken.png": b"\x89PNG\r\n\x1a\n broken broken broken", "scan.tif": b"II*\0" + b"\0" * 64,
+                     "photo.webp": b"RIFF\0\0\0\0WEBPVP8 " + b"\0" * 32}
+            for name, content in files.items():
+                with open(os.path.join(folder, name), "wb") as f:
+                    f.write(content)
+            from PIL import Image
+            Image.new("RGB", (64, 32), "white").save(os.path.join(folder, "blank.png"))
+            rows = [
+                ("no arguments", [], 2),
+                ("unknown option", ["--image", "x.png", "--colour", "red"], 2),
+                ("bad thread count", ["--image", "x.png", "--threads", "many"], 2),
+                ("missing file", ["--image", os.path.join(folder, "none.png")], 3),
+                ("broken png", ["--image", os.path.join(folder, "broken.png")], 3),
+                ("tiff", ["--image", os.path.join(folder, "scan.tif")], 6),
+                ("webp", ["--image", os.path.join(folder, "photo.webp")], 6),
+                ("no models", ["--image", os.path.join(folder, "blank.png"), "--models", folder], 4),
+            ]
+            for name, args, status in rows:
+                with self.subTest(name=name):
+                    done = subprocess.run([RECOGNIZER] + args, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                    self.assertEqual(done.returncode, status, done.stderr)
+                    self.assertEqual(done.stdout, b"")
+            done = subprocess.run([RECOGNIZER, "--image", os.path.join(folder, "blank.png")], stdout=subprocess.PIPE)
+            self.assertEqual((done.returncode, done.stdout), (0, b""))  # nothing to read is no failure
+
+    def test_chat_screenshot_end_to_end(self):
+        from PIL import Image, ImageDraw, ImageFont
+        small, body = ImageFont.truetype(FONT, 24), ImageFont.truetype(FONT, 28)
+        image = Image.new("RGB", (750, 620), (237, 237, 237))
+        draw = ImageDraw.Draw(image)
+        draw.text((40, 20), "9:41", font=body, fill="black")
+        draw.text((300, 120), "昨天 18:42", font=small, fill=(150, 150, 150))
+        draw.text((120, 200), "王珊珊", font=small, fill=(120, 120, 120))
+        draw.rounded_rectangle((120, 240, 560, 370), 10, fill="white")
+        draw.text((140, 255), "帮忙做一张双十二活动海报", font=body, fill="black")
+        draw.text((140, 310), "尺寸 800×800，明天中午前给我", font=body, fill="black")
+        draw.rounded_rectangle((430, 430, 640, 490), 10, fill=(149, 236, 105))
+        draw.text((450, 443), "好的，收到", font=body, fill="black")
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "chat.png")
+            image.save(path)
+            output = os.path.join(folder, "result.json")
+            self.assertEqual(engine.run(path, output), 0)
+            with open(output, encoding="utf-8") as f:
+                result = json.load(f)
+        self.assertEqual(result["prediction"]["engine"]["name"], "pp-ocrv4")
+        self.assertEqual((result["requester"], result["size"]), ("王珊珊", "800×800"))
+        self.assertEqual(result["prediction"]["deadline"], "明天中午前给我")
+        self.assertEqual(result["prediction"]["requester_evidence"], "supported")
+        self.assertIs(result["prediction"]["requester_needs_review"], False)
+        self.assertEqual(result["raw_text"].replace(" ", "").split("\n"),
+                         ["9:41", "昨天18:42", "王珊珊", "帮忙做一张双十二活动海报", "尺寸800×800，明天中午前给我", "好的，收到"])
+
+
+if __name__ == "__main__":
+    unittest.main()
