@@ -22,6 +22,7 @@
 #include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
 #include "CorvaneCaptureComponent/TaskStore/DurableFiles.h"
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
+#include "CorvaneCaptureComponent/TaskStore/OCRDiagnosticSnapshot.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreEncoding.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 #include "platform/Queues.h"
@@ -377,6 +378,14 @@ public:
     // scripts derive them.
     std::vector<VeskRelation> currentMaterialRelations(const AssignmentState& state) const;
     // ---- end of catalog operations ----
+
+    // ---- diagnosis snapshot (TaskStoreDiagnosis.cpp) ----
+    // The evidence of one task's recognition for the diagnosis export: checks the
+    // id and the task's "task.json", reads the durably stored record, then
+    // gathers its screenshot and result files (OCRDiagnostics::makeSnapshot).
+    // Every error passes on unchanged; writes nothing. Takes lock.
+    OCRDiagnosticSnapshot diagnosticSnapshot(const std::string& id);
+    // ---- end of diagnosis snapshot ----
 
 private:
     // Opening (TaskStoreOpen.cpp).
