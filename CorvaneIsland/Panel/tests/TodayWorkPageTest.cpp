@@ -73,7 +73,7 @@ protected:
         parts.workspace = &workspace;
         parts.chooser = &chooser;
         parts.clock = &scheduler;
-        parts.now = [] { return QDateTime(QDate(2026, 12, 14), QTime(10, 0), QTimeZone::systemTimeZone()); };
+        parts.now = [this] { return clockNow; };
         page = std::make_unique<TodayWorkPage>(parts);
         IslandControllerEnvironment environment;
         environment.kit = kit;
@@ -174,6 +174,7 @@ protected:
 
     RecordingWorkspace workspace;
     ScriptedChooser chooser;
+    QDateTime clockNow{QDate(2026, 12, 14), QTime(10, 0), QTimeZone::systemTimeZone()};
     std::unique_ptr<TodayWorkPage> page;
 };
 
@@ -587,6 +588,114 @@ TEST_F(TodayWorkPageTest, WorkFileButtonFollowsAvailability)
     chooser.pending(QUrl::fromLocalFile(other));
     const auto sent = commands("setWorkFile");
     ASSERT_EQ(sent.size(), 1u);
+}
+
+} // namespace
+} // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+TEST_F(TodayWorkPageTest, TodayDateRefreshesOnlyOnTheOpenHomePage)
+{
+    open({fullTask("T1", "inbox", "海报", 3)});
+    QPointer<PassiveLabel> date = page->todayDateLabel();
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->text(), "12月14日 · 星期一");
+
+    // Open on the home page: the timer's refresh updates text and tooltip.
+    clockNow = clockNow.addDays(1);
+    advance(60000);
+    EXPECT_EQ(date->text(), "12月15日 · 星期二");
+    EXPECT_TRUE(date->toolTip().startsWith("2026年12月15日 · 星期二 · 农历"));
+
+    // Collapsed: nothing is touched.
+    controller->collapse();
+    clockNow = clockNow.addDays(1);
+    controller->refreshTodayDate();
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->text(), "12月15日 · 星期二");
+
+    // The label released with its drawing: nothing to touch.
+    settle();
+    EXPECT_FALSE(page->todayDateLabel());
+    controller->expand(IslandPage::home, false);
+    advance(1000);
+    delete page->todayDateLabel();
+    controller->refreshTodayDate();
+    EXPECT_FALSE(page->todayDateLabel());
+}
+
+class AvailabilityTest : public ::testing::Test {
+protected:
+    WorkLink link(const QString& name)
+    {
+        const QString path = folder.path() + "/" + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        return FileReference::makeWorkLink(QUrl::fromLocalFile(path));
+    }
+    void finish()
+    {
+        availability.drain();
+        QCoreApplication::sendPostedEvents();
+    }
+    QTemporaryDir folder;
+    ManualScheduler scheduler;
+    WorkFileAvailability availability{scheduler};
+};
+
+TEST_F(AvailabilityTest, AnswersAreFreshForFiveSeconds)
+{
+    const WorkLink l = link("a.psd");
+    std::vector<bool> answers;
+    availability.check(l, [&](bool available) { answers.push_back(available); });
+    EXPECT_TRUE(answers.empty()); // resolved on the queue
+    finish();
+    ASSERT_EQ(answers, (std::vector<bool>{true}));
+
+    ASSERT_TRUE(QFile::remove(folder.path() + "/a.psd"));
+    scheduler.advance(std::chrono::milliseconds(2000));
+    availability.check(l, [&](bool available) { answers.push_back(available); });
+    ASSERT_EQ(answers, (std::vector<bool>{true, true})); // synchronously, from the cache
+
+    scheduler.advance(std::chrono::milliseconds(4000));
+    availability.check(l, [&](bool available) { answers.push_back(available); });
+    EXPECT_EQ(answers.size(), 2u);
+    finish();
+    EXPECT_EQ(answers, (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(AvailabilityTest, TheCacheIsEmptiedBeyondSixtyFourAnswers)
+{
+    auto answer = [&](int i) {
+        WorkLink l;
+        l.bookmark = QByteArray("missing-") + QByteArray::number(i);
+        l.name = "x";
+        availability.check(l, [](bool) {});
+        finish();
+    };
+    for (int i = 0; i < 64; ++i)
+        answer(i);
+    EXPECT_EQ(availability.cachedCount(), 64u);
+    answer(64);
+    EXPECT_EQ(availability.cachedCount(), 65u);
+    answer(65);
+    EXPECT_EQ(availability.cachedCount(), 1u);
+}
+
+TEST_F(AvailabilityTest, NoAnswerAfterTheOwnerIsGone)
+{
+    const WorkLink l = link("b.psd");
+    bool called = false;
+    auto owned = std::make_unique<WorkFileAvailability>(scheduler);
+    owned->check(l, [&](bool) { called = true; });
+    owned->drain();
+    owned.reset();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(called);
 }
 
 } // namespace
