@@ -245,11 +245,11 @@ TEST_F(TodayWorkPageTest, EmptyStates)
         EXPECT_EQ(action->geometry(), QRectF(controller->workPaneWidth() / 2 - 54, 104, 108, 28).toRect());
         if (c.tasks.empty()) {
             EXPECT_TRUE(hasLabel(controller->surface(), "0 条需求"));
+            save("work-page-empty.png");
             const std::size_t before = events.size();
             action->invoke();
             ASSERT_EQ(events.size(), before + 1);
             EXPECT_EQ(events.back().value("command"), "createTask");
-            save("work-page-empty.png");
         } else {
             action->invoke();
             settle();
