@@ -350,15 +350,20 @@ void TodayWorkPage::showIslandMenu(IslandController& controller, std::vector<Isl
     if (statusAnchor)
         statusAnchor->setSelected(true);
     QPointer<IslandController> weak(&controller);
-    auto* menu = new IslandMenu(std::move(entries), width, rowHeight, [weak, statusAnchor] {
+    auto self = std::make_shared<QPointer<IslandMenu>>();
+    auto* menu = new IslandMenu(std::move(entries), width, rowHeight, [weak, statusAnchor, self] {
         if (statusAnchor)
             statusAnchor->setSelected(false);
+        // A closed menu is not shown again; it goes once its close has returned.
+        if (*self)
+            (*self)->deleteLater();
         if (!weak)
             return;
         weak->setShelfMenuTracking(false);
         weak->refreshDeferredContentIfSafe();
     }, controller.kit());
-    // The controller keeps only a weak handle; the menu goes with the controller.
+    *self = menu;
+    // Until it closes the menu lives with the controller, which holds it weakly.
     menu->setParent(&controller);
     controller.setActiveMenu(menu);
     menu->show(anchor);
