@@ -700,3 +700,61 @@ TEST_F(AvailabilityTest, NoAnswerAfterTheOwnerIsGone)
 
 } // namespace
 } // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+TEST_F(TodayWorkPageTest, HeaderAndRowClicksReachTheHost)
+{
+    const QString path = folder.path() + "/master.psd";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("psd");
+    f.close();
+    QJsonObject linked = fullTask("T1", "inbox", "海报", 3);
+    linked.insert("workFile", workLinkObject(FileReference::makeWorkLink(QUrl::fromLocalFile(path))));
+    open({linked});
+
+    // The work-file button's secondary click shows the four-entry menu.
+    ActionButton* fileButton = inRow(row("T1"), "corvane-work-file");
+    ASSERT_TRUE(fileButton->contextHandler);
+    fileButton->contextHandler();
+    ASSERT_TRUE(controller->activeMenu());
+    ASSERT_EQ(controller->activeMenu()->buttons().size(), 4u);
+    EXPECT_EQ(controller->activeMenu()->buttons()[3]->text(), "解除关联（保留原文件）");
+    controller->activeMenu()->buttons()[3]->invoke();
+    settle();
+    ASSERT_EQ(commands("clearWorkFile").size(), 1u);
+    EXPECT_TRUE(QFile::exists(path));
+
+    // The title opens the task in the host editor; the edit button too.
+    auto reopen = [&] {
+        controller->expand(IslandPage::home, false);
+        advance(1000);
+        settle();
+        ASSERT_TRUE(row("T1"));
+    };
+    inRow(row("T1"), "corvane-work-title")->invoke();
+    reopen();
+    inRow(row("T1"), "corvane-work-edit")->invoke();
+    ASSERT_EQ(commands("openTask").size(), 2u);
+    EXPECT_EQ(commands("openTask")[0].value("taskID"), "T1");
+
+    // With files waiting, the title hands them to this task instead.
+    reopen();
+    controller->receive({file("a.png")}, QPointF(-1000, -1000));
+    settle();
+    inRow(row("T1"), "corvane-work-title")->invoke();
+    EXPECT_TRUE(controller->pending().empty());
+    settle();
+
+    // "查看全部" collapses the island and asks the host for its main window.
+    reopen();
+    button("查看全部")->invoke();
+    EXPECT_FALSE(controller->expanded());
+    ASSERT_EQ(commands("showMain").size(), 1u);
+    EXPECT_FALSE(commands("showMain")[0].value("operationID").toString().isEmpty());
+}
+
+} // namespace
+} // namespace corvane::test
