@@ -60,7 +60,7 @@ public:
     QString shortToday() const;
     QString todayTooltip() const;
 
-    // Pieces shared with the shelf.
+    // Also used by the shelf's menus.
     static std::vector<IslandMenu::Entry> menuEntries(const std::vector<WorkMenuItem>& items);
     void showIslandMenu(IslandController& controller, std::vector<IslandMenu::Entry> entries, QWidget* anchor,
                         double width, double rowHeight);
