@@ -166,6 +166,9 @@ public:
     const std::vector<QUrl>& pending() const { return m_pending; }
     const std::vector<IslandTask>& homeTasks() const { return m_homeTasks; }
     TodayWorkFilter workFilter() const { return m_workFilter; }
+    void setWorkFilter(TodayWorkFilter filter) { m_workFilter = filter; }
+    void clearPending() { m_pending.clear(); }
+    void cancelCloseTimer() { m_closeTimer.invalidate(); }
     std::set<std::string>& expandedTaskIDs() { return m_expandedTaskIDs; }
     const std::string& shelfMessage() const { return m_shelfMessage; }
     void setShelfMessage(std::string message) { m_shelfMessage = std::move(message); }
