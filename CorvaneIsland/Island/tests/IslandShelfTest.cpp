@@ -317,6 +317,8 @@ TEST_F(IslandShelfTest, TheTargetPickerOpensFromThePanelAndImportsOnConfirming)
 
 TEST_F(IslandShelfTest, CtrlVOnTheHomePageStagesTheClipboardImage)
 {
+    std::vector<std::string> lines;
+    setIslandDiagnosticSink([&lines](const std::string& line) { lines.push_back(line); });
     openHome();
     clipboard.setData("image/png", pngBytes(Qt::magenta));
     QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
@@ -333,6 +335,14 @@ TEST_F(IslandShelfTest, CtrlVOnTheHomePageStagesTheClipboardImage)
     EXPECT_EQ(controller->shelfMessage(), "图片已保存到暂存文件夹 · 可拖出复制");
     EXPECT_EQ(cardNames().size(), 1u);
     EXPECT_TRUE(alerts.alerts.empty());
+    // The operation's start and end are diagnostic lines of the runtime.
+    std::vector<std::string> storageLines;
+    for (const std::string& line : lines)
+        if (line.find("shelf-storage-") != std::string::npos)
+            storageLines.push_back(line);
+    ASSERT_EQ(storageLines.size(), 2u);
+    EXPECT_NE(storageLines[0].find("\"shelf-storage-start\""), std::string::npos);
+    EXPECT_NE(storageLines[1].find("\"shelf-storage-finished\""), std::string::npos);
 
     // Nothing pasteable: an alert, and the island closes for it.
     clipboard.clear();
@@ -430,6 +440,21 @@ TEST_F(IslandShelfTest, ACardDragBeginningDuringTheRevealEndsIt)
     EXPECT_FALSE(controller->surface().shielded());
     island->shelf().endShelfDrag();
     EXPECT_FALSE(controller->shelfDragging());
+}
+
+TEST_F(IslandShelfTest, DisablingTheIslandClosesThePickerAndTheToolsDialog)
+{
+    openHome();
+    island->shelf().showShelfTools(ShelfToolsPage::of(ShelfToolsPage::Kind::storage));
+    runtime->importFiles({makeFile("a.png", pngBytes())}, "T1", false);
+    ASSERT_TRUE(island->picker());
+    ASSERT_TRUE(island->picker()->dialog().window->isVisible());
+    ASSERT_TRUE(island->shelf().tools()->dialogVisible());
+    enable({task("T1", "processing", "春节主图")}, QJsonObject{{"enabled", false}});
+    EXPECT_FALSE(island->picker()->dialog().window->isVisible());
+    EXPECT_FALSE(island->shelf().tools()->dialogVisible());
+    EXPECT_FALSE(controller->shelfMenuTracking());
+    EXPECT_FALSE(controller->expanded());
 }
 
 TEST_F(IslandShelfTest, ShutdownCancelsTheOpenAddFilesPanelAndClosesDialogs)
