@@ -80,7 +80,8 @@ void copyFileExclusively(const std::string& source, const std::string& destinati
     }
     if (rc == 0) {
         step = "fsync folder";
-        rc = fsyncDirectory(durable_walk::parentPath(destination));
+        FileCalls calls;
+        rc = fsyncDirectory(calls, durable_walk::parentPath(destination));
     }
     if (rc != 0) {
         out.reset();

@@ -190,7 +190,7 @@ void TaskStore::undo(const std::string& id)
     std::string recordJson = "null";
     if (auto it = m_state.records.find(id); it != m_state.records.end())
         recordJson = json::encode(it->second);
-    durable_walk::writeAtomically(copy + "/" + store_layout::kTaskFile, recordJson);
+    writeFileReplacing(copy + "/" + store_layout::kTaskFile, recordJson);
     m_durable->syncTree(copy, m_root);
     m_durable->syncParents(trash, m_root);
 

@@ -16,7 +16,7 @@ inline constexpr double kCaptureTime = 1772352930.25;
 
 class CaptureStore {
 public:
-    explicit CaptureStore(FileCalls& calls = FileCalls::real())
+    explicit CaptureStore(FileCalls& calls = realCalls())
         : m_calls(calls),
           m_clock(std::make_shared<ManualClock>(kCaptureTime + 60)),
           m_root(m_dir / "data")

@@ -47,7 +47,8 @@ int main(int argc, char** argv)
     if (argc != 3)
         return 2;
     try {
-        TaskStore store(std::string(argv[1]), std::make_unique<DurableFiles>());
+        static FileCalls calls;
+        TaskStore store(std::string(argv[1]), std::make_unique<DurableFiles>(calls));
         std::lock_guard guard(store.lock());
         if (store.state().catalog.projects.empty()) {
             AssignmentState next = store.state();
