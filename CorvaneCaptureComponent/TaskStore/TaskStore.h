@@ -26,6 +26,7 @@
 #include "platform/Queues.h"
 #include "platform/Time.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <cstdint>
@@ -212,15 +213,62 @@ public:
                                              const std::map<std::string, std::int64_t>& versions);
     // ==== end of captures, recognition results and source-field edits ====
 
-    // ---- attachment deletion (caller holds lock) ----
+    // ==== attachments: import, versions, final marks and deletion ====
+    // TaskStoreAttachmentImport.cpp, TaskStoreAttachmentVersions.cpp,
+    // TaskStoreFinalMarks.cpp, TaskStoreAttachmentDeletion.cpp. User texts:
+    // TaskStoreAttachmentText.h. Refusals are TaskStoreError::invalidRecord.
+
+    // The outcome of one attachment import; never stored.
+    struct AttachmentImportResult {
+        TaskRecord record;
+        std::vector<std::string> failures;
+        std::vector<std::string> failedPaths;
+        std::string operationID;
+        std::string anchorCaptureID;
+        std::vector<std::string> importedAttachmentIDs;
+    };
+    // Adds files to a task repeat-safely under operationID. Copies without the
+    // lock into "AttachmentImports/<uuid>", then moves and commits under it.
+    // originals: identities keyed by the path as given. Takes lock itself;
+    // call it without holding the lock.
+    AttachmentImportResult addAttachments(const std::string& taskID, const std::vector<std::string>& paths,
+                                          double receivedAt, const std::string& operationID,
+                                          bool automaticScreenshot,
+                                          const std::optional<std::string>& targetVersionID,
+                                          const std::map<std::string, AttachmentFileIdentity>& originals,
+                                          bool fromNativePicker);
+
+    // Default name of the version at a 0-based position: "初稿", "第一版" ...
+    // "第十版", then "第11版".
+    static std::string attachmentVersionName(std::int64_t position);
+    // The layout key of a capture: its group key, or "capture:" + id without
+    // record (caller holds lock).
+    std::string versionScope(const std::string& captureID) const;
+    // The presented versions of the capture's group from its implicit versions
+    // and every layout (caller holds lock; reads only).
+    QJsonArray versionedBatches(const std::string& captureID, QJsonArray batches) const;
+    // The presented versions of a capture as the task payload shows them:
+    // one implicit version per round of its deliverable that holds it, else one
+    // for the capture alone, through versionedBatches. Empty without record or
+    // assignment. Takes lock.
+    QJsonArray presentedVersions(const std::string& captureID) const;
+
+    // Sets or clears the final mark of an attachment of the capture's group. Takes lock.
+    void markAttachmentFinal(const std::string& captureID, const std::string& owner,
+                             const std::string& attachmentID, bool value);
+    // Records the deletion, commits, then finishes it. Takes lock.
+    void deleteAttachment(const std::string& captureID, const std::string& owner, const std::string& attachmentID);
+
     // The checked location of a managed attachment file, absent when it (or a
-    // folder on its way) does not exist.
+    // folder on its way) does not exist (caller holds lock).
     std::optional<std::string> deletionFile(const std::string& owner, const std::string& relativePath) const;
-    // Completes one pending deletion (key "owner|attachment") and commits.
+    // Completes one pending deletion (key "owner|attachment") and commits;
+    // every step tolerates its effect being there already. Takes lock.
     void finishAttachmentDeletion(const std::string& key);
     // Drops one attachment from a state value; never fails.
     void removeAttachmentReference(const std::string& owner, const std::string& attachmentID,
                                    AssignmentState& state) const;
+    // ==== end of attachments ====
 
 private:
     // Opening (TaskStoreOpen.cpp).

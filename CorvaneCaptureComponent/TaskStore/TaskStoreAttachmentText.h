@@ -1,0 +1,25 @@
+#pragma once
+// The user texts and folder names of the attachment operations: import,
+// versions, final marks and deletion, each spelled once.
+
+namespace corvane::attachment_text {
+
+// Folders below the store root.
+inline constexpr const char* kImportStaging = "AttachmentImports";
+// The store's own area is the root's parent when the root has this name.
+inline constexpr const char* kComponentFolder = "capture-component";
+
+// Import.
+inline constexpr const char* kBadOperationID = "附件操作编号无效";
+inline constexpr const char* kOperationReused = "附件操作编号已用于不同文件，请重新投递";
+inline constexpr const char* kTargetVersionGone = "目标版本已变化，请重新选择；附件未保存";
+inline constexpr const char* kFailureSeparator = "：";
+inline constexpr const char* kFirstBatchName = "初稿";
+inline constexpr const char* kImportDecision = "MANUAL_IMPORT";
+
+// Final marks and deletion.
+inline constexpr const char* kNotInTask = "附件不属于当前需求";
+inline constexpr const char* kNotInTaskOrDeleted = "附件不属于当前需求或已删除";
+inline constexpr const char* kScreenshotRecognising = "当前截图正在识别，请等待识别结束后删除";
+
+} // namespace corvane::attachment_text

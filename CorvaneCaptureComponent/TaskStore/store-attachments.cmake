@@ -1,0 +1,8 @@
+# Attachments of a task: import, the presented versions, final marks and the
+# two-phase deletion.
+target_sources(corvane_taskstore PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/TaskStoreAttachmentImport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TaskStoreAttachmentVersions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TaskStoreFinalMarks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TaskStoreAttachmentDeletion.cpp
+)
