@@ -215,7 +215,8 @@ public:
 
     // ==== attachments: import, versions, final marks and deletion ====
     // TaskStoreAttachmentImport.cpp, TaskStoreAttachmentVersions.cpp,
-    // TaskStoreFinalMarks.cpp, TaskStoreAttachmentDeletion.cpp. User texts:
+    // TaskStoreAttachmentVersionEdits.cpp, TaskStoreFinalMarks.cpp,
+    // TaskStoreAttachmentDeletion.cpp. User texts:
     // TaskStoreAttachmentText.h. Refusals are TaskStoreError::invalidRecord.
 
     // The outcome of one attachment import; never stored.
@@ -252,6 +253,25 @@ public:
     // for the capture alone, through versionedBatches. Empty without record or
     // assignment. Takes lock.
     QJsonArray presentedVersions(const std::string& captureID) const;
+
+    // Version edits; each holds the lock from its first read to its commit.
+    // A new empty explicit version at the end of the group's list; returns its id.
+    std::string createAttachmentVersion(const std::string& captureID);
+    // Renames a presented version, or (del) deletes it with its non-screenshot
+    // attachments, which must be exactly expectedAttachmentIDs (keys) when given.
+    void editAttachmentVersion(const std::string& captureID, const std::string& versionID,
+                               const std::optional<std::string>& name, bool del,
+                               const std::optional<std::vector<std::string>>& expectedAttachmentIDs);
+    // {"versionID", "name", "expectedName", "expectedRevision"}: the baseline of a guarded rename.
+    QJsonObject attachmentVersionNameIntent(const std::string& captureID, const std::string& versionID);
+    // Renames only while name and revision still equal the baseline;
+    // {"versionID", "changed", "currentNameMatches"}.
+    QJsonObject renameAttachmentVersion(const std::string& captureID, const std::string& versionID,
+                                        const std::string& name, const std::string& expectedName,
+                                        std::int64_t expectedRevision);
+    // Shows attachments of owner in another version of the group.
+    void moveVersionAttachments(const std::string& captureID, const std::string& owner,
+                                const std::vector<std::string>& attachmentIDs, const std::string& versionID);
 
     // Sets or clears the final mark of an attachment of the capture's group. Takes lock.
     void markAttachmentFinal(const std::string& captureID, const std::string& owner,

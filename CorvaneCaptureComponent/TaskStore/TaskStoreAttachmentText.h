@@ -2,6 +2,8 @@
 // The user texts and folder names of the attachment operations: import,
 // versions, final marks and deletion, each spelled once.
 
+#include <cstddef>
+
 namespace corvane::attachment_text {
 
 // Folders below the store root.
@@ -21,5 +23,20 @@ inline constexpr const char* kImportDecision = "MANUAL_IMPORT";
 inline constexpr const char* kNotInTask = "附件不属于当前需求";
 inline constexpr const char* kNotInTaskOrDeleted = "附件不属于当前需求或已删除";
 inline constexpr const char* kScreenshotRecognising = "当前截图正在识别，请等待识别结束后删除";
+
+} // namespace corvane::attachment_text
+
+namespace corvane::attachment_text {
+
+// Version edits.
+inline constexpr std::size_t kMaxVersionName = 100;
+inline constexpr const char* kVersionGone = "版本已不存在，请刷新后重试";
+inline constexpr const char* kVersionNameLength = "版本名称须为 1–100 个字符";
+inline constexpr const char* kVersionAttachmentsChanged = "版本附件已变化，请重新确认删除";
+inline constexpr const char* kAttachmentIdentityChanged = "附件身份已变化，未删除版本";
+inline constexpr const char* kVersionGoneReopen = "版本已不存在，请重新打开核对";
+inline constexpr const char* kRenameWithoutBaseline = "版本改名缺少原始基线，请重新打开核对";
+inline constexpr const char* kRenameConflict = "版本或关联资料已在其他操作中更改，请保留名称，取消后重新打开核对";
+inline constexpr const char* kVersionOrAttachmentGone = "版本或附件已不存在，请刷新后重试";
 
 } // namespace corvane::attachment_text

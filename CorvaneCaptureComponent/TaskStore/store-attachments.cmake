@@ -3,6 +3,7 @@
 target_sources(corvane_taskstore PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TaskStoreAttachmentImport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskStoreAttachmentVersions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TaskStoreAttachmentVersionEdits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskStoreFinalMarks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskStoreAttachmentDeletion.cpp
 )

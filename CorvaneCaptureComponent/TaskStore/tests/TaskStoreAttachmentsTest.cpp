@@ -426,5 +426,139 @@ TEST(AttachmentDeletion, LinkedAttachmentsFolderIsRefused)
               "附件路径无效：attachments/../x");
 }
 
+std::string repeated(const std::string& piece, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+TEST(AttachmentVersionEdits, CreateAndRename)
+{
+    ImportStore s;
+    const TaskRecord task = s.capture();
+    const std::string id = s.store().createAttachmentVersion(task.id);
+    const AssignmentState state = s.state();
+    const auto& layout = state.attachmentVersionLayouts->at(s.store().versionScope(task.id));
+    ASSERT_EQ(layout.versions.size(), 1u);
+    EXPECT_EQ(layout.versions[0].sequence, 1) << "one more than the presented 0";
+    EXPECT_EQ(layout.versions[0].anchorCaptureID, task.id);
+    QJsonArray versions = s.store().presentedVersions(task.id);
+    ASSERT_EQ(versions.size(), 2);
+    EXPECT_EQ(versions[1].toObject()["id"].toString().toStdString(), id);
+    EXPECT_EQ(versions[1].toObject()["name"].toString(), "第一版");
+
+    const std::string refused = kPrefix + "版本名称须为 1–100 个字符";
+    const std::vector<std::optional<std::string>> bad{std::nullopt, std::string(" \n\t "), repeated("版", 101)};
+    for (const auto& name : bad)
+        EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().editAttachmentVersion(task.id, id, name, false, {}); }),
+                  refused);
+    s.store().editAttachmentVersion(task.id, id, " \n" + repeated("版", 100) + "\n ", false, {});
+    EXPECT_EQ(s.store().presentedVersions(task.id)[1].toObject()["name"].toString().toStdString(),
+              repeated("版", 100));
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().editAttachmentVersion(task.id, "GONE", "x", false, {}); }),
+              kPrefix + "版本已不存在，请刷新后重试");
+}
+
+TEST(AttachmentVersionEdits, GuardedRename)
+{
+    ImportStore s;
+    const TaskRecord task = s.capture();
+    const std::string id = s.store().createAttachmentVersion(task.id);
+    const QJsonObject intent = s.store().attachmentVersionNameIntent(task.id, id);
+    EXPECT_EQ(intent["name"].toString(), "第一版");
+    EXPECT_EQ(intent["expectedName"].toString(), "第一版");
+    const std::int64_t revision = static_cast<std::int64_t>(intent["expectedRevision"].toDouble());
+    EXPECT_EQ(revision, *s.state().snapshotRevision);
+
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().renameAttachmentVersion(task.id, id, "新名", "第一版", 0); }),
+              kPrefix + "版本改名缺少原始基线，请重新打开核对");
+    // The same name: nothing written.
+    const QJsonObject same = s.store().renameAttachmentVersion(task.id, id, "第一版", "第一版", 1);
+    EXPECT_FALSE(same["changed"].toBool(true));
+    EXPECT_EQ(*s.state().snapshotRevision, revision);
+
+    const QJsonObject renamed = s.store().renameAttachmentVersion(task.id, id, "客户反馈", "第一版", revision);
+    EXPECT_TRUE(renamed["changed"].toBool());
+    EXPECT_TRUE(renamed["currentNameMatches"].toBool());
+    // The old baseline is stale now.
+    EXPECT_EQ(whatOf<TaskStoreError>(
+                  [&] { s.store().renameAttachmentVersion(task.id, id, "再改", "第一版", revision); }),
+              kPrefix + "版本或关联资料已在其他操作中更改，请保留名称，取消后重新打开核对");
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().attachmentVersionNameIntent(task.id, "GONE"); }),
+              kPrefix + "版本已不存在，请重新打开核对");
+}
+
+TEST(AttachmentVersionEdits, DeleteTakesTheVersionsFilesAndKeepsScreenshots)
+{
+    ImportStore s;
+    const TaskRecord task = s.capture();
+    const std::string id = s.store().createAttachmentVersion(task.id);
+    const auto files = s.import(task.id, {s.dir() / "a.txt", s.dir() / "b.pdf"}, "two", false, id);
+    std::vector<std::string> keys;
+    for (const std::string& attachment : files.importedAttachmentIDs)
+        keys.push_back(attachmentKey(task.id, attachment));
+    const std::vector<TaskAttachment> stored = s.state().records.at(task.id).batches.front().attachments;
+
+    // Confirmed keys one short, or one too many, are refused and change nothing.
+    const std::string changed = kPrefix + "版本附件已变化，请重新确认删除";
+    const AssignmentState before = s.state();
+    EXPECT_EQ(whatOf<TaskStoreError>([&] {
+                  s.store().editAttachmentVersion(task.id, id, std::nullopt, true, std::vector{keys[0]});
+              }),
+              changed);
+    EXPECT_EQ(whatOf<TaskStoreError>([&] {
+                  s.store().editAttachmentVersion(task.id, id, std::nullopt, true,
+                                                  std::vector{keys[0], keys[1], std::string("x|y")});
+              }),
+              changed);
+    EXPECT_EQ(s.state().snapshotRevision, before.snapshotRevision);
+
+    s.store().editAttachmentVersion(task.id, id, std::nullopt, true, std::vector{keys[1], keys[0], keys[0]});
+    const AssignmentState state = s.state();
+    EXPECT_EQ(state.records.at(task.id).batches.front().attachments.size(), 1u) << "the screenshot stays";
+    EXPECT_FALSE(exists(s.taskFolder(task.id) + "/" + stored[1].relativePath));
+    EXPECT_FALSE(exists(s.taskFolder(task.id) + "/" + stored[2].relativePath));
+    EXPECT_FALSE(state.pendingAttachmentDeletions);
+    const auto& layout = state.attachmentVersionLayouts->at(s.store().versionScope(task.id));
+    EXPECT_TRUE(layout.versions.empty());
+    EXPECT_TRUE(layout.placements.empty());
+    EXPECT_EQ(layout.deletedVersions->at(id), std::vector<std::string>{task.id});
+    EXPECT_EQ(s.store().presentedVersions(task.id).size(), 1);
+
+    // The implicit version holding only the screenshot: recorded and hidden, nothing removed.
+    s.store().editAttachmentVersion(task.id, task.id, std::nullopt, true, std::vector<std::string>{});
+    EXPECT_EQ(s.state().records.at(task.id).batches.front().attachments.size(), 1u);
+    EXPECT_EQ(s.store().presentedVersions(task.id).size(), 0);
+}
+
+TEST(AttachmentVersionEdits, MoveAttachments)
+{
+    ImportStore s;
+    const TaskRecord task = s.capture();
+    const TaskRecord other = s.capture(kCaptureTime + 5);
+    const std::string id = s.store().createAttachmentVersion(task.id);
+    const auto file = s.import(task.id, {s.dir() / "a.txt"}, "one");
+    const std::string attachment = file.importedAttachmentIDs[0];
+
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().moveVersionAttachments(task.id, task.id, {}, id); }),
+              kPrefix + "版本或附件已不存在，请刷新后重试");
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().moveVersionAttachments(task.id, task.id, {"NOPE"}, id); }),
+              kPrefix + "版本或附件已不存在，请刷新后重试");
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().moveVersionAttachments(task.id, task.id, {attachment}, "GONE"); }),
+              kPrefix + "版本或附件已不存在，请刷新后重试");
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().moveVersionAttachments(other.id, task.id, {attachment}, id); }),
+              kPrefix + "附件不属于当前需求");
+
+    s.store().moveVersionAttachments(task.id, task.id, {attachment}, id);
+    const QJsonArray versions = s.store().presentedVersions(task.id);
+    ASSERT_EQ(versions.size(), 2);
+    const QJsonArray moved = versions[1].toObject()["attachments"].toArray();
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_EQ(moved[0].toObject()["id"].toString().toStdString(), attachment);
+    EXPECT_EQ(versions[0].toObject()["attachments"].toArray().size(), 1);
+}
+
 } // namespace
 } // namespace corvane
