@@ -30,6 +30,7 @@
 #include <QJsonObject>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -272,6 +273,33 @@ public:
     // Shows attachments of owner in another version of the group.
     void moveVersionAttachments(const std::string& captureID, const std::string& owner,
                                 const std::vector<std::string>& attachmentIDs, const std::string& versionID);
+
+    // Timeline attachments (TaskStoreTimeline.cpp).
+    struct TimelineAttachment {
+        TaskAttachment file;
+        AttachmentFileIdentity identity;
+    };
+    using TrashMove = std::function<void(const std::string& path)>;
+    // The managed copy to open, checked down from the root. Throws
+    // TimelineAttachmentOpenError. Takes lock.
+    std::string timelineAttachmentForOpen(const std::string& captureID, const std::string& owner,
+                                          const std::string& attachmentID) const;
+    // The attachment and the file a reveal or trash acts on: the verified
+    // outside original when the import recorded one, else the managed copy. Takes lock.
+    TimelineAttachment timelineAttachment(const std::string& captureID, const std::string& owner,
+                                          const std::string& attachmentID, bool forTrash);
+    // Moves that file to the Trash while its identity token is still expected,
+    // then drops the attachment. move: the system Trash after reopening the
+    // file without following links and matching its identity. Takes lock.
+    void trashTimelineAttachment(const std::string& captureID, const std::string& owner,
+                                 const std::string& attachmentID, const std::string& expected,
+                                 const TrashMove& move = {});
+    // The default trash move: reopens path without following a link, requires
+    // a regular file with identity's device, inode and birth, then moves it to
+    // the system Trash. Refuses with "附件文件已变化，请重新核对".
+    static void moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity);
+    // The capture ids of the task the capture belongs to (caller holds lock).
+    std::set<std::string> assignmentMembers(const std::string& captureID) const;
 
     // Sets or clears the final mark of an attachment of the capture's group. Takes lock.
     void markAttachmentFinal(const std::string& captureID, const std::string& owner,

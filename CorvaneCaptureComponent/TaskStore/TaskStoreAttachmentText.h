@@ -40,3 +40,18 @@ inline constexpr const char* kRenameConflict = "版本或关联资料已在其�
 inline constexpr const char* kVersionOrAttachmentGone = "版本或附件已不存在，请刷新后重试";
 
 } // namespace corvane::attachment_text
+
+namespace corvane::attachment_text {
+
+// Timeline attachments.
+inline constexpr const char* kSourceScreenshotKept = "来源截图保留在原始记录中";
+inline constexpr const char* kDeletionUnderway = "附件正在删除，请刷新时间轴";
+inline constexpr const char* kFileGone = "附件文件已不存在";
+inline constexpr const char* kOriginalUnverifiable = "无法核对导入时的原文件。请确认文件仍在原位置。";
+inline constexpr const char* kFileChanged = "附件文件已变化，请重新核对";
+inline constexpr const char* kTrashedUnconfirmed = "文件已移到废纸篓，但附件记录未确认。请重新打开需求核对。";
+inline constexpr const char* kHostPrefix = "host:";
+inline constexpr const char* kHostCapturePrefix = "component-capture-";
+inline constexpr const char* kHostMaterialPrefix = "component-material-";
+
+} // namespace corvane::attachment_text

@@ -6,4 +6,6 @@ target_sources(corvane_taskstore PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TaskStoreAttachmentVersionEdits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskStoreFinalMarks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskStoreAttachmentDeletion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AttachmentOpener.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTimeline.cpp
 )

@@ -4,4 +4,5 @@ corvane_add_test(NAME TaskStoreAttachmentsTest
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTestMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreAttachmentsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTimelineTest.cpp
   LIBS corvane_taskstore)
