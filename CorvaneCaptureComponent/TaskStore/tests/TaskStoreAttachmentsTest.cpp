@@ -560,5 +560,67 @@ TEST(AttachmentVersionEdits, MoveAttachments)
     EXPECT_EQ(versions[0].toObject()["attachments"].toArray().size(), 1);
 }
 
+// A finished task of deliverable M1 in project P1.
+void finishTask(ImportStore& s, const TaskRecord& task)
+{
+    s.change([&](AssignmentState& next) {
+        next.catalog.projects.push_back({"P1", "电商项目", {}, true, std::nullopt});
+        VeskMaterial m;
+        m.id = "M1";
+        m.projectID = "P1";
+        m.name = "海报";
+        m.available = true;
+        next.catalog.materials.push_back(m);
+        TaskRecord r = next.records.at(task.id);
+        r.status = "已完成";
+        r.assignment->projectID = "P1";
+        r.assignment->materialID = "M1";
+        next.records.insert_or_assign(r.id, std::move(r));
+    });
+}
+
+TEST(AttachmentImport, RevivalOpensOneVersionForTheImportedFiles)
+{
+    ImportStore s;
+    const TaskRecord task = s.capture();
+    finishTask(s, task);
+    const auto files = s.import(task.id, {s.dir() / "a.txt"}, "files");
+    AssignmentState state = s.state();
+    EXPECT_EQ(state.records.at(task.id).status, "修改中");
+    EXPECT_EQ(state.workflowDemandReceipts->at("import:files"), "M1");
+    const auto& layout = state.attachmentVersionLayouts->at(s.store().versionScope(task.id));
+    ASSERT_EQ(layout.versions.size(), 1u);
+    EXPECT_EQ(layout.placements.at(attachmentKey(task.id, files.importedAttachmentIDs[0])), layout.versions[0].id);
+}
+
+TEST(AttachmentImport, RevivingPastedScreenshotReusesTheVersionItOpened)
+{
+    ImportStore s;
+    const TaskRecord task = s.capture();
+    finishTask(s, task);
+    const auto pasted = s.import(task.id, {s.dir() / "a.txt"}, "pasted", true, std::nullopt, false,
+                                 kCaptureTime + 86400);
+    const AssignmentState state = s.state();
+    EXPECT_EQ(state.records.at(task.id).status, "修改中");
+    const auto& layout = state.attachmentVersionLayouts->at(s.store().versionScope(task.id));
+    ASSERT_EQ(layout.versions.size(), 1u) << "no empty version is left behind";
+    EXPECT_EQ(layout.placements.at(attachmentKey(task.id, pasted.importedAttachmentIDs[0])), layout.versions[0].id);
+    for (const QJsonValue& version : s.store().presentedVersions(task.id))
+        EXPECT_FALSE(version.toObject()["attachments"].toArray().isEmpty());
+}
+
+TEST(AttachmentImport, StoredCopiesCarryNoExecuteBits)
+{
+    ImportStore s;
+    const TaskRecord task = s.capture();
+    writeBytes(s.dir() / "tool.sh", "#!/bin/sh\necho hi\n");
+    ::chmod((s.dir() / "tool.sh").c_str(), 0755);
+    s.import(task.id, {s.dir() / "tool.sh"}, "tool");
+    const TaskAttachment stored = s.state().records.at(task.id).batches.front().attachments.back();
+    struct stat st {};
+    ASSERT_EQ(::stat((s.taskFolder(task.id) + "/" + stored.relativePath).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
 } // namespace
 } // namespace corvane
