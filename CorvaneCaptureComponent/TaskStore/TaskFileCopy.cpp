@@ -63,7 +63,7 @@ void copyFileExclusively(const std::string& source, const std::string& destinati
 
     UniqueFd out(retryEintr([&] {
         return ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                      static_cast<mode_t>(st.st_mode & 0777));
+                      static_cast<mode_t>(st.st_mode & 0666));
     }));
     if (!out.valid())
         throw PosixError(errno, "create", destination);

@@ -19,7 +19,7 @@ namespace corvane {
 
 // Copies the regular file at source to destination (a path whose folder
 // exists), then flushes the copy and that folder. The copy keeps the source's
-// permission bits.
+// read and write permission bits, never execute bits.
 void copyFileExclusively(const std::string& source, const std::string& destination);
 
 } // namespace corvane

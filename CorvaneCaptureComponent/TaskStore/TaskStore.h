@@ -32,6 +32,7 @@
 #include <QJsonObject>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -312,15 +313,107 @@ public:
     QJsonArray presentedCaptureVersions(const std::string& id) const;
     // ==== end of assignment ====
 
-    // ---- attachment deletion (caller holds lock) ----
+    // ==== attachments: import, versions, final marks and deletion ====
+    // TaskStoreAttachmentImport.cpp, TaskStoreAttachmentVersions.cpp,
+    // TaskStoreAttachmentVersionEdits.cpp, TaskStoreFinalMarks.cpp,
+    // TaskStoreAttachmentDeletion.cpp. User texts:
+    // TaskStoreAttachmentText.h. Refusals are TaskStoreError::invalidRecord.
+
+    // The outcome of one attachment import; never stored.
+    struct AttachmentImportResult {
+        TaskRecord record;
+        std::vector<std::string> failures;
+        std::vector<std::string> failedPaths;
+        std::string operationID;
+        std::string anchorCaptureID;
+        std::vector<std::string> importedAttachmentIDs;
+    };
+    // Adds files to a task repeat-safely under operationID. Copies without the
+    // lock into "AttachmentImports/<uuid>", then moves and commits under it.
+    // originals: identities keyed by the path as given. Takes lock itself;
+    // call it without holding the lock.
+    AttachmentImportResult addAttachments(const std::string& taskID, const std::vector<std::string>& paths,
+                                          double receivedAt, const std::string& operationID,
+                                          bool automaticScreenshot,
+                                          const std::optional<std::string>& targetVersionID,
+                                          const std::map<std::string, AttachmentFileIdentity>& originals,
+                                          bool fromNativePicker);
+
+    // Default name of the version at a 0-based position: "初稿", "第一版" ...
+    // "第十版", then "第11版".
+    static std::string attachmentVersionName(std::int64_t position);
+    // The layout key of a capture: its group key, or "capture:" + id without
+    // record (caller holds lock).
+    std::string versionScope(const std::string& captureID) const;
+    // The presented versions of the capture's group from its implicit versions
+    // and every layout (caller holds lock; reads only).
+    QJsonArray versionedBatches(const std::string& captureID, QJsonArray batches) const;
+    // The presented versions of a capture as the task payload shows them:
+    // one implicit version per round of its deliverable that holds it, else one
+    // for the capture alone, through versionedBatches. Empty without record or
+    // assignment. Takes lock.
+    QJsonArray presentedVersions(const std::string& captureID) const;
+
+    // Version edits; each holds the lock from its first read to its commit.
+    // A new empty explicit version at the end of the group's list; returns its id.
+    std::string createAttachmentVersion(const std::string& captureID);
+    // Renames a presented version, or (del) deletes it with its non-screenshot
+    // attachments, which must be exactly expectedAttachmentIDs (keys) when given.
+    void editAttachmentVersion(const std::string& captureID, const std::string& versionID,
+                               const std::optional<std::string>& name, bool del,
+                               const std::optional<std::vector<std::string>>& expectedAttachmentIDs);
+    // {"versionID", "name", "expectedName", "expectedRevision"}: the baseline of a guarded rename.
+    QJsonObject attachmentVersionNameIntent(const std::string& captureID, const std::string& versionID);
+    // Renames only while name and revision still equal the baseline;
+    // {"versionID", "changed", "currentNameMatches"}.
+    QJsonObject renameAttachmentVersion(const std::string& captureID, const std::string& versionID,
+                                        const std::string& name, const std::string& expectedName,
+                                        std::int64_t expectedRevision);
+    // Shows attachments of owner in another version of the group.
+    void moveVersionAttachments(const std::string& captureID, const std::string& owner,
+                                const std::vector<std::string>& attachmentIDs, const std::string& versionID);
+
+    // Timeline attachments (TaskStoreTimeline.cpp).
+    struct TimelineAttachment {
+        TaskAttachment file;
+        AttachmentFileIdentity identity;
+    };
+    using TrashMove = std::function<void(const std::string& path)>;
+    // The managed copy to open, checked down from the root. Throws
+    // TimelineAttachmentOpenError. Takes lock.
+    std::string timelineAttachmentForOpen(const std::string& captureID, const std::string& owner,
+                                          const std::string& attachmentID) const;
+    // The attachment and the file a reveal or trash acts on: the verified
+    // outside original when the import recorded one, else the managed copy. Takes lock.
+    TimelineAttachment timelineAttachment(const std::string& captureID, const std::string& owner,
+                                          const std::string& attachmentID, bool forTrash);
+    // Moves that file to the Trash while its identity token is still expected,
+    // then drops the attachment. move: the system Trash after reopening the
+    // file without following links and matching its identity. Takes lock.
+    void trashTimelineAttachment(const std::string& captureID, const std::string& owner,
+                                 const std::string& attachmentID, const std::string& expected,
+                                 const TrashMove& move = {});
+    // The default trash move: reopens path without following a link, requires
+    // a regular file with identity's device, inode and birth, then moves it to
+    // the system Trash. Refuses with "附件文件已变化，请重新核对".
+    static void moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity);
+
+    // Sets or clears the final mark of an attachment of the capture's group. Takes lock.
+    void markAttachmentFinal(const std::string& captureID, const std::string& owner,
+                             const std::string& attachmentID, bool value);
+    // Records the deletion, commits, then finishes it. Takes lock.
+    void deleteAttachment(const std::string& captureID, const std::string& owner, const std::string& attachmentID);
+
     // The checked location of a managed attachment file, absent when it (or a
-    // folder on its way) does not exist.
+    // folder on its way) does not exist (caller holds lock).
     std::optional<std::string> deletionFile(const std::string& owner, const std::string& relativePath) const;
-    // Completes one pending deletion (key "owner|attachment") and commits.
+    // Completes one pending deletion (key "owner|attachment") and commits;
+    // every step tolerates its effect being there already. Takes lock.
     void finishAttachmentDeletion(const std::string& key);
     // Drops one attachment from a state value; never fails.
     void removeAttachmentReference(const std::string& owner, const std::string& attachmentID,
                                    AssignmentState& state) const;
+    // ==== end of attachments ====
 
 
     // ---- catalog operations ----

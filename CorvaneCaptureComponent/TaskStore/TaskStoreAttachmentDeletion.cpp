@@ -1,6 +1,11 @@
-// The finishing half of the two-phase attachment deletion, which the store's
-// opening runs for requests a crash interrupted, and the checked location of a
-// managed attachment file.
+// The two-phase attachment deletion's finishing half (also run by opening for
+// requests a crash interrupted), the checked location of a managed attachment
+// file, and the removal of an attachment from a state value.
+//
+// The walk to a managed file goes down from the store root through folder
+// descriptors opened with O_DIRECTORY|O_NOFOLLOW, and the file is removed with
+// unlinkat on its folder's descriptor, so a folder swapped for a link after the
+// check can never redirect the removal.
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
@@ -14,30 +19,84 @@
 
 namespace corvane {
 
-std::optional<std::string> TaskStore::deletionFile(const std::string& owner, const std::string& relativePath) const
+namespace {
+
+// The managed file reached by the walk: its folder's descriptor and its name.
+struct ManagedFile {
+    UniqueFd folder;
+    std::string name;
+    std::string path;
+};
+
+// Walks root/"Tasks"/owner/relativePath without following a link; absent when
+// something on the way does not exist.
+std::optional<ManagedFile> walkToManagedFile(const std::string& root, const std::string& owner,
+                                             const std::string& relativePath)
 {
-    validateID(owner);
+    TaskStore::validateID(owner);
     if (!isSafeAttachmentPath(relativePath))
         throw TaskStoreError::invalidAttachment(relativePath);
     std::vector<std::string> components{store_layout::kTasks, owner};
     for (const std::string& piece : durable_walk::componentsBelow("/" + relativePath, "/"))
         components.push_back(piece);
-    std::string location = m_root;
+
+    std::string location = root;
+    UniqueFd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.valid()) {
+        if (errno == ELOOP || errno == ENOTDIR)
+            throw TaskStoreError::invalidRecord(store_text::kAttachmentLink);
+        throw PosixError(errno, "open", root);
+    }
     for (std::size_t i = 0; i < components.size(); ++i) {
         location += "/" + components[i];
-        struct stat st {};
-        if (::lstat(location.c_str(), &st) != 0) {
+        std::optional<struct stat> st = durable_walk::statAt(folder.get(), components[i], location);
+        if (!st)
+            return std::nullopt;
+        if (S_ISLNK(st->st_mode))
+            throw TaskStoreError::invalidRecord(store_text::kAttachmentLink);
+        const bool last = i + 1 == components.size();
+        if (last)
+            return ManagedFile{std::move(folder), components[i], location};
+        if (!S_ISDIR(st->st_mode))
+            throw TaskStoreError::invalidRecord(store_text::kAttachmentFolder);
+        UniqueFd next(::openat(folder.get(), components[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next.valid()) {
             if (errno == ENOENT)
                 return std::nullopt;
-            throw PosixError(errno, "lstat", location);
+            if (errno == ELOOP || errno == ENOTDIR)
+                throw TaskStoreError::invalidRecord(store_text::kAttachmentLink);
+            throw PosixError(errno, "open", location);
         }
-        if (S_ISLNK(st.st_mode))
-            throw TaskStoreError::invalidRecord(store_text::kAttachmentLink);
-        if (i + 1 < components.size() && !S_ISDIR(st.st_mode))
-            throw TaskStoreError::invalidRecord(store_text::kAttachmentFolder);
+        folder = std::move(next);
     }
-    OCRDiagnostics::requireSafe(location, m_root, false);
-    return location;
+    return std::nullopt;
+}
+
+std::optional<std::pair<std::string, std::string>> splitAttachmentKey(const std::string& key)
+{
+    std::vector<std::string> pieces;
+    for (std::size_t begin = 0; begin <= key.size();) {
+        std::size_t end = key.find('|', begin);
+        if (end == std::string::npos)
+            end = key.size();
+        if (end > begin)
+            pieces.push_back(key.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    if (pieces.size() != 2)
+        return std::nullopt;
+    return std::pair{pieces[0], pieces[1]};
+}
+
+} // namespace
+
+std::optional<std::string> TaskStore::deletionFile(const std::string& owner, const std::string& relativePath) const
+{
+    std::optional<ManagedFile> file = walkToManagedFile(m_root, owner, relativePath);
+    if (!file)
+        return std::nullopt;
+    OCRDiagnostics::requireSafe(file->path, m_root, false);
+    return file->path;
 }
 
 void TaskStore::removeAttachmentReference(const std::string& owner, const std::string& attachmentID,
@@ -46,22 +105,22 @@ void TaskStore::removeAttachmentReference(const std::string& owner, const std::s
     auto found = state.records.find(owner);
     if (found == state.records.end())
         return;
-    TaskRecord& record = found->second;
     bool listed = false;
-    for (const TaskBatch& batch : record.batches)
+    for (const TaskBatch& batch : found->second.batches)
         for (const TaskAttachment& attachment : batch.attachments)
             listed = listed || attachment.id == attachmentID;
     if (!listed)
         return;
+    TaskRecord record = found->second;
     if (!record.originalAttachmentID) {
         // Deleting the first attachment must not turn another one into the screenshot.
         if (const TaskAttachment* original = record.originalAttachment())
             record.originalAttachmentID = original->id;
     }
-    for (TaskBatch& batch : record.batches) {
+    for (TaskBatch& batch : record.batches)
         std::erase_if(batch.attachments, [&](const TaskAttachment& a) { return a.id == attachmentID; });
-    }
     record.updatedAt = iso8601FromSeconds(m_clock->nowSeconds());
+    state.records.insert_or_assign(owner, std::move(record));
     if (state.attachmentVersionLayouts) {
         const std::string key = attachmentKey(owner, attachmentID);
         for (auto& [scope, layout] : *state.attachmentVersionLayouts) {
@@ -80,19 +139,10 @@ void TaskStore::finishAttachmentDeletion(const std::string& key)
     if (!m_state.pendingAttachmentDeletions || !m_state.pendingAttachmentDeletions->count(key))
         throw TaskStoreError::invalidRecord(store_text::kBadDeletionKey);
     const std::string relativePath = m_state.pendingAttachmentDeletions->at(key);
-    std::vector<std::string> pieces;
-    for (std::size_t begin = 0; begin <= key.size();) {
-        std::size_t end = key.find('|', begin);
-        if (end == std::string::npos)
-            end = key.size();
-        if (end > begin)
-            pieces.push_back(key.substr(begin, end - begin));
-        begin = end + 1;
-    }
-    if (pieces.size() != 2)
+    const auto pieces = splitAttachmentKey(key);
+    if (!pieces)
         throw TaskStoreError::invalidRecord(store_text::kBadDeletionKey);
-    const std::string& owner = pieces[0];
-    const std::string& attachmentID = pieces[1];
+    const auto& [owner, attachmentID] = *pieces;
     if (auto record = m_state.records.find(owner); record != m_state.records.end()) {
         for (const TaskBatch& batch : record->second.batches)
             for (const TaskAttachment& attachment : batch.attachments)
@@ -100,9 +150,10 @@ void TaskStore::finishAttachmentDeletion(const std::string& key)
                     throw TaskStoreError::invalidRecord(store_text::kDeletionPathChanged);
     }
 
-    if (std::optional<std::string> file = deletionFile(owner, relativePath)) {
-        if (::unlink(file->c_str()) != 0 && errno != ENOENT)
-            throw PosixError(errno, "unlink", *file);
+    if (std::optional<ManagedFile> file = walkToManagedFile(m_root, owner, relativePath)) {
+        OCRDiagnostics::requireSafe(file->path, m_root, false);
+        if (::unlinkat(file->folder.get(), file->name.c_str(), 0) != 0 && errno != ENOENT)
+            throw PosixError(errno, "unlink", file->path);
     }
     const std::string folder = durable_walk::parentPath(
         standardizedFilePath(path(store_layout::kTasks) + "/" + owner + "/" + relativePath));

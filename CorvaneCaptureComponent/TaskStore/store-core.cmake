@@ -6,7 +6,6 @@ target_sources(corvane_taskstore PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PathConfinement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskStoreActivity.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TaskStoreAttachmentDeletion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskStoreCommit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskStoreEncoding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskStoreOpen.cpp

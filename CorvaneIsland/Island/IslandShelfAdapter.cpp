@@ -233,10 +233,7 @@ std::function<std::unique_ptr<IslandPresentation>(IslandRuntime&)>
 islandWithShelfFactory(IslandControllerEnvironment environment, IslandShelfParts parts)
 {
     return [environment, parts](IslandRuntime& runtime) -> std::unique_ptr<IslandPresentation> {
-        IslandControllerEnvironment own = environment;
-        if (!own.kit.scheduler)
-            own.kit = KitEnvironment::standard();
-        return std::make_unique<ShelfIslandController>(runtime, own, parts);
+        return std::make_unique<ShelfIslandController>(runtime, environment, parts);
     };
 }
 

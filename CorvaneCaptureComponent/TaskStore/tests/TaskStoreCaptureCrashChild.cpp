@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     if (argc != 3)
         return 2;
     try {
-        FileCalls calls;
+        static FileCalls calls;
         TaskStore store(std::string(argv[1]), std::make_unique<DurableFiles>(calls));
         std::lock_guard guard(store.lock());
         if (store.state().catalog.projects.empty()) {

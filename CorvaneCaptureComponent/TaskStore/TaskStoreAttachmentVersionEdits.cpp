@@ -1,0 +1,254 @@
+// Edits of the versions a task group shows: create, rename (plain and guarded
+// by the baseline the user saw), delete with the attachments a version holds,
+// and moving attachments between versions. Every edit checks the presented
+// versions exactly as the user saw them before it changes anything, and
+// commits once (a delete then finishes its file deletions).
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreActivity.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachmentText.h"
+#include "platform/Text.h"
+#include "platform/Uuid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane {
+
+namespace {
+
+std::optional<QJsonObject> presentedVersion(const QJsonArray& versions, const std::string& versionID)
+{
+    for (const QJsonValue& value : versions) {
+        const QJsonObject version = value.toObject();
+        if (version["id"].isString() && version["id"].toString().toStdString() == versionID)
+            return version;
+    }
+    return std::nullopt;
+}
+
+AttachmentVersionLayout& groupLayout(AssignmentState& next, const std::string& scope)
+{
+    if (!next.attachmentVersionLayouts)
+        next.attachmentVersionLayouts.emplace();
+    return (*next.attachmentVersionLayouts)[scope];
+}
+
+std::string trimmedName(const std::optional<std::string>& name)
+{
+    const std::string trimmed = trimWhitespaceAndNewlines(name.value_or(""));
+    if (trimmed.empty() || characterCount(trimmed) > attachment_text::kMaxVersionName)
+        throw TaskStoreError::invalidRecord(attachment_text::kVersionNameLength);
+    return trimmed;
+}
+
+const TaskAttachment* findAttachment(const TaskRecord& record, const std::string& attachmentID)
+{
+    for (const TaskBatch& batch : record.batches)
+        for (const TaskAttachment& attachment : batch.attachments)
+            if (attachment.id == attachmentID)
+                return &attachment;
+    return nullptr;
+}
+
+} // namespace
+
+std::string TaskStore::createAttachmentVersion(const std::string& captureID)
+{
+    std::lock_guard guard(m_lock);
+    currentRecord(captureID);
+    std::int64_t largest = -1;
+    for (const QJsonValue& value : presentedVersions(captureID)) {
+        const QJsonValue sequence = value.toObject()["sequence"];
+        if (sequence.isDouble() && std::floor(sequence.toDouble()) == sequence.toDouble())
+            largest = std::max(largest, static_cast<std::int64_t>(sequence.toDouble()));
+    }
+    AssignmentState next = m_state;
+    AttachmentVersion version;
+    version.id = newUuid();
+    version.sequence = largest + 1;
+    version.createdAt = nowMilliseconds(*m_clock);
+    version.anchorCaptureID = captureID;
+    groupLayout(next, versionScope(captureID)).versions.push_back(version);
+    commitState(std::move(next));
+    return version.id;
+}
+
+void TaskStore::editAttachmentVersion(const std::string& captureID, const std::string& versionID,
+                                      const std::optional<std::string>& name, bool del,
+                                      const std::optional<std::vector<std::string>>& expectedAttachmentIDs)
+{
+    std::lock_guard guard(m_lock);
+    currentRecord(captureID);
+    const std::optional<QJsonObject> version = presentedVersion(presentedVersions(captureID), versionID);
+    if (!version)
+        throw TaskStoreError::invalidRecord(attachment_text::kVersionGone);
+    const std::string scope = versionScope(captureID);
+    const std::int64_t now = nowMilliseconds(*m_clock);
+    auto touchProject = [&](AssignmentState& next) {
+        auto record = m_state.records.find(captureID);
+        if (record != m_state.records.end() && record->second.assignment && record->second.assignment->projectID)
+            ProjectDisplayActivity::touch({*record->second.assignment->projectID}, next, now);
+    };
+
+    AssignmentState next = m_state;
+    if (!del) {
+        const std::string trimmed = trimmedName(name);
+        if (next.attachmentVersionLayouts) {
+            for (auto& [key, layout] : *next.attachmentVersionLayouts)
+                if (layout.names)
+                    layout.names->erase(versionID);
+        }
+        AttachmentVersionLayout& layout = groupLayout(next, scope);
+        if (!layout.names)
+            layout.names.emplace();
+        (*layout.names)[versionID] = trimmed;
+        if ((*version)["name"].toString().toStdString() != trimmed)
+            touchProject(next);
+        commitState(std::move(next));
+        return;
+    }
+
+    std::vector<std::pair<std::string, std::string>> doomed; // owner, attachment id
+    std::set<std::string> keys;
+    for (const QJsonValue& value : (*version)["attachments"].toArray()) {
+        const QJsonObject attachment = value.toObject();
+        if (attachment["isCapture"].toBool(false))
+            continue;
+        doomed.emplace_back(attachment["ownerCaptureID"].toString().toStdString(),
+                            attachment["id"].toString().toStdString());
+        keys.insert(attachmentKey(doomed.back().first, doomed.back().second));
+    }
+    if (expectedAttachmentIDs
+        && std::set<std::string>(expectedAttachmentIDs->begin(), expectedAttachmentIDs->end()) != keys)
+        throw TaskStoreError::invalidRecord(attachment_text::kVersionAttachmentsChanged);
+
+    std::vector<std::string> remembered;
+    const std::string nowText = iso8601FromMilliseconds(now);
+    for (const auto& [owner, attachmentID] : doomed) {
+        auto found = next.records.find(owner);
+        const TaskAttachment* attachment = found == next.records.end() ? nullptr : findAttachment(found->second, attachmentID);
+        const TaskAttachment* original = attachment ? found->second.originalAttachment() : nullptr;
+        if (!attachment || found->second.taskGroupKey() != scope || (original && original->id == attachmentID))
+            throw TaskStoreError::invalidRecord(attachment_text::kAttachmentIdentityChanged);
+        deletionFile(owner, attachment->relativePath);
+        const std::string key = attachmentKey(owner, attachmentID);
+        if (!next.pendingAttachmentDeletions)
+            next.pendingAttachmentDeletions.emplace();
+        next.pendingAttachmentDeletions->insert_or_assign(key, attachment->relativePath);
+        remembered.push_back(key);
+        TaskRecord record = found->second;
+        for (TaskBatch& batch : record.batches)
+            std::erase_if(batch.attachments, [&](const TaskAttachment& a) { return a.id == attachmentID; });
+        record.updatedAt = nowText;
+        next.records.insert_or_assign(owner, std::move(record));
+    }
+
+    if (next.attachmentVersionLayouts) {
+        for (auto& [key, layout] : *next.attachmentVersionLayouts) {
+            std::erase_if(layout.versions, [&](const AttachmentVersion& v) { return v.id == versionID; });
+            if (layout.names)
+                layout.names->erase(versionID);
+            std::erase_if(layout.placements, [&](const auto& placement) { return placement.second == versionID; });
+            if (layout.finalAttachments)
+                for (const std::string& removed : remembered)
+                    layout.finalAttachments->erase(removed);
+        }
+    }
+    AttachmentVersionLayout& layout = groupLayout(next, scope);
+    if (!layout.deletedVersions)
+        layout.deletedVersions.emplace();
+    std::vector<std::string> captureIDs;
+    bool allTexts = (*version)["captureIDs"].isArray();
+    for (const QJsonValue& id : (*version)["captureIDs"].toArray()) {
+        allTexts = allTexts && id.isString();
+        captureIDs.push_back(id.toString().toStdString());
+    }
+    (*layout.deletedVersions)[versionID] = allTexts ? captureIDs : std::vector<std::string>{captureID};
+    touchProject(next);
+    commitState(std::move(next));
+
+    for (const std::string& key : remembered)
+        finishAttachmentDeletion(key);
+}
+
+QJsonObject TaskStore::attachmentVersionNameIntent(const std::string& captureID, const std::string& versionID)
+{
+    std::lock_guard guard(m_lock);
+    const std::optional<QJsonObject> version = presentedVersion(presentedVersions(captureID), versionID);
+    if (!version || !(*version)["name"].isString())
+        throw TaskStoreError::invalidRecord(attachment_text::kVersionGoneReopen);
+    QJsonObject intent;
+    intent["versionID"] = QString::fromStdString(versionID);
+    intent["name"] = (*version)["name"];
+    intent["expectedName"] = (*version)["name"];
+    intent["expectedRevision"] = static_cast<double>(m_state.snapshotRevision.value_or(0));
+    return intent;
+}
+
+QJsonObject TaskStore::renameAttachmentVersion(const std::string& captureID, const std::string& versionID,
+                                               const std::string& name, const std::string& expectedName,
+                                               std::int64_t expectedRevision)
+{
+    std::lock_guard guard(m_lock);
+    if (expectedRevision < 1 || characterCount(expectedName) > attachment_text::kMaxVersionName)
+        throw TaskStoreError::invalidRecord(attachment_text::kRenameWithoutBaseline);
+    const std::string trimmed = trimmedName(name);
+    const QJsonObject intent = attachmentVersionNameIntent(captureID, versionID);
+    const std::string current = intent["name"].toString().toStdString();
+    QJsonObject result;
+    result["versionID"] = QString::fromStdString(versionID);
+    result["currentNameMatches"] = true;
+    if (current == trimmed) {
+        result["changed"] = false;
+        return result;
+    }
+    if (m_state.snapshotRevision.value_or(0) != expectedRevision || current != expectedName)
+        throw TaskStoreError::invalidRecord(attachment_text::kRenameConflict);
+    editAttachmentVersion(captureID, versionID, trimmed, false, std::nullopt);
+    result["changed"] = true;
+    return result;
+}
+
+void TaskStore::moveVersionAttachments(const std::string& captureID, const std::string& owner,
+                                       const std::vector<std::string>& attachmentIDs, const std::string& versionID)
+{
+    std::lock_guard guard(m_lock);
+    const TaskRecord capture = currentRecord(captureID);
+    const TaskRecord holder = currentRecord(owner);
+    if (capture.taskGroupKey() != holder.taskGroupKey())
+        throw TaskStoreError::invalidRecord(attachment_text::kNotInTask);
+    const std::optional<QJsonObject> version = presentedVersion(presentedVersions(captureID), versionID);
+    if (!version || attachmentIDs.empty())
+        throw TaskStoreError::invalidRecord(attachment_text::kVersionOrAttachmentGone);
+    for (const std::string& id : attachmentIDs)
+        if (!findAttachment(holder, id))
+            throw TaskStoreError::invalidRecord(attachment_text::kVersionOrAttachmentGone);
+
+    AssignmentState next = m_state;
+    const std::string scope = versionScope(captureID);
+    groupLayout(next, scope);
+    bool allShown = true;
+    for (const std::string& id : attachmentIDs) {
+        const std::string key = attachmentKey(owner, id);
+        for (auto& [layoutKey, layout] : *next.attachmentVersionLayouts)
+            layout.placements.erase(key);
+        groupLayout(next, scope).placements[key] = versionID;
+        bool shown = false;
+        for (const QJsonValue& value : (*version)["attachments"].toArray()) {
+            const QJsonObject attachment = value.toObject();
+            shown = shown || (attachment["ownerCaptureID"].toString().toStdString() == owner
+                              && attachment["id"].toString().toStdString() == id);
+        }
+        allShown = allShown && shown;
+    }
+    if (!allShown) {
+        auto record = m_state.records.find(captureID);
+        if (record != m_state.records.end() && record->second.assignment && record->second.assignment->projectID)
+            ProjectDisplayActivity::touch({*record->second.assignment->projectID}, next, nowMilliseconds(*m_clock));
+    }
+    commitState(std::move(next));
+}
+
+} // namespace corvane

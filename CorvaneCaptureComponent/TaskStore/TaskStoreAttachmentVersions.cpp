@@ -1,0 +1,259 @@
+// The presented attachment versions of a task group: the implicit versions of
+// its rounds, the explicit versions and layouts stored per group, and the
+// default version names. Layouts are read from every group key because
+// captures change groups while their layout entries stay where they were written.
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+
+#include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
+
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane {
+
+namespace {
+
+// A JSON number that holds an exact 64-bit integer.
+std::optional<std::int64_t> integerOf(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double d = value.toDouble();
+    if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 9007199254740992.0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(d);
+}
+
+QJsonObject attachmentObject(const TaskAttachment& attachment)
+{
+    std::string bytes;
+    {
+        JsonWriter writer(bytes);
+        attachment.writeJson(writer);
+    }
+    return QJsonDocument::fromJson(QByteArray::fromStdString(bytes)).object();
+}
+
+QJsonArray textArray(const std::vector<std::string>& texts)
+{
+    QJsonArray out;
+    for (const std::string& text : texts)
+        out.append(QString::fromStdString(text));
+    return out;
+}
+
+} // namespace
+
+std::string TaskStore::attachmentVersionName(std::int64_t position)
+{
+    static constexpr const char* kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+    if (position <= 0)
+        return "初稿";
+    if (position <= 10)
+        return std::string("第") + kNumerals[position - 1] + "版";
+    return "第" + std::to_string(position) + "版";
+}
+
+std::string TaskStore::versionScope(const std::string& captureID) const
+{
+    auto found = m_state.records.find(captureID);
+    if (found == m_state.records.end())
+        return capture_text::kCaptureGroupPrefix + captureID;
+    return found->second.taskGroupKey();
+}
+
+QJsonArray TaskStore::versionedBatches(const std::string& captureID, QJsonArray batches) const
+{
+    // 1. Members of the capture's group.
+    const std::string scope = versionScope(captureID);
+    std::set<std::string> members;
+    for (const auto& [id, record] : m_state.records) {
+        if (record.taskGroupKey() == scope)
+            members.insert(id);
+    }
+
+    // 2. Every layout combined in ascending key order; later keys win.
+    std::vector<AttachmentVersion> versions;
+    std::map<std::string, std::string> placements;
+    std::map<std::string, std::string> names;
+    std::map<std::string, bool> finals;
+    std::map<std::string, std::vector<std::string>> deleted;
+    if (m_state.attachmentVersionLayouts) {
+        for (const auto& [key, layout] : *m_state.attachmentVersionLayouts) {
+            for (const AttachmentVersion& version : layout.versions) {
+                if (members.count(version.anchorCaptureID))
+                    versions.push_back(version);
+            }
+            for (const auto& [attachment, version] : layout.placements)
+                placements.insert_or_assign(attachment, version);
+            if (layout.names)
+                for (const auto& [version, name] : *layout.names)
+                    names.insert_or_assign(version, name);
+            if (layout.finalAttachments)
+                for (const auto& [attachment, mark] : *layout.finalAttachments)
+                    finals.insert_or_assign(attachment, mark);
+            if (layout.deletedVersions) {
+                for (const auto& [version, captures] : *layout.deletedVersions) {
+                    if (std::any_of(captures.begin(), captures.end(),
+                                    [&](const std::string& id) { return members.count(id) > 0; }))
+                        deleted.insert_or_assign(version, captures);
+                }
+            }
+        }
+    }
+
+    // 3. Explicit versions join the input.
+    for (const AttachmentVersion& version : versions) {
+        QJsonObject object;
+        object["id"] = QString::fromStdString(version.id);
+        object["firstCaptureAt"] = static_cast<double>(version.createdAt);
+        object["lastCaptureAt"] = static_cast<double>(version.createdAt);
+        object["anchorCaptureID"] = QString::fromStdString(version.anchorCaptureID);
+        object["captureIDs"] = textArray({version.anchorCaptureID});
+        object["attachments"] = QJsonArray();
+        batches.append(object);
+    }
+
+    // 4. Stable order by first capture time.
+    std::vector<QJsonObject> list;
+    list.reserve(batches.size());
+    for (const QJsonValue& value : batches)
+        list.push_back(value.toObject());
+    std::stable_sort(list.begin(), list.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        return integerOf(a["firstCaptureAt"]).value_or(0) < integerOf(b["firstCaptureAt"]).value_or(0);
+    });
+
+    // 5. Positions and default names.
+    std::set<std::string> ids;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        list[i]["sequence"] = static_cast<double>(i);
+        list[i]["name"] = QString::fromStdString(attachmentVersionName(static_cast<std::int64_t>(i)));
+        ids.insert(list[i]["id"].toString().toStdString());
+    }
+
+    // 6. Placements move attachments to the end of their target version.
+    std::vector<QJsonArray> kept(list.size());
+    std::map<std::string, QJsonArray> moved;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string versionID = list[i]["id"].toString().toStdString();
+        for (const QJsonValue& value : list[i]["attachments"].toArray()) {
+            const QJsonObject attachment = value.toObject();
+            const std::string key = attachmentKey(attachment["ownerCaptureID"].toString().toStdString(),
+                                                  attachment["id"].toString().toStdString());
+            auto placed = placements.find(key);
+            if (placed != placements.end() && ids.count(placed->second) && placed->second != versionID)
+                moved[placed->second].append(attachment);
+            else
+                kept[i].append(attachment);
+        }
+    }
+
+    // 7. Assembly, 8. deleted versions hidden while they hold only screenshots.
+    QJsonArray out;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        QJsonObject version = list[i];
+        const std::string versionID = version["id"].toString().toStdString();
+        QJsonArray attachments;
+        bool onlyScreenshots = true;
+        auto assemble = [&](const QJsonArray& from) {
+            for (const QJsonValue& value : from) {
+                QJsonObject attachment = value.toObject();
+                const std::string key = attachmentKey(attachment["ownerCaptureID"].toString().toStdString(),
+                                                      attachment["id"].toString().toStdString());
+                auto mark = finals.find(key);
+                attachment["isFinal"] = mark != finals.end() && mark->second;
+                onlyScreenshots = onlyScreenshots && attachment["isCapture"].toBool(false);
+                attachments.append(attachment);
+            }
+        };
+        assemble(kept[i]);
+        if (auto it = moved.find(versionID); it != moved.end())
+            assemble(it->second);
+        version["attachments"] = attachments;
+        if (auto name = names.find(versionID); name != names.end())
+            version["name"] = QString::fromStdString(name->second);
+        version["canDelete"] = true;
+        if (deleted.count(versionID) && onlyScreenshots)
+            continue;
+        out.append(version);
+    }
+    return out;
+}
+
+QJsonArray TaskStore::presentedVersions(const std::string& captureID) const
+{
+    std::lock_guard guard(m_lock);
+    auto found = m_state.records.find(captureID);
+    if (found == m_state.records.end() || !found->second.assignment)
+        return {};
+    const TaskRecord& record = found->second;
+    const std::string group = record.taskGroupKey();
+    std::vector<const TaskRecord*> mates;
+    for (const auto& [id, other] : m_state.records) {
+        if (other.taskGroupKey() == group)
+            mates.push_back(&other);
+    }
+
+    std::vector<MaterialRound> rounds;
+    try {
+        rounds = AssignmentRules::rounds(mates, record.assignment->materialID.value_or(""));
+    } catch (const RulesError&) {
+        // A reading operation shows the capture alone rather than failing.
+        rounds.clear();
+    }
+    const bool held = std::any_of(rounds.begin(), rounds.end(), [&](const MaterialRound& round) {
+        return std::find(round.captureIDs.begin(), round.captureIDs.end(), captureID) != round.captureIDs.end();
+    });
+    if (!held) {
+        MaterialRound alone;
+        alone.id = captureID;
+        alone.index = 0;
+        alone.firstCaptureAt = alone.lastCaptureAt = record.assignment->capturedAt;
+        alone.captureIDs = {captureID};
+        rounds = {alone};
+    }
+
+    QJsonArray batches;
+    for (const MaterialRound& round : rounds) {
+        QJsonObject version;
+        version["id"] = QString::fromStdString(round.id);
+        version["name"] = QString::fromStdString(attachmentVersionName(round.index));
+        version["sequence"] = static_cast<double>(round.index);
+        version["firstCaptureAt"] = static_cast<double>(round.firstCaptureAt);
+        version["lastCaptureAt"] = static_cast<double>(round.lastCaptureAt);
+        version["anchorCaptureID"] = QString::fromStdString(round.captureIDs.empty() ? "" : round.captureIDs.back());
+        version["captureIDs"] = textArray(round.captureIDs);
+        QJsonArray attachments;
+        for (const std::string& id : round.captureIDs) {
+            auto member = m_state.records.find(id);
+            if (member == m_state.records.end())
+                continue;
+            const TaskRecord& owner = member->second;
+            const TaskAttachment* original = owner.originalAttachment();
+            for (const TaskBatch& batch : owner.batches) {
+                for (const TaskAttachment& attachment : batch.attachments) {
+                    QJsonObject object = attachmentObject(attachment);
+                    const bool isCapture = original && original->id == attachment.id;
+                    object["ownerCaptureID"] = QString::fromStdString(owner.id);
+                    object["isCapture"] = isCapture;
+                    std::int64_t eventTime = 0;
+                    if (isCapture && owner.assignment)
+                        eventTime = owner.assignment->capturedAt;
+                    else
+                        eventTime = parseIso8601(attachment.addedAt).value_or(0);
+                    object["eventTime"] = static_cast<double>(eventTime);
+                    attachments.append(object);
+                }
+            }
+        }
+        version["attachments"] = attachments;
+        batches.append(version);
+    }
+    return versionedBatches(captureID, batches);
+}
+
+} // namespace corvane

@@ -1,0 +1,98 @@
+// Final marks of attachments and the first half of the two-phase deletion of
+// one attachment. The mark lives only in the layouts, keyed by the attachment,
+// so it follows the attachment between versions and groups.
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreActivity.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachmentText.h"
+
+namespace corvane {
+
+namespace {
+
+const TaskAttachment* findAttachment(const TaskRecord& record, const std::string& attachmentID)
+{
+    for (const TaskBatch& batch : record.batches)
+        for (const TaskAttachment& attachment : batch.attachments)
+            if (attachment.id == attachmentID)
+                return &attachment;
+    return nullptr;
+}
+
+} // namespace
+
+void TaskStore::markAttachmentFinal(const std::string& captureID, const std::string& owner,
+                                    const std::string& attachmentID, bool value)
+{
+    std::lock_guard guard(m_lock);
+    const TaskRecord capture = currentRecord(captureID);
+    const TaskRecord holder = currentRecord(owner);
+    if (capture.taskGroupKey() != holder.taskGroupKey() || !findAttachment(holder, attachmentID))
+        throw TaskStoreError::invalidRecord(attachment_text::kNotInTask);
+
+    bool shown = false;
+    bool found = false;
+    for (const QJsonValue& version : presentedVersions(captureID)) {
+        for (const QJsonValue& value : version.toObject()["attachments"].toArray()) {
+            const QJsonObject attachment = value.toObject();
+            if (!found && attachment["ownerCaptureID"].toString().toStdString() == owner
+                && attachment["id"].toString().toStdString() == attachmentID) {
+                found = true;
+                shown = attachment["isFinal"].toBool(false);
+            }
+        }
+    }
+
+    const std::string key = attachmentKey(owner, attachmentID);
+    AssignmentState next = m_state;
+    if (!next.attachmentVersionLayouts)
+        next.attachmentVersionLayouts.emplace();
+    for (auto& [scope, layout] : *next.attachmentVersionLayouts) {
+        if (layout.finalAttachments)
+            layout.finalAttachments->erase(key);
+    }
+    AttachmentVersionLayout& layout = (*next.attachmentVersionLayouts)[versionScope(captureID)];
+    if (!layout.finalAttachments)
+        layout.finalAttachments.emplace();
+    (*layout.finalAttachments)[key] = value;
+
+    if (value != shown) {
+        auto record = m_state.records.find(captureID);
+        if (record != m_state.records.end() && record->second.assignment && record->second.assignment->projectID)
+            ProjectDisplayActivity::touch({*record->second.assignment->projectID}, next, nowMilliseconds(*m_clock));
+    }
+    commitState(std::move(next));
+}
+
+void TaskStore::deleteAttachment(const std::string& captureID, const std::string& owner,
+                                 const std::string& attachmentID)
+{
+    std::lock_guard guard(m_lock);
+    const TaskRecord capture = currentRecord(captureID);
+    const TaskRecord holder = currentRecord(owner);
+    const TaskAttachment* attachment = findAttachment(holder, attachmentID);
+    if (capture.taskGroupKey() != holder.taskGroupKey() || !attachment)
+        throw TaskStoreError::invalidRecord(attachment_text::kNotInTaskOrDeleted);
+    const TaskAttachment* original = holder.originalAttachment();
+    if (original && original->id == attachmentID && holder.ocrStatus == ocr_status::kPending)
+        throw TaskStoreError::invalidRecord(attachment_text::kScreenshotRecognising);
+    deletionFile(owner, attachment->relativePath);
+
+    const std::string key = attachmentKey(owner, attachmentID);
+    AssignmentState next = m_state;
+    const bool alreadyPending = next.pendingAttachmentDeletions && next.pendingAttachmentDeletions->count(key);
+    if (!next.pendingAttachmentDeletions)
+        next.pendingAttachmentDeletions.emplace();
+    next.pendingAttachmentDeletions->insert_or_assign(key, attachment->relativePath);
+    if (!alreadyPending) {
+        // A repeated request keeps the time of the first one.
+        if (!next.pendingAttachmentActivity)
+            next.pendingAttachmentActivity.emplace();
+        next.pendingAttachmentActivity->insert_or_assign(key, nowMilliseconds(*m_clock));
+    }
+    commitState(std::move(next));
+    finishAttachmentDeletion(key);
+}
+
+} // namespace corvane

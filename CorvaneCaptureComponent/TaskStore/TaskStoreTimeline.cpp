@@ -1,0 +1,166 @@
+// Timeline attachments: any attachment of any capture of the task, resolved
+// for opening (always the managed copy), revealing and trashing (the outside
+// original when the import recorded one and it still checks out).
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+
+#include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
+#include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachmentText.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
+#include "platform/Posix.h"
+#include "platform/Trash.h"
+#include "platform/Uuid.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace corvane {
+
+namespace {
+
+using OpenCase = TimelineAttachmentOpenError::Case;
+
+const TaskAttachment* findAttachment(const TaskRecord& record, const std::string& attachmentID)
+{
+    for (const TaskBatch& batch : record.batches)
+        for (const TaskAttachment& attachment : batch.attachments)
+            if (attachment.id == attachmentID)
+                return &attachment;
+    return nullptr;
+}
+
+bool belongsToHostTask(const std::string& groupKey, const std::string& hostTask, const AssignmentState& state)
+{
+    using namespace attachment_text;
+    if (groupKey == kHostPrefix + hostTask)
+        return true;
+    const std::string capturePrefix = capture_text::kCaptureGroupPrefix;
+    if (groupKey.starts_with(capturePrefix))
+        return hostTask == kHostCapturePrefix + groupKey.substr(capturePrefix.size());
+    const std::string materialPrefix = capture_text::kMaterialGroupPrefix;
+    if (groupKey.starts_with(materialPrefix)) {
+        const std::string material = groupKey.substr(materialPrefix.size());
+        if (hostTask == kHostMaterialPrefix + material)
+            return true;
+        if (state.hostMaterials) {
+            auto mapped = state.hostMaterials->find(hostTask);
+            return mapped != state.hostMaterials->end() && mapped->second == material;
+        }
+    }
+    return false;
+}
+
+// The store's own area: the root's parent when the root is the component's folder.
+std::string ownArea(const std::string& root)
+{
+    return durable_walk::lastComponent(root) == attachment_text::kComponentFolder ? durable_walk::parentPath(root)
+                                                                                  : root;
+}
+
+} // namespace
+
+void TaskStore::moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity)
+{
+    UniqueFd fd(retryEintr([&] { return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); }));
+    if (!fd.valid())
+        throw TaskStoreError::invalidRecord(attachment_text::kFileChanged);
+    struct stat st {};
+    const std::optional<FileIdentity> now = fileIdentity(fd.get());
+    std::int64_t birth = now && now->hasBirthTime ? now->birthSeconds * 1000000000 + now->birthNanoseconds : 0;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || !now
+        || std::to_string(now->device) != identity.device || std::to_string(now->inode) != identity.inode
+        || std::to_string(birth) != identity.birth)
+        throw TaskStoreError::invalidRecord(attachment_text::kFileChanged);
+    SystemTrash::moveToTrash(path);
+}
+
+std::string TaskStore::timelineAttachmentForOpen(const std::string& captureID, const std::string& owner,
+                                                 const std::string& attachmentID) const
+{
+    std::lock_guard guard(m_lock);
+    const TimelineAttachmentOpenError notInTask(OpenCase::notInTask);
+    auto viewed = m_state.records.find(captureID);
+    auto holder = m_state.records.find(owner);
+    if (viewed == m_state.records.end() || holder == m_state.records.end())
+        throw notInTask;
+    if (m_excludedHostCaptureIDs.count(captureID) || !assignmentMembers(captureID).count(owner) || !isUuid(owner))
+        throw notInTask;
+    const std::string key = attachmentKey(owner, attachmentID);
+    if (m_state.pendingAttachmentDeletions && m_state.pendingAttachmentDeletions->count(key))
+        throw notInTask;
+    const TaskAttachment* attachment = findAttachment(holder->second, attachmentID);
+    if (!attachment)
+        throw notInTask;
+    const std::string viewedGroup = viewed->second.taskGroupKey();
+    const std::string ownerGroup = holder->second.taskGroupKey();
+    if (viewedGroup != ownerGroup) {
+        auto a = m_hostTaskMembership.find(captureID);
+        auto b = m_hostTaskMembership.find(owner);
+        if (a == m_hostTaskMembership.end() || b == m_hostTaskMembership.end() || a->second != b->second
+            || !belongsToHostTask(viewedGroup, a->second, m_state) || !belongsToHostTask(ownerGroup, a->second, m_state))
+            throw notInTask;
+    }
+    if (!isSafeAttachmentPath(attachment->relativePath))
+        throw TimelineAttachmentOpenError(OpenCase::unsafe);
+    std::vector<std::string> components{store_layout::kTasks, owner};
+    for (const std::string& piece : durable_walk::componentsBelow("/" + attachment->relativePath, "/"))
+        components.push_back(piece);
+    return TimelineAttachmentOpenError::readableURL(m_root, components);
+}
+
+TaskStore::TimelineAttachment TaskStore::timelineAttachment(const std::string& captureID, const std::string& owner,
+                                                            const std::string& attachmentID, bool forTrash)
+{
+    std::lock_guard guard(m_lock);
+    const TaskRecord viewed = currentRecord(captureID);
+    const TaskRecord holder = currentRecord(owner);
+    const TaskAttachment* attachment = findAttachment(holder, attachmentID);
+    if (viewed.taskGroupKey() != holder.taskGroupKey() || !attachment)
+        throw TaskStoreError::invalidRecord(attachment_text::kNotInTaskOrDeleted);
+    if (forTrash) {
+        const TaskAttachment* original = holder.originalAttachment();
+        if (original && original->id == attachmentID)
+            throw TaskStoreError::invalidRecord(attachment_text::kSourceScreenshotKept);
+        if (m_state.pendingAttachmentDeletions
+            && m_state.pendingAttachmentDeletions->count(attachmentKey(owner, attachmentID)))
+            throw TaskStoreError::invalidRecord(attachment_text::kDeletionUnderway);
+    }
+    if (!attachment->externalOriginal) {
+        const std::optional<std::string> file = deletionFile(owner, attachment->relativePath);
+        std::optional<AttachmentFileIdentity> identity;
+        if (file)
+            identity = AttachmentFileIdentity::read(*file, false);
+        if (!identity)
+            throw TaskStoreError::invalidRecord(attachment_text::kFileGone);
+        return {*attachment, *identity};
+    }
+    const AttachmentFileIdentity& outside = *attachment->externalOriginal;
+    if (!outside.isOutside(ownArea(m_root)) || AttachmentFileIdentity::read(outside.path, true) != outside)
+        throw TaskStoreError::invalidRecord(attachment_text::kOriginalUnverifiable);
+    return {*attachment, outside};
+}
+
+void TaskStore::trashTimelineAttachment(const std::string& captureID, const std::string& owner,
+                                        const std::string& attachmentID, const std::string& expected,
+                                        const TrashMove& move)
+{
+    std::lock_guard guard(m_lock);
+    const TimelineAttachment found = timelineAttachment(captureID, owner, attachmentID, true);
+    if (found.identity.token() != expected)
+        throw TaskStoreError::invalidRecord(attachment_text::kFileChanged);
+    if (move)
+        move(found.identity.path);
+    else
+        moveToTrashIfUnchanged(found.identity.path, found.identity);
+
+    AssignmentState next = m_state;
+    removeAttachmentReference(owner, attachmentID, next);
+    try {
+        commitState(std::move(next), m_clock->nowSeconds());
+    } catch (const std::exception&) {
+        throw TaskStoreError::invalidRecord(attachment_text::kTrashedUnconfirmed);
+    }
+}
+
+} // namespace corvane
