@@ -3,6 +3,7 @@
 // beside the platform encoder writing the same document from memory. Prints
 // the ratio at the end. Runs in a temporary folder under TMPDIR.
 
+#include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Component/HostSnapshot.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "platform/Uuid.h"
@@ -97,9 +98,21 @@ host_snapshot::Inputs inputs()
     return in;
 }
 
+// The store and the rule engine built before timing starts.
+Fixture& warmed(int tasks)
+{
+    Fixture& f = fixture(tasks);
+    static std::map<int, bool> done;
+    if (!done[tasks]) {
+        benchmark::DoNotOptimize(host_snapshot::encode(*f.store, inputs()).size());
+        done[tasks] = true;
+    }
+    return f;
+}
+
 void BM_HostSnapshot(benchmark::State& state)
 {
-    Fixture& f = fixture(static_cast<int>(state.range(0)));
+    Fixture& f = warmed(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string out = host_snapshot::encode(*f.store, inputs());
@@ -123,6 +136,35 @@ void BM_WriteSameBytes(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
+// Breakdown: the rule-script evaluations the snapshot makes.
+std::vector<const TaskRecord*> allRecords(const TaskStore& store)
+{
+    std::vector<const TaskRecord*> out;
+    for (const auto& [id, record] : store.state().records)
+        out.push_back(&record);
+    return out;
+}
+
+void BM_RelationsRule(benchmark::State& state)
+{
+    Fixture& f = warmed(static_cast<int>(state.range(0)));
+    const std::vector<const TaskRecord*> records = allRecords(*f.store);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AssignmentRules::relations(records, f.store->state().catalog).size());
+}
+
+void BM_RoundsRulePerMaterial(benchmark::State& state)
+{
+    Fixture& f = warmed(static_cast<int>(state.range(0)));
+    const std::vector<const TaskRecord*> records = allRecords(*f.store);
+    for (auto _ : state) {
+        for (const VeskMaterial& material : f.store->state().catalog.materials)
+            benchmark::DoNotOptimize(AssignmentRules::rounds(records, material.id).size());
+    }
+}
+
+BENCHMARK(BM_RelationsRule)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RoundsRulePerMaterial)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HostSnapshot)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteSameBytes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

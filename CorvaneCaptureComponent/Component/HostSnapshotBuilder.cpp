@@ -339,13 +339,28 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs)
                 requestersByMaterial[*relation.materialID].insert(relation.requesterID);
         }
     }
+    // The rounds rule sees only the records carrying the deliverable, so a
+    // group and a deliverable that hand it the same records (the usual case: a
+    // group per deliverable) share one evaluation of the script.
+    std::map<std::pair<std::string, std::vector<const TaskRecord*>>, std::int64_t> roundsMemo;
+    auto roundCount = [&](const std::vector<const TaskRecord*>& candidates, const std::string& materialID) {
+        std::vector<const TaskRecord*> carrying;
+        for (const TaskRecord* record : candidates) {
+            if (record->assignment && record->assignment->materialID == materialID)
+                carrying.push_back(record);
+        }
+        auto key = std::make_pair(materialID, std::move(carrying));
+        if (auto it = roundsMemo.find(key); it != roundsMemo.end())
+            return it->second;
+        const auto count = static_cast<std::int64_t>(AssignmentRules::rounds(key.second, materialID).size());
+        roundsMemo.emplace(std::move(key), count);
+        return count;
+    };
     // Groups gathered once; each counted from its first record in task order
     // (the newest capture of the group).
     std::map<std::string, std::vector<const TaskRecord*>> groups;
-    for (const auto& [id, record] : state.records) {
-        std::vector<const TaskRecord*>& members = groups[record.taskGroupKey()];
-        members.push_back(&record);
-    }
+    for (const auto& [id, record] : state.records)
+        groups[record.taskGroupKey()].push_back(&record);
     std::map<std::string, std::int64_t> taskRounds;
     for (const TaskRecord* record : ordered) {
         std::string key = record->taskGroupKey();
@@ -353,16 +368,14 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs)
             continue;
         std::int64_t count = 0;
         if (record->assignment && record->assignment->materialID)
-            count = static_cast<std::int64_t>(
-                AssignmentRules::rounds(groups[key], *record->assignment->materialID).size());
+            count = roundCount(groups[key], *record->assignment->materialID);
         taskRounds.emplace(std::move(key), count);
     }
     // A repeated material id keeps its first count.
     std::map<std::string, std::int64_t> materialRounds;
     for (const VeskMaterial& material : catalog.materials) {
         if (!materialRounds.contains(material.id))
-            materialRounds.emplace(material.id,
-                                   static_cast<std::int64_t>(AssignmentRules::rounds(records, material.id).size()));
+            materialRounds.emplace(material.id, roundCount(records, material.id));
     }
     static const std::map<std::string, std::int64_t> kNoUsage;
     const CatalogDisplayUsage::Usage usage =
