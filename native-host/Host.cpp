@@ -14,6 +14,8 @@
 
 #include <filesystem>
 
+#include <cstdio>
+
 namespace corvane {
 
 namespace {
@@ -35,20 +37,43 @@ void addContractKeys(QJsonObject& object)
 
 // ---- replies ----
 
+RequestReply::~RequestReply()
+{
+    if (!m_answered)
+        complain("left unanswered");
+}
+
+bool RequestReply::takeAnswer()
+{
+    if (m_answered) {
+        complain("answered twice");
+        return false;
+    }
+    m_answered = true;
+    return true;
+}
+
+void RequestReply::complain(const char* what) const
+{
+    const std::string text = "request " + m_id.toStdString() + " " + what;
+    if (m_host && m_host->onReplyMisuse)
+        m_host->onReplyMisuse(text);
+    else
+        std::fprintf(stderr, "Corvane host: %s\n", text.c_str());
+}
+
 void RequestReply::reply(const QJsonValue& result)
 {
-    if (m_answered)
+    if (!takeAnswer())
         return;
-    m_answered = true;
     if (m_host)
         m_host->writeLine(QJsonObject{{"id", m_id}, {"result", result}});
 }
 
 void RequestReply::reject(const std::exception& error, const std::optional<std::string>& code)
 {
-    if (m_answered)
+    if (!takeAnswer())
         return;
-    m_answered = true;
     if (m_host)
         m_host->writeLine(failureReply(m_id, error.what(), code, diagnosticCodeOf(error)));
 }

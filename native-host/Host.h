@@ -42,17 +42,27 @@ class ScreenPermission;
 class StdinReader;
 class Host;
 
-// One request's answer: written once, whichever of reply() or reject() comes
-// first; later calls are ignored. Completions that answer later hold it.
+// One request's answer: written once, by the first of reply() or reject().
+// A second answer is not written, and it and a reply destroyed unanswered
+// (every request gets exactly one answer) are reported through the host's
+// onReplyMisuse, or on standard error. Completions that answer later hold it.
+// Main thread.
 class RequestReply {
 public:
     RequestReply(QPointer<Host> host, QString id) : m_host(std::move(host)), m_id(std::move(id)) {}
+    ~RequestReply();
+    RequestReply(const RequestReply&) = delete;
+    RequestReply& operator=(const RequestReply&) = delete;
     void reply(const QJsonValue& result);
     void reject(const std::exception& error, const std::optional<std::string>& code = std::nullopt);
     bool answered() const { return m_answered; }
     const QString& id() const { return m_id; }
 
 private:
+    // True when this is the first answer; complains otherwise.
+    bool takeAnswer();
+    void complain(const char* what) const;
+
     QPointer<Host> m_host;
     QString m_id;
     bool m_answered = false;
@@ -129,6 +139,10 @@ public:
     const std::string& root() const { return m_root; }
     std::size_t pendingCount(HostRequestKind kind) const;
 
+    // Told of a request answered twice or left unanswered (a fault of ours);
+    // standard error when unset.
+    std::function<void(const std::string&)> onReplyMisuse;
+
 private:
     using Handler = void (Host::*)(const HostRequest&, const ReplyHandle&);
     struct MethodRow {
@@ -145,6 +159,8 @@ private:
     void takeLock();
     void handleLine(const std::string& line);
     static const std::vector<MethodRow>& methodTable();
+    // The method name of the host's answer to a request of this kind.
+    static const char* hostResultMethod(HostRequestKind kind);
 
     // Method handlers.
     void handleScreenPermission(const HostRequest& request, const ReplyHandle& reply);

@@ -22,16 +22,16 @@ bool isTrue(const QJsonValue& value) { return value.isBool() && value.toBool(); 
 
 const std::vector<Host::MethodRow>& Host::methodTable()
 {
-    static const std::vector<MethodRow> table = {
-        {"screenPermission", &Host::handleScreenPermission},
-        {"snapshot", &Host::handleSnapshot},
-        {"catalogProjectDeleteResult", &Host::handleHostResult},
-        {"projectActivityResult", &Host::handleHostResult},
-        {"editorNoteResult", &Host::handleHostResult},
-        {"editorStatusResult", &Host::handleHostResult},
-        {"editorFieldsResult", &Host::handleHostResult},
-        {"notificationMergeResult", &Host::handleHostResult},
-    };
+    static const std::vector<MethodRow> table = [] {
+        std::vector<MethodRow> rows = {
+            {"screenPermission", &Host::handleScreenPermission},
+            {"snapshot", &Host::handleSnapshot},
+        };
+        // The host's answers to our requests, named where the requests are.
+        for (std::size_t kind = 0; kind < kHostRequestKinds; ++kind)
+            rows.push_back({hostResultMethod(static_cast<HostRequestKind>(kind)), &Host::handleHostResult});
+        return rows;
+    }();
     return table;
 }
 

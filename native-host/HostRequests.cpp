@@ -170,6 +170,11 @@ void Host::requestNotificationMerge(const QJsonObject& payload, HostCompletion c
                     std::move(completion));
 }
 
+const char* Host::hostResultMethod(HostRequestKind kind)
+{
+    return info(kind).resultMethod;
+}
+
 void Host::handleHostResult(const HostRequest& request, const ReplyHandle& reply)
 {
     const KindInfo* k = nullptr;
@@ -177,6 +182,8 @@ void Host::handleHostResult(const HostRequest& request, const ReplyHandle& reply
         if (request.method == QLatin1String(candidate.resultMethod))
             k = &candidate;
     }
+    if (!k) // only the method table routes here, and only with these names
+        throw hostFailure("未知主体接口：" + request.method.toStdString());
     const QString operationID = QString::fromStdString(request.string("operationID"));
     if (std::optional<PendingHostRequest> entry = takePending(k->kind, operationID)) {
         const QJsonValue ok = request.params.value("ok");

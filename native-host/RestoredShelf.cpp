@@ -4,18 +4,14 @@
 #include "platform/JsonWriter.h"
 #include "platform/Posix.h"
 
-#ifdef CORVANE_SHELF_STORE_WIRED
 #include "island-core/FileShelfStore.h"
 
 #include <QUrl>
-#endif
 
 #include <filesystem>
-#include <stdexcept>
 
 namespace corvane {
 
-#ifdef CORVANE_SHELF_STORE_WIRED
 RestoredShelfCounts rebindRestoredShelf(const std::string& directory)
 {
     const RestoreResult result = FileShelfStore::rebindRestoredShelf(
@@ -32,14 +28,6 @@ RestoredShelfCounts rebindRestoredShelf(const std::string& directory)
     }
     return counts;
 }
-#else
-RestoredShelfCounts rebindRestoredShelf(const std::string&)
-{
-    // Wired to FileShelfStore::rebindRestoredShelf once the shelf store links
-    // into this executable; until then the check refuses rather than guess.
-    throw std::runtime_error("restore verification is not available in this build");
-}
-#endif
 
 int runRestoreVerification(const std::string& directory)
 {

@@ -3,6 +3,7 @@
 #include "native-host/CommandLine.h"
 #include "native-host/HostError.h"
 #include "native-host/HostJson.h"
+#include "platform/ChildProcess.h"
 #include "platform/Posix.h"
 
 #include <QJsonArray>
@@ -12,7 +13,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,22 +21,12 @@
 #include <cstdlib>
 #include <cstring>
 
-extern char** environ;
 
 #ifndef CORVANE_BUNDLE_IDENTIFIER
 #define CORVANE_BUNDLE_IDENTIFIER ""
 #endif
 
 namespace corvane {
-
-bool screenCaptureAllowedByEnvironment()
-{
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    std::string_view name = platform ? platform : "";
-    name = name.substr(0, name.find_first_of(":;"));
-    return screenCaptureAllowed(name, wayland ? wayland : "");
-}
 
 std::string bundleIdentifier() { return CORVANE_BUNDLE_IDENTIFIER; }
 
@@ -50,31 +40,6 @@ namespace {
 
 [[noreturn]] void throwIncomplete() { throw HostError(kPermissionErrorDomain, 2, kProbeIncompleteMessage); }
 
-std::vector<std::string> childEnvironment(const std::vector<std::string>& overrides)
-{
-    std::vector<std::string> result;
-    for (char** entry = environ; entry && *entry; ++entry) {
-        std::string_view text(*entry);
-        std::string_view key = text.substr(0, text.find('='));
-        bool replaced = false;
-        for (const std::string& o : overrides)
-            replaced = replaced || std::string_view(o).substr(0, o.find('=')) == key;
-        if (!replaced)
-            result.emplace_back(text);
-    }
-    result.insert(result.end(), overrides.begin(), overrides.end());
-    return result;
-}
-
-std::vector<char*> pointers(std::vector<std::string>& texts)
-{
-    std::vector<char*> result;
-    for (std::string& t : texts)
-        result.push_back(t.data());
-    result.push_back(nullptr);
-    return result;
-}
-
 // Launches the child with its three standard descriptors set up; returns its
 // pid and the read end of its output pipe.
 pid_t launch(const ProbeCommand& command, UniqueFd& output)
@@ -85,28 +50,13 @@ pid_t launch(const ProbeCommand& command, UniqueFd& output)
     output.reset(fds[0]);
     UniqueFd writeEnd(fds[1]);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, writeEnd.get(), 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    // The parent may ignore SIGPIPE; the child starts with default handling.
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
-    std::vector<std::string> arguments = command.arguments;
-    std::vector<std::string> environment = childEnvironment(command.environment);
-    std::vector<char*> argv = pointers(arguments);
-    std::vector<char*> envp = pointers(environment);
-    pid_t pid = -1;
-    const int error = posix_spawn(&pid, command.executable.c_str(), &actions, &attributes, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    ChildLaunch child;
+    child.program = command.executable;
+    child.arguments = command.arguments;
+    child.environment = environmentWith(command.environment);
+    child.outputFd = writeEnd.get();
+    const pid_t pid = launchChild(child);
+    const int error = pid < 0 ? -pid : 0;
     if (error != 0)
         throw HostError("POSIX", error, errnoMessage("launch", command.executable, error));
     return pid;
@@ -216,8 +166,7 @@ SystemScreenPermission::SystemScreenPermission(std::string platformName) : m_pla
 
 bool SystemScreenPermission::preflight()
 {
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return screenCaptureAllowed(m_platformName, wayland ? wayland : "");
+    return sessionMayReadScreen(m_platformName);
 }
 
 bool SystemScreenPermission::requestAccess()

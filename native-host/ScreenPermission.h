@@ -22,10 +22,6 @@ inline constexpr const char* kPermissionErrorDomain = "CorvanePermission";
 inline constexpr const char* kProbeMissingMessage = "找不到权限检测程序";
 inline constexpr const char* kProbeIncompleteMessage = "权限检测未完成，请重试；这不代表权限被拒绝";
 
-// The platform and display the process runs with, read from the environment
-// (QT_QPA_PLATFORM up to its first ':' or ';', and WAYLAND_DISPLAY).
-bool screenCaptureAllowedByEnvironment();
-
 // The bundle identifier set at build time, "" when none.
 std::string bundleIdentifier();
 

@@ -11,4 +11,12 @@ namespace corvane {
 // Wayland when a Wayland display is set.
 bool screenCaptureAllowed(std::string_view platformName, std::string_view waylandDisplay);
 
+// This session's answer for the given Qt platform name (WAYLAND_DISPLAY read
+// from the environment).
+bool sessionMayReadScreen(std::string_view platformName);
+
+// This session's answer for the platform QT_QPA_PLATFORM asks for, before any
+// Qt application exists.
+bool screenCaptureAllowedByEnvironment();
+
 } // namespace corvane

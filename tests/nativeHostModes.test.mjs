@@ -58,8 +58,7 @@ test('restore check without its marker fails on standard error only', async (t) 
   }
 });
 
-test('restore check of a marked folder prints its counts without newline',
-  { skip: process.env.CORVANE_SHELF_STORE !== '1' && 'shelf store not linked' }, async () => {
+test('restore check of a marked folder prints its counts without newline', async () => {
     const dir = tempDir();
     writeFileSync(path.join(dir, '.corvane-restore-in-progress'), '');
     const result = await runOnce(['--verify-restored-shelf', dir]);
@@ -67,8 +66,6 @@ test('restore check of a marked folder prints its counts without newline',
     assert.equal(result.stderr.length, 0);
     assert.equal(result.stdout.toString(), '{"reboundStagedCopies":0,"externalReferencesPreserved":0}');
   });
-
-const shelfLinked = process.env.CORVANE_SHELF_STORE === '1';
 
 // A folder as a backup restore leaves it: the marker, and "Island" with a shelf
 // written on another machine (its staged copies' URLs, bookmarks and
@@ -100,7 +97,7 @@ function restoredFolder() {
   return { dir, staging, shelves, items };
 }
 
-test('restore check rebinds a restored shelf and prints its counts', { skip: !shelfLinked && 'shelf store not linked' },
+test('restore check rebinds a restored shelf and prints its counts',
   async (t) => {
     await t.test('absolute folder', async () => {
       const { dir, staging, shelves, items } = restoredFolder();
@@ -133,7 +130,7 @@ test('restore check rebinds a restored shelf and prints its counts', { skip: !sh
   });
 
 test('restore check failures: the error text and a newline on standard error, status 1',
-  { skip: !shelfLinked && 'shelf store not linked' }, async (t) => {
+  async (t) => {
     const rows = [
       { name: 'marker is a folder', message: '恢复目录缺少校验标记',
         spoil: ({ dir }) => {

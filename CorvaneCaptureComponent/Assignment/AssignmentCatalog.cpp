@@ -22,6 +22,22 @@ bool same(const Texts& a, const Texts& b)
                       [](const std::string& x, const std::string& y) { return canonicallyEqual(x, y); });
 }
 
+// Field by field: texts (alone, optional or in lists) canonically, the rest
+// by their own equality.
+struct SameValue {
+    bool operator()(const std::string& a, const std::string& b) const { return same(a, b); }
+    bool operator()(const std::optional<std::string>& a, const std::optional<std::string>& b) const
+    {
+        return same(a, b);
+    }
+    bool operator()(const Texts& a, const Texts& b) const { return same(a, b); }
+    template <typename T>
+    bool operator()(const T& a, const T& b) const
+    {
+        return a == b;
+    }
+};
+
 template <typename T>
 const T* findById(const std::vector<T>& list, std::string_view id)
 {
@@ -34,15 +50,6 @@ const T* findById(const std::vector<T>& list, std::string_view id)
 } // namespace
 
 // ---- VocabularyCreation ----
-
-bool VocabularyCreation::operator==(const VocabularyCreation& o) const
-{
-    return same(kind, o.kind) && same(captureID, o.captureID) && same(targetID, o.targetID)
-        && same(requesterID, o.requesterID) && same(projectID, o.projectID) && same(rawTerm, o.rawTerm)
-        && same(standardID, o.standardID) && same(standardName, o.standardName) && same(createdName, o.createdName)
-        && same(sourceText, o.sourceText) && same(ruleVersion, o.ruleVersion)
-        && same(vocabularyVersion, o.vocabularyVersion) && same(createdAt, o.createdAt);
-}
 
 namespace {
 constexpr auto kVocabularyCreationFields = json::fields(
@@ -60,6 +67,11 @@ constexpr auto kVocabularyCreationFields = json::fields(
     json::member("vocabularyVersion", &VocabularyCreation::vocabularyVersion),
     json::member("createdAt", &VocabularyCreation::createdAt));
 } // namespace
+
+bool VocabularyCreation::operator==(const VocabularyCreation& o) const
+{
+    return json::equalByFields(*this, o, kVocabularyCreationFields, SameValue{});
+}
 
 void VocabularyCreation::writeJson(JsonWriter& w) const
 {
@@ -82,12 +94,6 @@ VeskProject VeskProject::make(std::string name, bool available)
     return p;
 }
 
-bool VeskProject::operator==(const VeskProject& o) const
-{
-    return same(id, o.id) && same(name, o.name) && same(aliases, o.aliases) && available == o.available
-        && same(createdAt, o.createdAt);
-}
-
 namespace {
 constexpr auto kVeskProjectFields = json::fields(
     json::member("id", &VeskProject::id),
@@ -96,6 +102,11 @@ constexpr auto kVeskProjectFields = json::fields(
     json::member("available", &VeskProject::available),
     json::member("createdAt", &VeskProject::createdAt));
 } // namespace
+
+bool VeskProject::operator==(const VeskProject& o) const
+{
+    return json::equalByFields(*this, o, kVeskProjectFields, SameValue{});
+}
 
 void VeskProject::writeJson(JsonWriter& w) const
 {
@@ -118,15 +129,6 @@ VeskMaterial VeskMaterial::make(std::string projectID, std::string name)
     return m;
 }
 
-bool VeskMaterial::operator==(const VeskMaterial& o) const
-{
-    return same(id, o.id) && same(projectID, o.projectID) && same(name, o.name) && same(aliases, o.aliases)
-        && available == o.available && completed == o.completed && same(createdAt, o.createdAt)
-        && needsReview == o.needsReview && creationOrigin == o.creationOrigin
-        && confirmedAliases == o.confirmedAliases && same(workflowStatus, o.workflowStatus)
-        && lastActivityAt == o.lastActivityAt && activitySequence == o.activitySequence;
-}
-
 namespace {
 constexpr auto kVeskMaterialFields = json::fields(
     json::member("id", &VeskMaterial::id),
@@ -143,6 +145,11 @@ constexpr auto kVeskMaterialFields = json::fields(
     json::member("lastActivityAt", &VeskMaterial::lastActivityAt),
     json::member("activitySequence", &VeskMaterial::activitySequence));
 } // namespace
+
+bool VeskMaterial::operator==(const VeskMaterial& o) const
+{
+    return json::equalByFields(*this, o, kVeskMaterialFields, SameValue{});
+}
 
 void VeskMaterial::writeJson(JsonWriter& w) const
 {
@@ -165,12 +172,6 @@ VeskRequester VeskRequester::make(std::string displayName, std::string source)
     return q;
 }
 
-bool VeskRequester::operator==(const VeskRequester& o) const
-{
-    return same(id, o.id) && same(displayName, o.displayName) && same(source, o.source)
-        && same(createdAt, o.createdAt);
-}
-
 namespace {
 constexpr auto kVeskRequesterFields = json::fields(
     json::member("id", &VeskRequester::id),
@@ -178,6 +179,11 @@ constexpr auto kVeskRequesterFields = json::fields(
     json::member("source", &VeskRequester::source),
     json::member("createdAt", &VeskRequester::createdAt));
 } // namespace
+
+bool VeskRequester::operator==(const VeskRequester& o) const
+{
+    return json::equalByFields(*this, o, kVeskRequesterFields, SameValue{});
+}
 
 void VeskRequester::writeJson(JsonWriter& w) const
 {
@@ -191,13 +197,6 @@ VeskRequester VeskRequester::readJson(const JsonObjectReader& r)
 
 // ---- VeskRelation ----
 
-bool VeskRelation::operator==(const VeskRelation& o) const
-{
-    return same(requesterID, o.requesterID) && same(projectID, o.projectID) && same(materialID, o.materialID)
-        && same(sourceEventID, o.sourceEventID) && effectiveAt == o.effectiveAt && seq == o.seq
-        && historical == o.historical;
-}
-
 namespace {
 constexpr auto kVeskRelationFields = json::fields(
     json::member("requesterID", &VeskRelation::requesterID),
@@ -208,6 +207,11 @@ constexpr auto kVeskRelationFields = json::fields(
     json::member("seq", &VeskRelation::seq),
     json::member("historical", &VeskRelation::historical));
 } // namespace
+
+bool VeskRelation::operator==(const VeskRelation& o) const
+{
+    return json::equalByFields(*this, o, kVeskRelationFields, SameValue{});
+}
 
 void VeskRelation::writeJson(JsonWriter& w) const
 {

@@ -4,135 +4,108 @@
 
 namespace corvane {
 
-using json::optional;
-using json::require;
 using json::writeField;
-using Text = std::string;
-using Int = std::int64_t;
-using Texts = std::vector<std::string>;
+
+namespace {
+constexpr auto kHostCatalogInputProjectFields = json::fields(
+    json::member("id", &HostCatalogInput::Project::id),
+    json::member("name", &HostCatalogInput::Project::name),
+    json::member("nameBase", &HostCatalogInput::Project::nameBase));
+} // namespace
 
 void HostCatalogInput::Project::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "id", id);
-    writeField(w, "name", name);
-    writeField(w, "nameBase", nameBase);
-    w.endObject();
+    json::writeObject(w, *this, kHostCatalogInputProjectFields);
 }
 
 HostCatalogInput::Project HostCatalogInput::Project::readJson(const JsonObjectReader& r)
 {
-    Project p;
-    p.id = require<Text>(r, "id");
-    p.name = require<Text>(r, "name");
-    p.nameBase = optional<CatalogNameBase>(r, "nameBase");
-    return p;
+    return json::readObject<HostCatalogInput::Project>(r, kHostCatalogInputProjectFields);
 }
+
+namespace {
+constexpr auto kHostCatalogInputCreationIntentFields = json::fields(
+    json::member("id", &HostCatalogInput::CreationIntent::id),
+    json::member("name", &HostCatalogInput::CreationIntent::name),
+    json::member("projectID", &HostCatalogInput::CreationIntent::projectID),
+    json::member("requesterID", &HostCatalogInput::CreationIntent::requesterID));
+} // namespace
 
 void HostCatalogInput::CreationIntent::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "id", id);
-    writeField(w, "name", name);
-    writeField(w, "projectID", projectID);
-    writeField(w, "requesterID", requesterID);
-    w.endObject();
+    json::writeObject(w, *this, kHostCatalogInputCreationIntentFields);
 }
 
 HostCatalogInput::CreationIntent HostCatalogInput::CreationIntent::readJson(const JsonObjectReader& r)
 {
-    CreationIntent c;
-    c.id = require<Text>(r, "id");
-    c.name = require<Text>(r, "name");
-    c.projectID = require<Text>(r, "projectID");
-    c.requesterID = optional<Text>(r, "requesterID");
-    return c;
+    return json::readObject<HostCatalogInput::CreationIntent>(r, kHostCatalogInputCreationIntentFields);
 }
+
+namespace {
+constexpr auto kHostCatalogInputMaterialFields = json::fields(
+    json::member("id", &HostCatalogInput::Material::id),
+    json::member("name", &HostCatalogInput::Material::name),
+    json::member("projectID", &HostCatalogInput::Material::projectID),
+    json::member("requesterName", &HostCatalogInput::Material::requesterName),
+    json::member("requesterNames", &HostCatalogInput::Material::requesterNames),
+    json::member("componentID", &HostCatalogInput::Material::componentID),
+    json::member("createdAt", &HostCatalogInput::Material::createdAt),
+    json::member("currentRequesterNames", &HostCatalogInput::Material::currentRequesterNames),
+    json::member("requesterIDs", &HostCatalogInput::Material::requesterIDs),
+    json::member("currentRequesterIDs", &HostCatalogInput::Material::currentRequesterIDs),
+    json::member("creationIntent", &HostCatalogInput::Material::creationIntent),
+    json::member("nameBase", &HostCatalogInput::Material::nameBase),
+    json::member("workflowStatus", &HostCatalogInput::Material::workflowStatus),
+    json::member("lastActivityAt", &HostCatalogInput::Material::lastActivityAt),
+    json::member("activitySequence", &HostCatalogInput::Material::activitySequence),
+    json::member("roundBoundaryCaptureIDs", &HostCatalogInput::Material::roundBoundaryCaptureIDs));
+} // namespace
 
 void HostCatalogInput::Material::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "id", id);
-    writeField(w, "name", name);
-    writeField(w, "projectID", projectID);
-    writeField(w, "requesterName", requesterName);
-    writeField(w, "requesterNames", requesterNames);
-    writeField(w, "componentID", componentID);
-    writeField(w, "createdAt", createdAt);
-    writeField(w, "currentRequesterNames", currentRequesterNames);
-    writeField(w, "requesterIDs", requesterIDs);
-    writeField(w, "currentRequesterIDs", currentRequesterIDs);
-    writeField(w, "creationIntent", creationIntent);
-    writeField(w, "nameBase", nameBase);
-    writeField(w, "workflowStatus", workflowStatus);
-    writeField(w, "lastActivityAt", lastActivityAt);
-    writeField(w, "activitySequence", activitySequence);
-    writeField(w, "roundBoundaryCaptureIDs", roundBoundaryCaptureIDs);
-    w.endObject();
+    json::writeObject(w, *this, kHostCatalogInputMaterialFields);
 }
 
 HostCatalogInput::Material HostCatalogInput::Material::readJson(const JsonObjectReader& r)
 {
-    Material m;
-    m.id = require<Text>(r, "id");
-    m.name = require<Text>(r, "name");
-    m.projectID = require<Text>(r, "projectID");
-    m.requesterName = optional<Text>(r, "requesterName");
-    m.requesterNames = optional<Texts>(r, "requesterNames");
-    m.componentID = optional<Text>(r, "componentID");
-    m.createdAt = optional<Text>(r, "createdAt");
-    m.currentRequesterNames = optional<Texts>(r, "currentRequesterNames");
-    m.requesterIDs = optional<Texts>(r, "requesterIDs");
-    m.currentRequesterIDs = optional<Texts>(r, "currentRequesterIDs");
-    m.creationIntent = optional<CreationIntent>(r, "creationIntent");
-    m.nameBase = optional<CatalogNameBase>(r, "nameBase");
-    m.workflowStatus = optional<Text>(r, "workflowStatus");
-    m.lastActivityAt = optional<Int>(r, "lastActivityAt");
-    m.activitySequence = optional<Int>(r, "activitySequence");
-    m.roundBoundaryCaptureIDs = optional<Texts>(r, "roundBoundaryCaptureIDs");
-    return m;
+    return json::readObject<HostCatalogInput::Material>(r, kHostCatalogInputMaterialFields);
 }
+
+namespace {
+constexpr auto kHostCatalogInputLegacyTitleMaterialFields = json::fields(
+    json::member("id", &HostCatalogInput::LegacyTitleMaterial::id),
+    json::member("name", &HostCatalogInput::LegacyTitleMaterial::name),
+    json::member("projectID", &HostCatalogInput::LegacyTitleMaterial::projectID));
+} // namespace
 
 void HostCatalogInput::LegacyTitleMaterial::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "id", id);
-    writeField(w, "name", name);
-    writeField(w, "projectID", projectID);
-    w.endObject();
+    json::writeObject(w, *this, kHostCatalogInputLegacyTitleMaterialFields);
 }
 
 HostCatalogInput::LegacyTitleMaterial HostCatalogInput::LegacyTitleMaterial::readJson(const JsonObjectReader& r)
 {
-    LegacyTitleMaterial l;
-    l.id = require<Text>(r, "id");
-    l.name = require<Text>(r, "name");
-    l.projectID = require<Text>(r, "projectID");
-    return l;
+    return json::readObject<HostCatalogInput::LegacyTitleMaterial>(r, kHostCatalogInputLegacyTitleMaterialFields);
 }
+
+namespace {
+constexpr auto kHostCatalogInputFields = json::fields(
+    json::member("legacyTitleMaterials", &HostCatalogInput::legacyTitleMaterials),
+    json::member("trashProjects", &HostCatalogInput::trashProjects),
+    json::member("projects", &HostCatalogInput::projects),
+    json::member("materials", &HostCatalogInput::materials),
+    json::member("sync", &HostCatalogInput::sync),
+    json::member("snapshotFloor", &HostCatalogInput::snapshotFloor));
+} // namespace
 
 void HostCatalogInput::writeJson(JsonWriter& w) const
 {
-    w.beginObject();
-    writeField(w, "legacyTitleMaterials", legacyTitleMaterials);
-    writeField(w, "trashProjects", trashProjects);
-    writeField(w, "projects", projects);
-    writeField(w, "materials", materials);
-    writeField(w, "sync", sync);
-    writeField(w, "snapshotFloor", snapshotFloor);
-    w.endObject();
+    json::writeObject(w, *this, kHostCatalogInputFields);
 }
 
 HostCatalogInput HostCatalogInput::readJson(const JsonObjectReader& r)
 {
-    HostCatalogInput in;
-    in.legacyTitleMaterials = optional<std::vector<LegacyTitleMaterial>>(r, "legacyTitleMaterials");
-    in.trashProjects = optional<Texts>(r, "trashProjects");
-    in.projects = require<std::vector<Project>>(r, "projects");
-    in.materials = require<std::vector<Material>>(r, "materials");
-    in.sync = require<HostCatalogReceipt>(r, "sync");
-    in.snapshotFloor = optional<Int>(r, "snapshotFloor");
-    return in;
+    return json::readObject<HostCatalogInput>(r, kHostCatalogInputFields);
 }
 
 std::string HostCatalogInput::canonicalBody() const

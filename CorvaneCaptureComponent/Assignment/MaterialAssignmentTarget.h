@@ -20,6 +20,21 @@ enum class MaterialAssignmentScope { Task, Capture };
 std::optional<MaterialAssignmentScope> materialAssignmentScopeFromText(std::string_view text);
 const char* materialAssignmentScopeText(MaterialAssignmentScope scope); // "task" / "capture"
 
+// The scope as a record value: its text; any other text fails the document.
+inline void writeValue(JsonWriter& w, MaterialAssignmentScope scope) { w.value(materialAssignmentScopeText(scope)); }
+namespace json {
+template <>
+struct ValueReader<MaterialAssignmentScope> {
+    static MaterialAssignmentScope read(const QJsonValue& v, const std::string& path)
+    {
+        const auto scope = materialAssignmentScopeFromText(jsonToString(v, path));
+        if (!scope)
+            throw JsonDecodeError(path + ": must be \"task\" or \"capture\"");
+        return *scope;
+    }
+};
+} // namespace json
+
 struct MaterialAssignmentTarget {
     std::string captureID;
     std::string taskGroupID;                 // "host:" + host task id, or the capture's group key

@@ -103,15 +103,40 @@ void writeField(JsonWriter& w, std::string_view key, const std::optional<T>& v)
 // the keys' byte order worked out at compile time. writeObject writes them in
 // that order when the writer sorts keys, so it never has to reorder members,
 // and in declaration order otherwise. readObject decodes through the same table.
+template <typename T>
+inline constexpr bool isOptionalMember = false;
+template <typename U>
+inline constexpr bool isOptionalMember<std::optional<U>> = true;
+
 template <typename C, typename T>
 struct Member {
     std::string_view key;
     T C::*pointer;
+    bool nullWhenAbsent = false; // an absent optional is written as null, not left out
 };
 template <typename C, typename T>
 consteval Member<C, T> member(std::string_view key, T C::*pointer)
 {
     return {key, pointer};
+}
+// For readers that expect every key: the optional is written as null when absent.
+template <typename C, typename T>
+consteval Member<C, std::optional<T>> nullable(std::string_view key, std::optional<T> C::*pointer)
+{
+    return {key, pointer, true};
+}
+
+template <typename C, typename T>
+void writeMemberOf(JsonWriter& w, const C& object, const Member<C, T>& m)
+{
+    if constexpr (isOptionalMember<T>) {
+        if (m.nullWhenAbsent && !(object.*(m.pointer))) {
+            w.key(m.key);
+            w.null();
+            return;
+        }
+    }
+    writeField(w, m.key, object.*(m.pointer));
 }
 
 template <typename C, typename... T>
@@ -119,6 +144,14 @@ struct Fields {
     std::tuple<Member<C, T>...> members;
     std::array<std::uint8_t, sizeof...(T)> sorted{}; // indices into members, by key
 };
+
+// Equality derived from a field table: eq(a.*member, b.*member) for every
+// member, in table order.
+template <typename C, typename... T, typename Eq>
+bool equalByFields(const C& a, const C& b, const Fields<C, T...>& table, Eq eq)
+{
+    return std::apply([&](const auto&... m) { return (eq(a.*(m.pointer), b.*(m.pointer)) && ...); }, table.members);
+}
 
 template <typename C, typename... T>
 consteval Fields<C, T...> fields(Member<C, T>... members)
@@ -143,8 +176,7 @@ consteval Fields<C, T...> fields(Member<C, T>... members)
 template <std::size_t I, typename C, typename... T>
 void writeMember(JsonWriter& w, const C& object, const Fields<C, T...>& table)
 {
-    const auto& m = std::get<I>(table.members);
-    writeField(w, m.key, object.*(m.pointer));
+    writeMemberOf(w, object, std::get<I>(table.members));
 }
 
 template <typename C, typename... T, std::size_t... I>
@@ -163,7 +195,7 @@ void writeObject(JsonWriter& w, const C& object, const Fields<C, T...>& table)
     if (w.options().sortedKeys) {
         writeMembersSorted(w, object, table, std::index_sequence_for<T...>{});
     } else {
-        std::apply([&](const auto&... m) { (writeField(w, m.key, object.*(m.pointer)), ...); }, table.members);
+        std::apply([&](const auto&... m) { (writeMemberOf(w, object, m), ...); }, table.members);
     }
     w.endObject();
 }

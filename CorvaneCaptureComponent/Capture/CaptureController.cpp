@@ -97,38 +97,35 @@ void removeFile(const QString& path)
 
 // Moves a file without replacing an existing target. Across file systems the
 // bytes are copied into a newly created target and the source removed.
-bool moveFileNoReplace(const QString& from, const QString& to, QString& error)
+// Returns the failure's text, or nothing when the file moved.
+std::optional<QString> moveFileNoReplace(const QString& from, const QString& to)
 {
     const std::string source = QFile::encodeName(from).toStdString();
     const std::string target = QFile::encodeName(to).toStdString();
     int result = renameNoReplace(source, target);
     if (result == 0)
-        return true;
+        return std::nullopt;
     if (result != EXDEV) {
-        error = QString::fromStdString(errnoMessage("move", target, result));
-        return false;
+        return QString::fromStdString(errnoMessage("move", target, result));
     }
     std::string bytes;
     if ((result = readFile(source, bytes)) != 0) {
-        error = QString::fromStdString(errnoMessage("read", source, result));
-        return false;
+        return QString::fromStdString(errnoMessage("read", source, result));
     }
     UniqueFd fd(retryEintr([&] { return ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600); }));
     if (!fd.valid()) {
-        error = QString::fromStdString(errnoMessage("create", target, errno));
-        return false;
+        return QString::fromStdString(errnoMessage("create", target, errno));
     }
-    if ((result = writeAll(fd.get(), bytes)) == 0 && ::fsync(fd.get()) != 0)
+    if ((result = writeAll(fd.get(), bytes)) == 0 && retryEintr([&] { return ::fsync(fd.get()); }) != 0)
         result = errno;
     if (result == 0)
         result = fd.close();
     if (result != 0) {
         ::unlink(target.c_str());
-        error = QString::fromStdString(errnoMessage("write", target, result));
-        return false;
+        return QString::fromStdString(errnoMessage("write", target, result));
     }
     ::unlink(source.c_str());
-    return true;
+    return std::nullopt;
 }
 
 bool isValidImage(const QString& path)
@@ -301,8 +298,7 @@ void CaptureController::start(const QUrl& outputURL, DiagnosticTiming onDiagnost
             return;
         }
     } else {
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        granted = screenCaptureAllowed(QGuiApplication::platformName().toStdString(), wayland ? wayland : "");
+        granted = sessionMayReadScreen(QGuiApplication::platformName().toStdString());
     }
     if (onDiagnosticTiming)
         onDiagnosticTiming(CaptureDiagnosticStage::permissionCheck, millisecondsSince(permissionStart), std::nullopt);
@@ -531,10 +527,10 @@ void CaptureController::teardown(Session& session)
     session.screenObserver.reset();
 }
 
-bool CaptureController::ensureStagingDirectory(QString& error)
+std::optional<QString> CaptureController::ensureStagingDirectory()
 {
     if (!m_stagingDirectory.isEmpty() && privateFolder(m_stagingDirectory))
-        return true;
+        return std::nullopt;
     QStringList candidates;
     if (!m_configuration.stagingDirectory.isEmpty()) {
         candidates << m_configuration.stagingDirectory;
@@ -547,7 +543,7 @@ bool CaptureController::ensureStagingDirectory(QString& error)
     for (const QString& candidate : candidates) {
         if (privateFolder(candidate)) {
             m_stagingDirectory = candidate;
-            return true;
+            return std::nullopt;
         }
     }
     if (m_configuration.stagingDirectory.isEmpty()) {
@@ -555,19 +551,17 @@ bool CaptureController::ensureStagingDirectory(QString& error)
         QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/corvane-capture-XXXXXX"));
         if (::mkdtemp(pattern.data())) {
             m_stagingDirectory = QFile::decodeName(pattern);
-            return true;
+            return std::nullopt;
         }
     }
-    error = QString::fromStdString(errnoMessage("create private folder", candidates.value(0).toStdString(), errno ? errno : EPERM));
-    return false;
+    return QString::fromStdString(errnoMessage("create private folder", candidates.value(0).toStdString(), errno ? errno : EPERM));
 }
 
 void CaptureController::runCapture(const QRectF& rect, const std::shared_ptr<Session>& session)
 {
     const QString region = captureRegionArgument(rect, session->space.primaryTop());
-    QString folderError;
-    if (!ensureStagingDirectory(folderError)) {
-        finish(session, CaptureOutcome::failed(CaptureText::toolLaunchFailedPrefix + folderError));
+    if (const std::optional<QString> folderError = ensureStagingDirectory()) {
+        finish(session, CaptureOutcome::failed(CaptureText::toolLaunchFailedPrefix + *folderError));
         return;
     }
     session->stagingPath = m_stagingDirectory + QStringLiteral("/CorvaneCapture-") + QString::fromStdString(newUuid())
@@ -594,7 +588,16 @@ void CaptureController::runCapture(const QRectF& rect, const std::shared_ptr<Ses
                              removeFile(session->stagingPath);
                              return;
                          }
-                         toolFinished(session, zero);
+                         // No exception may cross the slot: a failure ends this
+                         // capture as failed instead.
+                         try {
+                             toolFinished(session, zero);
+                         } catch (const std::exception& error) {
+                             finish(session, CaptureOutcome::failed(CaptureText::saveFailedPrefix
+                                                                    + QString::fromUtf8(error.what())));
+                         } catch (...) {
+                             finish(session, CaptureOutcome::failed(CaptureText::saveFailedPrefix));
+                         }
                      });
 
     process->start(QIODevice::NotOpen);
@@ -643,9 +646,8 @@ void CaptureController::toolFinished(const std::shared_ptr<Session>& session, bo
                                                + QStringLiteral("无法创建文件夹 ") + parent));
         return;
     }
-    QString moveError;
-    if (!moveFileNoReplace(session->stagingPath, output, moveError)) {
-        finish(session, CaptureOutcome::failed(CaptureText::saveFailedPrefix + moveError));
+    if (const std::optional<QString> moveError = moveFileNoReplace(session->stagingPath, output)) {
+        finish(session, CaptureOutcome::failed(CaptureText::saveFailedPrefix + *moveError));
         return;
     }
     finish(session, CaptureOutcome::captured(session->outputURL, *session->selectedRect, *session->releasePoint));

@@ -124,7 +124,8 @@ private:
     void observe(const std::shared_ptr<Session>& session);
     void teardown(Session& session);
     QString applicationName() const;
-    bool ensureStagingDirectory(QString& error);
+    // The failure's text, or nothing once the private staging folder exists.
+    std::optional<QString> ensureStagingDirectory();
 
     Scheduler& m_scheduler;
     Configuration m_configuration;

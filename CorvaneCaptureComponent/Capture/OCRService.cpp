@@ -11,6 +11,7 @@
 #include "platform/ResourceBundle.h"
 #include "CorvaneCaptureComponent/Capture/OCREngineProcess.h"
 #include "platform/Posix.h"
+#include "platform/XdgPaths.h"
 #include "platform/Queues.h"
 #include "platform/Uuid.h"
 
@@ -404,9 +405,7 @@ OCRService::~OCRService() = default;
 
 std::string OCRService::defaultPythonExecutable()
 {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    std::string base = (dataHome && dataHome[0] == '/') ? dataHome : QDir::homePath().toStdString() + "/.local/share";
-    const std::string runtime = base + "/" + kRuntimeInterpreter;
+    const std::string runtime = xdgDataHome() + "/" + kRuntimeInterpreter;
     // Without the packaged runtime the system's interpreter runs the engine.
     if (!isExecutableFile(runtime) && isExecutableFile(kSystemInterpreter))
         return kSystemInterpreter;

@@ -8,23 +8,19 @@ set(_capture_session_sources
   ${_capture_dir}/SelectionOverlay.cpp
   ${_capture_dir}/CaptureController.cpp
   ${_capture_dir}/CaptureControllerX11.cpp
+  ${_capture_dir}/FlightGeometry.cpp
+  ${_capture_dir}/FlightLayerScene.cpp
+  ${_capture_dir}/FlightDiagnostics.cpp
+  ${_capture_dir}/FlightController.cpp
 )
-foreach(_flight_source FlightGeometry FlightLayerScene FlightDiagnostics FlightController)
-  if(EXISTS ${_capture_dir}/${_flight_source}.cpp)
-    list(APPEND _capture_session_sources ${_capture_dir}/${_flight_source}.cpp)
-  endif()
-endforeach()
 target_sources(corvane_capture PRIVATE ${_capture_session_sources})
 target_link_libraries(corvane_capture PUBLIC Qt6::Gui Qt6::Widgets)
 
 # Focus hand-back and the compositing check speak X11 directly.
-find_path(CORVANE_XCB_INCLUDE_DIR xcb/xcb.h)
-find_library(CORVANE_XCB_LIBRARY xcb)
-if(CORVANE_XCB_INCLUDE_DIR AND CORVANE_XCB_LIBRARY)
-  set_property(SOURCE ${_capture_dir}/CaptureControllerX11.cpp APPEND PROPERTY COMPILE_DEFINITIONS CORVANE_HAVE_XCB=1)
-  target_include_directories(corvane_capture PRIVATE ${CORVANE_XCB_INCLUDE_DIR})
-  target_link_libraries(corvane_capture PRIVATE ${CORVANE_XCB_LIBRARY})
-endif()
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(CORVANE_XCB REQUIRED IMPORTED_TARGET xcb)
+set_property(SOURCE ${_capture_dir}/CaptureControllerX11.cpp APPEND PROPERTY COMPILE_DEFINITIONS CORVANE_HAVE_XCB=1)
+target_link_libraries(corvane_capture PRIVATE PkgConfig::CORVANE_XCB)
 
 # The screenshot tool the controller starts, beside the other executables.
 add_executable(corvane-screenshot

@@ -7,7 +7,7 @@
 //
 // Main thread only, like the component. Completions run on the main thread.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskRecord.h"
+#include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
 
 #include <QRectF>
 

@@ -1,7 +1,7 @@
 #include "CorvaneCaptureComponent/TaskStore/DurableFiles.h"
 
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
-#include "CorvaneCaptureComponent/TaskStore/TaskRecord.h"
+#include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 #include "platform/Posix.h"
 

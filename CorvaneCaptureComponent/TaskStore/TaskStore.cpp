@@ -1,6 +1,7 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "platform/Uuid.h"
+#include "platform/XdgPaths.h"
 
 #include <cstdlib>
 #include <set>
@@ -20,14 +21,7 @@ TaskStore::~TaskStore() = default;
 
 std::string TaskStore::defaultRoot()
 {
-    std::string home;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
-        home = data;
-    } else {
-        const char* user = std::getenv("HOME");
-        home = std::string(user && user[0] ? user : "/") + "/.local/share";
-    }
-    return home + "/" + store_layout::kDefaultRelativeRoot;
+    return xdgDataHome() + "/" + store_layout::kDefaultRelativeRoot;
 }
 
 void TaskStore::validateID(std::string_view id)

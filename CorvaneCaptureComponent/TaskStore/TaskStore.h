@@ -21,12 +21,14 @@
 #include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
 #include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
 #include "CorvaneCaptureComponent/TaskStore/DurableFiles.h"
-#include "CorvaneCaptureComponent/TaskStore/TaskRecord.h"
+#include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
+#include "CorvaneCaptureComponent/TaskStore/OCRDiagnosticSnapshot.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreEncoding.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 #include "platform/Queues.h"
 #include "platform/Time.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <cstdint>
@@ -213,6 +215,103 @@ public:
                                              const std::map<std::string, std::int64_t>& versions);
     // ==== end of captures, recognition results and source-field edits ====
 
+    // ==== assignment: capture assignment, members and rounds, task deliverable
+    // change, assignment targets, merge, single-capture change ====
+    // TaskStoreCaptureAssignment.cpp, TaskStoreRounds.cpp,
+    // TaskStoreMaterialChange.cpp, TaskStoreAssignmentTargets.cpp,
+    // TaskStoreMerge.cpp, TaskStoreSingleCapture.cpp. User texts:
+    // TaskStoreAssignmentText.h. Refusals are TaskStoreError::invalidRecord;
+    // rule-script failures pass on as RulesError; a failing operation commits
+    // nothing. Times ("now") are seconds since 1970.
+
+    // Sets one assignment field ("material", "requester" or "project") of a
+    // capture to a catalog id, or clears it with "". Takes lock. Returns the
+    // committed record.
+    TaskRecord assign(const std::string& id, const std::string& field, const std::string& value,
+                      std::optional<std::int64_t> expectedRevision, double now);
+    // The deliverables the rule scripts propose for a capture; empty for an
+    // unknown capture or a rule failure (caller holds lock).
+    std::vector<VeskMaterial> candidates(const std::string& id) const;
+    // The project a deliverable newly created for the capture goes into
+    // (caller holds lock; never fails).
+    std::optional<std::string> creationProjectID(const std::string& captureID) const;
+    // A person's choice confirms a recognised match; may add a confirmed alias
+    // to the chosen deliverable in next. Returns the audit to store.
+    std::optional<DeliverableMatchAudit> confirmMatch(const std::optional<DeliverableMatchAudit>& audit,
+                                                      const std::string& materialID, AssignmentState& next,
+                                                      double now) const;
+    // A settled capture leaves the review state. Never fails.
+    static void clearResolvedAssignmentReview(TaskRecord& record, const AssignmentState& state);
+    // Puts back the workflow statuses the capture's demand changed, and drops
+    // its demand receipt, baseline and history entries. Never fails.
+    static void correctCaptureWorkflow(const std::string& id, AssignmentState& next);
+
+    // Members and rounds (caller holds lock; never fail).
+    std::set<std::string> assignmentMembers(const std::string& id) const;
+    std::vector<MaterialRound> taskRounds(const std::string& id) const;
+    std::vector<MaterialRound> captureRounds(const std::vector<TaskRecord>& records,
+                                             const std::string& materialID) const;
+
+    // Changes the deliverable of a whole task in one commit, optionally
+    // creating it by name first; keeps a host receipt when operationID,
+    // fingerprint and hostTaskID are all given. Takes lock.
+    void changeTaskMaterial(const std::string& id, const std::string& value,
+                            const std::optional<std::string>& createName,
+                            const std::optional<std::string>& projectID,
+                            const std::optional<std::string>& creationRequesterID,
+                            const std::optional<std::string>& hostTaskID,
+                            const std::optional<std::set<std::string>>& captureIDs,
+                            const std::optional<std::string>& taskGroupID,
+                            std::optional<std::int64_t> expectedRevision,
+                            const std::optional<std::string>& operationID,
+                            const std::optional<std::string>& fingerprint, double now);
+    // {"found", "committed", "operationID", "superseded"} of an earlier host
+    // assignment, or nothing when none is stored under operationID. Takes lock.
+    std::optional<QJsonObject> assignmentReceipt(const std::string& operationID, const std::string& fingerprint,
+                                                 const std::string& hostTaskID,
+                                                 const std::set<std::string>& members);
+
+    // Assignment targets: a snapshot of a capture and its task a deliverable
+    // choice applies to, checked again when applied.
+    MaterialAssignmentTarget materialAssignmentTarget(const std::string& id,
+                                                      const std::optional<std::string>& hostTaskID,
+                                                      const std::optional<std::set<std::string>>& captureIDs,
+                                                      const std::set<std::string>& excludedCaptureIDs,
+                                                      MaterialAssignmentScope scope,
+                                                      const std::string& operationID);
+    void validateMaterialAssignmentTarget(const MaterialAssignmentTarget& target);
+    // Whether a capture-scope choice under this operation id is committed and
+    // confirmed on disk (caller holds lock).
+    bool materialAssignmentWasApplied(const MaterialAssignmentTarget& target);
+    bool captureMaterialAssignmentWasApplied(const std::string& operationID, const std::string& captureID,
+                                             const std::string& materialID,
+                                             const std::optional<std::string>& destinationGroup);
+    // Creates (or reuses) the deliverable for a target, once per operation id.
+    std::string createMaterial(const std::map<std::string, std::string>& values,
+                               const MaterialAssignmentTarget& target);
+    // Applies a deliverable to a target, repeat-safely for scope "capture".
+    void applyMaterial(const std::string& materialID, const MaterialAssignmentTarget& target);
+
+    // Merge: the one existing task group a capture would join with the chosen
+    // deliverable (caller holds lock; never fails), and its commit.
+    std::optional<CaptureMergeCandidate> captureMergeCandidate(const std::string& id,
+                                                               const std::string& materialID) const;
+    void mergeCapture(const CaptureMergeCandidate& candidate, const MaterialAssignmentTarget& target,
+                      std::int64_t revision);
+
+    // Moves one capture to another deliverable alone, with its attachment
+    // version placements, and keeps a receipt (caller holds lock).
+    void changeCaptureMaterial(const std::string& materialID, const MaterialAssignmentTarget& target,
+                               const std::optional<std::string>& destinationGroup);
+    // Carries the capture's attachment placements into the layout of newGroup
+    // in next. Never fails.
+    void preserveCaptureVersionPlacements(const std::string& id, const std::string& newGroup,
+                                          AssignmentState& next) const;
+    // The presented versions of the capture's group as the pages see them
+    // ("batches" of the task payload), from the committed state.
+    QJsonArray presentedCaptureVersions(const std::string& id) const;
+    // ==== end of assignment ====
+
     // ---- attachment deletion (caller holds lock) ----
     // The checked location of a managed attachment file, absent when it (or a
     // folder on its way) does not exist.
@@ -279,6 +378,14 @@ public:
     // scripts derive them.
     std::vector<VeskRelation> currentMaterialRelations(const AssignmentState& state) const;
     // ---- end of catalog operations ----
+
+    // ---- diagnosis snapshot (TaskStoreDiagnosis.cpp) ----
+    // The evidence of one task's recognition for the diagnosis export: checks the
+    // id and the task's "task.json", reads the durably stored record, then
+    // gathers its screenshot and result files (OCRDiagnostics::makeSnapshot).
+    // Every error passes on unchanged; writes nothing. Takes lock.
+    OCRDiagnosticSnapshot diagnosticSnapshot(const std::string& id);
+    // ---- end of diagnosis snapshot ----
 
 private:
     // Opening (TaskStoreOpen.cpp).

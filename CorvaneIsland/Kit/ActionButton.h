@@ -32,9 +32,9 @@ public:
 
     // symbol: a glyph name or alias; one without a drawing leaves no image.
     ActionButton(const QString& title, const QString& symbol, std::function<void()> handler,
-                 QWidget* parent = nullptr, KitEnvironment environment = KitEnvironment::standard());
-    ActionButton(const QString& title, std::function<void()> handler, QWidget* parent = nullptr,
-                 KitEnvironment environment = KitEnvironment::standard());
+                 QWidget* parent, KitEnvironment environment);
+    ActionButton(const QString& title, std::function<void()> handler, QWidget* parent,
+                 KitEnvironment environment);
     ~ActionButton() override;
 
     // Style, role and selection repaint when changed; the other looks are the

@@ -52,7 +52,7 @@ QPointF islandDialogOrigin(const QRectF& reference, QSizeF windowSize, bool topA
 class IslandDialog : public QObject {
     Q_OBJECT
 public:
-    IslandDialog(double width, double height, KitEnvironment environment = KitEnvironment::standard());
+    IslandDialog(double width, double height, KitEnvironment environment);
     ~IslandDialog() override;
 
     IslandAuxiliaryWindow* const window;

@@ -26,7 +26,7 @@ IslandHeaderTintColors islandHeaderTintColors(IslandHeaderFlavor flavor, bool op
 class IslandHeaderTint : public QWidget {
     Q_OBJECT
 public:
-    explicit IslandHeaderTint(QWidget* parent = nullptr, KitEnvironment environment = KitEnvironment::standard());
+    explicit IslandHeaderTint(QWidget* parent, KitEnvironment environment);
     IslandHeaderFlavor flavor = IslandHeaderFlavor::header;
 
 protected:
@@ -39,7 +39,7 @@ private:
 class IslandHeaderMaterial : public QWidget {
     Q_OBJECT
 public:
-    explicit IslandHeaderMaterial(QWidget* parent = nullptr, KitEnvironment environment = KitEnvironment::standard());
+    explicit IslandHeaderMaterial(QWidget* parent, KitEnvironment environment);
 
     IslandHeaderFlavor flavor() const { return m_flavor; }
     void setFlavor(IslandHeaderFlavor flavor);

@@ -55,8 +55,8 @@ public:
     static constexpr double kStatusWidth = 154;
     static constexpr double kRevealSeconds = 0.14;
 
-    IslandMenu(std::vector<Entry> entries, double width, double rowHeight, std::function<void()> onClose = {},
-               KitEnvironment environment = KitEnvironment::standard());
+    IslandMenu(std::vector<Entry> entries, double width, double rowHeight, std::function<void()> onClose,
+               KitEnvironment environment);
     ~IslandMenu() override;
 
     // Places the panel under anchor, shows it and focuses a row; nothing when

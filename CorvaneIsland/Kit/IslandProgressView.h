@@ -23,7 +23,7 @@ class IslandProgressView : public QWidget {
 public:
     static constexpr double kSlideSeconds = 1.3;
 
-    explicit IslandProgressView(QWidget* parent = nullptr, KitEnvironment environment = KitEnvironment::standard());
+    explicit IslandProgressView(QWidget* parent, KitEnvironment environment);
     ~IslandProgressView() override;
 
     // Sizes the bar and starts or removes the slide; runs on every resize and show.

@@ -459,10 +459,7 @@ std::function<std::unique_ptr<IslandPresentation>(IslandRuntime&)>
 islandControllerFactory(IslandControllerEnvironment environment)
 {
     return [environment](IslandRuntime& runtime) -> std::unique_ptr<IslandPresentation> {
-        IslandControllerEnvironment own = environment;
-        if (!own.kit.scheduler)
-            own.kit = KitEnvironment::standard();
-        return std::make_unique<IslandController>(runtime, own);
+        return std::make_unique<IslandController>(runtime, environment);
     };
 }
 

@@ -75,6 +75,8 @@ struct IslandPageSlots {
     std::function<bool(IslandController&, const QMimeData&)> dropShelfImage;
     // A shelf storage operation is running: image drags are refused meanwhile.
     std::function<bool(IslandController&)> shelfStorageBusy;
+    // Draws the file shelf column of the home page; a stand-in when empty.
+    std::function<void(IslandController&, QWidget& surface)> renderShelf;
 };
 
 struct IslandControllerEnvironment {
@@ -134,6 +136,8 @@ public:
     void deliver(const DropTarget& target);
     void concludeDrag();
     void registerTarget(QWidget* view, const DropTarget& target);
+    // Forgets the targets of views a page is about to discard.
+    void removeTargets(const std::vector<QWidget*>& views);
 
     bool shelfStorageBusy();
     // Image data dropped over the shelf; false when it was not taken.
@@ -166,12 +170,24 @@ public:
     const std::vector<QUrl>& pending() const { return m_pending; }
     const std::vector<IslandTask>& homeTasks() const { return m_homeTasks; }
     TodayWorkFilter workFilter() const { return m_workFilter; }
+    void setWorkFilter(TodayWorkFilter filter) { m_workFilter = filter; }
+    void clearPending() { m_pending.clear(); }
+    void cancelCloseTimer() { m_closeTimer.invalidate(); }
     std::set<std::string>& expandedTaskIDs() { return m_expandedTaskIDs; }
     const std::string& shelfMessage() const { return m_shelfMessage; }
     void setShelfMessage(std::string message) { m_shelfMessage = std::move(message); }
     const std::optional<ImportReceipt>& deferredReceipt() const { return m_deferredReceipt; }
     bool waitForPointerExit() const { return m_waitForPointerExit; }
     bool deferredTaskRefresh() const { return m_deferredTaskRefresh; }
+    bool deferredShelfRefresh() const { return m_deferredShelfRefresh; }
+    void setDeferredShelfRefresh(bool on) { m_deferredShelfRefresh = on; }
+    void invalidateCloseTimer() { m_closeTimer.invalidate(); }
+    // A shelf card drag starts: no timer may expand, close or leave a page
+    // meanwhile, and the opening reveal ends at once.
+    void shelfDragWillBegin();
+    // A shelf card drag ended: ends a drop drag that took the card, then shows
+    // a receipt that waited for it or draws the home page again.
+    void shelfDragDidEnd();
     bool hoverTimerRunning() const { return m_hoverTimer.isValid(); }
     bool closeTimerRunning() const { return m_closeTimer.isValid(); }
     bool successTimerRunning() const { return m_successTimer.isValid(); }

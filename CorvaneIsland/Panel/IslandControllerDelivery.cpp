@@ -315,6 +315,10 @@ void IslandController::renderPlaceholderHome(double scrollOffset)
         registerTarget(row, DropTarget::task(rows[i].id));
     }
 
+    if (m_environment.pages.renderShelf) {
+        m_environment.pages.renderShelf(*this, *surface);
+        return;
+    }
     auto* shelf = new IslandHoverView(surface);
     shelf->fill = QColor(255, 255, 255, 12);
     shelf->hoverFill = QColor(255, 255, 255, 20);

@@ -42,6 +42,13 @@ void IslandController::registerTarget(QWidget* view, const DropTarget& target)
     m_targets.emplace_back(view, target);
 }
 
+void IslandController::removeTargets(const std::vector<QWidget*>& views)
+{
+    std::erase_if(m_targets, [&views](const auto& entry) {
+        return !entry.first || std::find(views.begin(), views.end(), entry.first.data()) != views.end();
+    });
+}
+
 void IslandController::beginDrag(const std::vector<QUrl>& urls, int token, bool imageDrag)
 {
     (void)token; // identifies the drag only
@@ -213,6 +220,39 @@ void IslandController::showTargetPicker(const std::vector<QUrl>& files, const st
         return;
     if (m_environment.pages.showTargetPicker)
         m_environment.pages.showTargetPicker(*this, files, taskID);
+}
+
+void IslandController::shelfDragWillBegin()
+{
+    m_hoverTimer.invalidate();
+    m_closeTimer.invalidate();
+    m_successTimer.invalidate();
+    if (m_isOpening) {
+        m_shell->cancelReveal();
+        m_isOpening = false;
+        updateShield();
+        updateIslandShadow(m_shadow, m_panel.get(), m_shell->layout(), m_expanded);
+        refreshDeferredContentIfSafe();
+    }
+}
+
+void IslandController::shelfDragDidEnd()
+{
+    // The surface may have taken the card as an incoming drag of its own.
+    if (m_dragging) {
+        m_dragging = false;
+        m_pending.clear();
+        highlight(QPointF(-1, -1));
+        updateShield();
+    }
+    if (m_deferredReceipt && m_pending.empty()) {
+        ImportReceipt deferred = *m_deferredReceipt;
+        m_deferredReceipt.reset();
+        showReceipt(deferred);
+    } else if (m_expanded && m_page == IslandPage::home) {
+        m_deferredShelfRefresh = false;
+        refreshIfSafe();
+    }
 }
 
 } // namespace corvane

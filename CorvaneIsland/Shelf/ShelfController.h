@@ -70,7 +70,7 @@ public:
     // Starts a drag and answers when it ended; the real one runs QDrag::exec.
     using DragPerformer = std::function<Qt::DropAction(QDrag& drag)>;
     struct Services {
-        KitEnvironment environment = KitEnvironment::standard();
+        KitEnvironment environment;            // required
         ShelfWorkspace* workspace = nullptr; // required
         AlertPresenter* alerts = nullptr;    // required
         FileTrash* trash = nullptr;          // required

@@ -46,7 +46,7 @@ public:
     static constexpr double kFileRowHeight = 38;
 
     TargetPicker(TargetPickerApp& app, std::vector<QUrl> files,
-                 KitEnvironment environment = KitEnvironment::standard());
+                 KitEnvironment environment);
     ~TargetPicker() override;
 
     void select(const std::string& taskID);

@@ -1,37 +1,39 @@
 #!/usr/bin/env bash
 # Builds the framing fuzzer with clang (libFuzzer, ASan, UBSan) into the given
 # folder and runs it for a bounded number of inputs (at most 20 seconds) over the kept corpus.
+# The sources are the libraries' own lists, written by CMake to <work>/sources.txt.
 # Usage: run.sh <repo root> <work folder> [runs]
 set -euo pipefail
 root="$1"
 work="$2"
 runs="${3:-200000}"
 
-if ! command -v clang++ >/dev/null; then
-  echo "clang++ not found; skipping the fuzz run"
-  exit 0
-fi
 moc=/usr/lib/qt6/libexec/moc
 mkdir -p "$work/gen" "$work/corpus"
 cp -n "$root/native-host/fuzz/corpus/"* "$work/corpus/" 2>/dev/null || true
 
 qt_flags=$(pkg-config --cflags Qt6Core Qt6Gui Qt6Widgets)
-qt_libs=$(pkg-config --libs Qt6Core Qt6Gui Qt6Widgets)
-"$moc" "$root/native-host/Host.h" -o "$work/gen/moc_Host.cpp"
-"$moc" "$root/native-host/StdinReader.h" -o "$work/gen/moc_StdinReader.cpp"
+qt_libs="$(pkg-config --libs Qt6Core Qt6Gui Qt6Widgets) -lcrypto"
 
-sources=(
-  "$root/native-host/fuzz/FramingFuzzer.cpp"
-  "$root/native-host/"{CommandLine,Host,HostDispatch,HostError,HostJson,HostRequests,LineReader,LineWriter,ScreenPermission,StdinReader}.cpp
-  "$root/platform/"{JsonWriter,Posix,Scheduler,ScreenAccess}.cpp
-  "$work/gen/moc_Host.cpp" "$work/gen/moc_StdinReader.cpp"
-)
+sources=("$root/native-host/fuzz/FramingFuzzer.cpp")
+while IFS= read -r source; do
+  [ -n "$source" ] || continue
+  sources+=("$source")
+  # A header declaring a QObject needs its moc output too.
+  header="${source%.cpp}.h"
+  if [ -f "$header" ] && grep -q 'Q_OBJECT' "$header"; then
+    name=$(basename "$header" .h)
+    "$moc" "$header" -o "$work/gen/moc_$name.cpp"
+    sources+=("$work/gen/moc_$name.cpp")
+  fi
+done < "$work/sources.txt"
 flags="-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I$root $qt_flags"
 
 # Rebuilt only when a source or header changed since the last build; the
 # objects are compiled side by side (this is most of the test's time).
 fuzzer="$work/framing_fuzzer"
-if [ ! -x "$fuzzer" ] || [ -n "$(find "$root/native-host" "$root/platform" -newer "$fuzzer" \( -name '*.cpp' -o -name '*.h' \) -print -quit)" ]; then
+if [ ! -x "$fuzzer" ] || [ "$work/sources.txt" -nt "$fuzzer" ] \
+   || [ -n "$(find "$root/native-host" "$root/platform" -newer "$fuzzer" \( -name '*.cpp' -o -name '*.h' \) -print -quit)" ]; then
   mkdir -p "$work/obj"
   rm -f "$work/obj/"*.o
   jobs=$(( $(nproc) < 3 ? $(nproc) : 3 ))

@@ -121,6 +121,46 @@ TEST_F(HostTest, ScreenPermissionSteps)
     }
 }
 
+TEST_F(HostTest, AReplyComplainsWhenAnsweredTwiceOrNeverAndWritesOneLine)
+{
+    std::vector<std::string> complaints;
+    m_host.onReplyMisuse = [&](const std::string& text) { complaints.push_back(text); };
+    {
+        auto reply = std::make_shared<RequestReply>(QPointer<Host>(&m_host), "twice");
+        reply->reply(true);
+        reply->reject(std::runtime_error("late"));
+        reply->reply(false);
+    }
+    EXPECT_EQ(output(), std::vector<std::string>{R"({"id":"twice","result":true})"});
+    EXPECT_EQ(complaints, (std::vector<std::string>{"request twice answered twice", "request twice answered twice"}));
+    complaints.clear();
+    {
+        auto reply = std::make_shared<RequestReply>(QPointer<Host>(&m_host), "never");
+    }
+    EXPECT_TRUE(output().empty());
+    EXPECT_EQ(complaints, std::vector<std::string>{"request never left unanswered"});
+    complaints.clear();
+    send(R"({"id":"s","method":"snapshot"})");
+    send(R"({"id":"u","method":"unknownMethod"})");
+    EXPECT_EQ(output().size(), 2u);
+    EXPECT_TRUE(complaints.empty()) << "the dispatch answers each request once";
+}
+
+TEST_F(HostTest, EveryHostResultMethodIsRouted)
+{
+    // Each kind's answer method reaches the result handler (with no request
+    // waiting it is acknowledged, or answered with the snapshot), never the
+    // unknown-method reply.
+    for (const char* method : {"catalogProjectDeleteResult", "projectActivityResult", "editorNoteResult",
+                               "editorStatusResult", "editorFieldsResult", "notificationMergeResult"}) {
+        SCOPED_TRACE(method);
+        send((std::string(R"({"id":"r","method":")") + method + R"(","params":{"operationID":"x","ok":true}})").c_str());
+        const std::vector<std::string> lines = output();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].find("未知主体接口"), std::string::npos) << lines[0];
+    }
+}
+
 TEST_F(HostTest, TimedPermissionStagesComeBeforeTheReplyEvenOnFailure)
 {
     m_permission.freshAnswers = {false};

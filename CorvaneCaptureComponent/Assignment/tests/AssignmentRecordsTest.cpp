@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace corvane {
@@ -600,7 +601,12 @@ TEST(MaterialAssignmentTarget, ScopeAndSetRules)
 {
     QJsonObject o = toObject(json::encode(fullTarget()));
     o["scope"] = "group";
-    EXPECT_THROW(json::decode<MaterialAssignmentTarget>(testing::toText(o)), JsonDecodeError);
+    try {
+        json::decode<MaterialAssignmentTarget>(testing::toText(o));
+        ADD_FAILURE() << "decoded";
+    } catch (const JsonDecodeError& error) {
+        EXPECT_EQ(std::string(error.what()), "scope: must be \"task\" or \"capture\"");
+    }
 
     MaterialAssignmentTarget t = fullTarget();
     t.hostTaskID.reset();
@@ -620,6 +626,38 @@ TEST(MaterialAssignmentTarget, ScopeAndSetRules)
 }
 
 // ---- counters ----
+
+// Catalog equality is derived from the field tables: texts compare
+// canonically (composed and decomposed forms are the same text), every other
+// member by its own equality, and a change to any member is seen.
+TEST(VeskMaterial, EqualityFollowsTheFieldTable)
+{
+    VeskMaterial a = VeskMaterial::make("P", "caf\u00e9");
+    a.aliases = {"\u00e9t\u00e9"};
+    a.createdAt = "2026-01-02T03:04:05.000Z";
+    VeskMaterial decomposed = a;
+    decomposed.name = "cafe\u0301";
+    decomposed.aliases = {"e\u0301te\u0301"};
+    EXPECT_TRUE(a == decomposed);
+
+    const std::vector<std::pair<const char*, std::function<void(VeskMaterial&)>>> changes = {
+        {"id", [](VeskMaterial& m) { m.id = "other"; }},
+        {"name", [](VeskMaterial& m) { m.name = "cafe"; }},
+        {"aliases", [](VeskMaterial& m) { m.aliases.push_back("x"); }},
+        {"available", [](VeskMaterial& m) { m.available = false; }},
+        {"completed", [](VeskMaterial& m) { m.completed = true; }},
+        {"createdAt", [](VeskMaterial& m) { m.createdAt.reset(); }},
+        {"needsReview", [](VeskMaterial& m) { m.needsReview = false; }},
+        {"workflowStatus", [](VeskMaterial& m) { m.workflowStatus = "done"; }},
+        {"lastActivityAt", [](VeskMaterial& m) { m.lastActivityAt = 1; }},
+        {"activitySequence", [](VeskMaterial& m) { m.activitySequence = 1; }},
+    };
+    for (const auto& [name, change] : changes) {
+        VeskMaterial changed = a;
+        change(changed);
+        EXPECT_FALSE(changed == a) << name;
+    }
+}
 
 TEST(Counters, CheckedArithmeticRefusesToWrap)
 {

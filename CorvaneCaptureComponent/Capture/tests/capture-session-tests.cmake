@@ -3,33 +3,27 @@ set(_session_tests_dir ${CMAKE_CURRENT_LIST_DIR})
 set(_capture_artefacts ${CMAKE_BINARY_DIR}/artefacts/capture)
 
 # Pure geometry, overlay drawing and the flight: offscreen.
-set(_session_test_sources)
-foreach(_test CaptureGeometryTest SelectionOverlayTest FlightGeometryTest FlightSceneTest FlightControllerTest)
-  if(EXISTS ${_session_tests_dir}/${_test}.cpp)
-    list(APPEND _session_test_sources ${_session_tests_dir}/${_test}.cpp)
-  endif()
-endforeach()
 corvane_add_test(NAME capture_session_tests
-  SOURCES ${_session_test_sources}
+  SOURCES ${_session_tests_dir}/CaptureGeometryTest.cpp
+          ${_session_tests_dir}/SelectionOverlayTest.cpp
+          ${_session_tests_dir}/FlightGeometryTest.cpp
+          ${_session_tests_dir}/FlightSceneTest.cpp
+          ${_session_tests_dir}/FlightControllerTest.cpp
           ${_session_tests_dir}/../screenshot-tool/ScreenshotToolArguments.cpp
   LIBS corvane_capture Qt6::Widgets Qt6::Test)
-if(TARGET capture_session_tests)
-  target_compile_definitions(capture_session_tests PRIVATE
-    CORVANE_CAPTURE_ARTEFACTS_DIR="${_capture_artefacts}")
-endif()
+target_compile_definitions(capture_session_tests PRIVATE
+  CORVANE_CAPTURE_ARTEFACTS_DIR="${_capture_artefacts}")
 
 # The real capture on an X11 display of its own: the overlay, the tool and the
 # pixels it writes. The wrapper starts a virtual display around the binary.
-if(CORVANE_BUILD_TESTS AND EXISTS ${_session_tests_dir}/CaptureControllerTest.cpp)
-  add_executable(capture_session_x11_tests ${_session_tests_dir}/CaptureControllerTest.cpp)
-  target_link_libraries(capture_session_x11_tests PRIVATE corvane_capture Qt6::Widgets Qt6::Test
-                        GTest::gtest GTest::gtest_main)
-  target_compile_definitions(capture_session_x11_tests PRIVATE
-    CORVANE_CAPTURE_ARTEFACTS_DIR="${_capture_artefacts}"
-    CORVANE_SCREENSHOT_TOOL="$<TARGET_FILE:corvane-screenshot>")
-  add_test(NAME capture_session_x11_tests
-    COMMAND ${_session_tests_dir}/run-under-xvfb.sh $<TARGET_FILE:capture_session_x11_tests>)
-  set_tests_properties(capture_session_x11_tests PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb;CORVANE_RESOURCES=${CORVANE_RESOURCES_DIR}"
-    TIMEOUT 300)
-endif()
+add_executable(capture_session_x11_tests ${_session_tests_dir}/CaptureControllerTest.cpp)
+target_link_libraries(capture_session_x11_tests PRIVATE corvane_capture Qt6::Widgets Qt6::Test
+                      GTest::gtest GTest::gtest_main)
+target_compile_definitions(capture_session_x11_tests PRIVATE
+  CORVANE_CAPTURE_ARTEFACTS_DIR="${_capture_artefacts}"
+  CORVANE_SCREENSHOT_TOOL="$<TARGET_FILE:corvane-screenshot>")
+add_test(NAME capture_session_x11_tests
+  COMMAND ${_session_tests_dir}/run-under-xvfb.sh $<TARGET_FILE:capture_session_x11_tests>)
+set_tests_properties(capture_session_x11_tests PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=xcb;CORVANE_RESOURCES=${CORVANE_RESOURCES_DIR}"
+  TIMEOUT 300)

@@ -5,7 +5,7 @@
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 
 #include "CorvaneCaptureComponent/Capture/tests/OCRTestSupport.h"
-#include "CorvaneCaptureComponent/TaskStore/TaskRecord.h"
+#include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
 
 #include "platform/DesktopAppearance.h"
 

@@ -10,12 +10,11 @@ corvane_add_test(NAME TaskStoreCoreTest
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreCommitTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreOrderingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreCrashTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TaskStorePowerLossTest.cpp
   LIBS corvane_taskstore)
-if(TARGET TaskStoreCoreTest)
-  add_executable(TaskStoreCrashChild ${CMAKE_CURRENT_LIST_DIR}/TaskStoreCrashChild.cpp)
-  target_link_libraries(TaskStoreCrashChild PRIVATE corvane_taskstore)
-  add_dependencies(TaskStoreCoreTest TaskStoreCrashChild)
-  target_compile_definitions(TaskStoreCoreTest PRIVATE
-    CORVANE_STORE_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures"
-    CORVANE_CRASH_CHILD="$<TARGET_FILE:TaskStoreCrashChild>")
-endif()
+add_executable(TaskStoreCrashChild ${CMAKE_CURRENT_LIST_DIR}/TaskStoreCrashChild.cpp)
+target_link_libraries(TaskStoreCrashChild PRIVATE corvane_taskstore)
+add_dependencies(TaskStoreCoreTest TaskStoreCrashChild)
+target_compile_definitions(TaskStoreCoreTest PRIVATE
+  CORVANE_STORE_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures"
+  CORVANE_CRASH_CHILD="$<TARGET_FILE:TaskStoreCrashChild>")

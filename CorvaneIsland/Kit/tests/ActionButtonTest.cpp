@@ -14,6 +14,9 @@ namespace {
 
 using test::near;
 using test::render;
+using test::drawnInkHeight;
+using test::inkRows;
+using test::measuredTextFont;
 
 // A shown window holding buttons, so hover, focus and motion behave as on screen.
 class Host : public QWidget {
@@ -164,35 +167,24 @@ TEST_F(ActionButtonTest, TitleStopsBeforeTheTrailingCheck)
     }
 }
 
-// Rows holding any ink between two columns.
-std::pair<int, int> inkRows(const QImage& image, int fromX, int toX)
-{
-    int first = -1, last = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = fromX; x < toX; ++x)
-            if (image.pixelColor(x, y).alpha() > 10) {
-                if (first < 0)
-                    first = y;
-                last = y;
-                break;
-            }
-    return {first, last};
-}
-
 TEST_F(ActionButtonTest, ChineseTitlesAreCentredAndNotClipped)
 {
-    // The island's titles are Chinese, drawn in a fallback font whose line is
-    // taller than the button font's own.
+    // The island's titles are Chinese, in a font whose line is taller than a
+    // Latin font's. The button draws with the test font, and its ink is
+    // compared with what that font draws for the title on its own.
     const QString title = QStringLiteral("已完成");
+    const QFont font = measuredTextFont(13);
+    const int drawn = drawnInkHeight(font, title);
+    ASSERT_GT(drawn, 0);
     for (int height : {30, 38}) {
         auto* button = addButton(title, QString(), QRect(0, 0, 154, height));
+        button->setFont(font);
         button->setStyle(ActionButton::Style::plain);
         button->setRole(ActionButton::Role::menu);
         button->setLeftAligned(true);
         auto [top, bottom] = inkRows(render(*button), 10, 100);
         ASSERT_GE(top, 0) << height;
-        QRectF ink = QFontMetricsF(button->font()).tightBoundingRect(title);
-        EXPECT_GE(bottom - top + 1, std::floor(ink.height())) << "nothing cut off, height " << height;
+        EXPECT_GE(bottom - top + 1, drawn) << "nothing cut off, height " << height;
         EXPECT_NEAR((top + bottom + 1) / 2.0, height / 2.0, 1.5) << "centred, height " << height;
         delete button;
     }

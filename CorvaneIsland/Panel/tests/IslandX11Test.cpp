@@ -31,7 +31,6 @@ protected:
         setIslandDiagnosticSink([](const std::string&) {});
         hints = std::make_unique<WorkFileTooltip>(scheduler);
         kit = KitEnvironment{&scheduler, &accessibility, hints.get()};
-        KitEnvironment::install(kit);
         QCursor::setPos(5, 700);
         IslandControllerEnvironment environment;
         environment.kit = kit; // Qt's screens and the real pointer
@@ -56,7 +55,6 @@ protected:
     {
         runtime.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        KitEnvironment::uninstall();
         setIslandDiagnosticSink(nullptr);
     }
     void saveScreen(const QString& name)

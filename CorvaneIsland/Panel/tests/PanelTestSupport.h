@@ -37,7 +37,6 @@ protected:
         setIslandDiagnosticSink([](const std::string&) {});
         hints = std::make_unique<WorkFileTooltip>(scheduler);
         kit = KitEnvironment{&scheduler, &accessibility, hints.get()};
-        KitEnvironment::install(kit);
         screens.list = {screen(1, QRectF(0, 0, 1440, 900))};
         makeRuntime();
     }
@@ -45,7 +44,6 @@ protected:
     {
         runtime.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        KitEnvironment::uninstall();
         setIslandDiagnosticSink(nullptr);
     }
     void makeRuntime()

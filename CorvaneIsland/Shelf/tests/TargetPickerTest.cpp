@@ -90,7 +90,7 @@ protected:
 
 TEST_F(TargetPickerTest, ListsEveryActiveTaskNewestFirstAndFilters)
 {
-    TargetPicker picker(app, files);
+    TargetPicker picker(app, files, env);
     picker.show();
     EXPECT_TRUE(app.held);
     EXPECT_EQ(picker.dialog().titleLabel->text().toStdString(), "选择投递需求");
@@ -115,7 +115,7 @@ TEST_F(TargetPickerTest, ListsEveryActiveTaskNewestFirstAndFilters)
 
 TEST_F(TargetPickerTest, ArchivedTargetsAreRefusedOnTheSearchPage)
 {
-    TargetPicker picker(app, files);
+    TargetPicker picker(app, files, env);
     picker.select("T-4");
     EXPECT_FALSE(picker.selected());
     EXPECT_EQ(picker.error().toStdString(), "目标已不可用，请重新选择。");
@@ -126,7 +126,7 @@ TEST_F(TargetPickerTest, ArchivedTargetsAreRefusedOnTheSearchPage)
 
 TEST_F(TargetPickerTest, ConfirmingChecksTheTaskAgain)
 {
-    TargetPicker picker(app, files);
+    TargetPicker picker(app, files, env);
     picker.show();
     picker.select("T-2");
     ASSERT_TRUE(picker.selected());
@@ -151,7 +151,7 @@ TEST_F(TargetPickerTest, ConfirmingChecksTheTaskAgain)
 
 TEST_F(TargetPickerTest, TasksThatLeftTheSnapshotAreNotImported)
 {
-    TargetPicker picker(app, files);
+    TargetPicker picker(app, files, env);
     picker.select("T-3");
     EXPECT_EQ(picker.dialog().titleLabel->text().toStdString(), "添加到已完成需求？");
     EXPECT_TRUE(showsIn(picker.dialog().body, "附件会添加到此需求，已完成状态保持不变。"));
@@ -166,7 +166,7 @@ TEST_F(TargetPickerTest, TasksThatLeftTheSnapshotAreNotImported)
 
 TEST_F(TargetPickerTest, NewRequestTakesAllFilesAndCloses)
 {
-    TargetPicker picker(app, files);
+    TargetPicker picker(app, files, env);
     picker.show();
     footer(picker, "新建需求")->invoke();
     ASSERT_EQ(app.editors.size(), 1u);

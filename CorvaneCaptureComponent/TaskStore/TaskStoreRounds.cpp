@@ -1,0 +1,104 @@
+// Which captures make up a capture's task, and how the captures of a task's
+// deliverable fall into rounds. Reads only; the caller holds the lock. A rule
+// failure gives no rule rounds rather than an error, so a page still shows the
+// captures that stand alone.
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+
+#include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+std::set<std::string> TaskStore::assignmentMembers(const std::string& id) const
+{
+    std::set<std::string> members;
+    auto own = m_state.records.find(id);
+    if (own == m_state.records.end())
+        return members;
+    if (auto host = m_hostTaskMembership.find(id); host != m_hostTaskMembership.end()) {
+        for (const auto& [capture, hostTask] : m_hostTaskMembership) {
+            if (hostTask == host->second && !m_excludedHostCaptureIDs.count(capture) && m_state.records.count(capture))
+                members.insert(capture);
+        }
+        return members;
+    }
+    const std::string key = own->second.taskGroupKey();
+    for (const auto& [other, record] : m_state.records) {
+        if (!m_excludedHostCaptureIDs.count(other) && record.taskGroupKey() == key)
+            members.insert(other);
+    }
+    return members;
+}
+
+std::vector<MaterialRound> TaskStore::taskRounds(const std::string& id) const
+{
+    auto own = m_state.records.find(id);
+    if (own == m_state.records.end())
+        return {};
+    const TaskRecord& capture = own->second;
+    const std::string key = capture.taskGroupKey();
+    std::vector<TaskRecord> group;
+    for (const auto& [other, record] : m_state.records) {
+        if (record.taskGroupKey() == key)
+            group.push_back(record);
+    }
+    const std::string material =
+        capture.assignment && capture.assignment->materialID ? *capture.assignment->materialID : std::string();
+    return captureRounds(group, material);
+}
+
+std::vector<MaterialRound> TaskStore::captureRounds(const std::vector<TaskRecord>& records,
+                                                    const std::string& materialID) const
+{
+    std::vector<TaskRecord> ruled;
+    std::vector<const TaskRecord*> standalone;
+    std::vector<TaskRecord> taken;
+    taken.reserve(records.size());
+    for (const TaskRecord& record : records) {
+        TaskRecord r = record;
+        if (r.assignment)
+            r.assignment->materialID = materialID;
+        taken.push_back(std::move(r));
+    }
+    const auto& receipts = m_state.captureMaterialAssignmentReceipts;
+    for (const TaskRecord& r : taken) {
+        bool alone = false;
+        if (r.captureCorrectionID && receipts) {
+            auto receipt = receipts->find(*r.captureCorrectionID);
+            alone = receipt != receipts->end() && receipt->second.destinationGroup
+                && *receipt->second.destinationGroup == r.taskGroupKey();
+        }
+        if (alone)
+            standalone.push_back(&r);
+        else
+            ruled.push_back(r);
+    }
+    const auto capturedAt = [](const TaskRecord& r) { return r.assignment ? r.assignment->capturedAt : 0; };
+    std::stable_sort(standalone.begin(), standalone.end(), [&](const TaskRecord* a, const TaskRecord* b) {
+        if (capturedAt(*a) != capturedAt(*b))
+            return capturedAt(*a) < capturedAt(*b);
+        return a->id < b->id;
+    });
+
+    std::vector<MaterialRound> rounds;
+    try {
+        rounds = AssignmentRules::rounds(ruled, materialID);
+    } catch (const RulesError&) {
+        rounds.clear(); // the standalone rounds still count
+    }
+    for (const TaskRecord* r : standalone) {
+        MaterialRound round;
+        round.id = r->id;
+        round.materialID = materialID;
+        round.index = static_cast<std::int64_t>(rounds.size());
+        round.firstCaptureAt = capturedAt(*r);
+        round.lastCaptureAt = capturedAt(*r);
+        round.captureIDs = {r->id};
+        rounds.push_back(std::move(round));
+    }
+    return rounds;
+}
+
+} // namespace corvane

@@ -1,0 +1,71 @@
+#pragma once
+// Previews of task attachments for the work list's tiles. A preview comes from
+// the desktop's shared thumbnail cache when it holds one made from the file's
+// current modification time, else from decoding the image itself, else from
+// the first page of a PDF. Previews are made on a serial queue; finished ones
+// are kept in a small cache keyed by file URL (evicting the least recently
+// used beyond 100), so the frequent redraws of the list do not make them
+// again. The shelf's previews need the same loader; it lives here on its own.
+//
+// load() and the cache: main thread only. A result reaches a button only while
+// the button exists and still shows the same file; it is dropped otherwise.
+
+#include "platform/Queues.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+
+#include <list>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+namespace corvane {
+
+class ActionButton;
+
+namespace FilePreview {
+
+// The desktop thumbnail cache's folder ($XDG_CACHE_HOME/thumbnails).
+QString thumbnailCacheFolder();
+// A cached thumbnail of the file made from its current modification time.
+std::optional<QImage> cachedThumbnail(const QString& path);
+// The file's preview scaled to fit pixelSize, or none when no source can make
+// one (missing, corrupt or not an image or PDF). Any thread; blocks.
+std::optional<QImage> make(const QString& path, QSize pixelSize);
+
+} // namespace FilePreview
+
+class AttachmentThumbnails {
+public:
+    static constexpr int kCountLimit = 100;
+    static constexpr const char* kMissingPrefix = "附件文件不存在：";
+
+    AttachmentThumbnails();
+    ~AttachmentThumbnails();
+
+    // Shows the placeholder now and the preview when it is ready.
+    void load(const QUrl& url, ActionButton* button);
+    std::optional<QImage> cached(const QUrl& url);
+    std::size_t cachedCount() const { return m_cache.size(); }
+    // Waits for the previews already started (tests); their results are then
+    // posted to the main thread.
+    void drain() { m_queue.drain(); }
+
+private:
+    void store(const QUrl& url, const QImage& image);
+
+    using Order = std::list<QString>;
+    struct Entry {
+        QImage image;
+        Order::iterator position;
+    };
+    Order m_order; // most recently used first
+    std::unordered_map<QString, Entry> m_cache;
+    SerialQueue m_queue{"com.corvane.island.attachment-previews"};
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace corvane
