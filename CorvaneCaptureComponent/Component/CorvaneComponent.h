@@ -145,6 +145,9 @@ public:
     void removeCapture(const std::string& captureID);
     bool isOCRReady() const;
     std::vector<std::string> startupWarnings() const;
+    // The host snapshot's compact JSON, built under the store's lock; callable
+    // at any time, also while closing. Throws the builder's errors.
+    std::string hostSnapshot();
     // Material changes go through the host's assignment command; always throws.
     [[noreturn]] void assignMaterial(const std::string& captureID, const std::optional<std::string>& materialID);
 

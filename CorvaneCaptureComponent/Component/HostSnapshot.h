@@ -1,0 +1,114 @@
+#pragma once
+// The host snapshot: the one complete picture of the store that the host
+// application receives ("ready", "changed", "snapshot"). Written straight from
+// the store's state into a JsonWriter in the wire key order; absent optionals
+// are left out, never null. The bridge adds its contract keys afterwards.
+//
+// Everything here reads the store under its lock; the caller holds it for the
+// whole build so the snapshot is one consistent state. Main thread.
+
+#include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
+
+#include <QJsonObject>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace corvane {
+
+class JsonWriter;
+class TaskStore;
+
+namespace host_snapshot {
+
+inline constexpr std::int64_t kProtocolVersion = 2;
+inline constexpr const char* kSplitPendingTitle = "截图交付项待确认";
+inline constexpr const char* kVersionMissingIdentity = "附件版本投影缺少稳定身份";
+inline constexpr const char* kVersionAttachmentGone = "附件版本引用已不存在";
+
+struct Attachment {
+    std::string id;
+    std::string name;
+    std::string captureID;
+    std::string addedAt;
+    std::string ownerCaptureID;
+    bool isCapture = false;
+    bool isPastedScreenshot = false;
+    std::optional<std::string> batchID;
+    bool isFinal = false;
+
+    bool operator==(const Attachment&) const = default;
+    void writeJson(JsonWriter& w) const;
+};
+
+struct AttachmentBatch {
+    std::string id;
+    std::string name;
+    std::int64_t sequence = 0;
+    std::int64_t firstCaptureAt = 0;
+    std::int64_t lastCaptureAt = 0;
+    std::string anchorCaptureID;
+    std::vector<std::string> captureIDs;
+    std::vector<Attachment> attachments;
+
+    bool operator==(const AttachmentBatch&) const = default;
+    void writeJson(JsonWriter& w) const;
+};
+
+struct AttachmentPresentation {
+    std::vector<Attachment> attachments;   // every attachment of the record's batches
+    std::vector<AttachmentBatch> batches;  // the group's versions that concern the capture
+};
+
+// The attachment versions of a capture's task group, as the task payload lists
+// them (dictionaries with id, name, sequence, firstCaptureAt, lastCaptureAt,
+// anchorCaptureID, captureIDs, attachments).
+using VersionSource = std::function<std::vector<QJsonObject>(const TaskStore&, const TaskRecord&)>;
+
+// Projects one capture's attachments against its group's versions. Throws
+// TaskStoreError::invalidRecord with the id when the store has no such record,
+// and with the texts above for a version without its stable fields or one that
+// names an attachment the capture no longer has. Caller holds the store's lock.
+AttachmentPresentation attachmentPresentation(const TaskStore& store, const std::string& id,
+                                              const std::vector<QJsonObject>& versions);
+
+struct Inputs {
+    std::string componentVersion;
+    std::vector<std::string> warnings;
+    bool ocrReady = false;
+    VersionSource versions; // empty: no versions
+};
+
+// Writes the whole snapshot object. Throws what the attachment projection and
+// the rule scripts throw; nothing is written to the store.
+void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs);
+// The compact bytes of write(), keys in declaration order, "/" escaped as the
+// platform encoder does.
+std::string encode(const TaskStore& store, const Inputs& inputs);
+
+// The rounds of the record's deliverable over the records of its task group.
+std::int64_t taskRoundCount(const TaskStore& store, const TaskRecord& record);
+
+} // namespace host_snapshot
+
+// The host's own titles and requester names of captures, from its context.
+struct HostTaskPresentation {
+    std::map<std::string, std::string> titles;
+    std::map<std::string, std::string> requesters;
+
+    HostTaskPresentation() = default;
+    // "titles" and "requesters" when each is a map of texts to texts, else empty.
+    explicit HostTaskPresentation(const QVariantMap& context);
+    // The pair with the capture's host entries in place of each given value, where present.
+    std::pair<std::string, std::string> source(const std::optional<std::string>& captureID, std::string title,
+                                               std::string requester) const;
+};
+
+} // namespace corvane

@@ -1,0 +1,566 @@
+#include "CorvaneCaptureComponent/Component/HostSnapshot.h"
+
+#include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
+#include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreActivity.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreOrdering.h"
+
+#include "platform/JsonWriter.h"
+#include "platform/Text.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <set>
+
+namespace corvane::host_snapshot {
+
+namespace {
+
+void writeTexts(JsonWriter& w, const std::vector<std::string>& texts)
+{
+    w.beginArray();
+    for (const std::string& text : texts)
+        w.value(text);
+    w.endArray();
+}
+
+template <typename Record>
+void writeRecords(JsonWriter& w, const std::vector<Record>& records)
+{
+    w.beginArray();
+    for (const Record& record : records)
+        record.writeJson(w);
+    w.endArray();
+}
+
+template <typename T>
+const T* entry(const std::optional<std::map<std::string, T>>& map, const std::string& key)
+{
+    if (!map)
+        return nullptr;
+    auto it = map->find(key);
+    return it == map->end() ? nullptr : &it->second;
+}
+
+// Native id -> host id. A native id named twice keeps the first host id in key
+// order, so the result does not depend on anything but the stored map.
+std::map<std::string, std::string> inverse(const std::optional<std::map<std::string, std::string>>& hostMap)
+{
+    std::map<std::string, std::string> out;
+    if (hostMap) {
+        for (const auto& [hostID, nativeID] : *hostMap)
+            out.emplace(nativeID, hostID);
+    }
+    return out;
+}
+
+// Strict reads of a version dictionary: integers must be whole JSON numbers.
+bool readInteger(const QJsonObject& object, const char* key, std::int64_t& out)
+{
+    const QJsonValue v = object.value(QLatin1String(key));
+    if (!v.isDouble())
+        return false;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 9.007199254740992e15)
+        return false;
+    out = static_cast<std::int64_t>(d);
+    return true;
+}
+
+bool readText(const QJsonObject& object, const char* key, std::string& out)
+{
+    const QJsonValue v = object.value(QLatin1String(key));
+    if (!v.isString())
+        return false;
+    out = v.toString().toStdString();
+    return true;
+}
+
+bool readTexts(const QJsonObject& object, const char* key, std::vector<std::string>& out)
+{
+    const QJsonValue v = object.value(QLatin1String(key));
+    if (!v.isArray())
+        return false;
+    for (const QJsonValue& item : v.toArray()) {
+        if (!item.isString())
+            return false;
+        out.push_back(item.toString().toStdString());
+    }
+    return true;
+}
+
+Attachment projected(const TaskAttachment& stored, const std::string& captureID, const std::string* originalID)
+{
+    Attachment a;
+    a.id = stored.id;
+    a.name = stored.name;
+    a.captureID = captureID;
+    a.addedAt = stored.addedAt;
+    a.ownerCaptureID = captureID;
+    a.isCapture = originalID && *originalID == stored.id;
+    a.isPastedScreenshot = stored.isPastedScreenshot.value_or(false);
+    return a;
+}
+
+std::vector<const TaskRecord*> allRecords(const AssignmentState& state)
+{
+    std::vector<const TaskRecord*> out;
+    out.reserve(state.records.size());
+    for (const auto& [id, record] : state.records)
+        out.push_back(&record);
+    return out;
+}
+
+const VeskRequester* catalogRequester(const AssignmentCatalog& catalog, const std::optional<std::string>& id)
+{
+    if (!id)
+        return nullptr;
+    for (const VeskRequester& requester : catalog.requesters) {
+        if (requester.id == *id)
+            return &requester;
+    }
+    return nullptr;
+}
+
+void writeCapture(JsonWriter& w, const AssignmentState& state, const TaskRecord& r,
+                  const AttachmentPresentation& files)
+{
+    const std::optional<CaptureAssignment>& a = r.assignment;
+    const VeskRequester* requester = a ? catalogRequester(state.catalog, a->requesterID) : nullptr;
+
+    w.beginObject();
+    w.field("id", r.id);
+    if (a && a->materialID)
+        w.field("materialID", *a->materialID);
+    if (a && a->projectID)
+        w.field("projectID", *a->projectID);
+    w.field("taskGroupID", r.taskGroupKey());
+    const bool titleLocked = a && a->hasLock("title");
+    w.field("title", r.pendingOCRSplit && !titleLocked ? std::string(kSplitPendingTitle) : TaskRecord::summary(r.title));
+    w.field("requester", requester ? requester->displayName : r.requester);
+    w.field("brief", r.brief);
+    w.field("size", r.size);
+    w.field("capturedAt", a ? a->capturedAt : std::int64_t{0});
+    w.field("captureSeq", a ? a->captureSeq : std::int64_t{0});
+    w.field("updatedAt", r.updatedAt);
+    w.field("due", r.deadlineDate.empty() ? std::string()
+                   : r.deadlineTime.empty() ? r.deadlineDate
+                                            : r.deadlineDate + "T" + r.deadlineTime);
+    w.field("dueExplicit", a && (a->hasLock("deadlineDate") || a->hasLock("deadlineTime")));
+    w.field("priority", r.priority);
+    w.field("status", r.status);
+    w.field("ocrStatus", r.ocrStatus);
+    if (r.workflowStatusRevision)
+        w.field("workflowStatusRevision", *r.workflowStatusRevision);
+    if (r.workflowStatusChangedAt)
+        w.field("workflowStatusChangedAt", *r.workflowStatusChangedAt);
+    w.key("attachments");
+    writeRecords(w, files.attachments);
+    if (r.originalAttachmentID)
+        w.field("originalAttachmentID", *r.originalAttachmentID);
+    else if (!r.batches.empty() && !r.batches.front().attachments.empty())
+        w.field("originalAttachmentID", r.batches.front().attachments.front().id);
+    w.key("attachmentBatches");
+    writeRecords(w, files.batches);
+    std::string sourceProject;
+    if (a) {
+        if (a->sourceProject)
+            sourceProject = a->sourceProject->projectID.value_or("");
+        else
+            sourceProject = a->projectID.value_or("");
+    }
+    w.field("sourceProjectID", sourceProject);
+    w.field("requesterID", a ? a->requesterID.value_or("") : std::string());
+    w.field("requesterSource", requester ? requester->source : std::string());
+    if (a && a->matchAudit) {
+        w.key("matchAudit");
+        a->matchAudit->writeJson(w);
+    }
+    w.field("realDemand", a && a->realDemand.value_or(false) && !trimWhitespaceAndNewlines(r.brief).empty());
+    if (a && a->forceNewRound)
+        w.field("forceNewRound", *a->forceNewRound);
+    if (a && a->splitSourceCaptureID)
+        w.field("splitSourceCaptureID", *a->splitSourceCaptureID);
+    if (a && a->splitCaptureIDs) {
+        w.key("splitCaptureIDs");
+        writeTexts(w, *a->splitCaptureIDs);
+    }
+    if (a && a->splitIndex)
+        w.field("splitIndex", *a->splitIndex);
+    if (r.captureCorrectionID)
+        w.field("captureCorrectionID", *r.captureCorrectionID);
+    w.endObject();
+}
+
+} // namespace
+
+void Attachment::writeJson(JsonWriter& w) const
+{
+    w.beginObject();
+    w.field("id", id);
+    w.field("name", name);
+    w.field("captureID", captureID);
+    w.field("addedAt", addedAt);
+    w.field("ownerCaptureID", ownerCaptureID);
+    w.field("isCapture", isCapture);
+    w.field("isPastedScreenshot", isPastedScreenshot);
+    if (batchID)
+        w.field("batchID", *batchID);
+    w.field("isFinal", isFinal);
+    w.endObject();
+}
+
+void AttachmentBatch::writeJson(JsonWriter& w) const
+{
+    w.beginObject();
+    w.field("id", id);
+    w.field("name", name);
+    w.field("sequence", sequence);
+    w.field("firstCaptureAt", firstCaptureAt);
+    w.field("lastCaptureAt", lastCaptureAt);
+    w.field("anchorCaptureID", anchorCaptureID);
+    w.key("captureIDs");
+    writeTexts(w, captureIDs);
+    w.key("attachments");
+    writeRecords(w, attachments);
+    w.endObject();
+}
+
+AttachmentPresentation attachmentPresentation(const TaskStore& store, const std::string& id,
+                                              const std::vector<QJsonObject>& versions)
+{
+    std::lock_guard lock(store.lock());
+    const AssignmentState& state = store.state();
+    auto found = state.records.find(id);
+    if (found == state.records.end())
+        throw TaskStoreError::invalidRecord(id);
+    const TaskRecord& record = found->second;
+
+    const TaskAttachment* original = record.originalAttachment();
+    const std::string* originalID = original ? &original->id : nullptr;
+    // First occurrence wins for a repeated attachment id.
+    std::map<std::string, const TaskAttachment*> byID;
+    std::vector<const TaskAttachment*> flat;
+    for (const TaskBatch& batch : record.batches) {
+        for (const TaskAttachment& attachment : batch.attachments) {
+            flat.push_back(&attachment);
+            byID.emplace(attachment.id, &attachment);
+        }
+    }
+
+    AttachmentPresentation out;
+    std::map<std::string, std::pair<std::string, bool>> placement;
+    for (const QJsonObject& version : versions) {
+        AttachmentBatch batch;
+        const QJsonValue listed = version.value(QLatin1String("attachments"));
+        if (!readText(version, "id", batch.id) || !readText(version, "name", batch.name)
+            || !readInteger(version, "sequence", batch.sequence)
+            || !readInteger(version, "firstCaptureAt", batch.firstCaptureAt)
+            || !readInteger(version, "lastCaptureAt", batch.lastCaptureAt)
+            || !readText(version, "anchorCaptureID", batch.anchorCaptureID)
+            || !readTexts(version, "captureIDs", batch.captureIDs) || !listed.isArray())
+            throw TaskStoreError::invalidRecord(kVersionMissingIdentity);
+        for (const QJsonValue& item : listed.toArray()) {
+            if (!item.isObject())
+                throw TaskStoreError::invalidRecord(kVersionMissingIdentity);
+            const QJsonObject entry = item.toObject();
+            const QJsonValue owner = entry.value(QLatin1String("ownerCaptureID"));
+            if (!owner.isString() || owner.toString().toStdString() != id)
+                continue;
+            const QJsonValue attachmentID = entry.value(QLatin1String("id"));
+            auto stored = attachmentID.isString() ? byID.find(attachmentID.toString().toStdString()) : byID.end();
+            if (stored == byID.end())
+                throw TaskStoreError::invalidRecord(kVersionAttachmentGone);
+            const QJsonValue finalMark = entry.value(QLatin1String("isFinal"));
+            const bool isFinal = finalMark.isBool() && finalMark.toBool();
+            placement[stored->first] = {batch.id, isFinal};
+            Attachment a = projected(*stored->second, id, originalID);
+            a.batchID = batch.id;
+            a.isFinal = isFinal;
+            batch.attachments.push_back(std::move(a));
+        }
+        const bool concerns = !batch.attachments.empty() || batch.anchorCaptureID == id
+            || std::find(batch.captureIDs.begin(), batch.captureIDs.end(), id) != batch.captureIDs.end();
+        if (concerns)
+            out.batches.push_back(std::move(batch));
+    }
+    for (const TaskAttachment* stored : flat) {
+        Attachment a = projected(*stored, id, originalID);
+        if (auto p = placement.find(stored->id); p != placement.end()) {
+            a.batchID = p->second.first;
+            a.isFinal = p->second.second;
+        }
+        out.attachments.push_back(std::move(a));
+    }
+    return out;
+}
+
+std::int64_t taskRoundCount(const TaskStore& store, const TaskRecord& record)
+{
+    if (!record.assignment || !record.assignment->materialID)
+        return 0; // the rounds rule only counts records carrying the deliverable
+    const AssignmentState& state = store.state();
+    const std::string key = record.taskGroupKey();
+    std::vector<const TaskRecord*> group;
+    for (const auto& [id, member] : state.records) {
+        if (member.taskGroupKey() == key)
+            group.push_back(&member);
+    }
+    return static_cast<std::int64_t>(AssignmentRules::rounds(group, *record.assignment->materialID).size());
+}
+
+void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs)
+{
+    std::lock_guard lock(store.lock());
+    const AssignmentState& state = store.state();
+    const AssignmentCatalog& catalog = state.catalog;
+    const std::vector<const TaskRecord*> records = allRecords(state);
+    const std::vector<const TaskRecord*> ordered = store_order::taskOrder(state);
+
+    // Everything that can fail is computed before the first byte is written.
+    std::vector<AttachmentPresentation> files;
+    files.reserve(ordered.size());
+    for (const TaskRecord* record : ordered) {
+        std::vector<QJsonObject> versions;
+        if (inputs.versions)
+            versions = inputs.versions(store, *record);
+        files.push_back(attachmentPresentation(store, record->id, versions));
+    }
+    std::map<std::string, std::set<std::string>> requestersByMaterial;
+    if (!catalog.materials.empty()) {
+        for (const VeskRelation& relation : AssignmentRules::relations(records, catalog)) {
+            if (relation.materialID)
+                requestersByMaterial[*relation.materialID].insert(relation.requesterID);
+        }
+    }
+    // The rounds rule sees only the records carrying the deliverable, so a
+    // group and a deliverable that hand it the same records (the usual case: a
+    // group per deliverable) share one evaluation of the script.
+    std::map<std::pair<std::string, std::vector<const TaskRecord*>>, std::int64_t> roundsMemo;
+    auto roundCount = [&](const std::vector<const TaskRecord*>& candidates, const std::string& materialID) {
+        std::vector<const TaskRecord*> carrying;
+        for (const TaskRecord* record : candidates) {
+            if (record->assignment && record->assignment->materialID == materialID)
+                carrying.push_back(record);
+        }
+        auto key = std::make_pair(materialID, std::move(carrying));
+        if (auto it = roundsMemo.find(key); it != roundsMemo.end())
+            return it->second;
+        const auto count = static_cast<std::int64_t>(AssignmentRules::rounds(key.second, materialID).size());
+        roundsMemo.emplace(std::move(key), count);
+        return count;
+    };
+    // Groups gathered once; each counted from its first record in task order
+    // (the newest capture of the group).
+    std::map<std::string, std::vector<const TaskRecord*>> groups;
+    for (const auto& [id, record] : state.records)
+        groups[record.taskGroupKey()].push_back(&record);
+    std::map<std::string, std::int64_t> taskRounds;
+    for (const TaskRecord* record : ordered) {
+        std::string key = record->taskGroupKey();
+        if (taskRounds.contains(key))
+            continue;
+        std::int64_t count = 0;
+        if (record->assignment && record->assignment->materialID)
+            count = roundCount(groups[key], *record->assignment->materialID);
+        taskRounds.emplace(std::move(key), count);
+    }
+    // A repeated material id keeps its first count.
+    std::map<std::string, std::int64_t> materialRounds;
+    for (const VeskMaterial& material : catalog.materials) {
+        if (!materialRounds.contains(material.id))
+            materialRounds.emplace(material.id, roundCount(records, material.id));
+    }
+    static const std::map<std::string, std::int64_t> kNoUsage;
+    const CatalogDisplayUsage::Usage usage =
+        CatalogDisplayUsage::presentation(state.records, state.catalogTaskUsageAt ? *state.catalogTaskUsageAt : kNoUsage);
+    const std::map<std::string, std::string> hostProjects = inverse(state.hostProjects);
+    const std::map<std::string, std::string> hostMaterials = inverse(state.hostMaterials);
+
+    w.beginObject();
+    if (state.hostCatalogAck && !store.durabilityPending()) {
+        w.key("catalogAck");
+        state.hostCatalogAck->writeJson(w);
+    }
+    w.field("storeID", state.storeID.value_or(""));
+    w.field("revision", state.snapshotRevision.value_or(0));
+    w.field("protocolVersion", kProtocolVersion);
+    w.field("componentVersion", inputs.componentVersion);
+
+    w.key("projects");
+    w.beginArray();
+    for (const VeskProject& p : catalog.projects) {
+        const std::string key = "project:" + p.id;
+        w.beginObject();
+        w.field("id", p.id);
+        if (auto host = hostProjects.find(p.id); host != hostProjects.end())
+            w.field("hostID", host->second);
+        w.field("name", p.name);
+        w.field("available", p.available);
+        const std::int64_t* nameVersion = entry(state.catalogNameVersions, key);
+        w.field("nameVersion", nameVersion ? *nameVersion : std::int64_t{1});
+        if (const CatalogNameReceipt* receipt = entry(state.catalogNameReceipts, key)) {
+            w.key("nameReceipt");
+            receipt->writeJson(w);
+        }
+        if (p.createdAt)
+            w.field("createdAt", *p.createdAt);
+        if (auto used = usage.projects.find(p.id); used != usage.projects.end() && used->second > 0)
+            w.field("lastTaskUseAt", used->second);
+        w.endObject();
+    }
+    w.endArray();
+
+    w.key("materials");
+    w.beginArray();
+    for (const VeskMaterial& m : catalog.materials) {
+        const std::string key = "material:" + m.id;
+        w.beginObject();
+        w.field("id", m.id);
+        if (auto host = hostMaterials.find(m.id); host != hostMaterials.end())
+            w.field("hostID", host->second);
+        w.field("projectID", m.projectID);
+        w.field("name", m.name);
+        w.field("available", m.available);
+        w.field("completed", m.completed);
+        if (m.createdAt)
+            w.field("createdAt", *m.createdAt);
+        if (m.needsReview)
+            w.field("needsReview", *m.needsReview);
+        if (m.creationOrigin) {
+            w.key("creationOrigin");
+            m.creationOrigin->writeJson(w);
+        }
+        const std::int64_t* nameVersion = entry(state.catalogNameVersions, key);
+        w.field("nameVersion", nameVersion ? *nameVersion : std::int64_t{1});
+        if (const CatalogNameReceipt* receipt = entry(state.catalogNameReceipts, key)) {
+            w.key("nameReceipt");
+            receipt->writeJson(w);
+        }
+        w.key("requesterIDs");
+        w.beginArray();
+        if (auto linked = requestersByMaterial.find(m.id); linked != requestersByMaterial.end()) {
+            for (const std::string& requesterID : linked->second)
+                w.value(requesterID);
+        }
+        w.endArray();
+        w.endObject();
+    }
+    w.endArray();
+
+    w.key("captures");
+    w.beginArray();
+    for (std::size_t i = 0; i < ordered.size(); ++i)
+        writeCapture(w, state, *ordered[i], files[i]);
+    w.endArray();
+
+    w.key("deletedMaterials");
+    w.beginArray();
+    if (state.deletedMaterials) {
+        for (const DeletedMaterial& deleted : *state.deletedMaterials)
+            deleted.writeJson(w);
+    }
+    w.endArray();
+
+    w.key("taskRoundCounts");
+    w.beginObject();
+    for (const auto& [key, count] : taskRounds)
+        w.field(key, count);
+    w.endObject();
+
+    w.key("roundCounts");
+    w.beginObject();
+    for (const auto& [id, count] : materialRounds)
+        w.field(id, count);
+    w.endObject();
+
+    w.key("warnings");
+    writeTexts(w, inputs.warnings);
+    w.field("ocrReady", inputs.ocrReady);
+
+    w.key("requesters");
+    w.beginArray();
+    for (const VeskRequester& requester : catalog.requesters) {
+        w.beginObject();
+        w.field("id", requester.id);
+        w.field("displayName", requester.displayName);
+        w.field("source", requester.source);
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+}
+
+std::string encode(const TaskStore& store, const Inputs& inputs)
+{
+    std::string out;
+    JsonWriter w(out);
+    write(w, store, inputs);
+    return out;
+}
+
+} // namespace corvane::host_snapshot
+
+namespace corvane {
+
+namespace {
+
+std::map<std::string, std::string> textMap(const QVariant& value)
+{
+    std::map<std::string, std::string> out;
+    if (value.typeId() != QMetaType::QVariantMap)
+        return out;
+    const QVariantMap map = value.toMap();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (it.value().typeId() != QMetaType::QString)
+            return {};
+        out.emplace(it.key().toStdString(), it.value().toString().toStdString());
+    }
+    return out;
+}
+
+} // namespace
+
+HostTaskPresentation::HostTaskPresentation(const QVariantMap& context)
+    : titles(textMap(context.value(QStringLiteral("titles"))))
+    , requesters(textMap(context.value(QStringLiteral("requesters"))))
+{
+}
+
+std::pair<std::string, std::string> HostTaskPresentation::source(const std::optional<std::string>& captureID,
+                                                                 std::string title, std::string requester) const
+{
+    if (captureID) {
+        if (auto it = titles.find(*captureID); it != titles.end())
+            title = it->second;
+        if (auto it = requesters.find(*captureID); it != requesters.end())
+            requester = it->second;
+    }
+    return {std::move(title), std::move(requester)};
+}
+
+} // namespace corvane
+
+#include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
+#include "CorvaneCaptureComponent/Capture/OCRService.h"
+
+namespace corvane {
+
+std::string CorvaneComponent::hostSnapshot()
+{
+    requireMainThread();
+    std::lock_guard lock(m_store->lock());
+    host_snapshot::Inputs inputs;
+    inputs.componentVersion = version;
+    inputs.warnings = m_store->loadWarnings();
+    inputs.ocrReady = m_ocr->isReady();
+    return host_snapshot::encode(*m_store, inputs);
+}
+
+} // namespace corvane

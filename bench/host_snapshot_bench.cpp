@@ -1,0 +1,210 @@
+// The host snapshot built from a store of 1,000 and 10,000 tasks (100
+// deliverables, one task group each, so the rule scripts count real rounds),
+// beside the platform encoder writing the same document from memory. Prints
+// the ratio at the end. Runs in a temporary folder under TMPDIR.
+
+#include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
+#include "CorvaneCaptureComponent/Component/HostSnapshot.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "platform/Uuid.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaterials = 100;
+
+struct Fixture {
+    std::string root;
+    std::unique_ptr<TaskStore> store;
+};
+
+FileCalls& fileCalls()
+{
+    static FileCalls calls;
+    return calls;
+}
+
+Fixture& fixture(int tasks)
+{
+    static std::map<int, Fixture> fixtures;
+    Fixture& f = fixtures[tasks];
+    if (f.store)
+        return f;
+    const char* tmp = std::getenv("TMPDIR");
+    f.root = std::string(tmp && *tmp ? tmp : "/tmp") + "/corvane-bench-snapshot-" + std::to_string(tasks) + "-"
+        + std::to_string(::getpid());
+    fs::remove_all(f.root);
+    fs::create_directories(f.root);
+    f.store = std::make_unique<TaskStore>(f.root, std::make_unique<DurableFiles>(fileCalls()));
+    std::lock_guard guard(f.store->lock());
+    AssignmentState next = f.store->state();
+    VeskProject project = VeskProject::make("春季活动");
+    next.catalog.projects.push_back(project);
+    for (int m = 0; m < kMaterials; ++m)
+        next.catalog.materials.push_back(VeskMaterial::make(project.id, "交付项" + std::to_string(m)));
+    VeskRequester requester = VeskRequester::make("张三", "测试");
+    next.catalog.requesters.push_back(requester);
+    for (int i = 0; i < tasks; ++i) {
+        TaskRecord r;
+        r.id = newUuid();
+        r.title = "春季活动主视觉海报第" + std::to_string(i) + "版";
+        r.requester = "张三";
+        r.brief = "请把主标题换成新的活动口号，副标题保留，整体色调再明亮一些。";
+        r.size = "1080x1920";
+        r.deadlineDate = "2026-12-20";
+        r.deadlineTime = "18:00";
+        r.ocrStatus = ocr_status::kCompleted;
+        r.createdAt = r.updatedAt = "2026-12-14T13:29:27.123Z";
+        const std::string& material = next.catalog.materials[i % kMaterials].id;
+        r.taskGroupID = "material:" + material;
+        TaskBatch batch{newUuid(), kFirstBatchName, r.createdAt, {}};
+        batch.attachments.push_back({newUuid(), "capture.png", "attachments/capture.png", r.createdAt});
+        r.batches.push_back(batch);
+        const std::string folder = f.root + "/Tasks/" + r.id + "/attachments";
+        fs::create_directories(folder);
+        std::fclose(std::fopen((folder + "/capture.png").c_str(), "w"));
+        r.assignment = CaptureAssignment::forNewCapture(1'700'000'000'000 + i * 60'000LL, i + 1, 28800, false);
+        r.assignment->projectID = project.id;
+        r.assignment->materialID = material;
+        r.assignment->requesterID = requester.id;
+        const std::string id = r.id;
+        next.records.insert_or_assign(id, std::move(r));
+        next.sequence = i + 1;
+    }
+    f.store->commitState(std::move(next));
+    return f;
+}
+
+host_snapshot::Inputs inputs()
+{
+    host_snapshot::Inputs in;
+    in.componentVersion = "0.4.2";
+    in.ocrReady = true;
+    return in;
+}
+
+// The store and the rule engine built before timing starts.
+Fixture& warmed(int tasks)
+{
+    Fixture& f = fixture(tasks);
+    static std::map<int, bool> done;
+    if (!done[tasks]) {
+        benchmark::DoNotOptimize(host_snapshot::encode(*f.store, inputs()).size());
+        done[tasks] = true;
+    }
+    return f;
+}
+
+void BM_HostSnapshot(benchmark::State& state)
+{
+    Fixture& f = warmed(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string out = host_snapshot::encode(*f.store, inputs());
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+void BM_WriteSameBytes(benchmark::State& state)
+{
+    Fixture& f = fixture(static_cast<int>(state.range(0)));
+    const std::string snapshot = host_snapshot::encode(*f.store, inputs());
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(snapshot));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const QByteArray out = document.toJson(QJsonDocument::Compact);
+        bytes = static_cast<std::size_t>(out.size());
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+// Breakdown: the rule-script evaluations the snapshot makes.
+std::vector<const TaskRecord*> allRecords(const TaskStore& store)
+{
+    std::vector<const TaskRecord*> out;
+    for (const auto& [id, record] : store.state().records)
+        out.push_back(&record);
+    return out;
+}
+
+void BM_RelationsRule(benchmark::State& state)
+{
+    Fixture& f = warmed(static_cast<int>(state.range(0)));
+    const std::vector<const TaskRecord*> records = allRecords(*f.store);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AssignmentRules::relations(records, f.store->state().catalog).size());
+}
+
+void BM_RoundsRulePerMaterial(benchmark::State& state)
+{
+    Fixture& f = warmed(static_cast<int>(state.range(0)));
+    const std::vector<const TaskRecord*> records = allRecords(*f.store);
+    for (auto _ : state) {
+        for (const VeskMaterial& material : f.store->state().catalog.materials)
+            benchmark::DoNotOptimize(AssignmentRules::rounds(records, material.id).size());
+    }
+}
+
+BENCHMARK(BM_RelationsRule)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RoundsRulePerMaterial)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HostSnapshot)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteSameBytes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const std::string size : {"1000", "10000"}) {
+            auto x = m_times.find("BM_HostSnapshot/" + size + "/real_time");
+            auto y = m_times.find("BM_WriteSameBytes/" + size + "/real_time");
+            if (x != m_times.end() && y != m_times.end() && y->second > 0)
+                std::printf("snapshot / write same bytes at %5s tasks: %.2fx\n", size.c_str(), x->second / y->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+} // namespace corvane
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv); // the rule scripts' engine needs one
+    benchmark::Initialize(&argc, argv);
+    corvane::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const char* size : {"1000", "10000"})
+        std::filesystem::remove_all(std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp")
+                                    + "/corvane-bench-snapshot-" + size + "-" + std::to_string(::getpid()));
+    return 0;
+}
