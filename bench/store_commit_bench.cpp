@@ -80,7 +80,7 @@ Fixture& fixture(int tasks)
         fs::create_directories(folder);
         std::FILE* file = std::fopen((folder + "/capture.png").c_str(), "w");
         std::fclose(file);
-        next.records[r.id] = std::move(r);
+        next.records.insert_or_assign(r.id, std::move(r));
         next.sequence = i + 1;
     }
     f.store->commitState(std::move(next));
@@ -103,7 +103,7 @@ void BM_Commit(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         AssignmentState next = f.store->state(); // the caller's copy, not the commit's cost
-        next.records.at(marked).title = "改过的标题 " + std::to_string(++n);
+        { TaskRecord edited = next.records.at(marked); edited.title = "改过的标题 " + std::to_string(++n); next.records.insert_or_assign(edited.id, std::move(edited)); }
         state.ResumeTiming();
         f.store->commitState(std::move(next));
     }

@@ -58,4 +58,48 @@ MaterialAssignmentTarget MaterialAssignmentTarget::readJson(const JsonObjectRead
     return t;
 }
 
+namespace {
+// The record as it stands in JSON, the scope still a text.
+struct MaterialAssignmentTargetText {
+    Text captureID;
+    Text taskGroupID;
+    std::optional<Text> hostTaskID;
+    std::set<std::string> captureIDs;
+    Sequences manualRelationSequences;
+    Text originalGroup;
+    Text scope;
+    Text operationID;
+    Sequences relationSequences;
+};
+constexpr auto kMaterialAssignmentTargetFields = json::fields(
+    json::member("captureID", &MaterialAssignmentTargetText::captureID),
+    json::member("taskGroupID", &MaterialAssignmentTargetText::taskGroupID),
+    json::member("hostTaskID", &MaterialAssignmentTargetText::hostTaskID),
+    json::member("captureIDs", &MaterialAssignmentTargetText::captureIDs),
+    json::member("manualRelationSequences", &MaterialAssignmentTargetText::manualRelationSequences),
+    json::member("originalGroup", &MaterialAssignmentTargetText::originalGroup),
+    json::member("scope", &MaterialAssignmentTargetText::scope),
+    json::member("operationID", &MaterialAssignmentTargetText::operationID),
+    json::member("relationSequences", &MaterialAssignmentTargetText::relationSequences));
+} // namespace
+
+MaterialAssignmentTarget MaterialAssignmentTarget::readJson(JsonCursor& r)
+{
+    MaterialAssignmentTargetText text = json::readObject<MaterialAssignmentTargetText>(r, kMaterialAssignmentTargetFields);
+    const auto scope = materialAssignmentScopeFromText(text.scope);
+    if (!scope)
+        json_stream::failMember(r, "scope", "must be \"task\" or \"capture\"");
+    MaterialAssignmentTarget t;
+    t.captureID = std::move(text.captureID);
+    t.taskGroupID = std::move(text.taskGroupID);
+    t.hostTaskID = std::move(text.hostTaskID);
+    t.captureIDs = std::move(text.captureIDs);
+    t.manualRelationSequences = std::move(text.manualRelationSequences);
+    t.originalGroup = std::move(text.originalGroup);
+    t.scope = *scope;
+    t.operationID = std::move(text.operationID);
+    t.relationSequences = std::move(text.relationSequences);
+    return t;
+}
+
 } // namespace corvane

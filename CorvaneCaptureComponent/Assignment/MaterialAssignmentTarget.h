@@ -34,6 +34,7 @@ struct MaterialAssignmentTarget {
     bool operator==(const MaterialAssignmentTarget&) const = default;
     void writeJson(JsonWriter& w) const;
     static MaterialAssignmentTarget readJson(const JsonObjectReader& r);
+    static MaterialAssignmentTarget readJson(JsonCursor& r);
 };
 
 } // namespace corvane

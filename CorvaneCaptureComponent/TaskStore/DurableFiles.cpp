@@ -21,9 +21,9 @@ int FileCalls::openAt(int dirFd, const char* name, int flags, mode_t mode)
     return retryEintr([&] { return ::openat(dirFd, name, flags, mode); });
 }
 
-ssize_t FileCalls::write(int fd, const void* data, std::size_t size)
+ssize_t FileCalls::write(int fd, const struct iovec* pieces, int count)
 {
-    return ::write(fd, data, size);
+    return ::writev(fd, pieces, count);
 }
 
 int FileCalls::fsyncFile(int fd)
@@ -148,12 +148,28 @@ void DurableFiles::check(const std::string& item, const std::string& root) const
     }
 }
 
-void DurableFiles::writeScratch(int fd, std::string_view content, const std::string& scratch) const
+void DurableFiles::writeScratch(int fd, std::span<const std::string_view> pieces, const std::string& scratch) const
 {
-    const char* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        const ssize_t n = m_calls.write(fd, data, left);
+    // Up to 1024 pieces per call (Linux's IOV_MAX); a short write resumes inside
+    // the piece it stopped in.
+    constexpr std::size_t kMaxPieces = 1024;
+    std::vector<struct iovec> batch;
+    std::size_t next = 0;       // first piece not yet in a batch
+    std::size_t skip = 0;       // bytes of pieces[next] already written
+    while (true) {
+        while (next < pieces.size() && pieces[next].size() == skip) {
+            ++next;
+            skip = 0;
+        }
+        if (next == pieces.size())
+            return;
+        batch.clear();
+        for (std::size_t i = next; i < pieces.size() && batch.size() < kMaxPieces; ++i) {
+            const std::size_t from = i == next ? skip : 0;
+            if (pieces[i].size() > from)
+                batch.push_back({const_cast<char*>(pieces[i].data() + from), pieces[i].size() - from});
+        }
+        const ssize_t n = m_calls.write(fd, batch.data(), static_cast<int>(batch.size()));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -161,12 +177,27 @@ void DurableFiles::writeScratch(int fd, std::string_view content, const std::str
         }
         if (n == 0)
             throw PosixError(EIO, "write", scratch);
-        data += n;
-        left -= static_cast<std::size_t>(n);
+        auto written = static_cast<std::size_t>(n);
+        while (written > 0) {
+            const std::size_t left = pieces[next].size() - skip;
+            if (written < left) {
+                skip += written;
+                break;
+            }
+            written -= left;
+            ++next;
+            skip = 0;
+        }
     }
 }
 
 void DurableFiles::replace(std::string_view content, const std::string& target, const std::string& root)
+{
+    replace(std::span<const std::string_view>(&content, 1), target, root);
+}
+
+void DurableFiles::replace(std::span<const std::string_view> pieces, const std::string& target,
+                           const std::string& root, Replaced* out)
 {
     check(target, root);
     const std::string targetPath = standardizedFilePath(target);
@@ -205,11 +236,13 @@ void DurableFiles::replace(std::string_view content, const std::string& target, 
     Step step = Step::Write;
     try {
         runHook(Step::Write, targetPath);
-        writeScratch(fd, content, scratch);
+        writeScratch(fd, pieces, scratch);
         step = Step::FileSync;
         runHook(Step::FileSync, scratch);
         if (m_calls.fsyncFile(fd) != 0)
             throw PosixError(errno, "fsync", scratch);
+        if (out && ::fstat(fd, &out->written) != 0)
+            throw PosixError(errno, "fstat", scratch);
         // Close before the rename and check it: a late write error reported by
         // close must keep the old file, not surface after the new one is in place.
         openFd = -1;
@@ -218,6 +251,12 @@ void DurableFiles::replace(std::string_view content, const std::string& target, 
         step = Step::Rename;
         runHook(Step::Rename, targetPath);
         check(targetPath, rootPath); // a component swapped for a link meanwhile
+        if (out) {
+            // Held across the rename: the last close of the old file is where the
+            // kernel drops its pages, and the caller does that on another thread.
+            out->previous.reset(m_calls.openAt(parent.fd.get(), leaf.c_str(),
+                                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
+        }
         if (m_calls.renameAt(parent.fd.get(), scratchLeaf.c_str(), parent.fd.get(), leaf.c_str()) != 0)
             throw PosixError(errno, "rename", scratch);
     } catch (...) {

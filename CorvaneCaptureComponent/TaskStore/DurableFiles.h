@@ -14,13 +14,17 @@
 // system calls throw PosixError; a replacement that fails once its scratch file
 // is open throws DurableFiles::Failure.
 
+#include "platform/Posix.h"
+
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/uio.h>
 
 #include <cstddef>
 #include <exception>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,7 +37,8 @@ class FileCalls {
 public:
     virtual ~FileCalls() = default;
     virtual int openAt(int dirFd, const char* name, int flags, mode_t mode);
-    virtual ssize_t write(int fd, const void* data, std::size_t size);
+    // A gathered write (writev): the pieces in order, possibly only in part.
+    virtual ssize_t write(int fd, const struct iovec* pieces, int count);
     virtual int fsyncFile(int fd);
     virtual int fsyncDirectory(int fd);
     virtual int close(int fd);
@@ -92,8 +97,22 @@ public:
     // or a regular file with one link. Missing components are accepted.
     void check(const std::string& item, const std::string& root) const;
 
+    // What a replacement leaves behind for its caller.
+    struct Replaced {
+        // The new file's identity, taken from the written scratch file after its
+        // flush (the rename keeps device, inode, size and modification time).
+        struct stat written {};
+        // The file that was replaced, still open so that the kernel frees its
+        // pages only when this is closed (by the caller, off its own thread).
+        UniqueFd previous;
+    };
+
     // Durably replaces (or creates) target with exactly content.
     void replace(std::string_view content, const std::string& target, const std::string& root);
+    // The same with content given as pieces, written in order without joining
+    // them; out (when given) receives the new file's identity and the old file.
+    void replace(std::span<const std::string_view> pieces, const std::string& target, const std::string& root,
+                 Replaced* out = nullptr);
 
     // Removes target's left-over scratch file, if any, then flushes its folder.
     void discardScratch(const std::string& target, const std::string& root);
@@ -120,7 +139,7 @@ public:
 
 private:
     void runHook(Step step, const std::string& path) const;
-    void writeScratch(int fd, std::string_view content, const std::string& scratch) const;
+    void writeScratch(int fd, std::span<const std::string_view> pieces, const std::string& scratch) const;
 
     FileCalls& m_calls;
 };

@@ -40,11 +40,11 @@ public:
             return -1;
         return FileCalls::openAt(dirFd, name, flags, mode);
     }
-    ssize_t write(int fd, const void* data, std::size_t size) override
+    ssize_t write(int fd, const struct iovec* pieces, int count) override
     {
         if (writeReturnsZero)
             return 0;
-        return fail("write") ? -1 : FileCalls::write(fd, data, size);
+        return fail("write") ? -1 : FileCalls::write(fd, pieces, count);
     }
     int fsyncFile(int fd) override { return fail("fsyncFile") ? -1 : FileCalls::fsyncFile(fd); }
     int fsyncDirectory(int fd) override { return fail("fsyncDirectory") ? -1 : FileCalls::fsyncDirectory(fd); }
