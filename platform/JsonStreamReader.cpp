@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace corvane {
@@ -225,12 +227,31 @@ namespace {
 
 void streamPadded(const simdjson::padded_string_view input, FunctionRef<void(JsonCursor&)> read)
 {
-    od::parser parser;
+    // One parser per thread, kept: its buffers are as large as the largest
+    // document read, and fresh memory costs more than the parse itself. A read
+    // that starts another one (never done today) gets a parser of its own.
+    thread_local od::parser shared;
+    thread_local bool sharedInUse = false;
+    std::optional<od::parser> own;
+    od::parser* parser = &shared;
+    if (sharedInUse)
+        parser = &own.emplace();
+    const bool tookShared = parser == &shared;
+    if (tookShared)
+        sharedInUse = true;
+    struct Release {
+        bool active;
+        ~Release()
+        {
+            if (active)
+                sharedInUse = false;
+        }
+    } release{tookShared};
     od::document document;
     auto fail = [](simdjson::error_code code) {
         throw JsonDecodeError(std::string(simdjson::error_message(code)));
     };
-    if (auto code = parser.iterate(input).get(document))
+    if (auto code = parser->iterate(input).get(document))
         fail(code);
     od::json_type type{};
     if (auto code = document.type().get(type))
@@ -265,30 +286,40 @@ void streamJsonFile(int fd, const std::string& pathForErrors, FunctionRef<void(J
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         throw PosixError(errno, "read", pathForErrors);
-    // Read in place into a buffer with the parser's padding; never initialised
-    // beyond what the file fills.
-    // One byte more than the file, so the read that finds its end needs no room.
-    std::size_t capacity = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + 1 + kStreamPadding;
-    std::unique_ptr<char[]> buffer(new char[capacity]);
-    std::size_t size = 0;
-    while (true) {
-        if (capacity - size < kStreamPadding + 1) {
-            // The file grew while being read: take what comes in a larger buffer.
-            std::unique_ptr<char[]> larger(new char[capacity * 2]);
-            std::copy(buffer.get(), buffer.get() + size, larger.get());
-            buffer = std::move(larger);
-            capacity *= 2;
+    // Read in place into a buffer with the parser's padding, kept per thread
+    // like the parser: a fresh 20 MB buffer costs more in page faults than the
+    // read. One byte more than the file, so the read that finds its end needs
+    // no room.
+    thread_local std::string shared;
+    thread_local bool sharedInUse = false;
+    std::string own;
+    const bool tookShared = !sharedInUse;
+    std::string& buffer = tookShared ? shared : own;
+    if (tookShared)
+        sharedInUse = true;
+    struct Release {
+        bool active;
+        ~Release()
+        {
+            if (active)
+                sharedInUse = false;
         }
+    } release{tookShared};
+    std::size_t size = 0;
+    buffer.resize(std::max(buffer.size(), static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1 + kStreamPadding));
+    while (true) {
+        if (buffer.size() - size < kStreamPadding + 1)
+            buffer.resize(buffer.size() * 2); // the file grew while being read
         const ssize_t n =
-            retryEintr([&] { return ::read(fd, buffer.get() + size, capacity - size - kStreamPadding); });
+            retryEintr([&] { return ::read(fd, buffer.data() + size, buffer.size() - size - kStreamPadding); });
         if (n < 0)
             throw PosixError(errno, "read", pathForErrors);
         if (n == 0)
             break;
         size += static_cast<std::size_t>(n);
     }
-    std::fill(buffer.get() + size, buffer.get() + size + kStreamPadding, '\0');
-    streamJson(std::string_view(buffer.get(), size), read, capacity);
+    std::fill(buffer.data() + size, buffer.data() + size + kStreamPadding, '\0');
+    streamJson(std::string_view(buffer.data(), size), read, buffer.size());
 }
 
 } // namespace corvane
