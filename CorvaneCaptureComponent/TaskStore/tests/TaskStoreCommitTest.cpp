@@ -65,6 +65,72 @@ TEST_F(TaskStoreCommitTest, UnchangedStateWritesNothing)
     EXPECT_EQ(readBytes(file()), bytes);
 }
 
+TEST_F(TaskStoreCommitTest, AnEqualCopyOfARecordWritesNothingAndKeepsItsEntry)
+{
+    TaskRecord r = makeRecord();
+    store->commit(r);
+    const auto entry = store->state().records.find(r.id).entry();
+    const ino_t inode = inodeOf(file());
+    AssignmentState next = copy();
+    next.records.insert_or_assign(r.id, store->state().records.at(r.id)); // a new entry, equal
+    store->commitState(std::move(next));
+    EXPECT_EQ(inodeOf(file()), inode);
+    EXPECT_EQ(store->state().records.find(r.id).entry(), entry) << "the committed entry stays";
+
+    // Beside a changed record the unchanged one is still the same entry.
+    TaskRecord other = makeRecord();
+    next = copy();
+    next.records.insert_or_assign(other.id, other);
+    store->commitState(std::move(next));
+    EXPECT_NE(inodeOf(file()), inode);
+    EXPECT_EQ(store->state().records.find(r.id).entry(), entry);
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->state()));
+}
+
+TEST_F(TaskStoreCommitTest, ACatalogChangeChecksTheUnchangedRecordsToo)
+{
+    AssignmentState next = copy();
+    VeskProject p = VeskProject::make("春季活动");
+    VeskMaterial m = VeskMaterial::make(p.id, "海报");
+    next.catalog.projects.push_back(p);
+    next.catalog.materials.push_back(m);
+    TaskRecord r = makeRecord();
+    r.assignment->projectID = p.id;
+    r.assignment->materialID = m.id;
+    next.records.insert_or_assign(r.id, r);
+    store->commitState(std::move(next));
+    const std::string bytes = readBytes(file());
+
+    next = copy();
+    next.catalog.materials.clear(); // the record, unchanged, still names the material
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->commitState(std::move(next)); }), kPrefix + "项目与物料组合不合法");
+    EXPECT_EQ(readBytes(file()), bytes);
+}
+
+TEST(TaskStoreCommitFromDisk, RecordsReadFromTheFileAreCheckedAtTheFirstWrite)
+{
+    TempDir dir;
+    // A file as a store wrote it (stamped, so opening changes nothing), with a
+    // record that has lost its assignment.
+    {
+        auto store = store_test::openStore(dir.path());
+        std::lock_guard guard(store->lock());
+        store->commit(makeRecord());
+    }
+    AssignmentState damaged = decodeStateFile(readBytes(dir / "assignment-state.json"));
+    TaskRecord r = damaged.records.begin()->second;
+    r.assignment.reset();
+    damaged.records.insert_or_assign(r.id, r);
+    writeBytes(dir / "assignment-state.json", encodeStateFile(damaged));
+
+    auto store = store_test::openStore(dir.path());
+    std::lock_guard guard(store->lock());
+    AssignmentState next = store->state();
+    TaskRecord added = makeRecord();
+    next.records.insert_or_assign(added.id, added);
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->commitState(std::move(next)); }), kPrefix + "截图缺少时间与归属状态");
+}
+
 TEST_F(TaskStoreCommitTest, StampsRevisionStoreAndFieldVersions)
 {
     const std::string storeID = *store->state().storeID;
