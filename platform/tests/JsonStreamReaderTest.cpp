@@ -98,6 +98,7 @@ struct Row {
     bool decodes;
     const char* error = nullptr; // the streamed error text, when it is to be exact
     bool documentWordsItAlike = true; // the field-table wording, not JsonObjectReader's
+    bool documentAcceptsIt = false;
 };
 
 TEST(JsonStreamReaderTest, FollowsTheDocumentReaderRules)
@@ -130,6 +131,9 @@ TEST(JsonStreamReaderTest, FollowsTheDocumentReaderRules)
         {"damaged number in an unknown key", R"({"zz":[1,2x],"n":1})", false},
         {"trailing comma", R"({"n":1,})", false},
         {"invalid UTF-8", "{\"s\":\"\xFF\"}", false},
+        // Not Unicode text: refused, where the document reader lets it through
+        // as a replacement character.
+        {"lone surrogate", R"({"s":"\ud800"})", false, nullptr, true, true},
         {"empty", "", false},
         {"array at top", "[1]", false, "top level is not an object"},
         {"text at top", "\"x\"", false, "top level is not an object", false},
@@ -141,7 +145,7 @@ TEST(JsonStreamReaderTest, FollowsTheDocumentReaderRules)
         const auto streamError = errorOf([&] { a = streamed(row.text); });
         const auto documentError = errorOf([&] { b = throughDocument(row.text); });
         EXPECT_EQ(a.has_value(), row.decodes) << streamError.value_or("");
-        EXPECT_EQ(b.has_value(), row.decodes) << documentError.value_or("");
+        EXPECT_EQ(b.has_value(), row.decodes || row.documentAcceptsIt) << documentError.value_or("");
         if (a && b)
             EXPECT_TRUE(*a == *b);
         if (row.error) {
