@@ -8,6 +8,8 @@
 // string, found a number"); integers must be integral and fit in 64 bits;
 // booleans are true or false. Values the caller skips (unknown keys) are still
 // checked to be well-formed, so a damaged document fails wherever the damage is.
+// One difference: a string escape that is not Unicode (a lone surrogate) fails
+// here, where the document reader turns it into a replacement character.
 //
 // Use: streamJson(bytes, fn) parses and calls fn with the top-level object;
 // fn reads it through the functions below, each taking the JsonCursor it was
