@@ -46,7 +46,7 @@ void TaskStore::removeAttachmentReference(const std::string& owner, const std::s
     auto found = state.records.find(owner);
     if (found == state.records.end())
         return;
-    TaskRecord& record = found->second;
+    TaskRecord record = found->second;
     bool listed = false;
     for (const TaskBatch& batch : record.batches)
         for (const TaskAttachment& attachment : batch.attachments)
@@ -62,6 +62,7 @@ void TaskStore::removeAttachmentReference(const std::string& owner, const std::s
         std::erase_if(batch.attachments, [&](const TaskAttachment& a) { return a.id == attachmentID; });
     }
     record.updatedAt = iso8601FromSeconds(m_clock->nowSeconds());
+    state.records.insert_or_assign(owner, std::move(record));
     if (state.attachmentVersionLayouts) {
         const std::string key = attachmentKey(owner, attachmentID);
         for (auto& [scope, layout] : *state.attachmentVersionLayouts) {
