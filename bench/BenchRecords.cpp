@@ -25,7 +25,7 @@ const std::string& stateFile(std::int64_t taskCount)
             TaskRecord record = samples::record(newUuid());
             record.assignment->captureSeq = i + 1;
             record.assignment->relationSeq = i + 1;
-            state.records.emplace(record.id, std::move(record));
+            state.records.insert_or_assign(record.id, std::move(record));
         }
         state.sequence = taskCount;
         file = encodeStateFile(state);

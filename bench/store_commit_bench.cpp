@@ -1,6 +1,8 @@
-// A whole-state commit against writing+fsyncing the same bytes raw, and opening
-// the store against reading+parsing the same file, at 1,000 and 10,000 tasks.
-// Prints the ratios at the end. Runs in a temporary folder under TMPDIR.
+// A whole-state commit (one changed record, and an unchanged state) against
+// writing+fsyncing the same bytes raw, opening the store against reading+parsing
+// the same file, and what a caller pays for its copy of the state, at 1,000 and
+// 10,000 tasks. Prints min and median of each and their ratios at the end (run
+// with --benchmark_repetitions=N for several runs). Runs under TMPDIR.
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "platform/Posix.h"
@@ -13,11 +15,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -86,7 +90,7 @@ Fixture& fixture(int tasks)
         fs::create_directories(folder);
         std::FILE* file = std::fopen((folder + "/capture.png").c_str(), "w");
         std::fclose(file);
-        next.records[r.id] = std::move(r);
+        next.records.insert_or_assign(r.id, std::move(r));
         next.sequence = i + 1;
     }
     f.store->commitState(std::move(next));
@@ -109,11 +113,21 @@ void BM_Commit(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         AssignmentState next = f.store->state(); // the caller's copy, not the commit's cost
-        next.records.at(marked).title = "改过的标题 " + std::to_string(++n);
+        { TaskRecord edited = next.records.at(marked); edited.title = "改过的标题 " + std::to_string(++n); next.records.insert_or_assign(edited.id, std::move(edited)); }
         state.ResumeTiming();
         f.store->commitState(std::move(next));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * stateBytes(f).size());
+}
+
+void BM_StateCopy(benchmark::State& state)
+{
+    Fixture& f = fixture(static_cast<int>(state.range(0)));
+    std::lock_guard guard(f.store->lock());
+    for (auto _ : state) {
+        AssignmentState next = f.store->state(); // copied and freed again, as a caller does
+        benchmark::DoNotOptimize(next.records.size());
+    }
 }
 
 void BM_CommitUnchanged(benchmark::State& state)
@@ -162,13 +176,29 @@ void BM_ReadParse(benchmark::State& state)
     }
 }
 
+// Reading and decoding the state file into records, alone (part of BM_Open).
+void BM_ReadDecode(benchmark::State& state)
+{
+    Fixture& f = fixture(static_cast<int>(state.range(0)));
+    const std::string path = f.root + "/assignment-state.json";
+    for (auto _ : state) {
+        UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        AssignmentState decoded = decodeStateFile(fd.get(), path);
+        benchmark::DoNotOptimize(decoded.records.size());
+    }
+}
+
 BENCHMARK(BM_Commit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawWriteFsync)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StateCopy)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_CommitUnchanged)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Open)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadDecode)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadParse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Collects each run's real time per iteration and prints the ratios.
+// Collects each run's real time per iteration (one per repetition) and prints
+// min and median of each, and the ratios of commit and open to their raw
+// counterparts by min and by median.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -176,28 +206,41 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                m_times[run.run_name.function_name + "/" + run.run_name.args].push_back(run.GetAdjustedRealTime());
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        std::printf("\n%-28s %6s %12s %12s\n", "measure", "runs", "min", "median");
+        for (auto& [name, times] : m_times) {
+            std::sort(times.begin(), times.end());
+            std::printf("%-28s %6zu %12.3f %12.3f\n", name.c_str(), times.size(), times.front(), median(times));
+        }
+        std::printf("\n");
         for (const char* size : {"1000", "10000"}) {
-            ratio("commit / raw write+fsync", "BM_Commit/", "BM_RawWriteFsync/", size);
+            ratio("commit (changed) / raw", "BM_Commit/", "BM_RawWriteFsync/", size);
+            ratio("commit (unchanged) / raw", "BM_CommitUnchanged/", "BM_RawWriteFsync/", size);
             ratio("open / read+parse", "BM_Open/", "BM_ReadParse/", size);
         }
     }
 
 private:
+    static double median(const std::vector<double>& sorted)
+    {
+        const std::size_t n = sorted.size();
+        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
     void ratio(const char* what, const std::string& a, const std::string& b, const std::string& size)
     {
-        const std::string suffix = size + "/real_time";
-        auto x = m_times.find(a + suffix);
-        auto y = m_times.find(b + suffix);
-        if (x != m_times.end() && y != m_times.end() && y->second > 0)
-            std::printf("%-26s at %5s tasks: %.2fx\n", what, size.c_str(), x->second / y->second);
+        auto x = m_times.find(a + size);
+        auto y = m_times.find(b + size);
+        if (x == m_times.end() || y == m_times.end() || y->second.front() <= 0)
+            return;
+        std::printf("%-26s at %5s tasks: %.2fx by min, %.2fx by median\n", what, size.c_str(),
+                    x->second.front() / y->second.front(), median(x->second) / median(y->second));
     }
-    std::map<std::string, double> m_times;
+    std::map<std::string, std::vector<double>> m_times; // sorted at the end
 };
 
 } // namespace

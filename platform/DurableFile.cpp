@@ -153,7 +153,8 @@ void writePieces(FileCalls& calls, int fd, std::span<const std::string_view> pie
 }
 
 void replaceThroughScratch(FileCalls& calls, const ScratchReplacement& where,
-                           std::span<const std::string_view> pieces, const DurableStepHook& beforeStep)
+                           std::span<const std::string_view> pieces, const DurableStepHook& beforeStep,
+                           ReplacedFile* out)
 {
     const std::string target = where.folderPath + "/" + where.targetName;
     const std::string scratch = where.folderPath + "/" + where.scratchName;
@@ -176,6 +177,8 @@ void replaceThroughScratch(FileCalls& calls, const ScratchReplacement& where,
         hook(DurableStep::FileSync, scratch);
         if (calls.fsyncFile(fd) != 0)
             throw PosixError(errno, "fsync", scratch);
+        if (out && ::fstat(fd, &out->written) != 0)
+            throw PosixError(errno, "fstat", scratch);
         // Close before the rename and check it: a late write error reported by
         // close must keep the old file, not surface after the new one is in place.
         openFd = -1;
@@ -183,6 +186,12 @@ void replaceThroughScratch(FileCalls& calls, const ScratchReplacement& where,
             throw PosixError(errno, "close", scratch);
         step = DurableStep::Rename;
         hook(DurableStep::Rename, target);
+        if (out) {
+            // Held across the rename: the last close of the old file is where the
+            // kernel drops its pages, and the caller does that on another thread.
+            out->previous.reset(calls.openAt(where.folderFd, where.targetName.c_str(),
+                                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
+        }
         if (calls.renameAt(where.folderFd, where.scratchName.c_str(), where.folderFd, where.targetName.c_str()) != 0)
             throw PosixError(errno, "rename", scratch);
     } catch (...) {

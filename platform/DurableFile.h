@@ -12,6 +12,9 @@
 //
 // Threads: no state besides the calls object; callers serialise their own use.
 
+#include "platform/Posix.h"
+
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/uio.h>
 
@@ -87,11 +90,24 @@ struct ScratchReplacement {
 // when a call writes nothing).
 void writePieces(FileCalls& calls, int fd, std::span<const std::string_view> pieces, const std::string& path);
 
+// What a replacement leaves behind for a caller that asks for it.
+struct ReplacedFile {
+    // The new file's identity, taken from the written scratch file after its
+    // flush (the rename keeps device, inode, size and modification time).
+    struct stat written {};
+    // The file that was replaced (invalid when there was none), still open so
+    // that the kernel frees its pages only when this is closed, which the
+    // caller may do off its own thread.
+    UniqueFd previous;
+};
+
 // Replaces the target with the concatenated pieces. Failing to create the
 // scratch file throws PosixError (nothing was changed); any later failure
-// throws DurableStepError with the step and the underlying error.
+// throws DurableStepError with the step and the underlying error. out, when
+// given, receives the new file's identity and the old file.
 void replaceThroughScratch(FileCalls& calls, const ScratchReplacement& where,
-                           std::span<const std::string_view> pieces, const DurableStepHook& beforeStep = {});
+                           std::span<const std::string_view> pieces, const DurableStepHook& beforeStep = {},
+                           ReplacedFile* out = nullptr);
 
 // Outcome of a replacement by path: error is 0 or errno; step names the failed
 // step; replaced says whether the new file took the old one's place.

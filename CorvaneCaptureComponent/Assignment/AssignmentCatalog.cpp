@@ -83,6 +83,11 @@ VocabularyCreation VocabularyCreation::readJson(const JsonObjectReader& r)
     return json::readObject<VocabularyCreation>(r, kVocabularyCreationFields);
 }
 
+VocabularyCreation VocabularyCreation::readJson(JsonCursor& r)
+{
+    return json::readObject<VocabularyCreation>(r, kVocabularyCreationFields);
+}
+
 // ---- VeskProject ----
 
 VeskProject VeskProject::make(std::string name, bool available)
@@ -114,6 +119,11 @@ void VeskProject::writeJson(JsonWriter& w) const
 }
 
 VeskProject VeskProject::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<VeskProject>(r, kVeskProjectFields);
+}
+
+VeskProject VeskProject::readJson(JsonCursor& r)
 {
     return json::readObject<VeskProject>(r, kVeskProjectFields);
 }
@@ -161,6 +171,11 @@ VeskMaterial VeskMaterial::readJson(const JsonObjectReader& r)
     return json::readObject<VeskMaterial>(r, kVeskMaterialFields);
 }
 
+VeskMaterial VeskMaterial::readJson(JsonCursor& r)
+{
+    return json::readObject<VeskMaterial>(r, kVeskMaterialFields);
+}
+
 // ---- VeskRequester ----
 
 VeskRequester VeskRequester::make(std::string displayName, std::string source)
@@ -195,6 +210,11 @@ VeskRequester VeskRequester::readJson(const JsonObjectReader& r)
     return json::readObject<VeskRequester>(r, kVeskRequesterFields);
 }
 
+VeskRequester VeskRequester::readJson(JsonCursor& r)
+{
+    return json::readObject<VeskRequester>(r, kVeskRequesterFields);
+}
+
 // ---- VeskRelation ----
 
 namespace {
@@ -219,6 +239,11 @@ void VeskRelation::writeJson(JsonWriter& w) const
 }
 
 VeskRelation VeskRelation::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<VeskRelation>(r, kVeskRelationFields);
+}
+
+VeskRelation VeskRelation::readJson(JsonCursor& r)
 {
     return json::readObject<VeskRelation>(r, kVeskRelationFields);
 }
@@ -278,6 +303,11 @@ void AssignmentCatalog::writeJson(JsonWriter& w) const
 }
 
 AssignmentCatalog AssignmentCatalog::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<AssignmentCatalog>(r, kAssignmentCatalogFields);
+}
+
+AssignmentCatalog AssignmentCatalog::readJson(JsonCursor& r)
 {
     return json::readObject<AssignmentCatalog>(r, kAssignmentCatalogFields);
 }

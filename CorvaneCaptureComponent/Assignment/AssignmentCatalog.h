@@ -40,6 +40,7 @@ struct VocabularyCreation {
     bool operator==(const VocabularyCreation& other) const;
     void writeJson(JsonWriter& w) const;
     static VocabularyCreation readJson(const JsonObjectReader& r);
+    static VocabularyCreation readJson(JsonCursor& r);
 };
 
 struct VeskProject {
@@ -54,6 +55,7 @@ struct VeskProject {
     bool operator==(const VeskProject& other) const;
     void writeJson(JsonWriter& w) const;
     static VeskProject readJson(const JsonObjectReader& r);
+    static VeskProject readJson(JsonCursor& r);
 };
 
 struct VeskMaterial {
@@ -76,6 +78,7 @@ struct VeskMaterial {
     bool operator==(const VeskMaterial& other) const;
     void writeJson(JsonWriter& w) const;
     static VeskMaterial readJson(const JsonObjectReader& r);
+    static VeskMaterial readJson(JsonCursor& r);
 };
 
 struct VeskRequester {
@@ -89,6 +92,7 @@ struct VeskRequester {
     bool operator==(const VeskRequester& other) const;
     void writeJson(JsonWriter& w) const;
     static VeskRequester readJson(const JsonObjectReader& r);
+    static VeskRequester readJson(JsonCursor& r);
 };
 
 struct VeskRelation {
@@ -103,6 +107,7 @@ struct VeskRelation {
     bool operator==(const VeskRelation& other) const;
     void writeJson(JsonWriter& w) const;
     static VeskRelation readJson(const JsonObjectReader& r);
+    static VeskRelation readJson(JsonCursor& r);
 };
 
 struct AssignmentCatalog {
@@ -122,6 +127,7 @@ struct AssignmentCatalog {
     bool operator==(const AssignmentCatalog& other) const;
     void writeJson(JsonWriter& w) const;
     static AssignmentCatalog readJson(const JsonObjectReader& r);
+    static AssignmentCatalog readJson(JsonCursor& r);
 };
 
 } // namespace corvane

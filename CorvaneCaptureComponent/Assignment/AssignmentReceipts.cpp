@@ -26,6 +26,11 @@ HostAssignmentReceipt HostAssignmentReceipt::readJson(const JsonObjectReader& r)
     return json::readObject<HostAssignmentReceipt>(r, kHostAssignmentReceiptFields);
 }
 
+HostAssignmentReceipt HostAssignmentReceipt::readJson(JsonCursor& r)
+{
+    return json::readObject<HostAssignmentReceipt>(r, kHostAssignmentReceiptFields);
+}
+
 // ---- CaptureMaterialAssignmentReceipt ----
 
 namespace {
@@ -41,6 +46,11 @@ void CaptureMaterialAssignmentReceipt::writeJson(JsonWriter& w) const
 }
 
 CaptureMaterialAssignmentReceipt CaptureMaterialAssignmentReceipt::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<CaptureMaterialAssignmentReceipt>(r, kCaptureMaterialAssignmentReceiptFields);
+}
+
+CaptureMaterialAssignmentReceipt CaptureMaterialAssignmentReceipt::readJson(JsonCursor& r)
 {
     return json::readObject<CaptureMaterialAssignmentReceipt>(r, kCaptureMaterialAssignmentReceiptFields);
 }
@@ -62,6 +72,11 @@ void HostMaterialCreationReceipt::writeJson(JsonWriter& w) const
 }
 
 HostMaterialCreationReceipt HostMaterialCreationReceipt::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<HostMaterialCreationReceipt>(r, kHostMaterialCreationReceiptFields);
+}
+
+HostMaterialCreationReceipt HostMaterialCreationReceipt::readJson(JsonCursor& r)
 {
     return json::readObject<HostMaterialCreationReceipt>(r, kHostMaterialCreationReceiptFields);
 }
@@ -100,6 +115,11 @@ CatalogMutationReceipt CatalogMutationReceipt::readJson(const JsonObjectReader& 
     return json::readObject<CatalogMutationReceipt>(r, kCatalogMutationReceiptFields);
 }
 
+CatalogMutationReceipt CatalogMutationReceipt::readJson(JsonCursor& r)
+{
+    return json::readObject<CatalogMutationReceipt>(r, kCatalogMutationReceiptFields);
+}
+
 // ---- WorkflowStatusBaseline ----
 
 namespace {
@@ -115,6 +135,11 @@ void WorkflowStatusBaseline::writeJson(JsonWriter& w) const
 }
 
 WorkflowStatusBaseline WorkflowStatusBaseline::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<WorkflowStatusBaseline>(r, kWorkflowStatusBaselineFields);
+}
+
+WorkflowStatusBaseline WorkflowStatusBaseline::readJson(JsonCursor& r)
 {
     return json::readObject<WorkflowStatusBaseline>(r, kWorkflowStatusBaselineFields);
 }
@@ -135,6 +160,11 @@ void CaptureWorkflowBaseline::writeJson(JsonWriter& w) const
 }
 
 CaptureWorkflowBaseline CaptureWorkflowBaseline::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<CaptureWorkflowBaseline>(r, kCaptureWorkflowBaselineFields);
+}
+
+CaptureWorkflowBaseline CaptureWorkflowBaseline::readJson(JsonCursor& r)
 {
     return json::readObject<CaptureWorkflowBaseline>(r, kCaptureWorkflowBaselineFields);
 }

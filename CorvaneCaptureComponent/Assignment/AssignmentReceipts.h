@@ -26,6 +26,7 @@ struct HostAssignmentReceipt {
     bool operator==(const HostAssignmentReceipt&) const = default;
     void writeJson(JsonWriter& w) const;
     static HostAssignmentReceipt readJson(const JsonObjectReader& r);
+    static HostAssignmentReceipt readJson(JsonCursor& r);
 };
 
 struct CaptureMaterialAssignmentReceipt {
@@ -36,6 +37,7 @@ struct CaptureMaterialAssignmentReceipt {
     bool operator==(const CaptureMaterialAssignmentReceipt&) const = default;
     void writeJson(JsonWriter& w) const;
     static CaptureMaterialAssignmentReceipt readJson(const JsonObjectReader& r);
+    static CaptureMaterialAssignmentReceipt readJson(JsonCursor& r);
 };
 
 struct HostMaterialCreationReceipt {
@@ -48,6 +50,7 @@ struct HostMaterialCreationReceipt {
     bool operator==(const HostMaterialCreationReceipt&) const = default;
     void writeJson(JsonWriter& w) const;
     static HostMaterialCreationReceipt readJson(const JsonObjectReader& r);
+    static HostMaterialCreationReceipt readJson(JsonCursor& r);
 };
 
 struct CatalogMutationReceipt {
@@ -61,6 +64,7 @@ struct CatalogMutationReceipt {
     bool operator==(const CatalogMutationReceipt&) const = default;
     void writeJson(JsonWriter& w) const;
     static CatalogMutationReceipt readJson(const JsonObjectReader& r);
+    static CatalogMutationReceipt readJson(JsonCursor& r);
 };
 
 struct WorkflowStatusBaseline {
@@ -71,6 +75,7 @@ struct WorkflowStatusBaseline {
     bool operator==(const WorkflowStatusBaseline&) const = default;
     void writeJson(JsonWriter& w) const;
     static WorkflowStatusBaseline readJson(const JsonObjectReader& r);
+    static WorkflowStatusBaseline readJson(JsonCursor& r);
 };
 
 struct CaptureWorkflowBaseline {
@@ -82,6 +87,7 @@ struct CaptureWorkflowBaseline {
     bool operator==(const CaptureWorkflowBaseline&) const = default;
     void writeJson(JsonWriter& w) const;
     static CaptureWorkflowBaseline readJson(const JsonObjectReader& r);
+    static CaptureWorkflowBaseline readJson(JsonCursor& r);
 };
 
 namespace HostCatalogPresentation {

@@ -59,6 +59,11 @@ AssignmentState AssignmentState::readJson(const JsonObjectReader& r)
     return json::readObject<AssignmentState>(r, kAssignmentStateFields);
 }
 
+AssignmentState AssignmentState::readJson(JsonCursor& r)
+{
+    return json::readObject<AssignmentState>(r, kAssignmentStateFields);
+}
+
 JsonWriteOptions stateFileWriteOptions()
 {
     JsonWriteOptions options;
@@ -75,6 +80,13 @@ std::string encodeStateFile(const AssignmentState& state)
 AssignmentState decodeStateFile(std::string_view bytes)
 {
     return json::decode<AssignmentState>(bytes);
+}
+
+AssignmentState decodeStateFile(int fd, const std::string& pathForErrors)
+{
+    std::optional<AssignmentState> out;
+    streamJsonFile(fd, pathForErrors, [&](JsonCursor& root) { out.emplace(AssignmentState::readJson(root)); });
+    return std::move(*out);
 }
 
 } // namespace corvane

@@ -11,6 +11,7 @@
 #include "CorvaneCaptureComponent/Assignment/AttachmentVersionLayout.h"
 #include "CorvaneCaptureComponent/Assignment/CatalogNameReceipt.h"
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
+#include "CorvaneCaptureComponent/Assignment/TaskRecordMap.h"
 
 #include <cstdint>
 #include <map>
@@ -64,7 +65,7 @@ struct AssignmentState {
     std::int64_t schemaVersion = kSchemaVersion;
     std::int64_t sequence = 0;
     AssignmentCatalog catalog;
-    Map<TaskRecord> records;
+    TaskRecordMap records; // shared, immutable records (see TaskRecordMap.h)
 
     // The next sequence number (sequence + 1), stored back; nullopt (and nothing
     // changed) when the counter is at the 64-bit limit: the caller refuses the
@@ -74,12 +75,17 @@ struct AssignmentState {
     bool operator==(const AssignmentState&) const = default;
     void writeJson(JsonWriter& w) const;
     static AssignmentState readJson(const JsonObjectReader& r);
+    static AssignmentState readJson(JsonCursor& r);
 };
 
 // The state file's form: pretty-printed, keys sorted, "/" as "\/".
 JsonWriteOptions stateFileWriteOptions();
 std::string encodeStateFile(const AssignmentState& state);
-// Parses and decodes a whole state file; throws JsonDecodeError.
+// Parses and decodes a whole state file, straight into the records (no
+// document in between); throws JsonDecodeError.
 AssignmentState decodeStateFile(std::string_view bytes);
+// The same for the file open at fd, read whole from its start; also throws
+// PosixError when it cannot be read.
+AssignmentState decodeStateFile(int fd, const std::string& pathForErrors);
 
 } // namespace corvane

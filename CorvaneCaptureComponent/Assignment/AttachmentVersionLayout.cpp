@@ -30,6 +30,11 @@ AttachmentVersion AttachmentVersion::readJson(const JsonObjectReader& r)
     return json::readObject<AttachmentVersion>(r, kAttachmentVersionFields);
 }
 
+AttachmentVersion AttachmentVersion::readJson(JsonCursor& r)
+{
+    return json::readObject<AttachmentVersion>(r, kAttachmentVersionFields);
+}
+
 // ---- AttachmentVersionLayout ----
 
 namespace {
@@ -51,6 +56,11 @@ AttachmentVersionLayout AttachmentVersionLayout::readJson(const JsonObjectReader
     return json::readObject<AttachmentVersionLayout>(r, kAttachmentVersionLayoutFields);
 }
 
+AttachmentVersionLayout AttachmentVersionLayout::readJson(JsonCursor& r)
+{
+    return json::readObject<AttachmentVersionLayout>(r, kAttachmentVersionLayoutFields);
+}
+
 // ---- DeletedMaterial ----
 
 namespace {
@@ -65,6 +75,11 @@ void DeletedMaterial::writeJson(JsonWriter& w) const
 }
 
 DeletedMaterial DeletedMaterial::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<DeletedMaterial>(r, kDeletedMaterialFields);
+}
+
+DeletedMaterial DeletedMaterial::readJson(JsonCursor& r)
 {
     return json::readObject<DeletedMaterial>(r, kDeletedMaterialFields);
 }
@@ -100,6 +115,11 @@ MaterialRound MaterialRound::readJson(const JsonObjectReader& r)
     return json::readObject<MaterialRound>(r, kMaterialRoundFields);
 }
 
+MaterialRound MaterialRound::readJson(JsonCursor& r)
+{
+    return json::readObject<MaterialRound>(r, kMaterialRoundFields);
+}
+
 // ---- WorkflowRevival ----
 
 namespace {
@@ -120,6 +140,11 @@ void WorkflowRevival::writeJson(JsonWriter& w) const
 }
 
 WorkflowRevival WorkflowRevival::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<WorkflowRevival>(r, kWorkflowRevivalFields);
+}
+
+WorkflowRevival WorkflowRevival::readJson(JsonCursor& r)
 {
     return json::readObject<WorkflowRevival>(r, kWorkflowRevivalFields);
 }

@@ -28,6 +28,7 @@ struct AttachmentVersion {
     bool operator==(const AttachmentVersion&) const = default;
     void writeJson(JsonWriter& w) const;
     static AttachmentVersion readJson(const JsonObjectReader& r);
+    static AttachmentVersion readJson(JsonCursor& r);
 };
 
 struct AttachmentVersionLayout {
@@ -40,6 +41,7 @@ struct AttachmentVersionLayout {
     bool operator==(const AttachmentVersionLayout&) const = default;
     void writeJson(JsonWriter& w) const;
     static AttachmentVersionLayout readJson(const JsonObjectReader& r);
+    static AttachmentVersionLayout readJson(JsonCursor& r);
 };
 
 struct DeletedMaterial {
@@ -49,6 +51,7 @@ struct DeletedMaterial {
     bool operator==(const DeletedMaterial&) const = default;
     void writeJson(JsonWriter& w) const;
     static DeletedMaterial readJson(const JsonObjectReader& r);
+    static DeletedMaterial readJson(JsonCursor& r);
 };
 
 struct MaterialRound {
@@ -66,6 +69,7 @@ struct MaterialRound {
     bool operator==(const MaterialRound&) const = default;
     void writeJson(JsonWriter& w) const;
     static MaterialRound readJson(const JsonObjectReader& r);
+    static MaterialRound readJson(JsonCursor& r);
 };
 
 struct WorkflowRevival {
@@ -81,6 +85,7 @@ struct WorkflowRevival {
     bool operator==(const WorkflowRevival&) const = default;
     void writeJson(JsonWriter& w) const;
     static WorkflowRevival readJson(const JsonObjectReader& r);
+    static WorkflowRevival readJson(JsonCursor& r);
 };
 
 } // namespace corvane

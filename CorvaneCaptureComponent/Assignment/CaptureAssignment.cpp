@@ -21,6 +21,11 @@ CaptureSourceProject CaptureSourceProject::readJson(const JsonObjectReader& r)
     return json::readObject<CaptureSourceProject>(r, kCaptureSourceProjectFields);
 }
 
+CaptureSourceProject CaptureSourceProject::readJson(JsonCursor& r)
+{
+    return json::readObject<CaptureSourceProject>(r, kCaptureSourceProjectFields);
+}
+
 // ---- MatchScore ----
 
 namespace {
@@ -36,6 +41,11 @@ void MatchScore::writeJson(JsonWriter& w) const
 }
 
 MatchScore MatchScore::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<MatchScore>(r, kMatchScoreFields);
+}
+
+MatchScore MatchScore::readJson(JsonCursor& r)
 {
     return json::readObject<MatchScore>(r, kMatchScoreFields);
 }
@@ -93,6 +103,11 @@ DeliverableMatchAudit DeliverableMatchAudit::readJson(const JsonObjectReader& r)
     return json::readObject<DeliverableMatchAudit>(r, kDeliverableMatchAuditFields);
 }
 
+DeliverableMatchAudit DeliverableMatchAudit::readJson(JsonCursor& r)
+{
+    return json::readObject<DeliverableMatchAudit>(r, kDeliverableMatchAuditFields);
+}
+
 // ---- ConfirmedDeliverableAlias ----
 
 namespace {
@@ -112,6 +127,11 @@ void ConfirmedDeliverableAlias::writeJson(JsonWriter& w) const
 }
 
 ConfirmedDeliverableAlias ConfirmedDeliverableAlias::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<ConfirmedDeliverableAlias>(r, kConfirmedDeliverableAliasFields);
+}
+
+ConfirmedDeliverableAlias ConfirmedDeliverableAlias::readJson(JsonCursor& r)
 {
     return json::readObject<ConfirmedDeliverableAlias>(r, kConfirmedDeliverableAliasFields);
 }
@@ -173,6 +193,11 @@ void CaptureAssignment::writeJson(JsonWriter& w) const
 }
 
 CaptureAssignment CaptureAssignment::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<CaptureAssignment>(r, kCaptureAssignmentFields);
+}
+
+CaptureAssignment CaptureAssignment::readJson(JsonCursor& r)
 {
     return json::readObject<CaptureAssignment>(r, kCaptureAssignmentFields);
 }

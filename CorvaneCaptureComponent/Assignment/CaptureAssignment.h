@@ -55,6 +55,7 @@ struct CaptureSourceProject {
     bool operator==(const CaptureSourceProject&) const = default;
     void writeJson(JsonWriter& w) const;
     static CaptureSourceProject readJson(const JsonObjectReader& r);
+    static CaptureSourceProject readJson(JsonCursor& r);
 };
 
 // One scored candidate material. A NaN score is never equal (plain double ==).
@@ -66,6 +67,7 @@ struct MatchScore {
     bool operator==(const MatchScore&) const = default;
     void writeJson(JsonWriter& w) const; // throws RecordEncodeError for a non-finite score
     static MatchScore readJson(const JsonObjectReader& r);
+    static MatchScore readJson(JsonCursor& r);
 };
 
 // How a recognised deliverable name was matched (35 fields, written by the rule
@@ -110,6 +112,7 @@ struct DeliverableMatchAudit {
     bool operator==(const DeliverableMatchAudit& other) const;
     void writeJson(JsonWriter& w) const;
     static DeliverableMatchAudit readJson(const JsonObjectReader& r);
+    static DeliverableMatchAudit readJson(JsonCursor& r);
 };
 
 // A recognised name the user confirmed as another name of a material.
@@ -125,6 +128,7 @@ struct ConfirmedDeliverableAlias {
     bool operator==(const ConfirmedDeliverableAlias&) const = default;
     void writeJson(JsonWriter& w) const;
     static ConfirmedDeliverableAlias readJson(const JsonObjectReader& r);
+    static ConfirmedDeliverableAlias readJson(JsonCursor& r);
 };
 
 // A task's assignment (21 fields).
@@ -162,6 +166,7 @@ struct CaptureAssignment {
     bool operator==(const CaptureAssignment&) const = default;
     void writeJson(JsonWriter& w) const;
     static CaptureAssignment readJson(const JsonObjectReader& r);
+    static CaptureAssignment readJson(JsonCursor& r);
 };
 
 // An in-memory proposal to move one capture into another task group of the same

@@ -21,6 +21,11 @@ CatalogNameBase CatalogNameBase::readJson(const JsonObjectReader& r)
     return json::readObject<CatalogNameBase>(r, kCatalogNameBaseFields);
 }
 
+CatalogNameBase CatalogNameBase::readJson(JsonCursor& r)
+{
+    return json::readObject<CatalogNameBase>(r, kCatalogNameBaseFields);
+}
+
 namespace {
 constexpr auto kCatalogNameReceiptFields = json::fields(
     json::member("base", &CatalogNameReceipt::base),
@@ -38,6 +43,11 @@ CatalogNameReceipt CatalogNameReceipt::readJson(const JsonObjectReader& r)
     return json::readObject<CatalogNameReceipt>(r, kCatalogNameReceiptFields);
 }
 
+CatalogNameReceipt CatalogNameReceipt::readJson(JsonCursor& r)
+{
+    return json::readObject<CatalogNameReceipt>(r, kCatalogNameReceiptFields);
+}
+
 namespace {
 constexpr auto kHostCatalogReceiptFields = json::fields(
     json::member("domainID", &HostCatalogReceipt::domainID),
@@ -51,6 +61,11 @@ void HostCatalogReceipt::writeJson(JsonWriter& w) const
 }
 
 HostCatalogReceipt HostCatalogReceipt::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<HostCatalogReceipt>(r, kHostCatalogReceiptFields);
+}
+
+HostCatalogReceipt HostCatalogReceipt::readJson(JsonCursor& r)
 {
     return json::readObject<HostCatalogReceipt>(r, kHostCatalogReceiptFields);
 }

@@ -24,6 +24,7 @@ struct CatalogNameBase {
     bool operator==(const CatalogNameBase&) const = default;
     void writeJson(JsonWriter& w) const;
     static CatalogNameBase readJson(const JsonObjectReader& r);
+    static CatalogNameBase readJson(JsonCursor& r);
 };
 
 // A host rename the store applied; version = base.version + 1.
@@ -35,6 +36,7 @@ struct CatalogNameReceipt {
     bool operator==(const CatalogNameReceipt&) const = default;
     void writeJson(JsonWriter& w) const;
     static CatalogNameReceipt readJson(const JsonObjectReader& r);
+    static CatalogNameReceipt readJson(JsonCursor& r);
 };
 
 // The stamp of one host catalog: domain, version and content digest. Compared
@@ -47,6 +49,7 @@ struct HostCatalogReceipt {
     bool operator==(const HostCatalogReceipt&) const = default;
     void writeJson(JsonWriter& w) const;
     static HostCatalogReceipt readJson(const JsonObjectReader& r);
+    static HostCatalogReceipt readJson(JsonCursor& r);
 };
 
 } // namespace corvane

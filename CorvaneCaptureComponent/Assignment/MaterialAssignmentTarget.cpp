@@ -39,4 +39,9 @@ MaterialAssignmentTarget MaterialAssignmentTarget::readJson(const JsonObjectRead
     return json::readObject<MaterialAssignmentTarget>(r, kMaterialAssignmentTargetFields);
 }
 
+MaterialAssignmentTarget MaterialAssignmentTarget::readJson(JsonCursor& r)
+{
+    return json::readObject<MaterialAssignmentTarget>(r, kMaterialAssignmentTargetFields);
+}
+
 } // namespace corvane

@@ -33,6 +33,16 @@ struct ValueReader<MaterialAssignmentScope> {
         return *scope;
     }
 };
+template <>
+struct StreamReader<MaterialAssignmentScope> {
+    static MaterialAssignmentScope read(JsonCursor& v)
+    {
+        const auto scope = materialAssignmentScopeFromText(json_stream::readString(v));
+        if (!scope)
+            json_stream::fail(v, "must be \"task\" or \"capture\"");
+        return *scope;
+    }
+};
 } // namespace json
 
 struct MaterialAssignmentTarget {
@@ -49,6 +59,7 @@ struct MaterialAssignmentTarget {
     bool operator==(const MaterialAssignmentTarget&) const = default;
     void writeJson(JsonWriter& w) const;
     static MaterialAssignmentTarget readJson(const JsonObjectReader& r);
+    static MaterialAssignmentTarget readJson(JsonCursor& r);
 };
 
 } // namespace corvane

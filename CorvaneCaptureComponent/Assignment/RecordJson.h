@@ -7,9 +7,13 @@
 // A record type T takes part by providing
 //     void writeJson(JsonWriter&) const;          // one object, fields in declaration order
 //     static T readJson(const JsonObjectReader&); // strict; throws JsonDecodeError
+// and, to be read straight from text (the state file and everything in it),
+//     static T readJson(JsonCursor&);             // the same rules, streamed
+// both usually one line over the record's field table.
 // Any thread.
 
 #include "platform/JsonReader.h"
+#include "platform/JsonStreamReader.h"
 #include "platform/JsonWriter.h"
 
 #include <array>
@@ -358,9 +362,150 @@ C readObject(const JsonObjectReader& r, const Fields<C, T...>& table)
     return object;
 }
 
-// Parses bytes whose top level must be an object and decodes one record from it.
+// ---- streamed reading (platform/JsonStreamReader.h) ----
+template <typename T>
+concept StreamRecord = requires(JsonCursor& c) {
+    { T::readJson(c) } -> std::same_as<T>;
+};
+
+template <typename T>
+struct StreamReader;
+
+template <typename T>
+T streamValue(JsonCursor& v) { return StreamReader<T>::read(v); }
+
+template <>
+struct StreamReader<std::string> {
+    static std::string read(JsonCursor& v) { return json_stream::readString(v); }
+};
+template <>
+struct StreamReader<std::int64_t> {
+    static std::int64_t read(JsonCursor& v) { return json_stream::readInt(v); }
+};
+template <>
+struct StreamReader<bool> {
+    static bool read(JsonCursor& v) { return json_stream::readBool(v); }
+};
+template <>
+struct StreamReader<double> {
+    static double read(JsonCursor& v) { return json_stream::readDouble(v); }
+};
+template <StreamRecord T>
+struct StreamReader<T> {
+    static T read(JsonCursor& v) { return T::readJson(v); }
+};
+template <typename T>
+struct StreamReader<std::vector<T>> {
+    static std::vector<T> read(JsonCursor& v)
+    {
+        std::vector<T> out;
+        json_stream::readArray(v, [&](JsonCursor& element) { out.push_back(streamValue<T>(element)); });
+        return out;
+    }
+};
+template <>
+struct StreamReader<std::set<std::string>> {
+    static std::set<std::string> read(JsonCursor& v)
+    {
+        std::set<std::string> out;
+        json_stream::readArray(v, [&](JsonCursor& element) { out.insert(json_stream::readString(element)); });
+        return out;
+    }
+};
+template <typename T>
+struct StreamReader<std::map<std::string, T>> {
+    static std::map<std::string, T> read(JsonCursor& v)
+    {
+        std::map<std::string, T> out;
+        json_stream::readObject(v, [&](std::string_view key, JsonCursor& member) {
+            // Keys usually come sorted: the hint makes each insert constant time.
+            // Of two equal keys the later wins.
+            out.insert_or_assign(out.end(), std::string(key), streamValue<T>(member));
+        });
+        return out;
+    }
+};
+
+template <std::size_t I, typename C, typename... T>
+void streamMember(C& object, JsonCursor& v, const Fields<C, T...>& table)
+{
+    const auto& m = std::get<I>(table.members);
+    using M = std::remove_cvref_t<decltype(object.*(m.pointer))>;
+    if constexpr (isOptional<M>) {
+        if (json_stream::isNull(v))
+            object.*(m.pointer) = std::nullopt;
+        else
+            object.*(m.pointer) = streamValue<typename M::value_type>(v);
+    } else {
+        if (json_stream::isNull(v))
+            json_stream::fail(v, "required value is missing");
+        object.*(m.pointer) = streamValue<M>(v);
+    }
+}
+
+template <typename C, typename... T, std::size_t... I>
+C streamObject(JsonCursor& c, const Fields<C, T...>& table, std::index_sequence<I...>)
+{
+    using Reader = void (*)(C&, JsonCursor&, const Fields<C, T...>&);
+    static constexpr Reader readers[] = {&streamMember<I, C, T...>...};
+    constexpr std::size_t n = sizeof...(T);
+    const std::array<std::string_view, n> keys{std::get<I>(table.members).key...};
+    constexpr std::array<bool, n> required{!isOptional<T>...};
+
+    C object{};
+    std::array<bool, n> seen{};
+    json_stream::readObject(c, [&](std::string_view key, JsonCursor& member) {
+        // Binary search over the keys in byte order; unknown keys are skipped.
+        std::size_t low = 0;
+        std::size_t high = n;
+        while (low < high) {
+            const std::size_t mid = (low + high) / 2;
+            if (keys[table.sorted[mid]] < key)
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        if (low == n || keys[table.sorted[low]] != key) {
+            json_stream::skip(member);
+            return;
+        }
+        const std::size_t index = table.sorted[low];
+        seen[index] = true;
+        readers[index](object, member, table);
+    });
+    for (std::size_t i = 0; i < n; ++i) {
+        if (required[i] && !seen[i])
+            json_stream::failMember(c, keys[i], "required value is missing");
+    }
+    return object;
+}
+
+// Decodes a record through its field table from a streamed object, by the
+// same rules as the document form; a wrong value is reported where the
+// document holds it, missing required keys after the object, in table order.
+template <typename C, typename... T>
+C readObject(JsonCursor& c, const Fields<C, T...>& table)
+{
+    return streamObject(c, table, std::index_sequence_for<T...>{});
+}
+
+// Parses bytes whose top level must be an object and decodes one record from
+// it: streamed where the record can be, else through a Qt document.
 template <Record T>
 T decode(std::string_view bytes)
+{
+    if constexpr (StreamRecord<T>) {
+        std::optional<T> out;
+        streamJson(bytes, [&](JsonCursor& root) { out.emplace(T::readJson(root)); });
+        return std::move(*out);
+    } else {
+        return T::readJson(JsonObjectReader::parse(bytes));
+    }
+}
+
+// The same through a Qt document, whatever the record.
+template <Record T>
+T decodeDocument(std::string_view bytes)
 {
     return T::readJson(JsonObjectReader::parse(bytes));
 }

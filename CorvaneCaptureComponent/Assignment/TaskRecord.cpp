@@ -110,6 +110,11 @@ AttachmentFileIdentity AttachmentFileIdentity::readJson(const JsonObjectReader& 
     return json::readObject<AttachmentFileIdentity>(r, kAttachmentFileIdentityFields);
 }
 
+AttachmentFileIdentity AttachmentFileIdentity::readJson(JsonCursor& r)
+{
+    return json::readObject<AttachmentFileIdentity>(r, kAttachmentFileIdentityFields);
+}
+
 // ---- TaskAttachment ----
 
 namespace {
@@ -136,6 +141,11 @@ TaskAttachment TaskAttachment::readJson(const JsonObjectReader& r)
     return json::readObject<TaskAttachment>(r, kTaskAttachmentFields);
 }
 
+TaskAttachment TaskAttachment::readJson(JsonCursor& r)
+{
+    return json::readObject<TaskAttachment>(r, kTaskAttachmentFields);
+}
+
 // ---- TaskBatch ----
 
 namespace {
@@ -152,6 +162,11 @@ void TaskBatch::writeJson(JsonWriter& w) const
 }
 
 TaskBatch TaskBatch::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<TaskBatch>(r, kTaskBatchFields);
+}
+
+TaskBatch TaskBatch::readJson(JsonCursor& r)
 {
     return json::readObject<TaskBatch>(r, kTaskBatchFields);
 }
@@ -194,6 +209,11 @@ PendingOCRSplit::Option PendingOCRSplit::Option::readJson(const JsonObjectReader
     return json::readObject<PendingOCRSplit::Option>(r, kPendingOCRSplitOptionFields);
 }
 
+PendingOCRSplit::Option PendingOCRSplit::Option::readJson(JsonCursor& r)
+{
+    return json::readObject<PendingOCRSplit::Option>(r, kPendingOCRSplitOptionFields);
+}
+
 namespace {
 constexpr auto kPendingOCRSplitFields = json::fields(
     json::member("token", &PendingOCRSplit::token),
@@ -210,6 +230,11 @@ void PendingOCRSplit::writeJson(JsonWriter& w) const
 }
 
 PendingOCRSplit PendingOCRSplit::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<PendingOCRSplit>(r, kPendingOCRSplitFields);
+}
+
+PendingOCRSplit PendingOCRSplit::readJson(JsonCursor& r)
 {
     return json::readObject<PendingOCRSplit>(r, kPendingOCRSplitFields);
 }
@@ -232,6 +257,11 @@ OCRSplitReceipt OCRSplitReceipt::readJson(const JsonObjectReader& r)
     return json::readObject<OCRSplitReceipt>(r, kOCRSplitReceiptFields);
 }
 
+OCRSplitReceipt OCRSplitReceipt::readJson(JsonCursor& r)
+{
+    return json::readObject<OCRSplitReceipt>(r, kOCRSplitReceiptFields);
+}
+
 // ---- StoredAttachmentImportReceipt ----
 
 namespace {
@@ -248,6 +278,11 @@ void StoredAttachmentImportReceipt::writeJson(JsonWriter& w) const
 }
 
 StoredAttachmentImportReceipt StoredAttachmentImportReceipt::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<StoredAttachmentImportReceipt>(r, kStoredAttachmentImportReceiptFields);
+}
+
+StoredAttachmentImportReceipt StoredAttachmentImportReceipt::readJson(JsonCursor& r)
 {
     return json::readObject<StoredAttachmentImportReceipt>(r, kStoredAttachmentImportReceiptFields);
 }
@@ -367,6 +402,11 @@ void TaskRecord::writeJson(JsonWriter& w) const
 }
 
 TaskRecord TaskRecord::readJson(const JsonObjectReader& r)
+{
+    return json::readObject<TaskRecord>(r, kTaskRecordFields);
+}
+
+TaskRecord TaskRecord::readJson(JsonCursor& r)
 {
     return json::readObject<TaskRecord>(r, kTaskRecordFields);
 }

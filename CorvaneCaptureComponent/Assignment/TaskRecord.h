@@ -64,6 +64,7 @@ struct AttachmentFileIdentity {
     bool operator==(const AttachmentFileIdentity&) const = default;
     void writeJson(JsonWriter& w) const;
     static AttachmentFileIdentity readJson(const JsonObjectReader& r);
+    static AttachmentFileIdentity readJson(JsonCursor& r);
 };
 
 struct TaskAttachment {
@@ -81,6 +82,7 @@ struct TaskAttachment {
     bool operator==(const TaskAttachment&) const = default;
     void writeJson(JsonWriter& w) const;
     static TaskAttachment readJson(const JsonObjectReader& r);
+    static TaskAttachment readJson(JsonCursor& r);
 };
 
 struct TaskBatch {
@@ -92,6 +94,7 @@ struct TaskBatch {
     bool operator==(const TaskBatch&) const = default;
     void writeJson(JsonWriter& w) const;
     static TaskBatch readJson(const JsonObjectReader& r);
+    static TaskBatch readJson(JsonCursor& r);
 };
 
 struct PendingOCRSplit {
@@ -113,6 +116,7 @@ struct PendingOCRSplit {
         bool operator==(const Option&) const = default;
         void writeJson(JsonWriter& w) const;
         static Option readJson(const JsonObjectReader& r);
+        static Option readJson(JsonCursor& r);
     };
 
     std::string token;      // recognition run id; files under "OCR/" + token
@@ -125,6 +129,7 @@ struct PendingOCRSplit {
     bool operator==(const PendingOCRSplit&) const = default;
     void writeJson(JsonWriter& w) const;
     static PendingOCRSplit readJson(const JsonObjectReader& r);
+    static PendingOCRSplit readJson(JsonCursor& r);
 };
 
 struct OCRSplitReceipt {
@@ -134,6 +139,7 @@ struct OCRSplitReceipt {
     bool operator==(const OCRSplitReceipt&) const = default;
     void writeJson(JsonWriter& w) const;
     static OCRSplitReceipt readJson(const JsonObjectReader& r);
+    static OCRSplitReceipt readJson(JsonCursor& r);
 };
 
 struct StoredAttachmentImportReceipt {
@@ -145,6 +151,7 @@ struct StoredAttachmentImportReceipt {
     bool operator==(const StoredAttachmentImportReceipt&) const = default;
     void writeJson(JsonWriter& w) const;
     static StoredAttachmentImportReceipt readJson(const JsonObjectReader& r);
+    static StoredAttachmentImportReceipt readJson(JsonCursor& r);
 };
 
 // Path of a file URL standardized: "." segments dropped, ".." removes the one
@@ -198,6 +205,7 @@ struct TaskRecord {
     bool operator==(const TaskRecord&) const = default;
     void writeJson(JsonWriter& w) const;
     static TaskRecord readJson(const JsonObjectReader& r);
+    static TaskRecord readJson(JsonCursor& r);
 };
 
 // The "task.json" form: pretty, sorted keys, "/" as "\/".

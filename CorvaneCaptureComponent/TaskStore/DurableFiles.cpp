@@ -79,7 +79,7 @@ void DurableFiles::replace(std::string_view content, const std::string& target, 
 }
 
 void DurableFiles::replace(std::span<const std::string_view> pieces, const std::string& target,
-                           const std::string& root)
+                           const std::string& root, Replaced* out)
 {
     check(target, root);
     const std::string targetPath = standardizedFilePath(target);
@@ -118,7 +118,7 @@ void DurableFiles::replace(std::span<const std::string_view> pieces, const std::
             runHook(step, path);
             if (step == Step::Rename)
                 check(targetPath, rootPath); // a component swapped for a link meanwhile
-        });
+        }, out);
     } catch (const DurableStepError& failure) {
         throw Failure(failure.step(), failure.replaced(), failure.underlying());
     }

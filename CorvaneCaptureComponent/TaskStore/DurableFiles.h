@@ -21,6 +21,7 @@
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/uio.h>
 
 #include <cstddef>
 #include <exception>
@@ -76,10 +77,16 @@ public:
     // or a regular file with one link. Missing components are accepted.
     void check(const std::string& item, const std::string& root) const;
 
-    // Durably replaces (or creates) target with exactly content, or with the
-    // pieces written one after another.
+    // What a replacement leaves behind: the new file's identity after its flush
+    // and the replaced file, still open (see ReplacedFile).
+    using Replaced = ReplacedFile;
+
+    // Durably replaces (or creates) target with exactly content.
     void replace(std::string_view content, const std::string& target, const std::string& root);
-    void replace(std::span<const std::string_view> pieces, const std::string& target, const std::string& root);
+    // The same with content given as pieces, written in order without joining
+    // them; out (when given) receives the new file's identity and the old file.
+    void replace(std::span<const std::string_view> pieces, const std::string& target, const std::string& root,
+                 Replaced* out = nullptr);
 
     // Removes target's left-over scratch file, if any, then flushes its folder.
     void discardScratch(const std::string& target, const std::string& root);

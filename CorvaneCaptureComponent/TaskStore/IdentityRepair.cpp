@@ -86,7 +86,9 @@ void TaskStore::repairRequesterIdentitiesIfNeeded()
         if (!reliable)
             reliable = record->requesterNameReliable.value_or(false);
         std::optional<std::string> id = resolveRequester(record->requester, *reliable, next.catalog, std::nullopt);
-        next.records.at(record->id).assignment->requesterID = std::move(id);
+        TaskRecord changed = next.records.at(record->id);
+        changed.assignment->requesterID = std::move(id);
+        next.records.insert_or_assign(changed.id, std::move(changed));
     }
 
     // Phase 2: project and material from the relations up to each capture.
@@ -94,7 +96,7 @@ void TaskStore::repairRequesterIdentitiesIfNeeded()
         auto found = next.records.find(ordinal->id);
         if (found == next.records.end() || !found->second.assignment)
             continue;
-        TaskRecord& record = found->second;
+        TaskRecord record = found->second;
         const CaptureAssignment& assignment = *record.assignment;
         if (!assignment.requesterID || assignment.materialID || assignment.source == assignment_source::kManual
             || assignment.hasLock(assignment_lock::kMaterial) || assignment.hasLock(assignment_lock::kProject))
@@ -120,6 +122,7 @@ void TaskStore::repairRequesterIdentitiesIfNeeded()
         const VeskProject* project = resolved.projectID ? next.catalog.project(*resolved.projectID) : nullptr;
         record.project = project ? project->name : "";
         record.assignment = std::move(resolved);
+        next.records.insert_or_assign(record.id, std::move(record));
     }
 
     // Backup of the file as it was, whether or not anything changed.

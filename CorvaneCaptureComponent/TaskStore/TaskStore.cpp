@@ -3,8 +3,10 @@
 #include "platform/Uuid.h"
 #include "platform/XdgPaths.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 namespace corvane {
 
@@ -30,18 +32,48 @@ void TaskStore::validateID(std::string_view id)
         throw TaskStoreError::invalidID(std::string(id));
 }
 
+namespace {
+
+// A set of texts seen so far: a plain list while small (records hold a few
+// batches and attachments, and opening checks thousands of records), a tree
+// beyond that.
+class SeenTexts {
+public:
+    // False when text was seen before.
+    bool insert(std::string_view text)
+    {
+        if (m_tree.empty()) {
+            if (std::find(m_list.begin(), m_list.end(), text) != m_list.end())
+                return false;
+            if (m_list.size() < kListLimit) {
+                m_list.push_back(text);
+                return true;
+            }
+            m_tree.insert(m_list.begin(), m_list.end());
+        }
+        return m_tree.insert(text).second;
+    }
+
+private:
+    static constexpr std::size_t kListLimit = 32;
+    std::vector<std::string_view> m_list;
+    std::set<std::string_view> m_tree;
+};
+
+} // namespace
+
 void TaskStore::validateRecord(const TaskRecord& record)
 {
     validateID(record.id);
-    std::set<std::string_view> batchIDs;
-    std::set<std::string_view> attachmentIDs;
-    std::set<std::string_view> paths;
+    SeenTexts batchIDs;
+    SeenTexts attachmentIDs;
+    SeenTexts paths;
     for (const TaskBatch& batch : record.batches) {
-        if (!isUuid(batch.id) || !batchIDs.insert(batch.id).second)
+        if (!isUuid(batch.id) || !batchIDs.insert(batch.id))
             throw TaskStoreError::invalidRecord(record.id);
         for (const TaskAttachment& attachment : batch.attachments) {
-            const bool ok = isUuid(attachment.id) && attachmentIDs.insert(attachment.id).second
-                && paths.insert(attachment.relativePath).second && isSafeAttachmentPath(attachment.relativePath);
+            const bool ok = isUuid(attachment.id) && attachmentIDs.insert(attachment.id)
+                && paths.insert(attachment.relativePath) && isSafeAttachmentPath(attachment.relativePath);
             if (!ok)
                 throw TaskStoreError::invalidAttachment(attachment.relativePath);
         }

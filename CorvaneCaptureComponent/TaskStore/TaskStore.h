@@ -31,6 +31,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -492,12 +494,13 @@ private:
     void repairRequesterIdentitiesIfNeeded();
 
     // Commit helpers (TaskStoreCommit.cpp).
-    // Returns, per record of next, whether it equals its committed counterpart.
+    // Returns, per record of next, whether it is its committed counterpart.
     std::vector<bool> stampRecords(AssignmentState& next, std::optional<std::int64_t> stamp) const;
     void verifyCurrentFile();
-    void checkFinalState(const AssignmentState& final, const std::vector<bool>& reused) const;
-    void flushNewAttachments(const AssignmentState& final, const std::vector<bool>& reused);
-    AssignmentState readStateFile() const;
+    void checkFinalState(const AssignmentState& final, const std::vector<bool>& unchanged) const;
+    void flushNewAttachments(const AssignmentState& final, const std::vector<bool>& unchanged);
+    // Whether the state file on disk is still the one m_fileIdentity describes.
+    bool fileIsKnown() const;
 
     std::string m_root;
     std::vector<std::string> m_loadWarnings;
@@ -515,18 +518,28 @@ private:
     std::int64_t m_activityHostRevision = -1;
     std::set<std::string> m_retiredActivitySessions;
 
-    // m_encoding is the state-file form of m_state with its record places, once
-    // known, so a commit encodes only what changed. m_verifiedFile holds bytes
-    // known to be on disk and to decode; m_stateIsVerifiedFile says m_state is
-    // exactly their decoding (so equal bytes mean equal states).
-    std::optional<StateEncoding> m_encoding;
-    std::string m_spareBytes; // the previous encoding's buffer, reused by the next one
-    std::shared_ptr<const std::string> m_verifiedFile;
-    bool m_stateIsVerifiedFile = false;
+    // The state file as this store last wrote or read it: device, inode, size
+    // and modification time. While the file on disk still has this identity it
+    // is known to decode, so it is not read again before the next write.
+    struct FileIdentity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        std::int64_t modifiedSeconds = 0;
+        std::int64_t modifiedNanoseconds = 0;
 
-    // Freeing a replaced state of thousands of records costs about as much as
-    // writing it; it happens here, off the caller's thread. Declared last so it
-    // drains before anything else goes.
+        static FileIdentity of(const struct stat& st);
+        bool operator==(const FileIdentity&) const = default;
+    };
+    std::optional<FileIdentity> m_fileIdentity;
+    bool m_stateIsFile = false;     // m_state is exactly the decoding of that file
+    bool m_recordsChecked = false;  // every record of m_state passed the catalog checks
+    std::optional<StateStub> m_stub; // m_state's stub, once made
+
+    // Freeing what a commit replaced happens here, off the caller's thread: the
+    // records only this state held, and the old state file, whose pages the
+    // kernel frees on its last close. Declared last so it drains before anything
+    // else goes.
     SerialQueue m_reclaimer{"corvane.store.reclaim"};
 };
 

@@ -116,30 +116,41 @@ std::set<std::string> changes(const AssignmentState& current, const AssignmentSt
     std::set<std::string> out;
     addChangedRows(projectRows(current), projectRows(next), out);
     addChangedRows(materialRows(current), materialRows(next), out);
-    Rows before;
-    Rows after;
-    for (const auto& [id, r] : current.records)
-        before[id] = taskRow(r);
-    for (const auto& [id, r] : next.records)
-        after[id] = taskRow(r);
-    addChangedRows(before, after, out);
-
-    std::set<std::string> ids;
-    for (const auto& [id, r] : current.records)
-        ids.insert(id);
-    for (const auto& [id, r] : next.records)
-        ids.insert(id);
-    for (const std::string& id : ids) {
-        auto b = current.records.find(id);
-        auto a = next.records.find(id);
-        std::optional<std::string> sb = b == current.records.end() ? std::nullopt : effectiveSourceProject(b->second);
-        std::optional<std::string> sa = a == next.records.end() ? std::nullopt : effectiveSourceProject(a->second);
-        if (sb == sa)
-            continue;
-        if (sb)
-            out.insert(*sb);
-        if (sa)
-            out.insert(*sa);
+    // Tasks: only ids whose entry differs can differ (an entry is immutable), so
+    // the two sorted maps are walked side by side and shared entries skipped.
+    auto task = [&](const TaskRecord* b, const TaskRecord* a) {
+        const std::optional<Row> rb = b ? std::optional<Row>(taskRow(*b)) : std::nullopt;
+        const std::optional<Row> ra = a ? std::optional<Row>(taskRow(*a)) : std::nullopt;
+        if (!(rb && ra && *rb == *ra)) {
+            for (const std::optional<Row>* row : {&rb, &ra}) {
+                if (*row && !(*row)->empty() && !(*row)->front().empty())
+                    out.insert((*row)->front());
+            }
+        }
+        const std::optional<std::string> sb = b ? effectiveSourceProject(*b) : std::nullopt;
+        const std::optional<std::string> sa = a ? effectiveSourceProject(*a) : std::nullopt;
+        if (sb != sa) {
+            if (sb)
+                out.insert(*sb);
+            if (sa)
+                out.insert(*sa);
+        }
+    };
+    auto b = current.records.begin();
+    auto a = next.records.begin();
+    while (b != current.records.end() || a != next.records.end()) {
+        if (a == next.records.end() || (b != current.records.end() && b->first < a->first)) {
+            task(&b->second, nullptr);
+            ++b;
+        } else if (b == current.records.end() || a->first < b->first) {
+            task(nullptr, &a->second);
+            ++a;
+        } else {
+            if (b.entry() != a.entry())
+                task(&b->second, &a->second);
+            ++b;
+            ++a;
+        }
     }
     return out;
 }

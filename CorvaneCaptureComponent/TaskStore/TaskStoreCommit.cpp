@@ -1,9 +1,11 @@
-// Whole-state commits. The new state is stamped, compared with the committed
-// one through their state-file encodings (serialised once; the committed
-// encoding is cached), checked, and written through DurableFiles; only then is
-// it adopted. The current file is re-read before every write so that a file the
-// store cannot decode is never overwritten; when its bytes are the ones the
-// store last wrote, the decode is skipped.
+// Whole-state commits. Records are shared between states, so the new state is
+// compared with the committed one record by record through their entries: an
+// entry that is the committed one is unchanged and skips stamping, checks,
+// attachment flushes and encoding. Only then is the state checked, written
+// through DurableFiles straight from the records' cached texts, and adopted.
+// Before a write the current file is checked so that a file the store cannot
+// decode is never overwritten: a file with the identity of the one this store
+// last wrote or read passes as it is, any other is decoded in full.
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
@@ -94,59 +96,75 @@ bool hasAllFieldVersions(const TaskRecord& r)
     return true;
 }
 
+bool splitBesideMaterial(const TaskRecord& record)
+{
+    return record.pendingOCRSplit && record.assignment && record.assignment->materialID;
+}
+
 } // namespace
 
 std::vector<bool> TaskStore::stampRecords(AssignmentState& next, std::optional<std::int64_t> stamp) const
 {
+    // Usage times are kept for the records that still exist; changed records
+    // below may raise theirs.
     std::map<std::string, std::int64_t> usage;
+    if (next.catalogTaskUsageAt) {
+        for (const auto& [id, at] : *next.catalogTaskUsageAt) {
+            if (next.records.contains(id))
+                usage.emplace_hint(usage.end(), id, at);
+        }
+    }
+
     std::vector<bool> unchanged;
     unchanged.reserve(next.records.size());
+    std::vector<std::shared_ptr<const TaskRecordEntry>> replaced; // put back after the walk
     auto committed = m_state.records.begin();
-    for (auto& [id, record] : next.records) {
+    for (auto it = next.records.begin(); it != next.records.end(); ++it) {
+        const auto& [id, record] = *it;
         // Both maps are ordered alike: walk them side by side.
         while (committed != m_state.records.end() && committed->first < id)
             ++committed;
-        const TaskRecord* old =
-            committed != m_state.records.end() && committed->first == id ? &committed->second : nullptr;
+        const bool counterpart = committed != m_state.records.end() && committed->first == id;
+        const TaskRecord* old = counterpart ? &committed->second : nullptr;
 
-        // A record equal to its committed counterpart, whose counters are all
-        // set, comes out of every rule below as it went in; except a split
-        // proposal beside a material, which the guard drops even then.
-        const bool splitBesideMaterial =
-            record.pendingOCRSplit && record.assignment && record.assignment->materialID;
-        if (old && hasAllFieldVersions(*old) && !splitBesideMaterial && *old == record) {
-            if (next.catalogTaskUsageAt) {
-                if (auto it = next.catalogTaskUsageAt->find(id); it != next.catalogTaskUsageAt->end())
-                    usage.emplace_hint(usage.end(), id, it->second);
+        // The committed record itself, with its counters set, comes out of every
+        // rule below as it went in; except a split proposal beside a material,
+        // which the guard drops even then. An equal copy counts as the record
+        // itself and is swapped back for it, so the next commit sees the pointer.
+        if (old && hasAllFieldVersions(*old) && !splitBesideMaterial(record)) {
+            if (it.entry() == committed.entry()) {
+                unchanged.push_back(true);
+                continue;
             }
-            unchanged.push_back(true);
-            continue;
+            if (*old == record) {
+                replaced.push_back(committed.entry());
+                unchanged.push_back(true);
+                continue;
+            }
         }
         unchanged.push_back(false);
 
-        if (record.pendingOCRSplit && old && old->pendingOCRSplit
-            && record.pendingOCRSplit->token == old->pendingOCRSplit->token && splitOutdated(record, *old)) {
-            record.pendingOCRSplit.reset();
-            if (record.ocrStatus == ocr_status::kSplitReview)
-                record.ocrStatus = ocr_status::kNeedsReview;
+        TaskRecord changed = record;
+        if (changed.pendingOCRSplit && old && old->pendingOCRSplit
+            && changed.pendingOCRSplit->token == old->pendingOCRSplit->token && splitOutdated(changed, *old)) {
+            changed.pendingOCRSplit.reset();
+            if (changed.ocrStatus == ocr_status::kSplitReview)
+                changed.ocrStatus = ocr_status::kNeedsReview;
         }
-
-        if (next.catalogTaskUsageAt) {
-            if (auto it = next.catalogTaskUsageAt->find(id); it != next.catalogTaskUsageAt->end())
-                usage[id] = it->second;
-        }
-        if (stamp && CatalogDisplayUsage::changed(record, old)) {
+        if (stamp && CatalogDisplayUsage::changed(changed, old)) {
             std::int64_t& value = usage[id];
             value = std::max(value, *stamp);
         }
-
-        if (!record.sourceFieldVersions)
-            record.sourceFieldVersions.emplace();
-        auto& versions = *record.sourceFieldVersions;
-        bumpFieldVersion(versions, "title", record.title, old, old ? &old->title : nullptr);
-        bumpFieldVersion(versions, "brief", record.brief, old, old ? &old->brief : nullptr);
-        bumpFieldVersion(versions, "size", record.size, old, old ? &old->size : nullptr);
+        if (!changed.sourceFieldVersions)
+            changed.sourceFieldVersions.emplace();
+        auto& versions = *changed.sourceFieldVersions;
+        bumpFieldVersion(versions, "title", changed.title, old, old ? &old->title : nullptr);
+        bumpFieldVersion(versions, "brief", changed.brief, old, old ? &old->brief : nullptr);
+        bumpFieldVersion(versions, "size", changed.size, old, old ? &old->size : nullptr);
+        replaced.push_back(std::make_shared<const TaskRecordEntry>(id, std::move(changed)));
     }
+    for (auto& entry : replaced)
+        next.records.put(std::move(entry));
     if (usage.empty())
         next.catalogTaskUsageAt.reset();
     else
@@ -154,61 +172,47 @@ std::vector<bool> TaskStore::stampRecords(AssignmentState& next, std::optional<s
     return unchanged;
 }
 
-AssignmentState TaskStore::readStateFile() const
+TaskStore::FileIdentity TaskStore::FileIdentity::of(const struct stat& st)
 {
-    std::string bytes;
-    if (const int rc = readFile(stateFilePath(), bytes); rc != 0)
-        throw PosixError(rc, "read", stateFilePath());
-    return decodeStateFile(bytes);
+    return {st.st_dev, st.st_ino, st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec),
+            static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
 }
 
-namespace {
-
-// Whether the file at path holds exactly expected, read in pieces so the usual
-// case (the bytes this store wrote) needs no second copy of the state.
-bool fileHolds(const std::string& path, const std::string& expected)
+bool TaskStore::fileIsKnown() const
 {
-    UniqueFd fd(retryEintr([&] { return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); }));
-    struct stat st {};
-    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || static_cast<std::size_t>(st.st_size) != expected.size())
+    if (!m_fileIdentity)
         return false;
-    std::string chunk(1 << 20, '\0');
-    std::size_t offset = 0;
-    while (true) {
-        const ssize_t n = retryEintr([&] { return ::read(fd.get(), chunk.data(), chunk.size()); });
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return offset == expected.size();
-        if (offset + static_cast<std::size_t>(n) > expected.size()
-            || std::string_view(chunk.data(), n) != std::string_view(expected).substr(offset, n))
-            return false;
-        offset += static_cast<std::size_t>(n);
-    }
+    struct stat st {};
+    if (::lstat(stateFilePath().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return FileIdentity::of(st) == *m_fileIdentity;
 }
-
-} // namespace
 
 void TaskStore::verifyCurrentFile()
 {
     const std::string file = stateFilePath();
     if (::access(file.c_str(), F_OK) != 0)
         return;
-    if (m_verifiedFile && fileHolds(file, *m_verifiedFile))
+    // The file as this store left it needs no second look; any other file is
+    // read and decoded in full, and one the store cannot read is never
+    // overwritten.
+    if (fileIsKnown())
         return;
     std::string bytes;
     if (const int rc = readFile(file, bytes); rc != 0)
         throw PosixError(rc, "read", file);
-    decodeStateFile(bytes); // throws: a file we cannot read is never overwritten
-    m_verifiedFile = std::make_shared<const std::string>(std::move(bytes));
-    m_stateIsVerifiedFile = false;
+    decodeStateFile(bytes); // throws
+    m_stateIsFile = false;
 }
 
-// A record equal to its committed counterpart passed validateRecord when it
-// was committed, so only changed records are validated again; the catalog
-// checks run for every record, since the catalog may have changed.
-void TaskStore::checkFinalState(const AssignmentState& final, const std::vector<bool>& reused) const
+// A record that is its committed counterpart passed validateRecord and the
+// catalog checks when it was committed, so only changed records are checked
+// again; all of them when the catalog changed, or when the records came from
+// disk and were never checked.
+void TaskStore::checkFinalState(const AssignmentState& final, const std::vector<bool>& unchanged) const
 {
+    const bool catalogChanged = !m_recordsChecked || final.catalog.materials != m_state.catalog.materials
+        || final.catalog.requesters != m_state.catalog.requesters;
     std::set<std::pair<std::string_view, std::string_view>> materials;
     for (const VeskMaterial& m : final.catalog.materials)
         materials.emplace(m.id, m.projectID);
@@ -218,7 +222,10 @@ void TaskStore::checkFinalState(const AssignmentState& final, const std::vector<
 
     std::size_t index = 0;
     for (const auto& [id, record] : final.records) {
-        if (!reused[index++])
+        const bool same = unchanged[index++];
+        if (same && !catalogChanged)
+            continue;
+        if (!same)
             validateRecord(record);
         if (!record.assignment)
             throw TaskStoreError::invalidRecord(store_text::kMissingAssignment);
@@ -230,11 +237,11 @@ void TaskStore::checkFinalState(const AssignmentState& final, const std::vector<
     }
 }
 
-void TaskStore::flushNewAttachments(const AssignmentState& final, const std::vector<bool>& reused)
+void TaskStore::flushNewAttachments(const AssignmentState& final, const std::vector<bool>& unchanged)
 {
     std::size_t index = 0;
     for (const auto& [id, record] : final.records) {
-        if (reused[index++])
+        if (unchanged[index++])
             continue; // the same attachments as committed
         std::set<std::string_view> known;
         if (auto old = m_state.records.find(id); old != m_state.records.end()) {
@@ -289,10 +296,13 @@ void TaskStore::commitState(AssignmentState next, std::optional<double> activity
 
     const std::vector<bool> unchanged = stampRecords(next, stamp);
 
-    if (!m_encoding)
-        m_encoding = encodeWithPlaces(m_state);
-    RecordTexts texts = prepareRecordTexts(next, m_state, &*m_encoding, &unchanged);
-    if (m_state.storeID && m_state.snapshotRevision && texts.sameAsCommitted && encodeStub(next) == m_encoding->stub)
+    // Nothing to write when every record is its committed counterpart and the
+    // rest of the state encodes alike.
+    if (!m_stub)
+        m_stub = encodeStub(m_state);
+    const bool sameRecords = next.records.size() == m_state.records.size()
+        && std::find(unchanged.begin(), unchanged.end(), false) == unchanged.end();
+    if (m_state.storeID && m_state.snapshotRevision && sameRecords && encodeStub(next) == *m_stub)
         return;
 
     next.storeID = m_state.storeID ? m_state.storeID : std::optional<std::string>(newUuid());
@@ -301,23 +311,29 @@ void TaskStore::commitState(AssignmentState next, std::optional<double> activity
     next.schemaVersion = kSchemaVersion;
 
     verifyCurrentFile();
-    checkFinalState(next, texts.reused);
-    StateEncoding encoding = assembleEncoding(next, encodeStub(next), texts, std::move(m_spareBytes));
-    flushNewAttachments(next, texts.reused);
+    checkFinalState(next, unchanged);
+    StateStub stub = encodeStub(next);
+    const std::vector<std::string_view> pieces = statePieces(next, stub);
+    flushNewAttachments(next, unchanged);
 
+    DurableFiles::Replaced replaced;
     auto adopt = [&] {
+        // The old state and the old file go on the reclaimer: the records only
+        // the old state held, and the last close of the replaced file, are freed
+        // there rather than on the caller's thread.
         auto retired = std::make_shared<AssignmentState>(std::exchange(m_state, std::move(next)));
-        m_reclaimer.post([retired = std::move(retired)]() mutable { retired.reset(); });
-        texts = RecordTexts{}; // views into the old encoding
-        std::optional<StateEncoding> old = std::move(m_encoding);
-        m_verifiedFile = encoding.bytes;
-        m_encoding = std::move(encoding);
-        m_stateIsVerifiedFile = true;
-        if (old)
-            m_spareBytes = takeBytes(std::move(*old));
+        auto previous = std::make_shared<UniqueFd>(std::move(replaced.previous));
+        m_reclaimer.post([retired = std::move(retired), previous = std::move(previous)]() mutable {
+            retired.reset();
+            previous->reset();
+        });
+        m_stub = std::move(stub);
+        m_fileIdentity = FileIdentity::of(replaced.written);
+        m_stateIsFile = true;
+        m_recordsChecked = true;
     };
     try {
-        m_durable->replace(*encoding.bytes, stateFilePath(), m_root);
+        m_durable->replace(pieces, stateFilePath(), m_root, &replaced);
     } catch (const DurableFiles::Failure& failure) {
         if (failure.replaced()) {
             adopt();
@@ -330,7 +346,7 @@ void TaskStore::commitState(AssignmentState next, std::optional<double> activity
 
 void TaskStore::commit(TaskRecord record)
 {
-    AssignmentState copy = m_state;
+    AssignmentState copy = m_state; // shares every record: cheap
     const std::int64_t seq = record.assignment ? record.assignment->captureSeq : 0;
     copy.sequence = std::max(copy.sequence, seq);
     const std::string id = record.id;
@@ -353,18 +369,18 @@ TaskRecord TaskStore::currentRecord(const std::string& id)
     validateID(id);
     if (!m_state.records.count(id))
         throw TaskStoreError::missingTask(id);
-    std::string bytes;
-    if (const int rc = readFile(stateFilePath(), bytes); rc != 0)
-        throw PosixError(rc, "read", stateFilePath());
     TaskRecord record;
-    if (m_stateIsVerifiedFile && m_verifiedFile && *m_verifiedFile == bytes) {
+    if (m_stateIsFile && fileIsKnown()) {
         record = m_state.records.at(id); // the state is exactly this file's decoding
     } else {
+        std::string bytes;
+        if (const int rc = readFile(stateFilePath(), bytes); rc != 0)
+            throw PosixError(rc, "read", stateFilePath());
         AssignmentState stored = decodeStateFile(bytes);
         auto it = stored.records.find(id);
         if (it == stored.records.end())
             throw TaskStoreError::missingTask(id);
-        record = std::move(it->second);
+        record = it->second;
     }
     validateRecord(record);
     return record;

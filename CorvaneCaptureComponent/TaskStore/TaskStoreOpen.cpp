@@ -9,7 +9,11 @@
 #include "platform/Posix.h"
 #include "platform/Uuid.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 
@@ -22,6 +26,20 @@ namespace {
 bool exists(const std::string& path)
 {
     return ::access(path.c_str(), F_OK) == 0;
+}
+
+// Reads and decodes the state file through one descriptor, whose identity
+// (taken before reading) goes to st.
+AssignmentState readStateFileAt(const std::string& path, struct stat& st)
+{
+    const UniqueFd fd(retryEintr([&] { return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); }));
+    if (!fd.valid())
+        throw PosixError(errno == ELOOP ? ELOOP : errno, "read", path);
+    if (::fstat(fd.get(), &st) != 0)
+        throw PosixError(errno, "read", path);
+    if (!S_ISREG(st.st_mode))
+        throw PosixError(EINVAL, "read", path);
+    return decodeStateFile(fd.get(), path);
 }
 
 std::string readWhole(const std::string& path)
@@ -67,15 +85,16 @@ void TaskStore::openExisting()
     const std::string file = stateFilePath();
     // Confirms a replacement the previous run left unflushed before reading it.
     m_durable->flushBelow(file, m_root, false);
-    auto bytes = std::make_shared<const std::string>(readWhole(file));
-    AssignmentState decoded = decodeStateFile(*bytes);
+    struct stat st {};
+    AssignmentState decoded = readStateFileAt(file, st);
     if (decoded.hostSnapshotFormatVersion && *decoded.hostSnapshotFormatVersion > kHostSnapshotFormatVersion)
         throw TaskStoreError::invalidRecord(store_text::kNewerFormat);
     if (decoded.schemaVersion != 1 && decoded.schemaVersion != 2)
         throw TaskStoreError::invalidRecord(store_text::kUnknownSchema);
     m_state = std::move(decoded);
-    m_verifiedFile = std::move(bytes);
-    m_stateIsVerifiedFile = true;
+    m_fileIdentity = FileIdentity::of(st);
+    m_stateIsFile = true;
+    m_recordsChecked = false;
 
     if (m_state.schemaVersion == 1) {
         const std::string backup = path(store_layout::kSchema1Backup);
@@ -96,6 +115,8 @@ void TaskStore::openExisting()
     commitState(std::move(next));
 }
 
+// Only the records the pass changes are replaced in next; the others stay the
+// opened state's own entries, so the commit after it looks at those alone.
 void TaskStore::startupPass(AssignmentState& next) const
 {
     next.schemaVersion = kSchemaVersion;
@@ -105,23 +126,32 @@ void TaskStore::startupPass(AssignmentState& next) const
         if (m_state.records.count(relation.sourceEventID))
             relation.historical = true;
     }
-    for (auto& [id, record] : next.records) {
-        if (!record.taskGroupID) {
-            if (record.assignment && record.assignment->materialID)
-                record.taskGroupID = "material:" + *record.assignment->materialID;
+    std::vector<TaskRecord> changed;
+    for (const auto& [id, record] : next.records) {
+        const bool ungrouped = !record.taskGroupID;
+        const bool interrupted = record.ocrStatus == ocr_status::kPending;
+        if (!ungrouped && !interrupted)
+            continue;
+        TaskRecord r = record;
+        if (ungrouped) {
+            if (r.assignment && r.assignment->materialID)
+                r.taskGroupID = "material:" + *r.assignment->materialID;
             else
-                record.taskGroupID = "capture:" + record.id;
+                r.taskGroupID = "capture:" + r.id;
         }
+        if (interrupted) {
+            r.ocrStatus = ocr_status::kInterrupted;
+            r.ocrError = store_text::kInterruptedOCR;
+        }
+        changed.push_back(std::move(r));
+    }
+    for (TaskRecord& r : changed) {
+        const std::string id = r.id;
+        next.records.insert_or_assign(id, std::move(r));
     }
     for (VeskRequester& requester : next.catalog.requesters) {
         if (requester.source == store_text::kLegacyRequesterSource)
             requester.source = kScreenshotNicknameSource;
-    }
-    for (auto& [id, record] : next.records) {
-        if (record.ocrStatus == ocr_status::kPending) {
-            record.ocrStatus = ocr_status::kInterrupted;
-            record.ocrError = store_text::kInterruptedOCR;
-        }
     }
 }
 
@@ -147,8 +177,12 @@ void TaskStore::reportLeftovers()
         m_loadWarnings.push_back("未完成截图保留在 Incoming/" + entry.path().filename().string()
                                  + "，可通过导入图片恢复。");
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator(path(store_layout::kTasks))) {
-        const std::string name = entry.path().filename().string();
+    // One readdir pass over the task folders: thousands of them, names only.
+    const std::string tasks = path(store_layout::kTasks);
+    const UniqueFd folder(::open(tasks.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid())
+        throw PosixError(errno, "open", tasks);
+    for (const std::string& name : durable_walk::listFolder(folder.get(), tasks)) {
         if (!m_state.records.count(name))
             m_loadWarnings.push_back("未提交文件保留在 Tasks/" + name + "，未自动创建重复记录。");
     }

@@ -66,7 +66,7 @@ void TaskStore::moveToTrashIfUnchanged(const std::string& path, const Attachment
     if (!fd.valid())
         throw TaskStoreError::invalidRecord(attachment_text::kFileChanged);
     struct stat st {};
-    const std::optional<FileIdentity> now = fileIdentity(fd.get());
+    const std::optional<corvane::FileIdentity> now = fileIdentity(fd.get());
     std::int64_t birth = now && now->hasBirthTime ? now->birthSeconds * 1000000000 + now->birthNanoseconds : 0;
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || !now
         || std::to_string(now->device) != identity.device || std::to_string(now->inode) != identity.inode

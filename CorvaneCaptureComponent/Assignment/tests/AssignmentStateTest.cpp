@@ -63,7 +63,7 @@ AssignmentState fullState()
     s.sequence = 3;
     s.catalog.projects = {{"P1", "项目一", {}, true, std::nullopt}};
     s.catalog.materials = {VeskMaterial{"M1", "P1", "海报", {}, true, false, {}, {}, {}, {}, {}, {}, {}}};
-    s.records = {{samples::kTaskA, samples::record(samples::kTaskA)}};
+    s.records.insert_or_assign(samples::kTaskA, samples::record(samples::kTaskA));
     return s;
 }
 

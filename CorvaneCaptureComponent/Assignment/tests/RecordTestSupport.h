@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -70,13 +71,29 @@ void expectStrictDecoding(const T& sample, const std::set<std::string>& required
     for (const auto& key : required)
         EXPECT_TRUE(full.contains(QString::fromStdString(key))) << "required key not written: " << key;
 
+    // Every row goes through both readers (streamed and Qt document, where the
+    // record has both): same outcome, same value, same error text.
     auto decodes = [](const QJsonObject& object) {
+        const std::string text = toText(object);
+        std::optional<T> streamed;
+        std::string streamedError;
         try {
-            (void)json::decode<T>(toText(object));
-            return true;
-        } catch (const JsonDecodeError&) {
-            return false;
+            streamed = json::decode<T>(text);
+        } catch (const JsonDecodeError& e) {
+            streamedError = e.what();
         }
+        std::optional<T> document;
+        std::string documentError;
+        try {
+            document = json::decodeDocument<T>(text);
+        } catch (const JsonDecodeError& e) {
+            documentError = e.what();
+        }
+        EXPECT_EQ(streamed.has_value(), document.has_value()) << text;
+        EXPECT_EQ(streamedError, documentError) << text;
+        if (streamed && document)
+            EXPECT_TRUE(*streamed == *document) << text;
+        return streamed.has_value();
     };
 
     for (auto it = full.begin(); it != full.end(); ++it) {

@@ -10,7 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
+#include <span>
+#include <string_view>
 #include <stdexcept>
 #include <vector>
 
@@ -25,7 +28,34 @@ using store_test::writeBytes;
 
 const std::string kPrefix = "任务记录无法安全读取，原文件已保留：";
 
-using FaultyCalls = testing::FaultyFileCalls;
+// The shared faulty calls, plus writes cut short after maxPerWrite bytes (inside
+// a piece) and a record of the most pieces one gathered write was handed.
+class FaultyCalls : public testing::FaultyFileCalls {
+public:
+    std::size_t maxPerWrite = 0; // when set, each write takes at most this many bytes
+    std::size_t mostPieces = 0;  // the largest number of pieces handed to one write
+
+    ssize_t write(int fd, const void* data, std::size_t size) override
+    {
+        if (maxPerWrite != 0)
+            size = std::min(size, maxPerWrite);
+        return FaultyFileCalls::write(fd, data, size);
+    }
+    ssize_t writeVector(int fd, const iovec* pieces, int count) override
+    {
+        mostPieces = std::max(mostPieces, static_cast<std::size_t>(count));
+        if (maxPerWrite == 0)
+            return FaultyFileCalls::writeVector(fd, pieces, count);
+        std::vector<iovec> cut;
+        std::size_t left = maxPerWrite;
+        for (int i = 0; i < count && left > 0; ++i) {
+            const std::size_t n = std::min(left, pieces[i].iov_len);
+            cut.push_back({pieces[i].iov_base, n});
+            left -= n;
+        }
+        return FaultyFileCalls::writeVector(fd, cut.data(), static_cast<int>(cut.size()));
+    }
+};
 
 class DurableFilesTest : public ::testing::Test {
 protected:
@@ -61,6 +91,55 @@ TEST_F(DurableFilesTest, EmptyContentMakesAnEmptyFileAndStillFlushes)
     EXPECT_EQ(std::count(calls.log.begin(), calls.log.end(), "write"), 0);
     EXPECT_EQ(std::count(calls.log.begin(), calls.log.end(), "fsyncFile"), 1);
     EXPECT_EQ(std::count(calls.log.begin(), calls.log.end(), "fsyncDirectory"), 1);
+}
+
+TEST_F(DurableFilesTest, PiecesAreWrittenInOrderThroughShortWrites)
+{
+    // More pieces than one call takes, empty ones among them, and writes that
+    // stop inside a piece.
+    std::vector<std::string> texts;
+    for (int i = 0; i < 2500; ++i)
+        texts.push_back(i % 7 == 0 ? std::string() : std::to_string(i) + std::string(static_cast<std::size_t>(i % 13), '.'));
+    std::vector<std::string_view> pieces(texts.begin(), texts.end());
+    std::string whole;
+    for (const std::string& t : texts)
+        whole += t;
+    for (std::size_t cap : {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{4096}}) {
+        SCOPED_TRACE(cap);
+        FaultyCalls calls;
+        calls.maxPerWrite = cap;
+        DurableFiles files(calls);
+        files.replace(pieces, target(), root());
+        EXPECT_EQ(readBytes(target()), whole);
+        EXPECT_LE(calls.mostPieces, 1024u);
+    }
+}
+
+TEST_F(DurableFilesTest, ReplaceReportsTheNewIdentityAndKeepsTheOldFileOpen)
+{
+    DurableFiles files(realCalls);
+    files.replace("old bytes", target(), root());
+    const std::string_view text = "new";
+    DurableFiles::Replaced replaced;
+    files.replace(std::span<const std::string_view>(&text, 1), target(), root(), &replaced);
+    struct stat now {};
+    ASSERT_EQ(::stat(target().c_str(), &now), 0);
+    EXPECT_EQ(replaced.written.st_ino, now.st_ino);
+    EXPECT_EQ(replaced.written.st_dev, now.st_dev);
+    EXPECT_EQ(replaced.written.st_size, 3);
+    EXPECT_EQ(replaced.written.st_mtim.tv_sec, now.st_mtim.tv_sec);
+    EXPECT_EQ(replaced.written.st_mtim.tv_nsec, now.st_mtim.tv_nsec);
+    // The replaced file is gone from the folder but still readable through it.
+    ASSERT_TRUE(replaced.previous.valid());
+    char buffer[32] = {};
+    EXPECT_EQ(::pread(replaced.previous.get(), buffer, sizeof buffer, 0), 9);
+    EXPECT_EQ(std::string(buffer), "old bytes");
+
+    // A first write has no old file to keep.
+    DurableFiles::Replaced first;
+    const std::string other = dir / "other.json";
+    files.replace(std::span<const std::string_view>(&text, 1), other, root(), &first);
+    EXPECT_FALSE(first.previous.valid());
 }
 
 TEST_F(DurableFilesTest, LeftOverScratchFileIsRemovedFirst)

@@ -65,6 +65,72 @@ TEST_F(TaskStoreCommitTest, UnchangedStateWritesNothing)
     EXPECT_EQ(readBytes(file()), bytes);
 }
 
+TEST_F(TaskStoreCommitTest, AnEqualCopyOfARecordWritesNothingAndKeepsItsEntry)
+{
+    TaskRecord r = makeRecord();
+    store->commit(r);
+    const auto entry = store->state().records.find(r.id).entry();
+    const ino_t inode = inodeOf(file());
+    AssignmentState next = copy();
+    next.records.insert_or_assign(r.id, store->state().records.at(r.id)); // a new entry, equal
+    store->commitState(std::move(next));
+    EXPECT_EQ(inodeOf(file()), inode);
+    EXPECT_EQ(store->state().records.find(r.id).entry(), entry) << "the committed entry stays";
+
+    // Beside a changed record the unchanged one is still the same entry.
+    TaskRecord other = makeRecord();
+    next = copy();
+    next.records.insert_or_assign(other.id, other);
+    store->commitState(std::move(next));
+    EXPECT_NE(inodeOf(file()), inode);
+    EXPECT_EQ(store->state().records.find(r.id).entry(), entry);
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->state()));
+}
+
+TEST_F(TaskStoreCommitTest, ACatalogChangeChecksTheUnchangedRecordsToo)
+{
+    AssignmentState next = copy();
+    VeskProject p = VeskProject::make("春季活动");
+    VeskMaterial m = VeskMaterial::make(p.id, "海报");
+    next.catalog.projects.push_back(p);
+    next.catalog.materials.push_back(m);
+    TaskRecord r = makeRecord();
+    r.assignment->projectID = p.id;
+    r.assignment->materialID = m.id;
+    next.records.insert_or_assign(r.id, r);
+    store->commitState(std::move(next));
+    const std::string bytes = readBytes(file());
+
+    next = copy();
+    next.catalog.materials.clear(); // the record, unchanged, still names the material
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->commitState(std::move(next)); }), kPrefix + "项目与物料组合不合法");
+    EXPECT_EQ(readBytes(file()), bytes);
+}
+
+TEST(TaskStoreCommitFromDisk, RecordsReadFromTheFileAreCheckedAtTheFirstWrite)
+{
+    TempDir dir;
+    // A file as a store wrote it (stamped, so opening changes nothing), with a
+    // record that has lost its assignment.
+    {
+        auto store = store_test::openStore(dir.path());
+        std::lock_guard guard(store->lock());
+        store->commit(makeRecord());
+    }
+    AssignmentState damaged = decodeStateFile(readBytes(dir / "assignment-state.json"));
+    TaskRecord r = damaged.records.begin()->second;
+    r.assignment.reset();
+    damaged.records.insert_or_assign(r.id, r);
+    writeBytes(dir / "assignment-state.json", encodeStateFile(damaged));
+
+    auto store = store_test::openStore(dir.path());
+    std::lock_guard guard(store->lock());
+    AssignmentState next = store->state();
+    TaskRecord added = makeRecord();
+    next.records.insert_or_assign(added.id, added);
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->commitState(std::move(next)); }), kPrefix + "截图缺少时间与归属状态");
+}
+
 TEST_F(TaskStoreCommitTest, StampsRevisionStoreAndFieldVersions)
 {
     const std::string storeID = *store->state().storeID;
@@ -111,21 +177,21 @@ TEST_F(TaskStoreCommitTest, ActivityStampsUsageAndProjects)
     next.catalog.projects.push_back(p);
     TaskRecord r = makeRecord();
     r.assignment->projectID = p.id;
-    next.records[r.id] = r;
+    next.records.insert_or_assign(r.id, r);
     TaskRecord quiet = makeRecord();
-    next.records[quiet.id] = quiet;
+    next.records.insert_or_assign(quiet.id, quiet);
     store->commitState(next);
     EXPECT_FALSE(store->state().catalogTaskUsageAt) << "no activity time, no entry";
 
     next = copy();
-    next.records.at(r.id).title = "新标题"; // a title counts for both
+    { TaskRecord edited = next.records.at(r.id); edited.title = "新标题"; next.records.insert_or_assign(edited.id, std::move(edited)); } // a title counts for both
     store->commitState(next, 1'700'000'000.0005);
     EXPECT_EQ(store->state().catalogTaskUsageAt->at(r.id), 1'700'000'000'001);
     EXPECT_FALSE(store->state().catalogTaskUsageAt->count(quiet.id));
     EXPECT_EQ(store->state().projectDisplayActivity->at(p.id), 1'700'000'000'001);
 
     next = copy();
-    next.records.at(r.id).status = "已完成";
+    { TaskRecord edited = next.records.at(r.id); edited.status = "已完成"; next.records.insert_or_assign(edited.id, std::move(edited)); }
     store->commitState(next, 1'600'000'000.0);
     EXPECT_EQ(store->state().catalogTaskUsageAt->at(r.id), 1'700'000'000'001) << "never lowered";
 
@@ -146,17 +212,17 @@ TEST_F(TaskStoreCommitTest, OutdatedSplitProposalIsDropped)
     r.ocrStatus = ocr_status::kSplitReview;
     r.pendingOCRSplit = PendingOCRSplit{};
     r.pendingOCRSplit->token = "run-1";
-    next.records[r.id] = r;
+    next.records.insert_or_assign(r.id, r);
     store->commitState(next);
 
     next = copy();
-    next.records.at(r.id).pendingOCRSplit->token = "run-2"; // a new proposal stays
+    { TaskRecord edited = next.records.at(r.id); edited.pendingOCRSplit->token = "run-2"; next.records.insert_or_assign(edited.id, std::move(edited)); } // a new proposal stays
     store->commitState(next);
     EXPECT_TRUE(store->state().records.at(r.id).pendingOCRSplit);
 
     next = copy();
-    next.records.at(r.id).assignment->projectID = p.id;
-    next.records.at(r.id).assignment->materialID = m.id;
+    { TaskRecord edited = next.records.at(r.id); edited.assignment->projectID = p.id; next.records.insert_or_assign(edited.id, std::move(edited)); }
+    { TaskRecord edited = next.records.at(r.id); edited.assignment->materialID = m.id; next.records.insert_or_assign(edited.id, std::move(edited)); }
     store->commitState(next);
     EXPECT_FALSE(store->state().records.at(r.id).pendingOCRSplit);
     EXPECT_EQ(store->state().records.at(r.id).ocrStatus, ocr_status::kNeedsReview);
@@ -178,7 +244,7 @@ TEST_F(TaskStoreCommitTest, SplitGuardAlsoCoversUnchangedRecords)
     r.pendingOCRSplit->token = "run-1";
     r.assignment->projectID = p.id;
     r.assignment->materialID = m.id;
-    next.records[r.id] = r;
+    next.records.insert_or_assign(r.id, r);
     store->commitState(next);
     ASSERT_TRUE(store->state().records.at(r.id).pendingOCRSplit) << "a new record is not guarded";
 
@@ -232,7 +298,7 @@ TEST_F(TaskStoreCommitTest, InvalidStatesAreRefusedAndNothingChanges)
         AssignmentState next = copy();
         TaskRecord r = makeRecord();
         row.change(r);
-        next.records[r.id] = r;
+        next.records.insert_or_assign(r.id, r);
         EXPECT_EQ(whatOf<TaskStoreError>([&] { store->commitState(next); }), row.text);
         EXPECT_EQ(readBytes(file()), bytes);
         EXPECT_TRUE(store->state() == before);
@@ -302,12 +368,14 @@ TEST_F(TaskStoreCommitTest, CurrentRecordReadsTheDurableFile)
 
     // Someone else's (still valid) file: the record comes from the file.
     AssignmentState other = store->state();
-    other.records.at(r.id).title = "磁盘上的标题";
+    { TaskRecord edited = other.records.at(r.id); edited.title = "磁盘上的标题"; other.records.insert_or_assign(edited.id, std::move(edited)); }
     writeBytes(file(), encodeStateFile(other));
     EXPECT_EQ(store->currentRecord(r.id).title, "磁盘上的标题");
 
     // The file's record is checked, and one missing from the file is missing.
-    other.records.at(r.id).batches.push_back(store_test::batchWith(newUuid(), {{newUuid(), "attachments/"}}));
+    TaskRecord bad = other.records.at(r.id);
+    bad.batches.push_back(store_test::batchWith(newUuid(), {{newUuid(), "attachments/"}}));
+    other.records.insert_or_assign(bad.id, std::move(bad));
     writeBytes(file(), encodeStateFile(other));
     EXPECT_EQ(whatOf<TaskStoreError>([&] { store->currentRecord(r.id); }), "附件路径无效：attachments/");
     other.records.erase(r.id);
@@ -394,7 +462,6 @@ TEST(TaskStoreEncoding, PiecewiseEncodingEqualsAWholeOne)
 {
     std::mt19937 random(7);
     AssignmentState committed;
-    StateEncoding committedEncoding = encodeWithPlaces(committed);
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);
         AssignmentState next = committed;
@@ -404,30 +471,33 @@ TEST(TaskStoreEncoding, PiecewiseEncodingEqualsAWholeOne)
             if (what == 0 || next.records.empty()) {
                 TaskRecord r = makeRecord();
                 r.title = "标题 /\n\"" + std::to_string(random());
-                next.records[r.id] = r;
+                next.records.insert_or_assign(r.id, r);
             } else {
                 auto it = std::next(next.records.begin(), static_cast<long>(random() % next.records.size()));
-                if (what == 1)
-                    it->second.brief += "改";
-                else
-                    next.records.erase(it);
+                const std::string id = it->first;
+                if (what == 1) {
+                    TaskRecord changed = it->second;
+                    changed.brief += "改";
+                    next.records.insert_or_assign(id, std::move(changed));
+                } else {
+                    next.records.erase(id);
+                }
             }
         }
         if (random() % 3 == 0)
             next.workflowDemandReceipts = std::map<std::string, std::string>{{"a", "b\n  \"records\" : {}"}};
         if (random() % 3 == 0)
             next.catalog.projects.push_back(VeskProject::make("项目"));
-        const RecordTexts texts = prepareRecordTexts(next, committed, &committedEncoding);
-        const std::string whole = encodeStateFile(next);
-        const bool same = texts.sameAsCommitted && encodeStub(next) == committedEncoding.stub;
-        EXPECT_EQ(same, whole == *committedEncoding.bytes);
-        StateEncoding encoding = assembleEncoding(next, encodeStub(next), texts);
-        ASSERT_EQ(*encoding.bytes, whole);
-        std::size_t i = 0;
-        for (const auto& [id, record] : next.records)
-            EXPECT_EQ(encoding.recordText(i++).substr(0, 1), "{");
+        const StateStub stub = encodeStub(next);
+        const std::vector<std::string_view> pieces = statePieces(next, stub);
+        ASSERT_EQ(joinPieces(pieces), encodeStateFile(next));
+        // Records nobody replaced are the committed entries, text and all.
+        for (auto it = next.records.begin(); it != next.records.end(); ++it) {
+            auto old = committed.records.find(it->first);
+            if (old != committed.records.end() && old.entry() == it.entry())
+                EXPECT_EQ(&old.entry()->stateFileText(), &it.entry()->stateFileText());
+        }
         committed = std::move(next);
-        committedEncoding = std::move(encoding);
     }
 }
 

@@ -33,7 +33,7 @@ int main(int argc, char** argv)
                 r.taskGroupID = "capture:" + r.id;
                 r.brief = std::string(400, 'x');
                 r.assignment = CaptureAssignment::forNewCapture(1'700'000'000'000 + i, i + 1, 0, false);
-                first.records[r.id] = r;
+                first.records.insert_or_assign(r.id, r);
             }
             store.commitState(std::move(first));
         }
@@ -41,7 +41,7 @@ int main(int argc, char** argv)
         for (std::int64_t n = store.state().sequence + 1;; ++n) {
             AssignmentState next = store.state();
             next.sequence = n;
-            next.records.at(marked).title = "round-" + std::to_string(n);
+            { TaskRecord edited = next.records.at(marked); edited.title = "round-" + std::to_string(n); next.records.insert_or_assign(edited.id, std::move(edited)); }
             store.commitState(std::move(next));
             const std::string line = std::to_string(n) + "\n";
             if (writeAll(STDOUT_FILENO, line) != 0)

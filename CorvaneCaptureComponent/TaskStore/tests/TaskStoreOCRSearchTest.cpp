@@ -112,7 +112,7 @@ protected:
     static void add(AssignmentState& state, TaskRecord r)
     {
         state.sequence = std::max(state.sequence, r.assignment->captureSeq);
-        state.records[r.id] = std::move(r);
+        state.records.insert_or_assign(r.id, std::move(r));
     }
 
     std::vector<std::string> captureIDs(const QJsonObject& answer) const

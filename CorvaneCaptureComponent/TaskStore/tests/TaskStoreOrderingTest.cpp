@@ -44,12 +44,13 @@ TEST(StoreOrder, LatestMemberFirst)
 TEST(StoreOrder, RepairChronologyKeepsTiesInGatheredOrder)
 {
     AssignmentState s;
-    s.records["1"] = makeRecord("1", 10, 2);
-    s.records["2"] = makeRecord("2", 10, 1);
-    s.records["3"] = makeRecord("3", 5, 9);
-    s.records["4"] = makeRecord("4", 10, 1);
-    s.records["5"] = makeRecord("5", 1, 1);
-    s.records["5"].assignment.reset();
+    s.records.insert_or_assign("1", makeRecord("1", 10, 2));
+    s.records.insert_or_assign("2", makeRecord("2", 10, 1));
+    s.records.insert_or_assign("3", makeRecord("3", 5, 9));
+    s.records.insert_or_assign("4", makeRecord("4", 10, 1));
+    TaskRecord unassigned = makeRecord("5", 1, 1);
+    unassigned.assignment.reset();
+    s.records.insert_or_assign("5", unassigned);
     EXPECT_EQ(ids(store_order::repairChronology(s)), (std::vector<std::string>{"3", "2", "4", "1"}));
 }
 
