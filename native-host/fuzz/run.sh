@@ -12,8 +12,10 @@ moc=/usr/lib/qt6/libexec/moc
 mkdir -p "$work/gen" "$work/corpus"
 cp -n "$root/native-host/fuzz/corpus/"* "$work/corpus/" 2>/dev/null || true
 
-qt_flags=$(pkg-config --cflags Qt6Core Qt6Gui Qt6Widgets)
-qt_libs="$(pkg-config --libs Qt6Core Qt6Gui Qt6Widgets) -lcrypto"
+# The libraries' own dependencies, as the main build links them.
+packages="Qt6Core Qt6Gui Qt6Widgets simdjson gio-2.0 libcrypto"
+qt_flags=$(pkg-config --cflags $packages)
+qt_libs=$(pkg-config --libs $packages)
 
 sources=("$root/native-host/fuzz/FramingFuzzer.cpp")
 while IFS= read -r source; do
