@@ -1,5 +1,5 @@
 // A whole-state commit (one changed record, and an unchanged state) against
-// writing+fsyncing the same bytes raw, opening the store against reading+parsing
+// writing+fsyncing the same bytes raw and against a raw durable replacement, opening the store against reading+parsing
 // the same file, and what a caller pays for its copy of the state, at 1,000 and
 // 10,000 tasks. Prints min and median of each and their ratios at the end (run
 // with --benchmark_repetitions=N for several runs). Runs under TMPDIR.
@@ -109,7 +109,9 @@ void BM_Commit(benchmark::State& state)
     Fixture& f = fixture(static_cast<int>(state.range(0)));
     std::lock_guard guard(f.store->lock());
     const std::string marked = f.store->state().records.begin()->first;
-    std::int64_t n = 0;
+    // One counter for every run: a repetition that restarted it would set the
+    // titles the previous one left and measure an unchanged state.
+    static std::int64_t n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         AssignmentState next = f.store->state(); // the caller's copy, not the commit's cost
@@ -155,6 +157,26 @@ void BM_RawWriteFsync(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes.size());
 }
 
+// The least a durable replacement costs: the same bytes into a new file
+// beside it, fsync, rename over the old one, fsync the folder. What the
+// commit adds beyond write+fsync is mostly this (a new file per commit and
+// the folder's flush), not the store's own work.
+void BM_RawReplace(benchmark::State& state)
+{
+    Fixture& f = fixture(static_cast<int>(state.range(0)));
+    const std::string bytes = stateBytes(f);
+    const std::string path = f.root + "/raw-replaced.json";
+    const std::string scratch = path + ".tmp";
+    for (auto _ : state) {
+        UniqueFd fd(::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        UniqueFd folder(::open(f.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (writeAll(fd.get(), bytes) != 0 || ::fsync(fd.get()) != 0 || fd.close() != 0
+            || ::rename(scratch.c_str(), path.c_str()) != 0 || ::fsync(folder.get()) != 0)
+            state.SkipWithError("raw replace failed");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes.size());
+}
+
 void BM_Open(benchmark::State& state)
 {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
@@ -190,6 +212,7 @@ void BM_ReadDecode(benchmark::State& state)
 
 BENCHMARK(BM_Commit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawWriteFsync)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawReplace)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StateCopy)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_CommitUnchanged)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Open)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -220,6 +243,8 @@ public:
         std::printf("\n");
         for (const char* size : {"1000", "10000"}) {
             ratio("commit (changed) / raw", "BM_Commit/", "BM_RawWriteFsync/", size);
+            ratio("commit (changed) / replace", "BM_Commit/", "BM_RawReplace/", size);
+            ratio("replace / raw", "BM_RawReplace/", "BM_RawWriteFsync/", size);
             ratio("commit (unchanged) / raw", "BM_CommitUnchanged/", "BM_RawWriteFsync/", size);
             ratio("open / read+parse", "BM_Open/", "BM_ReadParse/", size);
         }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,7 +46,18 @@ bool entryExists(const std::string& path)
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-FileResourceValues readResourceValues(const std::string& path)
+// Whether we may read the file: it opens for reading (never blocking, never
+// following a link that took its place).
+bool opensForReading(FileCalls& calls, const std::string& path)
+{
+    const int fd = calls.openAt(AT_FDCWD, path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    calls.close(fd);
+    return true;
+}
+
+FileResourceValues readResourceValues(const std::string& path, FileCalls& calls)
 {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0)
@@ -57,7 +69,7 @@ FileResourceValues readResourceValues(const std::string& path)
     FileResourceValues values;
     values.isRegularFile = S_ISREG(status.st_mode);
     values.isSymbolicLink = S_ISLNK(status.st_mode);
-    values.isReadable = ::access(path.c_str(), R_OK) == 0;
+    values.isReadable = values.isRegularFile && opensForReading(calls, path);
     values.fileSize = static_cast<std::int64_t>(status.st_size);
     values.contentModificationDate = dateFromTimespec(status.st_mtim.tv_sec,
                                                       static_cast<std::uint32_t>(status.st_mtim.tv_nsec));
@@ -136,6 +148,12 @@ std::string parentPath(const std::string& path)
 
 FileResourceValues FileReference::validateLocalFile(const QUrl& url)
 {
+    FileCalls real;
+    return validateLocalFile(url, real);
+}
+
+FileResourceValues FileReference::validateLocalFile(const QUrl& url, FileCalls& calls)
+{
     if (!isFileUrl(url))
         throw IslandError(kOnlyLocalFiles);
     const std::string path = localPath(url);
@@ -145,7 +163,7 @@ FileResourceValues FileReference::validateLocalFile(const QUrl& url)
     if (!S_ISREG(status.st_mode))
         throw IslandError(kUnsupportedKind);
     // Linux has no dataless placeholders to refuse here.
-    const FileResourceValues values = readResourceValues(path);
+    const FileResourceValues values = readResourceValues(path, calls);
     if (!values.isRegularFile || values.isSymbolicLink || values.isPackage)
         throw IslandError(kUnsupportedKind);
     if (values.isReadable == false)

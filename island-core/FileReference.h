@@ -9,6 +9,7 @@
 // resolve a bookmark are the platform's PosixError. Nothing here writes.
 
 #include "island-core/IslandTask.h"
+#include "platform/DurableFile.h"
 
 #include <QByteArray>
 #include <QUrl>
@@ -62,7 +63,10 @@ struct OriginalResolution {
 };
 
 // Checks, in order: a file URL; something at the path (lstat); a regular file
-// (no link, folder or device); its values readable; readable by us.
+// (no link, folder or device); its values readable; readable by us (the file
+// opens for reading through calls).
+FileResourceValues validateLocalFile(const QUrl& url, FileCalls& calls);
+// The same through the real calls.
 FileResourceValues validateLocalFile(const QUrl& url);
 std::optional<std::string> identity(const FileResourceValues& values);
 

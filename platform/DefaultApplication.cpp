@@ -1,7 +1,5 @@
 // GIO first: Qt's keyword macros clash with its headers.
-#ifdef CORVANE_HAVE_GIO
 #include <gio/gio.h>
-#endif
 
 #include "platform/DefaultApplication.h"
 
@@ -15,7 +13,6 @@ namespace DefaultApplication {
 
 std::optional<std::string> forFile(const std::string& path)
 {
-#ifdef CORVANE_HAVE_GIO
     const std::string type = WorkspaceRules::contentType(path);
     if (type.empty())
         return std::nullopt;
@@ -27,15 +24,10 @@ std::optional<std::string> forFile(const std::string& path)
         id = text;
     g_object_unref(app);
     return id;
-#else
-    (void)path;
-    return std::nullopt;
-#endif
 }
 
 std::optional<PlatformError> launch(const std::string& applicationID, const std::string& path)
 {
-#ifdef CORVANE_HAVE_GIO
     GAppInfo* app = nullptr;
     GList* all = g_app_info_get_all();
     for (GList* item = all; item; item = item->next) {
@@ -73,11 +65,6 @@ std::optional<PlatformError> launch(const std::string& applicationID, const std:
     if (error)
         g_error_free(error);
     return out;
-#else
-    (void)applicationID;
-    (void)path;
-    return PlatformError{platform_error::kLauncher, platform_error::kNoApplication, "no desktop support"};
-#endif
 }
 
 } // namespace DefaultApplication

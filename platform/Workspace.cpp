@@ -1,8 +1,6 @@
 // GIO first: Qt's "signals" keyword would clash with its headers.
-#ifdef CORVANE_HAVE_GIO
 #undef signals
 #include <gio/gio.h>
-#endif
 
 #include "platform/Workspace.h"
 
@@ -51,7 +49,6 @@ bool looksLikeProgram(const std::string& path, bool executable)
 
 bool isProgramType(const std::string& contentType, bool executableBits)
 {
-#ifdef CORVANE_HAVE_GIO
     for (std::string_view type : kProgramTypes)
         if (g_content_type_is_a(contentType.c_str(), std::string(type).c_str()))
             return true;
@@ -59,17 +56,10 @@ bool isProgramType(const std::string& contentType, bool executableBits)
     if (executableBits && g_content_type_can_be_executable(contentType.c_str()))
         return true;
     return false;
-#else
-    for (std::string_view type : kProgramTypes)
-        if (contentType == type)
-            return true;
-    return executableBits;
-#endif
 }
 
 std::string contentType(const std::string& path)
 {
-#ifdef CORVANE_HAVE_GIO
     GFile* file = g_file_new_for_path(path.c_str());
     GFileInfo* info = g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
                                         G_FILE_QUERY_INFO_NOFOLLOW_SYMLINKS, nullptr, nullptr);
@@ -81,10 +71,6 @@ std::string contentType(const std::string& path)
     }
     g_object_unref(file);
     return type;
-#else
-    (void)path;
-    return {};
-#endif
 }
 
 std::optional<std::string> refusal(const QUrl& file)
@@ -108,7 +94,6 @@ std::optional<std::string> refusal(const QUrl& file)
 void DesktopWorkspace::open(const QUrl& url, std::function<void(std::optional<std::string> error)> completion)
 {
     std::optional<std::string> error = WorkspaceRules::refusal(url);
-#ifdef CORVANE_HAVE_GIO
     if (!error) {
         const std::string path = url.toLocalFile().toStdString();
         const std::string type = WorkspaceRules::contentType(path);
@@ -129,10 +114,6 @@ void DesktopWorkspace::open(const QUrl& url, std::function<void(std::optional<st
             g_object_unref(app);
         }
     }
-#else
-    if (!error)
-        error = std::string(WorkspaceRules::kNoApplication);
-#endif
     // The caller hears back on a later turn of the main queue, as from the desktop.
     postToMain([completion = std::move(completion), error] { completion(error); });
 }
@@ -141,7 +122,6 @@ std::optional<std::string> DesktopWorkspace::reveal(const QUrl& url)
 {
     if (auto error = WorkspaceRules::refusal(url))
         return error;
-#ifdef CORVANE_HAVE_GIO
     GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
     if (bus) {
         const QByteArray uri = url.toEncoded();
@@ -165,9 +145,6 @@ std::optional<std::string> DesktopWorkspace::reveal(const QUrl& url)
         return text;
     }
     return std::nullopt;
-#else
-    return std::string(WorkspaceRules::kNoApplication);
-#endif
 }
 
 } // namespace corvane

@@ -2,17 +2,14 @@
 
 #include <QGuiApplication>
 
-#ifdef CORVANE_HAVE_XCB
 #include <xcb/xcb.h>
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
-#endif
 
 namespace corvane::x11 {
-
-#ifdef CORVANE_HAVE_XCB
 
 namespace {
 
@@ -63,6 +60,32 @@ bool windowExists(xcb_connection_t* c, xcb_window_t window)
         return false;
     std::free(reply);
     return true;
+}
+
+// True when the root window stores 24-bit true colour as 32-bit pixels in
+// this machine's byte order, which is QImage's RGB32 layout.
+bool rootPixelsAreRgb32(xcb_connection_t* c, const xcb_screen_t* screen)
+{
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const bool ownOrder = setup->image_byte_order
+        == (std::endian::native == std::endian::little ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST);
+    if (!ownOrder || screen->root_depth != 24)
+        return false;
+    bool thirtyTwoBits = false;
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem > 0; xcb_format_next(&f)) {
+        if (f.data->depth == 24)
+            thirtyTwoBits = f.data->bits_per_pixel == 32 && f.data->scanline_pad == 32;
+    }
+    if (!thirtyTwoBits)
+        return false;
+    for (auto d = xcb_screen_allowed_depths_iterator(screen); d.rem > 0; xcb_depth_next(&d)) {
+        for (auto v = xcb_depth_visuals_iterator(d.data); v.rem > 0; xcb_visualtype_next(&v)) {
+            if (v.data->visual_id == screen->root_visual)
+                return v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xff0000
+                    && v.data->green_mask == 0x00ff00 && v.data->blue_mask == 0x0000ff;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -125,13 +148,33 @@ void activateWindow(std::uint32_t window)
     xcb_flush(c);
 }
 
-#else
-
-bool available() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-bool compositingManagerRunning() { return false; }
-std::optional<std::uint32_t> activeWindowOfOtherProcess() { return std::nullopt; }
-void activateWindow(std::uint32_t) {}
-
-#endif
+QImage grabRootRectangle(const QRect& rect)
+{
+    xcb_connection_t* c = connection();
+    xcb_screen_t* screen = c ? defaultScreen(c) : nullptr;
+    if (!screen || rect.isEmpty() || rect.x() < INT16_MIN || rect.y() < INT16_MIN || rect.width() > UINT16_MAX
+        || rect.height() > UINT16_MAX || !rootPixelsAreRgb32(c, screen))
+        return {};
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, static_cast<std::int16_t>(rect.x()),
+                      static_cast<std::int16_t>(rect.y()), static_cast<std::uint16_t>(rect.width()),
+                      static_cast<std::uint16_t>(rect.height()), ~0u),
+        nullptr);
+    if (!reply)
+        return {};
+    const qsizetype bytesPerLine = qsizetype(rect.width()) * 4;
+    if (xcb_get_image_data_length(reply) < bytesPerLine * rect.height()) {
+        std::free(reply);
+        return {};
+    }
+    // X leaves the pad byte undefined; RGB32 wants it opaque.
+    auto* pixels = reinterpret_cast<std::uint32_t*>(xcb_get_image_data(reply));
+    for (qsizetype i = 0, n = qsizetype(rect.width()) * rect.height(); i < n; ++i)
+        pixels[i] |= 0xff000000u;
+    // The image reads the reply in place and frees it with itself.
+    return QImage(xcb_get_image_data(reply), rect.width(), rect.height(), bytesPerLine, QImage::Format_RGB32,
+                  [](void* r) { std::free(r); }, reply);
+}
 
 } // namespace corvane::x11

@@ -1,5 +1,7 @@
 #include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
 
+#include "CorvaneCaptureComponent/Capture/CaptureControllerX11.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -132,6 +134,35 @@ std::optional<QRect> parseCaptureRegion(const QString& text)
     return r;
 }
 
+namespace {
+
+// The part of one screen, read from the X server alone where Qt's points are
+// X's pixels; null where that does not apply.
+QImage grabScreenPartFromX11(const QScreen* screen, const QRect& part)
+{
+    if (!x11::available() || screen->devicePixelRatio() != 1)
+        return {};
+    return x11::grabRootRectangle(part);
+}
+
+// The part of one screen through Qt: the whole screen, then the part wanted
+// (grab offsets are read differently by the platform plugins, the whole
+// screen is not).
+bool drawScreenPartFromQt(QPainter& painter, QScreen* screen, const QRect& part, const QRectF& target)
+{
+    const QPixmap whole = screen->grabWindow(0);
+    if (whole.isNull())
+        return false;
+    const QRect g = screen->geometry();
+    const double sx = whole.width() / double(g.width());
+    const double sy = whole.height() / double(g.height());
+    const QRectF source((part.x() - g.x()) * sx, (part.y() - g.y()) * sy, part.width() * sx, part.height() * sy);
+    painter.drawPixmap(target, whole, source);
+    return true;
+}
+
+} // namespace
+
 QImage grabDesktopRegion(const QRect& region)
 {
     double ratio = 1;
@@ -144,24 +175,25 @@ QImage grabDesktopRegion(const QRect& region)
     }
     if (touched.empty())
         return {};
+    // One screen holding the whole region: its pixels are the answer.
+    if (touched.size() == 1 && touched.front()->geometry().contains(region)) {
+        QImage direct = grabScreenPartFromX11(touched.front(), region);
+        if (!direct.isNull())
+            return direct;
+    }
     QImage image(int(std::lround(region.width() * ratio)), int(std::lround(region.height() * ratio)),
                  QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     for (QScreen* screen : touched) {
-        // The whole screen, then the part wanted: grab offsets are read
-        // differently by the platform plugins, the whole screen is not.
-        const QPixmap whole = screen->grabWindow(0);
-        if (whole.isNull())
-            return {};
-        const QRect g = screen->geometry();
-        const QRect part = g.intersected(region);
-        const double sx = whole.width() / double(g.width());
-        const double sy = whole.height() / double(g.height());
-        const QRectF source((part.x() - g.x()) * sx, (part.y() - g.y()) * sy, part.width() * sx, part.height() * sy);
+        const QRect part = screen->geometry().intersected(region);
         const QRectF target((part.x() - region.x()) * ratio, (part.y() - region.y()) * ratio, part.width() * ratio,
                             part.height() * ratio);
-        painter.drawPixmap(target, whole, source);
+        const QImage fromX11 = grabScreenPartFromX11(screen, part);
+        if (!fromX11.isNull())
+            painter.drawImage(target, fromX11);
+        else if (!drawScreenPartFromQt(painter, screen, part, target))
+            return {};
     }
     return image;
 }

@@ -16,10 +16,10 @@ set(_capture_session_sources
 target_sources(corvane_capture PRIVATE ${_capture_session_sources})
 target_link_libraries(corvane_capture PUBLIC Qt6::Gui Qt6::Widgets)
 
-# Focus hand-back and the compositing check speak X11 directly.
+# Focus hand-back, the compositing check and reading the screen speak X11
+# directly.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(CORVANE_XCB REQUIRED IMPORTED_TARGET xcb)
-set_property(SOURCE ${_capture_dir}/CaptureControllerX11.cpp APPEND PROPERTY COMPILE_DEFINITIONS CORVANE_HAVE_XCB=1)
 target_link_libraries(corvane_capture PRIVATE PkgConfig::CORVANE_XCB)
 
 # The screenshot tool the controller starts, beside the other executables.
@@ -27,8 +27,9 @@ add_executable(corvane-screenshot
   ${_capture_dir}/screenshot-tool/main.cpp
   ${_capture_dir}/screenshot-tool/ScreenshotToolArguments.cpp
   ${_capture_dir}/CaptureGeometry.cpp
+  ${_capture_dir}/CaptureControllerX11.cpp
 )
 target_include_directories(corvane-screenshot PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(corvane-screenshot PRIVATE corvane_platform Qt6::Gui)
+target_link_libraries(corvane-screenshot PRIVATE corvane_platform Qt6::Gui PkgConfig::CORVANE_XCB)
 # Whoever links the capture gets the tool built too.
 add_dependencies(corvane_capture corvane-screenshot)

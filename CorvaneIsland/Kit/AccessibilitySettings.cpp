@@ -1,6 +1,4 @@
-#ifdef CORVANE_HAVE_GIO
 #include <gio/gio.h> // before any Qt header: GIO uses "signals" as a name
-#endif
 
 #include "CorvaneIsland/Kit/AccessibilitySettings.h"
 
@@ -57,7 +55,6 @@ bool highContrastGtkTheme()
 
 } // namespace
 
-#ifdef CORVANE_HAVE_GIO
 
 namespace {
 
@@ -138,16 +135,5 @@ bool SystemAccessibilitySettings::reduceMotion() const
     return m_impl->hasAnimations && !g_settings_get_boolean(m_impl->interface, "enable-animations");
 }
 
-#else
-
-struct SystemAccessibilitySettings::Impl {};
-
-SystemAccessibilitySettings::SystemAccessibilitySettings() : m_impl(std::make_unique<Impl>()) {}
-SystemAccessibilitySettings::~SystemAccessibilitySettings() = default;
-void SystemAccessibilitySettings::desktopChanged() { notifyChanged(); }
-bool SystemAccessibilitySettings::increaseContrast() const { return highContrastGtkTheme(); }
-bool SystemAccessibilitySettings::reduceMotion() const { return false; }
-
-#endif
 
 } // namespace corvane

@@ -10,9 +10,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 
-#ifdef CORVANE_HAS_QTPDF
 #include <QPdfDocument>
-#endif
 
 #include <sys/stat.h>
 
@@ -56,7 +54,6 @@ std::optional<QImage> decoded(const QString& path, QSize pixelSize)
 
 std::optional<QImage> pdfPage(const QString& path, QSize pixelSize)
 {
-#ifdef CORVANE_HAS_QTPDF
     QPdfDocument document;
     if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1)
         return std::nullopt;
@@ -67,11 +64,6 @@ std::optional<QImage> pdfPage(const QString& path, QSize pixelSize)
     if (page.isNull())
         return std::nullopt;
     return page;
-#else
-    (void)path;
-    (void)pixelSize;
-    return std::nullopt;
-#endif
 }
 
 } // namespace

@@ -12,9 +12,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#ifdef CORVANE_SHELF_HAVE_PDF
 #include <QPdfDocument>
-#endif
 
 #include <cassert>
 
@@ -215,7 +213,6 @@ std::optional<QImage> ShelfThumbnails::fallback(const QString& path)
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension != "pdf" && extension != "ai" && extension != "ait")
         return std::nullopt;
-#ifdef CORVANE_SHELF_HAVE_PDF
     QPdfDocument document;
     if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1)
         return std::nullopt;
@@ -226,7 +223,6 @@ std::optional<QImage> ShelfThumbnails::fallback(const QString& path)
     QImage image = document.render(0, page.toSize().expandedTo(QSize(1, 1)));
     if (!image.isNull())
         return image;
-#endif
     return std::nullopt;
 }
 

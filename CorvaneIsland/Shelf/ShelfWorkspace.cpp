@@ -8,13 +8,11 @@
 
 #include <sys/stat.h>
 
-#ifdef CORVANE_SHELF_HAVE_GIO
 // GIO names a struct field "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
 #undef signals
 #include <gio/gio.h>
 #pragma pop_macro("signals")
-#endif
 
 namespace corvane {
 
@@ -29,7 +27,6 @@ bool isKind(const QUrl& url, mode_t kind)
     return ::stat(path.constData(), &status) == 0 && (status.st_mode & S_IFMT) == kind;
 }
 
-#ifdef CORVANE_SHELF_HAVE_GIO
 // The default application for the file's content type, started from its
 // desktop entry with the file as its argument.
 bool launchDefault(const QUrl& url)
@@ -53,7 +50,6 @@ bool launchDefault(const QUrl& url)
     g_object_unref(file);
     return launched;
 }
-#endif
 
 } // namespace
 
@@ -61,11 +57,7 @@ bool DesktopShelfWorkspace::openFile(const QUrl& file)
 {
     if (!isKind(file, S_IFREG))
         return false;
-#ifdef CORVANE_SHELF_HAVE_GIO
     return launchDefault(file);
-#else
-    return false;
-#endif
 }
 
 bool DesktopShelfWorkspace::revealFile(const QUrl& file)
@@ -83,26 +75,18 @@ bool DesktopShelfWorkspace::openFolder(const QUrl& folder)
 {
     if (!isKind(folder, S_IFDIR))
         return false;
-#ifdef CORVANE_SHELF_HAVE_GIO
     return launchDefault(folder);
-#else
-    return false;
-#endif
 }
 
 bool DesktopShelfWorkspace::openLink(const QUrl& link)
 {
     if (link.scheme().compare("https", Qt::CaseInsensitive) != 0)
         return false;
-#ifdef CORVANE_SHELF_HAVE_GIO
     GError* error = nullptr;
     const bool launched = g_app_info_launch_default_for_uri(link.toEncoded().constData(), nullptr, &error);
     if (error != nullptr)
         g_error_free(error);
     return launched;
-#else
-    return false;
-#endif
 }
 
 } // namespace corvane

@@ -5,7 +5,11 @@
 #include "island-core/IslandError.h"
 #include "platform/Posix.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace corvane {
@@ -52,13 +56,42 @@ TEST_F(FileReferenceTest, ValidationRefusals)
         EXPECT_EQ(messageOf([&] { FileReference::validateLocalFile(c.url); }), c.message) << c.name;
 }
 
+// The real calls, with opening one file for reading refused as the kernel
+// refuses it to a user without read permission (root included this way).
+class ReadRefusingCalls : public FileCalls {
+public:
+    ReadRefusingCalls(std::string refused, int error)
+        : m_refused(std::move(refused))
+        , m_error(error)
+    {
+    }
+    int openAt(int dirFd, const char* name, int flags, mode_t mode) override
+    {
+        if (!(flags & O_CREAT) && m_refused == name) {
+            errno = m_error;
+            return -1;
+        }
+        return FileCalls::openAt(dirFd, name, flags, mode);
+    }
+
+private:
+    std::string m_refused;
+    int m_error;
+};
+
 TEST_F(FileReferenceTest, UnreadableFileIsRefused)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
-    const std::string file = makeFile("secret.txt");
-    ::chmod(file.c_str(), 0);
-    EXPECT_EQ(messageOf([&] { FileReference::validateLocalFile(url("secret.txt")); }), "文件不可读，请检查权限。");
+    makeFile("secret.txt");
+    makeFile("open.txt");
+    for (const int error : {EACCES, EPERM}) {
+        ReadRefusingCalls calls(path("secret.txt"), error);
+        EXPECT_EQ(messageOf([&] { FileReference::validateLocalFile(url("secret.txt"), calls); }),
+                  "文件不可读，请检查权限。")
+            << std::strerror(error);
+        EXPECT_EQ(messageOf([&] { FileReference::validateLocalFile(url("open.txt"), calls); }), "no error");
+    }
+    FileCalls real;
+    EXPECT_TRUE(*FileReference::validateLocalFile(url("secret.txt"), real).isReadable);
 }
 
 TEST_F(FileReferenceTest, ValuesAndIdentity)

@@ -11,20 +11,23 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QPixmap>
+#include <QImageWriter>
 #include <QScreen>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
 enum Status { ok = 0, failed = 1, usage = 2 };
+
+// zlib's fastest level that still compresses: the screenshot is waited for,
+// so encoding time matters more than a smaller file. Qt takes 0-100 and maps
+// it onto zlib's 0-9 by x * 9 / 91, so 11 is level 1 (10 would store raw).
+constexpr int kPngCompression = 11;
 
 // A new file only (never replacing one), readable by this user alone.
 bool writeNewFile(const QString& path, const QByteArray& bytes)
@@ -74,7 +77,9 @@ int main(int argc, char** argv)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
+    QImageWriter writer(&buffer, "png");
+    writer.setCompression(kPngCompression);
+    if (!writer.write(image)) {
         std::fprintf(stderr, "corvane-screenshot: PNG encoding failed\n");
         return failed;
     }

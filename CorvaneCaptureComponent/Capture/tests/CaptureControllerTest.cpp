@@ -3,6 +3,8 @@
 // screenshot tool or small stand-in scripts, and the PNG it leaves.
 
 #include "CorvaneCaptureComponent/Capture/CaptureController.h"
+#include "CorvaneCaptureComponent/Capture/CaptureControllerX11.h"
+#include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
 #include "CorvaneCaptureComponent/Capture/SelectionOverlay.h"
 #include "CorvaneCaptureComponent/Capture/tests/CaptureTestApp.h"
 
@@ -14,6 +16,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,6 +211,94 @@ TEST_F(CaptureControllerTest, CapturesExactlyTheDraggedRegion)
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat(m_dir.filePath("out/capture.png").toLocal8Bit().constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// The pixels read for a region, straight from the X server or composed where
+// the region leaves the screen, against the pattern shown there.
+TEST_F(CaptureControllerTest, GrabbedRegionsMatchTheScreenPixelForPixel)
+{
+    const QRect shown(0, 0, 1280, 800);
+    PatternWindow pattern(shown);
+    pattern.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pattern));
+    ASSERT_TRUE(spinUntil([&] { return screenShowsPattern(shown); }));
+
+    struct Row {
+        const char* name;
+        QRect region;
+    };
+    const Row rows[] = {
+        {"inside", QRect(333, 211, 97, 45)},
+        {"one pixel", QRect(640, 400, 1, 1)},
+        {"top-left corner", QRect(0, 0, 50, 30)},
+        {"bottom-right corner", QRect(1230, 770, 50, 30)},
+        {"whole screen", shown},
+        {"past the left and top edges", QRect(-20, -10, 60, 40)},
+        {"past the right edge", QRect(1250, 300, 64, 20)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QImage image = grabDesktopRegion(row.region);
+        ASSERT_EQ(image.size(), row.region.size());
+        int wrong = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QPoint at = row.region.topLeft() + QPoint(x, y);
+                const QRgb expected = shown.contains(at) ? patternAt(at.x(), at.y()) : qRgb(0, 0, 0);
+                if (image.pixel(x, y) != (expected | 0xff000000u))
+                    ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    EXPECT_TRUE(grabDesktopRegion(QRect(2000, 2000, 10, 10)).isNull());
+
+    // The direct read serves a region inside the screen and refuses one
+    // reaching past the root window (the composed path covers those).
+    const QImage direct = x11::grabRootRectangle(QRect(333, 211, 97, 45));
+    ASSERT_EQ(direct.format(), QImage::Format_RGB32);
+    EXPECT_EQ(direct, grabDesktopRegion(QRect(333, 211, 97, 45)));
+    EXPECT_EQ(direct.pixel(5, 7), patternAt(338, 218) | 0xff000000u);
+    EXPECT_TRUE(x11::grabRootRectangle(QRect(1250, 300, 64, 20)).isNull());
+    EXPECT_TRUE(x11::grabRootRectangle(QRect(10, 10, 0, 5)).isNull());
+}
+
+// The tool favours speed: zlib's header in the first data chunk names the
+// fastest levels (FLEVEL 0), its first block is compressed rather than
+// stored (level 0), and the picture is the screen's.
+TEST_F(CaptureControllerTest, TheToolWritesItsPngAtTheFastestLevel)
+{
+    const QRect shown(0, 0, 400, 300);
+    PatternWindow pattern(shown);
+    pattern.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pattern));
+    ASSERT_TRUE(spinUntil([&] { return screenShowsPattern(shown); }));
+
+    const QString out = m_dir.filePath("tool.png");
+    ASSERT_EQ(QProcess::execute(QStringLiteral(CORVANE_SCREENSHOT_TOOL),
+                                {"-x", "-t", "png", "-R", "10,20,300,200", out}),
+              0);
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const qsizetype idat = bytes.indexOf("IDAT");
+    ASSERT_GT(idat, 0);
+    ASSERT_GE(bytes.size(), idat + 6);
+    const auto cmf = static_cast<unsigned char>(bytes[idat + 4]);
+    const auto flg = static_cast<unsigned char>(bytes[idat + 5]);
+    EXPECT_EQ(cmf & 0x0f, 8) << "deflate";
+    EXPECT_EQ(flg >> 6, 0) << "compression level named in the zlib header";
+    ASSERT_GE(bytes.size(), idat + 7);
+    EXPECT_NE((static_cast<unsigned char>(bytes[idat + 6]) >> 1) & 3, 0) << "compressed, not stored";
+
+    const QImage png(out, "PNG");
+    ASSERT_EQ(png.size(), QSize(300, 200));
+    int wrong = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            if ((png.pixel(x, y) & 0xffffff) != (patternAt(10 + x, 20 + y) & 0xffffff))
+                ++wrong;
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(CaptureControllerTest, CancelsOnEscapeRightButtonAndTooSmallSelections)

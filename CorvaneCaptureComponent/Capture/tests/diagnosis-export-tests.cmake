@@ -3,7 +3,5 @@
 corvane_add_test(NAME capture_diagnosis_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/DiagnosisExportTest.cpp
   LIBS corvane_capture Qt6::Widgets Qt6::Test PkgConfig::CORVANE_LIBZIP)
-if(TARGET capture_diagnosis_tests)
-  target_compile_definitions(capture_diagnosis_tests PRIVATE
-    CORVANE_DIAGNOSIS_ARTEFACTS_DIR="${CMAKE_BINARY_DIR}/artefacts/diagnosis")
-endif()
+target_compile_definitions(capture_diagnosis_tests PRIVATE
+  CORVANE_DIAGNOSIS_ARTEFACTS_DIR="${CMAKE_BINARY_DIR}/artefacts/diagnosis")

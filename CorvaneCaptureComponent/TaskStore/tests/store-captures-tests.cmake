@@ -26,10 +26,8 @@ corvane_add_test(NAME TaskStoreCaptureCrashTest
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTestMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreCaptureCrashTest.cpp
   LIBS corvane_taskstore)
-if(TARGET TaskStoreCaptureCrashTest)
-  add_executable(TaskStoreCaptureCrashChild ${CMAKE_CURRENT_LIST_DIR}/TaskStoreCaptureCrashChild.cpp)
-  target_link_libraries(TaskStoreCaptureCrashChild PRIVATE corvane_taskstore)
-  add_dependencies(TaskStoreCaptureCrashTest TaskStoreCaptureCrashChild)
-  target_compile_definitions(TaskStoreCaptureCrashTest PRIVATE
-    CORVANE_CAPTURE_CRASH_CHILD="$<TARGET_FILE:TaskStoreCaptureCrashChild>")
-endif()
+add_executable(TaskStoreCaptureCrashChild ${CMAKE_CURRENT_LIST_DIR}/TaskStoreCaptureCrashChild.cpp)
+target_link_libraries(TaskStoreCaptureCrashChild PRIVATE corvane_taskstore)
+add_dependencies(TaskStoreCaptureCrashTest TaskStoreCaptureCrashChild)
+target_compile_definitions(TaskStoreCaptureCrashTest PRIVATE
+  CORVANE_CAPTURE_CRASH_CHILD="$<TARGET_FILE:TaskStoreCaptureCrashChild>")

@@ -105,7 +105,6 @@ TEST(TextLineReaderTest, DetectionSizeIsAMultipleOf32WithinTheLimits)
     }
 }
 
-#ifdef CORVANE_OCR_MODELS_DIR
 TEST(TextLineReaderTest, ReadsTheLinesOfAnImageTopToBottom)
 {
     cv::Mat image(300, 640, CV_8UC3, cv::Scalar(255, 255, 255));
@@ -125,7 +124,6 @@ TEST(TextLineReaderTest, ReadsTheLinesOfAnImageTopToBottom)
     EXPECT_LT(lines[0].box[3].y, lines[1].box[0].y);
     EXPECT_TRUE(reader.read(cv::Mat(200, 200, CV_8UC3, cv::Scalar(255, 255, 255))).empty());
 }
-#endif
 
 } // namespace
 } // namespace corvane
