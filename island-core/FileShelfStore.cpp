@@ -25,7 +25,7 @@ namespace corvane {
 
 namespace {
 
-const char* const kUnreadable = "文件架数据无法读取；原文件已保留。";
+const char* const kUnreadable = kShelvesUnreadable;
 const char* const kIncompatibleSchema = "文件架数据版本不兼容；原文件已保留。";
 const char* const kDuplicateIds = "文件架数据包含重复标识；原文件已保留。";
 const char* const kStoredManagedPathInvalid = "暂存副本路径无效；原文件已保留。";
@@ -61,6 +61,34 @@ bool sharesKey(const std::set<std::string>& a, const std::set<std::string>& b)
 
 } // namespace
 
+ShelvesFile decodeShelvesFile(std::string_view bytes)
+{
+    ShelvesFile file;
+    const JsonObjectReader reader = JsonObjectReader::parse(bytes);
+    const JsonArrayReader items = reader.requireArray("items");
+    file.schema = reader.requireInt("schema");
+    for (std::size_t i = 0; i < items.size(); ++i)
+        file.items.push_back(readShelfItem(items.objectAt(i)));
+    return file;
+}
+
+std::string encodeShelvesFile(const ShelvesFile& file)
+{
+    std::string bytes;
+    {
+        JsonWriter writer(bytes, JsonWriteOptions{.sortedKeys = true, .pretty = true});
+        writer.beginObject();
+        writer.key("items");
+        writer.beginArray();
+        for (const ShelfItem& item : file.items)
+            writeShelfItem(writer, item);
+        writer.endArray();
+        writer.field("schema", file.schema);
+        writer.endObject();
+    }
+    return bytes;
+}
+
 FileShelfStore::FileShelfStore(const QUrl& root) : FileShelfStore(root, Environment{})
 {
 }
@@ -92,13 +120,9 @@ void FileShelfStore::open()
     Database database;
     try {
         std::string bytes;
-        if (const int readError = readFile(path, bytes); readError != 0)
+        if (const int readError = readFile(path, bytes, kMaximumShelvesFileBytes); readError != 0)
             throw PosixError(readError, "read", path);
-        const JsonObjectReader reader = JsonObjectReader::parse(bytes);
-        const JsonArrayReader items = reader.requireArray("items");
-        database.schema = reader.requireInt("schema");
-        for (std::size_t i = 0; i < items.size(); ++i)
-            database.items.push_back(readShelfItem(items.objectAt(i)));
+        database = decodeShelvesFile(bytes);
     } catch (const std::exception& failure) {
         throw IslandError(kUnreadable + describeError(failure));
     }
@@ -130,18 +154,7 @@ void FileShelfStore::open()
 
 void FileShelfStore::persist(const Database& database)
 {
-    std::string bytes;
-    {
-        JsonWriter writer(bytes, JsonWriteOptions{.sortedKeys = true, .pretty = true});
-        writer.beginObject();
-        writer.key("items");
-        writer.beginArray();
-        for (const ShelfItem& item : database.items)
-            writeShelfItem(writer, item);
-        writer.endArray();
-        writer.field("schema", database.schema);
-        writer.endObject();
-    }
+    const std::string bytes = encodeShelvesFile(database);
     const std::string path = shelvesPath();
     const DurableWriteResult result = replaceFileDurably(files(), path, bytes, 0600);
     if (!result.succeeded() && result.replaced) {
@@ -349,6 +362,11 @@ std::string FileShelfStore::validatedStagedPath(const ShelfItem& item) const
     const FileResourceValues values = FileReference::validateLocalFile(fileUrl(path));
     const std::optional<std::string> identity = FileReference::identity(values);
     if (!item.identity || !identity || *item.identity != *identity)
+        throw IslandError(kStagedCopyReplaced);
+    // A copy the shelf made has one name; a second one may be anywhere, and
+    // whatever is done to the copy would reach it too.
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || status.st_nlink != 1)
         throw IslandError(kStagedCopyReplaced);
     return path;
 }

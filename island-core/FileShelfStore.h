@@ -47,6 +47,10 @@ inline constexpr std::string_view kRestoredIslandFolderName = "Island";
 inline constexpr std::string_view kReboundStagedCopiesKey = "reboundStagedCopies";
 inline constexpr std::string_view kExternalReferencesPreservedKey = "externalReferencesPreserved";
 inline constexpr std::int64_t kMaximumStagedDataBytes = 104'857'600;
+// The refusal of a "shelves.json" that cannot be read safely; the reason follows.
+inline constexpr const char* kShelvesUnreadable = "文件架数据无法读取；原文件已保留。";
+// The largest "shelves.json" read: a shelf lists a few thousand entries at most.
+inline constexpr std::size_t kMaximumShelvesFileBytes = std::size_t(64) << 20;
 
 struct ShelfAddResult {
     QUrl source;                      // as the caller gave it
@@ -75,6 +79,19 @@ struct ShelfTrashResult {
 
 // Moves one file to the Trash; throws on failure.
 using TrashFunction = std::function<void(const QUrl& file)>;
+
+// The content of "shelves.json": {"items": [...], "schema": n}.
+struct ShelvesFile {
+    std::int64_t schema = 1;
+    std::vector<ShelfItem> items;
+
+    bool operator==(const ShelvesFile&) const = default;
+};
+// Decodes the text; throws JsonDecodeError. Checks of the entries (schema,
+// duplicate ids, paths, links) are the store's, when it opens.
+ShelvesFile decodeShelvesFile(std::string_view bytes);
+// Pretty-printed, keys sorted.
+std::string encodeShelvesFile(const ShelvesFile& file);
 
 // {"externalReferencesPreserved": n, "reboundStagedCopies": n}
 using RestoreResult = std::map<std::string, std::int64_t>;
@@ -133,10 +150,7 @@ public:
     static ShelfItem reference(const QUrl& url, IslandDate addedAt);
 
 private:
-    struct Database {
-        std::int64_t schema = 1;
-        std::vector<ShelfItem> items;
-    };
+    using Database = ShelvesFile;
 
     void open();
     void persist(const Database& database);

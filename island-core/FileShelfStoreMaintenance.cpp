@@ -11,6 +11,7 @@
 #include <QDir>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <memory>
@@ -172,12 +173,36 @@ RestoreResult FileShelfStore::rebindRestoredShelf(const QUrl& folder)
         throw IslandError(kRestoreMarkerMissing);
 
     const std::string island = folderPath + "/" + std::string(kRestoredIslandFolderName);
-    const std::string shelves = island + "/" + std::string(kShelvesFileName);
+    const RestoreResult nothing{{std::string(kReboundStagedCopiesKey), 0},
+                                {std::string(kExternalReferencesPreservedKey), 0}};
+    // Walked from the given folder without following links: a link named
+    // "Island" would have the shelf it points to rewritten, outside the folder.
+    UniqueFd islandFd;
+    const int islandError = openBelow(folderPath, kRestoredIslandFolderName, O_RDONLY | O_DIRECTORY, islandFd);
     // ENOTDIR: "Island" itself is no folder, so there is no shelf in it either.
-    if (::lstat(shelves.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR))
-        return {{std::string(kReboundStagedCopiesKey), 0}, {std::string(kExternalReferencesPreservedKey), 0}};
+    if (islandError == ENOENT || islandError == ENOTDIR)
+        return nothing;
+    if (islandError != 0)
+        throw IslandError(kShelvesUnreadable + describeError(PosixError(islandError, "open", island)));
+    UniqueFd shelvesFd;
+    const int shelvesError = openBelowAt(islandFd.get(), kShelvesFileName, O_RDONLY | O_NONBLOCK, shelvesFd);
+    if (shelvesError == ENOENT)
+        return nothing;
+    if (shelvesError != 0)
+        throw IslandError(kShelvesUnreadable
+                          + describeError(PosixError(shelvesError, "read", island + "/" + std::string(kShelvesFileName))));
+    // The store below reaches the folder by its path again: it must still be
+    // the folder checked here whenever the list is written.
+    const auto sameIsland = [&] {
+        struct stat opened {};
+        struct stat now {};
+        if (::fstat(islandFd.get(), &opened) != 0 || ::lstat(island.c_str(), &now) != 0 || !S_ISDIR(now.st_mode)
+            || opened.st_dev != now.st_dev || opened.st_ino != now.st_ino)
+            throw IslandError(kShelvesUnreadable + describeError(PosixError(ELOOP, "open", island)));
+    };
 
     FileShelfStore store(fileUrl(island));
+    sameIsland();
     Database updated = store.m_database;
     std::int64_t rebound = 0;
     for (ShelfItem& item : updated.items) {
@@ -192,6 +217,7 @@ RestoreResult FileShelfStore::rebindRestoredShelf(const QUrl& folder)
         ++rebound;
     }
     if (rebound > 0) {
+        sameIsland();
         store.persist(updated);
         store.m_database = updated;
         FileShelfStore reopened(fileUrl(island));

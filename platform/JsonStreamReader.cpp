@@ -281,11 +281,13 @@ void streamJson(std::string_view bytes, FunctionRef<void(JsonCursor&)> read, std
     streamPadded(copy, read);
 }
 
-void streamJsonFile(int fd, const std::string& pathForErrors, FunctionRef<void(JsonCursor&)> read)
+void streamJsonFile(int fd, const std::string& pathForErrors, FunctionRef<void(JsonCursor&)> read, std::size_t limit)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         throw PosixError(errno, "read", pathForErrors);
+    if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > limit)
+        throw PosixError(EFBIG, "read", pathForErrors);
     // Read in place into a buffer with the parser's padding, kept per thread
     // like the parser: a fresh 20 MB buffer costs more in page faults than the
     // read. One byte more than the file, so the read that finds its end needs
@@ -317,6 +319,11 @@ void streamJsonFile(int fd, const std::string& pathForErrors, FunctionRef<void(J
         if (n == 0)
             break;
         size += static_cast<std::size_t>(n);
+        if (size > limit) {
+            // Not kept for the next file: it may be the bound's size.
+            std::string().swap(buffer);
+            throw PosixError(EFBIG, "read", pathForErrors);
+        }
     }
     std::fill(buffer.data() + size, buffer.data() + size + kStreamPadding, '\0');
     streamJson(std::string_view(buffer.data(), size), read, buffer.size());

@@ -52,8 +52,11 @@ private:
 // whatever read throws. bytes with capacity >= size + 64 are read in place
 // (see streamPadding); other input is copied once.
 void streamJson(std::string_view bytes, FunctionRef<void(JsonCursor&)> read, std::size_t capacity = 0);
-// Reads the whole file open at fd (from its start) and streams it.
-void streamJsonFile(int fd, const std::string& pathForErrors, FunctionRef<void(JsonCursor&)> read);
+// Reads the whole file open at fd (from its start) and streams it. A file over
+// limit bytes throws PosixError(EFBIG), checked with fstat before anything is
+// allocated and again while reading (a file growing meanwhile).
+void streamJsonFile(int fd, const std::string& pathForErrors, FunctionRef<void(JsonCursor&)> read,
+                    std::size_t limit = SIZE_MAX);
 inline constexpr std::size_t kStreamPadding = 64;
 
 namespace json_stream {

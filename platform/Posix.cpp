@@ -6,6 +6,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <vector>
 
 namespace corvane {
 
@@ -98,18 +99,26 @@ int writeAll(int fd, std::string_view bytes)
 int readFile(const std::string& path, std::string& out, std::size_t limit)
 {
     out.clear();
-    UniqueFd fd(retryEintr([&] { return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); }));
+    // O_NONBLOCK: a pipe planted under the name must not hang the open.
+    UniqueFd fd(retryEintr([&] { return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); }));
     if (!fd.valid())
         return errno;
+    return readAll(fd.get(), out, limit);
+}
+
+int readAll(int fd, std::string& out, std::size_t limit)
+{
+    out.clear();
     struct stat st {};
-    if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        // Refused before anything is allocated or read.
         if (static_cast<std::uint64_t>(st.st_size) > limit)
             return EFBIG;
         out.reserve(static_cast<std::size_t>(st.st_size));
     }
     char buffer[65536];
     for (;;) {
-        const ssize_t n = retryEintr([&] { return ::read(fd.get(), buffer, sizeof buffer); });
+        const ssize_t n = retryEintr([&] { return ::read(fd, buffer, sizeof buffer); });
         if (n < 0) {
             const int error = errno;
             out.clear();
@@ -119,11 +128,60 @@ int readFile(const std::string& path, std::string& out, std::size_t limit)
             break;
         if (out.size() + static_cast<std::size_t>(n) > limit) {
             out.clear();
+            out.shrink_to_fit();
             return EFBIG;
         }
         out.append(buffer, static_cast<std::size_t>(n));
     }
     return 0;
+}
+
+int openBelowAt(int rootFd, std::string_view relative, int flags, UniqueFd& out, mode_t mode)
+{
+    std::vector<std::string_view> parts;
+    std::size_t begin = 0;
+    while (begin <= relative.size()) {
+        std::size_t end = relative.find('/', begin);
+        if (end == std::string_view::npos)
+            end = relative.size();
+        const std::string_view part = relative.substr(begin, end - begin);
+        if (part.empty() || part == "." || part == "..")
+            return EINVAL;
+        parts.push_back(part);
+        begin = end + 1;
+    }
+    if (parts.empty())
+        return EINVAL;
+    int dirFd = rootFd;
+    UniqueFd held;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string name(parts[i]);
+        const bool last = i + 1 == parts.size();
+        const int how = last ? flags | O_NOFOLLOW | O_CLOEXEC : O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        UniqueFd next(retryEintr([&] { return ::openat(dirFd, name.c_str(), how, mode); }));
+        if (!next.valid()) {
+            int error = errno;
+            // O_DIRECTORY can win over O_NOFOLLOW: a link to a folder must read as a link.
+            if (error == ENOTDIR) {
+                struct stat st {};
+                if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+                    error = ELOOP;
+            }
+            return error;
+        }
+        held = std::move(next);
+        dirFd = held.get();
+    }
+    out = std::move(held);
+    return 0;
+}
+
+int openBelow(const std::string& root, std::string_view relative, int flags, UniqueFd& out, mode_t mode)
+{
+    const UniqueFd rootFd(retryEintr([&] { return ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    if (!rootFd.valid())
+        return errno;
+    return openBelowAt(rootFd.get(), relative, flags, out, mode);
 }
 
 int renameNoReplace(const std::string& from, const std::string& to)

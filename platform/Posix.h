@@ -68,6 +68,22 @@ int writeAll(int fd, std::string_view bytes);
 // contents. Returns 0, errno on failure (ELOOP for a link), or EFBIG when the
 // file is larger than limit; out is empty after a failure.
 int readFile(const std::string& path, std::string& out, std::size_t limit = SIZE_MAX);
+// The same for the file open at fd, read from its current offset: EFBIG when
+// fstat already shows more than limit bytes (nothing is read then) or when the
+// read passes limit (a file growing while read, a pipe).
+int readAll(int fd, std::string& out, std::size_t limit = SIZE_MAX);
+
+// Opens relative ("a/b/c") below the folder root without following a link
+// anywhere below root: each folder on the way with openat(O_DIRECTORY |
+// O_NOFOLLOW) from the one above it, the last component with flags |
+// O_NOFOLLOW | O_CLOEXEC. root itself is trusted as given. Returns 0 and sets
+// out, or errno: ELOOP for a link below root, ENOTDIR for a component before
+// the last that is no folder, EINVAL for an empty relative path or an empty,
+// "." or ".." component. For joining a path under a root the caller trusts
+// and opening it, instead of opening the joined text.
+int openBelow(const std::string& root, std::string_view relative, int flags, UniqueFd& out, mode_t mode = 0);
+// The same below a folder already open at rootFd.
+int openBelowAt(int rootFd, std::string_view relative, int flags, UniqueFd& out, mode_t mode = 0);
 
 // rename that refuses to replace an existing target (renameat2 RENAME_NOREPLACE,
 // falling back to link + unlink where the file system refuses the flag).

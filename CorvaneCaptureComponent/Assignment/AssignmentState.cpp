@@ -82,10 +82,10 @@ AssignmentState decodeStateFile(std::string_view bytes)
     return json::decode<AssignmentState>(bytes);
 }
 
-AssignmentState decodeStateFile(int fd, const std::string& pathForErrors)
+AssignmentState decodeStateFile(int fd, const std::string& pathForErrors, std::size_t limit)
 {
     std::optional<AssignmentState> out;
-    streamJsonFile(fd, pathForErrors, [&](JsonCursor& root) { out.emplace(AssignmentState::readJson(root)); });
+    streamJsonFile(fd, pathForErrors, [&](JsonCursor& root) { out.emplace(AssignmentState::readJson(root)); }, limit);
     return std::move(*out);
 }
 

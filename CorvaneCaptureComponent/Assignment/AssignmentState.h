@@ -84,8 +84,12 @@ std::string encodeStateFile(const AssignmentState& state);
 // Parses and decodes a whole state file, straight into the records (no
 // document in between); throws JsonDecodeError.
 AssignmentState decodeStateFile(std::string_view bytes);
+// The largest state file read: far above any real store (10,000 tasks take
+// about 20 MB), low enough that a planted file cannot exhaust memory.
+inline constexpr std::size_t kMaximumStateFileBytes = std::size_t(1) << 30;
 // The same for the file open at fd, read whole from its start; also throws
-// PosixError when it cannot be read.
-AssignmentState decodeStateFile(int fd, const std::string& pathForErrors);
+// PosixError when it cannot be read (EFBIG beyond limit).
+AssignmentState decodeStateFile(int fd, const std::string& pathForErrors,
+                                std::size_t limit = kMaximumStateFileBytes);
 
 } // namespace corvane

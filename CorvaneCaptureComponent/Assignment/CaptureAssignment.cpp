@@ -1,6 +1,7 @@
 #include "CorvaneCaptureComponent/Assignment/CaptureAssignment.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace corvane {
 
@@ -52,8 +53,6 @@ MatchScore MatchScore::readJson(JsonCursor& r)
 
 // ---- DeliverableMatchAudit ----
 
-bool DeliverableMatchAudit::operator==(const DeliverableMatchAudit& other) const = default;
-
 namespace {
 constexpr auto kDeliverableMatchAuditFields = json::fields(
     json::member("requesterId", &DeliverableMatchAudit::requesterId),
@@ -92,6 +91,13 @@ constexpr auto kDeliverableMatchAuditFields = json::fields(
     json::member("semanticNeedsReview", &DeliverableMatchAudit::semanticNeedsReview),
     json::member("reviewReasons", &DeliverableMatchAudit::reviewReasons));
 } // namespace
+
+// Written out over the field table: clang (14, 16) crashes on the defaulted
+// form, whose candidateOptions compares this type with itself.
+bool DeliverableMatchAudit::operator==(const DeliverableMatchAudit& other) const
+{
+    return json::equalByFields(*this, other, kDeliverableMatchAuditFields, std::equal_to<>{});
+}
 
 void DeliverableMatchAudit::writeJson(JsonWriter& w) const
 {

@@ -14,6 +14,7 @@
 
 #include <QJsonDocument>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -28,6 +29,13 @@ namespace {
 std::vector<std::string> resultFiles(const std::string& taskFolder)
 {
     std::vector<std::string> candidates;
+    // A task folder (or its "OCR") that is a link is not listed: it was
+    // reported when the store opened, and is never followed.
+    for (const std::string& folder : {taskFolder, taskFolder + "/OCR"}) {
+        struct stat st {};
+        if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return candidates;
+    }
     std::error_code error;
     fs::directory_iterator it(taskFolder + "/OCR", error);
     if (error)
@@ -129,7 +137,7 @@ void TaskStore::repairRequesterIdentitiesIfNeeded()
     const std::string recovery = path(store_layout::kRecovery);
     fs::create_directories(recovery);
     std::string bytes;
-    if (const int rc = readFile(stateFilePath(), bytes); rc != 0)
+    if (const int rc = readFile(stateFilePath(), bytes, kMaximumStateFileBytes); rc != 0)
         throw PosixError(rc, "read", stateFilePath());
     m_durable->replace(bytes, recovery + "/" + store_layout::kRepairBackupPrefix + newUuid() + ".json", m_root);
     m_durable->syncParents(recovery, m_root);

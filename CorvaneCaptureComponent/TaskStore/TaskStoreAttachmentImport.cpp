@@ -177,6 +177,8 @@ TaskStore::AttachmentImportResult TaskStore::addAttachments(
 
     const std::string taskFolder = path(store_layout::kTasks) + "/" + taskID;
     const std::string attachments = taskFolder + "/" + capture_text::kAttachments;
+    // A task folder that became a link must not take the files elsewhere.
+    m_durable->check(attachments, m_root);
     fs::create_directories(attachments, error);
     if (error)
         throw PosixError(error.value(), "mkdir", attachments);

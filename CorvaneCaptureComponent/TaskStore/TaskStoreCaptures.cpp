@@ -119,6 +119,9 @@ TaskRecord TaskStore::createCapture(const std::string& imagePath, const std::str
     const std::string staging = path(std::string(store_layout::kIncoming) + "/" + id);
     if (anythingAt(taskFolder) || m_state.records.count(id) || anythingAt(staging))
         throw TaskStoreError::duplicateTask(id);
+    // "Incoming" or "Tasks" swapped for a link since opening: nothing is made there.
+    m_durable->check(staging, m_root);
+    m_durable->check(taskFolder, m_root);
     if (::mkdir(staging.c_str(), 0755) != 0)
         throw PosixError(errno, "mkdir", staging);
 

@@ -199,7 +199,7 @@ void TaskStore::verifyCurrentFile()
     if (fileIsKnown())
         return;
     std::string bytes;
-    if (const int rc = readFile(file, bytes); rc != 0)
+    if (const int rc = readFile(file, bytes, kMaximumStateFileBytes); rc != 0)
         throw PosixError(rc, "read", file);
     decodeStateFile(bytes); // throws
     m_stateIsFile = false;
@@ -374,7 +374,7 @@ TaskRecord TaskStore::currentRecord(const std::string& id)
         record = m_state.records.at(id); // the state is exactly this file's decoding
     } else {
         std::string bytes;
-        if (const int rc = readFile(stateFilePath(), bytes); rc != 0)
+        if (const int rc = readFile(stateFilePath(), bytes, kMaximumStateFileBytes); rc != 0)
             throw PosixError(rc, "read", stateFilePath());
         AssignmentState stored = decodeStateFile(bytes);
         auto it = stored.records.find(id);

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <filesystem>
@@ -28,24 +29,36 @@ bool exists(const std::string& path)
     return ::access(path.c_str(), F_OK) == 0;
 }
 
-// Reads and decodes the state file through one descriptor, whose identity
-// (taken before reading) goes to st.
-AssignmentState readStateFileAt(const std::string& path, struct stat& st)
+// Reads and decodes the state file through one descriptor reached from the
+// root without following a link; its identity (taken before reading) goes to
+// st. A file another user owns or one beyond the size bound is refused as
+// unreadable and left as it is.
+AssignmentState readStateFileAt(const std::string& root, const std::string& name, struct stat& st)
 {
-    const UniqueFd fd(retryEintr([&] { return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); }));
-    if (!fd.valid())
-        throw PosixError(errno == ELOOP ? ELOOP : errno, "read", path);
+    const std::string path = root + "/" + name;
+    UniqueFd fd;
+    if (const int error = openBelow(root, name, O_RDONLY | O_NONBLOCK, fd); error != 0)
+        throw PosixError(error, "read", path);
     if (::fstat(fd.get(), &st) != 0)
         throw PosixError(errno, "read", path);
     if (!S_ISREG(st.st_mode))
         throw PosixError(EINVAL, "read", path);
-    return decodeStateFile(fd.get(), path);
+    // Someone else's file in our folder could hand us any records.
+    if (st.st_uid != ::geteuid())
+        throw TaskStoreError::invalidRecord(errnoMessage("read", path, EPERM));
+    try {
+        return decodeStateFile(fd.get(), path, kMaximumStateFileBytes);
+    } catch (const PosixError& error) {
+        if (error.error() == EFBIG)
+            throw TaskStoreError::invalidRecord(error.what());
+        throw;
+    }
 }
 
 std::string readWhole(const std::string& path)
 {
     std::string bytes;
-    if (const int rc = readFile(path, bytes); rc != 0)
+    if (const int rc = readFile(path, bytes, kMaximumStateFileBytes); rc != 0)
         throw PosixError(rc, "read", path);
     return bytes;
 }
@@ -57,6 +70,10 @@ void TaskStore::open()
     m_durable->check(m_root, m_root);
     const std::string tasks = path(store_layout::kTasks);
     const std::string incoming = path(store_layout::kIncoming);
+    // Before creating them: a link in their place would have us create or
+    // list folders elsewhere.
+    m_durable->check(tasks, m_root);
+    m_durable->check(incoming, m_root);
     fs::create_directories(m_root);
     fs::create_directories(tasks);
     fs::create_directories(incoming);
@@ -86,7 +103,7 @@ void TaskStore::openExisting()
     // Confirms a replacement the previous run left unflushed before reading it.
     m_durable->flushBelow(file, m_root, false);
     struct stat st {};
-    AssignmentState decoded = readStateFileAt(file, st);
+    AssignmentState decoded = readStateFileAt(m_root, kStateFileName, st);
     if (decoded.hostSnapshotFormatVersion && *decoded.hostSnapshotFormatVersion > kHostSnapshotFormatVersion)
         throw TaskStoreError::invalidRecord(store_text::kNewerFormat);
     if (decoded.schemaVersion != 1 && decoded.schemaVersion != 2)
@@ -173,17 +190,28 @@ void TaskStore::finishPendingDeletions()
 
 void TaskStore::reportLeftovers()
 {
-    for (const fs::directory_entry& entry : fs::directory_iterator(path(store_layout::kIncoming))) {
-        m_loadWarnings.push_back("未完成截图保留在 Incoming/" + entry.path().filename().string()
-                                 + "，可通过导入图片恢复。");
-    }
+    const std::string incoming = path(store_layout::kIncoming);
+    UniqueFd staging;
+    if (const int error = openBelow(m_root, store_layout::kIncoming, O_RDONLY | O_DIRECTORY, staging); error != 0)
+        throw PosixError(error, "open", incoming);
+    std::vector<std::string> staged = durable_walk::listFolder(staging.get(), incoming);
+    std::sort(staged.begin(), staged.end());
+    for (const std::string& name : staged)
+        m_loadWarnings.push_back("未完成截图保留在 Incoming/" + name + "，可通过导入图片恢复。");
     // One readdir pass over the task folders: thousands of them, names only.
     const std::string tasks = path(store_layout::kTasks);
-    const UniqueFd folder(::open(tasks.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.valid())
-        throw PosixError(errno, "open", tasks);
+    UniqueFd folder;
+    if (const int error = openBelow(m_root, store_layout::kTasks, O_RDONLY | O_DIRECTORY, folder); error != 0)
+        throw PosixError(error, "open", tasks);
     for (const std::string& name : durable_walk::listFolder(folder.get(), tasks)) {
-        if (!m_state.records.count(name))
+        // A task's folder is a real folder; a link (or anything else) under a
+        // task's name is not its folder and is reported like any stray entry.
+        bool known = m_state.records.count(name) != 0;
+        if (known) {
+            const auto st = durable_walk::statAt(folder.get(), name, tasks + "/" + name);
+            known = st && S_ISDIR(st->st_mode);
+        }
+        if (!known)
             m_loadWarnings.push_back("未提交文件保留在 Tasks/" + name + "，未自动创建重复记录。");
     }
 }

@@ -417,6 +417,8 @@ TaskRecord TaskStore::saveRecognition(const std::string& id, const std::string& 
     const std::string token = newUuid();
     const std::string ocr = path(std::string(store_layout::kTasks) + "/" + id + "/" + kOCRFolder);
     const std::string run = ocr + "/" + token;
+    // Refused before any folder is made through a task folder that is a link.
+    m_durable->check(run, m_root);
     std::error_code error;
     std::filesystem::create_directories(run, error);
     if (error)

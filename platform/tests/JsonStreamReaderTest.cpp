@@ -209,6 +209,39 @@ TEST(JsonStreamReaderTest, ReadsFilesOfAnySizeInPlace)
     ::unlink(path.c_str());
 }
 
+TEST(JsonStreamReaderTest, FilesOverTheLimitAreRefused)
+{
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/corvane-limit-" + std::to_string(::getpid());
+    auto errorOf = [&](int fd, std::size_t limit) {
+        try {
+            streamJsonFile(fd, path, [](JsonCursor& root) { json_stream::skip(root); }, limit);
+        } catch (const PosixError& error) {
+            return error.error();
+        }
+        return 0;
+    };
+    {
+        // Seen by fstat: a sparse file of a terabyte is refused without a read.
+        UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        ASSERT_EQ(writeAll(fd.get(), "{}"), 0);
+        ASSERT_EQ(::lseek(fd.get(), 0, SEEK_SET), 0);
+        EXPECT_EQ(errorOf(fd.get(), 2), 0) << "exactly at the limit";
+        ASSERT_EQ(::ftruncate(fd.get(), off_t(1) << 40), 0);
+        ASSERT_EQ(::lseek(fd.get(), 0, SEEK_SET), 0);
+        EXPECT_EQ(errorOf(fd.get(), 1 << 20), EFBIG);
+    }
+    ::unlink(path.c_str());
+    // Not seen by fstat: the read stops at the limit.
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    UniqueFd reader(fds[0]);
+    UniqueFd writer(fds[1]);
+    ASSERT_EQ(writeAll(writer.get(), "{\"s\":\"" + std::string(5000, 'x') + "\"}"), 0);
+    writer.reset();
+    EXPECT_EQ(errorOf(reader.get(), 4096), EFBIG);
+}
+
 TEST(JsonStreamReaderTest, AReadInsideAReadHasItsOwnParser)
 {
     std::string inner;

@@ -91,6 +91,77 @@ TEST_F(PosixTest, ReadsFilesWithoutFollowingLinks)
     EXPECT_EQ(readFile(path("big"), out, big.size()), 0) << "exactly at the limit";
 }
 
+// A size that fstat cannot see (a pipe, or a file growing while read) is
+// bounded by the read itself.
+TEST_F(PosixTest, BoundedReadStopsWhatFstatCannotSee)
+{
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    UniqueFd reader(fds[0]);
+    UniqueFd writer(fds[1]);
+    ASSERT_EQ(writeAll(writer.get(), std::string(5000, 'p')), 0);
+    writer.reset();
+    std::string out;
+    EXPECT_EQ(readAll(reader.get(), out, 4096), EFBIG);
+    EXPECT_TRUE(out.empty());
+
+    // A sparse file far over the limit is refused from its size alone.
+    writeText("sparse", "");
+    ASSERT_EQ(::truncate(path("sparse").c_str(), off_t(1) << 40), 0);
+    const UniqueFd sparse(::open(path("sparse").c_str(), O_RDONLY | O_CLOEXEC));
+    EXPECT_EQ(readAll(sparse.get(), out, 1 << 20), EFBIG);
+    EXPECT_TRUE(out.empty());
+}
+
+TEST_F(PosixTest, OpensBelowARootWithoutFollowingLinks)
+{
+    fs::create_directories(path("root/a/b"));
+    fs::create_directories(path("outside"));
+    writeText("root/a/b/file", "inside");
+    writeText("outside/file", "outside");
+    fs::create_directories(path("root/c"));
+    ASSERT_EQ(::symlink(path("outside").c_str(), path("root/c/away").c_str()), 0);
+    ASSERT_EQ(::symlink(path("outside/file").c_str(), path("root/a/b/filelink").c_str()), 0);
+    writeText("root/plain", "x");
+
+    UniqueFd fd;
+    ASSERT_EQ(openBelow(path("root"), "a/b/file", O_RDONLY, fd), 0);
+    std::string out;
+    EXPECT_EQ(readAll(fd.get(), out), 0);
+    EXPECT_EQ(out, "inside");
+    EXPECT_EQ(openBelow(path("root"), "a/b", O_RDONLY | O_DIRECTORY, fd), 0);
+
+    struct Row {
+        const char* name;
+        std::string relative;
+        int flags;
+        int error;
+    };
+    const Row rows[] = {
+        {"link to a folder on the way", "c/away/file", O_RDONLY, ELOOP},
+        {"link to a folder at the end", "c/away", O_RDONLY | O_DIRECTORY, ELOOP},
+        {"link to a file at the end", "a/b/filelink", O_RDONLY, ELOOP},
+        {"file on the way", "plain/x", O_RDONLY, ENOTDIR},
+        {"missing", "a/none", O_RDONLY, ENOENT},
+        {"created through a link", "c/away/new", O_WRONLY | O_CREAT | O_EXCL, ELOOP},
+        {"parent", "../outside/file", O_RDONLY, EINVAL},
+        {"dot", "a/./b/file", O_RDONLY, EINVAL},
+        {"empty component", "a//b/file", O_RDONLY, EINVAL},
+        {"absolute", "/etc/passwd", O_RDONLY, EINVAL},
+        {"empty", "", O_RDONLY, EINVAL},
+    };
+    for (const Row& row : rows) {
+        UniqueFd refused;
+        EXPECT_EQ(openBelow(path("root"), row.relative, row.flags, refused, 0600), row.error) << row.name;
+        EXPECT_FALSE(refused.valid()) << row.name;
+    }
+    EXPECT_FALSE(fs::exists(path("outside/new")));
+    EXPECT_EQ(readText("outside/file"), "outside");
+    // The root itself is trusted as given.
+    ASSERT_EQ(::symlink(path("root").c_str(), path("alias").c_str()), 0);
+    EXPECT_EQ(openBelow(path("alias"), "a/b/file", O_RDONLY, fd), 0);
+}
+
 TEST_F(PosixTest, RenameRefusesToReplace)
 {
     writeText("a", "A");

@@ -7,6 +7,7 @@ corvane_add_test(NAME TaskStoreCoreTest
     ${CMAKE_CURRENT_LIST_DIR}/DurableFilesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathConfinementTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreOpenTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TaskStoreHostilePathsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreCommitTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreOrderingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreCrashTest.cpp
