@@ -30,6 +30,16 @@ const std::vector<Host::MethodRow>& Host::methodTable()
         // The host's answers to our requests, named where the requests are.
         for (std::size_t kind = 0; kind < kHostRequestKinds; ++kind)
             rows.push_back({hostResultMethod(static_cast<HostRequestKind>(kind)), &Host::handleHostResult});
+        const std::vector<MethodRow> rest = {
+            {"editor", &Host::handleEditor},
+            {"hostWorkFile", &Host::handleHostWorkFile},
+            {"remove", &Host::handleRemove},
+            {"recognize", &Host::handleRecognize},
+            {"import", &Host::handleImport},
+            {"capture", &Host::handleCapture},
+            {"close", &Host::handleClose},
+        };
+        rows.insert(rows.end(), rest.begin(), rest.end());
         return rows;
     }();
     return table;
@@ -58,6 +68,8 @@ void Host::dispatch(const QJsonObject& object)
                     throw hostFailure("截图或附件正在保存，请完成后再操作");
             }
         }
+        if (dispatchIsland(request, reply))
+            return;
         for (const MethodRow& row : methodTable()) {
             if (name == row.name) {
                 (this->*row.handler)(request, reply);
