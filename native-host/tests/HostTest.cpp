@@ -363,3 +363,85 @@ TEST_F(HostTest, PlainEvents)
 
 } // namespace
 } // namespace corvane
+
+namespace corvane {
+namespace {
+
+// The island as the bridge sees it; its busy count is set by the test.
+class CountingIsland final : public HostIsland {
+public:
+    void applySnapshot(const QJsonObject&) override { calls.push_back("snapshot"); }
+    void acceptResult(const QJsonObject&) override { calls.push_back("result"); }
+    QJsonObject state() const override { return {{"enabled", true}}; }
+    void expand() override { calls.push_back("expand"); }
+    void parentDisconnected() override { calls.push_back("parentDisconnected"); }
+    void shutdown() override { calls.push_back("shutdown"); }
+    int busy() const override { return busyCount; }
+
+    int busyCount = 0;
+    std::vector<std::string> calls;
+};
+
+TEST_F(HostTest, RefusedOrphanCloseIsRetriedUntilTheComponentCloses)
+{
+    std::vector<bool> answers = {false, false, true};
+    int closeCalls = 0;
+    m_host.setComponentClose([&](std::function<void(bool)> completion) {
+        completion(answers.at(static_cast<std::size_t>(closeCalls++)));
+    });
+    m_host.receive({});
+    EXPECT_EQ(closeCalls, 1);
+    m_scheduler.advance(99ms);
+    EXPECT_EQ(closeCalls, 1);
+    m_scheduler.advance(1ms);
+    EXPECT_EQ(closeCalls, 2);
+    m_scheduler.advance(100ms);
+    EXPECT_EQ(closeCalls, 3);
+    // Closed: nothing is retried any more.
+    m_scheduler.advance(10s);
+    EXPECT_EQ(closeCalls, 3);
+}
+
+TEST_F(HostTest, IslandWorkHoldsTheOrphanCloseAndHearsOfTheDisconnect)
+{
+    CountingIsland* island = nullptr;
+    HostParts parts;
+    parts.makeIsland = [&island](const QUrl&, std::function<bool(const QJsonObject&)>) {
+        auto made = std::make_unique<CountingIsland>();
+        island = made.get();
+        return made;
+    };
+    m_host.setParts(std::move(parts));
+    send(R"({"id":"s","method":"islandSnapshot","params":{}})");
+    ASSERT_NE(island, nullptr);
+    EXPECT_EQ(output(), std::vector<std::string>{R"({"id":"s","result":true})"});
+
+    int closeCalls = 0;
+    m_host.setComponentClose([&](std::function<void(bool)> completion) {
+        ++closeCalls;
+        completion(true);
+    });
+    island->busyCount = 1;
+    send(R"({"id":"c","method":"close"})");
+    EXPECT_EQ(output(), std::vector<std::string>{R"({"error":"附件、截图或文件架正在保存，请稍后退出","id":"c"})"});
+
+    m_host.receive({});
+    m_host.receive({});
+    EXPECT_EQ(island->calls, (std::vector<std::string>{"snapshot", "parentDisconnected"}));
+    m_scheduler.advance(300ms);
+    EXPECT_EQ(closeCalls, 0);
+    island->busyCount = 0;
+    m_scheduler.advance(100ms);
+    EXPECT_EQ(closeCalls, 1);
+    EXPECT_EQ(island->calls, (std::vector<std::string>{"snapshot", "parentDisconnected", "shutdown"}));
+}
+
+TEST_F(HostTest, IslandFolderIsBesideTheDataFolder)
+{
+    EXPECT_EQ(Host::islandFolder("/Work/Data"), "/Work/Island");
+    EXPECT_EQ(Host::islandFolder("/Work/Data/"), "/Work/Island");
+    EXPECT_EQ(Host::islandFolder("/Work/Data//"), "/Work/Island");
+}
+
+} // namespace
+} // namespace corvane
