@@ -104,6 +104,7 @@ Host::~Host()
         m_component->onChange = nullptr;
         m_component->onError = nullptr;
         m_component->onEditorVisibility = nullptr;
+        m_component->onTrashRequest = nullptr;
         m_component.reset();
     }
     if (m_orphanCloseTimer)
@@ -228,6 +229,67 @@ void Host::wireComponent()
     component->onError = [self](const std::string& message) {
         if (self)
             self->sendError(message);
+    };
+    component->onTrashRequest = [self](const std::string& captureID) {
+        if (self)
+            self->sendTrashRequest(QString::fromStdString(captureID));
+    };
+    wireHostRequests(*component);
+}
+
+namespace {
+
+// The component's answer callback as a completion of the request tables.
+HostCompletion completionFor(HostAnswer answer)
+{
+    return [answer = std::move(answer)](HostOutcome outcome) {
+        if (const auto* error = std::get_if<HostError>(&outcome))
+            answer(std::nullopt, std::string(error->what()));
+        else
+            answer(std::get<QJsonObject>(outcome), std::nullopt);
+    };
+}
+
+} // namespace
+
+void Host::wireHostRequests(HostComponent& component)
+{
+    QPointer<Host> self(this);
+    // With the bridge gone a request fails at once with its not-connected text.
+    auto gone = [](HostRequestKind kind, const HostAnswer& answer) { answer(std::nullopt, notConnectedText(kind)); };
+    component.onHostProjectDelete = [self, gone](const std::string& projectID, const std::string& operationID,
+                                                 std::optional<std::int64_t> expectedRevision, HostAnswer answer) {
+        if (!self)
+            return gone(HostRequestKind::projectDelete, answer);
+        self->requestProjectDelete(QString::fromStdString(projectID), QString::fromStdString(operationID),
+                                   expectedRevision, completionFor(std::move(answer)));
+    };
+    component.onHostProjectActivity = [self, gone](HostAnswer answer) {
+        if (!self)
+            return gone(HostRequestKind::projectActivity, answer);
+        self->requestProjectActivity(completionFor(std::move(answer)));
+    };
+    component.onHostNoteEdit = [self, gone](const std::string& captureID, const std::string& note,
+                                            const std::string& baseline, HostAnswer answer) {
+        if (!self)
+            return gone(HostRequestKind::note, answer);
+        self->requestNoteEdit(QString::fromStdString(captureID), QString::fromStdString(note),
+                              QString::fromStdString(baseline), completionFor(std::move(answer)));
+    };
+    component.onHostStatusEdit = [self, gone](const QJsonObject& payload, HostAnswer answer) {
+        if (!self)
+            return gone(HostRequestKind::status, answer);
+        self->requestStatusEdit(payload, completionFor(std::move(answer)));
+    };
+    component.onHostFieldsEdit = [self, gone](const QJsonObject& payload, HostAnswer answer) {
+        if (!self)
+            return gone(HostRequestKind::fields, answer);
+        self->requestFieldsEdit(payload, completionFor(std::move(answer)));
+    };
+    component.onHostNotificationMerge = [self, gone](const QJsonObject& payload, HostAnswer answer) {
+        if (!self)
+            return gone(HostRequestKind::notificationMerge, answer);
+        self->requestNotificationMerge(payload, completionFor(std::move(answer)));
     };
 }
 

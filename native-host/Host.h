@@ -175,6 +175,7 @@ private:
     void takeLock();
     void createComponent();
     void wireComponent();
+    void wireHostRequests(HostComponent& component);
     HostComponent& requireComponent() const;
     bool nothingBusy() const;
     void scheduleOrphanRetry();
@@ -182,11 +183,27 @@ private:
     static const std::vector<MethodRow>& methodTable();
     // The method name of the host's answer to a request of this kind.
     static const char* hostResultMethod(HostRequestKind kind);
+    // The failure of a request of this kind when there is no host to ask.
+    static const char* notConnectedText(HostRequestKind kind);
 
     // Method handlers.
     void handleScreenPermission(const HostRequest& request, const ReplyHandle& reply);
     void handleSnapshot(const HostRequest& request, const ReplyHandle& reply);
     void handleHostResult(const HostRequest& request, const ReplyHandle& reply);
+    void handleSearchOCR(const HostRequest& request, const ReplyHandle& reply);
+    void handleNativeCatalog(const HostRequest& request, const ReplyHandle& reply);
+    void handleConfigureNativeCatalog(const HostRequest& request, const ReplyHandle& reply);
+    void handleSyncCatalog(const HostRequest& request, const ReplyHandle& reply);
+    void handleEditorHostContext(const HostRequest& request, const ReplyHandle& reply);
+    void handleCloseEditor(const HostRequest& request, const ReplyHandle& reply);
+    void handleManager(const HostRequest& request, const ReplyHandle& reply);
+    void handleCreateHostMaterial(const HostRequest& request, const ReplyHandle& reply);
+    void handleResolveAttachment(const HostRequest& request, const ReplyHandle& reply);
+    void handleOpenTimelineAttachment(const HostRequest& request, const ReplyHandle& reply);
+    void handleEditHostVersion(const HostRequest& request, const ReplyHandle& reply);
+    void handleAssignHostTask(const HostRequest& request, const ReplyHandle& reply);
+    void handleHostAssignmentReceipt(const HostRequest& request, const ReplyHandle& reply);
+    void handleAddAttachments(const HostRequest& request, const ReplyHandle& reply);
     void handleEditor(const HostRequest& request, const ReplyHandle& reply);
     void handleHostWorkFile(const HostRequest& request, const ReplyHandle& reply);
     void handleRemove(const HostRequest& request, const ReplyHandle& reply);

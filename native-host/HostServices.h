@@ -15,13 +15,30 @@
 #include <QRectF>
 #include <QUrl>
 
+#include "native-host/HostError.h"
+
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace corvane {
+
+// The answer of an attachment import ("addAttachments").
+struct AttachmentImportOutcome {
+    std::string operationID;
+    std::string anchorCaptureID;
+    std::vector<std::string> failures;
+    std::vector<std::string> failedPaths;
+    std::vector<std::string> importedAttachmentIDs;
+};
+
+// A request the component asks the host to confirm: success carries the
+// host's answer object (empty for a notification merge), failure an error.
+using HostAnswer = std::function<void(std::optional<QJsonObject> success, std::optional<std::string> failure)>;
 
 class HostComponent {
 public:
@@ -35,6 +52,18 @@ public:
     std::function<void()> onChange;
     std::function<void(const std::string& message)> onError;
     std::function<void(bool visible, std::optional<std::string> captureID)> onEditorVisibility;
+    std::function<void(const std::string& captureID)> onTrashRequest;
+    // Requests the host must confirm; each answer is called exactly once.
+    std::function<void(const std::string& projectID, const std::string& operationID,
+                       std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
+        onHostProjectDelete;
+    std::function<void(HostAnswer answer)> onHostProjectActivity;
+    std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
+                       HostAnswer answer)>
+        onHostNoteEdit;
+    std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostStatusEdit;
+    std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostFieldsEdit;
+    std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostNotificationMerge;
 
     // The host snapshot as an object (without the contract keys).
     virtual QJsonObject snapshot() = 0;
@@ -53,6 +82,40 @@ public:
     virtual void showEditor(const std::string& captureID) = 0;
     virtual void removeCapture(const std::string& captureID) = 0;
     virtual void recognize(const std::string& captureID) = 0;
+
+    virtual QJsonObject searchOCR(const std::string& query) = 0;
+    virtual QJsonObject nativeCatalogPresentation() = 0;
+    virtual QJsonObject configureNativeCatalog(const std::string& kind, const std::map<std::string, std::string>& values,
+                                               const std::string& operationID,
+                                               std::optional<std::int64_t> expectedRevision) = 0;
+    // params: the host's catalog push; throws the decoder's error when it is
+    // not one, then what the synchronization throws.
+    virtual void synchronizeHostCatalog(const QJsonObject& params) = 0;
+    virtual void setEditorHostContext(const QJsonObject& params) = 0;
+    virtual void closeEditor(std::function<void(bool closed)> completion) = 0;
+    virtual void showMaterialManager(const std::optional<std::string>& projectID) = 0;
+    virtual void showHostMaterialCreator(const std::string& captureID, const std::string& hostID,
+                                         const std::vector<std::string>& members, std::int64_t revision,
+                                         const std::string& group, std::function<void()> completion) = 0;
+    // The attachment's file path.
+    virtual std::string resolveHostAttachment(const std::string& captureID, const std::string& attachmentID) = 0;
+    // Throws, or answers none (opened) or the failure, carrying its
+    // diagnostic code as a HostError.
+    virtual void openTimelineAttachment(const std::string& captureID, const std::string& ownerCaptureID,
+                                        const std::string& attachmentID,
+                                        std::function<void(std::optional<HostError>)> completion) = 0;
+    virtual QJsonObject editHostVersion(const QJsonObject& params) = 0;
+    virtual QJsonObject assignHostTask(const QJsonObject& params) = 0;
+    virtual QJsonObject hostAssignmentReceipt(const QJsonObject& params) = 0;
+    // Throws the decoder's error when originals is not a map of path to file
+    // identity ("path", "device", "inode", "birth").
+    virtual void checkOriginals(const QJsonObject& originals) = 0;
+    virtual void addHostAttachments(const std::string& captureID, const std::vector<QUrl>& files,
+                                    const std::string& operationID, bool automaticScreenshot,
+                                    const std::optional<std::string>& targetVersionID, const QJsonObject& originals,
+                                    std::function<void(std::optional<AttachmentImportOutcome>,
+                                                       std::optional<std::string> failure)>
+                                        completion) = 0;
 };
 
 class HostIsland {

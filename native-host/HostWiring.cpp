@@ -8,6 +8,11 @@ namespace corvane {
 
 namespace {
 
+[[noreturn]] void unavailable(const char* method)
+{
+    throw hostFailure(std::string("未知主体接口：") + method);
+}
+
 class ComponentAdapter final : public HostComponent {
 public:
     explicit ComponentAdapter(std::unique_ptr<CorvaneComponent> component) : m_component(std::move(component))
@@ -82,6 +87,44 @@ public:
     void showEditor(const std::string& captureID) override { m_component->showEditor(captureID); }
     void removeCapture(const std::string& captureID) override { m_component->removeCapture(captureID); }
     void recognize(const std::string& captureID) override { m_component->recognize(captureID); }
+
+    // Operations the component does not offer yet answer like an unknown method.
+    QJsonObject searchOCR(const std::string&) override { unavailable("searchOCR"); }
+    QJsonObject nativeCatalogPresentation() override { unavailable("getNativeCatalog"); }
+    QJsonObject configureNativeCatalog(const std::string&, const std::map<std::string, std::string>&,
+                                       const std::string&, std::optional<std::int64_t>) override
+    {
+        unavailable("configureNativeCatalog");
+    }
+    void synchronizeHostCatalog(const QJsonObject&) override { unavailable("syncCatalog"); }
+    void setEditorHostContext(const QJsonObject&) override { unavailable("editorHostContext"); }
+    void closeEditor(std::function<void(bool)>) override { unavailable("closeEditor"); }
+    void showMaterialManager(const std::optional<std::string>&) override { unavailable("manager"); }
+    void showHostMaterialCreator(const std::string&, const std::string&, const std::vector<std::string>&, std::int64_t,
+                                 const std::string&, std::function<void()>) override
+    {
+        unavailable("createHostMaterial");
+    }
+    std::string resolveHostAttachment(const std::string&, const std::string&) override
+    {
+        unavailable("resolveAttachment");
+    }
+    void openTimelineAttachment(const std::string&, const std::string&, const std::string&,
+                                std::function<void(std::optional<HostError>)>) override
+    {
+        unavailable("openTimelineAttachment");
+    }
+    QJsonObject editHostVersion(const QJsonObject&) override { unavailable("editHostVersion"); }
+    QJsonObject assignHostTask(const QJsonObject&) override { unavailable("assignHostTask"); }
+    QJsonObject hostAssignmentReceipt(const QJsonObject&) override { unavailable("hostAssignmentReceipt"); }
+    void checkOriginals(const QJsonObject&) override { unavailable("addAttachments"); }
+    void addHostAttachments(const std::string&, const std::vector<QUrl>&, const std::string&, bool,
+                            const std::optional<std::string>&, const QJsonObject&,
+                            std::function<void(std::optional<AttachmentImportOutcome>, std::optional<std::string>)>)
+        override
+    {
+        unavailable("addAttachments");
+    }
 
 private:
     std::unique_ptr<CorvaneComponent> m_component;

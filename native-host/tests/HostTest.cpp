@@ -227,7 +227,7 @@ TEST_F(HostTest, TimeOutsFailWithTheirKindsText)
     std::vector<std::string> outcomes;
     m_host.requestProjectActivity(recorder(outcomes));
     m_host.requestNotificationMerge(QJsonObject{{"operationID", "m"}}, recorder(outcomes));
-    m_host.requestFieldsEdit(QJsonObject{{"operationID", "f"}}, recorder(outcomes));
+    m_host.requestFieldsEdit(QJsonObject{{"operationID", "0F0F0F0F-0000-4000-8000-00000000000F"}}, recorder(outcomes));
     m_scheduler.advance(4999ms);
     EXPECT_TRUE(outcomes.empty());
     m_scheduler.advance(1ms);
@@ -238,7 +238,7 @@ TEST_F(HostTest, TimeOutsFailWithTheirKindsText)
     EXPECT_EQ(outcomes.back(), "error:未能确认任务字段保存，请重新读取后核对，勿重复提交。");
     EXPECT_EQ(outcomes.size(), 3u);
     // A late answer completes nothing.
-    send(R"({"id":"late","method":"editorFieldsResult","params":{"operationID":"f","ok":true}})");
+    send(R"({"id":"late","method":"editorFieldsResult","params":{"operationID":"0F0F0F0F-0000-4000-8000-00000000000F","ok":true}})");
     EXPECT_EQ(outcomes.size(), 3u);
 }
 
@@ -269,7 +269,7 @@ TEST_F(HostTest, EndOfInputFailsEveryWaitingRequestOnceInOrder)
     std::vector<std::string> outcomes;
     m_host.requestStatusEdit(QJsonObject{{"operationID", "s"}}, recorder(outcomes));
     m_host.requestNotificationMerge(QJsonObject{{"operationID", "m"}}, recorder(outcomes));
-    m_host.requestFieldsEdit(QJsonObject{{"operationID", "f"}}, recorder(outcomes));
+    m_host.requestFieldsEdit(QJsonObject{{"operationID", "0F0F0F0F-0000-4000-8000-00000000000F"}}, recorder(outcomes));
     m_host.requestNoteEdit("c", "n", "b", recorder(outcomes));
     m_host.requestProjectActivity(recorder(outcomes));
     m_host.requestProjectDelete("P", "d", std::nullopt, recorder(outcomes));
@@ -434,6 +434,21 @@ TEST_F(HostTest, IslandWorkHoldsTheOrphanCloseAndHearsOfTheDisconnect)
     m_scheduler.advance(100ms);
     EXPECT_EQ(closeCalls, 1);
     EXPECT_EQ(island->calls, (std::vector<std::string>{"snapshot", "parentDisconnected", "shutdown"}));
+}
+
+TEST_F(HostTest, FieldEditsNeedAUuidOperationID)
+{
+    std::vector<std::string> outcomes;
+    m_host.requestFieldsEdit(QJsonObject{{"operationID", "op-1"}, {"title", "x"}}, recorder(outcomes));
+    EXPECT_EQ(outcomes, std::vector<std::string>{"error:主体未连接，未能确认任务字段保存。请重新核对。"});
+    EXPECT_EQ(output(), std::vector<std::string>{});
+    EXPECT_EQ(m_host.pendingCount(HostRequestKind::fields), 0u);
+
+    const QString id = "6F1C2A9E-0B4D-4C3A-9E21-7D5B8A6C4F10";
+    m_host.requestFieldsEdit(QJsonObject{{"operationID", id}, {"title", "x"}}, recorder(outcomes));
+    EXPECT_EQ(m_host.pendingCount(HostRequestKind::fields), 1u);
+    EXPECT_EQ(output(), std::vector<std::string>{
+        R"({"event":"editor-fields-request","operationID":"6F1C2A9E-0B4D-4C3A-9E21-7D5B8A6C4F10","title":"x"})"});
 }
 
 TEST_F(HostTest, IslandFolderIsBesideTheDataFolder)
