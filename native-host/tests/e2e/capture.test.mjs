@@ -5,10 +5,13 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { randomUUID } from 'node:crypto';
-import { readdirSync } from 'node:fs';
+import { mkdirSync, readdirSync, rmSync, statSync } from 'node:fs';
+import path from 'node:path';
 import { HostProcess, baseEnv } from '../../../tests/lib/hostProcess.mjs';
 
 const env = baseEnv({ QT_QPA_PLATFORM: 'xcb' });
+// The screenshot tool built beside the process.
+const screenshotTool = path.join(path.dirname(process.env.CORVANE_NATIVE_HOST), 'corvane-screenshot');
 
 function xdotool(...args) {
   execFileSync('xdotool', args.map(String), { stdio: 'ignore' });
@@ -93,4 +96,37 @@ test('end of input while a capture runs: the process waits for it, then closes',
   assert.equal(typeof answer.result.captureID, 'string');
   assert.deepEqual(await host.exited, { code: 0, signal: null });
   assert.deepEqual(leftoverScreenshots(host.dataDir), []);
+});
+
+test('the island shows the day\'s work beside its file shelf (saved as an artefact)', async () => {
+  const host = await HostProcess.start(undefined, { env });
+  try {
+    const snapshot = {
+      taskMutationContract: 1, mutationSession: 'S1', revision: 1, configuration: { enabled: true },
+      tasks: [
+        { id: 'T1', title: '春季活动海报', status: 'inbox' },
+        { id: 'T2', title: '首页横幅改稿', status: 'processing' },
+      ],
+    };
+    assert.equal((await host.call('islandSnapshot', snapshot)).result, true);
+    xdotool('mousemove', 640, 3); // the pointer on the island keeps it open
+    assert.equal((await host.call('islandExpand')).result, true);
+    const state = (await host.call('islandState')).result;
+    assert.equal(state.expanded, true);
+    assert.deepEqual(state.taskIDs, ['T1', 'T2']);
+    const artefacts = process.env.CORVANE_ARTEFACTS;
+    if (artefacts) {
+      mkdirSync(artefacts, { recursive: true });
+      const file = path.join(artefacts, 'island-expanded.png');
+      // A picture to look at, not a check: the island paints on its own
+      // timers, and a grab from another client ends its hover (it closes
+      // visually), so one grab after the queued drawing has had its turns.
+      for (let turn = 0; turn < 50; turn++) await host.call('islandState');
+      rmSync(file, { force: true });
+      execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', file]);
+      if (statSync(file).size < 20000) console.log(`# ${file} looks empty; the island had not drawn yet`);
+    }
+  } finally {
+    await host.endInput();
+  }
 });
