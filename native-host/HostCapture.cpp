@@ -1,5 +1,5 @@
-// The methods that bring new material into the store: "capture" (a screen
-// region chosen by the user), "import" (an image file) and "addAttachments".
+// The methods that bring new screenshots into the store: "capture" (a screen
+// region chosen by the user) and "import" (an image file).
 //
 // A capture runs in steps: the component prepares (saving and hiding the
 // editor), the user selects, the screenshot is imported and recognised, and it
@@ -8,84 +8,20 @@
 // removes the bridge's screenshot file.
 #include "native-host/Host.h"
 
+#include "native-host/CaptureAnchor.h"
 
 #include "platform/Uuid.h"
 
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 
-#include <algorithm>
 #include <filesystem>
 
 namespace corvane {
 
 namespace {
 
-constexpr double kAnchorSide = 22;
-constexpr double kDefaultAnchorSide = 24;
-constexpr double kDefaultAnchorRightInset = 40;
-const QRectF kFallbackFrame(0, 0, 1440, 900);
-
 double nowSeconds() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
-
-// The first display's full and visible frames in global coordinates (origin
-// bottom-left); none without a display.
-struct DisplayFrames {
-    QRectF full;
-    QRectF visible;
-};
-
-// Qt measures from the top-left, y down; the capture's coordinates start at
-// the bottom-left of the first display, y up.
-QRectF fromPrimary(const QRect& primary, const QRect& rect)
-{
-    return QRectF(rect.x() - primary.x(), primary.y() + primary.height() - (rect.y() + rect.height()), rect.width(),
-                  rect.height());
-}
-
-std::optional<DisplayFrames> firstDisplay()
-{
-    QScreen* primary = QGuiApplication::primaryScreen();
-    if (!primary)
-        return std::nullopt;
-    const QRect frame = primary->geometry();
-    return DisplayFrames{fromPrimary(frame, frame), fromPrimary(frame, primary->availableGeometry())};
-}
-
-double maxX(const QRectF& r) { return std::max(r.left(), r.right()); }
-double maxY(const QRectF& r) { return std::max(r.top(), r.bottom()); }
-
-// The host's anchor when it is an object of numbers with "x" and "y".
-std::optional<QJsonObject> usableAnchor(const QJsonValue& value)
-{
-    if (!value.isObject())
-        return std::nullopt;
-    const QJsonObject anchor = value.toObject();
-    for (auto it = anchor.begin(); it != anchor.end(); ++it) {
-        if (!it.value().isDouble())
-            return std::nullopt;
-    }
-    if (!anchor.contains("x") || !anchor.contains("y"))
-        return std::nullopt;
-    return anchor;
-}
-
-// Where the result panel of a new capture is anchored, in global coordinates.
-QRectF anchorRect(const std::optional<QJsonObject>& anchor)
-{
-    const std::optional<DisplayFrames> display = firstDisplay();
-    const QRectF reference = display ? display->visible : kFallbackFrame;
-    if (anchor) {
-        const double width = anchor->value("width").toDouble(kAnchorSide);
-        const double height = anchor->value("height").toDouble(kAnchorSide);
-        const double top = maxY(display ? display->full : reference);
-        return QRectF(anchor->value("x").toDouble(), top - anchor->value("y").toDouble() - height, width, height);
-    }
-    return QRectF(maxX(reference) - kDefaultAnchorRightInset, maxY(reference) - kDefaultAnchorSide,
-                  kDefaultAnchorSide, kDefaultAnchorSide);
-}
 
 } // namespace
 
@@ -151,7 +87,7 @@ void Host::startCapture(const HostRequest& request, const ReplyHandle& reply, co
         std::error_code ignored; // the file may never have been written
         std::filesystem::remove(file, ignored);
     };
-    const std::optional<QJsonObject> anchor = usableAnchor(request.params.value("anchor"));
+    const std::optional<QJsonObject> anchor = usableCaptureAnchor(request.params.value("anchor"));
     try {
         m_component->captureScreenshot(
             output, std::move(timing),
@@ -185,7 +121,8 @@ void Host::captureSaved(const HostComponent::CaptureResult& result, const QJsonO
     HostComponent& component = *m_component;
     const std::string id = component.importScreenshot(result.fileURL, nowSeconds());
     component.recognize(id);
-    const QRectF anchor = anchorRect(anchorObject.isEmpty() ? std::nullopt : std::optional(anchorObject));
+    const QRectF anchor = captureAnchorRect(anchorObject.isEmpty() ? std::nullopt : std::optional(anchorObject),
+                                            firstDisplayFrames());
     const QImage image(result.fileURL.toLocalFile());
     if (image.isNull()) {
         component.showNotification(id, anchor);

@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  existsSync, lstatSync, mkdirSync, readdirSync, rmSync, symlinkSync, writeFileSync,
+  existsSync, lstatSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync,
 } from 'node:fs';
 import path from 'node:path';
 import { HostProcess, pngBytes, runOnce, tempDir } from '../../../tests/lib/hostProcess.mjs';
@@ -242,4 +242,18 @@ test('a second process on the same folder is refused while the first works on', 
   } finally {
     await first.endInput();
   }
+});
+
+test('a store that cannot open stops start-up with its own message', async () => {
+  const data = tempDir();
+  writeFileSync(path.join(data, 'assignment-state.json'), '{"schemaVersion": 2, "trunc');
+  const result = await runOnce(['--data', data]);
+  assert.equal(result.code, 1);
+  const lines = result.stdout.toString().split('\n').filter(Boolean);
+  assert.equal(lines.length, 1);
+  const fatal = JSON.parse(lines[0]);
+  assert.equal(fatal.event, 'fatal');
+  assert.ok(fatal.message.length > 0);
+  assert.equal(readFileSync(path.join(data, 'assignment-state.json'), 'utf8'), '{"schemaVersion": 2, "trunc',
+    'the damaged file is left for a person to look at');
 });
