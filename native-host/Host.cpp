@@ -97,6 +97,16 @@ Host::Host(std::vector<std::string> arguments, LineWriter& writer, Scheduler& sc
 
 Host::~Host()
 {
+    // The owned objects go first, while the fields their callbacks reach are
+    // still whole.
+    m_islandRuntime.reset();
+    if (m_component) {
+        m_component->onChange = nullptr;
+        m_component->onError = nullptr;
+        m_component->onEditorVisibility = nullptr;
+        m_component->onTrashRequest = nullptr;
+        m_component.reset();
+    }
     if (m_orphanCloseTimer)
         m_scheduler.cancel(m_orphanCloseTimer);
     for (PendingTable& pending : m_pending) {
@@ -128,8 +138,14 @@ void Host::start()
     std::filesystem::create_directories(m_root, error);
     if (error)
         fatalStop(errnoMessage("mkdir", m_root, error.value()));
+    // From here on the folder is named as the system found it, so the store,
+    // the lock and the island folder beside it agree whatever the spelling.
+    m_root = std::filesystem::canonical(m_root, error).string();
+    if (error)
+        fatalStop(errnoMessage("resolve", *data, error.value()));
     takeLock();
     m_pythonExecutable = optionValue(m_arguments, kPythonFlag);
+    createComponent();
 
     QJsonObject ready{{"event", "ready"}};
     addContractKeys(ready);
@@ -153,10 +169,135 @@ void Host::takeLock()
 {
     const std::string path = (std::filesystem::path(m_root) / ".host.lock").string();
     // Close-on-exec: a child holding the descriptor would keep the lock alive.
-    UniqueFd fd(retryEintr([&] { return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); }));
-    if (!fd.valid() || retryEintr([&] { return ::flock(fd.get(), LOCK_EX | LOCK_NB); }) != 0)
+    // No-follow: a link planted in the folder must not make us create or lock
+    // a file elsewhere.
+    UniqueFd fd(retryEintr([&] {
+        return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    }));
+    int error = fd.valid() ? 0 : errno;
+    if (fd.valid() && retryEintr([&] { return ::flock(fd.get(), LOCK_EX | LOCK_NB); }) != 0)
+        error = errno;
+    if (error != 0) {
+        // Another process holding the lock is the expected case; anything else
+        // (a link, an unwritable folder) also leaves its cause for whoever reads
+        // the log.
+        if (error != EWOULDBLOCK)
+            std::fprintf(stderr, "Corvane host: %s\n", errnoMessage("open", path, error).c_str());
         fatalStop("截图目录正在由另一个进程使用");
+    }
     m_lockFd = std::move(fd);
+}
+
+void Host::createComponent()
+{
+    if (!m_parts.makeComponent)
+        return;
+    CorvaneComponent::Configuration configuration;
+    configuration.dataDirectory = QUrl::fromLocalFile(QString::fromStdString(m_root + "/"));
+    configuration.pythonExecutable = m_pythonExecutable;
+    configuration.notificationDuration = 5;
+    configuration.interactionGrace = 0;
+    configuration.screenPermissionCheck = screenPermissionCheck();
+    configuration.screenPermissionAppName = QStringLiteral("Corvane");
+    try {
+        m_component = m_parts.makeComponent(std::move(configuration));
+    } catch (const std::exception& failure) {
+        fatalStop(failure.what());
+    }
+    wireComponent();
+}
+
+void Host::wireComponent()
+{
+    HostComponent* component = m_component.get();
+    m_snapshotSource = [component] { return component->snapshot(); };
+    m_componentClose = [component](std::function<void(bool)> completion) { component->close(std::move(completion)); };
+
+    QPointer<Host> self(this);
+    component->onChange = [self] {
+        if (self)
+            self->sendChanged();
+    };
+    component->onEditorVisibility = [self](bool visible, std::optional<std::string> captureID) {
+        if (!self)
+            return;
+        std::optional<QString> id;
+        if (captureID)
+            id = QString::fromStdString(*captureID);
+        self->sendEditorVisibility(visible, id);
+    };
+    component->onError = [self](const std::string& message) {
+        if (self)
+            self->sendError(message);
+    };
+    component->onTrashRequest = [self](const std::string& captureID) {
+        if (self)
+            self->sendTrashRequest(QString::fromStdString(captureID));
+    };
+    wireHostRequests(*component);
+}
+
+namespace {
+
+// The component's answer callback as a completion of the request tables.
+HostCompletion completionFor(HostAnswer answer)
+{
+    return [answer = std::move(answer)](HostOutcome outcome) {
+        if (const auto* error = std::get_if<HostError>(&outcome))
+            answer(std::nullopt, std::string(error->what()));
+        else
+            answer(std::get<QJsonObject>(outcome), std::nullopt);
+    };
+}
+
+} // namespace
+
+void Host::wireHostRequests(HostComponent& component)
+{
+    QPointer<Host> self(this);
+    // With the bridge gone a request fails at once with its not-connected text.
+    auto gone = [](HostRequestKind kind, const HostAnswer& answer) { answer(std::nullopt, notConnectedText(kind)); };
+    component.onHostProjectDelete = [self, gone](const std::string& projectID, const std::string& operationID,
+                                                 std::optional<std::int64_t> expectedRevision, HostAnswer answer) {
+        if (!self)
+            return gone(HostRequestKind::projectDelete, answer);
+        self->requestProjectDelete(QString::fromStdString(projectID), QString::fromStdString(operationID),
+                                   expectedRevision, completionFor(std::move(answer)));
+    };
+    component.onHostProjectActivity = [self, gone](HostAnswer answer) {
+        if (!self)
+            return gone(HostRequestKind::projectActivity, answer);
+        self->requestProjectActivity(completionFor(std::move(answer)));
+    };
+    component.onHostNoteEdit = [self, gone](const std::string& captureID, const std::string& note,
+                                            const std::string& baseline, HostAnswer answer) {
+        if (!self)
+            return gone(HostRequestKind::note, answer);
+        self->requestNoteEdit(QString::fromStdString(captureID), QString::fromStdString(note),
+                              QString::fromStdString(baseline), completionFor(std::move(answer)));
+    };
+    component.onHostStatusEdit = [self, gone](const QJsonObject& payload, HostAnswer answer) {
+        if (!self)
+            return gone(HostRequestKind::status, answer);
+        self->requestStatusEdit(payload, completionFor(std::move(answer)));
+    };
+    component.onHostFieldsEdit = [self, gone](const QJsonObject& payload, HostAnswer answer) {
+        if (!self)
+            return gone(HostRequestKind::fields, answer);
+        self->requestFieldsEdit(payload, completionFor(std::move(answer)));
+    };
+    component.onHostNotificationMerge = [self, gone](const QJsonObject& payload, HostAnswer answer) {
+        if (!self)
+            return gone(HostRequestKind::notificationMerge, answer);
+        self->requestNotificationMerge(payload, completionFor(std::move(answer)));
+    };
+}
+
+HostComponent& Host::requireComponent() const
+{
+    if (!m_component)
+        throw hostFailure("截图组件未接入");
+    return *m_component;
 }
 
 QJsonObject Host::snapshot()
@@ -226,9 +367,11 @@ void Host::closeWithoutHost()
         return;
     if (!m_parentDisconnectHandled) {
         m_parentDisconnectHandled = true;
+        if (m_islandRuntime)
+            m_islandRuntime->parentDisconnected();
         failPendingForDisconnect();
     }
-    if (!m_busy) {
+    if (nothingBusy()) {
         if (m_orphanCloseTimer) {
             m_scheduler.cancel(m_orphanCloseTimer);
             m_orphanCloseTimer = 0;
@@ -248,10 +391,24 @@ void Host::closeWithoutHost()
             self->m_orphanCloseInProgress = false;
             if (closed)
                 self->finishTermination();
+            else
+                // Nobody is left to ask again (an editor that could not save
+                // keeps the component open): retry rather than leave an orphan.
+                self->scheduleOrphanRetry();
         });
         return;
     }
-    if (m_orphanCloseTimer)
+    scheduleOrphanRetry();
+}
+
+bool Host::nothingBusy() const
+{
+    return !m_busy && (!m_islandRuntime || m_islandRuntime->busy() == 0);
+}
+
+void Host::scheduleOrphanRetry()
+{
+    if (m_orphanCloseTimer || m_terminationAllowed)
         return;
     QPointer<Host> self(this);
     m_orphanCloseTimer = m_scheduler.schedule(kOrphanCloseRetry, [self] {
@@ -268,6 +425,8 @@ void Host::finishTermination()
         m_scheduler.cancel(m_orphanCloseTimer);
         m_orphanCloseTimer = 0;
     }
+    if (m_islandRuntime)
+        m_islandRuntime->shutdown();
     m_terminationAllowed = true;
     if (m_reader)
         m_reader->stop();

@@ -18,6 +18,8 @@
 #include "native-host/HostError.h"
 #include "native-host/LineReader.h"
 
+#include "native-host/HostServices.h"
+
 #include "platform/Posix.h"
 #include "platform/Scheduler.h"
 
@@ -94,7 +96,10 @@ public:
          ScreenPermission& permission, int inputFd = 0, QObject* parent = nullptr);
     ~Host() override;
 
-    // Start-up: data directory, lock, "ready", then reading standard input.
+    // Set before start().
+    void setParts(HostParts parts) { m_parts = std::move(parts); }
+    // Start-up: data directory, lock, component, "ready", then reading
+    // standard input.
     void start();
 
     // One chunk from standard input; empty means end of input.
@@ -134,6 +139,17 @@ public:
     void sendTrashRequest(const QString& captureID);
     void sendEditorVisibility(bool visible, const std::optional<QString>& captureID);
 
+    // The island runtime, created on first use; throws what its creation
+    // throws (nothing is kept then).
+    HostIsland& island();
+    // Handles an island method; false (having done nothing) for other methods.
+    bool dispatchIsland(const HostRequest& request, const ReplyHandle& reply);
+    QJsonArray screens() const;
+    // The island folder: "Island" beside the data directory.
+    static std::string islandFolder(const std::string& dataDirectory);
+
+    HostComponent* component() const { return m_component.get(); }
+    HostIsland* islandRuntime() const { return m_islandRuntime.get(); }
     bool parentConnected() const { return m_parentConnected; }
     bool busy() const { return m_busy; }
     const std::string& root() const { return m_root; }
@@ -157,15 +173,49 @@ private:
 
     [[noreturn]] void fatalStop(const std::string& message);
     void takeLock();
+    void createComponent();
+    void wireComponent();
+    void wireHostRequests(HostComponent& component);
+    HostComponent& requireComponent() const;
+    bool nothingBusy() const;
+    void scheduleOrphanRetry();
     void handleLine(const std::string& line);
     static const std::vector<MethodRow>& methodTable();
     // The method name of the host's answer to a request of this kind.
     static const char* hostResultMethod(HostRequestKind kind);
+    // The failure of a request of this kind when there is no host to ask.
+    static const char* notConnectedText(HostRequestKind kind);
 
     // Method handlers.
     void handleScreenPermission(const HostRequest& request, const ReplyHandle& reply);
     void handleSnapshot(const HostRequest& request, const ReplyHandle& reply);
     void handleHostResult(const HostRequest& request, const ReplyHandle& reply);
+    void handleSearchOCR(const HostRequest& request, const ReplyHandle& reply);
+    void handleNativeCatalog(const HostRequest& request, const ReplyHandle& reply);
+    void handleConfigureNativeCatalog(const HostRequest& request, const ReplyHandle& reply);
+    void handleSyncCatalog(const HostRequest& request, const ReplyHandle& reply);
+    void handleEditorHostContext(const HostRequest& request, const ReplyHandle& reply);
+    void handleCloseEditor(const HostRequest& request, const ReplyHandle& reply);
+    void handleManager(const HostRequest& request, const ReplyHandle& reply);
+    void handleCreateHostMaterial(const HostRequest& request, const ReplyHandle& reply);
+    void handleResolveAttachment(const HostRequest& request, const ReplyHandle& reply);
+    void handleOpenTimelineAttachment(const HostRequest& request, const ReplyHandle& reply);
+    void handleEditHostVersion(const HostRequest& request, const ReplyHandle& reply);
+    void handleAssignHostTask(const HostRequest& request, const ReplyHandle& reply);
+    void handleHostAssignmentReceipt(const HostRequest& request, const ReplyHandle& reply);
+    void handleAddAttachments(const HostRequest& request, const ReplyHandle& reply);
+    void handleEditor(const HostRequest& request, const ReplyHandle& reply);
+    void handleHostWorkFile(const HostRequest& request, const ReplyHandle& reply);
+    void handleRemove(const HostRequest& request, const ReplyHandle& reply);
+    void handleRecognize(const HostRequest& request, const ReplyHandle& reply);
+    void handleImport(const HostRequest& request, const ReplyHandle& reply);
+    void handleCapture(const HostRequest& request, const ReplyHandle& reply);
+    void handleClose(const HostRequest& request, const ReplyHandle& reply);
+
+    // The capture's steps after its preparation (see handleCapture).
+    void startCapture(const HostRequest& request, const ReplyHandle& reply, const QUuid& intent);
+    void captureSaved(const HostComponent::CaptureResult& result, const QJsonObject& anchor,
+                      const ReplyHandle& reply, const QUuid& intent);
 
     // Runs one permission step, reporting its duration when timing is on.
     bool timedStep(const HostRequest& request, const char* stage, const std::function<bool()>& step);
@@ -197,6 +247,9 @@ private:
     bool m_orphanCloseInProgress = false;
     std::array<PendingTable, kHostRequestKinds> m_pending;
 
+    HostParts m_parts;
+    std::unique_ptr<HostComponent> m_component;
+    std::unique_ptr<HostIsland> m_islandRuntime;
     std::function<QJsonObject()> m_snapshotSource;
     std::function<void(std::function<void(bool)>)> m_componentClose;
     std::unique_ptr<StdinReader> m_reader;

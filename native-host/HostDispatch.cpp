@@ -23,13 +23,38 @@ bool isTrue(const QJsonValue& value) { return value.isBool() && value.toBool(); 
 const std::vector<Host::MethodRow>& Host::methodTable()
 {
     static const std::vector<MethodRow> table = [] {
+        // The routing order of the protocol; names are matched exactly.
         std::vector<MethodRow> rows = {
             {"screenPermission", &Host::handleScreenPermission},
             {"snapshot", &Host::handleSnapshot},
+            {"searchOCR", &Host::handleSearchOCR},
+            {"getNativeCatalog", &Host::handleNativeCatalog},
+            {"configureNativeCatalog", &Host::handleConfigureNativeCatalog},
+            {"syncCatalog", &Host::handleSyncCatalog},
+            {"editorHostContext", &Host::handleEditorHostContext},
         };
         // The host's answers to our requests, named where the requests are.
         for (std::size_t kind = 0; kind < kHostRequestKinds; ++kind)
             rows.push_back({hostResultMethod(static_cast<HostRequestKind>(kind)), &Host::handleHostResult});
+        const std::vector<MethodRow> rest = {
+            {"editor", &Host::handleEditor},
+            {"hostWorkFile", &Host::handleHostWorkFile},
+            {"closeEditor", &Host::handleCloseEditor},
+            {"manager", &Host::handleManager},
+            {"createHostMaterial", &Host::handleCreateHostMaterial},
+            {"remove", &Host::handleRemove},
+            {"recognize", &Host::handleRecognize},
+            {"resolveAttachment", &Host::handleResolveAttachment},
+            {"openTimelineAttachment", &Host::handleOpenTimelineAttachment},
+            {"editHostVersion", &Host::handleEditHostVersion},
+            {"assignHostTask", &Host::handleAssignHostTask},
+            {"hostAssignmentReceipt", &Host::handleHostAssignmentReceipt},
+            {"addAttachments", &Host::handleAddAttachments},
+            {"import", &Host::handleImport},
+            {"capture", &Host::handleCapture},
+            {"close", &Host::handleClose},
+        };
+        rows.insert(rows.end(), rest.begin(), rest.end());
         return rows;
     }();
     return table;
@@ -58,6 +83,8 @@ void Host::dispatch(const QJsonObject& object)
                     throw hostFailure("截图或附件正在保存，请完成后再操作");
             }
         }
+        if (dispatchIsland(request, reply))
+            return;
         for (const MethodRow& row : methodTable()) {
             if (name == row.name) {
                 (this->*row.handler)(request, reply);

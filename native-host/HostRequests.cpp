@@ -2,6 +2,8 @@
 // the plain events of the component's callbacks.
 #include "native-host/Host.h"
 
+#include "native-host/HostJson.h"
+
 #include <chrono>
 
 namespace corvane {
@@ -157,7 +159,8 @@ void Host::requestStatusEdit(const QJsonObject& payload, HostCompletion completi
 
 void Host::requestFieldsEdit(const QJsonObject& payload, HostCompletion completion)
 {
-    if (!m_parentConnected || !hasOperationID(payload))
+    // Field edits wait keyed by their id, so it must be a real UUID.
+    if (!m_parentConnected || !hasOperationID(payload) || !isUuidText(payload.value("operationID").toString()))
         return completion(hostFailure(info(HostRequestKind::fields).notConnected));
     sendHostRequest(HostRequestKind::fields, payload.value("operationID").toString(), payload, std::move(completion));
 }
@@ -173,6 +176,11 @@ void Host::requestNotificationMerge(const QJsonObject& payload, HostCompletion c
 const char* Host::hostResultMethod(HostRequestKind kind)
 {
     return info(kind).resultMethod;
+}
+
+const char* Host::notConnectedText(HostRequestKind kind)
+{
+    return info(kind).notConnected;
 }
 
 void Host::handleHostResult(const HostRequest& request, const ReplyHandle& reply)

@@ -3,12 +3,24 @@
 // bridge on the application's event loop.
 #include "native-host/CommandLine.h"
 #include "native-host/Host.h"
+#include "native-host/HostWiring.h"
 #include "native-host/LineWriter.h"
 #include "native-host/RestoredShelf.h"
 #include "native-host/ScreenPermission.h"
 
+#include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
+#include "CorvaneIsland/Island/IslandShelfAdapter.h"
+#include "CorvaneIsland/Kit/AccessibilitySettings.h"
+#include "CorvaneIsland/Kit/PassiveLabel.h"
+#include "CorvaneIsland/Kit/WorkFileTooltip.h"
+#include "CorvaneIsland/Panel/TodayWorkPage.h"
+#include "CorvaneIsland/Runtime/HostWorkFileController.h"
+#include "CorvaneIsland/Runtime/IslandRuntime.h"
+#include "CorvaneIsland/Runtime/RecentDesignFiles.h"
+
 #include "platform/Posix.h"
 #include "platform/Scheduler.h"
+#include "platform/Workspace.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -57,10 +69,49 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    corvane::LineWriter writer;
-    corvane::QtScheduler scheduler;
-    corvane::SystemScreenPermission permission(QGuiApplication::platformName().toStdString());
-    corvane::Host host(std::move(arguments), writer, scheduler, permission);
+    using namespace corvane;
+    LineWriter writer;
+    QtScheduler scheduler;
+    SystemScreenPermission permission(QGuiApplication::platformName().toStdString());
+
+    // The island's platform pieces, made once; the work page outlives every
+    // island controller the runtime makes.
+    SystemAccessibilitySettings accessibility;
+    WorkFileTooltip hints(scheduler);
+    DesktopWorkspace workspace;
+    DialogFileChooser chooser;
+    HostWorkFileController workFile(workspace, chooser);
+    TodayWorkPageParts pageParts;
+    pageParts.workspace = &workspace;
+    pageParts.chooser = &chooser;
+    pageParts.clock = &scheduler;
+    pageParts.renderShelf = renderIslandShelf;
+    TodayWorkPage workPage(std::move(pageParts));
+    IslandControllerEnvironment islandEnvironment;
+    islandEnvironment.kit = KitEnvironment{&scheduler, &accessibility, &hints};
+    islandEnvironment.pages = workPage.install({});
+
+    HostParts parts;
+    parts.workFile = workFileOperation(workFile);
+    parts.screens = islandScreens;
+    parts.makeComponent = [&](CorvaneComponent::Configuration configuration) {
+        CorvaneComponent::Services services;
+        services.scheduler = &scheduler;
+        services.flight.reduceMotion = [&accessibility] { return accessibility.reduceMotion(); };
+        return adaptComponent(std::make_unique<CorvaneComponent>(std::move(configuration), std::move(services)));
+    };
+    parts.makeIsland = [&](const QUrl& root, IslandEmit emitEvent) {
+        IslandRuntimeParts runtimeParts;
+        runtimeParts.makeIsland = islandWithShelfFactory(islandEnvironment);
+        RecentDesignFilesOptions recent;
+        recent.scheduler = &scheduler;
+        runtimeParts.recommendations = std::make_unique<RecentDesignFiles>(std::move(recent), std::nullopt,
+                                                                           std::vector<QUrl>{});
+        return adaptIsland(std::make_unique<IslandRuntime>(root, std::move(emitEvent), std::move(runtimeParts)));
+    };
+
+    Host host(std::move(arguments), writer, scheduler, permission);
+    host.setParts(std::move(parts));
     routeTerminationSignal(host, &app);
     host.start();
     return app.exec();

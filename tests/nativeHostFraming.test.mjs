@@ -90,7 +90,11 @@ test('end of input drops an unterminated last line and exits 0', async () => {
   const host = await HostProcess.start();
   await host.write('{"id":"x","method":"bogus"}');
   assert.deepEqual(await host.endInput(), { code: 0, signal: null });
-  assert.equal(await host.nextRawLine(), null);
+  // Only the component's closing reports follow: no reply to the cut line.
+  let line;
+  while ((line = await host.nextRawLine()) !== null) {
+    assert.ok(['editor-visibility', 'changed'].includes(JSON.parse(line).event), line);
+  }
 });
 
 // A request padded so its line (newline included) has exactly `total` bytes.

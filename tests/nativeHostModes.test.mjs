@@ -202,7 +202,8 @@ test('lines that cannot be written: one standard-error line each, the status unc
   chmodSync(runtime, 0o700);
   const rows = [
     { name: 'fatal start-up', args: [], input: '', code: 1, lost: 1 },
-    { name: 'ready and a reply', args: ['--data', tempDir()], input: '{"id":"a","method":"bogus"}\n', code: 0, lost: 2 },
+    // ready, the reply, and the component's closing reports (editor hidden, changed)
+    { name: 'ready and a reply', args: ['--data', tempDir()], input: '{"id":"a","method":"bogus"}\n', code: 0, lost: 4 },
   ];
   for (const row of rows) {
     await t.test(row.name, async () => {

@@ -227,7 +227,7 @@ TEST_F(HostTest, TimeOutsFailWithTheirKindsText)
     std::vector<std::string> outcomes;
     m_host.requestProjectActivity(recorder(outcomes));
     m_host.requestNotificationMerge(QJsonObject{{"operationID", "m"}}, recorder(outcomes));
-    m_host.requestFieldsEdit(QJsonObject{{"operationID", "f"}}, recorder(outcomes));
+    m_host.requestFieldsEdit(QJsonObject{{"operationID", "0F0F0F0F-0000-4000-8000-00000000000F"}}, recorder(outcomes));
     m_scheduler.advance(4999ms);
     EXPECT_TRUE(outcomes.empty());
     m_scheduler.advance(1ms);
@@ -238,7 +238,7 @@ TEST_F(HostTest, TimeOutsFailWithTheirKindsText)
     EXPECT_EQ(outcomes.back(), "error:未能确认任务字段保存，请重新读取后核对，勿重复提交。");
     EXPECT_EQ(outcomes.size(), 3u);
     // A late answer completes nothing.
-    send(R"({"id":"late","method":"editorFieldsResult","params":{"operationID":"f","ok":true}})");
+    send(R"({"id":"late","method":"editorFieldsResult","params":{"operationID":"0F0F0F0F-0000-4000-8000-00000000000F","ok":true}})");
     EXPECT_EQ(outcomes.size(), 3u);
 }
 
@@ -269,7 +269,7 @@ TEST_F(HostTest, EndOfInputFailsEveryWaitingRequestOnceInOrder)
     std::vector<std::string> outcomes;
     m_host.requestStatusEdit(QJsonObject{{"operationID", "s"}}, recorder(outcomes));
     m_host.requestNotificationMerge(QJsonObject{{"operationID", "m"}}, recorder(outcomes));
-    m_host.requestFieldsEdit(QJsonObject{{"operationID", "f"}}, recorder(outcomes));
+    m_host.requestFieldsEdit(QJsonObject{{"operationID", "0F0F0F0F-0000-4000-8000-00000000000F"}}, recorder(outcomes));
     m_host.requestNoteEdit("c", "n", "b", recorder(outcomes));
     m_host.requestProjectActivity(recorder(outcomes));
     m_host.requestProjectDelete("P", "d", std::nullopt, recorder(outcomes));
@@ -359,6 +359,103 @@ TEST_F(HostTest, PlainEvents)
     EXPECT_EQ(lines[0], R"({"captureID":"C","event":"trash-request"})");
     EXPECT_EQ(lines[1], R"({"captureID":"","event":"editor-visibility","visible":false})");
     EXPECT_NE(lines[2].find(R"("event":"error")"), std::string::npos);
+}
+
+} // namespace
+} // namespace corvane
+
+namespace corvane {
+namespace {
+
+// The island as the bridge sees it; its busy count is set by the test.
+class CountingIsland final : public HostIsland {
+public:
+    void applySnapshot(const QJsonObject&) override { calls.push_back("snapshot"); }
+    void acceptResult(const QJsonObject&) override { calls.push_back("result"); }
+    QJsonObject state() const override { return {{"enabled", true}}; }
+    void expand() override { calls.push_back("expand"); }
+    void parentDisconnected() override { calls.push_back("parentDisconnected"); }
+    void shutdown() override { calls.push_back("shutdown"); }
+    int busy() const override { return busyCount; }
+
+    int busyCount = 0;
+    std::vector<std::string> calls;
+};
+
+TEST_F(HostTest, RefusedOrphanCloseIsRetriedUntilTheComponentCloses)
+{
+    std::vector<bool> answers = {false, false, true};
+    int closeCalls = 0;
+    m_host.setComponentClose([&](std::function<void(bool)> completion) {
+        completion(answers.at(static_cast<std::size_t>(closeCalls++)));
+    });
+    m_host.receive({});
+    EXPECT_EQ(closeCalls, 1);
+    m_scheduler.advance(99ms);
+    EXPECT_EQ(closeCalls, 1);
+    m_scheduler.advance(1ms);
+    EXPECT_EQ(closeCalls, 2);
+    m_scheduler.advance(100ms);
+    EXPECT_EQ(closeCalls, 3);
+    // Closed: nothing is retried any more.
+    m_scheduler.advance(10s);
+    EXPECT_EQ(closeCalls, 3);
+}
+
+TEST_F(HostTest, IslandWorkHoldsTheOrphanCloseAndHearsOfTheDisconnect)
+{
+    CountingIsland* island = nullptr;
+    HostParts parts;
+    parts.makeIsland = [&island](const QUrl&, std::function<bool(const QJsonObject&)>) {
+        auto made = std::make_unique<CountingIsland>();
+        island = made.get();
+        return made;
+    };
+    m_host.setParts(std::move(parts));
+    send(R"({"id":"s","method":"islandSnapshot","params":{}})");
+    ASSERT_NE(island, nullptr);
+    EXPECT_EQ(output(), std::vector<std::string>{R"({"id":"s","result":true})"});
+
+    int closeCalls = 0;
+    m_host.setComponentClose([&](std::function<void(bool)> completion) {
+        ++closeCalls;
+        completion(true);
+    });
+    island->busyCount = 1;
+    send(R"({"id":"c","method":"close"})");
+    EXPECT_EQ(output(), std::vector<std::string>{R"({"error":"附件、截图或文件架正在保存，请稍后退出","id":"c"})"});
+
+    m_host.receive({});
+    m_host.receive({});
+    EXPECT_EQ(island->calls, (std::vector<std::string>{"snapshot", "parentDisconnected"}));
+    m_scheduler.advance(300ms);
+    EXPECT_EQ(closeCalls, 0);
+    island->busyCount = 0;
+    m_scheduler.advance(100ms);
+    EXPECT_EQ(closeCalls, 1);
+    EXPECT_EQ(island->calls, (std::vector<std::string>{"snapshot", "parentDisconnected", "shutdown"}));
+}
+
+TEST_F(HostTest, FieldEditsNeedAUuidOperationID)
+{
+    std::vector<std::string> outcomes;
+    m_host.requestFieldsEdit(QJsonObject{{"operationID", "op-1"}, {"title", "x"}}, recorder(outcomes));
+    EXPECT_EQ(outcomes, std::vector<std::string>{"error:主体未连接，未能确认任务字段保存。请重新核对。"});
+    EXPECT_EQ(output(), std::vector<std::string>{});
+    EXPECT_EQ(m_host.pendingCount(HostRequestKind::fields), 0u);
+
+    const QString id = "6F1C2A9E-0B4D-4C3A-9E21-7D5B8A6C4F10";
+    m_host.requestFieldsEdit(QJsonObject{{"operationID", id}, {"title", "x"}}, recorder(outcomes));
+    EXPECT_EQ(m_host.pendingCount(HostRequestKind::fields), 1u);
+    EXPECT_EQ(output(), std::vector<std::string>{
+        R"({"event":"editor-fields-request","operationID":"6F1C2A9E-0B4D-4C3A-9E21-7D5B8A6C4F10","title":"x"})"});
+}
+
+TEST_F(HostTest, IslandFolderIsBesideTheDataFolder)
+{
+    EXPECT_EQ(Host::islandFolder("/Work/Data"), "/Work/Island");
+    EXPECT_EQ(Host::islandFolder("/Work/Data/"), "/Work/Island");
+    EXPECT_EQ(Host::islandFolder("/Work/Data//"), "/Work/Island");
 }
 
 } // namespace

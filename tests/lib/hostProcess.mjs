@@ -2,6 +2,7 @@
 // host application does: bytes in on standard input, JSON lines out.
 import { spawn } from 'node:child_process';
 import { mkdtempSync } from 'node:fs';
+import { deflateSync } from 'node:zlib';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
@@ -108,4 +109,71 @@ export class HostProcess {
     if (!this.closed) this.child.kill('SIGKILL');
     return this.exited;
   }
+}
+
+// Sends a request with a fresh id and resolves with its answer; events that
+// arrive meanwhile are kept in host.events, in order.
+let nextRequestId = 0;
+HostProcess.prototype.call = async function call(method, params) {
+  const id = `r${++nextRequestId}`;
+  await this.write(JSON.stringify(params === undefined ? { id, method } : { id, method, params }) + '\n');
+  return this.answerTo(id);
+};
+
+// Resolves with the line answering id; other lines go to host.events.
+HostProcess.prototype.answerTo = async function answerTo(id) {
+  this.events ??= [];
+  for (;;) {
+    const message = await this.nextMessage();
+    if (message.id === id) return message;
+    if (message.id !== undefined) throw new Error(`answer to ${message.id} while waiting for ${id}`);
+    this.events.push(message);
+  }
+};
+
+// Resolves with the next event named name (earlier kept events first).
+HostProcess.prototype.nextEvent = async function nextEvent(name, accept = () => true) {
+  this.events ??= [];
+  const at = this.events.findIndex((e) => e.event === name && accept(e));
+  if (at >= 0) return this.events.splice(at, 1)[0];
+  for (;;) {
+    const message = await this.nextMessage();
+    if (message.event === name && accept(message)) return message;
+    this.events.push(message);
+  }
+};
+
+// A small valid PNG: width x height pixels of one RGB colour.
+export function pngBytes(width = 4, height = 3, rgb = [200, 40, 40]) {
+  const crcTable = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  const crc = (bytes) => {
+    let c = 0xffffffff;
+    for (const b of bytes) c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  };
+  const chunk = (type, data) => {
+    const body = Buffer.concat([Buffer.from(type, 'ascii'), data]);
+    const out = Buffer.alloc(8 + data.length + 4);
+    out.writeUInt32BE(data.length, 0);
+    body.copy(out, 4);
+    out.writeUInt32BE(crc(body), 8 + data.length);
+    return out;
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 8; // bit depth
+  header[9] = 2; // RGB
+  const rows = [];
+  for (let y = 0; y < height; y++) rows.push(Buffer.from([0, ...Array(width).fill(rgb).flat()]));
+  return Buffer.concat([
+    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    chunk('IHDR', header),
+    chunk('IDAT', deflateSync(Buffer.concat(rows))),
+    chunk('IEND', Buffer.alloc(0)),
+  ]);
 }

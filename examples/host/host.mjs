@@ -1,0 +1,234 @@
+#!/usr/bin/env node
+// An example host application: starts the native process, answers what it asks
+// of its host, keeps a small catalog and the host's tasks, feeds the island,
+// and gives a person a line prompt to drive it all.
+//
+//   node examples/host/host.mjs --binary build/bin/CorvaneNativeHost --data <folder>
+//
+// Commands: capture, tasks, editor <n>, manager, island, import <path>,
+// status <n> <inbox|processing|pending_confirmation|done>, help, quit.
+import { randomUUID } from 'node:crypto';
+import readline from 'node:readline';
+import { NativeProcess } from './nativeProcess.mjs';
+import { HostState, WORK_STATUSES } from './hostState.mjs';
+
+function option(name, fallback) {
+  const at = process.argv.indexOf(name);
+  return at >= 0 && at + 1 < process.argv.length ? process.argv[at + 1] : fallback;
+}
+
+const binary = option('--binary');
+const dataDir = option('--data');
+if (!binary || !dataDir) {
+  console.error('usage: host.mjs --binary <CorvaneNativeHost> --data <folder>');
+  process.exit(2);
+}
+
+const state = new HostState(dataDir);
+const native = new NativeProcess(binary, ['--data', dataDir]);
+const say = (text) => console.log(text);
+const verbose = process.env.CORVANE_HOST_VERBOSE === '1';
+native.on('stderr', (text) => { if (verbose) process.stderr.write(text); });
+
+function failure(answer) {
+  return answer.errorCode ? `${answer.error} (${answer.errorCode})` : answer.error;
+}
+
+async function feedIsland() {
+  const answer = await native.call('islandSnapshot', state.islandSnapshot());
+  if (answer.error) say(`island: ${failure(answer)}`);
+}
+
+function onSnapshot(snapshot) {
+  state.follow(snapshot);
+  feedIsland();
+}
+
+// ---- what the native process asks of its host ----
+
+const requestAnswers = {
+  'catalog-project-delete-request': (e) => ['catalogProjectDeleteResult',
+    { operationID: e.operationID, ok: false, error: '示例主体不删除项目。' }],
+  'project-activity-request': (e) => ['projectActivityResult', { operationID: e.operationID, ok: true, result: {} }],
+  'editor-note-request': (e) => ['editorNoteResult', { operationID: e.operationID, ok: true }],
+  'editor-status-request': (e) => {
+    const ok = state.setStatus(e.captureID ?? e.taskID, e.status);
+    return ['editorStatusResult', { operationID: e.operationID, ok }];
+  },
+  'editor-fields-request': (e) => ['editorFieldsResult', { operationID: e.operationID, ok: true }],
+  'notification-merge-request': (e) => ['notificationMergeResult',
+    { operationID: e.operationID, ok: false, error: '示例主体不合并需求。' }],
+};
+
+async function islandCommand(event) {
+  const answer = { operationID: event.operationID, ok: true };
+  switch (event.command) {
+    case 'setStatus':
+      answer.ok = state.setStatus(event.taskID, event.status);
+      if (!answer.ok) answer.message = '任务不存在或状态无效';
+      say(`island: ${event.taskID?.slice(0, 8)} → ${event.status}`);
+      break;
+    case 'openTask':
+      if (event.taskID) await openEditor(event.taskID);
+      break;
+    case 'showMain':
+      say('island: show the main window (the example host has none)');
+      break;
+    default:
+      answer.ok = false;
+      answer.message = '示例主体不支持此操作';
+  }
+  await native.call('islandResult', answer);
+  feedIsland();
+}
+
+let overlayReady = null;
+
+native.on('event', (event) => {
+  if (event.event === 'changed') return onSnapshot(event.data);
+  if (event.event === 'diagnostic-stage') {
+    if (event.stage === 'overlay_ready' && overlayReady) overlayReady();
+    return undefined;
+  }
+  if (event.event === 'island-command') return islandCommand(event);
+  if (requestAnswers[event.event]) {
+    const [method, params] = requestAnswers[event.event](event);
+    native.call(method, params);
+    return undefined;
+  }
+  if (event.event === 'error') return say(`native: ${event.message}`);
+  if (event.event === 'trash-request') return native.call('remove', { captureID: event.captureID });
+  if (event.event === 'quit-requested') return quit();
+  if (event.event === 'fatal') return say(`native stopped: ${event.message}`);
+  if (verbose) say(`event: ${JSON.stringify(event)}`);
+  return undefined;
+});
+
+// ---- commands ----
+
+function taskAt(word) {
+  const list = state.list();
+  const n = Number(word);
+  if (Number.isInteger(n) && n >= 1 && n <= list.length) return list[n - 1];
+  return list.find((t) => t.id === word || t.id.startsWith(word ?? '\u0000'));
+}
+
+function listTasks() {
+  const list = state.list();
+  if (list.length === 0) return say('no tasks yet: try "capture"');
+  list.forEach((t, i) => {
+    const due = t.due ? `  due ${t.due}` : '';
+    const who = t.requester ? `  from ${t.requester}` : '';
+    say(`${String(i + 1).padStart(2)}. ${t.title || '待确认需求'}  [${t.status}]  ocr:${t.ocrStatus}${who}${due}  ${t.id}`);
+  });
+  return undefined;
+}
+
+async function openEditor(id) {
+  const answer = await native.call('editor', { captureID: id });
+  say(answer.error ? `editor: ${failure(answer)}` : `editor opened for ${id}`);
+}
+
+async function capture() {
+  // The overlay's stage report tells when the screen is ready for the drag.
+  const timing = { diagnosticTiming: true, diagnosticOperationId: randomUUID() };
+  const pending = native.call('capture', timing);
+  overlayReady = () => say('select a region on the screen (Esc cancels)…');
+  const answer = await pending;
+  overlayReady = null;
+  if (answer.error) return say(`capture failed: ${failure(answer)}`);
+  if (answer.result.cancelled) return say('capture cancelled');
+  return say(`captured: ${answer.result.captureID}`);
+}
+
+let quitting = false;
+async function quit() {
+  if (quitting) return;
+  quitting = true;
+  const answer = await native.call('close');
+  if (answer.error || answer.result !== true) {
+    quitting = false;
+    say(`cannot quit yet: ${answer.error ? failure(answer) : 'the editor still holds unsaved changes'}`);
+    return;
+  }
+  await native.exited;
+  say('bye');
+  process.exit(0);
+}
+
+const commands = {
+  help: () => say('commands: capture, tasks, editor <n>, manager, island, import <path>, '
+    + `status <n> <${WORK_STATUSES.join('|')}>, quit`),
+  capture,
+  tasks: listTasks,
+  list: listTasks,
+  editor: async (word) => {
+    const task = taskAt(word);
+    if (!task) return say('editor: which task? (a number from "tasks")');
+    return openEditor(task.id);
+  },
+  manager: async () => {
+    const answer = await native.call('manager');
+    say(answer.error ? `manager: ${failure(answer)}` : 'material manager opened');
+  },
+  island: async () => {
+    const answer = await native.call('islandExpand');
+    const island = await native.call('islandState');
+    say(answer.result ? `island expanded (${island.result.taskCount} tasks)` : 'island not running yet');
+  },
+  import: async (...words) => {
+    const file = words.join(' ');
+    if (!file) return say('import: which file?');
+    const answer = await native.call('import', { path: file, showEditor: false });
+    return say(answer.error ? `import failed: ${failure(answer)}` : `imported: ${answer.result}`);
+  },
+  status: async (word, status) => {
+    const task = taskAt(word);
+    if (!task || !state.setStatus(task.id, status)) return say(`status: usage status <n> <${WORK_STATUSES.join('|')}>`);
+    await feedIsland();
+    return say(`${task.title}: ${status}`);
+  },
+  quit,
+  exit: quit,
+};
+
+async function main() {
+  const ready = await new Promise((resolve) => {
+    native.once('event', resolve);
+    native.exited.then(() => resolve(null));
+  });
+  if (!ready || ready.event !== 'ready') {
+    say(`the native process did not start: ${ready ? ready.message : 'it exited'}`);
+    process.exit(1);
+  }
+  state.follow(ready.data);
+  const pushed = await native.call('syncCatalog', state.catalogPush());
+  say(pushed.error ? `catalog not pushed: ${failure(pushed)}` : `catalog pushed (version ${state.state.catalogVersion})`);
+  if (pushed.result) state.follow(pushed.result);
+  await feedIsland();
+  say(`ready: ${Object.keys(state.state.tasks).length} tasks, data in ${dataDir}; type "help"`);
+
+  const rl = readline.createInterface({ input: process.stdin, output: process.stdout, prompt: 'corvane> ' });
+  rl.prompt();
+  let queue = Promise.resolve();
+  rl.on('line', (line) => {
+    const [word, ...rest] = line.trim().split(/\s+/);
+    queue = queue.then(async () => {
+      if (word) {
+        const command = commands[word];
+        if (command) await command(...rest);
+        else say(`unknown command "${word}"; type "help"`);
+      }
+      if (!quitting) rl.prompt();
+    });
+  });
+  rl.on('close', () => { queue.then(quit); });
+  native.exited.then(({ code }) => {
+    if (!quitting) {
+      say(`the native process ended (status ${code})`);
+      process.exit(code ?? 1);
+    }
+  });
+}
+
+main();

@@ -1,0 +1,145 @@
+// The methods that bring new screenshots into the store: "capture" (a screen
+// region chosen by the user) and "import" (an image file).
+//
+// A capture runs in steps: the component prepares (saving and hiding the
+// editor), the user selects, the screenshot is imported and recognised, and it
+// flies toward the island before its result panel shows. `m_busy` covers the
+// whole run; the clean-up after every outcome clears it, resumes the editor and
+// removes the bridge's screenshot file.
+#include "native-host/Host.h"
+
+#include "native-host/CaptureAnchor.h"
+
+#include "platform/Uuid.h"
+
+#include <QDateTime>
+#include <QImage>
+
+#include <filesystem>
+
+namespace corvane {
+
+namespace {
+
+double nowSeconds() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
+
+} // namespace
+
+void Host::handleImport(const HostRequest& request, const ReplyHandle& reply)
+{
+    const std::string path = request.string("path");
+    HostComponent& component = requireComponent();
+    const std::string id = component.importScreenshot(QUrl::fromLocalFile(QString::fromStdString(path)), nowSeconds());
+    component.recognize(id);
+    const QJsonValue showEditor = request.params.value("showEditor");
+    if (!(showEditor.isBool() && !showEditor.toBool()))
+        component.showEditor(id);
+    reply->reply(QString::fromStdString(id));
+}
+
+void Host::handleCapture(const HostRequest& request, const ReplyHandle& reply)
+{
+    if (m_busy) {
+        reply->reject(hostFailure("截图或附件正在保存，请稍后再试"), "NATIVE_BUSY");
+        return;
+    }
+    HostComponent& component = requireComponent();
+    m_busy = true;
+    m_latestIntent = QUuid::createUuid();
+    const QUuid intent = m_latestIntent;
+    QPointer<Host> self(this);
+    component.prepareForCapture([self, request, reply, intent](bool prepared) {
+        if (!self)
+            return;
+        if (!prepared) {
+            self->m_busy = false;
+            reply->reject(hostFailure("编辑内容尚未保存，请完成保存后再截图"), "EDITOR_UNSAVED");
+            return;
+        }
+        self->startCapture(request, reply, intent);
+    });
+}
+
+void Host::startCapture(const HostRequest& request, const ReplyHandle& reply, const QUuid& intent)
+{
+    const std::string file = m_root + "/capture-" + newUuid() + ".png";
+    const QUrl output = QUrl::fromLocalFile(QString::fromStdString(file));
+    QPointer<Host> self(this);
+    HostComponent::Timing timing;
+    if (request.diagnosticTiming) {
+        timing = [self, id = request.id](const std::string& stage, double milliseconds, std::optional<int> displays) {
+            if (!self)
+                return;
+            QJsonObject event{{"event", "diagnostic-stage"}, {"requestID", id},
+                              {"stage", QString::fromStdString(stage)},
+                              {"durationMs", milliseconds}};
+            if (displays)
+                event["displayCount"] = *displays;
+            self->writeLine(event);
+        };
+    }
+    auto cleanUp = [self, file] {
+        if (!self)
+            return;
+        self->m_busy = false;
+        if (self->m_component)
+            self->m_component->resumeAfterCapture();
+        std::error_code ignored; // the file may never have been written
+        std::filesystem::remove(file, ignored);
+    };
+    const std::optional<QJsonObject> anchor = usableCaptureAnchor(request.params.value("anchor"));
+    try {
+        m_component->captureScreenshot(
+            output, std::move(timing),
+            [self, reply, intent, anchor, cleanUp](const HostComponent::CaptureResult& result) {
+                if (!self)
+                    return;
+                using Kind = HostComponent::CaptureResult::Kind;
+                if (result.kind == Kind::cancelled) {
+                    reply->reply(QJsonObject{{"cancelled", true}});
+                } else if (result.kind == Kind::failed) {
+                    reply->reject(hostFailure(result.message.toStdString()));
+                } else {
+                    try {
+                        self->captureSaved(result, anchor.value_or(QJsonObject()), reply, intent);
+                    } catch (const std::exception& error) {
+                        reply->reject(error);
+                    }
+                }
+                cleanUp();
+            });
+    } catch (const std::exception& error) {
+        m_busy = false;
+        m_component->resumeAfterCapture();
+        reply->reject(error);
+    }
+}
+
+void Host::captureSaved(const HostComponent::CaptureResult& result, const QJsonObject& anchorObject,
+                        const ReplyHandle& reply, const QUuid& intent)
+{
+    HostComponent& component = *m_component;
+    const std::string id = component.importScreenshot(result.fileURL, nowSeconds());
+    component.recognize(id);
+    const QRectF anchor = captureAnchorRect(anchorObject.isEmpty() ? std::nullopt : std::optional(anchorObject),
+                                            firstDisplayFrames());
+    const QImage image(result.fileURL.toLocalFile());
+    if (image.isNull()) {
+        component.showNotification(id, anchor);
+    } else {
+        QPointer<Host> self(this);
+        component.animateScreenshot(image, result.rect, result.releasePoint, anchor.center(), [self, id, anchor, intent] {
+            // A newer capture has taken over the panel: this one lands silently.
+            if (!self || !self->m_component || self->m_latestIntent != intent)
+                return;
+            try {
+                self->m_component->showNotification(id, anchor);
+            } catch (const std::exception& error) {
+                self->sendError(error.what());
+            }
+        });
+    }
+    reply->reply(QJsonObject{{"captureID", QString::fromStdString(id)}});
+}
+
+} // namespace corvane

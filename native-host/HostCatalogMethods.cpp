@@ -1,0 +1,206 @@
+// Host methods that pass through to the component's catalog, editor,
+// assignment and attachment operations, with the parameter checks of each.
+#include "native-host/Host.h"
+
+#include "platform/Uuid.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+// A JSON number that converts exactly to a signed 64-bit integer.
+std::optional<std::int64_t> exactInteger(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const qint64 low = value.toInteger(0);
+    const qint64 high = value.toInteger(1);
+    if (low != high) // toInteger fell back to its default: not representable
+        return std::nullopt;
+    return low;
+}
+
+// Every value a text, or none.
+std::optional<std::map<std::string, std::string>> textMap(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    std::map<std::string, std::string> texts;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isString())
+            return std::nullopt;
+        texts[it.key().toStdString()] = it.value().toString().toStdString();
+    }
+    return texts;
+}
+
+// An array of texts, or none.
+std::optional<std::vector<std::string>> textList(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    std::vector<std::string> texts;
+    for (const QJsonValue& item : value.toArray()) {
+        if (!item.isString())
+            return std::nullopt;
+        texts.push_back(item.toString().toStdString());
+    }
+    return texts;
+}
+
+QJsonArray jsonTexts(const std::vector<std::string>& texts)
+{
+    QJsonArray array;
+    for (const std::string& text : texts)
+        array.append(QString::fromStdString(text));
+    return array;
+}
+
+} // namespace
+
+void Host::handleSearchOCR(const HostRequest& request, const ReplyHandle& reply)
+{
+    const std::string query = request.string("query");
+    reply->reply(requireComponent().searchOCR(query));
+}
+
+void Host::handleNativeCatalog(const HostRequest&, const ReplyHandle& reply)
+{
+    reply->reply(requireComponent().nativeCatalogPresentation());
+}
+
+void Host::handleConfigureNativeCatalog(const HostRequest& request, const ReplyHandle& reply)
+{
+    const std::optional<std::map<std::string, std::string>> values = textMap(request.params.value("values"));
+    if (!values)
+        throw hostFailure("目录参数无效。");
+    const std::string kind = request.string("kind");
+    const std::string operationID = request.string("operationID");
+    const std::optional<std::int64_t> expectedRevision = exactInteger(request.params.value("expectedRevision"));
+    reply->reply(requireComponent().configureNativeCatalog(kind, *values, operationID, expectedRevision));
+}
+
+void Host::handleSyncCatalog(const HostRequest& request, const ReplyHandle& reply)
+{
+    requireComponent().synchronizeHostCatalog(request.params);
+    reply->reply(snapshot());
+}
+
+void Host::handleEditorHostContext(const HostRequest& request, const ReplyHandle& reply)
+{
+    requireComponent().setEditorHostContext(request.params);
+    reply->reply(true);
+}
+
+void Host::handleCloseEditor(const HostRequest&, const ReplyHandle& reply)
+{
+    requireComponent().closeEditor([reply](bool closed) { reply->reply(closed); });
+}
+
+void Host::handleManager(const HostRequest&, const ReplyHandle& reply)
+{
+    requireComponent().showMaterialManager(std::nullopt);
+    reply->reply(true);
+}
+
+void Host::handleCreateHostMaterial(const HostRequest& request, const ReplyHandle& reply)
+{
+    const std::optional<std::int64_t> revision = exactInteger(request.params.value("expectedRevision"));
+    if (!revision)
+        throw hostFailure("新建交付项缺少原始归属基线");
+    const std::string captureID = request.string("captureID");
+    const std::string hostTaskID = request.string("hostTaskID");
+    std::vector<std::string> members = textList(request.params.value("captureIDs")).value_or(std::vector<std::string>{});
+    std::sort(members.begin(), members.end());
+    members.erase(std::unique(members.begin(), members.end()), members.end());
+    const std::string group = request.string("taskGroupID");
+    requireComponent().showHostMaterialCreator(captureID, hostTaskID, members, *revision, group,
+                                               [reply] { reply->reply(true); });
+}
+
+void Host::handleResolveAttachment(const HostRequest& request, const ReplyHandle& reply)
+{
+    const std::string captureID = request.string("captureID");
+    const std::string attachmentID = request.string("attachmentID");
+    reply->reply(QString::fromStdString(requireComponent().resolveHostAttachment(captureID, attachmentID)));
+}
+
+void Host::handleOpenTimelineAttachment(const HostRequest& request, const ReplyHandle& reply)
+{
+    const std::string captureID = request.string("captureID");
+    const std::string owner = request.string("ownerCaptureID");
+    const std::string attachmentID = request.string("attachmentID");
+    requireComponent().openTimelineAttachment(captureID, owner, attachmentID, [reply](std::optional<HostError> error) {
+        if (error)
+            reply->reject(*error);
+        else
+            reply->reply(QJsonObject{{"opened", true}});
+    });
+}
+
+void Host::handleEditHostVersion(const HostRequest& request, const ReplyHandle& reply)
+{
+    reply->reply(requireComponent().editHostVersion(request.params));
+}
+
+void Host::handleAssignHostTask(const HostRequest& request, const ReplyHandle& reply)
+{
+    reply->reply(requireComponent().assignHostTask(request.params));
+}
+
+void Host::handleHostAssignmentReceipt(const HostRequest& request, const ReplyHandle& reply)
+{
+    reply->reply(requireComponent().hostAssignmentReceipt(request.params));
+}
+
+void Host::handleAddAttachments(const HostRequest& request, const ReplyHandle& reply)
+{
+    if (m_busy)
+        throw hostFailure("截图或附件正在保存，请稍后再试");
+    const std::string captureID = request.string("captureID");
+    const std::vector<std::string> paths = textList(request.params.value("paths")).value_or(std::vector<std::string>{});
+    HostComponent& component = requireComponent();
+    QJsonObject originals;
+    if (request.params.contains("originals")) {
+        // Decoded whole before anything starts: a bad identity changes nothing.
+        const QJsonValue given = request.params.value("originals");
+        if (!given.isObject())
+            throw hostFailure("附件原文件身份无效：应为对象");
+        originals = given.toObject();
+        component.checkOriginals(originals);
+    }
+    m_busy = true;
+    std::vector<QUrl> files;
+    for (const std::string& path : paths)
+        files.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
+    const QJsonValue operation = request.params.value("operationID");
+    const std::string operationID = operation.isString() ? operation.toString().toStdString() : newUuid();
+    const QJsonValue automatic = request.params.value("automaticScreenshot");
+    const QJsonValue target = request.params.value("targetVersionID");
+    std::optional<std::string> targetVersionID;
+    if (target.isString())
+        targetVersionID = target.toString().toStdString();
+    QPointer<Host> self(this);
+    component.addHostAttachments(
+        captureID, files, operationID, automatic.isBool() && automatic.toBool(), targetVersionID, originals,
+        [self, reply](std::optional<AttachmentImportOutcome> outcome, std::optional<std::string> failure) {
+            if (self)
+                self->m_busy = false;
+            if (!outcome) {
+                reply->reject(hostFailure(failure.value_or("附件导入失败")));
+                return;
+            }
+            reply->reply(QJsonObject{{"importedAttachmentIDs", jsonTexts(outcome->importedAttachmentIDs)},
+                                     {"errors", jsonTexts(outcome->failures)},
+                                     {"operationID", QString::fromStdString(outcome->operationID)},
+                                     {"anchorCaptureID", QString::fromStdString(outcome->anchorCaptureID)},
+                                     {"failedPaths", jsonTexts(outcome->failedPaths)}});
+        });
+}
+
+} // namespace corvane

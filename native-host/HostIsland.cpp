@@ -1,0 +1,76 @@
+// The island's end of the bridge: the runtime is made on the first island
+// snapshot, its events go out through the bridge's writer, and the five island
+// methods are answered before the bridge's own table.
+#include "native-host/Host.h"
+
+#include <QJsonArray>
+
+#include <filesystem>
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* kIslandFolderName = "Island";
+
+} // namespace
+
+std::string Host::islandFolder(const std::string& dataDirectory)
+{
+    std::string data = dataDirectory;
+    // "/Work/Data/" names the same folder as "/Work/Data".
+    while (data.size() > 1 && data.back() == '/')
+        data.pop_back();
+    return (std::filesystem::path(data).parent_path() / kIslandFolderName).string();
+}
+
+HostIsland& Host::island()
+{
+    if (m_islandRuntime)
+        return *m_islandRuntime;
+    const QUrl root = QUrl::fromLocalFile(QString::fromStdString(islandFolder(m_root) + "/"));
+    QPointer<Host> self(this);
+    auto emitEvent = [self](const QJsonObject& event) { return self ? self->writeLine(event) : false; };
+    if (!m_parts.makeIsland)
+        throw hostFailure("灵动岛未接入");
+    // A failed creation keeps nothing, so the next snapshot tries again.
+    std::unique_ptr<HostIsland> made = m_parts.makeIsland(root, std::move(emitEvent));
+    m_islandRuntime = std::move(made);
+    return *m_islandRuntime;
+}
+
+QJsonArray Host::screens() const
+{
+    return m_parts.screens ? m_parts.screens() : QJsonArray();
+}
+
+bool Host::dispatchIsland(const HostRequest& request, const ReplyHandle& reply)
+{
+    const QString& method = request.method;
+    if (method == QLatin1String("islandSnapshot")) {
+        island().applySnapshot(request.params);
+        reply->reply(true);
+    } else if (method == QLatin1String("islandResult")) {
+        if (m_islandRuntime)
+            m_islandRuntime->acceptResult(request.params);
+        reply->reply(true);
+    } else if (method == QLatin1String("islandState")) {
+        if (m_islandRuntime) {
+            reply->reply(m_islandRuntime->state());
+        } else {
+            reply->reply(QJsonObject{{"enabled", false}, {"busy", 0}, {"taskCount", 0},
+                                     {"taskIDs", QJsonArray()}, {"screens", screens()}});
+        }
+    } else if (method == QLatin1String("islandDisplays")) {
+        reply->reply(screens());
+    } else if (method == QLatin1String("islandExpand")) {
+        if (m_islandRuntime)
+            m_islandRuntime->expand();
+        reply->reply(m_islandRuntime != nullptr);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace corvane

@@ -1,0 +1,158 @@
+#pragma once
+// What the bridge calls on the capture component, the island runtime and the
+// work-file controller. The bridge sees them only through these interfaces so
+// that its framing and dispatch build (and are fuzzed) on their own; the
+// adapters in HostWiring forward to the real objects.
+//
+// Main thread only. Each call throws what the real operation throws; every
+// completion is called once, on the main thread.
+
+#include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRectF>
+#include <QUrl>
+
+#include "native-host/HostError.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+// The answer of an attachment import ("addAttachments").
+struct AttachmentImportOutcome {
+    std::string operationID;
+    std::string anchorCaptureID;
+    std::vector<std::string> failures;
+    std::vector<std::string> failedPaths;
+    std::vector<std::string> importedAttachmentIDs;
+};
+
+// A request the component asks the host to confirm: success carries the
+// host's answer object (empty for a notification merge), failure an error.
+using HostAnswer = std::function<void(std::optional<QJsonObject> success, std::optional<std::string> failure)>;
+
+class HostComponent {
+public:
+    // stage text, milliseconds, number of displays when reported
+    using Timing = std::function<void(const std::string& stage, double milliseconds, std::optional<int> displays)>;
+    using CaptureResult = CorvaneComponent::CaptureResult;
+
+    virtual ~HostComponent() = default;
+
+    // Unasked reports of the component (each set by the bridge at start-up).
+    std::function<void()> onChange;
+    std::function<void(const std::string& message)> onError;
+    std::function<void(bool visible, std::optional<std::string> captureID)> onEditorVisibility;
+    std::function<void(const std::string& captureID)> onTrashRequest;
+    // Requests the host must confirm; each answer is called exactly once.
+    std::function<void(const std::string& projectID, const std::string& operationID,
+                       std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
+        onHostProjectDelete;
+    std::function<void(HostAnswer answer)> onHostProjectActivity;
+    std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
+                       HostAnswer answer)>
+        onHostNoteEdit;
+    std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostStatusEdit;
+    std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostFieldsEdit;
+    std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostNotificationMerge;
+
+    // The host snapshot as an object (without the contract keys).
+    virtual QJsonObject snapshot() = 0;
+    virtual void close(std::function<void(bool closed)> completion) = 0;
+
+    virtual void prepareForCapture(std::function<void(bool prepared)> completion) = 0;
+    virtual void captureScreenshot(const QUrl& output, Timing timing,
+                                   std::function<void(const CaptureResult&)> completion) = 0;
+    // capturedAt: seconds since 1970. Returns the new capture's id.
+    virtual std::string importScreenshot(const QUrl& image, double capturedAt) = 0;
+    virtual void animateScreenshot(const QImage& image, const QRectF& from, const std::optional<QPointF>& releasePoint,
+                                   const QPointF& to, std::function<void()> completion) = 0;
+    virtual void showNotification(const std::string& captureID, const QRectF& anchor) = 0;
+    virtual void resumeAfterCapture() = 0;
+
+    virtual void showEditor(const std::string& captureID) = 0;
+    virtual void removeCapture(const std::string& captureID) = 0;
+    virtual void recognize(const std::string& captureID) = 0;
+
+    virtual QJsonObject searchOCR(const std::string& query) = 0;
+    virtual QJsonObject nativeCatalogPresentation() = 0;
+    virtual QJsonObject configureNativeCatalog(const std::string& kind, const std::map<std::string, std::string>& values,
+                                               const std::string& operationID,
+                                               std::optional<std::int64_t> expectedRevision) = 0;
+    // params: the host's catalog push; throws the decoder's error when it is
+    // not one, then what the synchronization throws.
+    virtual void synchronizeHostCatalog(const QJsonObject& params) = 0;
+    virtual void setEditorHostContext(const QJsonObject& params) = 0;
+    virtual void closeEditor(std::function<void(bool closed)> completion) = 0;
+    virtual void showMaterialManager(const std::optional<std::string>& projectID) = 0;
+    virtual void showHostMaterialCreator(const std::string& captureID, const std::string& hostID,
+                                         const std::vector<std::string>& members, std::int64_t revision,
+                                         const std::string& group, std::function<void()> completion) = 0;
+    // The attachment's file path.
+    virtual std::string resolveHostAttachment(const std::string& captureID, const std::string& attachmentID) = 0;
+    // Throws, or answers none (opened) or the failure, carrying its
+    // diagnostic code as a HostError.
+    virtual void openTimelineAttachment(const std::string& captureID, const std::string& ownerCaptureID,
+                                        const std::string& attachmentID,
+                                        std::function<void(std::optional<HostError>)> completion) = 0;
+    virtual QJsonObject editHostVersion(const QJsonObject& params) = 0;
+    virtual QJsonObject assignHostTask(const QJsonObject& params) = 0;
+    virtual QJsonObject hostAssignmentReceipt(const QJsonObject& params) = 0;
+    // Throws the decoder's error when originals is not a map of path to file
+    // identity ("path", "device", "inode", "birth").
+    virtual void checkOriginals(const QJsonObject& originals) = 0;
+    virtual void addHostAttachments(const std::string& captureID, const std::vector<QUrl>& files,
+                                    const std::string& operationID, bool automaticScreenshot,
+                                    const std::optional<std::string>& targetVersionID, const QJsonObject& originals,
+                                    std::function<void(std::optional<AttachmentImportOutcome>,
+                                                       std::optional<std::string> failure)>
+                                        completion) = 0;
+};
+
+class HostIsland {
+public:
+    virtual ~HostIsland() = default;
+    virtual void applySnapshot(const QJsonObject& snapshot) = 0;
+    virtual void acceptResult(const QJsonObject& result) = 0;
+    virtual QJsonObject state() const = 0;
+    virtual void expand() = 0;
+    virtual void parentDisconnected() = 0;
+    virtual void shutdown() = 0;
+    // Island commands waiting for the host plus island operations running.
+    virtual int busy() const = 0;
+};
+
+// The answer of a work-file operation: an object, or the failure's sentence.
+struct WorkFileOutcome {
+    std::optional<QJsonObject> result;
+    std::optional<std::string> error;
+};
+
+// What the bridge is built with. main gives the real parts; tests may leave
+// any of them out. Without a component factory no component exists and the
+// methods that need one fail with "截图组件未接入".
+struct HostParts {
+    // Throws when the component cannot be made (the start-up's fatal text).
+    std::function<std::unique_ptr<HostComponent>(CorvaneComponent::Configuration)> makeComponent;
+    // root: the island folder. emit writes one event to the host. Throws what
+    // the runtime's constructor throws.
+    std::function<std::unique_ptr<HostIsland>(const QUrl& root, std::function<bool(const QJsonObject&)> emitEvent)>
+        makeIsland;
+    // The displays ("islandDisplays"); an empty list when unset.
+    std::function<QJsonArray()> screens;
+    // "choose", "open" or "reveal" with the optional reference object.
+    std::function<void(const std::string& action, const std::optional<QJsonObject>& reference,
+                       std::function<void(WorkFileOutcome)> completion)>
+        workFile;
+};
+
+} // namespace corvane

@@ -1,0 +1,259 @@
+// The built process with its real component, store and island, driven over its
+// pipes as the host application drives it.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  existsSync, lstatSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync,
+} from 'node:fs';
+import path from 'node:path';
+import { HostProcess, pngBytes, runOnce, tempDir } from '../../../tests/lib/hostProcess.mjs';
+
+const contractKeys = [
+  'taskMutationContract', 'assignmentContract', 'requesterContract',
+  'catalogCreationContract', 'catalogNameContract', 'taskFieldContract',
+];
+const missing = (key) => `缺少参数：${key}`;
+const busyText = '截图或附件正在保存，请完成后再操作';
+
+function islandSnapshot(tasks = [], revision = 1) {
+  return {
+    taskMutationContract: 1, mutationSession: 'S1', revision, tasks, configuration: { enabled: true },
+  };
+}
+
+function captureIDs(snapshot) {
+  return snapshot.captures.map((c) => c.id);
+}
+
+test('ready carries the store snapshot with the contract keys at both levels', async () => {
+  const host = await HostProcess.start();
+  try {
+    assert.equal(host.ready.event, 'ready');
+    for (const key of contractKeys) {
+      assert.equal(host.ready[key], 1, key);
+      assert.equal(host.ready.data[key], 1, `data.${key}`);
+    }
+    assert.equal(host.ready.data.protocolVersion, 2);
+    assert.deepEqual(host.ready.data.captures, []);
+    assert.equal(typeof host.ready.data.storeID, 'string');
+    const answer = await host.call('snapshot');
+    assert.equal(answer.result.storeID, host.ready.data.storeID);
+  } finally {
+    await host.endInput();
+  }
+});
+
+test('parameter checks answer with their texts and change nothing', async () => {
+  const rows = [
+    ['editor', undefined, missing('captureID')],
+    ['editor', [], missing('captureID')],
+    ['editor', { captureID: '' }, missing('captureID')],
+    ['editor', { captureID: 7 }, missing('captureID')],
+    ['remove', {}, missing('captureID')],
+    ['recognize', {}, missing('captureID')],
+    ['import', {}, missing('path')],
+    ['import', { path: '' }, missing('path')],
+    ['hostWorkFile', {}, missing('action')],
+    ['hostWorkFile', { action: 'delete' }, '工作文件操作无效。'],
+    ['catalogProjectDeleteResult', {}, missing('operationID')],
+    ['projectActivityResult', { ok: true }, missing('operationID')],
+    ['editorNoteResult', {}, missing('operationID')],
+    ['editorStatusResult', {}, missing('operationID')],
+    ['editorFieldsResult', {}, missing('operationID')],
+    ['notificationMergeResult', {}, missing('operationID')],
+    ['searchOCR', {}, missing('query')],
+    ['configureNativeCatalog', { values: { a: 1 } }, '目录参数无效。'],
+    ['configureNativeCatalog', { kind: 'x', operationID: 'o' }, '目录参数无效。'],
+    ['configureNativeCatalog', { values: {} }, missing('kind')],
+    ['configureNativeCatalog', { values: { name: 'x' }, kind: 'k' }, missing('operationID')],
+    ['createHostMaterial', {}, '新建交付项缺少原始归属基线'],
+    ['createHostMaterial', { expectedRevision: 1.5, captureID: 'a' }, '新建交付项缺少原始归属基线'],
+    ['createHostMaterial', { expectedRevision: '3', captureID: 'a' }, '新建交付项缺少原始归属基线'],
+    ['createHostMaterial', { expectedRevision: 3 }, missing('captureID')],
+    ['createHostMaterial', { expectedRevision: 3, captureID: 'a' }, missing('hostTaskID')],
+    ['createHostMaterial', { expectedRevision: 3, captureID: 'a', hostTaskID: 'h' }, missing('taskGroupID')],
+    ['resolveAttachment', { captureID: 'a' }, missing('attachmentID')],
+    ['openTimelineAttachment', { captureID: 'a', attachmentID: 'b' }, missing('ownerCaptureID')],
+    ['addAttachments', { paths: ['/x'] }, missing('captureID')],
+    ['bogus', {}, '未知主体接口：bogus'],
+    ['Snapshot', {}, '未知主体接口：Snapshot'],
+  ];
+  const host = await HostProcess.start();
+  try {
+    for (const [method, params, error] of rows) {
+      const answer = await host.call(method, params);
+      assert.deepEqual(Object.keys(answer).sort(), ['error', 'id'], `${method} ${JSON.stringify(params)}`);
+      assert.equal(answer.error, error, `${method} ${JSON.stringify(params)}`);
+    }
+    // A later "hostWorkFile" still runs: the refused one left nothing busy.
+    assert.equal((await host.call('hostWorkFile', { action: 'open', reference: { bookmark: 'x' } })).error,
+      '工作文件引用无效，请重新选择。');
+    // Answers to requests nobody waits for are accepted and change nothing.
+    for (const method of ['catalogProjectDeleteResult', 'projectActivityResult', 'editorNoteResult',
+      'editorStatusResult', 'editorFieldsResult']) {
+      assert.equal((await host.call(method, { operationID: 'nobody', ok: true })).result, true, method);
+    }
+    const merge = await host.call('notificationMergeResult', { operationID: 'nobody', ok: false });
+    assert.equal(merge.result.protocolVersion, 2, 'a merge answer is a full snapshot');
+    assert.equal(merge.result.taskFieldContract, 1);
+    // Capture-scoped methods refuse an unknown capture with the component's text.
+    for (const method of ['editor', 'remove', 'recognize']) {
+      assert.equal((await host.call(method, { captureID: 'NOPE' })).error, '截图记录不存在或已撤销。', method);
+    }
+  } finally {
+    await host.endInput();
+  }
+});
+
+test('island methods: answers before the first snapshot, the runtime after it', async () => {
+  const work = tempDir();
+  const data = path.join(work, 'Data');
+  const host = await HostProcess.start(data);
+  try {
+    const before = await host.call('islandState');
+    assert.deepEqual(Object.keys(before.result).sort(), ['busy', 'enabled', 'screens', 'taskCount', 'taskIDs']);
+    assert.deepEqual({ ...before.result, screens: undefined },
+      { busy: 0, enabled: false, screens: undefined, taskCount: 0, taskIDs: [] });
+    assert.ok(Array.isArray(before.result.screens) && before.result.screens.length >= 1);
+    assert.deepEqual((await host.call('islandDisplays')).result, before.result.screens);
+    assert.equal((await host.call('islandExpand')).result, false);
+    assert.equal((await host.call('islandResult', { operationID: 'x', ok: true })).result, true);
+    assert.equal(existsSync(path.join(work, 'Island')), false, 'only a snapshot makes the runtime');
+
+    // The island folder cannot be made: the snapshot fails and no runtime stays.
+    writeFileSync(path.join(work, 'Island'), 'not a folder');
+    const refused = await host.call('islandSnapshot', islandSnapshot());
+    assert.equal(typeof refused.error, 'string');
+    assert.equal((await host.call('islandExpand')).result, false);
+    rmSync(path.join(work, 'Island'));
+
+    const accepted = await host.call('islandSnapshot', islandSnapshot([{ id: 'T1', title: '主图', status: 'inbox' }]));
+    assert.deepEqual(accepted, { id: accepted.id, result: true });
+    assert.ok(lstatSync(path.join(work, 'Island')).isDirectory(), 'the island folder sits beside the data folder');
+    const state = (await host.call('islandState')).result;
+    assert.equal(state.enabled, true);
+    assert.deepEqual(state.taskIDs, ['T1']);
+
+    // A snapshot the runtime refuses fails, and the runtime stays.
+    const bad = await host.call('islandSnapshot', { ...islandSnapshot(), mutationSession: 5 });
+    assert.equal(typeof bad.error, 'string');
+    assert.equal((await host.call('islandExpand')).result, true);
+  } finally {
+    await host.endInput();
+  }
+});
+
+test('import turns real image files into tasks; remove takes them away', async () => {
+  const files = tempDir('corvane-files-');
+  const image = path.join(files, '需求 截图.png');
+  writeFileSync(image, pngBytes(8, 6));
+  const host = await HostProcess.start();
+  try {
+    const imported = await host.call('import', { path: image, showEditor: false });
+    assert.equal(typeof imported.result, 'string');
+    const id = imported.result;
+    const changed = await host.nextEvent('changed', (e) => captureIDs(e.data).includes(id));
+    for (const key of contractKeys) assert.equal(changed.data[key], 1, key);
+    assert.ok(captureIDs((await host.call('snapshot')).result).includes(id));
+    assert.ok(existsSync(image), 'the source file is copied, not moved');
+
+    // "showEditor" other than false opens the editor.
+    const second = await host.call('import', { path: image, showEditor: 'no' });
+    assert.equal(typeof second.result, 'string');
+    assert.notEqual(second.result, id);
+
+    for (const bad of [path.join(files, 'missing.png'), files]) {
+      const refused = await host.call('import', { path: bad });
+      assert.equal(typeof refused.error, 'string', bad);
+    }
+    assert.equal((await host.call('snapshot')).result.captures.length, 2, 'a refused import stores nothing');
+
+    assert.equal((await host.call('remove', { captureID: id })).result, true);
+    assert.deepEqual(captureIDs((await host.call('snapshot')).result), [second.result]);
+  } finally {
+    await host.endInput();
+  }
+});
+
+test('a link planted as the lock file is refused and nothing is made where it points', async () => {
+  const data = tempDir();
+  const outside = path.join(tempDir('corvane-outside-'), 'victim');
+  symlinkSync(outside, path.join(data, '.host.lock'));
+  const result = await runOnce(['--data', data]);
+  assert.equal(result.code, 1);
+  assert.equal(result.stdout.toString(), '{"event":"fatal","message":"截图目录正在由另一个进程使用"}\n');
+  assert.match(result.stderr.toString(), /\.host\.lock/);
+  assert.equal(existsSync(outside), false);
+  assert.equal(lstatSync(path.join(data, '.host.lock')).isSymbolicLink(), true);
+});
+
+test('SIGTERM while connected asks the host; end of input then closes in order', async () => {
+  const host = await HostProcess.start();
+  try {
+    host.child.kill('SIGTERM');
+    assert.deepEqual(await host.nextMessage(), { event: 'quit-requested' });
+    assert.equal((await host.call('snapshot')).result.protocolVersion, 2, 'still running');
+  } finally {
+    assert.deepEqual(await host.endInput(), { code: 0, signal: null });
+  }
+});
+
+test('"close" answers true and the process ends', async () => {
+  const host = await HostProcess.start();
+  const answer = await host.call('close');
+  assert.equal(answer.result, true);
+  assert.deepEqual(await host.exited, { code: 0, signal: null });
+});
+
+test('while a work file is being chosen the busy gates hold', async () => {
+  const host = await HostProcess.start();
+  try {
+    await host.write(JSON.stringify({ id: 'choose', method: 'hostWorkFile', params: { action: 'choose' } }) + '\n');
+    const rows = [
+      ['editor', { captureID: 'X' }, { error: busyText }],
+      ['manager', {}, { error: busyText }],
+      ['import', { path: '/nonexistent.png' }, { error: busyText }],
+      ['capture', {}, { error: '截图或附件正在保存，请稍后再试', errorCode: 'NATIVE_BUSY' }],
+      ['hostWorkFile', { action: 'open' }, { error: '请先完成当前操作。' }],
+      ['close', {}, { error: '附件、截图或文件架正在保存，请稍后退出' }],
+    ];
+    for (const [method, params, expected] of rows) {
+      const answer = await host.call(method, params);
+      delete answer.id;
+      assert.deepEqual(answer, expected, method);
+    }
+    // Methods outside the gates still run.
+    assert.equal((await host.call('snapshot')).result.protocolVersion, 2);
+    assert.equal((await host.call('remove', { captureID: 'NOPE' })).error, '截图记录不存在或已撤销。');
+  } finally {
+    await host.kill(); // the dialog would wait for a person
+  }
+});
+
+test('a second process on the same folder is refused while the first works on', async () => {
+  const first = await HostProcess.start();
+  try {
+    const second = await runOnce(['--data', first.dataDir]);
+    assert.equal(second.code, 1);
+    assert.equal(second.stdout.toString(), '{"event":"fatal","message":"截图目录正在由另一个进程使用"}\n');
+    assert.equal(second.stderr.toString().includes('.host.lock'), false, 'a held lock is no error to log');
+    assert.equal((await first.call('snapshot')).result.protocolVersion, 2);
+    assert.deepEqual(readdirSync(first.dataDir).filter((n) => n.startsWith('capture-')), []);
+  } finally {
+    await first.endInput();
+  }
+});
+
+test('a store that cannot open stops start-up with its own message', async () => {
+  const data = tempDir();
+  writeFileSync(path.join(data, 'assignment-state.json'), '{"schemaVersion": 2, "trunc');
+  const result = await runOnce(['--data', data]);
+  assert.equal(result.code, 1);
+  const lines = result.stdout.toString().split('\n').filter(Boolean);
+  assert.equal(lines.length, 1);
+  const fatal = JSON.parse(lines[0]);
+  assert.equal(fatal.event, 'fatal');
+  assert.ok(fatal.message.length > 0);
+  assert.equal(readFileSync(path.join(data, 'assignment-state.json'), 'utf8'), '{"schemaVersion": 2, "trunc',
+    'the damaged file is left for a person to look at');
+});
