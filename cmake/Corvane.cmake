@@ -1,5 +1,10 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
+# The one main of the widget tests (a QApplication, offscreen by default): a
+# test lists it among its sources.
+set(CORVANE_WIDGET_TEST_MAIN "${CMAKE_CURRENT_LIST_DIR}/../tests/WidgetTestMain.cpp")
+cmake_path(NORMAL_PATH CORVANE_WIDGET_TEST_MAIN)
+
 # corvane_add_test(NAME <target> SOURCES <files...> LIBS <libs...> [ENV <k=v...>])
 # Builds one GoogleTest executable and registers its cases with CTest.
 function(corvane_add_test)

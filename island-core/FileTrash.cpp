@@ -1,8 +1,7 @@
 #include "island-core/FileTrash.h"
 
 #include "island-core/IslandError.h"
-
-#include <QFile>
+#include "platform/Trash.h"
 
 namespace corvane {
 
@@ -13,11 +12,8 @@ TrashFunction FileTrash::asFunction()
 
 void FreedesktopTrash::moveToTrash(const QUrl& file)
 {
-    QFile target(file.toLocalFile());
-    if (!target.moveToTrash()) {
-        throw IslandError("无法移至废纸篓：" + file.toLocalFile().toStdString() + "（"
-                          + target.errorString().toStdString() + "）");
-    }
+    if (auto error = SystemTrash::tryMoveToTrash(file.toLocalFile().toStdString()))
+        throw IslandError(*error);
 }
 
 } // namespace corvane

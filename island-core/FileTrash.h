@@ -19,7 +19,7 @@ public:
 
 class FreedesktopTrash final : public FileTrash {
 public:
-    // Throws IslandError naming the file and Qt's reason.
+    // The platform's Trash; throws IslandError naming the file and the reason.
     void moveToTrash(const QUrl& file) override;
 };
 

@@ -1,12 +1,16 @@
 #pragma once
 // Moving a file to the desktop's Trash: the freedesktop Trash of the file's
 // volume (files/ plus info/<name>.trashinfo), as the file managers keep it.
-// Any thread. Throws std::runtime_error naming the file and the reason.
+// Any thread.
 
+#include <optional>
 #include <string>
 
 namespace corvane::SystemTrash {
 
+// Answers the failure's sentence, naming the file and the reason, or none.
+std::optional<std::string> tryMoveToTrash(const std::string& path);
+// The same, throwing std::runtime_error with that sentence.
 void moveToTrash(const std::string& path);
 
 } // namespace corvane::SystemTrash

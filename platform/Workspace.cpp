@@ -91,37 +91,41 @@ std::optional<std::string> refusal(const QUrl& file)
 
 } // namespace WorkspaceRules
 
-void DesktopWorkspace::open(const QUrl& url, std::function<void(std::optional<std::string> error)> completion)
+namespace DesktopLaunch {
+
+std::optional<std::string> openWithDefault(const std::string& path, const std::string& contentType)
 {
-    std::optional<std::string> error = WorkspaceRules::refusal(url);
-    if (!error) {
-        const std::string path = url.toLocalFile().toStdString();
-        const std::string type = WorkspaceRules::contentType(path);
-        GAppInfo* app = g_app_info_get_default_for_type(type.c_str(), FALSE);
-        if (!app) {
-            error = std::string(WorkspaceRules::kNoApplication);
-        } else {
-            GFile* file = g_file_new_for_path(path.c_str());
-            GList* files = g_list_append(nullptr, file);
-            GError* launchError = nullptr;
-            if (!g_app_info_launch(app, files, nullptr, &launchError)) {
-                error = launchError && launchError->message ? launchError->message : WorkspaceRules::kNoApplication;
-                if (launchError)
-                    g_error_free(launchError);
-            }
-            g_list_free(files);
-            g_object_unref(file);
-            g_object_unref(app);
-        }
+    GAppInfo* app = g_app_info_get_default_for_type(contentType.c_str(), FALSE);
+    if (!app)
+        return std::string(WorkspaceRules::kNoApplication);
+    std::optional<std::string> error;
+    GFile* file = g_file_new_for_path(path.c_str());
+    GList* files = g_list_append(nullptr, file);
+    GError* launchError = nullptr;
+    if (!g_app_info_launch(app, files, nullptr, &launchError)) {
+        error = launchError && launchError->message ? launchError->message : WorkspaceRules::kNoApplication;
+        if (launchError)
+            g_error_free(launchError);
     }
-    // The caller hears back on a later turn of the main queue, as from the desktop.
-    postToMain([completion = std::move(completion), error] { completion(error); });
+    g_list_free(files);
+    g_object_unref(file);
+    g_object_unref(app);
+    return error;
 }
 
-std::optional<std::string> DesktopWorkspace::reveal(const QUrl& url)
+std::optional<std::string> openUri(const QByteArray& uri)
 {
-    if (auto error = WorkspaceRules::refusal(url))
-        return error;
+    GError* error = nullptr;
+    if (g_app_info_launch_default_for_uri(uri.constData(), nullptr, &error))
+        return std::nullopt;
+    std::string text = error && error->message ? error->message : WorkspaceRules::kNoApplication;
+    if (error)
+        g_error_free(error);
+    return text;
+}
+
+std::optional<std::string> showInFileManager(const QUrl& url)
+{
     GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
     if (bus) {
         const QByteArray uri = url.toEncoded();
@@ -136,15 +140,27 @@ std::optional<std::string> DesktopWorkspace::reveal(const QUrl& url)
         }
     }
     // No file manager service: open the folder that holds the file.
-    const QByteArray folder = QUrl::fromLocalFile(url.adjusted(QUrl::RemoveFilename).toLocalFile()).toEncoded();
-    GError* error = nullptr;
-    if (!g_app_info_launch_default_for_uri(folder.constData(), nullptr, &error)) {
-        std::string text = error && error->message ? error->message : WorkspaceRules::kNoApplication;
-        if (error)
-            g_error_free(error);
-        return text;
+    return openUri(QUrl::fromLocalFile(url.adjusted(QUrl::RemoveFilename).toLocalFile()).toEncoded());
+}
+
+} // namespace DesktopLaunch
+
+void DesktopWorkspace::open(const QUrl& url, std::function<void(std::optional<std::string> error)> completion)
+{
+    std::optional<std::string> error = WorkspaceRules::refusal(url);
+    if (!error) {
+        const std::string path = url.toLocalFile().toStdString();
+        error = DesktopLaunch::openWithDefault(path, WorkspaceRules::contentType(path));
     }
-    return std::nullopt;
+    // The caller hears back on a later turn of the main queue, as from the desktop.
+    postToMain([completion = std::move(completion), error] { completion(error); });
+}
+
+std::optional<std::string> DesktopWorkspace::reveal(const QUrl& url)
+{
+    if (auto error = WorkspaceRules::refusal(url))
+        return error;
+    return DesktopLaunch::showInFileManager(url);
 }
 
 } // namespace corvane

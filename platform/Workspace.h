@@ -48,4 +48,21 @@ bool isProgramType(const std::string& contentType, bool executableBits);
 
 } // namespace WorkspaceRules
 
+// The desktop's own calls behind both the workspace and the shelf; they check
+// nothing themselves (the callers' rules above do). Main thread.
+namespace DesktopLaunch {
+
+// Starts the default application for contentType with the path as its one
+// argument (an argument vector, never a shell). Answers the error's
+// sentence, or none.
+std::optional<std::string> openWithDefault(const std::string& path, const std::string& contentType);
+// Hands a URI (a folder's file URI, a web link) to the desktop's default
+// handler. Answers the error's sentence, or none.
+std::optional<std::string> openUri(const QByteArray& uri);
+// Selects the file in the file manager over org.freedesktop.FileManager1,
+// else opens the folder that holds it. Answers the error's sentence, or none.
+std::optional<std::string> showInFileManager(const QUrl& file);
+
+} // namespace DesktopLaunch
+
 } // namespace corvane

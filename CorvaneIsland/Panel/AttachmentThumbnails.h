@@ -5,11 +5,12 @@
 // the first page of a PDF. Previews are made on a serial queue; finished ones
 // are kept in a small cache keyed by file URL (evicting the least recently
 // used beyond 100), so the frequent redraws of the list do not make them
-// again. The shelf's previews need the same loader; it lives here on its own.
+// again. The previews themselves are the kit's FilePreview, as the shelf's.
 //
 // load() and the cache: main thread only. A result reaches a button only while
 // the button exists and still shows the same file; it is dropped otherwise.
 
+#include "CorvaneIsland/Kit/FilePreview.h"
 #include "platform/Queues.h"
 
 #include <QImage>
@@ -26,17 +27,6 @@ namespace corvane {
 
 class ActionButton;
 
-namespace FilePreview {
-
-// The desktop thumbnail cache's folder ($XDG_CACHE_HOME/thumbnails).
-QString thumbnailCacheFolder();
-// A cached thumbnail of the file made from its current modification time.
-std::optional<QImage> cachedThumbnail(const QString& path);
-// The file's preview scaled to fit pixelSize, or none when no source can make
-// one (missing, corrupt or not an image or PDF). Any thread; blocks.
-std::optional<QImage> make(const QString& path, QSize pixelSize);
-
-} // namespace FilePreview
 
 class AttachmentThumbnails {
 public:

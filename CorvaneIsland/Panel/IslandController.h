@@ -172,7 +172,6 @@ public:
     TodayWorkFilter workFilter() const { return m_workFilter; }
     void setWorkFilter(TodayWorkFilter filter) { m_workFilter = filter; }
     void clearPending() { m_pending.clear(); }
-    void cancelCloseTimer() { m_closeTimer.invalidate(); }
     std::set<std::string>& expandedTaskIDs() { return m_expandedTaskIDs; }
     const std::string& shelfMessage() const { return m_shelfMessage; }
     void setShelfMessage(std::string message) { m_shelfMessage = std::move(message); }

@@ -342,7 +342,7 @@ void TodayWorkPage::showIslandMenu(IslandController& controller, std::vector<Isl
 {
     if (controller.activeMenu())
         controller.activeMenu()->close();
-    controller.cancelCloseTimer();
+    controller.invalidateCloseTimer();
     controller.setShelfMenuTracking(true);
     QPointer<ActionButton> statusAnchor = qobject_cast<ActionButton*>(anchor);
     if (statusAnchor && statusAnchor->role() != ActionButtonRole::status)

@@ -1,18 +1,13 @@
 #include "CorvaneIsland/Shelf/ShelfThumbnails.h"
 
+#include "CorvaneIsland/Kit/FilePreview.h"
 #include "CorvaneIsland/Kit/IslandGlyph.h"
 #include "CorvaneIsland/Shelf/ShelfPreviewView.h"
 #include "island-core/FileShelfStore.h"
 #include "island-core/IslandError.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QStandardPaths>
 #include <QUrl>
-
-#include <QPdfDocument>
 
 #include <cassert>
 
@@ -174,56 +169,18 @@ void ShelfThumbnails::drainQueues()
 
 std::optional<QImage> ShelfThumbnails::cachedDesktopThumbnail(const QString& path)
 {
-    QString cacheHome = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (cacheHome.isEmpty() || !QDir::isAbsolutePath(cacheHome))
-        cacheHome = QDir::homePath() + "/.cache";
-    const QByteArray uri = QUrl::fromLocalFile(path).toEncoded();
-    const QString name =
-        QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex()) + ".png";
-    const QFileInfo file(path);
-    const QString mtime = QString::number(file.lastModified().toSecsSinceEpoch());
-    // Largest first: the card wants about 360 pixels.
-    for (const char* size : {"xx-large", "x-large", "large", "normal"}) {
-        const QString thumbnail = cacheHome + "/thumbnails/" + size + "/" + name;
-        if (!QFileInfo::exists(thumbnail))
-            continue;
-        QImage image(thumbnail, "png");
-        // A thumbnail made for another state of the file is stale.
-        if (image.isNull() || image.text("Thumb::MTime") != mtime || image.text("Thumb::URI") != QString::fromUtf8(uri))
-            continue;
-        return image;
-    }
-    return std::nullopt;
+    return FilePreview::cachedThumbnail(path);
 }
 
 std::optional<QImage> ShelfThumbnails::fallback(const QString& path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    if (reader.canRead()) {
-        QSize size = reader.size();
-        if (size.isValid() && (size.width() > kFallbackPixels || size.height() > kFallbackPixels)) {
-            size.scale(kFallbackPixels, kFallbackPixels, Qt::KeepAspectRatio);
-            reader.setScaledSize(size.expandedTo(QSize(1, 1)));
-        }
-        QImage image = reader.read();
-        if (!image.isNull())
-            return image;
-    }
+    const QSize box(kFallbackPixels, kFallbackPixels);
+    if (auto image = FilePreview::decodedImage(path, box))
+        return image;
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension != "pdf" && extension != "ai" && extension != "ait")
         return std::nullopt;
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1)
-        return std::nullopt;
-    QSizeF page = document.pagePointSize(0);
-    if (page.isEmpty())
-        return std::nullopt;
-    page.scale(kFallbackPixels, kFallbackPixels, Qt::KeepAspectRatio);
-    QImage image = document.render(0, page.toSize().expandedTo(QSize(1, 1)));
-    if (!image.isNull())
-        return image;
-    return std::nullopt;
+    return FilePreview::firstPdfPage(path, box);
 }
 
 } // namespace corvane

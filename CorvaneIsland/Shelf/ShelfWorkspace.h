@@ -10,8 +10,9 @@ namespace corvane {
 class ShelfWorkspace {
 public:
     virtual ~ShelfWorkspace() = default;
-    // Regular files only, with the default application for their content
-    // type; false when there is none or it cannot be started.
+    // Regular files only (no programs, scripts or launchers), with the default
+    // application for their content type; false when refused, when there is
+    // none or it cannot be started.
     virtual bool openFile(const QUrl& file) = 0;
     // Selects the file in the file manager, else opens its folder.
     virtual bool revealFile(const QUrl& file) = 0;
@@ -20,9 +21,10 @@ public:
     virtual bool openLink(const QUrl& link) = 0;
 };
 
-// GIO's default applications (started from their desktop entries with an
-// argument vector, never through a shell) and the freedesktop file manager
-// interface on the session bus.
+// The platform workspace's desktop calls: default applications started from
+// their desktop entries with an argument vector (never through a shell), the
+// workspace's refusal of programs, scripts and launchers, and the freedesktop
+// file manager interface on the session bus.
 class DesktopShelfWorkspace final : public ShelfWorkspace {
 public:
     bool openFile(const QUrl& file) override;

@@ -43,6 +43,17 @@ QRgb patternAt(int x, int y)
     return qRgb((x * 7 + y) % 256, (y * 5 + x / 3) % 256, ((x + y) * 3) % 256);
 }
 
+// How many pixels of image differ from the pattern at origin onwards.
+int pixelsOffPattern(const QImage& image, QPoint origin)
+{
+    int wrong = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) != (patternAt(origin.x() + x, origin.y() + y) & 0xffffff))
+                ++wrong;
+    return wrong;
+}
+
 class PatternWindow : public QWidget {
 public:
     explicit PatternWindow(const QRect& geometry)
@@ -197,12 +208,7 @@ TEST_F(CaptureControllerTest, CapturesExactlyTheDraggedRegion)
 
     QImage png(m_dir.filePath("out/capture.png"), "PNG");
     ASSERT_EQ(png.size(), QSize(201, 141));
-    int wrong = 0;
-    for (int y = 0; y < png.height(); ++y)
-        for (int x = 0; x < png.width(); ++x)
-            if ((png.pixel(x, y) & 0xffffff) != (patternAt(150 + x, 120 + y) & 0xffffff))
-                ++wrong;
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(pixelsOffPattern(png, QPoint(150, 120)), 0);
     png.save(test::artefactPath("captured-region.png"));
 
     EXPECT_TRUE(stagingLeftovers().isEmpty());
@@ -293,12 +299,7 @@ TEST_F(CaptureControllerTest, TheToolWritesItsPngAtTheFastestLevel)
 
     const QImage png(out, "PNG");
     ASSERT_EQ(png.size(), QSize(300, 200));
-    int wrong = 0;
-    for (int y = 0; y < png.height(); ++y)
-        for (int x = 0; x < png.width(); ++x)
-            if ((png.pixel(x, y) & 0xffffff) != (patternAt(10 + x, 20 + y) & 0xffffff))
-                ++wrong;
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(pixelsOffPattern(png, QPoint(10, 20)), 0);
 }
 
 TEST_F(CaptureControllerTest, CancelsOnEscapeRightButtonAndTooSmallSelections)

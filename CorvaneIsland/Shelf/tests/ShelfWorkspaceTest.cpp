@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvane {
@@ -28,6 +29,24 @@ TEST(ShelfWorkspaceTest, OpensOnlyRegularFilesFoldersAndHttpsLinks)
     EXPECT_FALSE(workspace.openFolder(QUrl::fromLocalFile(dir.path() + "/a.txt")));
     for (const char* link : {"http://www.figma.com/file/K", "file:///etc/passwd", "javascript:alert(1)"})
         EXPECT_FALSE(workspace.openLink(QUrl(link))) << link;
+}
+
+// Launchers and executable scripts are refused before any application is
+// asked, as by the workspace everywhere: opening them would run them.
+TEST(ShelfWorkspaceTest, ProgramsAreNeverOpened)
+{
+    QTemporaryDir dir;
+    const QString launcher = dir.path() + "/poster.desktop";
+    const QString script = dir.path() + "/poster.sh";
+    for (const QString& path : {launcher, script}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(path == launcher ? "[Desktop Entry]\nType=Application\nExec=true\n" : "#!/bin/sh\ntrue\n");
+    }
+    ASSERT_EQ(::chmod(script.toLocal8Bit().constData(), 0700), 0);
+    DesktopShelfWorkspace workspace;
+    EXPECT_FALSE(workspace.openFile(QUrl::fromLocalFile(launcher)));
+    EXPECT_FALSE(workspace.openFile(QUrl::fromLocalFile(script)));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The kit's widgets need a QApplication; the tests run on the offscreen platform.
+// The main of every widget test: a QApplication on the offscreen platform
+// (unless the test names another, as the X11 tests do).
 #include <QApplication>
 
 #include <gtest/gtest.h>
