@@ -290,6 +290,32 @@ TEST_F(HostTest, EndOfInputFailsEveryWaitingRequestOnceInOrder)
     EXPECT_EQ(outcomes.size(), 6u);
 }
 
+TEST_F(HostTest, AfterEndOfInputEveryKindFailsAtOnceWithItsNotConnectedText)
+{
+    m_host.setComponentClose([](std::function<void(bool)>) {});
+    m_host.receive({});
+    output();
+    std::vector<std::string> outcomes;
+    const QJsonObject payload{{"operationID", "6F1C2A9E-0B4D-4C3A-9E21-7D5B8A6C4F10"}};
+    m_host.requestProjectDelete("P", "d", 1, recorder(outcomes));
+    m_host.requestProjectActivity(recorder(outcomes));
+    m_host.requestNoteEdit("c", "n", "b", recorder(outcomes));
+    m_host.requestStatusEdit(payload, recorder(outcomes));
+    m_host.requestFieldsEdit(payload, recorder(outcomes));
+    m_host.requestNotificationMerge(payload, recorder(outcomes));
+    EXPECT_EQ(outcomes, (std::vector<std::string>{
+                            "error:主体未连接，项目未删除。",
+                            "error:暂未能读取项目列表，请重试。",
+                            "error:主体未连接，备注未保存。",
+                            "error:主体未连接，未能确认状态保存。请重新核对。",
+                            "error:主体未连接，未能确认任务字段保存。请重新核对。",
+                            "error:主体未连接，未并入截图。",
+                        }));
+    EXPECT_TRUE(output().empty()) << "nothing is sent to a host that is gone";
+    for (std::size_t kind = 0; kind < kHostRequestKinds; ++kind)
+        EXPECT_EQ(m_host.pendingCount(static_cast<HostRequestKind>(kind)), 0u);
+}
+
 TEST_F(HostTest, ComponentCloseStartsOnceWhileInProgress)
 {
     int closeCalls = 0;

@@ -1,0 +1,507 @@
+// The bridge's own flows around the component: a capture from its preparation
+// to its clean-up, an attachment import, a work-file operation and the close
+// without host that waits for them. The component is scripted here because
+// its answers (an editor that cannot save, a flight that lands after a newer
+// capture began) cannot be steered from outside; the bridge, its lock, its
+// files and its clock-driven retries are the real ones.
+#include "native-host/CaptureAnchor.h"
+#include "native-host/Host.h"
+#include "native-host/LineWriter.h"
+#include "native-host/ScreenPermission.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace corvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+class GrantedPermission final : public ScreenPermission {
+public:
+    bool preflight() override { return true; }
+    bool requestAccess() override { return true; }
+    bool fresh() override { return true; }
+    std::string bundleIdentifier() override { return ""; }
+};
+
+// Keeps every completion so the test decides when and how each operation ends.
+class ScriptedComponent final : public HostComponent {
+public:
+    std::vector<std::string> calls;
+    std::function<void(bool)> prepared;
+    std::function<void(const CaptureResult&)> captured;
+    QUrl captureOutput;
+    bool captureThrows = false;
+    bool importThrows = false;
+    bool notificationThrows = false;
+    std::vector<std::function<void()>> flights;
+    std::vector<QPointF> flightTargets;
+    std::vector<QRectF> notificationAnchors;
+    std::function<void(bool)> closing;
+    std::function<void(std::optional<AttachmentImportOutcome>, std::optional<std::string>)> importing;
+    std::vector<std::string> importedFiles;
+    std::string importOperation;
+    int imports = 0;
+
+    QJsonObject snapshot() override { return QJsonObject{{"captures", QJsonArray()}}; }
+    void close(std::function<void(bool)> completion) override
+    {
+        calls.push_back("close");
+        closing = std::move(completion);
+    }
+    void prepareForCapture(std::function<void(bool)> completion) override
+    {
+        calls.push_back("prepare");
+        prepared = std::move(completion);
+    }
+    void captureScreenshot(const QUrl& output, Timing, std::function<void(const CaptureResult&)> completion) override
+    {
+        calls.push_back("capture");
+        if (captureThrows)
+            throw std::runtime_error("组件正在关闭或已经关闭。");
+        captureOutput = output;
+        captured = std::move(completion);
+    }
+    std::string importScreenshot(const QUrl&, double) override
+    {
+        calls.push_back("import");
+        if (importThrows)
+            throw std::runtime_error("截图无法读取");
+        return "C" + std::to_string(++imports);
+    }
+    void animateScreenshot(const QImage&, const QRectF&, const std::optional<QPointF>&, const QPointF& to,
+                           std::function<void()> completion) override
+    {
+        calls.push_back("animate");
+        flightTargets.push_back(to);
+        flights.push_back(std::move(completion));
+    }
+    void showNotification(const std::string& captureID, const QRectF& anchor) override
+    {
+        calls.push_back("notify " + captureID);
+        if (notificationThrows)
+            throw std::runtime_error("通知无法显示");
+        notificationAnchors.push_back(anchor);
+    }
+    void resumeAfterCapture() override { calls.push_back("resume"); }
+    void showEditor(const std::string& captureID) override { calls.push_back("editor " + captureID); }
+    void removeCapture(const std::string&) override {}
+    void recognize(const std::string& captureID) override { calls.push_back("recognize " + captureID); }
+    QJsonObject searchOCR(const std::string&) override { return {}; }
+    QJsonObject nativeCatalogPresentation() override { return {}; }
+    QJsonObject configureNativeCatalog(const std::string&, const std::map<std::string, std::string>&,
+                                       const std::string&, std::optional<std::int64_t>) override
+    {
+        return {};
+    }
+    void synchronizeHostCatalog(const QJsonObject&) override {}
+    void setEditorHostContext(const QJsonObject&) override {}
+    void closeEditor(std::function<void(bool)> completion) override { completion(true); }
+    void showMaterialManager(const std::optional<std::string>&) override {}
+    void showHostMaterialCreator(const std::string&, const std::string&, const std::vector<std::string>&,
+                                 std::int64_t, const std::string&, std::function<void()> completion) override
+    {
+        completion();
+    }
+    std::string resolveHostAttachment(const std::string&, const std::string&) override { return {}; }
+    void openTimelineAttachment(const std::string&, const std::string&, const std::string&,
+                                std::function<void(std::optional<HostError>)> completion) override
+    {
+        completion(std::nullopt);
+    }
+    QJsonObject editHostVersion(const QJsonObject&) override { return {}; }
+    QJsonObject assignHostTask(const QJsonObject&) override { return {}; }
+    QJsonObject hostAssignmentReceipt(const QJsonObject&) override { return {}; }
+    void checkOriginals(const QJsonObject& originals) override
+    {
+        for (const QJsonValue& identity : originals) {
+            if (!identity.isObject())
+                throw std::runtime_error("附件原文件身份无效");
+        }
+    }
+    void addHostAttachments(const std::string&, const std::vector<QUrl>& files, const std::string& operationID,
+                            bool, const std::optional<std::string>&, const QJsonObject&,
+                            std::function<void(std::optional<AttachmentImportOutcome>, std::optional<std::string>)>
+                                completion) override
+    {
+        calls.push_back("attach");
+        importedFiles.clear();
+        for (const QUrl& file : files)
+            importedFiles.push_back(file.toLocalFile().toStdString());
+        importOperation = operationID;
+        importing = std::move(completion);
+    }
+
+    // Ends the pending capture as the user would; a saved capture first
+    // writes its screenshot where the bridge asked (an image or, with
+    // loadable false, bytes no image reader takes).
+    void finishCapture(CaptureResult::Kind kind, const QString& message = {}, bool loadable = true)
+    {
+        CaptureResult result;
+        result.kind = kind;
+        result.message = message;
+        if (kind == CaptureResult::Kind::saved) {
+            const QString path = captureOutput.toLocalFile();
+            if (loadable) {
+                QImage image(8, 6, QImage::Format_RGB32);
+                image.fill(Qt::red);
+                image.save(path, "PNG");
+            } else {
+                std::ofstream(path.toStdString()) << "not an image";
+            }
+            result.fileURL = captureOutput;
+            result.rect = QRectF(10, 10, 8, 6);
+            result.releasePoint = QPointF(18, 10);
+        }
+        auto completion = std::move(captured);
+        captured = nullptr;
+        completion(result);
+    }
+};
+
+class ScriptedIsland final : public HostIsland {
+public:
+    void applySnapshot(const QJsonObject&) override {}
+    void acceptResult(const QJsonObject&) override {}
+    QJsonObject state() const override { return {}; }
+    void expand() override {}
+    void parentDisconnected() override { calls.push_back("parentDisconnected"); }
+    void shutdown() override { calls.push_back("shutdown"); }
+    int busy() const override { return 0; }
+    std::vector<std::string> calls;
+};
+
+class HostFlowTest : public ::testing::Test {
+protected:
+    HostFlowTest() : m_out(::memfd_create("host-output", MFD_CLOEXEC)), m_writer(m_out, m_out)
+    {
+        EXPECT_EQ(::pipe2(m_input, O_CLOEXEC | O_NONBLOCK), 0);
+        const std::string data = (QDir(m_folder.path()).filePath("Data")).toStdString();
+        m_host = std::make_unique<Host>(std::vector<std::string>{"host", "--data", data}, m_writer, m_scheduler,
+                                        m_permission, m_input[0]);
+        HostParts parts;
+        parts.makeComponent = [this](CorvaneComponent::Configuration) {
+            auto made = std::make_unique<ScriptedComponent>();
+            m_component = made.get();
+            return made;
+        };
+        parts.makeIsland = [this](const QUrl&, std::function<bool(const QJsonObject&)>) {
+            auto made = std::make_unique<ScriptedIsland>();
+            m_island = made.get();
+            return made;
+        };
+        parts.workFile = [this](const std::string&, const std::optional<QJsonObject>&,
+                                std::function<void(WorkFileOutcome)> completion) {
+            m_workFile = std::move(completion);
+        };
+        m_host->setParts(std::move(parts));
+        m_host->start();
+        output(); // "ready"
+    }
+    ~HostFlowTest() override
+    {
+        m_host.reset();
+        ::close(m_input[0]);
+        ::close(m_input[1]);
+        ::close(m_out);
+    }
+
+    void send(const std::string& json) { m_host->dispatch(QJsonDocument::fromJson(QByteArray::fromStdString(json)).object()); }
+
+    std::vector<QJsonObject> output()
+    {
+        const off_t end = ::lseek(m_out, 0, SEEK_CUR);
+        std::string bytes(static_cast<std::size_t>(end - m_read), '\0');
+        EXPECT_EQ(::pread(m_out, bytes.data(), bytes.size(), m_read), static_cast<ssize_t>(bytes.size()));
+        m_read = end;
+        std::vector<QJsonObject> lines;
+        std::size_t start = 0;
+        for (std::size_t at; (at = bytes.find('\n', start)) != std::string::npos; start = at + 1)
+            lines.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(bytes.substr(start, at - start))).object());
+        return lines;
+    }
+
+    std::vector<std::string> screenshotsLeft() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_host->root())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("capture-"))
+                names.push_back(name);
+        }
+        return names;
+    }
+
+    // Starts a capture through its preparation, up to the user's selection.
+    void startCapture(const std::string& id, const std::string& params = "{}")
+    {
+        send(R"({"id":")" + id + R"(","method":"capture","params":)" + params + "}");
+        ASSERT_TRUE(m_component->prepared);
+        auto prepared = std::move(m_component->prepared);
+        m_component->prepared = nullptr;
+        prepared(true);
+    }
+
+    QTemporaryDir m_folder;
+    int m_out;
+    int m_input[2] = {-1, -1};
+    off_t m_read = 0;
+    ManualScheduler m_scheduler;
+    GrantedPermission m_permission;
+    LineWriter m_writer;
+    std::unique_ptr<Host> m_host;
+    ScriptedComponent* m_component = nullptr;
+    ScriptedIsland* m_island = nullptr;
+    std::function<void(WorkFileOutcome)> m_workFile;
+};
+
+QJsonObject failure(const char* id, const char* error, const char* code = nullptr)
+{
+    QJsonObject reply{{"id", id}, {"error", error}};
+    if (code)
+        reply["errorCode"] = code;
+    return reply;
+}
+
+TEST_F(HostFlowTest, ARefusedPreparationFreesTheGateForTheNextCapture)
+{
+    send(R"({"id":"a","method":"capture"})");
+    send(R"({"id":"b","method":"capture"})");
+    EXPECT_EQ(output(), std::vector<QJsonObject>{failure("b", "截图或附件正在保存，请稍后再试", "NATIVE_BUSY")});
+    m_component->prepared(false);
+    EXPECT_EQ(output(), std::vector<QJsonObject>{failure("a", "编辑内容尚未保存，请完成保存后再截图", "EDITOR_UNSAVED")});
+    EXPECT_FALSE(m_host->busy());
+    EXPECT_EQ(m_component->calls, std::vector<std::string>{"prepare"}) << "nothing to resume: nothing was suspended";
+
+    startCapture("c");
+    EXPECT_EQ(m_component->calls.back(), "capture");
+    EXPECT_TRUE(m_host->busy());
+}
+
+TEST_F(HostFlowTest, EveryOutcomeAnswersOnceAndCleansUp)
+{
+    using Kind = HostComponent::CaptureResult::Kind;
+    const struct {
+        const char* name;
+        Kind kind;
+        const char* message;
+        bool importThrows;
+        QJsonObject reply;
+        std::vector<std::string> steps; // after "capture"
+    } rows[] = {
+        {"cancelled", Kind::cancelled, "", false, QJsonObject{{"id", "x"}, {"result", QJsonObject{{"cancelled", true}}}},
+         {"resume"}},
+        {"failed", Kind::failed, "截图失败", false, failure("x", "截图失败"), {"resume"}},
+        {"refused for permission", Kind::failed, "[SCREEN_CAPTURE_PERMISSION]请允许录制屏幕", false,
+         failure("x", "请允许录制屏幕", "SCREEN_CAPTURE_PERMISSION"), {"resume"}},
+        {"saved", Kind::saved, "", false, QJsonObject{{"id", "x"}, {"result", QJsonObject{{"captureID", "C1"}}}},
+         {"import", "recognize C1", "animate", "resume"}},
+        {"saved but not importable", Kind::saved, "", true, failure("x", "截图无法读取"), {"import", "resume"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        startCapture("x");
+        m_component->calls.clear();
+        m_component->imports = 0;
+        m_component->importThrows = row.importThrows;
+        m_component->finishCapture(row.kind, row.message);
+        EXPECT_EQ(output(), std::vector<QJsonObject>{row.reply});
+        EXPECT_EQ(m_component->calls, row.steps);
+        EXPECT_FALSE(m_host->busy());
+        EXPECT_EQ(screenshotsLeft(), std::vector<std::string>{});
+        const QString name = m_component->captureOutput.fileName();
+        EXPECT_TRUE(name.startsWith("capture-") && name.endsWith(".png") && name.size() == 8 + 36 + 4) << name.toStdString();
+        EXPECT_EQ(name.mid(8, 36), name.mid(8, 36).toUpper());
+        EXPECT_EQ(m_component->captureOutput.toLocalFile().toStdString(),
+                  m_host->root() + "/" + name.toStdString());
+    }
+}
+
+TEST_F(HostFlowTest, ACaptureThatCannotStartResumesTheEditor)
+{
+    m_component->captureThrows = true;
+    startCapture("x");
+    EXPECT_EQ(output(), std::vector<QJsonObject>{failure("x", "组件正在关闭或已经关闭。")});
+    EXPECT_EQ(m_component->calls, (std::vector<std::string>{"prepare", "capture", "resume"}));
+    EXPECT_FALSE(m_host->busy());
+}
+
+TEST_F(HostFlowTest, OnlyTheLatestCaptureShowsItsPanelWhenItsFlightLands)
+{
+    using Kind = HostComponent::CaptureResult::Kind;
+    startCapture("first", R"({"anchor":{"x":100,"y":50}})");
+    m_component->finishCapture(Kind::saved);
+    startCapture("second");
+    m_component->finishCapture(Kind::saved);
+    const std::vector<QJsonObject> answers = output();
+    ASSERT_EQ(answers.size(), 2u) << "answered when the flight starts, not when it lands";
+    EXPECT_EQ(answers[0].value("result").toObject().value("captureID"), "C1");
+    EXPECT_EQ(answers[1].value("result").toObject().value("captureID"), "C2");
+    ASSERT_EQ(m_component->flights.size(), 2u);
+
+    m_component->flights[0](); // lands after the second capture began
+    EXPECT_TRUE(m_component->notificationAnchors.empty());
+    m_component->flights[1]();
+    ASSERT_EQ(m_component->notificationAnchors.size(), 1u);
+    EXPECT_EQ(m_component->calls.back(), "notify C2");
+    // The panel opens where the flight aimed.
+    EXPECT_EQ(m_component->notificationAnchors[0].center(), m_component->flightTargets[1]);
+    EXPECT_EQ(m_component->notificationAnchors[0].size(), QSizeF(24, 24));
+    // The first flight aimed at the centre of its 22-point anchor, 100 points
+    // from the left and 50 below the top of the first display.
+    const std::optional<DisplayFrames> display = firstDisplayFrames();
+    ASSERT_TRUE(display);
+    EXPECT_EQ(m_component->flightTargets[0], QPointF(111, display->full.bottom() - 61));
+    EXPECT_TRUE(output().empty());
+}
+
+TEST_F(HostFlowTest, AScreenshotThatIsNoImageShowsItsPanelAtOnce)
+{
+    startCapture("x");
+    m_component->notificationThrows = false;
+    m_component->finishCapture(HostComponent::CaptureResult::Kind::saved, {}, false);
+    EXPECT_EQ(m_component->calls, (std::vector<std::string>{"prepare", "capture", "import", "recognize C1",
+                                                             "notify C1", "resume"}));
+    EXPECT_EQ(output(), (std::vector<QJsonObject>{{{"id", "x"}, {"result", QJsonObject{{"captureID", "C1"}}}}}));
+}
+
+TEST_F(HostFlowTest, APanelThatFailsAfterTheFlightIsReportedAsAnErrorEvent)
+{
+    startCapture("x");
+    m_component->finishCapture(HostComponent::CaptureResult::Kind::saved);
+    output();
+    m_component->notificationThrows = true;
+    m_component->flights.at(0)();
+    EXPECT_EQ(output(), (std::vector<QJsonObject>{{{"event", "error"}, {"message", "通知无法显示"}}}));
+}
+
+TEST_F(HostFlowTest, AttachmentImportHoldsTheGatesUntilItsCompletion)
+{
+    send(R"({"id":"a","method":"addAttachments","params":{"captureID":"C","paths":"/one/file"}})");
+    EXPECT_TRUE(m_host->busy());
+    EXPECT_EQ(m_component->importedFiles, std::vector<std::string>{}) << "a single string counts as no paths";
+    const QString generated = QString::fromStdString(m_component->importOperation);
+    EXPECT_EQ(generated.size(), 36);
+    EXPECT_EQ(generated, generated.toUpper());
+
+    send(R"({"id":"b","method":"addAttachments","params":{"captureID":"C"}})");
+    send(R"({"id":"c","method":"capture"})");
+    send(R"({"id":"d","method":"import","params":{"path":"/x.png"}})");
+    send(R"({"id":"e","method":"close"})");
+    EXPECT_EQ(output(), (std::vector<QJsonObject>{
+                            failure("b", "截图或附件正在保存，请稍后再试"),
+                            failure("c", "截图或附件正在保存，请稍后再试", "NATIVE_BUSY"),
+                            failure("d", "截图或附件正在保存，请完成后再操作"),
+                            failure("e", "附件、截图或文件架正在保存，请稍后退出"),
+                        }));
+
+    AttachmentImportOutcome outcome{m_component->importOperation, "C", {"b.txt：无法读取"}, {"/one/b.txt"}, {"A1"}};
+    m_component->importing(outcome, std::nullopt);
+    EXPECT_FALSE(m_host->busy());
+    EXPECT_EQ(output(), (std::vector<QJsonObject>{{{"id", "a"},
+                                                   {"result", QJsonObject{{"importedAttachmentIDs", QJsonArray{"A1"}},
+                                                                          {"errors", QJsonArray{"b.txt：无法读取"}},
+                                                                          {"operationID", generated},
+                                                                          {"anchorCaptureID", "C"},
+                                                                          {"failedPaths", QJsonArray{"/one/b.txt"}}}}}}));
+}
+
+TEST_F(HostFlowTest, AttachmentParametersAreReadBeforeTheImportStarts)
+{
+    const struct {
+        const char* name;
+        const char* params;
+        const char* error; // nullptr: the import starts
+        std::vector<std::string> files;
+        const char* operationID;
+    } rows[] = {
+        {"originals not an object", R"({"captureID":"C","originals":[]})", "附件原文件身份无效：应为对象", {}, nullptr},
+        {"originals that do not decode", R"({"captureID":"C","originals":{"/a":5}})", "附件原文件身份无效", {}, nullptr},
+        {"paths with a non-text", R"({"captureID":"C","paths":["/a",1]})", nullptr, {}, nullptr},
+        {"paths and the host's operation", R"({"captureID":"C","paths":["/a","/b c"],"operationID":"OP"})", nullptr,
+         {"/a", "/b c"}, "OP"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_component->importing = nullptr;
+        send(std::string(R"({"id":"a","method":"addAttachments","params":)") + row.params + "}");
+        if (row.error) {
+            EXPECT_EQ(output(), std::vector<QJsonObject>{failure("a", row.error)});
+            EXPECT_FALSE(m_component->importing);
+            EXPECT_FALSE(m_host->busy());
+            continue;
+        }
+        ASSERT_TRUE(m_component->importing);
+        EXPECT_EQ(m_component->importedFiles, row.files);
+        if (row.operationID)
+            EXPECT_EQ(m_component->importOperation, row.operationID);
+        m_component->importing(std::nullopt, "截图记录不存在或已撤销。");
+        EXPECT_EQ(output(), std::vector<QJsonObject>{failure("a", "截图记录不存在或已撤销。")});
+        EXPECT_FALSE(m_host->busy());
+    }
+}
+
+TEST_F(HostFlowTest, EndOfInputWaitsForTheCaptureThenClosesWithinATenthOfASecond)
+{
+    send(R"({"id":"i","method":"islandSnapshot","params":{}})");
+    startCapture("x");
+    output();
+    m_host->receive({});
+    m_scheduler.advance(1s);
+    EXPECT_EQ(std::count(m_component->calls.begin(), m_component->calls.end(), "close"), 0);
+    EXPECT_EQ(m_island->calls, std::vector<std::string>{"parentDisconnected"});
+
+    m_component->finishCapture(HostComponent::CaptureResult::Kind::cancelled);
+    EXPECT_EQ(output().size(), 1u) << "the capture is still answered";
+    m_scheduler.advance(99ms);
+    EXPECT_EQ(std::count(m_component->calls.begin(), m_component->calls.end(), "close"), 0);
+    m_scheduler.advance(1ms);
+    ASSERT_TRUE(m_component->closing);
+    m_component->closing(true);
+    EXPECT_EQ(m_island->calls, (std::vector<std::string>{"parentDisconnected", "shutdown"}));
+    // Once terminating, a termination request is granted, not handed to anyone.
+    m_host->requestTermination();
+    EXPECT_TRUE(output().empty());
+}
+
+TEST_F(HostFlowTest, AWorkFileOperationEndingAfterTheHostLeftClosesAtOnce)
+{
+    send(R"({"id":"w","method":"hostWorkFile","params":{"action":"choose","reference":[]}})");
+    ASSERT_TRUE(m_workFile);
+    EXPECT_TRUE(m_host->busy());
+    m_host->receive({});
+    EXPECT_FALSE(m_component->closing);
+    m_workFile(WorkFileOutcome{QJsonObject{{"cancelled", true}}, std::nullopt});
+    EXPECT_EQ(output(), (std::vector<QJsonObject>{{{"id", "w"}, {"result", QJsonObject{{"cancelled", true}}}}}));
+    EXPECT_TRUE(m_component->closing) << "no timer needed: the operation's end starts the close";
+}
+
+TEST_F(HostFlowTest, TheHostsCloseEndsTheProcessATenthOfASecondAfterItsAnswer)
+{
+    send(R"({"id":"c","method":"close"})");
+    ASSERT_TRUE(m_component->closing);
+    send(R"({"id":"i","method":"islandSnapshot","params":{}})");
+    output();
+    m_component->closing(true);
+    EXPECT_EQ(output(), (std::vector<QJsonObject>{{{"id", "c"}, {"result", true}}}));
+    m_scheduler.advance(99ms);
+    EXPECT_TRUE(m_island->calls.empty());
+    m_scheduler.advance(1ms);
+    EXPECT_EQ(m_island->calls, std::vector<std::string>{"shutdown"});
+}
+
+} // namespace
+} // namespace corvane
