@@ -20,9 +20,9 @@ export function baseEnv(extra = {}) {
 }
 
 // Runs a one-shot invocation to its end; resolves with raw stdout/stderr bytes.
-export function runOnce(args, { env = baseEnv(), argv0, cwd } = {}) {
+export function runOnce(args, { env = baseEnv(), argv0, cwd, uid, gid } = {}) {
   return new Promise((resolve, reject) => {
-    const child = spawn(hostBinary, args, { env, argv0, cwd, stdio: ['pipe', 'pipe', 'pipe'] });
+    const child = spawn(hostBinary, args, { env, argv0, cwd, uid, gid, stdio: ['pipe', 'pipe', 'pipe'] });
     const out = [];
     const err = [];
     child.stdout.on('data', (d) => out.push(d));

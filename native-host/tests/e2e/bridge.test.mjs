@@ -3,10 +3,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  existsSync, lstatSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync,
+  chmodSync, chownSync, existsSync, lstatSync, mkdirSync, readFileSync, readdirSync, rmSync, symlinkSync,
+  writeFileSync,
 } from 'node:fs';
 import path from 'node:path';
-import { HostProcess, pngBytes, runOnce, tempDir } from '../../../tests/lib/hostProcess.mjs';
+import { HostProcess, baseEnv, pngBytes, runOnce, tempDir } from '../../../tests/lib/hostProcess.mjs';
 
 const contractKeys = [
   'taskMutationContract', 'assignmentContract', 'requesterContract',
@@ -185,6 +186,59 @@ test('a link planted as the lock file is refused and nothing is made where it po
   assert.match(result.stderr.toString(), /\.host\.lock/);
   assert.equal(existsSync(outside), false);
   assert.equal(lstatSync(path.join(data, '.host.lock')).isSymbolicLink(), true);
+});
+
+// A lock that cannot be taken for another reason than a second process keeps
+// the fatal text the host knows, and leaves the system's own error on standard
+// error for a person to read.
+test('a lock that cannot be opened stops start-up and logs why', async (t) => {
+  const lockText = '{"event":"fatal","message":"截图目录正在由另一个进程使用"}\n';
+  await t.test('the lock file is a folder', async () => {
+    const data = tempDir();
+    mkdirSync(path.join(data, '.host.lock'));
+    const result = await runOnce(['--data', data]);
+    assert.equal(result.code, 1);
+    assert.equal(result.stdout.toString(), lockText);
+    assert.match(result.stderr.toString(), /\.host\.lock: Is a directory/);
+  });
+  await t.test('the folder cannot be written', async () => {
+    const base = tempDir();
+    const data = path.join(base, 'Data');
+    mkdirSync(data);
+    // Root writes anywhere: the process then runs as nobody over folders it
+    // may enter but not change.
+    const asRoot = process.getuid() === 0;
+    chmodSync(base, 0o755);
+    chmodSync(data, asRoot ? 0o755 : 0o555);
+    const runtime = tempDir('corvane-runtime-');
+    if (asRoot) chownSync(runtime, 65534, 65534);
+    chmodSync(runtime, 0o700);
+    const options = asRoot ? { uid: 65534, gid: 65534 } : {};
+    const result = await runOnce(['--data', data], {
+      env: baseEnv({ XDG_RUNTIME_DIR: runtime, HOME: runtime }), ...options,
+    });
+    chmodSync(data, 0o755);
+    assert.equal(result.code, 1);
+    assert.equal(result.stdout.toString(), lockText);
+    assert.match(result.stderr.toString(), /\.host\.lock: Permission denied/);
+    assert.equal(existsSync(path.join(data, '.host.lock')), false);
+  });
+});
+
+test('a data folder that cannot be made stops start-up with the system\'s reason', async () => {
+  const base = tempDir();
+  writeFileSync(path.join(base, 'file'), 'in the way');
+  const data = path.join(base, 'file', 'Data');
+  const result = await runOnce(['--data', data]);
+  assert.equal(result.code, 1);
+  const lines = result.stdout.toString().split('\n');
+  assert.equal(lines.length, 2);
+  assert.equal(lines[1], '');
+  const fatal = JSON.parse(lines[0]);
+  assert.deepEqual(Object.keys(fatal).sort(), ['event', 'message']);
+  assert.equal(fatal.event, 'fatal');
+  assert.match(fatal.message, /Not a directory/);
+  assert.ok(fatal.message.includes(path.join(base, 'file')), fatal.message);
 });
 
 test('SIGTERM while connected asks the host; end of input then closes in order', async () => {

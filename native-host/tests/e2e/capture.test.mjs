@@ -90,6 +90,9 @@ test('end of input while a capture runs: the process waits for it, then closes',
   const host = await HostProcess.start(undefined, { env });
   await startCapture(host, 'late');
   host.child.stdin.end();
+  // A quit request now (before or after the process saw the end of input)
+  // neither ends the capture nor the process before it.
+  host.child.kill('SIGTERM');
   // Still running: the capture is answered once the person is done.
   drag([100, 100], [300, 260]);
   const answer = await host.answerTo('late');
