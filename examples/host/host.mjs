@@ -6,11 +6,12 @@
 //   node examples/host/host.mjs --binary build/bin/CorvaneNativeHost --data <folder>
 //
 // Commands: capture, tasks, editor <n>, manager, island, import <path>,
-// status <n> <inbox|processing|pending_confirmation|done>, help, quit.
+// attach <n> <path>, status <n> <inbox|processing|pending_confirmation|done>,
+// help, quit.
 import { randomUUID } from 'node:crypto';
 import readline from 'node:readline';
 import { NativeProcess } from './nativeProcess.mjs';
-import { HostState, WORK_STATUSES } from './hostState.mjs';
+import { HostState, STATUS_LABELS, WORK_STATUSES } from './hostState.mjs';
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
@@ -39,47 +40,117 @@ async function feedIsland() {
   if (answer.error) say(`island: ${failure(answer)}`);
 }
 
+// The editor and the windows learn the host's view of the tasks (its task ids,
+// titles, statuses and session) from this context.
+// Sent only when it differs from the last one, so that a context which makes
+// the process report a change cannot start a loop.
+let lastContext = '';
+async function tellEditor() {
+  const context = state.editorContext();
+  const text = JSON.stringify(context);
+  if (text === lastContext) return;
+  lastContext = text;
+  const answer = await native.call('editorHostContext', context);
+  if (answer.error && verbose) say(`editor context: ${failure(answer)}`);
+}
+
+// Both requests are written at once, so later commands find them done.
+async function hostChanged() {
+  await Promise.all([tellEditor(), feedIsland()]);
+}
+
 function onSnapshot(snapshot) {
   state.follow(snapshot);
-  feedIsland();
+  hostChanged();
 }
 
 // ---- what the native process asks of its host ----
+
+function statusAnswer(event) {
+  const status = WORK_STATUSES.includes(event.status)
+    ? event.status
+    : Object.keys(STATUS_LABELS).find((key) => STATUS_LABELS[key] === event.status);
+  const id = event.captureID ?? event.taskID;
+  if (!state.setStatus(id, status)) {
+    return { operationID: event.operationID, ok: false, error: '任务不存在或状态无效' };
+  }
+  hostChanged();
+  const task = state.state.tasks[id];
+  const reply = { status, revision: state.state.revision, statusVersion: String(task.statusRevision) };
+  return { operationID: event.operationID, ok: true, ...reply, result: reply };
+}
 
 const requestAnswers = {
   'catalog-project-delete-request': (e) => ['catalogProjectDeleteResult',
     { operationID: e.operationID, ok: false, error: '示例主体不删除项目。' }],
   'project-activity-request': (e) => ['projectActivityResult', { operationID: e.operationID, ok: true, result: {} }],
-  'editor-note-request': (e) => ['editorNoteResult', { operationID: e.operationID, ok: true }],
-  'editor-status-request': (e) => {
-    const ok = state.setStatus(e.captureID ?? e.taskID, e.status);
-    return ['editorStatusResult', { operationID: e.operationID, ok }];
-  },
+  'editor-note-request': (e) => ['editorNoteResult', { operationID: e.operationID, ok: true, syncPending: false }],
+  'editor-status-request': (e) => ['editorStatusResult', statusAnswer(e)],
   'editor-fields-request': (e) => ['editorFieldsResult', { operationID: e.operationID, ok: true }],
   'notification-merge-request': (e) => ['notificationMergeResult',
     { operationID: e.operationID, ok: false, error: '示例主体不合并需求。' }],
 };
 
-async function islandCommand(event) {
-  const answer = { operationID: event.operationID, ok: true };
+const IMAGE = /\.(png|jpe?g|gif|bmp|webp|tiff?)$/i;
+
+// Files dropped on a task in the island become its attachments.
+async function attach(taskID, paths, operationID) {
+  const answer = await native.call('addAttachments', { captureID: taskID, paths, operationID });
+  if (answer.error) return { ok: false, message: answer.error };
+  const { failedPaths, errors } = answer.result;
+  const items = paths.map((p) => {
+    const at = failedPaths.indexOf(p);
+    return at < 0 ? { path: p, ok: true } : { path: p, ok: false, error: errors[at] ?? '附件未能保存' };
+  });
+  say(`attached ${paths.length - failedPaths.length} of ${paths.length} file(s) to ${taskID.slice(0, 8)}`);
+  return { ok: true, items };
+}
+
+// Answers one island command; the island waits for every answer.
+async function islandAnswer(event) {
+  const paths = Array.isArray(event.paths) ? event.paths : [];
   switch (event.command) {
-    case 'setStatus':
-      answer.ok = state.setStatus(event.taskID, event.status);
-      if (!answer.ok) answer.message = '任务不存在或状态无效';
-      say(`island: ${event.taskID?.slice(0, 8)} → ${event.status}`);
-      break;
-    case 'openTask':
-      if (event.taskID) await openEditor(event.taskID);
-      break;
+    case 'setStatus': {
+      const ok = state.setStatus(event.taskID, event.status);
+      if (ok) say(`island: ${event.taskID?.slice(0, 8)} → ${event.status}`);
+      return ok ? { ok } : { ok, message: '任务不存在或状态无效' };
+    }
+    case 'appendAttachments':
+      return attach(event.taskID, paths, event.dropID ?? event.operationID);
+    case 'openTask': {
+      const added = paths.length ? await attach(event.taskID, paths, event.operationID) : { ok: true };
+      await openEditor(event.taskID);
+      return added;
+    }
+    case 'createTask': {
+      const image = paths.find((p) => IMAGE.test(p));
+      if (!image) return { ok: false, message: '请拖入一张需求截图' };
+      const made = await native.call('import', { path: image, showEditor: paths.length === 1 });
+      if (made.error) return { ok: false, message: made.error };
+      say(`island: new task ${made.result} from ${image}`);
+      const rest = paths.filter((p) => p !== image);
+      if (rest.length === 0) return { ok: true };
+      const added = await attach(made.result, rest, event.operationID);
+      await openEditor(made.result);
+      return added;
+    }
+    case 'setWorkFile':
+    case 'refreshWorkFile':
+      return { ok: state.setWorkFile(event.taskID, event.workFile) };
+    case 'clearWorkFile':
+      return { ok: state.setWorkFile(event.taskID, null) };
     case 'showMain':
-      say('island: show the main window (the example host has none)');
-      break;
+      say('island: show the main window (the example host has none; type "tasks")');
+      return { ok: true };
     default:
-      answer.ok = false;
-      answer.message = '示例主体不支持此操作';
+      return { ok: false, message: '示例主体不支持此操作' };
   }
-  await native.call('islandResult', answer);
-  feedIsland();
+}
+
+async function islandCommand(event) {
+  const answer = await islandAnswer(event);
+  await native.call('islandResult', { operationID: event.operationID, ...answer });
+  await hostChanged();
 }
 
 let overlayReady = null;
@@ -157,7 +228,7 @@ async function quit() {
 }
 
 const commands = {
-  help: () => say('commands: capture, tasks, editor <n>, manager, island, import <path>, '
+  help: () => say('commands: capture, tasks, editor <n>, manager, island, import <path>, attach <n> <path>, '
     + `status <n> <${WORK_STATUSES.join('|')}>, quit`),
   capture,
   tasks: listTasks,
@@ -182,10 +253,19 @@ const commands = {
     const answer = await native.call('import', { path: file, showEditor: false });
     return say(answer.error ? `import failed: ${failure(answer)}` : `imported: ${answer.result}`);
   },
+  attach: async (word, ...words) => {
+    const task = taskAt(word);
+    const file = words.join(' ');
+    if (!task || !file) return say('attach: usage attach <n> <path>');
+    const answer = await attach(task.id, [file], randomUUID().toUpperCase());
+    if (!answer.ok) return say(`attach failed: ${answer.message}`);
+    const [item] = answer.items;
+    return item.ok ? undefined : say(`attach failed: ${item.error}`);
+  },
   status: async (word, status) => {
     const task = taskAt(word);
     if (!task || !state.setStatus(task.id, status)) return say(`status: usage status <n> <${WORK_STATUSES.join('|')}>`);
-    await feedIsland();
+    await hostChanged();
     return say(`${task.title}: ${status}`);
   },
   quit,
@@ -205,7 +285,7 @@ async function main() {
   const pushed = await native.call('syncCatalog', state.catalogPush());
   say(pushed.error ? `catalog not pushed: ${failure(pushed)}` : `catalog pushed (version ${state.state.catalogVersion})`);
   if (pushed.result) state.follow(pushed.result);
-  await feedIsland();
+  await hostChanged();
   say(`ready: ${Object.keys(state.state.tasks).length} tasks, data in ${dataDir}; type "help"`);
 
   const rl = readline.createInterface({ input: process.stdin, output: process.stdout, prompt: 'corvane> ' });

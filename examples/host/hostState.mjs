@@ -6,6 +6,9 @@ import { existsSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 
 export const WORK_STATUSES = ['inbox', 'processing', 'pending_confirmation', 'done'];
+export const STATUS_LABELS = {
+  inbox: '收件箱', processing: '修改中', pending_confirmation: '待确认', done: '已完成',
+};
 
 const DEFAULT_CATALOG = {
   projects: [
@@ -29,8 +32,14 @@ function canonical(value) {
   return JSON.stringify(value);
 }
 
-export function catalogDigest(catalog) {
-  const body = { projects: catalog.projects, materials: catalog.materials };
+// The push's content digest, over the same canonical text the native process
+// computes: projects and materials, plus the trash and the legacy materials
+// when the push carries them; the stamp itself is not part of it.
+export function catalogDigest(push) {
+  const body = { projects: push.projects, materials: push.materials };
+  for (const key of ['trashProjects', 'legacyTitleMaterials']) {
+    if (push[key] !== undefined && push[key] !== null) body[key] = push[key];
+  }
   return createHash('sha256').update(canonical(body), 'utf8').digest('hex');
 }
 
@@ -62,18 +71,31 @@ export class HostState {
 
   // Keeps one host task per capture of the native snapshot.
   follow(snapshot) {
+    const before = JSON.stringify(this.state.tasks);
+    const names = (list) => new Map((list ?? []).map((entry) => [entry.id, entry.name]));
+    const projects = names(snapshot.projects);
+    const materials = names(snapshot.materials);
     const seen = new Set();
     for (const capture of snapshot.captures ?? []) {
       seen.add(capture.id);
-      const task = this.state.tasks[capture.id] ?? { status: 'inbox' };
+      const task = this.state.tasks[capture.id] ?? { status: 'inbox', statusRevision: 1 };
       task.title = capture.title;
       task.requester = capture.requester;
       task.due = capture.due;
       task.ocrStatus = capture.ocrStatus;
       task.capturedAt = capture.capturedAt;
+      task.project = projects.get(capture.projectID) ?? '';
+      task.materialName = materials.get(capture.materialID) ?? '';
       this.state.tasks[capture.id] = task;
     }
     for (const id of Object.keys(this.state.tasks)) if (!seen.has(id)) delete this.state.tasks[id];
+    if (JSON.stringify(this.state.tasks) !== before) this.changed();
+  }
+
+  // Every change of the host's own data raises its revision, which the editor
+  // and the island see.
+  changed() {
+    this.state.revision = (this.state.revision ?? 0) + 1;
     this.save();
   }
 
@@ -87,19 +109,100 @@ export class HostState {
   setStatus(id, status) {
     const task = this.state.tasks[id];
     if (!task || !WORK_STATUSES.includes(status)) return false;
-    task.status = status;
-    this.save();
+    if (task.status !== status) {
+      task.status = status;
+      task.statusRevision = (task.statusRevision ?? 1) + 1;
+      task.statusChangedAt = Date.now();
+    }
+    this.changed();
     return true;
   }
 
-  islandSnapshot() {
+  // A work file linked from the island ({bookmark, name, identity}); none clears it.
+  setWorkFile(id, workFile) {
+    const task = this.state.tasks[id];
+    if (!task) return false;
+    if (workFile) task.workFile = workFile;
+    else delete task.workFile;
+    task.workFileRevision = (task.workFileRevision ?? 1) + 1;
+    this.changed();
+    return true;
+  }
+
+  // What the editor, the result panel and the manager need of the host's view.
+  editorContext() {
+    const taskIDs = {};
+    const titles = {};
+    const statuses = {};
+    const statusVersions = {};
+    for (const task of this.list()) {
+      taskIDs[task.id] = task.id; // one host task per capture, under the same id
+      titles[task.id] = task.title || '待确认需求';
+      statuses[task.id] = STATUS_LABELS[task.status];
+      statusVersions[task.id] = String(task.statusRevision ?? 1);
+    }
+    return {
+      taskIDs, titles, statuses, statusVersions, deletedCaptureIDs: [], archivedCaptureIDs: [],
+      hostRevision: this.state.revision ?? 0, mutationSession: this.session,
+    };
+  }
+
+  islandSnapshot(now = new Date()) {
     this.islandRevision += 1;
     return {
       taskMutationContract: 1,
       mutationSession: this.session,
       revision: this.islandRevision,
-      tasks: this.list().map((t) => ({ id: t.id, title: t.title || '待确认需求', status: t.status })),
+      tasks: this.list().map((t) => islandRow(t, now)),
       configuration: { enabled: true },
     };
   }
+}
+
+// The island's row of one task. Which tasks make today's list is the host's
+// call: those overdue, due today or captured today, unless done.
+export function islandRow(task, now) {
+  const row = {
+    id: task.id,
+    title: task.title || '待确认需求',
+    status: task.status,
+    requester: task.requester ?? '',
+    project: task.project ?? '',
+    materialName: task.materialName ?? '',
+    statusVersion: String(task.statusRevision ?? 1),
+    workFileVersion: String(task.workFileRevision ?? 1),
+  };
+  if (task.capturedAt) {
+    row.createdAt = new Date(task.capturedAt).toISOString();
+    row.activityAt = new Date(Math.max(task.capturedAt, task.statusChangedAt ?? 0)).toISOString();
+  }
+  const today = localDay(now);
+  const created = task.capturedAt ? localDay(new Date(task.capturedAt)) : null;
+  row.createdToday = created === today;
+  const due = parseDue(task.due);
+  if (due) {
+    row.dueAt = due.at.toISOString();
+    if (due.dateOnly) row.dueDateOnly = due.day;
+  }
+  if (due && due.day < today) row.todayBucket = 'overdue';
+  else if (due && due.day === today) row.todayBucket = 'due';
+  else if (row.createdToday) row.todayBucket = 'new';
+  if (task.workFile) row.workFile = task.workFile;
+  return row;
+}
+
+function localDay(date) {
+  const pad = (n) => String(n).padStart(2, '0');
+  return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`;
+}
+
+// The store's due text: "YYYY-MM-DD" or "YYYY-MM-DDTHH:mm", in local time.
+function parseDue(text) {
+  const match = /^(\d{4})-(\d{2})-(\d{2})(?:T(\d{2}):(\d{2}))?$/.exec(text ?? '');
+  if (!match) return null;
+  const [, y, m, d, hh, mm] = match.map((part) => (part === undefined ? undefined : Number(part)));
+  const dateOnly = hh === undefined;
+  const at = dateOnly ? new Date(y, m - 1, d, 23, 59, 59) : new Date(y, m - 1, d, hh, mm);
+  if (Number.isNaN(at.getTime())) return null;
+  return { at, dateOnly, day: text.slice(0, 10) };
 }
