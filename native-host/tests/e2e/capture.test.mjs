@@ -107,12 +107,16 @@ test('the island shows the day\'s work beside its file shelf (saved as an artefa
     const snapshot = {
       taskMutationContract: 1, mutationSession: 'S1', revision: 1, configuration: { enabled: true },
       tasks: [
-        { id: 'T1', title: '春季活动海报', status: 'inbox' },
-        { id: 'T2', title: '首页横幅改稿', status: 'processing' },
+        { id: 'T1', title: '春季活动海报', status: 'inbox', requester: '小王', todayBucket: 'new', createdToday: true },
+        { id: 'T2', title: '首页横幅改稿', status: 'processing', todayBucket: 'due' },
       ],
     };
     assert.equal((await host.call('islandSnapshot', snapshot)).result, true);
-    xdotool('mousemove', 640, 3); // the pointer on the island keeps it open
+    // The pointer comes onto the island from below, as a person's would, and
+    // stays there to keep it open; its hover has its turns before the expand.
+    xdotool('mousemove', 640, 400);
+    xdotool('mousemove', 640, 3);
+    for (let turn = 0; turn < 30; turn++) await host.call('islandState');
     assert.equal((await host.call('islandExpand')).result, true);
     const state = (await host.call('islandState')).result;
     assert.equal(state.expanded, true);
