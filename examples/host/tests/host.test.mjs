@@ -4,13 +4,14 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const binary = process.env.CORVANE_NATIVE_HOST;
+const screenshotTool = path.join(path.dirname(binary), 'corvane-screenshot');
 
 class Prompt {
   constructor(dataDir) {
@@ -71,8 +72,21 @@ test('a person captures a region, lists it and opens its editor', async () => {
   await prompt.waitFor(new RegExp(` 1\\. .*\\[inbox\\].*${id}`));
   prompt.type('editor 1');
   await prompt.waitFor(new RegExp(`editor opened for ${id}`));
+  // The pointer rests on the island, as a person's would, to keep it open.
+  xdotool('mousemove', 640, 400);
+  xdotool('mousemove', 640, 3);
   prompt.type('island');
   await prompt.waitFor(/island expanded \(1 tasks\)/);
+  const artefacts = process.env.CORVANE_ARTEFACTS;
+  if (artefacts) {
+    // A picture to look at: a few more round trips give the island its turns.
+    for (let turn = 0; turn < 10; turn++) {
+      prompt.type('island');
+      await prompt.waitFor(/island expanded/);
+    }
+    mkdirSync(artefacts, { recursive: true });
+    execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', path.join(artefacts, 'island-after-capture.png')]);
+  }
 
   prompt.type('quit');
   await prompt.waitFor(/bye/);
