@@ -272,6 +272,11 @@ const commands = {
   exit: quit,
 };
 
+// Commands run one after another, in the order typed.
+let queue = Promise.resolve();
+// A quit request (as from a session ending) closes the process in order.
+process.on('SIGTERM', () => { queue = queue.then(quit); });
+
 async function main() {
   const ready = await new Promise((resolve) => {
     native.once('event', resolve);
@@ -290,7 +295,6 @@ async function main() {
 
   const rl = readline.createInterface({ input: process.stdin, output: process.stdout, prompt: 'corvane> ' });
   rl.prompt();
-  let queue = Promise.resolve();
   rl.on('line', (line) => {
     const [word, ...rest] = line.trim().split(/\s+/);
     queue = queue.then(async () => {
@@ -302,7 +306,8 @@ async function main() {
       if (!quitting) rl.prompt();
     });
   });
-  rl.on('close', () => { queue.then(quit); });
+  rl.on('close', () => { queue = queue.then(quit); });
+  rl.on('SIGINT', () => { queue = queue.then(quit); });
   native.exited.then(({ code }) => {
     if (!quitting) {
       say(`the native process ended (status ${code})`);

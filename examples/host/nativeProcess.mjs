@@ -6,7 +6,9 @@ import { EventEmitter } from 'node:events';
 export class NativeProcess extends EventEmitter {
   constructor(binary, args, { env = process.env } = {}) {
     super();
-    this.child = spawn(binary, args, { env, stdio: ['pipe', 'pipe', 'pipe'] });
+    // Its own process group: a Ctrl-C at the prompt reaches only the host,
+    // which then closes the process in order instead of it dying mid-write.
+    this.child = spawn(binary, args, { env, stdio: ['pipe', 'pipe', 'pipe'], detached: true });
     this.waiting = new Map(); // request id -> { resolve }
     this.nextId = 0;
     let pending = Buffer.alloc(0);

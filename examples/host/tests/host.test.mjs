@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -48,15 +48,21 @@ class Prompt {
   type(line) {
     this.child.stdin.write(`${line}\n`);
   }
+
+  // After a failed step: the native process follows when its input closes.
+  stop() {
+    if (!this.closed) this.child.kill('SIGKILL');
+  }
 }
 
 function xdotool(...args) {
   execFileSync('xdotool', args.map(String), { stdio: 'ignore' });
 }
 
-test('a person captures a region, lists it and opens its editor', async () => {
+test('a person captures a region, lists it and opens its editor', async (t) => {
   const work = mkdtempSync(path.join(tmpdir(), 'corvane-example-'));
   const prompt = new Prompt(path.join(work, 'Data'));
+  t.after(() => prompt.stop());
   await prompt.waitFor(/ready: 0 tasks/);
 
   prompt.type('capture');
@@ -85,7 +91,9 @@ test('a person captures a region, lists it and opens its editor', async () => {
       await prompt.waitFor(/island expanded/);
     }
     mkdirSync(artefacts, { recursive: true });
-    execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', path.join(artefacts, 'island-after-capture.png')]);
+    const file = path.join(artefacts, 'island-after-capture.png');
+    rmSync(file, { force: true });
+    execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', file]);
   }
 
   prompt.type('quit');
@@ -95,4 +103,21 @@ test('a person captures a region, lists it and opens its editor', async () => {
   const kept = JSON.parse(readFileSync(path.join(work, 'host-tasks.json'), 'utf8'));
   assert.deepEqual(Object.keys(kept.tasks), [id]);
   assert.equal(existsSync(path.join(work, 'Island')), true);
+});
+
+test('a quit request to the example host closes the process in order', async (t) => {
+  const work = mkdtempSync(path.join(tmpdir(), 'corvane-example-'));
+  const prompt = new Prompt(path.join(work, 'Data'));
+  t.after(() => prompt.stop());
+  await prompt.waitFor(/ready: 0 tasks/);
+  prompt.child.kill('SIGTERM');
+  await prompt.waitFor(/bye/);
+  assert.equal(await prompt.exited, 0);
+  // The native process has gone too: its folder can be taken again at once.
+  const again = new Prompt(path.join(work, 'Data'));
+  t.after(() => again.stop());
+  await again.waitFor(/ready: 0 tasks/);
+  again.type('quit');
+  await again.waitFor(/bye/);
+  assert.equal(await again.exited, 0);
 });
