@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -63,6 +63,8 @@ test('a person captures a region, lists it and opens its editor', async (t) => {
   const work = mkdtempSync(path.join(tmpdir(), 'corvane-example-'));
   const prompt = new Prompt(path.join(work, 'Data'));
   t.after(() => prompt.stop());
+  // The host's catalog is taken by the store: its digest matched.
+  await prompt.waitFor(/catalog pushed \(version 1\)/);
   await prompt.waitFor(/ready: 0 tasks/);
 
   prompt.type('capture');
@@ -78,6 +80,10 @@ test('a person captures a region, lists it and opens its editor', async (t) => {
   await prompt.waitFor(new RegExp(` 1\\. .*\\[inbox\\].*${id}`));
   prompt.type('editor 1');
   await prompt.waitFor(new RegExp(`editor opened for ${id}`));
+  const brief = path.join(work, '需求 说明.txt');
+  writeFileSync(brief, '主视觉 1080×1920');
+  prompt.type(`attach 1 ${brief}`);
+  await prompt.waitFor(new RegExp(`attached 1 of 1 file\\(s\\) to ${id.slice(0, 8)}`));
   // The pointer rests on the island, as a person's would, to keep it open.
   xdotool('mousemove', 640, 400);
   xdotool('mousemove', 640, 3);
