@@ -115,8 +115,9 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
         || !validDuration(configuration.interactionGrace))
         throw ComponentError(ComponentError::Kind::invalidConfiguration);
 
+    FileCalls& calls = services.fileCalls ? *services.fileCalls : m_fileCalls;
     m_store = std::make_unique<TaskStore>(configuration.dataDirectory.toLocalFile().toStdString(),
-                                          std::make_unique<DurableFiles>(m_fileCalls), services.clock);
+                                          std::make_unique<DurableFiles>(calls), services.clock);
     m_capture->permissionCheck = configuration.screenPermissionCheck;
     m_capture->permissionAppName = configuration.screenPermissionAppName;
     m_ocr = std::make_unique<OCRService>(m_store->root(), configuration.pythonExecutable, scheduler,

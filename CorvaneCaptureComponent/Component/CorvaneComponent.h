@@ -70,6 +70,8 @@ public:
         std::function<std::unique_ptr<MaterialManagerWindow>(TaskStore&)> makeMaterialManager;
         // Whether the desktop looks dark; none: the desktop's own setting.
         std::function<bool()> systemLooksDark;
+        // The store's system calls (must outlive the component); none: the real ones.
+        FileCalls* fileCalls = nullptr;
     };
 
     struct TaskSnapshot {
