@@ -47,12 +47,6 @@ namespace corvane {
 
 class TaskStore;
 
-// A request the component asks the host to confirm: success carries the
-// host's answer object (empty for a notification merge), failure an error.
-// The one answer form of every host request, from the controllers through
-// the component to the bridge.
-using HostAnswer = std::function<void(std::optional<QJsonObject> success, std::optional<std::string> failure)>;
-
 class CorvaneComponent {
 public:
     static constexpr const char* version = "0.4.2";
@@ -78,6 +72,10 @@ public:
         std::function<std::unique_ptr<ResultPanelWindow>()> makeResultPanel;
         std::function<std::unique_ptr<TaskEditorWindow>(TaskStore&)> makeEditor;
         std::function<std::unique_ptr<MaterialManagerWindow>(TaskStore&)> makeMaterialManager;
+        // Whether the desktop looks dark; none: the desktop's own setting.
+        std::function<bool()> systemLooksDark;
+        // The store's system calls (must outlive the component); none: the real ones.
+        FileCalls* fileCalls = nullptr;
     };
 
     struct TaskSnapshot {
@@ -218,12 +216,7 @@ public:
     // The four steps a quick create-and-apply session of the material manager
     // runs: validate the target, create the deliverable once, apply it, and
     // announce each stored step. Each may throw; the session shows the failure.
-    struct MaterialSessionOperations {
-        std::function<void(const MaterialAssignmentTarget&)> validate;
-        std::function<std::string(const std::map<std::string, std::string>& values)> create;
-        std::function<void(const MaterialAssignmentTarget&, const std::string& materialID)> apply;
-        std::function<void()> published;
-    };
+    using MaterialSessionOperations = QuickMaterialSession::Operations;
     struct QuickMaterialRequest {
         std::string sessionID; // a new UUID
         MaterialAssignmentTarget target;
@@ -232,7 +225,7 @@ public:
     // Opens the material manager: project (none: the whole catalog), the
     // compact create-a-deliverable dialog when materialOnly, an optional quick
     // session, and a finish callback called once when the window's context
-    // ends. Set where the manager window is wired; unset, opening it fails.
+    // ends. Unset: the material manager window shows it.
     std::function<void(const std::optional<std::string>& projectID, bool materialOnly,
                        std::optional<QuickMaterialRequest> session, std::function<void()> onFinish)>
         materialManagerOpener;
@@ -348,6 +341,61 @@ private:
     bool m_closed = false;
     bool m_closing = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+
+    // ---- editor and result panel ----
+public:
+    // What the component keeps of the host's last editor context. Each context
+    // replaces all of it; wrongly typed values count as absent.
+    // The grouping itself ("taskIDs", "deletedCaptureIDs") is kept in
+    // hostTaskIDs and trashedCaptures above.
+    struct HostContext {
+        std::set<std::string> archivedCaptures;                // "archivedCaptureIDs"
+        std::map<std::string, std::string> notificationTaskTitles; // "titles"
+        std::set<std::string> completedHostCaptures;           // "statuses" exactly "已完成"
+        std::optional<std::int64_t> notificationHostRevision;  // "hostRevision"
+        std::optional<std::string> notificationMutationSession; // "mutationSession"
+
+        static HostContext from(const QJsonObject& context);
+        bool operator==(const HostContext&) const = default;
+    };
+
+    // Host requests of the result panel (each optional; answered once, on the
+    // main thread). Without onHostProjectActivity a set-up goes on with an
+    // empty activity; without onHostNotificationMerge merges stay local and are
+    // refused while the host owns the catalog.
+    std::function<void(HostAnswer answer)> onHostProjectActivity;
+    std::function<void(const QJsonObject& request, HostAnswer answer)> onHostNotificationMerge;
+
+    // Flushes and closes the editor; completion(false) when its edits could
+    // not be saved and the window stays. No thread or closing check.
+    void closeEditor(Completion completion);
+    // Takes the host's context: keeps the fields above, hands the grouping to
+    // the store, the appearance to the panel and the manager, and the whole
+    // context to the manager and the editor. Never fails; also while closing.
+    void setEditorHostContext(const QJsonObject& context);
+    const HostContext& hostContext() const { return m_host; }
+
+private:
+    // The host owns the catalog: it was acknowledged and no durable write is pending.
+    bool catalogOwnedByHost() const;
+    void installResultPanelCallbacks();
+    void beginPanelSetup(const std::optional<std::string>& projectID, const std::string& token);
+    void continuePanelSetup(const std::optional<std::string>& projectID, const QuickMaterialRequest& request,
+                            std::optional<QJsonObject> activity, std::optional<std::string> failure);
+    void chooseMaterial(const std::string& captureID, const std::string& materialID, std::int64_t revision,
+                        const std::string& operationID);
+    std::optional<NotificationMergeChoice> mergePreview(const std::string& captureID, const std::string& materialID,
+                                                        std::int64_t revision);
+    void mergeCommit(const NotificationMergeChoice& choice, std::int64_t revision, const std::string& operationID,
+                     std::function<bool()> isCurrent, MergeCompletion completion);
+    QJsonObject mergeRequest(const NotificationMergeChoice& choice, std::int64_t revision,
+                             const std::string& operationID) const;
+    void localMerge(const NotificationMergeChoice& choice, std::int64_t revision, const std::string& operationID,
+                    const std::function<bool()>& isCurrent);
+    bool systemLooksDark() const;
+
+    HostContext m_host;
+    std::function<bool()> m_systemDark;
 };
 
 } // namespace corvane

@@ -192,9 +192,14 @@ void CorvaneComponent::openMaterialManager(const std::optional<std::string>& pro
                                            std::optional<QuickMaterialRequest> session,
                                            std::function<void()> onFinish)
 {
-    if (!materialManagerOpener)
-        throw ComponentMessageError(1, host_text::kManagerUnavailable);
-    materialManagerOpener(projectID, materialOnly, std::move(session), std::move(onFinish));
+    if (materialManagerOpener) {
+        materialManagerOpener(projectID, materialOnly, std::move(session), std::move(onFinish));
+        return;
+    }
+    std::shared_ptr<QuickMaterialSession> quick;
+    if (session)
+        quick = std::make_shared<QuickMaterialSession>(session->sessionID, session->target, session->operations);
+    m_manager->show(projectID, materialOnly, std::move(quick), std::move(onFinish));
 }
 
 std::set<std::string> CorvaneComponent::hostMembers(const std::string& hostTaskID) const
