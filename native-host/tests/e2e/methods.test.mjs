@@ -160,6 +160,13 @@ test('reading methods answer with their objects', async () => {
     const noMembers = await host.call('hostAssignmentReceipt',
       { operationID: 'NONE', fingerprint: 'f', hostTaskID: 'H', captureIDs: [] });
     assert.equal(noMembers.error, '截图记录不存在或已撤销。');
+    const context = { taskIDs: { [id]: 'H1' }, titles: { [id]: '海报' }, statuses: { [id]: '收件箱' },
+      hostRevision: 3, mutationSession: 'S' };
+    assert.equal((await host.call('editorHostContext', context)).result, true);
+    const none = await host.call('hostAssignmentReceipt',
+      { operationID: 'NONE', fingerprint: 'f', hostTaskID: 'H1', captureIDs: [id] });
+    assert.deepEqual(none.result, { found: false });
+    assert.equal((await host.call('closeEditor')).result, true);
 
     assert.equal(typeof (await host.call('getNativeCatalog')).result, 'object');
     const version = await host.call('editHostVersion', { captureID: id, action: 'bogus' });
