@@ -106,6 +106,31 @@ test('parameter checks answer with their texts and change nothing', async () => 
   }
 });
 
+test('every method of the table is served, each with one answer', async () => {
+  const methods = [
+    'screenPermission', 'snapshot', 'searchOCR', 'getNativeCatalog', 'configureNativeCatalog', 'syncCatalog',
+    'editorHostContext', 'catalogProjectDeleteResult', 'projectActivityResult', 'editorNoteResult',
+    'editorStatusResult', 'editorFieldsResult', 'notificationMergeResult', 'editor', 'hostWorkFile',
+    'closeEditor', 'manager', 'createHostMaterial', 'remove', 'recognize', 'resolveAttachment',
+    'openTimelineAttachment', 'editHostVersion', 'assignHostTask', 'hostAssignmentReceipt', 'addAttachments',
+    'import', 'islandSnapshot', 'islandResult', 'islandState', 'islandDisplays', 'islandExpand',
+  ];
+  const host = await HostProcess.start();
+  try {
+    for (const method of methods) {
+      const answer = await host.call(method, {});
+      assert.notEqual(answer.error, `未知主体接口：${method}`, method);
+      assert.ok('result' in answer || typeof answer.error === 'string', method);
+    }
+    // (answerTo fails on an answer to any other id, so each was answered once.)
+    // "close" last: it ends the process.
+    assert.equal((await host.call('close', {})).result, true);
+    assert.deepEqual(await host.exited, { code: 0, signal: null });
+  } finally {
+    await host.kill();
+  }
+});
+
 test('island methods: answers before the first snapshot, the runtime after it', async () => {
   const work = tempDir();
   const data = path.join(work, 'Data');
