@@ -175,3 +175,27 @@ test('reading methods answer with their objects', async () => {
     await host.endInput();
   }
 });
+
+test('end of input while files are being added: the import finishes, then the process closes', async () => {
+  const files = tempDir('corvane-files-');
+  const dataDir = tempDir();
+  const host = await HostProcess.start(dataDir);
+  const id = await importImage(host, files);
+  const big = path.join(files, '素材.bin');
+  writeFileSync(big, Buffer.alloc(16 * 1024 * 1024, 7));
+  // The request and the end of input arrive together.
+  host.child.stdin.end(JSON.stringify({ id: 'late', method: 'addAttachments',
+    params: { captureID: id, paths: [big], operationID: 'OP-LATE' } }) + '\n');
+  const answer = await host.answerTo('late');
+  assert.equal(answer.result.importedAttachmentIDs.length, 1, JSON.stringify(answer));
+  assert.deepEqual(await host.exited, { code: 0, signal: null });
+
+  // The attachment was stored durably before the process went.
+  const again = await HostProcess.start(dataDir);
+  try {
+    const capture = again.ready.data.captures.find((c) => c.id === id);
+    assert.ok(capture.attachments.some((a) => a.id === answer.result.importedAttachmentIDs[0]));
+  } finally {
+    await again.endInput();
+  }
+});
