@@ -21,6 +21,13 @@ function leftoverScreenshots(dataDir) {
   return readdirSync(dataDir).filter((name) => name.startsWith('capture-'));
 }
 
+// The screenshot file goes in the clean-up right after the answer is written,
+// so it is looked for once a later request has been answered.
+async function screenshotsAfterCleanUp(host) {
+  await host.call('snapshot');
+  return leftoverScreenshots(host.dataDir);
+}
+
 // Starts a timed capture and resolves once its overlay is on every display.
 async function startCapture(host, id, params = {}) {
   const timing = { diagnosticTiming: true, diagnosticOperationId: randomUUID() };
@@ -60,7 +67,7 @@ test('a dragged region becomes a task in the next snapshot; the screenshot file 
     const id = answer.result.captureID;
     const changed = await host.nextEvent('changed', (e) => e.data.captures.some((c) => c.id === id));
     assert.equal(changed.data.captures.length, 1);
-    assert.deepEqual(leftoverScreenshots(host.dataDir), []);
+    assert.deepEqual(await screenshotsAfterCleanUp(host), []);
     // The gates are open again.
     assert.equal((await host.call('editor', { captureID: id })).result, true);
   } finally {
@@ -75,7 +82,7 @@ test('Escape cancels: the answer says so and nothing is left behind', async () =
     xdotool('key', 'Escape');
     const answer = await host.answerTo('esc');
     assert.deepEqual(answer.result, { cancelled: true });
-    assert.deepEqual(leftoverScreenshots(host.dataDir), []);
+    assert.deepEqual(await screenshotsAfterCleanUp(host), []);
     assert.equal((await host.call('snapshot')).result.captures.length, 0);
     // A following capture is accepted.
     await startCapture(host, 'again');
