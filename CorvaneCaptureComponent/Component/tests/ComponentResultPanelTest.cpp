@@ -658,6 +658,22 @@ TEST_F(ComponentPanel, AHostCallbackRefusesALocalChoice)
     EXPECT_EQ(commit(*local, newUuid(), revision()), std::vector<std::string>{refusal(kMergeNotAgreed)});
 }
 
+TEST_F(ComponentPanel, AnAgreementAfterTheCloseChangesNothing)
+{
+    HostAnswer asked;
+    component().onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
+    component().setEditorHostContext(json(hostContext()));
+    const auto choice = preview();
+    ASSERT_TRUE(choice);
+    commit(*choice, newUuid(), revision());
+    component().close([](bool) {});
+    ASSERT_TRUE(component().isClosed());
+    const std::string before = stateBytes();
+    asked(QJsonObject(), std::nullopt);
+    EXPECT_EQ(*m_outcomes, std::vector<std::string>{ComponentError(ComponentError::Kind::closed).what()});
+    EXPECT_TRUE(stateBytes() == before);
+}
+
 TEST_F(ComponentPanel, AnAnswerAfterTheComponentWentIsAnsweredWithoutTheStore)
 {
     HostAnswer asked;
