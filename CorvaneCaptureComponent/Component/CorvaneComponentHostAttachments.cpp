@@ -69,8 +69,8 @@ void CorvaneComponent::addHostAttachments(
     TaskStore* store = m_store.get();
     const std::weak_ptr<int> alive = weakSelf();
     // The queue is drained before the store goes, so store stays valid here.
-    m_imports->post([this, alive, store, captureID, files, receivedAt, operationID, automaticScreenshot, targetVersionID,
-                     originals, completion = std::move(completion)] {
+    m_imports->post([this, alive, store, captureID, files, receivedAt, operationID, automaticScreenshot,
+                     targetVersionID, originals, completion = std::move(completion)] {
         std::optional<AttachmentImportOutcome> outcome;
         std::exception_ptr failure;
         try {
@@ -140,7 +140,8 @@ QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
     if (*action == "create") {
         QJsonObject answer;
         announcingAdopted([&] {
-            answer = QJsonObject{{QStringLiteral("versionID"), QString::fromStdString(m_store->createAttachmentVersion(id))}};
+            const std::string versionID = m_store->createAttachmentVersion(id);
+            answer = QJsonObject{{QStringLiteral("versionID"), QString::fromStdString(versionID)}};
         });
         changed(true);
         return answer;

@@ -1,0 +1,425 @@
+// The host's attachment and version operations over a real store: imports off
+// the main thread and their replay, resolving and opening files through the
+// desktop's default applications, the version actions with their parameter
+// limits, the Trash move with its identity check, and the text search.
+//
+// The data home of each test is its own folder, so the Trash and the default
+// applications the desktop layer finds are the test's own.
+
+#include "CorvaneCaptureComponent/Component/tests/HostOperationsFixture.h"
+
+#include "CorvaneCaptureComponent/Component/ComponentHostText.h"
+#include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
+
+#include "platform/Uuid.h"
+
+#include <QJsonArray>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace corvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kMissing = "截图记录不存在或已撤销。";
+
+class ComponentHostAttachmentsTest : public HostOperationsFixture {
+protected:
+    void SetUp() override
+    {
+        HostOperationsFixture::SetUp();
+        fs::create_directories(path("home/applications"));
+        fs::create_directories(path("config"));
+        ::setenv("XDG_DATA_HOME", path("home").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", path("config").c_str(), 1);
+    }
+
+    struct Imported {
+        std::optional<CorvaneComponent::AttachmentImportOutcome> outcome;
+        std::exception_ptr failure;
+        int calls = 0;
+    };
+
+    // Imports files into the capture and waits for the answer.
+    Imported import(const std::string& captureID, const std::vector<std::string>& files,
+                    const std::string& operationID)
+    {
+        Imported result;
+        m_component->addHostAttachments(captureID, files, operationID, false, std::nullopt, {},
+                                        [&result](auto outcome, std::exception_ptr failure) {
+                                            result.outcome = std::move(outcome);
+                                            result.failure = failure;
+                                            ++result.calls;
+                                        });
+        EXPECT_TRUE(spin([&] { return result.calls > 0; }));
+        return result;
+    }
+
+    // A capture with one imported file beside its screenshot; returns the file's id.
+    std::string captureWithFile(const std::string& name = "brief.txt", const std::string& bytes = "需求说明\n")
+    {
+        m_capture = importOne();
+        writeText(path(name), bytes);
+        const Imported result = import(m_capture, {path(name)}, newUuid());
+        EXPECT_TRUE(result.outcome);
+        return result.outcome ? result.outcome->importedAttachmentIDs.at(0) : std::string();
+    }
+
+    QJsonObject version(const std::string& action, QJsonObject params = {})
+    {
+        params["captureID"] = QString::fromStdString(m_capture);
+        params["action"] = QString::fromStdString(action);
+        return m_component->editHostVersion(params);
+    }
+
+    std::string versionFailure(const std::string& action, QJsonObject params = {})
+    {
+        return failureOf([&] { version(action, params); });
+    }
+
+    QJsonObject fileParams(const std::string& attachmentID)
+    {
+        return {{"ownerCaptureID", QString::fromStdString(m_capture)},
+                {"attachmentID", QString::fromStdString(attachmentID)}};
+    }
+
+    std::vector<std::string> attachmentIDs()
+    {
+        std::vector<std::string> ids;
+        for (const TaskBatch& batch : record(m_capture).batches) {
+            for (const TaskAttachment& attachment : batch.attachments)
+                ids.push_back(attachment.id);
+        }
+        return ids;
+    }
+
+    std::string m_capture;
+};
+
+TEST_F(ComponentHostAttachmentsTest, ImportRunsOffTheMainThreadAndReplays)
+{
+    make();
+    // A refusal answers at once, before any background work.
+    Imported refused;
+    m_component->addHostAttachments(newUuid(), {}, newUuid(), false, std::nullopt, {},
+                                    [&](auto outcome, std::exception_ptr failure) {
+                                        refused.outcome = outcome;
+                                        refused.failure = failure;
+                                        ++refused.calls;
+                                    });
+    ASSERT_EQ(refused.calls, 1);
+    EXPECT_EQ(describeException(refused.failure), kMissing);
+
+    m_capture = importOne();
+    writeText(path("a.txt"), "甲");
+    writeText(path("b.txt"), "乙");
+    const std::string operation = newUuid();
+    m_changes.clear();
+    Imported first;
+    m_component->addHostAttachments(m_capture, {path("a.txt"), path("b.txt"), path("missing.txt")}, operation, false,
+                                    std::nullopt, {}, [&](auto outcome, std::exception_ptr failure) {
+                                        // The change is announced before the answer.
+                                        EXPECT_EQ(m_changes.size(), 1u);
+                                        first.outcome = outcome;
+                                        first.failure = failure;
+                                        ++first.calls;
+                                    });
+    EXPECT_EQ(first.calls, 0);
+    ASSERT_TRUE(spin([&] { return first.calls > 0; }));
+    ASSERT_TRUE(first.outcome) << describeException(first.failure);
+    EXPECT_EQ(first.outcome->operationID, operation);
+    EXPECT_EQ(first.outcome->anchorCaptureID, m_capture);
+    EXPECT_EQ(first.outcome->importedAttachmentIDs.size(), 2u);
+    EXPECT_EQ(first.outcome->failures.size(), 1u);
+    EXPECT_EQ(first.outcome->failedPaths, std::vector<std::string>{path("missing.txt")});
+    EXPECT_EQ(attachmentIDs().size(), 3u);
+
+    // The same operation and files answer the same outcome; other files are refused.
+    const Imported again = import(m_capture, {path("a.txt"), path("b.txt"), path("missing.txt")}, operation);
+    ASSERT_TRUE(again.outcome);
+    EXPECT_EQ(again.outcome->importedAttachmentIDs, first.outcome->importedAttachmentIDs);
+    EXPECT_EQ(again.outcome->failures, first.outcome->failures);
+    EXPECT_EQ(attachmentIDs().size(), 3u);
+    const Imported other = import(m_capture, {path("a.txt")}, operation);
+    EXPECT_FALSE(other.outcome);
+    EXPECT_NE(describeException(other.failure).find("附件操作编号已用于不同文件，请重新投递"), std::string::npos);
+}
+
+TEST_F(ComponentHostAttachmentsTest, ImportStillAnswersWhenTheComponentGoes)
+{
+    make();
+    m_capture = importOne();
+    writeText(path("a.txt"), "甲");
+    Imported result;
+    m_component->addHostAttachments(m_capture, {path("a.txt")}, newUuid(), false, std::nullopt, {},
+                                    [&](auto outcome, std::exception_ptr) {
+                                        result.outcome = outcome;
+                                        ++result.calls;
+                                    });
+    m_component.reset(); // waits for the import, which then answers on the main queue
+    ASSERT_TRUE(spin([&] { return result.calls > 0; }));
+    EXPECT_EQ(result.calls, 1);
+    EXPECT_TRUE(result.outcome);
+}
+
+TEST_F(ComponentHostAttachmentsTest, ResolvesFilesOfTheTaskOnly)
+{
+    make();
+    const std::string file = captureWithFile();
+    const std::string resolved = m_component->resolveHostAttachment(m_capture, file);
+    EXPECT_EQ(resolved.rfind(m_root + "/Tasks/" + m_capture + "/attachments/", 0), 0u) << resolved;
+    EXPECT_TRUE(fs::is_regular_file(resolved));
+    const std::string screenshot = record(m_capture).originalAttachment()->id;
+    EXPECT_TRUE(fs::is_regular_file(m_component->resolveHostAttachment(m_capture, screenshot)));
+
+    EXPECT_EQ(failureOf([&] { m_component->resolveHostAttachment(m_capture, newUuid()); }), kMissing);
+    EXPECT_EQ(failureOf([&] { m_component->resolveHostAttachment(newUuid(), file); }), kMissing);
+    // A file replaced by a link is not handed out.
+    fs::remove(resolved);
+    fs::create_symlink(path("brief.txt"), resolved);
+    EXPECT_EQ(failureOf([&] { m_component->resolveHostAttachment(m_capture, file); }),
+              "诊断文件路径异常，未导出任何内容。");
+}
+
+TEST_F(ComponentHostAttachmentsTest, OpensWithTheDefaultApplicationOnTheMainQueue)
+{
+    make();
+    const std::string file = captureWithFile("note.txt", "plain text\n");
+    const std::string blob = [&] {
+        writeText(path("blob.corvane-unknown"), std::string("\x01\x02\x03\x00\xff", 5));
+        return import(m_capture, {path("blob.corvane-unknown")}, newUuid()).outcome->importedAttachmentIDs.at(0);
+    }();
+    // The desktop's default for plain text writes the file it got into a FIFO.
+    const std::string fifo = path("got");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    writeText(path("viewer.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > '" + fifo + "'\n", true);
+    writeText(path("home/applications/corvane-test-viewer.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + path("viewer.sh")
+                  + " %f\nMimeType=text/plain;\n");
+    writeText(path("config/mimeapps.list"), "[Default Applications]\ntext/plain=corvane-test-viewer.desktop\n");
+    m_component->attachmentOpener = TimelineAttachmentOpener::system();
+
+    struct Opened {
+        int calls = 0;
+        std::exception_ptr failure;
+    };
+    Opened opened;
+    m_component->openTimelineAttachment(m_capture, m_capture, file, [&](std::exception_ptr failure) {
+        opened.failure = failure;
+        ++opened.calls;
+    });
+    EXPECT_EQ(opened.calls, 0);
+    ASSERT_TRUE(spin([&] { return opened.calls > 0; }));
+    EXPECT_FALSE(opened.failure) << describeException(opened.failure);
+    std::ifstream got(fifo);
+    std::string handed;
+    std::getline(got, handed);
+    EXPECT_EQ(handed, m_component->resolveHostAttachment(m_capture, file));
+
+    Opened none;
+    m_component->openTimelineAttachment(m_capture, m_capture, blob, [&](std::exception_ptr failure) {
+        none.failure = failure;
+        ++none.calls;
+    });
+    EXPECT_EQ(none.calls, 0);
+    ASSERT_TRUE(spin([&] { return none.calls > 0; }));
+    try {
+        std::rethrow_exception(none.failure);
+    } catch (const TimelineAttachmentOpenError& error) {
+        EXPECT_STREQ(error.diagnosticCode(), "ATTACHMENT_NO_APP");
+    } catch (...) {
+        ADD_FAILURE() << describeException(none.failure);
+    }
+
+    // A file outside the task's timeline is refused at once; the completion never runs.
+    int later = 0;
+    try {
+        m_component->openTimelineAttachment(m_capture, m_capture, newUuid(), [&](std::exception_ptr) { ++later; });
+        ADD_FAILURE() << "opened an unknown file";
+    } catch (const TimelineAttachmentOpenError& error) {
+        EXPECT_STREQ(error.diagnosticCode(), "ATTACHMENT_NOT_IN_TASK");
+    }
+    EXPECT_EQ(later, 0);
+}
+
+TEST_F(ComponentHostAttachmentsTest, VersionActionsAndTheirParameters)
+{
+    make();
+    captureWithFile();
+    EXPECT_EQ(failureOf([&] { m_component->editHostVersion({{"action", "create"}}); }), kMissing);
+    EXPECT_EQ(failureOf([&] { m_component->editHostVersion({{"captureID", QString::fromStdString(m_capture)}}); }),
+              kMissing);
+    EXPECT_EQ(failureOf([&] {
+                  m_component->editHostVersion(
+                      {{"captureID", QString::fromStdString(newUuid())}, {"action", "explode"}});
+              }),
+              kMissing);
+    EXPECT_EQ(versionFailure("explode"), invalidRecord("不支持的版本操作"));
+
+    m_changes.clear();
+    const QJsonObject created = version("create");
+    const std::string versionID = created.value("versionID").toString().toStdString();
+    EXPECT_TRUE(isUuid(versionID)) << versionID;
+    EXPECT_EQ(m_changes.size(), 1u);
+
+    const QJsonObject intent = version("inspectRename", {{"versionID", QString::fromStdString(versionID)}});
+    EXPECT_EQ(intent.value("name"), intent.value("expectedName"));
+    EXPECT_FALSE(intent.value("name").toString().isEmpty());
+    EXPECT_EQ(intent.value("expectedRevision").toInteger(), revision());
+    EXPECT_EQ(m_changes.size(), 1u);
+
+    // Required texts: 1 to 256 characters (a character may be several bytes).
+    const std::string bad = invalidRecord("版本操作参数无效");
+    EXPECT_EQ(versionFailure("inspectRename", {{"versionID", QString(257, QChar(u'版'))}}), bad);
+    EXPECT_EQ(versionFailure("inspectRename", {{"versionID", ""}}), bad);
+    EXPECT_EQ(versionFailure("inspectRename", {{"versionID", 7}}), bad);
+    EXPECT_EQ(versionFailure("inspectRename", {}), bad);
+    EXPECT_EQ(versionFailure("inspectRename", {{"versionID", QString(256, QChar(u'版'))}}),
+              invalidRecord("版本已不存在，请重新打开核对"));
+
+    // A rename to the current name changes nothing but is still announced.
+    const QJsonObject same = version("rename", {{"versionID", QString::fromStdString(versionID)},
+                                                {"name", intent.value("name")},
+                                                {"expectedName", intent.value("expectedName")},
+                                                {"expectedRevision", intent.value("expectedRevision")}});
+    EXPECT_EQ(same.value("changed"), false);
+    EXPECT_EQ(same.value("currentNameMatches"), true);
+    EXPECT_EQ(m_changes.size(), 2u);
+    EXPECT_EQ(versionFailure("rename", {{"versionID", QString::fromStdString(versionID)}, {"name", "终稿"}}),
+              invalidRecord("版本改名缺少原始基线，请重新打开核对"));
+    EXPECT_EQ(versionFailure("rename", {{"versionID", QString::fromStdString(versionID)},
+                                        {"name", "终稿"},
+                                        {"expectedName", intent.value("name")},
+                                        {"expectedRevision", "1"}}),
+              invalidRecord("版本改名缺少原始基线，请重新打开核对"));
+    const QJsonObject renamed = version("rename", {{"versionID", QString::fromStdString(versionID)},
+                                                   {"name", "终稿"},
+                                                   {"expectedName", intent.value("name")},
+                                                   {"expectedRevision", intent.value("expectedRevision")}});
+    EXPECT_EQ(renamed.value("changed"), true);
+
+    EXPECT_EQ(versionFailure("delete", {{"versionID", QString::fromStdString(versionID)}}),
+              invalidRecord("缺少版本附件确认"));
+    EXPECT_EQ(version("delete", {{"versionID", QString::fromStdString(versionID)}, {"expectedAttachmentIDs", QJsonArray{}}}),
+              QJsonObject());
+    EXPECT_EQ(versionFailure("inspectRename", {{"versionID", QString::fromStdString(versionID)}}),
+              invalidRecord("版本已不存在，请重新打开核对"));
+}
+
+TEST_F(ComponentHostAttachmentsTest, FileActionsRemoveMoveAndMarkFinal)
+{
+    make();
+    const std::string file = captureWithFile();
+    const std::string screenshot = record(m_capture).originalAttachment()->id;
+
+    const std::string versionID = version("create").value("versionID").toString().toStdString();
+    QJsonObject move = fileParams(file);
+    move["versionID"] = QString::fromStdString(versionID);
+    EXPECT_EQ(version("move", move), QJsonObject());
+
+    QJsonObject mark = fileParams(file);
+    mark["value"] = true;
+    version("final", mark);
+    auto isFinal = [&] {
+        std::lock_guard lock(m_component->store().lock());
+        const auto& layouts = m_component->store().state().attachmentVersionLayouts;
+        if (!layouts)
+            return false;
+        for (const auto& [scope, layout] : *layouts) {
+            if (layout.finalAttachments && layout.finalAttachments->count(m_capture + "|" + file))
+                return layout.finalAttachments->at(m_capture + "|" + file);
+        }
+        return false;
+    };
+    EXPECT_TRUE(isFinal());
+    // Without "value" (or with another type) the mark is cleared.
+    version("final", fileParams(file));
+    EXPECT_FALSE(isFinal());
+
+    m_changes.clear();
+    EXPECT_EQ(versionFailure("remove", fileParams(screenshot)), invalidRecord("来源截图保留在原始记录中"));
+    EXPECT_TRUE(m_changes.empty());
+    EXPECT_EQ(version("remove", fileParams(file)), QJsonObject());
+    EXPECT_EQ(attachmentIDs(), std::vector<std::string>{screenshot});
+    EXPECT_EQ(m_changes.size(), 1u);
+}
+
+TEST_F(ComponentHostAttachmentsTest, RevealAndTrashCheckTheFileFirst)
+{
+    make();
+    const std::string file = captureWithFile();
+    const std::string stored = m_component->resolveHostAttachment(m_capture, file);
+    std::vector<std::string> revealed;
+    m_component->revealInFileManager = [&](const std::string& at) -> std::optional<std::string> {
+        revealed.push_back(at);
+        return std::nullopt;
+    };
+    m_changes.clear();
+    EXPECT_EQ(version("reveal", fileParams(file)), QJsonObject());
+    EXPECT_EQ(revealed, std::vector<std::string>{stored});
+    EXPECT_TRUE(m_changes.empty());
+    // A file manager that could not show it is said so.
+    m_component->revealInFileManager = [](const std::string&) -> std::optional<std::string> { return "无法显示"; };
+    EXPECT_EQ(versionFailure("reveal", fileParams(file)), "无法显示");
+
+    const QJsonObject inspected = version("inspectTrash", fileParams(file));
+    EXPECT_EQ(inspected.value("path").toString().toStdString(), stored);
+    EXPECT_EQ(inspected.value("external"), false);
+    EXPECT_EQ(inspected.value("identity").toString().size(), 64);
+    EXPECT_TRUE(m_changes.empty());
+
+    // The file changed since it was inspected: it stays, and so does its record.
+    {
+        fs::remove(stored);
+        std::ofstream(stored) << "另一个文件";
+    }
+    QJsonObject trash = fileParams(file);
+    trash["expectedIdentity"] = inspected.value("identity");
+    EXPECT_EQ(versionFailure("trash", trash), invalidRecord("附件文件已变化，请重新核对"));
+    EXPECT_TRUE(fs::exists(stored));
+    EXPECT_EQ(attachmentIDs().size(), 2u);
+    EXPECT_TRUE(m_changes.empty());
+
+    trash["expectedIdentity"] = version("inspectTrash", fileParams(file)).value("identity");
+    EXPECT_EQ(version("trash", trash), QJsonObject());
+    EXPECT_FALSE(fs::exists(stored));
+    EXPECT_EQ(attachmentIDs().size(), 1u);
+    EXPECT_EQ(m_changes.size(), 1u);
+    // In the freedesktop Trash of the data home, with its information file.
+    const std::string trashed = path("home/Trash/files/") + fs::path(stored).filename().string();
+    EXPECT_TRUE(fs::exists(trashed)) << trashed;
+}
+
+TEST_F(ComponentHostAttachmentsTest, SearchAndClosedRefusals)
+{
+    make();
+    m_capture = importOne();
+    const QJsonObject found = m_component->searchOCR("海报");
+    EXPECT_TRUE(found.contains("storeID"));
+    EXPECT_TRUE(found.value("captureIDs").isArray());
+
+    bool closed = false;
+    m_component->close([&](bool done) { closed = done; });
+    ASSERT_TRUE(closed);
+    const char* const kClosed = "组件正在关闭或已经关闭。";
+    EXPECT_EQ(failureOf([&] { m_component->searchOCR("海报"); }), kClosed);
+    EXPECT_EQ(failureOf([&] { m_component->nativeCatalogPresentation(); }), kClosed);
+    EXPECT_EQ(failureOf([&] { m_component->resolveHostAttachment(m_capture, "x"); }), kClosed);
+    EXPECT_EQ(versionFailure("create"), kClosed);
+    EXPECT_EQ(failureOf([&] { m_component->openTimelineAttachment(m_capture, m_capture, "x", nullptr); }), kClosed);
+    Imported refused;
+    m_component->addHostAttachments(m_capture, {}, newUuid(), false, std::nullopt, {},
+                                    [&](auto, std::exception_ptr failure) {
+                                        refused.failure = failure;
+                                        ++refused.calls;
+                                    });
+    EXPECT_EQ(refused.calls, 1);
+    EXPECT_EQ(describeException(refused.failure), kClosed);
+}
+
+} // namespace
+} // namespace corvane::test
