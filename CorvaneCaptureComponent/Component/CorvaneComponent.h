@@ -344,10 +344,10 @@ private:
 
     // ---- editor and result panel ----
 public:
-    // What the component keeps of the host's last editor context. Each context
-    // replaces all of it; wrongly typed values count as absent.
-    // The grouping itself ("taskIDs", "deletedCaptureIDs") is kept in
-    // hostTaskIDs and trashedCaptures above.
+    // What the component keeps of the host's last editor context besides its
+    // grouping ("taskIDs" and "deletedCaptureIDs" go to hostTaskIDs and
+    // trashedCaptures above). Each context replaces all of it; wrongly typed
+    // values count as absent, and a map or list with one such entry is absent whole.
     struct HostContext {
         std::set<std::string> archivedCaptures;                // "archivedCaptureIDs"
         std::map<std::string, std::string> notificationTaskTitles; // "titles"

@@ -265,9 +265,13 @@ TEST_F(ComponentHostCatalogTest, MaterialManagerOpenings)
     EXPECT_EQ(m_openings[1].projectID, "P1");
     EXPECT_TRUE(m_openings[1].materialOnly);
 
-    // Without a manager window wired, opening it is refused.
+    // Without an opener the component's manager window shows it.
     m_component->materialManagerOpener = nullptr;
-    EXPECT_EQ(failureOf([&] { m_component->showMaterialManager(std::nullopt); }), host_text::kManagerUnavailable);
+    m_component->showMaterialManager(std::string("P1"));
+    EXPECT_EQ(m_manager->shows, 1);
+    EXPECT_EQ(m_manager->shownProject, "P1");
+    EXPECT_TRUE(m_manager->compact);
+    EXPECT_FALSE(m_manager->session);
 }
 
 TEST_F(ComponentHostCatalogTest, HostMaterialCreatorChecksAndSession)
