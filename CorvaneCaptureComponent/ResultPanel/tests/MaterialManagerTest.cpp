@@ -115,6 +115,18 @@ protected:
         return std::make_shared<QuickMaterialSession>(newUuid(), target, ops);
     }
 
+    // The window in one appearance, once the page drew it.
+    void shot(const std::string& name, bool dark)
+    {
+        m_manager->setAppearance(dark ? "dark" : "light");
+        const QString check = dark ? QStringLiteral("document.documentElement.classList.contains('dark')")
+                                   : QStringLiteral("!document.documentElement.classList.contains('dark')");
+        EXPECT_TRUE(spinUntil([&] { return run(check).toBool(); })) << name;
+        waitForFrames(*m_manager->webWindow());
+        m_manager->window()->setProperty("darkDesk", dark);
+        saveArtefact(*m_manager->window(), "material-manager", name);
+    }
+
     std::unique_ptr<MaterialManagerController> m_manager;
     int m_changes = 0;
     int m_finished = 0;
@@ -139,7 +151,7 @@ TEST_F(ManagerTest, FullManagerShowsTheCatalogAndEditsIt)
 
     // A real click path: the page's own sheet creates a project.
     ASSERT_TRUE(spinUntil([&] { return run("document.getElementById('projectList').children.length").toInt() == 1; }));
-    saveArtefact(*m_manager->window(), "material-manager", "full-light");
+    shot("full-light", false);
     run("document.getElementById('addProject').click();"
         "document.getElementById('sheetName').value = '夏季上新';"
         "document.getElementById('sheetSubmit').click(); true");
@@ -164,9 +176,7 @@ TEST_F(ManagerTest, FullManagerShowsTheCatalogAndEditsIt)
                   .value("message").toString(),
               QStringLiteral("项目回收服务不可用，请在主窗口操作。"));
 
-    m_manager->setAppearance("dark");
-    ASSERT_TRUE(spinUntil([&] { return run("document.documentElement.classList.contains('dark')").toBool(); }));
-    saveArtefact(*m_manager->window(), "material-manager", "full-dark");
+    shot("full-dark", true);
 }
 
 TEST_F(ManagerTest, ActionsOfAnotherContextOrHiddenWindowAreIgnored)
@@ -200,7 +210,8 @@ TEST_F(ManagerTest, CompactDialogCreatesAndAppliesOnce)
     // The page lays out its card: the dialog becomes visible over its backdrop.
     ASSERT_TRUE(spinUntil([&] { return m_manager->window()->windowOpacity() == 1.0; }));
     ASSERT_TRUE(m_manager->dialogFrame());
-    saveArtefact(*m_manager->window(), "material-manager", "compact-light");
+    shot("compact-light", false);
+    shot("compact-dark", true);
 
     run("document.getElementById('quickName').value = '首页横幅';"
         "document.getElementById('quickSubmit').click(); true");
@@ -228,11 +239,8 @@ TEST_F(ManagerTest, CompactDialogKeepsACreatedDeliverableWhenApplyFails)
     EXPECT_TRUE(pending.value("canRetry").toBool());
     EXPECT_TRUE(m_manager->isWindowVisible());
     ASSERT_TRUE(spinUntil([&] { return !run("document.getElementById('quickRetry').hidden").toBool(); }));
-    saveArtefact(*m_manager->window(), "material-manager", "compact-pending-light");
-    m_manager->setAppearance("dark");
-    ASSERT_TRUE(spinUntil([&] { return run("document.documentElement.classList.contains('dark')").toBool(); }));
-    m_manager->window()->setProperty("darkDesk", true);
-    saveArtefact(*m_manager->window(), "material-manager", "compact-pending-dark");
+    shot("compact-pending-light", false);
+    shot("compact-pending-dark", true);
     // A second "configure" creates nothing more.
     postAction({{"action", "configure"}, {"kind", "material"}, {"values", QJsonObject{{"name", "另一个"}, {"projectID", QString::fromStdString(m_projectID)}}},
                 {"operationID", QString::fromStdString(quick->operationID())}});

@@ -60,16 +60,51 @@ void recordReceived(WebWindow& window)
     window.view()->page()->scripts().insert(script);
 }
 
+void waitForFrames(WebWindow& window)
+{
+    // Two animation frames after the last change the compositor has drawn it.
+    window.view()->page()->runJavaScript(QStringLiteral(
+        "window.__painted = false; requestAnimationFrame(function () {"
+        " requestAnimationFrame(function () { window.__painted = true; }); }); true"));
+    // Answers may arrive after this returns: they share their flags.
+    auto painted = std::make_shared<bool>(false);
+    auto asking = std::make_shared<bool>(false);
+    EXPECT_TRUE(spinUntil([&] {
+        if (!*asking) {
+            *asking = true;
+            window.view()->page()->runJavaScript(QStringLiteral("window.__painted === true"),
+                                                 [painted, asking](const QVariant& v) {
+                                                     *painted = *painted || v.toBool();
+                                                     *asking = false;
+                                                 });
+        }
+        return *painted;
+    }));
+}
+
 void saveArtefact(QWidget& widget, const std::string& topic, const std::string& name)
 {
     const QString folder = QStringLiteral(CORVANE_ARTEFACTS_DIR "/") + QString::fromStdString(topic);
     QDir().mkpath(folder);
     // A neutral desk behind the translucent window, as a designer would see it.
-    QImage image(widget.size() + QSize(40, 40), QImage::Format_ARGB32);
-    image.fill(QColor(widget.property("darkDesk").toBool() ? 0x3a3b40 : 0xd9dde3));
-    QPainter painter(&image);
-    widget.render(&painter, QPoint(20, 20), QRegion(), QWidget::DrawChildren);
-    painter.end();
+    auto draw = [&] {
+        QImage image(widget.size() + QSize(40, 40), QImage::Format_ARGB32);
+        image.fill(QColor(widget.property("darkDesk").toBool() ? 0x3a3b40 : 0xd9dde3));
+        QPainter painter(&image);
+        widget.render(&painter, QPoint(20, 20), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    // The page's frames reach the widget on Qt's own schedule: take the
+    // picture once two renderings in a row agree.
+    QImage image = draw();
+    for (int round = 0; round < 40; ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QImage next = draw();
+        const bool settled = next == image && round >= 3;
+        image = std::move(next);
+        if (settled)
+            break;
+    }
     image.save(folder + "/" + QString::fromStdString(name) + ".png");
 }
 
@@ -219,9 +254,12 @@ void PanelFixture::picture(const std::string& name, bool dark)
         EXPECT_TRUE(spinUntil([&] {
             return evaluate(ready.arg(m_panel->webWindow()->view()->height()).arg(dark ? "true" : "false")).toBool();
         })) << name;
-        // One more round trip lets the compositor draw the settled frame.
-        evaluate(QStringLiteral("new Promise(function (r) { requestAnimationFrame(function () { r(true); }); })"));
-        spinUntil([] { return true; });
+        // The offscreen compositor may keep regions of the previous
+        // appearance; a change of the whole body redraws everything.
+        evaluate(QStringLiteral("document.body.style.opacity = '0.99'; true"));
+        waitForFrames(*m_panel->webWindow());
+        evaluate(QStringLiteral("document.body.style.opacity = ''; true"));
+        waitForFrames(*m_panel->webWindow());
     }
     saveArtefact(window, "result-panel", name);
 }

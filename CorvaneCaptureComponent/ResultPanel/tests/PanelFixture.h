@@ -32,6 +32,9 @@ bool spinUntil(const std::function<bool()>& done);
 // Installs the recorder of received messages into a page window.
 void recordReceived(WebWindow& window);
 
+// Waits until the page has drawn its latest change.
+void waitForFrames(WebWindow& window);
+
 // Saves the widget's picture under build/artefacts/<topic>/<name>.png.
 void saveArtefact(QWidget& widget, const std::string& topic, const std::string& name);
 

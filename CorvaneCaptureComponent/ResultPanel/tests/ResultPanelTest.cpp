@@ -48,6 +48,10 @@ TEST_F(PanelTest, ShowsTheTaskAndRevealsOnTheFirstHeight)
     EXPECT_GE(frame.height(), 100);
     EXPECT_LE(frame.height(), 620);
 
+    // Held by the pointer, as a designer reading it sees it.
+    pointAt(QPointF(frame.x() + 100, frame.y() + 40));
+    advance(0.05);
+    ASSERT_TRUE(m_panel->lifetime().paused());
     picture("shown-light", false);
     picture("shown-dark", true);
     EXPECT_EQ(waitFor("appearance", 2).value("theme").toString(), "dark");
