@@ -181,3 +181,248 @@ TEST_F(PanelTest, CrashedPageProcessShowsTheFallback)
 
 } // namespace
 } // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+using ProtocolTest = PanelFixture;
+
+struct TrustRow {
+    const char* name;
+    bool mainFrame;
+    bool otherView;
+    bool otherPage;
+};
+
+TEST_F(ProtocolTest, ActionsFromElsewhereAreIgnored)
+{
+    showRevealed();
+    const QUrl page = m_panel->webWindow()->page();
+    QObject stranger;
+    const TrustRow rows[] = {
+        {"sub-frame", false, false, false},
+        {"another view", true, true, false},
+        {"another page", true, false, true},
+    };
+    for (const TrustRow& row : rows) {
+        ScriptMessage message;
+        message.name = "corvane";
+        message.body = QJsonObject{{"action", "dismiss"}};
+        message.mainFrame = row.mainFrame;
+        message.view = row.otherView ? &stranger : m_panel->webWindow()->view();
+        message.frameURL = row.otherPage ? page.resolved(QUrl("setup.html")) : page;
+        m_panel->didReceive(message);
+        EXPECT_TRUE(m_panel->isShown()) << row.name;
+    }
+    // Malformed bodies: not an object, no text action, a height that is no number.
+    for (const QJsonValue& body : {QJsonValue(QJsonArray{"dismiss"}), QJsonValue(QJsonObject{{"action", 1}}),
+                                   QJsonValue(QJsonObject{{"action", "height"}, {"height", "300"}})}) {
+        ScriptMessage message;
+        message.body = body;
+        message.mainFrame = true;
+        message.view = m_panel->webWindow()->view();
+        message.frameURL = page;
+        const QRectF before = m_panel->frame();
+        m_panel->didReceive(message);
+        EXPECT_TRUE(m_panel->isShown());
+        EXPECT_EQ(m_panel->frame(), before);
+    }
+    // The page's own post through the real bridge is obeyed.
+    post({{"action", "dismiss"}});
+    ASSERT_TRUE(spinUntil([&] { return !m_panel->isShown(); }));
+    EXPECT_EQ(m_calls_log, std::vector<std::string>{"dismiss"});
+}
+
+TEST_F(ProtocolTest, ChoosingADeliverableWithoutCallbacksAppliesItOnce)
+{
+    showRevealed();
+    const QString operation = QString::fromStdString(newUuid());
+    QJsonObject choose{{"action", "chooseMaterial"},
+                       {"captureID", QString::fromStdString(m_captureID)},
+                       {"materialID", QString::fromStdString(m_materialID)},
+                       {"expectedRevision", qint64(revision())},
+                       {"operationID", operation}};
+    post(choose);
+    EXPECT_EQ(waitFor("assignmentSaved").value("captureID").toString().toStdString(), m_captureID);
+    EXPECT_EQ(record().assignment->materialID, m_materialID);
+    const std::int64_t after = revision();
+    // The same operation again is answered from its receipt: saved, nothing written.
+    post(choose);
+    waitFor("assignmentSaved", 1);
+    EXPECT_EQ(revision(), after);
+
+    // A stale revision and a malformed operation id are refused with their texts.
+    choose["materialID"] = QString::fromStdString(m_otherMaterialID);
+    choose["operationID"] = QString::fromStdString(newUuid());
+    choose["expectedRevision"] = qint64(after - 1);
+    post(choose);
+    QJsonObject error = waitFor("assignmentError");
+    EXPECT_EQ(error.value("message").toString(),
+              QStringLiteral("任务记录无法安全读取，原文件已保留：截图归属已变化，请重新打开通知"));
+    EXPECT_EQ(error.value("reselect").toBool(true), false);
+    choose["expectedRevision"] = qint64(after);
+    choose["operationID"] = "not-a-uuid";
+    post(choose);
+    EXPECT_EQ(waitFor("assignmentError", 1).value("message").toString(),
+              QStringLiteral("任务记录无法安全读取，原文件已保留：截图归属操作编号无效，请重新打开通知"));
+    choose.remove("expectedRevision");
+    choose["operationID"] = QString::fromStdString(newUuid());
+    post(choose);
+    EXPECT_EQ(waitFor("assignmentError", 2).value("message").toString(),
+              QStringLiteral("任务记录无法安全读取，原文件已保留：归属操作缺少原始基线，请重新打开通知"));
+    EXPECT_EQ(record().assignment->materialID, m_materialID);
+}
+
+TEST_F(ProtocolTest, MergeOfferAndDecisions)
+{
+    m_panel = makePanel();
+    int previews = 0;
+    std::vector<std::string> chosen;
+    ResultPanelController::MergeCompletion pending;
+    m_panel->onMergePreview = [&](const std::string&, const std::string& material, std::int64_t) {
+        ++previews;
+        return std::optional<OfferedMerge>(OfferedMerge{material, "春季海报主视觉", std::any(42)});
+    };
+    m_panel->onChooseMaterial = [&](const std::string&, const std::string& material, std::int64_t,
+                                    const std::string&) { chosen.push_back(material); };
+    m_panel->onMergeCommit = [&](const OfferedMerge& choice, std::int64_t, const std::string&,
+                                 std::function<bool()> isCurrent, ResultPanelController::MergeCompletion done) {
+        EXPECT_EQ(std::any_cast<int>(choice.value), 42);
+        EXPECT_TRUE(isCurrent());
+        pending = done;
+    };
+    showRevealed();
+    const QString operation = QString::fromStdString(newUuid());
+    QJsonObject choose{{"action", "chooseMaterial"},
+                       {"captureID", QString::fromStdString(m_captureID)},
+                       {"materialID", QString::fromStdString(m_materialID)},
+                       {"expectedRevision", qint64(revision())},
+                       {"operationID", operation}};
+    post(choose);
+    const QJsonObject offer = waitFor("assignmentChoice");
+    EXPECT_EQ(offer.value("destinationTitle").toString(), QStringLiteral("春季海报主视觉"));
+    EXPECT_TRUE(m_panel->mergeOffered());
+    ASSERT_TRUE(spinUntil([&] { return !evaluate("document.getElementById('merge').hidden").toBool(); }));
+    picture("merge-choice-light", false);
+    picture("merge-choice-dark", true);
+
+    // A decision for another deliverable is stale: refused, offer dropped, task re-sent.
+    QJsonObject wrong = choose;
+    wrong["decision"] = "separate";
+    wrong["materialID"] = QString::fromStdString(m_otherMaterialID);
+    post(wrong);
+    const QJsonObject refused = waitFor("assignmentError");
+    EXPECT_EQ(refused.value("message").toString(),
+              QStringLiteral("任务记录无法安全读取，原文件已保留：归属选择已失效，请重新选择"));
+    EXPECT_TRUE(refused.value("reselect").toBool());
+    EXPECT_FALSE(m_panel->mergeOffered());
+    EXPECT_TRUE(chosen.empty());
+
+    // Offer again, then merge: nothing is sent until the completion.
+    choose["operationID"] = QString::fromStdString(newUuid());
+    post(choose);
+    waitFor("assignmentChoice", 1);
+    QJsonObject merge = choose;
+    merge["decision"] = "merge";
+    post(merge);
+    ASSERT_TRUE(spinUntil([&] { return bool(pending); }));
+    EXPECT_TRUE(m_panel->mergeInProgress());
+    post(choose); // ignored while committing
+    pending({true, {}});
+    waitFor("assignmentSaved");
+    EXPECT_FALSE(m_panel->mergeInProgress());
+    EXPECT_EQ(previews, 2);
+    // A completion arriving after the panel closed does nothing.
+    m_panel->finish(ResultPanelController::Action::dismiss);
+    pending({false, "迟到"});
+}
+
+TEST_F(ProtocolTest, SetupRunsOnceAndResumesInOrder)
+{
+    m_panel = makePanel();
+    std::vector<std::string> tokens;
+    m_panel->onSetup = [&](const std::optional<std::string>&, const std::string& token) { tokens.push_back(token); };
+    showRevealed();
+    QJsonObject setup{{"action", "setup"}, {"captureID", QString::fromStdString(m_captureID)}};
+    post(setup);
+    EXPECT_EQ(waitFor("assignmentError").value("message").toString(), QStringLiteral("任务归属已变化，请重新打开通知"));
+    setup["expectedRevision"] = qint64(revision());
+    post(setup);
+    post(setup);
+    ASSERT_TRUE(spinUntil([&] { return tokens.size() == 1; }));
+    evaluate("true");
+    EXPECT_EQ(tokens.size(), 1u);
+    ASSERT_TRUE(m_panel->isSetupActive(tokens[0], m_captureID));
+    EXPECT_TRUE(m_panel->lifetime().paused());
+    advance(60);
+    EXPECT_TRUE(m_panel->isShown()) << "a running setup holds the panel";
+    ASSERT_TRUE(spinUntil([&] {
+        return evaluate("!document.getElementById('creating').hidden").toBool();
+    }));
+    picture("creating-light", false);
+    picture("creating-dark", true);
+
+    const std::size_t before = received().size();
+    m_panel->reportSetupFailure("没有建成", tokens[0]);
+    m_panel->resumeAfterSetup(tokens[0]);
+    std::vector<QString> types;
+    ASSERT_TRUE(spinUntil([&] {
+        const std::vector<QJsonObject> all = received();
+        types.clear();
+        for (std::size_t i = before; i < all.size(); ++i)
+            types.push_back(all[i].value("type").toString());
+        return types.size() >= 6;
+    }));
+    EXPECT_EQ(types, (std::vector<QString>{"assignmentError", "interactionReset", "task", "setupFinished",
+                                           "appearance", "timer"}));
+    EXPECT_FALSE(received()[before + 3].value("applied").toBool(true));
+    EXPECT_FALSE(m_panel->setupToken());
+}
+
+TEST_F(ProtocolTest, UndoFailureStaysAndSuccessClosesWithoutDismiss)
+{
+    m_panel = makePanel();
+    const std::optional<TaskRecord> task = m_store->task(m_captureID);
+    int undos = 0;
+    bool fail = true;
+    m_panel->show(
+        *task, QRectF(600, 780, 40, 20), [] {},
+        [&] {
+            ++undos;
+            if (fail)
+                throw TaskStoreError::missingTask(m_captureID);
+        },
+        [&] { m_calls_log.push_back("dismiss"); }, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return !m_panel->revealing(); }));
+    post({{"action", "undo"}});
+    const QJsonObject error = waitFor("undoError");
+    EXPECT_TRUE(error.value("message").toString().startsWith(QStringLiteral("找不到任务，可能已撤销：")));
+    EXPECT_TRUE(m_panel->isShown());
+    fail = false;
+    post({{"action", "undo"}});
+    ASSERT_TRUE(spinUntil([&] { return !m_panel->isShown(); }));
+    EXPECT_EQ(undos, 2);
+    EXPECT_TRUE(m_calls_log.empty()) << "an undo closes without dismissing";
+}
+
+TEST_F(ProtocolTest, NoScreenPlacesWithinTheStandInDesktop)
+{
+    m_screens.clear();
+    showRevealed(QRectF(-900, -900, 10, 10));
+    EXPECT_TRUE(QRectF(0, 0, 1280, 800).contains(m_panel->frame()));
+    EXPECT_EQ(m_panel->arrowLeft(), 18);
+}
+
+TEST_F(ProtocolTest, ReplacingAPanelDismissesTheFirst)
+{
+    showRevealed();
+    show();
+    EXPECT_EQ(m_calls_log, std::vector<std::string>{"dismiss"});
+    ASSERT_TRUE(spinUntil([&] { return !m_panel->revealing(); }));
+    // The first panel's late tick does nothing; the new one counts from its own start.
+    advance(4.9);
+    EXPECT_TRUE(m_panel->isShown());
+}
+
+} // namespace
+} // namespace corvane::test
