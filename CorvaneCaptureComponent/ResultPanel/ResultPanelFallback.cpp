@@ -40,7 +40,7 @@ void ResultPanelController::showFallback()
     auto* title = new QLabel(QString::fromStdString(TaskRecord::summary(m_task->title)), view);
     title->setGeometry(fromBottom(*view, 16, 150, 298, 48));
     QFont titleFont = title->font();
-    titleFont.setPointSizeF(15);
+    titleFont.setPixelSize(15);
     titleFont.setWeight(QFont::DemiBold);
     title->setFont(titleFont);
     title->setWordWrap(true);
@@ -52,7 +52,7 @@ void ResultPanelController::showFallback()
                               view);
     status->setGeometry(fromBottom(*view, 16, 117, 298, 20));
     QFont statusFont = status->font();
-    statusFont.setPointSizeF(12);
+    statusFont.setPixelSize(12);
     status->setFont(statusFont);
     status->setForegroundRole(QPalette::PlaceholderText);
     m_fallbackMessage = status;

@@ -179,6 +179,8 @@
       state.lastHeight = height;
       post('height', { height: height });
     }
+    // The window grows to the card; nothing should stay scrolled meanwhile.
+    if (window.scrollY) window.scrollTo(0, 0);
   }
 
   function safely(fn) {
@@ -233,6 +235,7 @@
       document.documentElement.classList.toggle('still', state.timer.reduceMotion);
       if (state.creating !== state.timer.creating) {
         state.creating = state.timer.creating;
+        if (state.creating) { show('error', ''); show('notice', ''); }
         renderMaterials();
         renderCreating();
       }
@@ -264,7 +267,7 @@
       };
       renderChoice();
       renderMaterials();
-      $('mergeYes').focus();
+      $('mergeYes').focus({ preventScroll: true });
     },
     assignmentSaved: function () {
       state.choice = null;
@@ -341,6 +344,7 @@
       }
     });
     if (window.ResizeObserver) new ResizeObserver(reportHeight).observe($('card'));
+    window.addEventListener('resize', function () { if (window.scrollY) window.scrollTo(0, 0); });
   }
 
   function cancelChoice() {
