@@ -342,5 +342,123 @@ TEST_F(ManagerTest, QuickLayoutBounds)
     }
 }
 
+
+TEST_F(ManagerTest, PlainCreationSavesAndCloses)
+{
+    manager().show(m_projectID, true, nullptr, [this] { ++m_finished; });
+    const QJsonObject catalog = waitForType("catalog");
+    EXPECT_EQ(catalog.value("createAndUse").toBool(true), false);
+    ASSERT_TRUE(spinUntil([&] { return m_manager->window()->windowOpacity() == 1.0; }));
+    // Another operation id is ignored; the dialog's own one creates and closes.
+    postAction({{"action", "configure"}, {"kind", "material"},
+                {"values", QJsonObject{{"projectID", QString::fromStdString(m_projectID)}, {"name", "错的"}}},
+                {"operationID", QString::fromStdString(newUuid())}});
+    run("document.getElementById('quickName').value = '朋友圈九宫格';"
+        "document.getElementById('quickSubmit').click(); true");
+    ASSERT_TRUE(spinUntil([&] { return m_finished == 1; }));
+    EXPECT_EQ(m_changes, 1);
+    std::lock_guard lock(m_store->lock());
+    ASSERT_EQ(m_store->state().catalog.materials.size(), 3u);
+    EXPECT_EQ(m_store->state().catalog.materials.back().name, "朋友圈九宫格");
+}
+
+TEST_F(ManagerTest, ProjectDeletionGoesThroughTheHostWhileShown)
+{
+    manager();
+    MaterialManagerController::ProjectDeleteCompletion answer;
+    std::string asked;
+    m_manager->onProjectDelete = [&](const std::string& projectID, const std::string&, std::optional<std::int64_t>,
+                                     MaterialManagerController::ProjectDeleteCompletion done) {
+        asked = projectID;
+        answer = std::move(done);
+    };
+    m_manager->show(std::nullopt, false, nullptr, nullptr);
+    EXPECT_TRUE(waitForType("catalog").value("canRecycleProjects").toBool());
+    postAction({{"action", "configureCatalog"}, {"requestID", "d1"}, {"kind", "deleteProject"},
+                {"values", QJsonObject{{"id", QString::fromStdString(m_projectID)}}},
+                {"operationID", QString::fromStdString(newUuid())}, {"expectedRevision", qint64(revision())}});
+    ASSERT_TRUE(spinUntil([&] { return bool(answer); }));
+    EXPECT_EQ(asked, m_projectID);
+    answer(QJsonObject{{"deleted", true}}, std::nullopt);
+    const QJsonObject result = waitForType("catalogResult", [](const QJsonObject& m) { return m.value("requestID") == "d1"; });
+    EXPECT_TRUE(result.value("result").toObject().value("deleted").toBool());
+    EXPECT_TRUE(result.value("result").toObject().value("canRecycleProjects").toBool());
+    EXPECT_EQ(m_changes, 0) << "the host reports its own change";
+
+    // An answer for a presentation that ended is dropped.
+    answer = nullptr;
+    postAction({{"action", "configureCatalog"}, {"requestID", "d2"}, {"kind", "deleteProject"},
+                {"values", QJsonObject{{"id", QString::fromStdString(m_projectID)}}},
+                {"operationID", QString::fromStdString(newUuid())}});
+    ASSERT_TRUE(spinUntil([&] { return bool(answer); }));
+    m_manager->close();
+    answer(std::nullopt, std::string("主窗口未连接，项目未删除。"));
+    EXPECT_FALSE(m_manager->isWindowVisible());
+}
+
+TEST_F(ManagerTest, OpenOriginNeedsTheCreatingCapture)
+{
+    manager();
+    std::vector<std::string> opened;
+    m_manager->onOpenOrigin = [&](const std::string& id) { opened.push_back(id); };
+    m_manager->show(std::nullopt, false, nullptr, nullptr);
+    waitForType("catalog");
+    postAction({{"action", "openOrigin"}, {"requestID", "o1"}, {"captureID", QString::fromStdString(m_captureID)}});
+    EXPECT_EQ(waitForType("catalogError", [](const QJsonObject& m) { return m.value("requestID") == "o1"; })
+                  .value("message").toString(),
+              QStringLiteral("任务记录无法安全读取，原文件已保留：来源截图已移除或暂不可打开；交付项的新建来源记录仍保留"));
+    // A deliverable created from this capture opens it.
+    {
+        std::lock_guard lock(m_store->lock());
+        AssignmentState next = m_store->state();
+        VocabularyCreation origin;
+        origin.captureID = m_captureID;
+        next.catalog.materials.front().creationOrigin = origin;
+        m_store->commitState(std::move(next));
+    }
+    postAction({{"action", "openOrigin"}, {"requestID", "o2"}, {"captureID", QString::fromStdString(m_captureID)}});
+    EXPECT_TRUE(waitForType("catalogResult", [](const QJsonObject& m) { return m.value("requestID") == "o2"; })
+                    .value("result").toObject().value("opened").toBool());
+    EXPECT_EQ(opened, std::vector<std::string>{m_captureID});
+}
+
+TEST_F(ManagerTest, CloseButtonAsksThePage)
+{
+    manager().show(std::nullopt, false, nullptr, [this] { ++m_finished; });
+    waitForType("catalog");
+    // Unsaved typing in the sheet: the page lets the window close after
+    // dropping it (the full manager), so the button closes once.
+    m_manager->requestClose();
+    ASSERT_TRUE(spinUntil([&] { return m_finished == 1; }));
+    EXPECT_FALSE(m_manager->isWindowVisible());
+
+    // A page without the question keeps the window open.
+    QFile page(QString::fromStdString(path("setup.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<!doctype html><html><body>plain</body></html>");
+    page.close();
+    m_manager.reset();
+    m_page = QUrl::fromLocalFile(page.fileName());
+    manager().show(std::nullopt, false, nullptr, [this] { ++m_finished; });
+    ASSERT_TRUE(spinUntil([&] { return run("document.readyState === 'complete'").toBool(); }));
+    m_manager->requestClose();
+    run("true");
+    run("true");
+    EXPECT_TRUE(m_manager->isWindowVisible());
+    EXPECT_EQ(m_finished, 1);
+}
+
+TEST_F(ManagerTest, AppearanceModes)
+{
+    manager().show(std::nullopt, false, nullptr, nullptr);
+    waitForType("catalog");
+    m_manager->setAppearance("sepia");
+    EXPECT_EQ(m_manager->resolvedAppearance(), QStringLiteral("light"));
+    m_manager->setAppearance("dark");
+    EXPECT_EQ(waitForType("appearance", [](const QJsonObject& m) { return m.value("appearance") == "dark"; })
+                  .value("contextID").toString().toStdString(),
+              m_manager->contextID());
+}
+
 } // namespace
 } // namespace corvane::test
