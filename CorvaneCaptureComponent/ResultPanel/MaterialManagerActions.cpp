@@ -248,7 +248,7 @@ void MaterialManagerController::configure(const QJsonObject& body)
     if (!values || !operationID)
         return;
     if (m_session) {
-        if (operationID->toStdString() != m_session->operationID())
+        if (operationID->toStdString() != m_session->operationID)
             return;
         const std::shared_ptr<QuickMaterialSession> session = m_session; // outlives a close below
         handleQuickOutcome(session->createAndUse(*values));
@@ -273,7 +273,7 @@ void MaterialManagerController::configure(const QJsonObject& body)
 
 void MaterialManagerController::retryApplication(const QJsonObject& body)
 {
-    if (!m_session || text(body, "operationID") != QString::fromStdString(m_session->operationID()))
+    if (!m_session || text(body, "operationID") != QString::fromStdString(m_session->operationID))
         return;
     const std::shared_ptr<QuickMaterialSession> session = m_session;
     handleQuickOutcome(session->retryApplication());

@@ -242,7 +242,7 @@ void MaterialManagerController::pageBroke()
 {
     // The page cannot serve this presentation: end it once and drop the
     // window, so the next show loads the page again instead of reusing it.
-    if (m_session && m_session->isBusy())
+    if (m_session && m_session->isBusy)
         return;
     dropWindow();
     finishContext();
@@ -270,8 +270,8 @@ void MaterialManagerController::dropWindow()
 
 void MaterialManagerController::finishContext()
 {
-    if (m_session && !m_session->isBusy())
-        m_session->cancel();
+    if (m_session && !m_session->isBusy)
+        m_session->cancelled = true;
     m_session.reset();
     m_contextID = newUuid();
     std::function<void()> finish = std::move(m_onFinish);
@@ -282,7 +282,7 @@ void MaterialManagerController::finishContext()
 
 void MaterialManagerController::close()
 {
-    if (m_session && m_session->isBusy())
+    if (m_session && m_session->isBusy)
         return;
     if (!isWindowVisible()) {
         finishContext();
@@ -294,7 +294,7 @@ void MaterialManagerController::close()
 
 void MaterialManagerController::requestClose()
 {
-    if (m_session && m_session->isBusy())
+    if (m_session && m_session->isBusy)
         return;
     if (!m_web) {
         close();
@@ -353,7 +353,7 @@ QJsonObject MaterialManagerController::catalogMessage() const
     std::string title;
     std::string person;
     if (m_session) {
-        const std::string& captureID = m_session->target().captureID;
+        const std::string& captureID = m_session->target.captureID;
         if (const std::optional<TaskRecord> record = m_store.task(captureID)) {
             title = record->title;
             person = record->requester;
@@ -379,10 +379,10 @@ QJsonObject MaterialManagerController::catalogMessage() const
     message.insert("person", QString::fromStdString(person));
     message.insert("title", QString::fromStdString(title));
     message.insert("sortProjectsByActivity",
-                   m_session && m_session->target().scope == MaterialAssignmentScope::Capture);
+                   m_session && m_session->target.scope == MaterialAssignmentScope::Capture);
     message.insert("createAndUse", m_session != nullptr);
     message.insert("operationID",
-                   QString::fromStdString(m_session ? m_session->operationID() : m_creationOperationID));
+                   QString::fromStdString(m_session ? m_session->operationID : m_creationOperationID));
     return message;
 }
 

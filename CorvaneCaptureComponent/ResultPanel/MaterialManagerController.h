@@ -14,7 +14,7 @@
 //
 // Main thread only. Callbacks are called on the main thread.
 
-#include "CorvaneCaptureComponent/ResultPanel/QuickMaterialSession.h"
+#include "CorvaneCaptureComponent/Component/QuickMaterialSession.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelGeometry.h"
 
 #include "platform/Scheduler.h"

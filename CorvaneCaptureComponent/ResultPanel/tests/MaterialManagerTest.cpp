@@ -206,7 +206,7 @@ TEST_F(ManagerTest, CompactDialogCreatesAndAppliesOnce)
     const QJsonObject catalog = waitForType("catalog");
     EXPECT_TRUE(catalog.value("createAndUse").toBool());
     EXPECT_TRUE(catalog.value("sortProjectsByActivity").toBool());
-    EXPECT_EQ(catalog.value("operationID").toString().toStdString(), quick->operationID());
+    EXPECT_EQ(catalog.value("operationID").toString().toStdString(), quick->operationID);
     // The page lays out its card: the dialog becomes visible over its backdrop.
     ASSERT_TRUE(spinUntil([&] { return m_manager->window()->windowOpacity() == 1.0; }));
     ASSERT_TRUE(m_manager->dialogFrame());
@@ -217,8 +217,8 @@ TEST_F(ManagerTest, CompactDialogCreatesAndAppliesOnce)
         "document.getElementById('quickSubmit').click(); true");
     ASSERT_TRUE(spinUntil([&] { return m_finished == 1; }));
     EXPECT_FALSE(m_manager->isWindowVisible());
-    EXPECT_TRUE(quick->applied());
-    EXPECT_EQ(record().assignment->materialID, quick->materialID());
+    EXPECT_TRUE(quick->applied);
+    EXPECT_EQ(record().assignment->materialID, quick->materialID);
     EXPECT_EQ(m_changes, 2);
     // The watchdog of the finished presentation does nothing.
     advance(10);
@@ -243,7 +243,7 @@ TEST_F(ManagerTest, CompactDialogKeepsACreatedDeliverableWhenApplyFails)
     shot("compact-pending-dark", true);
     // A second "configure" creates nothing more.
     postAction({{"action", "configure"}, {"kind", "material"}, {"values", QJsonObject{{"name", "另一个"}, {"projectID", QString::fromStdString(m_projectID)}}},
-                {"operationID", QString::fromStdString(quick->operationID())}});
+                {"operationID", QString::fromStdString(quick->operationID)}});
     waitForType("applicationPending", [](const QJsonObject& m) {
         return m.value("message").toString().endsWith(QStringLiteral("请仅重试应用已经创建的交付项。"));
     });
@@ -267,7 +267,7 @@ TEST_F(ManagerTest, CompactDialogWithoutLayoutEndsAfterTheWatchdog)
     advance(0.2);
     EXPECT_EQ(m_finished, 1);
     EXPECT_FALSE(m_manager->isWindowVisible());
-    EXPECT_TRUE(quick->cancelled());
+    EXPECT_TRUE(quick->cancelled);
     advance(10);
     EXPECT_EQ(m_finished, 1) << "ended once";
     // The next show builds the window again.
