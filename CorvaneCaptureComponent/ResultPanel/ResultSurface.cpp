@@ -14,7 +14,7 @@ ResultWindow::ResultWindow()
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowTitle(QStringLiteral("Corvane"));
+    setWindowTitle(QStringLiteral("截图结果"));
 }
 
 bool ResultWindow::event(QEvent* event)

@@ -60,6 +60,9 @@ test('a dragged region becomes a task in the next snapshot; the screenshot file 
     const id = answer.result.captureID;
     const changed = await host.nextEvent('changed', (e) => e.data.captures.some((c) => c.id === id));
     assert.equal(changed.data.captures.length, 1);
+    // The answer is written before the file goes; one more round trip
+    // through the host's single thread orders the check after it.
+    await host.call('snapshot');
     assert.deepEqual(leftoverScreenshots(host.dataDir), []);
     // The gates are open again.
     assert.equal((await host.call('editor', { captureID: id })).result, true);
@@ -125,6 +128,38 @@ test('the island shows the day\'s work beside its file shelf (saved as an artefa
       rmSync(file, { force: true });
       execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', file]);
       if (statSync(file).size < 20000) console.log(`# ${file} looks empty; the island had not drawn yet`);
+    }
+  } finally {
+    await host.endInput();
+  }
+});
+
+test('a capture ends in the result panel below its anchor (saved as an artefact)', async () => {
+  const panelEnv = baseEnv({ QT_QPA_PLATFORM: 'xcb', QTWEBENGINE_DISABLE_SANDBOX: '1' });
+  const host = await HostProcess.start(undefined, { env: panelEnv });
+  try {
+    await startCapture(host, 'cap', { anchor: { x: 640, y: 20 } });
+    drag([300, 250], [700, 500]);
+    const answer = await host.answerTo('cap');
+    assert.equal(typeof answer.result.captureID, 'string');
+    // The panel is a window of its own on the display once the flight landed.
+    let found = '';
+    for (let turn = 0; turn < 200 && !found; turn++) {
+      await host.call('snapshot');
+      try {
+        found = execFileSync('xdotool', ['search', '--onlyvisible', '--name', '截图结果']).toString().trim();
+      } catch { found = ''; }
+    }
+    assert.notEqual(found, '', 'no result panel window');
+    const artefacts = process.env.CORVANE_ARTEFACTS;
+    if (artefacts) {
+      const folder = path.join(path.dirname(artefacts), 'result-panel');
+      mkdirSync(folder, { recursive: true });
+      const file = path.join(folder, 'after-capture-xvfb.png');
+      // The page reveals the panel when it has drawn; give the queue turns.
+      for (let turn = 0; turn < 60; turn++) await host.call('snapshot');
+      rmSync(file, { force: true });
+      execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '200,0,700,420', file]);
     }
   } finally {
     await host.endInput();
