@@ -353,6 +353,9 @@ void ResultPanelController::setAppearance(const QString& mode)
     m_appearanceMode = known ? mode : QStringLiteral("system");
     if (m_surface)
         m_surface->setDark(themeIsDark());
+    if (m_panel)
+        if (auto* fallback = m_panel->findChild<ResultFallbackView*>(QStringLiteral("fallbackView")))
+            fallback->setDark(themeIsDark());
     sendAppearance();
 }
 

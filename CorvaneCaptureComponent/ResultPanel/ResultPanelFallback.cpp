@@ -32,6 +32,8 @@ void ResultPanelController::showFallback()
     const std::uint64_t generation = m_generation;
     auto* view = new ResultFallbackView(m_panel.get());
     view->resize(m_panel->size());
+    view->setObjectName(QStringLiteral("fallbackView"));
+    view->setDark(themeIsDark());
     view->onHover = [this, alive, generation](bool) {
         if (!alive.expired() && generation == m_generation)
             synchronizeCountdown();

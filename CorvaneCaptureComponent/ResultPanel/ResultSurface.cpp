@@ -4,6 +4,7 @@
 
 #include <QEnterEvent>
 #include <QEvent>
+#include <QApplication>
 #include <QPainter>
 
 namespace corvane {
@@ -92,6 +93,23 @@ void VeskActionButton::performAction()
 ResultFallbackView::ResultFallbackView(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(false);
+}
+
+void ResultFallbackView::setDark(bool dark)
+{
+    QPalette palette = QApplication::palette();
+    if (dark) {
+        palette.setColor(QPalette::Window, QColor(36, 37, 41));
+        palette.setColor(QPalette::WindowText, QColor(242, 242, 244));
+        palette.setColor(QPalette::PlaceholderText, QColor(161, 161, 168));
+        palette.setColor(QPalette::Button, QColor(58, 59, 64));
+        palette.setColor(QPalette::ButtonText, QColor(242, 242, 244));
+        palette.setColor(QPalette::Light, QColor(80, 81, 86));
+        palette.setColor(QPalette::Mid, QColor(70, 71, 76));
+        palette.setColor(QPalette::Dark, QColor(20, 20, 22));
+    }
+    setPalette(palette);
+    update();
 }
 
 void ResultFallbackView::enterEvent(QEnterEvent*)

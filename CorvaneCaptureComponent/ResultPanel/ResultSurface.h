@@ -57,6 +57,8 @@ class ResultFallbackView final : public QWidget {
 public:
     explicit ResultFallbackView(QWidget* parent);
     std::function<void(bool entered)> onHover;
+    // The dark or the light desktop palette for the card and its controls.
+    void setDark(bool dark);
 
 protected:
     void enterEvent(QEnterEvent* event) override;

@@ -130,6 +130,9 @@ TEST_F(PanelTest, MissingPageShowsTheFallbackAtOnce)
         EXPECT_EQ(button->text(), QString::fromUtf8(titles[i]));
     }
     saveArtefact(*m_panel->window(), "result-panel", "fallback-light");
+    m_panel->setAppearance("dark");
+    m_panel->window()->setProperty("darkDesk", true);
+    saveArtefact(*m_panel->window(), "result-panel", "fallback-dark");
     m_panel->window()->findChild<QPushButton*>("fallbackButton0")->click();
     EXPECT_FALSE(m_panel->isShown());
     EXPECT_EQ(m_calls_log, std::vector<std::string>{"edit"});
