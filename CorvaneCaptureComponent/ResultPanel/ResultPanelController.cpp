@@ -194,9 +194,10 @@ void ResultPanelController::attachPage(const QUrl& page)
 
     if (m_env.preparePage)
         m_env.preparePage(*m_web);
+    // Mapped only when the page first reports its height: an X server
+    // without a compositor ignores opacity and would show an empty card.
     m_panel->setWindowOpacity(0);
     m_web->load();
-    m_panel->show();
 }
 
 void ResultPanelController::guardReveal()
@@ -281,6 +282,8 @@ void ResultPanelController::reveal(double height)
     setFrame(QRectF(frame.x(), y, frame.width(), h));
     if (wasRevealing) {
         m_panel->setWindowOpacity(1);
+        m_panel->show();
+        m_panel->raise();
         startTimer();
     } else {
         synchronizeCountdown();

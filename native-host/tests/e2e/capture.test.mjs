@@ -142,7 +142,7 @@ test('a capture ends in the result panel below its anchor (saved as an artefact)
     drag([300, 250], [700, 500]);
     const answer = await host.answerTo('cap');
     assert.equal(typeof answer.result.captureID, 'string');
-    // The panel is a window of its own on the display once the flight landed.
+    // The panel is a window of its own on the display once its page drew.
     let found = '';
     for (let turn = 0; turn < 200 && !found; turn++) {
       await host.call('snapshot');
@@ -156,8 +156,8 @@ test('a capture ends in the result panel below its anchor (saved as an artefact)
       const folder = path.join(path.dirname(artefacts), 'result-panel');
       mkdirSync(folder, { recursive: true });
       const file = path.join(folder, 'after-capture-xvfb.png');
-      // The page reveals the panel when it has drawn; give the queue turns.
-      for (let turn = 0; turn < 60; turn++) await host.call('snapshot');
+      // A few turns of the queue let the page's last frame reach the display.
+      for (let turn = 0; turn < 20; turn++) await host.call('snapshot');
       rmSync(file, { force: true });
       execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '200,0,700,420', file]);
     }
