@@ -177,6 +177,24 @@ TEST_F(ManagerTest, FullManagerShowsTheCatalogAndEditsIt)
               QStringLiteral("项目回收服务不可用，请在主窗口操作。"));
 
     shot("full-dark", true);
+
+    // The requesters: one added through the sheet, then linked to a deliverable.
+    run("document.getElementById('tabRequesters').click();"
+        "document.getElementById('addRequester').click();"
+        "document.getElementById('sheetName').value = '王小明'; true");
+    shot("requester-sheet-light", false);
+    run("document.getElementById('sheetSubmit').click(); true");
+    ASSERT_TRUE(spinUntil([&] { return m_changes == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return run("document.getElementById('requesterList').children.length").toInt() == 1; }));
+    run("document.querySelector('#requesterList button').click(); true");
+    run("document.getElementById('sheetSubmit').click(); true");
+    ASSERT_TRUE(spinUntil([&] { return m_changes == 3; }));
+    ASSERT_TRUE(spinUntil([&] { return run("document.getElementById('sheet').hidden").toBool(); }));
+    shot("requesters-light", false);
+    shot("requesters-dark", true);
+    std::lock_guard lock(m_store->lock());
+    ASSERT_EQ(m_store->state().catalog.requesters.size(), 1u);
+    EXPECT_EQ(m_store->state().catalog.requesters.front().displayName, "王小明");
 }
 
 TEST_F(ManagerTest, ActionsOfAnotherContextOrHiddenWindowAreIgnored)
