@@ -28,17 +28,7 @@
 namespace corvane {
 
 // The answer of an attachment import ("addAttachments").
-struct AttachmentImportOutcome {
-    std::string operationID;
-    std::string anchorCaptureID;
-    std::vector<std::string> failures;
-    std::vector<std::string> failedPaths;
-    std::vector<std::string> importedAttachmentIDs;
-};
-
-// A request the component asks the host to confirm: success carries the
-// host's answer object (empty for a notification merge), failure an error.
-using HostAnswer = std::function<void(std::optional<QJsonObject> success, std::optional<std::string> failure)>;
+using AttachmentImportOutcome = CorvaneComponent::AttachmentImportOutcome;
 
 class HostComponent {
 public:

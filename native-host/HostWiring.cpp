@@ -1,18 +1,50 @@
 #include "native-host/HostWiring.h"
 
 #include "CorvaneCaptureComponent/Component/ComponentAssignmentText.h"
+#include "CorvaneCaptureComponent/Component/ComponentHostText.h"
+#include "CorvaneCaptureComponent/Component/HostParameters.h"
+
+#include "platform/JsonReader.h"
 
 #include <QJsonDocument>
 
+#include <set>
 #include <stdexcept>
 
 namespace corvane {
 
 namespace {
 
-[[noreturn]] void unavailable(const char* method)
+std::string describe(std::exception_ptr error)
 {
-    throw hostFailure(std::string("未知主体接口：") + method);
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        return failure.what();
+    } catch (...) {
+        return "未知错误";
+    }
+}
+
+// A failure as the bridge replies it; opening errors carry their code.
+HostError hostErrorOf(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const TimelineAttachmentOpenError& failure) {
+        return HostError(kHostErrorDomain, 1, failure.what(), failure.diagnosticCode());
+    } catch (const HostError& failure) {
+        return failure;
+    } catch (...) {
+        return hostFailure(describe(std::current_exception()));
+    }
+}
+
+// A host request the bridge has not taken on fails at once with its text.
+void refuse(const HostAnswer& answer, const char* text)
+{
+    if (answer)
+        answer(std::nullopt, std::string(text));
 }
 
 class ComponentAdapter final : public HostComponent {
@@ -24,19 +56,38 @@ public:
                 onChange();
         };
         m_component->onError = [this](std::exception_ptr error) {
-            if (!onError || !error)
-                return;
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& failure) {
-                onError(failure.what());
-            } catch (...) {
-                onError("未知错误");
-            }
+            if (onError && error)
+                onError(describe(error));
         };
         m_component->onEditorVisibility = [this](bool visible, std::optional<std::string> captureID) {
             if (onEditorVisibility)
                 onEditorVisibility(visible, std::move(captureID));
+        };
+        m_component->onTrashRequest = [this](const std::string& captureID) {
+            if (onTrashRequest)
+                onTrashRequest(captureID);
+        };
+        m_component->onHostProjectDelete = [this](const std::string& operationID, const std::string& projectID,
+                                                  std::optional<std::int64_t> expectedRevision, HostAnswer answer) {
+            if (!onHostProjectDelete)
+                return refuse(answer, host_text::kProjectDeleteUnavailable);
+            onHostProjectDelete(projectID, operationID, expectedRevision, std::move(answer));
+        };
+        m_component->onHostNoteEdit = [this](const std::string& captureID, const std::string& note,
+                                             const std::string& baseline, HostAnswer answer) {
+            if (!onHostNoteEdit)
+                return refuse(answer, host_text::kNoteUnavailable);
+            onHostNoteEdit(captureID, note, baseline, std::move(answer));
+        };
+        m_component->onHostStatusEdit = [this](const QJsonObject& payload, HostAnswer answer) {
+            if (!onHostStatusEdit)
+                return refuse(answer, host_text::kStatusUnavailable);
+            onHostStatusEdit(payload, std::move(answer));
+        };
+        m_component->onHostFieldsEdit = [this](const QJsonObject& payload, HostAnswer answer) {
+            if (!onHostFieldsEdit)
+                return refuse(answer, host_text::kFieldsUnavailable);
+            onHostFieldsEdit(payload, std::move(answer));
         };
         // The result panel's host requests; without the bridge's side a set-up
         // goes on with no activity and a merge cannot be agreed.
@@ -59,6 +110,11 @@ public:
         m_component->onChange = nullptr;
         m_component->onError = nullptr;
         m_component->onEditorVisibility = nullptr;
+        m_component->onTrashRequest = nullptr;
+        m_component->onHostProjectDelete = nullptr;
+        m_component->onHostNoteEdit = nullptr;
+        m_component->onHostStatusEdit = nullptr;
+        m_component->onHostFieldsEdit = nullptr;
         m_component->onHostProjectActivity = nullptr;
         m_component->onHostNotificationMerge = nullptr;
     }
@@ -111,40 +167,74 @@ public:
         m_component->closeEditor(std::move(completion));
     }
 
-    // Operations the component does not offer yet answer like an unknown method.
-    QJsonObject searchOCR(const std::string&) override { unavailable("searchOCR"); }
-    QJsonObject nativeCatalogPresentation() override { unavailable("getNativeCatalog"); }
-    QJsonObject configureNativeCatalog(const std::string&, const std::map<std::string, std::string>&,
-                                       const std::string&, std::optional<std::int64_t>) override
+    QJsonObject searchOCR(const std::string& query) override { return m_component->searchOCR(query); }
+    QJsonObject nativeCatalogPresentation() override { return m_component->nativeCatalogPresentation(); }
+    QJsonObject configureNativeCatalog(const std::string& kind, const std::map<std::string, std::string>& values,
+                                       const std::string& operationID,
+                                       std::optional<std::int64_t> expectedRevision) override
     {
-        unavailable("configureNativeCatalog");
+        return m_component->configureNativeCatalog(kind, values, operationID, expectedRevision);
     }
-    void synchronizeHostCatalog(const QJsonObject&) override { unavailable("syncCatalog"); }
-    void showMaterialManager(const std::optional<std::string>&) override { unavailable("manager"); }
-    void showHostMaterialCreator(const std::string&, const std::string&, const std::vector<std::string>&, std::int64_t,
-                                 const std::string&, std::function<void()>) override
+    void synchronizeHostCatalog(const QJsonObject& params) override
     {
-        unavailable("createHostMaterial");
+        m_component->synchronizeHostCatalog(HostCatalogInput::readJson(JsonObjectReader(params)));
     }
-    std::string resolveHostAttachment(const std::string&, const std::string&) override
+    void showMaterialManager(const std::optional<std::string>& projectID) override
     {
-        unavailable("resolveAttachment");
+        m_component->showMaterialManager(projectID);
     }
-    void openTimelineAttachment(const std::string&, const std::string&, const std::string&,
-                                std::function<void(std::optional<HostError>)>) override
+    void showHostMaterialCreator(const std::string& captureID, const std::string& hostID,
+                                 const std::vector<std::string>& members, std::int64_t revision,
+                                 const std::string& group, std::function<void()> completion) override
     {
-        unavailable("openTimelineAttachment");
+        m_component->showHostMaterialCreator(captureID, hostID, std::set<std::string>(members.begin(), members.end()),
+                                             revision, group, std::move(completion));
     }
-    QJsonObject editHostVersion(const QJsonObject&) override { unavailable("editHostVersion"); }
-    QJsonObject assignHostTask(const QJsonObject&) override { unavailable("assignHostTask"); }
-    QJsonObject hostAssignmentReceipt(const QJsonObject&) override { unavailable("hostAssignmentReceipt"); }
-    void checkOriginals(const QJsonObject&) override { unavailable("addAttachments"); }
-    void addHostAttachments(const std::string&, const std::vector<QUrl>&, const std::string&, bool,
-                            const std::optional<std::string>&, const QJsonObject&,
-                            std::function<void(std::optional<AttachmentImportOutcome>, std::optional<std::string>)>)
-        override
+    std::string resolveHostAttachment(const std::string& captureID, const std::string& attachmentID) override
     {
-        unavailable("addAttachments");
+        return m_component->resolveHostAttachment(captureID, attachmentID);
+    }
+    void openTimelineAttachment(const std::string& captureID, const std::string& ownerCaptureID,
+                                const std::string& attachmentID,
+                                std::function<void(std::optional<HostError>)> completion) override
+    {
+        try {
+            m_component->openTimelineAttachment(
+                captureID, ownerCaptureID, attachmentID,
+                [completion = std::move(completion)](std::exception_ptr failure) {
+                    if (!failure)
+                        return completion(std::nullopt);
+                    completion(hostErrorOf(failure));
+                });
+        } catch (const TimelineAttachmentOpenError&) {
+            throw hostErrorOf(std::current_exception());
+        }
+    }
+    QJsonObject editHostVersion(const QJsonObject& params) override { return m_component->editHostVersion(params); }
+    QJsonObject assignHostTask(const QJsonObject& params) override { return m_component->assignHostTask(params); }
+    QJsonObject hostAssignmentReceipt(const QJsonObject& params) override
+    {
+        return m_component->hostAssignmentReceipt(params);
+    }
+    void checkOriginals(const QJsonObject& originals) override { host_parameters::fileIdentities(originals); }
+    void addHostAttachments(const std::string& captureID, const std::vector<QUrl>& files,
+                            const std::string& operationID, bool automaticScreenshot,
+                            const std::optional<std::string>& targetVersionID, const QJsonObject& originals,
+                            std::function<void(std::optional<AttachmentImportOutcome>, std::optional<std::string>)>
+                                completion) override
+    {
+        std::vector<std::string> paths;
+        for (const QUrl& file : files)
+            paths.push_back(file.toLocalFile().toStdString());
+        m_component->addHostAttachments(
+            captureID, paths, operationID, automaticScreenshot, targetVersionID,
+            host_parameters::fileIdentities(originals),
+            [completion = std::move(completion)](std::optional<AttachmentImportOutcome> outcome,
+                                                 std::exception_ptr failure) {
+                if (outcome)
+                    return completion(std::move(outcome), std::nullopt);
+                completion(std::nullopt, describe(failure));
+            });
     }
 
 private:

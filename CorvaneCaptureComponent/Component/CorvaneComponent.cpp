@@ -115,8 +115,9 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
         || !validDuration(configuration.interactionGrace))
         throw ComponentError(ComponentError::Kind::invalidConfiguration);
 
+    FileCalls& calls = services.fileCalls ? *services.fileCalls : m_fileCalls;
     m_store = std::make_unique<TaskStore>(configuration.dataDirectory.toLocalFile().toStdString(),
-                                          std::make_unique<DurableFiles>(m_fileCalls), services.clock);
+                                          std::make_unique<DurableFiles>(calls), services.clock);
     m_capture->permissionCheck = configuration.screenPermissionCheck;
     m_capture->permissionAppName = configuration.screenPermissionAppName;
     m_ocr = std::make_unique<OCRService>(m_store->root(), configuration.pythonExecutable, scheduler,
@@ -133,6 +134,8 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
 CorvaneComponent::~CorvaneComponent()
 {
     m_alive.reset();
+    // A running import uses the store: let it finish before the store goes.
+    m_imports.reset();
     // The service leaves a running engine alone; the component owns it, so it stops it.
     if (m_ocr)
         m_ocr->cancelAll();
@@ -140,21 +143,25 @@ CorvaneComponent::~CorvaneComponent()
 
 void CorvaneComponent::installCallbacks()
 {
-    const std::weak_ptr<int> alive = weakSelf();
-    m_editor->onVisibility = [this, alive](bool visible) {
-        if (alive.expired() || !onEditorVisibility)
-            return;
-        onEditorVisibility(visible, m_editor->sessionTaskID());
-    };
+    const ManagerCallbacks manager = managerCallbacks();
+    m_manager->onProjectDelete = manager.onProjectDelete;
+    const EditorCallbacks editor = editorCallbacks();
+    m_editor->onChange = editor.onChange;
+    m_editor->onTrash = editor.onTrash;
+    m_editor->onHostNoteEdit = editor.onHostNoteEdit;
+    m_editor->onHostStatusEdit = editor.onHostStatusEdit;
+    m_editor->onHostFieldsEdit = editor.onHostFieldsEdit;
+    m_editor->onVisibility = editor.onVisibility;
+    m_editor->onError = editor.onError;
+    m_editor->onSetup = editor.onSetup;
+    m_editor->onRetry = editor.onRetry;
     // One closure serves both windows' split confirmation.
-    SplitConfirmation confirm = [this, alive](const std::string& id, const std::string& token,
-                                              const std::vector<std::int64_t>& selected) {
-        if (alive.expired())
-            throw ComponentMessageError(1, component_text::kComponentGone);
-        confirmOCRSplit(id, token, selected);
-    };
-    m_editor->onConfirmOCRSplit = confirm;
-    m_notification->onConfirmOCRSplit = confirm;
+    m_editor->onConfirmOCRSplit = editor.onConfirmOCRSplit;
+    m_notification->onConfirmOCRSplit = editor.onConfirmOCRSplit;
+    m_manager->onChange = manager.onChange;
+    m_manager->onOpenOrigin = manager.onOpenOrigin;
+    // The manager's page offers no dataset tools here.
+    m_manager->allowsDatasetTools = false;
 }
 
 // ---- rules shared by every operation ----

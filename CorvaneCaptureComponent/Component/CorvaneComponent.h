@@ -18,8 +18,12 @@
 #include "CorvaneCaptureComponent/Capture/OCRService.h"
 #include "CorvaneCaptureComponent/Component/ComponentError.h"
 #include "CorvaneCaptureComponent/Component/ComponentWindows.h"
+#include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
+#include "CorvaneCaptureComponent/Assignment/MaterialAssignmentTarget.h"
+#include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
 
 #include "platform/DurableFile.h"
+#include "platform/Queues.h"
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
 
@@ -70,6 +74,8 @@ public:
         std::function<std::unique_ptr<MaterialManagerWindow>(TaskStore&)> makeMaterialManager;
         // Whether the desktop looks dark; none: the desktop's own setting.
         std::function<bool()> systemLooksDark;
+        // The store's system calls (must outlive the component); none: the real ones.
+        FileCalls* fileCalls = nullptr;
     };
 
     struct TaskSnapshot {
@@ -162,6 +168,136 @@ public:
     void confirmOCRSplit(const std::string& captureID, const std::string& token,
                          const std::vector<std::int64_t>& selected);
 
+    // ---- host catalog, assignment and attachments ----
+    // The host's task grouping and deleted captures, as the host context last
+    // gave them; the member checks below compare the host's claims with them.
+    std::map<std::string, std::string> hostTaskIDs; // capture id -> host task id
+    std::set<std::string> trashedCaptures;
+
+    // Requests the editor and the material manager forward to the host; each
+    // answer is called exactly once. Unset: the request fails at once.
+    std::function<void(const std::string& captureID)> onTrashRequest;
+    std::function<void(const std::string& operationID, const std::string& projectID,
+                       std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
+        onHostProjectDelete;
+    std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
+                       HostAnswer answer)>
+        onHostNoteEdit;
+    std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostStatusEdit;
+    std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostFieldsEdit;
+
+    // The closures the editor and the material manager fire. Each holds the
+    // component weakly: built once, they may outlive it, and then answer what
+    // a component that is gone answers.
+    struct EditorCallbacks {
+        std::function<void()> onChange;
+        std::function<void(const std::string& captureID)> onTrash;
+        std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
+                           HostAnswer answer)>
+            onHostNoteEdit;
+        std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostStatusEdit;
+        std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostFieldsEdit;
+        std::function<void(bool visible)> onVisibility;
+        std::function<void(const std::string& message)> onError;
+        std::function<void()> onSetup;
+        std::function<void(const std::string& captureID)> onRetry;
+        SplitConfirmation onConfirmOCRSplit;
+    };
+    struct ManagerCallbacks {
+        std::function<void(const std::string& operationID, const std::string& projectID,
+                           std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
+            onProjectDelete;
+        std::function<void()> onChange;
+        std::function<void(const std::string& captureID)> onOpenOrigin; // throws back to the manager
+    };
+    EditorCallbacks editorCallbacks();
+    ManagerCallbacks managerCallbacks();
+
+    // The four steps a quick create-and-apply session of the material manager
+    // runs: validate the target, create the deliverable once, apply it, and
+    // announce each stored step. Each may throw; the session shows the failure.
+    using MaterialSessionOperations = QuickMaterialSession::Operations;
+    struct QuickMaterialRequest {
+        std::string sessionID; // a new UUID
+        MaterialAssignmentTarget target;
+        MaterialSessionOperations operations;
+    };
+    // Opens the material manager: project (none: the whole catalog), the
+    // compact create-a-deliverable dialog when materialOnly, an optional quick
+    // session, and a finish callback called once when the window's context
+    // ends. Unset: the material manager window shows it.
+    std::function<void(const std::optional<std::string>& projectID, bool materialOnly,
+                       std::optional<QuickMaterialRequest> session, std::function<void()> onFinish)>
+        materialManagerOpener;
+
+    // Host catalog and assignment. Parameter objects are the host's untrusted
+    // JSON; every refusal happens before the store changes.
+    void synchronizeHostCatalog(const HostCatalogInput& input);
+    QJsonObject nativeCatalogPresentation();
+    QJsonObject configureNativeCatalog(const std::string& kind, const std::map<std::string, std::string>& values,
+                                       const std::string& operationID, std::optional<std::int64_t> expectedRevision);
+    // Answers also while closing.
+    QJsonObject hostAssignmentReceipt(const QJsonObject& params);
+    QJsonObject assignHostTask(const QJsonObject& params);
+    void showMaterialManager(const std::optional<std::string>& projectID);
+    // Opens the compact dialog that creates one deliverable and applies it to
+    // the host task; completion runs when the dialog's context ends.
+    void showHostMaterialCreator(const std::string& captureID, const std::string& hostID,
+                                 const std::set<std::string>& members, std::int64_t revision,
+                                 const std::string& group, std::function<void()> completion);
+
+    // Attachments and versions.
+    // How files are opened and shown: the desktop's default applications and
+    // file manager (never a shell). reveal answers the failure's sentence or none.
+    TimelineAttachmentOpener attachmentOpener = TimelineAttachmentOpener::system();
+    static std::optional<std::string> selectInFileManager(const std::string& path);
+    std::function<std::optional<std::string>(const std::string& path)> revealInFileManager = selectInFileManager;
+    struct AttachmentImportOutcome {
+        std::string operationID;
+        std::string anchorCaptureID;
+        std::vector<std::string> failures;
+        std::vector<std::string> failedPaths;
+        std::vector<std::string> importedAttachmentIDs;
+    };
+    // The completion runs once on the main thread: at once for a refusal,
+    // else after the import ran on a background queue.
+    void addHostAttachments(const std::string& captureID, const std::vector<std::string>& files,
+                            const std::string& operationID, bool automaticScreenshot,
+                            const std::optional<std::string>& targetVersionID,
+                            const std::map<std::string, AttachmentFileIdentity>& originals,
+                            std::function<void(std::optional<AttachmentImportOutcome>, std::exception_ptr)> completion);
+    // The file path of an attachment of the task, confined below the store's root.
+    std::string resolveHostAttachment(const std::string& captureID, const std::string& attachmentID);
+    // Lookup failures throw; the opening's result (none or the failure) comes
+    // later on the main queue.
+    void openTimelineAttachment(const std::string& captureID, const std::string& ownerCaptureID,
+                                const std::string& attachmentID,
+                                std::function<void(std::exception_ptr failure)> completion);
+    QJsonObject editHostVersion(const QJsonObject& params);
+    QJsonObject searchOCR(const std::string& query);
+
+private:
+    // A deliverable assignment's target and its re-check against the host's grouping.
+    MaterialAssignmentTarget materialTarget(const std::string& captureID, MaterialAssignmentScope scope,
+                                            const std::string& operationID);
+    void validateMaterialTarget(const MaterialAssignmentTarget& target);
+    // The captures the host groups under the host task.
+    std::set<std::string> hostMembers(const std::string& hostTaskID) const;
+    void editorSetup();
+    MaterialSessionOperations materialSessionOperations(const MaterialAssignmentTarget& target);
+    void openMaterialManager(const std::optional<std::string>& projectID, bool materialOnly,
+                             std::optional<QuickMaterialRequest> session, std::function<void()> onFinish);
+    // Checks the revision, task group and store members the host saw, under the
+    // store's lock; returns the capture's current record.
+    TaskRecord requireAssignmentBaseline(const std::string& captureID, std::int64_t revision,
+                                         const std::string& group, const std::set<std::string>& members);
+    // Runs a store change; a failed one whose state was adopted nonetheless (a
+    // commit not confirmed on disk) is announced before its failure passes on.
+    void announcingAdopted(const std::function<void()>& change);
+    // Runs attachment imports off the main thread; drained before the store goes.
+    std::unique_ptr<SerialQueue> m_imports;
+
+public:
     // ---- access for the host wiring and tests ----
     TaskStore& store() { return *m_store; }
     OCRService& ocr() { return *m_ocr; }
@@ -210,9 +346,9 @@ private:
 public:
     // What the component keeps of the host's last editor context. Each context
     // replaces all of it; wrongly typed values count as absent.
+    // The grouping itself ("taskIDs", "deletedCaptureIDs") is kept in
+    // hostTaskIDs and trashedCaptures above.
     struct HostContext {
-        std::map<std::string, std::string> hostTaskIDs;        // capture id -> host task id
-        std::set<std::string> trashedCaptures;                 // "deletedCaptureIDs"
         std::set<std::string> archivedCaptures;                // "archivedCaptureIDs"
         std::map<std::string, std::string> notificationTaskTitles; // "titles"
         std::set<std::string> completedHostCaptures;           // "statuses" exactly "已完成"
@@ -220,8 +356,6 @@ public:
         std::optional<std::string> notificationMutationSession; // "mutationSession"
 
         static HostContext from(const QJsonObject& context);
-        // The captures the host puts into hostTaskID.
-        std::set<std::string> members(const std::string& hostTaskID) const;
         bool operator==(const HostContext&) const = default;
     };
 
@@ -242,20 +376,11 @@ public:
     const HostContext& hostContext() const { return m_host; }
 
 private:
-    // The assignment target of a capture with the host's grouping; throws
-    // requireCapture's errors and the store's refusals.
-    MaterialAssignmentTarget materialTarget(const std::string& captureID, MaterialAssignmentScope scope,
-                                            const std::string& operationID);
-    // Throws when the host's grouping or the store moved since the target was made.
-    void validateMaterialTarget(const MaterialAssignmentTarget& target);
-    // The create, apply and published steps of a quick session (validate is the caller's).
-    QuickMaterialSession::Operations quickMaterialOperations(const MaterialAssignmentTarget& target);
     // The host owns the catalog: it was acknowledged and no durable write is pending.
     bool catalogOwnedByHost() const;
     void installResultPanelCallbacks();
     void beginPanelSetup(const std::optional<std::string>& projectID, const std::string& token);
-    void continuePanelSetup(const std::optional<std::string>& projectID, const std::string& token,
-                            const MaterialAssignmentTarget& target, std::shared_ptr<QuickMaterialSession> session,
+    void continuePanelSetup(const std::optional<std::string>& projectID, const QuickMaterialRequest& request,
                             std::optional<QJsonObject> activity, std::optional<std::string> failure);
     void chooseMaterial(const std::string& captureID, const std::string& materialID, std::int64_t revision,
                         const std::string& operationID);

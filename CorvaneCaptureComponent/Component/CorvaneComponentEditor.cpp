@@ -76,8 +76,6 @@ bool explicitAppearance(const QJsonValue& value)
 CorvaneComponent::HostContext CorvaneComponent::HostContext::from(const QJsonObject& context)
 {
     HostContext host;
-    host.hostTaskIDs = textMap(context.value(QStringLiteral("taskIDs")));
-    host.trashedCaptures = textSet(context.value(QStringLiteral("deletedCaptureIDs")));
     host.archivedCaptures = textSet(context.value(QStringLiteral("archivedCaptureIDs")));
     host.notificationTaskTitles = textMap(context.value(QStringLiteral("titles")));
     for (const auto& [captureID, status] : textMap(context.value(QStringLiteral("statuses")))) {
@@ -87,16 +85,6 @@ CorvaneComponent::HostContext CorvaneComponent::HostContext::from(const QJsonObj
     host.notificationHostRevision = integer(context.value(QStringLiteral("hostRevision")));
     host.notificationMutationSession = text(context.value(QStringLiteral("mutationSession")));
     return host;
-}
-
-std::set<std::string> CorvaneComponent::HostContext::members(const std::string& hostTaskID) const
-{
-    std::set<std::string> members;
-    for (const auto& [captureID, task] : hostTaskIDs) {
-        if (task == hostTaskID)
-            members.insert(captureID);
-    }
-    return members;
 }
 
 void CorvaneComponent::showEditor(const std::string& captureID)
@@ -127,14 +115,16 @@ bool CorvaneComponent::systemLooksDark() const
 
 void CorvaneComponent::setEditorHostContext(const QJsonObject& context)
 {
+    hostTaskIDs = textMap(context.value(QStringLiteral("taskIDs")));
+    trashedCaptures = textSet(context.value(QStringLiteral("deletedCaptureIDs")));
     m_host = HostContext::from(context);
     {
         std::lock_guard lock(m_store->lock());
-        m_store->excludedHostCaptureIDs() = m_host.trashedCaptures;
+        m_store->excludedHostCaptureIDs() = trashedCaptures;
     }
     {
         std::lock_guard lock(m_store->lock());
-        m_store->hostTaskMembership() = m_host.hostTaskIDs;
+        m_store->hostTaskMembership() = hostTaskIDs;
     }
     // The desktop is asked only when the context leaves the choice to it.
     const bool askSystem = !explicitAppearance(context.value(QStringLiteral("appearance")))

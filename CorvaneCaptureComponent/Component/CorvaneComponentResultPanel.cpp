@@ -46,6 +46,13 @@ HostAnswer once(HostAnswer answer)
 
 } // namespace
 
+bool CorvaneComponent::catalogOwnedByHost() const
+{
+    std::lock_guard lock(m_store->lock());
+    // An acknowledgement whose write is not yet durable counts as absent, as in the snapshot.
+    return m_store->state().hostCatalogAck.has_value() && !m_store->durabilityPending();
+}
+
 void CorvaneComponent::installResultPanelCallbacks()
 {
     const std::weak_ptr<int> alive = weakSelf();
@@ -96,18 +103,17 @@ void CorvaneComponent::beginPanelSetup(const std::optional<std::string>& project
         return;
     }
     const std::weak_ptr<int> alive = weakSelf();
-    QuickMaterialSession::Operations operations = quickMaterialOperations(target);
+    QuickMaterialRequest request{token, target, materialSessionOperations(target)};
     // Applies only while the panel still waits for this very set-up.
-    operations.validate = [this, alive, token](const MaterialAssignmentTarget& checked) {
+    request.operations.validate = [this, alive, token](const MaterialAssignmentTarget& checked) {
         if (alive.expired() || m_closed || m_closing || !m_notification->isSetupActive(token, checked.captureID))
             throw TaskStoreError::invalidRecord(assignment_text::kSetupEnded);
         validateMaterialTarget(checked);
     };
-    auto session = std::make_shared<QuickMaterialSession>(token, target, std::move(operations));
-    HostAnswer next = once([this, alive, projectID, token, target, session](std::optional<QJsonObject> activity,
-                                                                            std::optional<std::string> failure) {
+    HostAnswer next = once([this, alive, projectID, request](std::optional<QJsonObject> activity,
+                                                             std::optional<std::string> failure) {
         if (!alive.expired())
-            continuePanelSetup(projectID, token, target, session, std::move(activity), std::move(failure));
+            continuePanelSetup(projectID, request, std::move(activity), std::move(failure));
     });
     if (!onHostProjectActivity) {
         next(QJsonObject(), std::nullopt);
@@ -116,11 +122,12 @@ void CorvaneComponent::beginPanelSetup(const std::optional<std::string>& project
     onHostProjectActivity(std::move(next));
 }
 
-void CorvaneComponent::continuePanelSetup(const std::optional<std::string>& projectID, const std::string& token,
-                                          const MaterialAssignmentTarget& target,
-                                          std::shared_ptr<QuickMaterialSession> session,
-                                          std::optional<QJsonObject> activity, std::optional<std::string> failure)
+void CorvaneComponent::continuePanelSetup(const std::optional<std::string>& projectID,
+                                          const QuickMaterialRequest& request, std::optional<QJsonObject> activity,
+                                          std::optional<std::string> failure)
 {
+    const std::string& token = request.sessionID;
+    const MaterialAssignmentTarget& target = request.target;
     if (m_closed || !m_notification->isSetupActive(token, target.captureID))
         return;
     if (m_closing) {
@@ -146,10 +153,14 @@ void CorvaneComponent::continuePanelSetup(const std::optional<std::string>& proj
         return;
     }
     const std::weak_ptr<int> alive = weakSelf();
-    m_manager->show(projectID, true, std::move(session), [this, alive, token] {
-        if (!alive.expired())
-            m_notification->resumeAfterSetup(token);
-    });
+    try {
+        openMaterialManager(projectID, true, request, [this, alive, token] {
+            if (!alive.expired())
+                m_notification->resumeAfterSetup(token);
+        });
+    } catch (const std::exception& error) {
+        fail(error.what());
+    }
 }
 
 // ---- choosing an existing deliverable ----
@@ -215,9 +226,9 @@ std::optional<NotificationMergeChoice> CorvaneComponent::mergePreview(const std:
     // The host must agree: offer only what its context names completely.
     if (!m_host.notificationHostRevision || !m_host.notificationMutationSession)
         return std::nullopt;
-    const auto source = m_host.hostTaskIDs.find(captureID);
-    const auto target = m_host.hostTaskIDs.find(destination);
-    if (source == m_host.hostTaskIDs.end() || target == m_host.hostTaskIDs.end() || source->second == target->second)
+    const auto source = hostTaskIDs.find(captureID);
+    const auto target = hostTaskIDs.find(destination);
+    if (source == hostTaskIDs.end() || target == hostTaskIDs.end() || source->second == target->second)
         return std::nullopt;
     auto anyOf = [](const std::set<std::string>& ids, const std::set<std::string>& marked) {
         for (const std::string& id : ids) {
@@ -230,8 +241,8 @@ std::optional<NotificationMergeChoice> CorvaneComponent::mergePreview(const std:
         || anyOf(proposed.destinationMembers, m_host.archivedCaptures)
         || anyOf(proposed.destinationMembers, m_host.completedHostCaptures))
         return std::nullopt;
-    if (m_host.members(source->second) != proposed.sourceMembers
-        || m_host.members(target->second) != proposed.destinationMembers)
+    if (hostMembers(source->second) != proposed.sourceMembers
+        || hostMembers(target->second) != proposed.destinationMembers)
         return std::nullopt;
     choice.hostRevision = m_host.notificationHostRevision;
     choice.sourceTaskID = source->second;

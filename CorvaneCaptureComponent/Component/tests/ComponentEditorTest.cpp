@@ -20,45 +20,49 @@ QJsonObject json(const char* text)
     return document.object();
 }
 
-TEST(HostContextReading, WronglyTypedValuesCountAsAbsent)
+class ComponentEditor : public ComponentFixture {};
+
+TEST_F(ComponentEditor, WronglyTypedContextValuesCountAsAbsent)
 {
+    using Grouping = std::map<std::string, std::string>;
+    using Ids = std::set<std::string>;
     struct Row {
         const char* name;
         const char* context;
-        HostContext expected;
+        Grouping taskIDs;
+        Ids deleted;
+        HostContext rest;
     };
     const std::vector<Row> rows = {
-        {"empty", "{}", {}},
+        {"empty", "{}", {}, {}, {}},
         {"every key",
          R"({"taskIDs":{"a":"H1","b":"H1","c":"H2"},"deletedCaptureIDs":["d","d","e"],)"
          R"("archivedCaptureIDs":["f"],"titles":{"a":"海报"},"statuses":{"a":"已完成","b":"进行中"},)"
          R"("hostRevision":42,"mutationSession":"S1"})",
-         {{{"a", "H1"}, {"b", "H1"}, {"c", "H2"}}, {"d", "e"}, {"f"}, {{"a", "海报"}}, {"a"}, 42, "S1"}},
-        {"a map with one number entry", R"({"taskIDs":{"a":"H1","b":7},"titles":{"a":1}})", {}},
-        {"a list with one number", R"({"deletedCaptureIDs":["d",3],"archivedCaptureIDs":"f"})", {}},
-        {"lists and maps swapped", R"({"taskIDs":["a"],"deletedCaptureIDs":{"d":"x"}})", {}},
-        {"status with spaces", R"({"statuses":{"a":" 已完成","b":"已完成 ","c":"已完成"}})",
-         {{}, {}, {}, {}, {"c"}, std::nullopt, std::nullopt}},
-        {"statuses with a non-text value", R"({"statuses":{"a":"已完成","b":1}})", {}},
-        {"revision as text", R"({"hostRevision":"42","mutationSession":7})", {}},
-        {"revision with a fraction", R"({"hostRevision":4.5})", {}},
-        {"revision as Boolean", R"({"hostRevision":true})", {}},
-        {"negative revision", R"({"hostRevision":-3})", {{}, {}, {}, {}, {}, -3, std::nullopt}},
-        {"null values", R"({"taskIDs":null,"hostRevision":null,"mutationSession":null})", {}},
+         {{"a", "H1"}, {"b", "H1"}, {"c", "H2"}},
+         {"d", "e"},
+         {{"f"}, {{"a", "海报"}}, {"a"}, 42, "S1"}},
+        {"a map with one number entry", R"({"taskIDs":{"a":"H1","b":7},"titles":{"a":1}})", {}, {}, {}},
+        {"a list with one number", R"({"deletedCaptureIDs":["d",3],"archivedCaptureIDs":"f"})", {}, {}, {}},
+        {"lists and maps swapped", R"({"taskIDs":["a"],"deletedCaptureIDs":{"d":"x"}})", {}, {}, {}},
+        {"status with spaces", R"({"statuses":{"a":" 已完成","b":"已完成 ","c":"已完成"}})", {}, {},
+         {{}, {}, {"c"}, std::nullopt, std::nullopt}},
+        {"statuses with a non-text value", R"({"statuses":{"a":"已完成","b":1}})", {}, {}, {}},
+        {"revision as text", R"({"hostRevision":"42","mutationSession":7})", {}, {}, {}},
+        {"revision with a fraction", R"({"hostRevision":4.5})", {}, {}, {}},
+        {"revision as Boolean", R"({"hostRevision":true})", {}, {}, {}},
+        {"negative revision", R"({"hostRevision":-3})", {}, {}, {{}, {}, {}, -3, std::nullopt}},
+        {"null values", R"({"taskIDs":null,"hostRevision":null,"mutationSession":null})", {}, {}, {}},
     };
-    for (const Row& row : rows)
-        EXPECT_EQ(HostContext::from(json(row.context)), row.expected) << row.name;
+    CorvaneComponent& component = make();
+    for (const Row& row : rows) {
+        component.setEditorHostContext(json(row.context));
+        EXPECT_EQ(component.hostTaskIDs, row.taskIDs) << row.name;
+        EXPECT_EQ(component.trashedCaptures, row.deleted) << row.name;
+        EXPECT_EQ(component.hostContext(), row.rest) << row.name;
+    }
 }
 
-TEST(HostContextReading, MembersAreTheCapturesOfOneHostTask)
-{
-    const HostContext context = HostContext::from(json(R"({"taskIDs":{"a":"H1","b":"H1","c":"H2"}})"));
-    EXPECT_EQ(context.members("H1"), (std::set<std::string>{"a", "b"}));
-    EXPECT_EQ(context.members("H2"), (std::set<std::string>{"c"}));
-    EXPECT_TRUE(context.members("H3").empty());
-}
-
-class ComponentEditor : public ComponentFixture {};
 
 TEST_F(ComponentEditor, TheContextReachesTheStoreThePanelTheManagerAndTheEditorWhole)
 {
@@ -68,7 +72,7 @@ TEST_F(ComponentEditor, TheContextReachesTheStoreThePanelTheManagerAndTheEditorW
         R"("hostRevision":3,"hostProjectActivity":{"P-1":1700000000000},"notes":{"a":"备注"},"extra":[1,2]})");
     component.setEditorHostContext(context);
 
-    EXPECT_EQ(component.hostContext().hostTaskIDs, (std::map<std::string, std::string>{{"a", "H1"}}));
+    EXPECT_EQ(component.hostTaskIDs, (std::map<std::string, std::string>{{"a", "H1"}}));
     {
         std::lock_guard lock(component.store().lock());
         EXPECT_EQ(component.store().excludedHostCaptureIDs(), (std::set<std::string>{"d"}));
@@ -85,6 +89,7 @@ TEST_F(ComponentEditor, TheContextReachesTheStoreThePanelTheManagerAndTheEditorW
     // The next context replaces everything; one without "taskIDs" empties the grouping.
     component.setEditorHostContext(json(R"({"titles":{"b":"横幅"}})"));
     EXPECT_EQ(component.hostContext(), HostContext::from(json(R"({"titles":{"b":"横幅"}})")));
+    EXPECT_TRUE(component.hostTaskIDs.empty());
     std::lock_guard lock(component.store().lock());
     EXPECT_TRUE(component.store().excludedHostCaptureIDs().empty());
     EXPECT_TRUE(component.store().hostTaskMembership().empty());

@@ -6,6 +6,7 @@
 #include "CorvaneCaptureComponent/Component/tests/ComponentFixture.h"
 
 #include "platform/Uuid.h"
+#include "platform/tests/FaultyFileCalls.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -58,6 +59,9 @@ public: // the tables' rows arrange the scene through these
     void SetUp() override
     {
         ComponentFixture::SetUp();
+        m_adjust = [this](CorvaneComponent::Services& services, CorvaneComponent::Configuration&) {
+            services.fileCalls = &m_calls;
+        };
         make();
         change([](AssignmentState& next) {
             next.catalog.projects.push_back({kProject, "春季活动", {}, true, std::nullopt});
@@ -169,6 +173,7 @@ public: // the tables' rows arrange the scene through these
     std::string destGroup = newUuid();
     std::string first;
     std::shared_ptr<std::vector<std::string>> m_outcomes;
+    testing::FaultyFileCalls m_calls; // fails nothing unless a test asks
 };
 
 // ---- choosing an existing deliverable ----
@@ -274,6 +279,21 @@ TEST_F(ComponentPanel, ASetUpWithoutTheHostOpensTheCompactManagerAndAppliesOnce)
     m_manager->endPresentation();
     EXPECT_EQ(*m_log, std::vector<std::string>{"panel.resume " + token});
     EXPECT_FALSE(m_panel->setupToken);
+}
+
+TEST_F(ComponentPanel, ASetUpTargetFollowsTheLatestHostGrouping)
+{
+    component().showNotification(source[1], QRectF(0, 0, 10, 10));
+    component().setEditorHostContext(json(hostContext()));
+    m_panel->beginSetup(std::nullopt, newUuid());
+    ASSERT_TRUE(m_manager->session);
+    EXPECT_EQ(m_manager->session->target.hostTaskID, "H1");
+    EXPECT_EQ(m_manager->session->target.captureIDs, (std::set<std::string>{source[0], source[1]}));
+
+    // A context without "taskIDs" leaves the next target without a host task.
+    component().setEditorHostContext(QJsonObject());
+    m_panel->beginSetup(std::nullopt, newUuid());
+    EXPECT_FALSE(m_manager->session->target.hostTaskID);
 }
 
 TEST_F(ComponentPanel, ASetUpWhosePanelWentAwayCreatesNothing)
@@ -432,6 +452,30 @@ TEST_F(ComponentPanel, NoLocalMergeWhileTheHostOwnsTheCatalog)
     NotificationMergeChoice choice;
     choice.candidate.captureID = source[1];
     EXPECT_EQ(commit(choice, newUuid(), revision()), std::vector<std::string>{refusal(kMergeNotAgreed)});
+}
+
+TEST_F(ComponentPanel, AnAcknowledgementNotYetOnDiskDoesNotOwnTheCatalog)
+{
+    acknowledgeHostCatalog();
+    m_calls.failing = "fsyncDirectory";
+    m_calls.times = 1;
+    try {
+        setTitle(first, "横幅");
+        FAIL() << "the folder flush did not fail";
+    } catch (const DurableStepError& error) {
+        ASSERT_TRUE(error.replaced());
+    }
+    {
+        std::lock_guard lock(store().lock());
+        ASSERT_TRUE(store().durabilityPending());
+    }
+    const auto choice = preview();
+    ASSERT_TRUE(choice);
+    EXPECT_TRUE(choice->isLocalChoice());
+    EXPECT_EQ(commit(*choice, newUuid(), revision()), std::vector<std::string>{"ok"});
+    EXPECT_EQ(materialOf(source[1]), kBanner);
+    // Confirmed on disk now: the host owns the catalog again.
+    EXPECT_EQ(commit(*choice, newUuid(), revision()), std::vector<std::string>{refusal(kMergeNotAgreed)});
 }
 
 TEST_F(ComponentPanel, AHostPreviewNeedsTheWholeHostContext)

@@ -1,0 +1,167 @@
+// The host's catalog and assignment operations: pushing its catalog in,
+// reading and editing the native catalog, moving a host task to another
+// deliverable repeat-safely, and opening the material manager.
+//
+// The host's parameters are untrusted; each operation reads them all and
+// compares the host's grouping with hostTaskIDs before the store is asked to
+// change anything. The checks of an assignment and its change run under one
+// hold of the store's lock, so nothing can slip in between.
+
+#include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
+
+#include "CorvaneCaptureComponent/Assignment/AssignmentReceipts.h"
+#include "CorvaneCaptureComponent/Component/ComponentHostText.h"
+#include "CorvaneCaptureComponent/Component/HostParameters.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+
+#include "platform/Uuid.h"
+
+#include <limits>
+#include <mutex>
+
+namespace corvane {
+
+namespace hp = host_parameters;
+
+void CorvaneComponent::announcingAdopted(const std::function<void()>& change)
+{
+    const auto revision = [this] {
+        std::lock_guard lock(m_store->lock());
+        return m_store->state().snapshotRevision;
+    };
+    const std::optional<std::int64_t> before = revision();
+    try {
+        change();
+    } catch (...) {
+        // A commit that failed after the new state was adopted (its flush not
+        // confirmed) still changed the tasks, so the windows and the host must
+        // see it. The failure passes on.
+        if (revision() != before)
+            changed(true);
+        throw;
+    }
+}
+
+void CorvaneComponent::synchronizeHostCatalog(const HostCatalogInput& input)
+{
+    requireOpen();
+    announcingAdopted([&] { m_store->synchronizeHostCatalog(input); });
+    changed(true);
+}
+
+QJsonObject CorvaneComponent::nativeCatalogPresentation()
+{
+    requireOpen();
+    std::lock_guard lock(m_store->lock());
+    return m_store->nativeCatalogPresentation();
+}
+
+QJsonObject CorvaneComponent::configureNativeCatalog(const std::string& kind,
+                                                     const std::map<std::string, std::string>& values,
+                                                     const std::string& operationID,
+                                                     std::optional<std::int64_t> expectedRevision)
+{
+    requireOpen();
+    if (!HostCatalogPresentation::allowedKinds().count(kind))
+        throw TaskStoreError::invalidRecord(host_text::kUnsupportedCatalogKind);
+    std::string id;
+    announcingAdopted([&] {
+        id = m_store->configure(kind, values, m_store->clock().nowSeconds(), false, operationID, expectedRevision);
+    });
+    QJsonObject presentation;
+    {
+        std::lock_guard lock(m_store->lock());
+        presentation = m_store->nativeCatalogPresentation();
+    }
+    presentation.insert(QStringLiteral("id"), QString::fromStdString(id));
+    presentation.insert(QStringLiteral("operationID"), QString::fromStdString(operationID));
+    changed(true);
+    return presentation;
+}
+
+QJsonObject CorvaneComponent::hostAssignmentReceipt(const QJsonObject& params)
+{
+    requireMainThread();
+    const auto operationID = hp::boundedText(params, "operationID", hp::kMaxOperationID);
+    const auto fingerprint = hp::boundedText(params, "fingerprint", std::numeric_limits<std::size_t>::max());
+    const auto hostTaskID = hp::text(params, "hostTaskID");
+    const auto captureIDs = hp::textSet(params, "captureIDs", true);
+    if (!operationID || !fingerprint || !hostTaskID || !captureIDs)
+        throw ComponentError(ComponentError::Kind::missingCapture);
+    if (hostMembers(*hostTaskID) != *captureIDs)
+        throw TaskStoreError::invalidRecord(host_text::kHostMembersChanged);
+    const std::optional<QJsonObject> receipt =
+        m_store->assignmentReceipt(*operationID, *fingerprint, *hostTaskID, *captureIDs);
+    return receipt.value_or(QJsonObject{{QStringLiteral("found"), false}});
+}
+
+TaskRecord CorvaneComponent::requireAssignmentBaseline(const std::string& captureID, std::int64_t revision,
+                                                       const std::string& group,
+                                                       const std::set<std::string>& members)
+{
+    std::lock_guard lock(m_store->lock());
+    TaskRecord record = m_store->currentRecord(captureID);
+    const std::optional<std::int64_t> stored = m_store->state().snapshotRevision;
+    if (!stored || *stored != revision || record.taskGroupKey() != group || !members.count(captureID)
+        || m_store->assignmentMembers(captureID) != members)
+        throw TaskStoreError::invalidRecord(host_text::kAssignmentBaselineChanged);
+    return record;
+}
+
+QJsonObject CorvaneComponent::assignHostTask(const QJsonObject& params)
+{
+    const auto captureID = hp::text(params, "captureID");
+    const auto hostTaskID = hp::text(params, "hostTaskID");
+    const auto captureIDs = hp::textSet(params, "captureIDs", false);
+    const auto expectedRevision = hp::integer(params, "expectedRevision");
+    const auto group = hp::text(params, "taskGroupID");
+    if (!captureID || !hostTaskID || !captureIDs || !expectedRevision || !group)
+        throw ComponentError(ComponentError::Kind::missingCapture);
+    requireCapture(*captureID);
+    const auto entry = hostTaskIDs.find(*captureID);
+    if (entry == hostTaskIDs.end() || entry->second != *hostTaskID || hostMembers(*hostTaskID) != *captureIDs)
+        throw TaskStoreError::invalidRecord(host_text::kHostMembersChanged);
+    const bool replayable = params.contains(QStringLiteral("operationID"));
+    if (replayable) {
+        const QJsonObject earlier = hostAssignmentReceipt(params);
+        if (earlier.value(QStringLiteral("found")).toBool())
+            return earlier;
+    }
+    announcingAdopted([&] {
+        std::lock_guard lock(m_store->lock());
+        requireAssignmentBaseline(*captureID, *expectedRevision, *group, *captureIDs);
+        m_store->changeTaskMaterial(*captureID, hp::text(params, "materialID").value_or(std::string()),
+                                    hp::text(params, "createName"), hp::text(params, "projectID"),
+                                    hp::text(params, "creationRequesterID"), *hostTaskID, *captureIDs,
+                                    std::nullopt, *expectedRevision, hp::text(params, "operationID"),
+                                    hp::text(params, "fingerprint"), m_store->clock().nowSeconds());
+    });
+    changed(true);
+    if (replayable)
+        return hostAssignmentReceipt(params);
+    return QJsonObject{{QStringLiteral("committed"), true}};
+}
+
+void CorvaneComponent::showMaterialManager(const std::optional<std::string>& projectID)
+{
+    requireOpen();
+    openMaterialManager(projectID, projectID.has_value(), std::nullopt, nullptr);
+}
+
+void CorvaneComponent::showHostMaterialCreator(const std::string& captureID, const std::string& hostID,
+                                               const std::set<std::string>& members, std::int64_t revision,
+                                               const std::string& group, std::function<void()> completion)
+{
+    requireCapture(captureID);
+    const TaskRecord record = requireAssignmentBaseline(captureID, revision, group, members);
+    const MaterialAssignmentTarget target = materialTarget(captureID, MaterialAssignmentScope::Task, newUuid());
+    if (target.hostTaskID != hostID || target.captureIDs != members)
+        throw TaskStoreError::invalidRecord(host_text::kHostMembersChanged);
+    std::optional<std::string> projectID;
+    if (record.assignment)
+        projectID = record.assignment->projectID;
+    openMaterialManager(projectID, true, QuickMaterialRequest{newUuid(), target, materialSessionOperations(target)},
+                        std::move(completion));
+}
+
+} // namespace corvane
