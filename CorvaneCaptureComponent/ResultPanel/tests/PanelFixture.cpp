@@ -169,9 +169,9 @@ void PanelFixture::show(const QRectF& anchor)
     const std::optional<TaskRecord> task = m_store->task(m_captureID);
     ASSERT_TRUE(task);
     m_panel->show(
-        *task, anchor, [this] { m_calls_log.push_back("edit"); },
-        [this] { m_calls_log.push_back("undo"); }, [this] { m_calls_log.push_back("dismiss"); },
-        [this] { m_calls_log.push_back("expire"); });
+        *task, anchor, [this] { m_callLog.push_back("edit"); },
+        [this] { m_callLog.push_back("undo"); }, [this] { m_callLog.push_back("dismiss"); },
+        [this] { m_callLog.push_back("expire"); });
 }
 
 void PanelFixture::showRevealed(const QRectF& anchor)

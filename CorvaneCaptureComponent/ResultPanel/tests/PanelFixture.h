@@ -82,7 +82,7 @@ protected:
     std::optional<QUrl> m_page; // none: the real mini.html
     bool m_reduceTransparency = false;
     std::unique_ptr<ResultPanelController> m_panel;
-    std::vector<std::string> m_calls_log;
+    std::vector<std::string> m_callLog;
 };
 
 } // namespace corvane::test

@@ -83,7 +83,7 @@ TEST_F(PanelTest, CountdownPausesOnTheBodyNotOnTheArrowStrip)
     EXPECT_TRUE(m_panel->isShown());
     advance(0.3);
     EXPECT_FALSE(m_panel->isShown());
-    EXPECT_EQ(m_calls_log, (std::vector<std::string>{"expire", "dismiss"}));
+    EXPECT_EQ(m_callLog, (std::vector<std::string>{"expire", "dismiss"}));
 }
 
 TEST_F(PanelTest, PendingSplitNeverExpires)
@@ -135,7 +135,7 @@ TEST_F(PanelTest, MissingPageShowsTheFallbackAtOnce)
     saveArtefact(*m_panel->window(), "result-panel", "fallback-dark");
     m_panel->window()->findChild<QPushButton*>("fallbackButton0")->click();
     EXPECT_FALSE(m_panel->isShown());
-    EXPECT_EQ(m_calls_log, std::vector<std::string>{"edit"});
+    EXPECT_EQ(m_callLog, std::vector<std::string>{"edit"});
 }
 
 TEST_F(PanelTest, SilentPageFallsBackAfterFiveSeconds)
@@ -179,7 +179,7 @@ TEST_F(PanelTest, CrashedPageProcessShowsTheFallback)
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
     ASSERT_TRUE(spinUntil([&] { return m_panel->showsFallback(); }));
     EXPECT_TRUE(m_panel->isShown());
-    EXPECT_TRUE(m_calls_log.empty());
+    EXPECT_TRUE(m_callLog.empty());
 }
 
 } // namespace
@@ -233,7 +233,7 @@ TEST_F(ProtocolTest, ActionsFromElsewhereAreIgnored)
     // The page's own post through the real bridge is obeyed.
     post({{"action", "dismiss"}});
     ASSERT_TRUE(spinUntil([&] { return !m_panel->isShown(); }));
-    EXPECT_EQ(m_calls_log, std::vector<std::string>{"dismiss"});
+    EXPECT_EQ(m_callLog, std::vector<std::string>{"dismiss"});
 }
 
 TEST_F(ProtocolTest, ChoosingADeliverableWithoutCallbacksAppliesItOnce)
@@ -395,7 +395,7 @@ TEST_F(ProtocolTest, UndoFailureStaysAndSuccessClosesWithoutDismiss)
             if (fail)
                 throw TaskStoreError::missingTask(m_captureID);
         },
-        [&] { m_calls_log.push_back("dismiss"); }, nullptr);
+        [&] { m_callLog.push_back("dismiss"); }, nullptr);
     ASSERT_TRUE(spinUntil([&] { return !m_panel->revealing(); }));
     post({{"action", "undo"}});
     const QJsonObject error = waitFor("undoError");
@@ -405,7 +405,7 @@ TEST_F(ProtocolTest, UndoFailureStaysAndSuccessClosesWithoutDismiss)
     post({{"action", "undo"}});
     ASSERT_TRUE(spinUntil([&] { return !m_panel->isShown(); }));
     EXPECT_EQ(undos, 2);
-    EXPECT_TRUE(m_calls_log.empty()) << "an undo closes without dismissing";
+    EXPECT_TRUE(m_callLog.empty()) << "an undo closes without dismissing";
 }
 
 TEST_F(ProtocolTest, NoScreenPlacesWithinTheStandInDesktop)
@@ -420,7 +420,7 @@ TEST_F(ProtocolTest, ReplacingAPanelDismissesTheFirst)
 {
     showRevealed();
     show();
-    EXPECT_EQ(m_calls_log, std::vector<std::string>{"dismiss"});
+    EXPECT_EQ(m_callLog, std::vector<std::string>{"dismiss"});
     ASSERT_TRUE(spinUntil([&] { return !m_panel->revealing(); }));
     // The first panel's late tick does nothing; the new one counts from its own start.
     advance(4.9);
