@@ -1,17 +1,12 @@
 #pragma once
-// Texts of the deliverable choices the windows start through the component:
-// the result panel's choose, set-up and merge, and the checks of an
-// assignment target against the host's grouping. Each is raised as the
-// store's invalid-record refusal (its description puts the store's prefix first).
+// Texts of the result panel's deliverable choices through the component:
+// choose, set-up and merge. Each is raised as the store's invalid-record
+// refusal (its description puts the store's prefix first).
 
 namespace corvane::assignment_text {
 
 // The host context's status of a finished task.
 inline constexpr const char* kCompletedStatus = "已完成";
-
-// Target checks.
-inline constexpr const char* kSourceTaskChanged = "来源任务已变化，请从原任务重新操作。";
-inline constexpr const char* kSourceMembersChanged = "来源任务成员已变化，请从原任务重新操作。";
 
 // Result panel.
 inline constexpr const char* kSetupEnded = "来源通知已结束或被替换；已创建的目录保留，未改动其他任务。";

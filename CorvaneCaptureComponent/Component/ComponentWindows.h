@@ -172,7 +172,7 @@ public:
     virtual void setHostContext(const QJsonObject& context) = 0;
 
     // Set by the component (each holds it weakly).
-    std::function<void(const std::string& operationID, const std::string& projectID,
+    std::function<void(const std::string& projectID, const std::string& operationID,
                        std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
         onProjectDelete;
     std::function<void()> onChange; // the catalog changed through the page

@@ -144,7 +144,12 @@ CorvaneComponent::~CorvaneComponent()
 void CorvaneComponent::installCallbacks()
 {
     const ManagerCallbacks manager = managerCallbacks();
-    m_manager->onProjectDelete = manager.onProjectDelete;
+    // The window names the project first, the component the operation.
+    m_manager->onProjectDelete = [forward = manager.onProjectDelete](
+                                     const std::string& projectID, const std::string& operationID,
+                                     std::optional<std::int64_t> expectedRevision, HostAnswer answer) {
+        forward(operationID, projectID, expectedRevision, std::move(answer));
+    };
     const EditorCallbacks editor = editorCallbacks();
     m_editor->onChange = editor.onChange;
     m_editor->onTrash = editor.onTrash;

@@ -207,5 +207,47 @@ TEST_F(ComponentEditor, ClosingTheEditorIsAllowedAfterTheComponentClosed)
     EXPECT_EQ(*m_log, (std::vector<std::string>{"hidden"}));
 }
 
+TEST_F(ComponentEditor, TheWindowsGetEveryCallback)
+{
+    CorvaneComponent& component = make();
+    for (const auto& [name, set] : std::vector<std::pair<const char*, bool>>{
+             {"editor onChange", bool(m_editor->onChange)},
+             {"editor onTrash", bool(m_editor->onTrash)},
+             {"editor onHostNoteEdit", bool(m_editor->onHostNoteEdit)},
+             {"editor onHostStatusEdit", bool(m_editor->onHostStatusEdit)},
+             {"editor onHostFieldsEdit", bool(m_editor->onHostFieldsEdit)},
+             {"editor onVisibility", bool(m_editor->onVisibility)},
+             {"editor onError", bool(m_editor->onError)},
+             {"editor onSetup", bool(m_editor->onSetup)},
+             {"editor onRetry", bool(m_editor->onRetry)},
+             {"editor onConfirmOCRSplit", bool(m_editor->onConfirmOCRSplit)},
+             {"panel onConfirmOCRSplit", bool(m_panel->onConfirmOCRSplit)},
+             {"panel onAssignment", bool(m_panel->onAssignment)},
+             {"panel onSetup", bool(m_panel->onSetup)},
+             {"panel onChooseMaterial", bool(m_panel->onChooseMaterial)},
+             {"panel onMergePreview", bool(m_panel->onMergePreview)},
+             {"panel onMergeCommit", bool(m_panel->onMergeCommit)},
+             {"manager onProjectDelete", bool(m_manager->onProjectDelete)},
+             {"manager onChange", bool(m_manager->onChange)},
+             {"manager onOpenOrigin", bool(m_manager->onOpenOrigin)},
+         })
+        EXPECT_TRUE(set) << name;
+    EXPECT_FALSE(m_manager->allowsDatasetTools);
+
+    // The manager names the project first; the host request gets both in its own order.
+    std::vector<std::string> asked;
+    component.onHostProjectDelete = [&](const std::string& operationID, const std::string& projectID,
+                                        std::optional<std::int64_t> revision, HostAnswer answer) {
+        asked = {operationID, projectID, std::to_string(revision.value_or(-1))};
+        answer(QJsonObject{{"deleted", true}}, std::nullopt);
+    };
+    std::optional<QJsonObject> answered;
+    m_manager->onProjectDelete("P-1", "OP-1", 3, [&](std::optional<QJsonObject> success, std::optional<std::string>) {
+        answered = success;
+    });
+    EXPECT_EQ(asked, (std::vector<std::string>{"OP-1", "P-1", "3"}));
+    EXPECT_EQ(answered, (QJsonObject{{"deleted", true}}));
+}
+
 } // namespace
 } // namespace corvane::test

@@ -3,6 +3,7 @@
 // "主视觉海报" in one task and two of "横幅" in another, all of one requester.
 
 #include "CorvaneCaptureComponent/Component/ComponentAssignmentText.h"
+#include "CorvaneCaptureComponent/Component/ComponentHostText.h"
 #include "CorvaneCaptureComponent/Component/tests/ComponentFixture.h"
 
 #include "platform/Uuid.h"
@@ -322,7 +323,7 @@ TEST_F(ComponentPanel, ASetUpSessionRefusesOnceTheHostRegroupedItsTask)
                                           + R"(":"H1"},"hostRevision":8,"mutationSession":"S1"})"));
     const auto outcome = m_manager->session->createAndUse({{"projectID", kProject}, {"name", "手提袋"}});
     EXPECT_EQ(outcome.kind, QuickMaterialSession::Outcome::Kind::failed);
-    EXPECT_EQ(outcome.message, refusal(kSourceMembersChanged));
+    EXPECT_EQ(outcome.message, refusal(host_text::kSourceMembersChanged));
 
     // The host deleted a member: the capture is gone for this choice.
     component().setEditorHostContext(json(hostContext(R"(,"deletedCaptureIDs":[")" + source[0] + R"("])")));
@@ -655,6 +656,22 @@ TEST_F(ComponentPanel, AHostCallbackRefusesALocalChoice)
     ASSERT_TRUE(local);
     component().onHostNotificationMerge = [](const QJsonObject&, HostAnswer) { FAIL() << "asked the host"; };
     EXPECT_EQ(commit(*local, newUuid(), revision()), std::vector<std::string>{refusal(kMergeNotAgreed)});
+}
+
+TEST_F(ComponentPanel, AnAgreementAfterTheCloseChangesNothing)
+{
+    HostAnswer asked;
+    component().onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
+    component().setEditorHostContext(json(hostContext()));
+    const auto choice = preview();
+    ASSERT_TRUE(choice);
+    commit(*choice, newUuid(), revision());
+    component().close([](bool) {});
+    ASSERT_TRUE(component().isClosed());
+    const std::string before = stateBytes();
+    asked(QJsonObject(), std::nullopt);
+    EXPECT_EQ(*m_outcomes, std::vector<std::string>{ComponentError(ComponentError::Kind::closed).what()});
+    EXPECT_TRUE(stateBytes() == before);
 }
 
 TEST_F(ComponentPanel, AnAnswerAfterTheComponentWentIsAnsweredWithoutTheStore)

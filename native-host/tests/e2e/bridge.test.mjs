@@ -257,3 +257,25 @@ test('a store that cannot open stops start-up with its own message', async () =>
   assert.equal(readFileSync(path.join(data, 'assignment-state.json'), 'utf8'), '{"schemaVersion": 2, "trunc',
     'the damaged file is left for a person to look at');
 });
+
+test('the editor context is taken as it comes and an absent editor closes at once', async () => {
+  const host = await HostProcess.start();
+  try {
+    const contexts = [
+      { taskIDs: { a: 'H1' }, deletedCaptureIDs: ['b'], hostRevision: 3, mutationSession: 'S1', appearance: 'dark' },
+      { taskIDs: ['a'], hostRevision: '3', statuses: { a: 1 }, appearance: 7 },
+      {},
+    ];
+    for (const context of contexts) {
+      const answer = await host.call('editorHostContext', context);
+      assert.equal(answer.result, true, JSON.stringify(context));
+    }
+    const closed = await host.call('closeEditor', {});
+    assert.equal(closed.result, true);
+    const hidden = await host.nextEvent('editor-visibility');
+    assert.equal(hidden.visible, false);
+    assert.equal(hidden.captureID, '');
+  } finally {
+    await host.endInput();
+  }
+});
