@@ -427,5 +427,30 @@ TEST_F(ProtocolTest, ReplacingAPanelDismissesTheFirst)
     EXPECT_TRUE(m_panel->isShown());
 }
 
+
+TEST_F(ProtocolTest, ZeroDurationClosesOnTheFirstHeightEvenWhenHovered)
+{
+    m_panel = makePanel();
+    m_panel->notificationDuration = 0;
+    const ResultPlacement placement = resultPanelPlacement(QRectF(600, 780, 40, 20), m_screens);
+    pointAt(placement.frame.center());
+    show();
+    ASSERT_TRUE(spinUntil([&] { return !m_panel->isShown(); }));
+    EXPECT_EQ(m_callLog, (std::vector<std::string>{"expire", "dismiss"}));
+}
+
+TEST_F(ProtocolTest, MenuAndHoverOnlyResynchronize)
+{
+    showRevealed();
+    const std::size_t before = received().size();
+    post({{"action", "menu"}, {"active", false}});
+    post({{"action", "hover"}, {"hovered", true}});
+    post({{"action", "focus"}});
+    evaluate("true");
+    // The paused state did not change, so nothing was sent.
+    EXPECT_EQ(received().size(), before);
+    EXPECT_TRUE(m_panel->isShown());
+}
+
 } // namespace
 } // namespace corvane::test
