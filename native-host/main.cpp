@@ -2,6 +2,7 @@
 // system is touched, then either answers one question and exits or runs the
 // bridge on the application's event loop.
 #include "native-host/CommandLine.h"
+#include "native-host/ComponentWindowAdapters.h"
 #include "native-host/Host.h"
 #include "native-host/HostWiring.h"
 #include "native-host/LineWriter.h"
@@ -66,6 +67,8 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
 {
     // A vanished host must show as a failed write, not kill the process.
     ::signal(SIGPIPE, SIG_IGN);
+    // The page windows' web engine shares GL contexts; it must be said before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -98,6 +101,18 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
         CorvaneComponent::Services services;
         services.scheduler = &scheduler;
         services.flight.reduceMotion = [&accessibility] { return accessibility.reduceMotion(); };
+        services.makeResultPanel = [&scheduler, &accessibility] {
+            ResultPanelEnvironment environment;
+            environment.scheduler = &scheduler;
+            environment.reduceTransparency = [&accessibility] { return accessibility.prefersOpaque(); };
+            environment.reduceMotion = [&accessibility] { return accessibility.reduceMotion(); };
+            return makeResultPanelWindow(std::move(environment));
+        };
+        services.makeMaterialManager = [&scheduler](TaskStore& store) {
+            MaterialManagerEnvironment environment;
+            environment.scheduler = &scheduler;
+            return makeMaterialManagerWindow(store, std::move(environment));
+        };
         return adaptComponent(std::make_unique<CorvaneComponent>(std::move(configuration), std::move(services)));
     };
     parts.makeIsland = [&](const QUrl& root, IslandEmit emitEvent) {

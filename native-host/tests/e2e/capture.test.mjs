@@ -144,3 +144,35 @@ test('the island shows the day\'s work beside its file shelf (saved as an artefa
     await host.endInput();
   }
 });
+
+test('a capture ends in the result panel below its anchor (saved as an artefact)', async () => {
+  const panelEnv = baseEnv({ QT_QPA_PLATFORM: 'xcb', QTWEBENGINE_DISABLE_SANDBOX: '1' });
+  const host = await HostProcess.start(undefined, { env: panelEnv });
+  try {
+    await startCapture(host, 'cap', { anchor: { x: 640, y: 20 } });
+    drag([300, 250], [700, 500]);
+    const answer = await host.answerTo('cap');
+    assert.equal(typeof answer.result.captureID, 'string');
+    // The panel is a window of its own on the display once its page drew.
+    let found = '';
+    for (let turn = 0; turn < 200 && !found; turn++) {
+      await host.call('snapshot');
+      try {
+        found = execFileSync('xdotool', ['search', '--onlyvisible', '--name', '截图结果']).toString().trim();
+      } catch { found = ''; }
+    }
+    assert.notEqual(found, '', 'no result panel window');
+    const artefacts = process.env.CORVANE_ARTEFACTS;
+    if (artefacts) {
+      const folder = path.join(path.dirname(artefacts), 'result-panel');
+      mkdirSync(folder, { recursive: true });
+      const file = path.join(folder, 'after-capture-xvfb.png');
+      // A few turns of the queue let the page's last frame reach the display.
+      for (let turn = 0; turn < 20; turn++) await host.call('snapshot');
+      rmSync(file, { force: true });
+      execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '200,0,700,420', file]);
+    }
+  } finally {
+    await host.endInput();
+  }
+});

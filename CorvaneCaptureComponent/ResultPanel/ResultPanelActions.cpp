@@ -1,0 +1,393 @@
+// The result panel page's actions: trust checks, the simple actions, split
+// confirmation, the deliverable setup exchange, and the deliverable choice
+// with its merge offer.
+
+#include "CorvaneCaptureComponent/ResultPanel/ResultPanelController.h"
+
+#include "CorvaneCaptureComponent/Component/CorvaneUI.h"
+#include "CorvaneCaptureComponent/ResultPanel/ResultPanelPayloads.h"
+#include "CorvaneCaptureComponent/ResultPanel/ResultSurface.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+
+#include "platform/Uuid.h"
+
+#include <QJsonArray>
+#include <QWebEngineView>
+
+#include <cmath>
+#include <mutex>
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* kSetupRefused = "任务归属已变化，请重新打开通知";
+constexpr const char* kMissingBaseline = "归属操作缺少原始基线，请重新打开通知";
+constexpr const char* kBadOperation = "截图归属操作编号无效，请重新打开通知";
+constexpr const char* kStaleChoice = "归属选择已失效，请重新选择";
+constexpr const char* kNoMergeTarget = "目标需求不可用，请重新选择";
+constexpr const char* kRevisionMoved = "截图归属已变化，请重新打开通知";
+
+// A store refusal carrying text, as the page shows it.
+std::string refusal(const char* text)
+{
+    return TaskStoreError::invalidRecord(text).description();
+}
+
+std::string describe(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return resultErrorDescription(e);
+    } catch (...) {
+        return "操作失败";
+    }
+}
+
+} // namespace
+
+void ResultPanelController::didReceive(const ScriptMessage& message)
+{
+    if (!m_web || message.view != m_web->view())
+        return;
+    if (!CorvaneUI::trusted(message, m_page, m_web->view()))
+        return;
+    if (!message.body.isObject())
+        return;
+    const QJsonObject body = message.body.toObject();
+    const QJsonValue action = body.value("action");
+    if (!action.isString())
+        return;
+    dispatch(action.toString(), body);
+}
+
+void ResultPanelController::dispatch(const QString& action, const QJsonObject& body)
+{
+    if (action == "ready") {
+        sendAppearance();
+        refresh();
+    } else if (action == "renderFailure") {
+        showFallback();
+    } else if (action == "height") {
+        const QJsonValue height = body.value("height");
+        if (height.isDouble() && std::isfinite(height.toDouble()))
+            reveal(height.toDouble());
+    } else if (action == "hover" || action == "focus") {
+        synchronizeCountdown();
+    } else if (action == "menu") {
+        if (body.value("active").toBool(false) && body.value("active").isBool() && !m_mergeInProgress)
+            m_mergeChoice.reset();
+        synchronizeCountdown();
+    } else if (action == "open") {
+        finish(Action::edit);
+    } else if (action == "undo") {
+        finish(Action::undo);
+    } else if (action == "dismiss") {
+        finish(Action::dismiss);
+    } else if (action == "cancelMergeChoice") {
+        if (!m_mergeInProgress)
+            m_mergeChoice.reset();
+    } else if (action == "confirmOCRSplit") {
+        confirmSplit(body);
+    } else if (action == "setup") {
+        setup(body);
+    } else if (action == "chooseMaterial") {
+        chooseMaterial(body);
+    }
+}
+
+// ---- split confirmation ----
+
+void ResultPanelController::confirmSplit(const QJsonObject& body)
+{
+    if (!m_task || !onConfirmOCRSplit)
+        return;
+    const QJsonValue captureID = body.value("captureID");
+    const QJsonValue token = body.value("token");
+    const QJsonValue selected = body.value("selected");
+    if (!captureID.isString() || captureID.toString().toStdString() != m_task->id || !token.isString()
+        || !selected.isArray())
+        return;
+    std::vector<std::int64_t> indices;
+    for (const QJsonValue& item : selected.toArray()) {
+        const std::optional<std::int64_t> index = pageInteger(item);
+        if (!index)
+            return;
+        indices.push_back(*index);
+    }
+    const std::string id = m_task->id;
+    try {
+        onConfirmOCRSplit(id, token.toString().toStdString(), indices);
+    } catch (...) {
+        send({{"type", "ocrSplitError"},
+              {"captureID", QString::fromStdString(id)},
+              {"message", QString::fromStdString(describe(std::current_exception()))}});
+        return;
+    }
+    refresh();
+    send({{"type", "ocrSplitSaved"}, {"captureID", QString::fromStdString(id)}, {"count", qint64(indices.size())}});
+}
+
+// ---- deliverable setup ----
+
+void ResultPanelController::setup(const QJsonObject& body)
+{
+    if (!m_task || !store || splitPending() || !store->task(m_task->id))
+        return;
+    const std::string id = m_task->id;
+    auto refuse = [&] {
+        send({{"type", "assignmentError"},
+              {"captureID", QString::fromStdString(id)},
+              {"message", QString::fromUtf8(kSetupRefused)}});
+    };
+    const QJsonValue captureID = body.value("captureID");
+    if (!captureID.isString() || captureID.toString().toStdString() != id) {
+        refuse();
+        return;
+    }
+    const std::optional<std::int64_t> expected = pageInteger(body.value("expectedRevision"));
+    std::optional<std::string> projectID;
+    {
+        std::lock_guard lock(store->lock());
+        if (!expected || store->state().snapshotRevision != expected) {
+            refuse();
+            return;
+        }
+        projectID = store->creationProjectID(id);
+    }
+    beginSetup(projectID);
+}
+
+void ResultPanelController::beginSetup(const std::optional<std::string>& projectID)
+{
+    if (!m_panel || m_setupToken || !onSetup)
+        return;
+    const std::string token = newUuid();
+    m_setupToken = token;
+    m_setupMaterialID.reset();
+    if (m_task && m_task->assignment)
+        m_setupMaterialID = m_task->assignment->materialID;
+    applyLevel(false);
+    std::set<NotificationLifetime::PauseReason> reasons{NotificationLifetime::PauseReason::setup};
+    if (pointerOverBody())
+        reasons.insert(NotificationLifetime::PauseReason::hover);
+    m_lifetime.replaceReasons(reasons, uptime());
+    if (m_surface)
+        m_surface->setEffectVisible(false);
+    sendTimer();
+    try {
+        onSetup(projectID, token);
+    } catch (...) {
+        // A setup that cannot start ends at once, as a failed one does.
+        reportSetupFailure(describe(std::current_exception()), token);
+        resumeAfterSetup(token);
+    }
+}
+
+bool ResultPanelController::isSetupActive(const std::string& token, const std::string& captureID) const
+{
+    return m_panel && m_setupToken == token && m_task && m_task->id == captureID;
+}
+
+void ResultPanelController::reportSetupFailure(const std::string& message, const std::string& token)
+{
+    if (m_setupToken != token)
+        return;
+    send({{"type", "assignmentError"},
+          {"captureID", QString::fromStdString(m_task ? m_task->id : std::string())},
+          {"message", QString::fromStdString(message)}});
+}
+
+void ResultPanelController::resumeAfterSetup(const std::string& token)
+{
+    if (m_setupToken != token || !m_panel)
+        return;
+    std::optional<std::string> current;
+    if (m_task && store)
+        if (const std::optional<TaskRecord> record = store->task(m_task->id); record && record->assignment)
+            current = record->assignment->materialID;
+    const bool applied = current != m_setupMaterialID;
+    m_setupToken.reset();
+    m_setupMaterialID.reset();
+    applyLevel(true);
+    std::set<NotificationLifetime::PauseReason> reasons;
+    if (pointerOverBody())
+        reasons.insert(NotificationLifetime::PauseReason::hover);
+    m_lifetime.replaceReasons(reasons, uptime());
+    send({{"type", "interactionReset"}});
+    refresh();
+    if (!m_panel)
+        return; // the task went away and the panel closed
+    send({{"type", "setupFinished"},
+          {"captureID", QString::fromStdString(m_task ? m_task->id : std::string())},
+          {"applied", applied}});
+    sendAppearance();
+    synchronizeCountdown();
+    sendTimer();
+}
+
+// ---- deliverable choice and merge ----
+
+void ResultPanelController::chooseMaterial(const QJsonObject& body)
+{
+    if (!m_task || splitPending() || m_mergeInProgress)
+        return;
+    const QJsonValue captureValue = body.value("captureID");
+    const QJsonValue materialValue = body.value("materialID");
+    if (!captureValue.isString() || captureValue.toString().toStdString() != m_task->id || !materialValue.isString()
+        || !store)
+        return;
+    const std::string captureID = m_task->id;
+    const std::string materialID = materialValue.toString().toStdString();
+    const QJsonValue decisionValue = body.value("decision");
+    const std::optional<std::string> decision =
+        decisionValue.isString() ? std::optional(decisionValue.toString().toStdString()) : std::nullopt;
+    const bool reselect = decision.has_value();
+
+    const std::optional<std::int64_t> revision = pageInteger(body.value("expectedRevision"));
+    if (!revision) {
+        assignmentFailed(captureID, refusal(kMissingBaseline), reselect);
+        return;
+    }
+    const QJsonValue operationValue = body.value("operationID");
+    if (!operationValue.isString() || !isUuid(operationValue.toString().toStdString())) {
+        assignmentFailed(captureID, refusal(kBadOperation), reselect);
+        return;
+    }
+    const std::string operationID = operationValue.toString().toStdString();
+
+    if (decision) {
+        const bool known = *decision == "merge" || *decision == "separate";
+        if (!known || !m_mergeChoice || m_mergeChoice->operationID != operationID || m_mergeChoice->revision != *revision
+            || m_mergeChoice->choice.materialID != materialID) {
+            assignmentFailed(captureID, refusal(kStaleChoice), true);
+            return;
+        }
+        if (*decision == "merge") {
+            if (!onMergeCommit) {
+                assignmentFailed(captureID, refusal(kNoMergeTarget), true);
+                return;
+            }
+            m_mergeInProgress = true;
+            const std::weak_ptr<int> alive = m_alive;
+            const std::uint64_t generation = m_generation;
+            auto isCurrent = [this, alive, generation, captureID] {
+                return !alive.expired() && mergeIsCurrent(generation, captureID);
+            };
+            auto completion = [this, alive, generation, captureID](MergeOutcome outcome) {
+                if (!alive.expired())
+                    mergeFinished(generation, captureID, outcome);
+            };
+            try {
+                onMergeCommit(m_mergeChoice->choice, *revision, operationID, isCurrent, completion);
+            } catch (...) {
+                mergeFinished(generation, captureID, {false, describe(std::current_exception())});
+            }
+            return;
+        }
+        assign(captureID, materialID, *revision, operationID, true);
+        return;
+    }
+
+    try {
+        bool applied = false;
+        {
+            std::lock_guard lock(store->lock());
+            applied = store->captureMaterialAssignmentWasApplied(operationID, captureID, materialID, std::nullopt);
+        }
+        if (!applied && onMergePreview) {
+            if (std::optional<OfferedMerge> choice = onMergePreview(captureID, materialID, *revision)) {
+                const QString title = QString::fromStdString(choice->destinationTitle);
+                m_mergeChoice = PendingMerge{std::move(*choice), *revision, operationID};
+                send({{"type", "assignmentChoice"},
+                      {"captureID", QString::fromStdString(captureID)},
+                      {"materialID", QString::fromStdString(materialID)},
+                      {"operationID", QString::fromStdString(operationID)},
+                      {"destinationTitle", title}});
+                return;
+            }
+        }
+    } catch (...) {
+        assignmentFailed(captureID, describe(std::current_exception()), false);
+        return;
+    }
+    assign(captureID, materialID, *revision, operationID, false);
+}
+
+void ResultPanelController::assign(const std::string& captureID, const std::string& materialID,
+                                   std::int64_t revision, const std::string& operationID, bool reselect)
+{
+    try {
+        if (onChooseMaterial) {
+            onChooseMaterial(captureID, materialID, revision, operationID);
+        } else {
+            // One hold of the lock from the revision check to the apply, so no
+            // commit of another thread can slip between them.
+            std::lock_guard lock(store->lock());
+            if (!store->captureMaterialAssignmentWasApplied(operationID, captureID, materialID, std::nullopt)) {
+                if (store->state().snapshotRevision != revision)
+                    throw TaskStoreError::invalidRecord(kRevisionMoved);
+                const MaterialAssignmentTarget target = store->materialAssignmentTarget(
+                    captureID, std::nullopt, std::nullopt, {}, MaterialAssignmentScope::Capture, operationID);
+                store->applyMaterial(materialID, target);
+            }
+        }
+    } catch (...) {
+        assignmentFailed(captureID, describe(std::current_exception()), reselect);
+        return;
+    }
+    m_mergeChoice.reset();
+    assignmentSaved(captureID);
+}
+
+void ResultPanelController::assignmentFailed(const std::string& captureID, const std::string& message,
+                                             bool reselect)
+{
+    send({{"type", "assignmentError"},
+          {"captureID", QString::fromStdString(captureID)},
+          {"message", QString::fromStdString(message)},
+          {"reselect", reselect}});
+    if (reselect) {
+        m_mergeChoice.reset();
+        refresh();
+    }
+}
+
+void ResultPanelController::assignmentSaved(const std::string& captureID)
+{
+    if (store) {
+        if (std::optional<TaskRecord> record = store->task(captureID))
+            m_task = std::move(*record);
+    }
+    send({{"type", "assignmentSaved"}, {"captureID", QString::fromStdString(captureID)}});
+    refresh();
+    if (onAssignment)
+        onAssignment(captureID);
+    synchronizeCountdown();
+}
+
+bool ResultPanelController::mergeIsCurrent(std::uint64_t generation, const std::string& captureID) const
+{
+    return generation == m_generation && m_web && m_task && m_task->id == captureID && m_mergeInProgress;
+}
+
+void ResultPanelController::mergeFinished(std::uint64_t generation, const std::string& captureID,
+                                          const MergeOutcome& outcome)
+{
+    if (!mergeIsCurrent(generation, captureID))
+        return;
+    m_mergeInProgress = false;
+    m_mergeChoice.reset();
+    if (!outcome.ok) {
+        send({{"type", "assignmentError"},
+              {"captureID", QString::fromStdString(captureID)},
+              {"message", QString::fromStdString(outcome.message)},
+              {"reselect", true}});
+        refresh();
+        return;
+    }
+    assignmentSaved(captureID);
+}
+
+} // namespace corvane
