@@ -104,8 +104,10 @@ void TaskEditorController::handlePageMessage(const QJsonObject& message)
             || message.value(QStringLiteral("appearance")) != QJsonValue(resolvedAppearance))
             return;
         m_contentReady = true;
-        if (m_loadingCover)
+        if (m_loadingCover) {
+            m_loadingCover->hide();
             m_loadingCover->deleteLater();
+        }
         m_loadingCover.clear();
     } else if (action == QLatin1String("presentation-failed")) {
         if (!m_contentReady && message.value(QStringLiteral("presentationID")) == QJsonValue(presentation))
@@ -212,15 +214,18 @@ void TaskEditorController::installHooks()
     QPointer<TaskEditorController> self(this);
     QPointer<QWebEngineView> view = m_webWindow->view();
     const void* identity = view.data();
-    auto runScript = [view](const QString& script, std::function<void(const QVariant&)> answer) {
-        if (!view)
+    // While the view is being destroyed WebEngine answers pending scripts
+    // with nothing; by then the controller no longer holds it, so nothing
+    // here touches the half-destroyed view.
+    auto isCurrent = [self, view] { return self && view && self->m_webWindow && self->m_webWindow->view() == view; };
+    auto runScript = [view, isCurrent](const QString& script, std::function<void(const QVariant&)> answer) {
+        if (!isCurrent())
             return;
         if (answer)
             view->page()->runJavaScript(script, [answer](const QVariant& value) { answer(value); });
         else
             view->page()->runJavaScript(script);
     };
-    auto isCurrent = [self, view] { return self && view && self->m_webWindow && self->m_webWindow->view() == view; };
 
     EditorSessionCoordinator::View hooks;
     hooks.identity = identity;
@@ -230,8 +235,8 @@ void TaskEditorController::installHooks()
                       + QStringLiteral(")"),
                   {});
     };
-    hooks.collect = [self, view, isCurrent, runScript](std::function<void(EditorSessionCoordinator::Collected)> done) {
-        if (!self || !view) {
+    hooks.collect = [self, isCurrent, runScript](std::function<void(EditorSessionCoordinator::Collected)> done) {
+        if (!isCurrent()) {
             done(std::make_exception_ptr(EditorPageError(1)));
             return;
         }
