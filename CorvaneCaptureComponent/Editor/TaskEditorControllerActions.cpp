@@ -135,11 +135,6 @@ void TaskEditorController::handlePageMessage(const QJsonObject& message)
             pasteScreenshot();
     } else if (action == QLatin1String("retryFiles")) {
         retryFiles();
-    } else if (action == QLatin1String("selectVersion")) {
-        // The page's choice of the version that receives the next files.
-        const auto version = text(message, "versionID");
-        if (version && shown)
-            setAttachmentTarget(text(message, "anchorCaptureID").value_or(*shown), version);
     }
 }
 
@@ -324,14 +319,9 @@ void TaskEditorController::installHooks()
             if (!self || self->m_session->taskID() != taskID || self->m_session->editorSessionID() != sessionID
                 || self->m_session->closing())
                 return;
-            const QString batch = answer.toString();
-            if (!batch.isEmpty() && taskID) {
-                // The batch must be one of the shown task's versions.
-                if (const auto record = self->m_store.task(*taskID))
-                    for (const TaskBatch& stored : record->batches)
-                        if (stored.id == batch.toStdString())
-                            self->setAttachmentTarget(*taskID, stored.id);
-            }
+            // The version under the point becomes the target once the page's
+            // versions are the store's own; until then the target stays.
+            Q_UNUSED(answer);
             self->addAttachments(paths, false, receivedAt);
         });
         return true;
