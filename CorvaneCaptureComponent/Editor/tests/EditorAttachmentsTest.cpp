@@ -393,6 +393,27 @@ TEST_F(PasteTest, APastedScreenshotIsImportedAndLeavesNothingBehind)
     EXPECT_TRUE(pasted);
 }
 
+TEST_F(PasteTest, CtrlVOutsideTheAttachmentsIsTheFieldsOrdinaryPaste)
+{
+    open(s.taskID());
+    QGuiApplication::clipboard()->setText(QStringLiteral("贴进标题"));
+    evaluate(view(), QStringLiteral("var t = document.getElementById('f-title'); t.value = ''; t.focus(); true"));
+    const QStringList xy = evaluate(view(), QStringLiteral(
+        "var r = document.getElementById('f-title').getBoundingClientRect();"
+        "(r.left + 20) + ',' + (r.top + r.height / 2)")).toString().split(',');
+    QApplication::setActiveWindow(editor->window());
+    QCursor::setPos(view()->mapToGlobal(QPoint(xy[0].toDouble(), xy[1].toDouble())));
+    const std::size_t before = attachmentCount();
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("v"));
+    QWidget* target = view()->focusProxy() ? view()->focusProxy() : view();
+    QCoreApplication::sendEvent(target, &paste);
+    ASSERT_TRUE(spinUntil([&] {
+        return evaluate(view(), QStringLiteral("document.getElementById('f-title').value")).toString()
+               == QStringLiteral("贴进标题");
+    }));
+    EXPECT_EQ(attachmentCount(), before);
+}
+
 TEST_F(PasteTest, AClipboardImageOverTheLimitsIsRefused)
 {
     open(s.taskID());
