@@ -262,6 +262,27 @@ TEST_F(DropTest, DroppedFilesAndFoldersAreImportedIntoTheVersionUnderThePoint)
     EXPECT_FALSE(last.value("revealBatchID").toString().isEmpty());
 }
 
+TEST_F(DropTest, TheAddButtonImportsWhatTheFileDialogGave)
+{
+    open(s.taskID());
+    const std::string chosen = s.dir() / "选中的文件.png";
+    writeBytes(chosen, encode(twoColours(16, 16), "PNG").toStdString());
+    const std::size_t before = attachmentCount();
+
+    dialogs.choice = std::nullopt; // cancelled
+    evaluate(view(), QStringLiteral("document.getElementById('add').click(); true"));
+    ASSERT_TRUE(spinUntil([&] { return dialogs.chooses == 1; }));
+    settle();
+    EXPECT_FALSE(editor->presentingPicker());
+    EXPECT_EQ(attachmentCount(), before);
+
+    dialogs.choice = std::vector<std::string>{chosen};
+    evaluate(view(), QStringLiteral("document.getElementById('add').click(); true"));
+    ASSERT_TRUE(spinUntil([&] { return attachmentCount() == before + 1; }));
+    EXPECT_EQ(dialogs.chooses, 2);
+    EXPECT_FALSE(editor->presentingPicker());
+}
+
 TEST(EditorWebViewRules, OnlyLocalFilesAndThePlainPasteShortcutAreTaken)
 {
     QMimeData text;
