@@ -4,12 +4,14 @@
 #include "native-host/CommandLine.h"
 #include "native-host/ComponentWindowAdapters.h"
 #include "native-host/Host.h"
+#include "native-host/HostEditor.h"
 #include "native-host/HostWiring.h"
 #include "native-host/LineWriter.h"
 #include "native-host/RestoredShelf.h"
 #include "native-host/ScreenPermission.h"
 
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
+#include "CorvaneCaptureComponent/Editor/AttachmentSchemeHandler.h"
 #include "CorvaneIsland/Island/IslandShelfAdapter.h"
 #include "CorvaneIsland/Kit/AccessibilitySettings.h"
 #include "CorvaneIsland/Kit/PassiveLabel.h"
@@ -69,6 +71,8 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     ::signal(SIGPIPE, SIG_IGN);
     // The page windows' web engine shares GL contexts; it must be said before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // WebEngine takes custom schemes only before the application exists.
+    corvane::registerAttachmentScheme();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -113,6 +117,7 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
             environment.scheduler = &scheduler;
             return makeMaterialManagerWindow(store, std::move(environment));
         };
+        services.makeEditor = [&scheduler](TaskStore& store) { return makeTaskEditor(store, scheduler); };
         return adaptComponent(std::make_unique<CorvaneComponent>(std::move(configuration), std::move(services)));
     };
     parts.makeIsland = [&](const QUrl& root, IslandEmit emitEvent) {
