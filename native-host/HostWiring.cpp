@@ -4,6 +4,7 @@
 #include "CorvaneCaptureComponent/Component/HostParameters.h"
 
 #include "platform/JsonReader.h"
+#include "CorvaneCaptureComponent/Component/ComponentAssignmentText.h"
 
 #include <QJsonDocument>
 
@@ -13,11 +14,6 @@
 namespace corvane {
 
 namespace {
-
-[[noreturn]] void unavailable(const char* method)
-{
-    throw hostFailure(std::string("未知主体接口：") + method);
-}
 
 std::string describe(std::exception_ptr error)
 {
@@ -93,6 +89,20 @@ public:
                 return refuse(answer, host_text::kFieldsUnavailable);
             onHostFieldsEdit(payload, std::move(answer));
         };
+        // The result panel's host requests; without the bridge's side a set-up
+        // goes on with no activity and a merge cannot be agreed.
+        m_component->onHostProjectActivity = [this](HostAnswer answer) {
+            if (onHostProjectActivity)
+                onHostProjectActivity(std::move(answer));
+            else
+                answer(QJsonObject(), std::nullopt);
+        };
+        m_component->onHostNotificationMerge = [this](const QJsonObject& request, HostAnswer answer) {
+            if (onHostNotificationMerge)
+                onHostNotificationMerge(request, std::move(answer));
+            else
+                answer(std::nullopt, std::string(assignment_text::kMergeNotAgreed));
+        };
     }
     ~ComponentAdapter() override
     {
@@ -105,6 +115,8 @@ public:
         m_component->onHostNoteEdit = nullptr;
         m_component->onHostStatusEdit = nullptr;
         m_component->onHostFieldsEdit = nullptr;
+        m_component->onHostProjectActivity = nullptr;
+        m_component->onHostNotificationMerge = nullptr;
     }
 
     QJsonObject snapshot() override
@@ -149,6 +161,11 @@ public:
     void showEditor(const std::string& captureID) override { m_component->showEditor(captureID); }
     void removeCapture(const std::string& captureID) override { m_component->removeCapture(captureID); }
     void recognize(const std::string& captureID) override { m_component->recognize(captureID); }
+    void setEditorHostContext(const QJsonObject& params) override { m_component->setEditorHostContext(params); }
+    void closeEditor(std::function<void(bool)> completion) override
+    {
+        m_component->closeEditor(std::move(completion));
+    }
 
     QJsonObject searchOCR(const std::string& query) override { return m_component->searchOCR(query); }
     QJsonObject nativeCatalogPresentation() override { return m_component->nativeCatalogPresentation(); }
@@ -162,8 +179,6 @@ public:
     {
         m_component->synchronizeHostCatalog(HostCatalogInput::readJson(JsonObjectReader(params)));
     }
-    void setEditorHostContext(const QJsonObject&) override { unavailable("editorHostContext"); }
-    void closeEditor(std::function<void(bool)>) override { unavailable("closeEditor"); }
     void showMaterialManager(const std::optional<std::string>& projectID) override
     {
         m_component->showMaterialManager(projectID);

@@ -13,13 +13,9 @@ inline constexpr const char* kStatusUnavailable = "主体暂时无法保存状�
 inline constexpr const char* kFieldsUnavailable = "主体暂时无法保存任务字段，请保留窗口后重试。";
 inline constexpr const char* kProjectDeleteUnavailable = "主窗口未连接，项目未删除。";
 
-// Deliverable assignments started from a window.
+// A deliverable created from the editor (the target checks' texts are
+// assignment_text's).
 inline constexpr const char* kSourceEditorChanged = "来源编辑窗口已改变，未应用交付项。";
-inline constexpr const char* kSourceTaskChanged = "来源任务已变化，请从原任务重新操作。";
-inline constexpr const char* kSourceMembersChanged = "来源任务成员已变化，请从原任务重新操作。";
-
-// The material manager window is not wired into this process.
-inline constexpr const char* kManagerUnavailable = "物料管理窗口未接入。";
 
 // Host catalog and assignment.
 inline constexpr const char* kUnsupportedCatalogKind = "不支持的目录操作";

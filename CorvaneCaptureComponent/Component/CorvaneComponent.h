@@ -47,12 +47,6 @@ namespace corvane {
 
 class TaskStore;
 
-// A request the component asks the host to confirm: success carries the
-// host's answer object (empty for a notification merge), failure an error.
-// The one answer form of every host request, from the controllers through
-// the component to the bridge.
-using HostAnswer = std::function<void(std::optional<QJsonObject> success, std::optional<std::string> failure)>;
-
 class CorvaneComponent {
 public:
     static constexpr const char* version = "0.4.2";
@@ -78,6 +72,10 @@ public:
         std::function<std::unique_ptr<ResultPanelWindow>()> makeResultPanel;
         std::function<std::unique_ptr<TaskEditorWindow>(TaskStore&)> makeEditor;
         std::function<std::unique_ptr<MaterialManagerWindow>(TaskStore&)> makeMaterialManager;
+        // Whether the desktop looks dark; none: the desktop's own setting.
+        std::function<bool()> systemLooksDark;
+        // The store's system calls (must outlive the component); none: the real ones.
+        FileCalls* fileCalls = nullptr;
     };
 
     struct TaskSnapshot {
@@ -171,13 +169,9 @@ public:
                          const std::vector<std::int64_t>& selected);
 
     // ---- host catalog, assignment and attachments ----
-    // The host's task grouping and deleted captures, as the host context last
-    // gave them; the member checks below compare the host's claims with them.
-    std::map<std::string, std::string> hostTaskIDs; // capture id -> host task id
-    std::set<std::string> trashedCaptures;
-
-    // Requests the editor and the material manager forward to the host; each
-    // answer is called exactly once. Unset: the request fails at once.
+    // Requests the editor and the material manager forward to the host
+    // (HostAnswer: ComponentWindows.h); each answer is called exactly once.
+    // Unset: the request fails at once with its fixed text.
     std::function<void(const std::string& captureID)> onTrashRequest;
     std::function<void(const std::string& operationID, const std::string& projectID,
                        std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
@@ -187,55 +181,6 @@ public:
         onHostNoteEdit;
     std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostStatusEdit;
     std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostFieldsEdit;
-
-    // The closures the editor and the material manager fire. Each holds the
-    // component weakly: built once, they may outlive it, and then answer what
-    // a component that is gone answers.
-    struct EditorCallbacks {
-        std::function<void()> onChange;
-        std::function<void(const std::string& captureID)> onTrash;
-        std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
-                           HostAnswer answer)>
-            onHostNoteEdit;
-        std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostStatusEdit;
-        std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostFieldsEdit;
-        std::function<void(bool visible)> onVisibility;
-        std::function<void(const std::string& message)> onError;
-        std::function<void()> onSetup;
-        std::function<void(const std::string& captureID)> onRetry;
-        SplitConfirmation onConfirmOCRSplit;
-    };
-    struct ManagerCallbacks {
-        std::function<void(const std::string& operationID, const std::string& projectID,
-                           std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
-            onProjectDelete;
-        std::function<void()> onChange;
-        std::function<void(const std::string& captureID)> onOpenOrigin; // throws back to the manager
-    };
-    EditorCallbacks editorCallbacks();
-    ManagerCallbacks managerCallbacks();
-
-    // The four steps a quick create-and-apply session of the material manager
-    // runs: validate the target, create the deliverable once, apply it, and
-    // announce each stored step. Each may throw; the session shows the failure.
-    struct MaterialSessionOperations {
-        std::function<void(const MaterialAssignmentTarget&)> validate;
-        std::function<std::string(const std::map<std::string, std::string>& values)> create;
-        std::function<void(const MaterialAssignmentTarget&, const std::string& materialID)> apply;
-        std::function<void()> published;
-    };
-    struct QuickMaterialRequest {
-        std::string sessionID; // a new UUID
-        MaterialAssignmentTarget target;
-        MaterialSessionOperations operations;
-    };
-    // Opens the material manager: project (none: the whole catalog), the
-    // compact create-a-deliverable dialog when materialOnly, an optional quick
-    // session, and a finish callback called once when the window's context
-    // ends. Set where the manager window is wired; unset, opening it fails.
-    std::function<void(const std::optional<std::string>& projectID, bool materialOnly,
-                       std::optional<QuickMaterialRequest> session, std::function<void()> onFinish)>
-        materialManagerOpener;
 
     // Host catalog and assignment. Parameter objects are the host's untrusted
     // JSON; every refusal happens before the store changes.
@@ -284,16 +229,10 @@ public:
     QJsonObject searchOCR(const std::string& query);
 
 private:
-    // A deliverable assignment's target and its re-check against the host's grouping.
-    MaterialAssignmentTarget materialTarget(const std::string& captureID, MaterialAssignmentScope scope,
-                                            const std::string& operationID);
-    void validateMaterialTarget(const MaterialAssignmentTarget& target);
-    // The captures the host groups under the host task.
-    std::set<std::string> hostMembers(const std::string& hostTaskID) const;
+    // The closures the editor and the material manager fire, each holding the
+    // component weakly (a window may fire one after the component is gone).
+    void installWindowCallbacks();
     void editorSetup();
-    MaterialSessionOperations materialSessionOperations(const MaterialAssignmentTarget& target);
-    void openMaterialManager(const std::optional<std::string>& projectID, bool materialOnly,
-                             std::optional<QuickMaterialRequest> session, std::function<void()> onFinish);
     // Checks the revision, task group and store members the host saw, under the
     // store's lock; returns the capture's current record.
     TaskRecord requireAssignmentBaseline(const std::string& captureID, std::int64_t revision,
@@ -348,6 +287,72 @@ private:
     bool m_closed = false;
     bool m_closing = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+
+    // ---- editor and result panel ----
+public:
+    // What the component keeps of the host's last editor context. Each context
+    // replaces all of it; wrongly typed values count as absent.
+    struct HostContext {
+        std::map<std::string, std::string> hostTaskIDs;        // capture id -> host task id
+        std::set<std::string> trashedCaptures;                 // "deletedCaptureIDs"
+        std::set<std::string> archivedCaptures;                // "archivedCaptureIDs"
+        std::map<std::string, std::string> notificationTaskTitles; // "titles"
+        std::set<std::string> completedHostCaptures;           // "statuses" exactly "已完成"
+        std::optional<std::int64_t> notificationHostRevision;  // "hostRevision"
+        std::optional<std::string> notificationMutationSession; // "mutationSession"
+
+        static HostContext from(const QJsonObject& context);
+        // The captures the host puts into hostTaskID.
+        std::set<std::string> members(const std::string& hostTaskID) const;
+        bool operator==(const HostContext&) const = default;
+    };
+
+    // Host requests of the result panel (each optional; answered once, on the
+    // main thread). Without onHostProjectActivity a set-up goes on with an
+    // empty activity; without onHostNotificationMerge merges stay local and are
+    // refused while the host owns the catalog.
+    std::function<void(HostAnswer answer)> onHostProjectActivity;
+    std::function<void(const QJsonObject& request, HostAnswer answer)> onHostNotificationMerge;
+
+    // Flushes and closes the editor; completion(false) when its edits could
+    // not be saved and the window stays. No thread or closing check.
+    void closeEditor(Completion completion);
+    // Takes the host's context: keeps the fields above, hands the grouping to
+    // the store, the appearance to the panel and the manager, and the whole
+    // context to the manager and the editor. Never fails; also while closing.
+    void setEditorHostContext(const QJsonObject& context);
+    const HostContext& hostContext() const { return m_host; }
+
+private:
+    // The assignment target of a capture with the host's grouping; throws
+    // requireCapture's errors and the store's refusals.
+    MaterialAssignmentTarget materialTarget(const std::string& captureID, MaterialAssignmentScope scope,
+                                            const std::string& operationID);
+    // Throws when the host's grouping or the store moved since the target was made.
+    void validateMaterialTarget(const MaterialAssignmentTarget& target);
+    // The create, apply and published steps of a quick session (validate is the caller's).
+    QuickMaterialSession::Operations quickMaterialOperations(const MaterialAssignmentTarget& target);
+    // The host owns the catalog: it was acknowledged and no durable write is pending.
+    bool catalogOwnedByHost() const;
+    void installResultPanelCallbacks();
+    void beginPanelSetup(const std::optional<std::string>& projectID, const std::string& token);
+    void continuePanelSetup(const std::optional<std::string>& projectID, const std::string& token,
+                            const MaterialAssignmentTarget& target, std::shared_ptr<QuickMaterialSession> session,
+                            std::optional<QJsonObject> activity, std::optional<std::string> failure);
+    void chooseMaterial(const std::string& captureID, const std::string& materialID, std::int64_t revision,
+                        const std::string& operationID);
+    std::optional<NotificationMergeChoice> mergePreview(const std::string& captureID, const std::string& materialID,
+                                                        std::int64_t revision);
+    void mergeCommit(const NotificationMergeChoice& choice, std::int64_t revision, const std::string& operationID,
+                     std::function<bool()> isCurrent, MergeCompletion completion);
+    QJsonObject mergeRequest(const NotificationMergeChoice& choice, std::int64_t revision,
+                             const std::string& operationID) const;
+    void localMerge(const NotificationMergeChoice& choice, std::int64_t revision, const std::string& operationID,
+                    const std::function<bool()>& isCurrent);
+    bool systemLooksDark() const;
+
+    HostContext m_host;
+    std::function<bool()> m_systemDark;
 };
 
 } // namespace corvane

@@ -1,5 +1,5 @@
-// The closures the task editor and the material manager fire, and the two
-// checks every deliverable assignment started from a window goes through.
+// The closures the task editor and the material manager fire: host requests
+// they forward, reports, and the editor's create-a-deliverable dialog.
 //
 // Each closure holds the component weakly (its alive token): a controller may
 // fire one after the component is gone, and then a host request fails at once
@@ -13,7 +13,6 @@
 
 #include "platform/Uuid.h"
 
-#include <algorithm>
 #include <mutex>
 
 namespace corvane {
@@ -29,54 +28,52 @@ void refuse(const HostAnswer& answer, const char* text)
 
 } // namespace
 
-CorvaneComponent::EditorCallbacks CorvaneComponent::editorCallbacks()
+void CorvaneComponent::installWindowCallbacks()
 {
     const std::weak_ptr<int> alive = weakSelf();
-    EditorCallbacks callbacks;
     // The editor reported the change itself, so only the panel and the host hear of it.
-    callbacks.onChange = [this, alive] {
+    m_editor->onChange = [this, alive] {
         if (alive.expired())
             return;
         m_notification->refresh();
         if (onChange)
             onChange(tasks());
     };
-    callbacks.onTrash = [this, alive](const std::string& captureID) {
+    m_editor->onTrash = [this, alive](const std::string& captureID) {
         if (!alive.expired() && onTrashRequest)
             onTrashRequest(captureID);
     };
-    callbacks.onHostNoteEdit = [this, alive](const std::string& captureID, const std::string& note,
+    m_editor->onHostNoteEdit = [this, alive](const std::string& captureID, const std::string& note,
                                              const std::string& baseline, HostAnswer answer) {
         if (alive.expired() || !onHostNoteEdit)
             return refuse(answer, host_text::kNoteUnavailable);
         onHostNoteEdit(captureID, note, baseline, std::move(answer));
     };
-    callbacks.onHostStatusEdit = [this, alive](const QJsonObject& payload, HostAnswer answer) {
+    m_editor->onHostStatusEdit = [this, alive](const QJsonObject& payload, HostAnswer answer) {
         if (alive.expired() || !onHostStatusEdit)
             return refuse(answer, host_text::kStatusUnavailable);
         onHostStatusEdit(payload, std::move(answer));
     };
-    callbacks.onHostFieldsEdit = [this, alive](const QJsonObject& payload, HostAnswer answer) {
+    m_editor->onHostFieldsEdit = [this, alive](const QJsonObject& payload, HostAnswer answer) {
         if (alive.expired() || !onHostFieldsEdit)
             return refuse(answer, host_text::kFieldsUnavailable);
         onHostFieldsEdit(payload, std::move(answer));
     };
-    callbacks.onVisibility = [this, alive](bool visible) {
+    m_editor->onVisibility = [this, alive](bool visible) {
         if (alive.expired() || !onEditorVisibility)
             return;
         onEditorVisibility(visible, m_editor->sessionTaskID());
     };
-    callbacks.onError = [this, alive](const std::string& message) {
-        if (alive.expired())
-            return;
-        report(std::make_exception_ptr(ComponentMessageError(1, message)));
+    m_editor->onError = [this, alive](const std::string& message) {
+        if (!alive.expired())
+            report(std::make_exception_ptr(ComponentMessageError(1, message)));
     };
-    callbacks.onSetup = [this, alive] {
+    m_editor->onSetup = [this, alive] {
         if (!alive.expired())
             editorSetup();
     };
     // A retry is the recognition start with its refusal reported, not thrown.
-    callbacks.onRetry = [this, alive](const std::string& captureID) {
+    m_editor->onRetry = [this, alive](const std::string& captureID) {
         if (alive.expired())
             return;
         try {
@@ -86,34 +83,29 @@ CorvaneComponent::EditorCallbacks CorvaneComponent::editorCallbacks()
         }
     };
     // One closure serves both windows' split confirmation.
-    callbacks.onConfirmOCRSplit = [this, alive](const std::string& id, const std::string& token,
-                                                const std::vector<std::int64_t>& selected) {
+    const SplitConfirmation confirm = [this, alive](const std::string& id, const std::string& token,
+                                                    const std::vector<std::int64_t>& selected) {
         if (alive.expired())
             throw ComponentError(ComponentError::Kind::closed);
         confirmOCRSplit(id, token, selected);
     };
-    return callbacks;
-}
+    m_editor->onConfirmOCRSplit = confirm;
+    m_notification->onConfirmOCRSplit = confirm;
 
-CorvaneComponent::ManagerCallbacks CorvaneComponent::managerCallbacks()
-{
-    const std::weak_ptr<int> alive = weakSelf();
-    ManagerCallbacks callbacks;
-    callbacks.onProjectDelete = [this, alive](const std::string& operationID, const std::string& projectID,
-                                              std::optional<std::int64_t> expectedRevision, HostAnswer answer) {
+    m_manager->onProjectDelete = [this, alive](const std::string& projectID, const std::string& operationID,
+                                               std::optional<std::int64_t> expectedRevision, HostAnswer answer) {
         if (alive.expired() || !onHostProjectDelete)
             return refuse(answer, host_text::kProjectDeleteUnavailable);
         onHostProjectDelete(operationID, projectID, expectedRevision, std::move(answer));
     };
-    callbacks.onChange = [this, alive] {
+    m_manager->onChange = [this, alive] {
         if (!alive.expired())
             changed(true);
     };
-    callbacks.onOpenOrigin = [this, alive](const std::string& captureID) {
+    m_manager->onOpenOrigin = [this, alive](const std::string& captureID) {
         if (!alive.expired())
             showEditor(captureID);
     };
-    return callbacks;
 }
 
 // Creating a deliverable from the editor and applying it to the edited task.
@@ -136,7 +128,7 @@ void CorvaneComponent::editorSetup()
             report(std::current_exception());
             return;
         }
-        MaterialSessionOperations operations = materialSessionOperations(*target);
+        QuickMaterialSession::Operations operations = quickMaterialOperations(*target);
         // The editor's session must still be the one the dialog was opened from.
         operations.validate = [this, alive](const MaterialAssignmentTarget& checked) {
             if (alive.expired() || m_closed || m_closing || !m_editor->hasWindow() || !m_editor->isWindowVisible()
@@ -148,97 +140,9 @@ void CorvaneComponent::editorSetup()
         std::optional<std::string> projectID;
         if (record && record->assignment)
             projectID = record->assignment->projectID;
-        try {
-            openMaterialManager(projectID, true, QuickMaterialRequest{newUuid(), *target, std::move(operations)},
-                                nullptr);
-        } catch (...) {
-            report(std::current_exception());
-        }
+        m_manager->show(projectID, true,
+                        std::make_shared<QuickMaterialSession>(newUuid(), *target, std::move(operations)), nullptr);
     });
-}
-
-CorvaneComponent::MaterialSessionOperations
-CorvaneComponent::materialSessionOperations(const MaterialAssignmentTarget& target)
-{
-    const std::weak_ptr<int> alive = weakSelf();
-    TaskStore* store = m_store.get();
-    MaterialSessionOperations operations;
-    operations.validate = [this, alive](const MaterialAssignmentTarget& checked) {
-        if (alive.expired() || m_closed || m_closing)
-            throw ComponentError(ComponentError::Kind::closed);
-        validateMaterialTarget(checked);
-    };
-    // The store outlives a session only while the component does.
-    operations.create = [alive, store, target](const std::map<std::string, std::string>& values) {
-        if (alive.expired())
-            throw ComponentError(ComponentError::Kind::closed);
-        std::lock_guard lock(store->lock());
-        return store->createMaterial(values, target);
-    };
-    operations.apply = [alive, store](const MaterialAssignmentTarget& applied, const std::string& materialID) {
-        if (alive.expired())
-            throw ComponentError(ComponentError::Kind::closed);
-        std::lock_guard lock(store->lock());
-        store->applyMaterial(materialID, applied);
-    };
-    operations.published = [this, alive] {
-        if (!alive.expired())
-            changed(true);
-    };
-    return operations;
-}
-
-void CorvaneComponent::openMaterialManager(const std::optional<std::string>& projectID, bool materialOnly,
-                                           std::optional<QuickMaterialRequest> session,
-                                           std::function<void()> onFinish)
-{
-    if (!materialManagerOpener)
-        throw ComponentMessageError(1, host_text::kManagerUnavailable);
-    materialManagerOpener(projectID, materialOnly, std::move(session), std::move(onFinish));
-}
-
-std::set<std::string> CorvaneComponent::hostMembers(const std::string& hostTaskID) const
-{
-    std::set<std::string> members;
-    for (const auto& [captureID, hostID] : hostTaskIDs) {
-        if (hostID == hostTaskID)
-            members.insert(captureID);
-    }
-    return members;
-}
-
-MaterialAssignmentTarget CorvaneComponent::materialTarget(const std::string& captureID, MaterialAssignmentScope scope,
-                                                          const std::string& operationID)
-{
-    requireCapture(captureID);
-    std::optional<std::string> hostTaskID;
-    std::optional<std::set<std::string>> members;
-    if (const auto entry = hostTaskIDs.find(captureID); entry != hostTaskIDs.end()) {
-        hostTaskID = entry->second;
-        members = hostMembers(entry->second);
-    }
-    std::lock_guard lock(m_store->lock());
-    return m_store->materialAssignmentTarget(captureID, hostTaskID, members, trashedCaptures, scope, operationID);
-}
-
-void CorvaneComponent::validateMaterialTarget(const MaterialAssignmentTarget& target)
-{
-    const bool trashed = std::any_of(target.captureIDs.begin(), target.captureIDs.end(),
-                                     [this](const std::string& id) { return trashedCaptures.count(id) > 0; });
-    if (trashed)
-        throw ComponentError(ComponentError::Kind::missingCapture);
-    {
-        std::lock_guard lock(m_store->lock());
-        if (m_store->materialAssignmentWasApplied(target))
-            return;
-    }
-    const auto entry = hostTaskIDs.find(target.captureID);
-    if (target.hostTaskID && (entry == hostTaskIDs.end() || entry->second != *target.hostTaskID))
-        throw TaskStoreError::invalidRecord(host_text::kSourceTaskChanged);
-    if (entry != hostTaskIDs.end() && hostMembers(entry->second) != target.captureIDs)
-        throw TaskStoreError::invalidRecord(host_text::kSourceMembersChanged);
-    std::lock_guard lock(m_store->lock());
-    m_store->validateMaterialAssignmentTarget(target);
 }
 
 } // namespace corvane

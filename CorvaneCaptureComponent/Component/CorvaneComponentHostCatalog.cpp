@@ -3,7 +3,7 @@
 // deliverable repeat-safely, and opening the material manager.
 //
 // The host's parameters are untrusted; each operation reads them all and
-// compares the host's grouping with hostTaskIDs before the store is asked to
+// compares the host's grouping from its last context before the store is asked to
 // change anything. The checks of an assignment and its change run under one
 // hold of the store's lock, so nothing can slip in between.
 
@@ -88,7 +88,7 @@ QJsonObject CorvaneComponent::hostAssignmentReceipt(const QJsonObject& params)
     const auto captureIDs = hp::textSet(params, "captureIDs", true);
     if (!operationID || !fingerprint || !hostTaskID || !captureIDs)
         throw ComponentError(ComponentError::Kind::missingCapture);
-    if (hostMembers(*hostTaskID) != *captureIDs)
+    if (m_host.members(*hostTaskID) != *captureIDs)
         throw TaskStoreError::invalidRecord(host_text::kHostMembersChanged);
     const std::optional<QJsonObject> receipt =
         m_store->assignmentReceipt(*operationID, *fingerprint, *hostTaskID, *captureIDs);
@@ -118,8 +118,9 @@ QJsonObject CorvaneComponent::assignHostTask(const QJsonObject& params)
     if (!captureID || !hostTaskID || !captureIDs || !expectedRevision || !group)
         throw ComponentError(ComponentError::Kind::missingCapture);
     requireCapture(*captureID);
-    const auto entry = hostTaskIDs.find(*captureID);
-    if (entry == hostTaskIDs.end() || entry->second != *hostTaskID || hostMembers(*hostTaskID) != *captureIDs)
+    const auto entry = m_host.hostTaskIDs.find(*captureID);
+    if (entry == m_host.hostTaskIDs.end() || entry->second != *hostTaskID
+        || m_host.members(*hostTaskID) != *captureIDs)
         throw TaskStoreError::invalidRecord(host_text::kHostMembersChanged);
     const bool replayable = params.contains(QStringLiteral("operationID"));
     if (replayable) {
@@ -145,7 +146,7 @@ QJsonObject CorvaneComponent::assignHostTask(const QJsonObject& params)
 void CorvaneComponent::showMaterialManager(const std::optional<std::string>& projectID)
 {
     requireOpen();
-    openMaterialManager(projectID, projectID.has_value(), std::nullopt, nullptr);
+    m_manager->show(projectID, projectID.has_value(), nullptr, nullptr);
 }
 
 void CorvaneComponent::showHostMaterialCreator(const std::string& captureID, const std::string& hostID,
@@ -157,11 +158,18 @@ void CorvaneComponent::showHostMaterialCreator(const std::string& captureID, con
     const MaterialAssignmentTarget target = materialTarget(captureID, MaterialAssignmentScope::Task, newUuid());
     if (target.hostTaskID != hostID || target.captureIDs != members)
         throw TaskStoreError::invalidRecord(host_text::kHostMembersChanged);
+    QuickMaterialSession::Operations operations = quickMaterialOperations(target);
+    const std::weak_ptr<int> alive = weakSelf();
+    operations.validate = [this, alive](const MaterialAssignmentTarget& checked) {
+        if (alive.expired() || m_closed || m_closing)
+            throw ComponentError(ComponentError::Kind::closed);
+        validateMaterialTarget(checked);
+    };
     std::optional<std::string> projectID;
     if (record.assignment)
         projectID = record.assignment->projectID;
-    openMaterialManager(projectID, true, QuickMaterialRequest{newUuid(), target, materialSessionOperations(target)},
-                        std::move(completion));
+    m_manager->show(projectID, true, std::make_shared<QuickMaterialSession>(newUuid(), target, std::move(operations)),
+                    std::move(completion));
 }
 
 } // namespace corvane

@@ -33,11 +33,51 @@ HostAnswer recordInto(Answer& answer)
     };
 }
 
+// The host requests the windows fire, copied out so they can be fired after
+// the component (and its windows) are gone.
+struct Requests {
+    decltype(TaskEditorWindow::onHostNoteEdit) note;
+    decltype(TaskEditorWindow::onHostStatusEdit) status;
+    decltype(TaskEditorWindow::onHostFieldsEdit) fields;
+    decltype(MaterialManagerWindow::onProjectDelete) projectDelete;
+};
+
+Requests requestsOf(const TaskEditorWindow& editor, const MaterialManagerWindow& manager)
+{
+    return {editor.onHostNoteEdit, editor.onHostStatusEdit, editor.onHostFieldsEdit, manager.onProjectDelete};
+}
+
+// The other closures of the two windows, copied out likewise.
+struct EditorClosures {
+    decltype(TaskEditorWindow::onChange) onChange;
+    decltype(TaskEditorWindow::onTrash) onTrash;
+    decltype(TaskEditorWindow::onVisibility) onVisibility;
+    decltype(TaskEditorWindow::onError) onError;
+    decltype(TaskEditorWindow::onSetup) onSetup;
+    decltype(TaskEditorWindow::onRetry) onRetry;
+    SplitConfirmation onConfirmOCRSplit;
+};
+
+EditorClosures closuresOf(const TaskEditorWindow& e)
+{
+    return {e.onChange, e.onTrash, e.onVisibility, e.onError, e.onSetup, e.onRetry, e.onConfirmOCRSplit};
+}
+
+struct ManagerClosures {
+    decltype(MaterialManagerWindow::onChange) onChange;
+    decltype(MaterialManagerWindow::onOpenOrigin) onOpenOrigin;
+};
+
+ManagerClosures closuresOf(const MaterialManagerWindow& m)
+{
+    return {m.onChange, m.onOpenOrigin};
+}
+
 // One host request of the editor or the manager: how to fire it, how the
 // host receives it, and its text when nobody can take it.
 struct RequestRow {
     const char* name;
-    std::function<void(CorvaneComponent::EditorCallbacks&, CorvaneComponent::ManagerCallbacks&, HostAnswer)> fire;
+    std::function<void(Requests&, HostAnswer)> fire;
     std::function<void(CorvaneComponent&, std::vector<std::string>&)> connectHost;
     const char* unavailable;
 };
@@ -47,7 +87,7 @@ std::vector<RequestRow> requestRows()
     const QJsonObject payload{{"operationID", "6F0B5E64-0C4B-4D5A-9E1E-2B4F7A9C1D33"}, {"status", "done"}};
     return {
         {"note",
-         [](auto& editor, auto&, HostAnswer answer) { editor.onHostNoteEdit("C1", "新备注", "旧备注", answer); },
+         [](Requests& r, HostAnswer answer) { r.note("C1", "新备注", "旧备注", answer); },
          [](CorvaneComponent& c, std::vector<std::string>& seen) {
              c.onHostNoteEdit = [&seen](const std::string& id, const std::string& note, const std::string& base,
                                         HostAnswer answer) {
@@ -57,7 +97,7 @@ std::vector<RequestRow> requestRows()
          },
          "主体暂时无法保存备注，请稍后重试。"},
         {"status",
-         [payload](auto& editor, auto&, HostAnswer answer) { editor.onHostStatusEdit(payload, answer); },
+         [payload](Requests& r, HostAnswer answer) { r.status(payload, answer); },
          [](CorvaneComponent& c, std::vector<std::string>& seen) {
              c.onHostStatusEdit = [&seen](const QJsonObject& p, HostAnswer answer) {
                  seen.push_back(p.value("status").toString().toStdString());
@@ -66,7 +106,7 @@ std::vector<RequestRow> requestRows()
          },
          "主体暂时无法保存状态，请保留窗口后重试。"},
         {"fields",
-         [payload](auto& editor, auto&, HostAnswer answer) { editor.onHostFieldsEdit(payload, answer); },
+         [payload](Requests& r, HostAnswer answer) { r.fields(payload, answer); },
          [](CorvaneComponent& c, std::vector<std::string>& seen) {
              c.onHostFieldsEdit = [&seen](const QJsonObject& p, HostAnswer answer) {
                  seen.push_back(p.value("operationID").toString().toStdString());
@@ -75,7 +115,7 @@ std::vector<RequestRow> requestRows()
          },
          "主体暂时无法保存任务字段，请保留窗口后重试。"},
         {"project deletion",
-         [](auto&, auto& manager, HostAnswer answer) { manager.onProjectDelete("OP", "P1", 7, answer); },
+         [](Requests& r, HostAnswer answer) { r.projectDelete("P1", "OP", 7, answer); },
          [](CorvaneComponent& c, std::vector<std::string>& seen) {
              c.onHostProjectDelete = [&seen](const std::string& op, const std::string& project,
                                              std::optional<std::int64_t> revision, HostAnswer answer) {
@@ -96,11 +136,10 @@ TEST_F(ComponentCallbacksTest, HostRequestsFailAtOnceWithoutHostAndForwardWithOn
         const RequestRow& row = rows[i];
         SCOPED_TRACE(row.name);
         make();
-        auto editor = m_component->editorCallbacks();
-        auto manager = m_component->managerCallbacks();
+        Requests requests = requestsOf(*m_editor, *m_manager);
 
         Answer unset;
-        row.fire(editor, manager, recordInto(unset));
+        row.fire(requests, recordInto(unset));
         EXPECT_EQ(unset.calls, 1);
         EXPECT_FALSE(unset.success);
         EXPECT_EQ(unset.failure.value_or(""), row.unavailable);
@@ -108,7 +147,7 @@ TEST_F(ComponentCallbacksTest, HostRequestsFailAtOnceWithoutHostAndForwardWithOn
         std::vector<std::string> seen;
         row.connectHost(*m_component, seen);
         Answer forwarded;
-        row.fire(editor, manager, recordInto(forwarded));
+        row.fire(requests, recordInto(forwarded));
         EXPECT_EQ(forwarded.calls, 1);
         ASSERT_TRUE(forwarded.success);
         EXPECT_TRUE(forwarded.success->value("saved").toBool());
@@ -117,7 +156,7 @@ TEST_F(ComponentCallbacksTest, HostRequestsFailAtOnceWithoutHostAndForwardWithOn
         // The closures outlive the component and then answer as without a host.
         m_component.reset();
         Answer gone;
-        row.fire(editor, manager, recordInto(gone));
+        row.fire(requests, recordInto(gone));
         EXPECT_EQ(gone.calls, 1);
         EXPECT_EQ(gone.failure.value_or(""), row.unavailable);
         EXPECT_EQ(seen.size(), 1u);
@@ -128,7 +167,7 @@ TEST_F(ComponentCallbacksTest, ReportsReachTheHostCallbacks)
 {
     make();
     const std::string id = importOne();
-    auto editor = m_component->editorCallbacks();
+    EditorClosures editor = closuresOf(*m_editor);
     std::vector<std::string> trashed;
     editor.onTrash("ignored without host");
     m_component->onTrashRequest = [&trashed](const std::string& capture) { trashed.push_back(capture); };
@@ -163,7 +202,7 @@ TEST_F(ComponentCallbacksTest, ReportsReachTheHostCallbacks)
 
     // The manager's change refreshes the editor's task as well.
     m_changes.clear();
-    m_component->managerCallbacks().onChange();
+    m_manager->onChange();
     EXPECT_EQ(m_changes.size(), 1u);
     EXPECT_EQ(m_editor->refreshed, std::vector<std::string>{id});
 
@@ -181,8 +220,8 @@ TEST_F(ComponentCallbacksTest, OpeningTheOriginAndConfirmingASplitPassFailuresBa
 {
     make();
     const std::string id = importOne();
-    auto manager = m_component->managerCallbacks();
-    auto editor = m_component->editorCallbacks();
+    ManagerClosures manager = closuresOf(*m_manager);
+    EditorClosures editor = closuresOf(*m_editor);
     manager.onOpenOrigin(id);
     EXPECT_EQ(m_editor->sessionTask, id);
     EXPECT_EQ(failureOf([&] { manager.onOpenOrigin(newUuid()); }), "截图记录不存在或已撤销。");
@@ -201,7 +240,7 @@ TEST_F(ComponentCallbacksTest, RetryStartsRecognitionOnceAndReportsRefusals)
 {
     make();
     const std::string id = importOne();
-    auto editor = m_component->editorCallbacks();
+    EditorClosures editor = closuresOf(*m_editor);
 
     editor.onRetry(newUuid());
     ASSERT_EQ(errorTexts(), std::vector<std::string>{"截图记录不存在或已撤销。"});
@@ -226,12 +265,12 @@ TEST_F(ComponentCallbacksTest, RetryStartsRecognitionOnceAndReportsRefusals)
 
 TEST_F(ComponentCallbacksTest, SetupOpensTheCreatorOnlyForTheSameVisibleTask)
 {
-    makeRecording();
+    make();
     const Catalog made = catalog();
     const std::string id = importOne();
     const std::string other = importOne(1700000100.0);
     assign(id, made.project, std::nullopt);
-    auto editor = m_component->editorCallbacks();
+    EditorClosures editor = closuresOf(*m_editor);
 
     editor.onSetup(); // no session task
     EXPECT_EQ(m_editor->flushes, 0);
@@ -248,50 +287,45 @@ TEST_F(ComponentCallbacksTest, SetupOpensTheCreatorOnlyForTheSameVisibleTask)
     editor.onSetup(); // the window is hidden meanwhile
     m_editor->visible = false;
     m_editor->answerFlush(true);
-    EXPECT_TRUE(m_openings.empty());
+    EXPECT_EQ(m_manager->shows, 0);
 
     m_editor->visible = true;
     editor.onSetup();
     m_editor->answerFlush(true);
-    ASSERT_EQ(m_openings.size(), 1u);
-    ManagerOpening& opening = m_openings[0];
-    EXPECT_EQ(opening.projectID, made.project);
-    EXPECT_TRUE(opening.materialOnly);
-    EXPECT_FALSE(opening.onFinish);
-    ASSERT_TRUE(opening.session);
-    CorvaneComponent::QuickMaterialRequest& session = *opening.session;
-    EXPECT_TRUE(isUuid(session.sessionID));
-    EXPECT_TRUE(isUuid(session.target.operationID));
-    EXPECT_EQ(session.target.captureID, id);
-    EXPECT_EQ(session.target.scope, MaterialAssignmentScope::Task);
+    ASSERT_EQ(m_manager->shows, 1);
+    EXPECT_EQ(m_manager->shownProject, made.project);
+    EXPECT_TRUE(m_manager->compact);
+    EXPECT_FALSE(m_manager->finish);
+    const std::shared_ptr<QuickMaterialSession> session = m_manager->session;
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(isUuid(session->sessionID));
+    EXPECT_TRUE(isUuid(session->target.operationID));
+    EXPECT_EQ(session->target.captureID, id);
+    EXPECT_EQ(session->target.scope, MaterialAssignmentScope::Task);
 
-    // The session stops once the editor left the task, and runs while it is there.
+    // The session stops once the editor left the task or was hidden.
     const std::string changedText = invalidRecord(host_text::kSourceEditorChanged);
+    const QuickMaterialSession::Values values{{"projectID", made.project}, {"name", "新交付项"}};
     m_editor->sessionTask = other;
-    EXPECT_EQ(failureOf([&] { session.operations.validate(session.target); }), changedText);
+    EXPECT_EQ(session->createAndUse(values).message, changedText);
     m_editor->sessionTask = id;
     m_editor->visible = false;
-    EXPECT_EQ(failureOf([&] { session.operations.validate(session.target); }), changedText);
+    EXPECT_EQ(session->createAndUse(values).message, changedText);
+    EXPECT_FALSE(session->materialID);
+
     m_editor->visible = true;
-    EXPECT_EQ(failureOf([&] { session.operations.validate(session.target); }), "");
-
     m_changes.clear();
-    const std::string created = session.operations.create({{"projectID", made.project}, {"name", "新交付项"}});
-    session.operations.apply(session.target, created);
-    session.operations.published();
-    EXPECT_EQ(record(id).assignment->materialID, created);
-    EXPECT_EQ(m_changes.size(), 1u);
-
-    m_component.reset();
-    EXPECT_EQ(failureOf([&] { session.operations.validate(session.target); }), changedText);
-    EXPECT_NO_THROW(session.operations.published());
+    const QuickMaterialSession::Outcome outcome = session->createAndUse(values);
+    ASSERT_EQ(outcome.kind, QuickMaterialSession::Outcome::Kind::applied) << outcome.message;
+    EXPECT_EQ(record(id).assignment->materialID, outcome.materialID);
+    EXPECT_EQ(m_changes.size(), 2u) << "announced after the creation and after the application";
 }
 
 TEST_F(ComponentCallbacksTest, SetupTargetFailureGoesToOnError)
 {
-    makeRecording();
+    make();
     const std::string id = importOne();
-    auto editor = m_component->editorCallbacks();
+    EditorClosures editor = closuresOf(*m_editor);
     m_component->showEditor(id);
     {
         // The capture is gone from the store behind the editor's back.
@@ -299,7 +333,7 @@ TEST_F(ComponentCallbacksTest, SetupTargetFailureGoesToOnError)
         m_component->store().undo(id);
     }
     editor.onSetup();
-    EXPECT_TRUE(m_openings.empty());
+    EXPECT_EQ(m_manager->shows, 0);
     EXPECT_EQ(errorTexts(), std::vector<std::string>{"截图记录不存在或已撤销。"});
 }
 
@@ -307,7 +341,7 @@ TEST_F(ComponentCallbacksTest, SetupTargetFailureGoesToOnError)
 // against the host's grouping before anything is created or applied.
 TEST_F(ComponentCallbacksTest, TargetChecksFollowTheHostGrouping)
 {
-    makeRecording();
+    make();
     const Catalog made = catalog();
     const std::string a = importOne(1700000000.0);
     const std::string b = importOne(1700000100.0);
@@ -316,39 +350,42 @@ TEST_F(ComponentCallbacksTest, TargetChecksFollowTheHostGrouping)
     hostTask("H", {a, b});
     const std::set<std::string> members{a, b};
     m_component->showHostMaterialCreator(a, "H", members, revision(), groupOf(a), [] {});
-    ASSERT_EQ(m_openings.size(), 1u);
-    CorvaneComponent::QuickMaterialRequest session = *m_openings[0].session;
-    EXPECT_EQ(session.target.hostTaskID, "H");
-    EXPECT_EQ(session.target.captureIDs, members);
-    EXPECT_EQ(failureOf([&] { session.operations.validate(session.target); }), "");
+    ASSERT_EQ(m_manager->shows, 1);
+    const std::shared_ptr<QuickMaterialSession> session = m_manager->session;
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->target.hostTaskID, "H");
+    EXPECT_EQ(session->target.captureIDs, members);
 
     struct Row {
         const char* name;
         std::function<void()> change;
         std::string failure;
     };
-    const std::map<std::string, std::string> grouping = m_component->hostTaskIDs;
+    const std::map<std::string, std::string> grouping = m_taskIDs;
     const Row rows[] = {
-        {"member moved to another host task", [&] { m_component->hostTaskIDs[b] = "H2"; },
-         invalidRecord(host_text::kSourceMembersChanged)},
-        {"capture moved to another host task", [&] { m_component->hostTaskIDs[a] = "H2"; },
-         invalidRecord(host_text::kSourceTaskChanged)},
-        {"capture no longer grouped", [&] { m_component->hostTaskIDs.erase(a); },
-         invalidRecord(host_text::kSourceTaskChanged)},
-        {"member deleted by the host", [&] { m_component->trashedCaptures.insert(b); }, "截图记录不存在或已撤销。"},
+        {"member moved to another host task", [&] { m_taskIDs[b] = "H2"; },
+         invalidRecord("来源任务成员已变化，请从原任务重新操作。")},
+        {"capture moved to another host task", [&] { m_taskIDs[a] = "H2"; },
+         invalidRecord("来源任务已变化，请从原任务重新操作。")},
+        {"capture no longer grouped", [&] { m_taskIDs.erase(a); }, invalidRecord("来源任务已变化，请从原任务重新操作。")},
+        {"member deleted by the host", [&] { m_deleted.insert(b); }, "截图记录不存在或已撤销。"},
     };
+    const QuickMaterialSession::Values values{{"projectID", made.project}, {"name", "新交付项"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         row.change();
-        EXPECT_EQ(failureOf([&] { session.operations.validate(session.target); }), row.failure);
-        m_component->hostTaskIDs = grouping;
-        m_component->trashedCaptures.clear();
+        sendContext();
+        EXPECT_EQ(session->createAndUse(values).message, row.failure);
+        EXPECT_FALSE(session->materialID) << "nothing is created after a refused check";
+        m_taskIDs = grouping;
+        m_deleted.clear();
+        sendContext();
     }
 
-    const std::string created = session.operations.create({{"projectID", made.project}, {"name", "新交付项"}});
-    session.operations.apply(session.target, created);
-    EXPECT_EQ(record(a).assignment->materialID, created);
-    EXPECT_EQ(record(b).assignment->materialID, created);
+    const QuickMaterialSession::Outcome outcome = session->createAndUse(values);
+    ASSERT_EQ(outcome.kind, QuickMaterialSession::Outcome::Kind::applied) << outcome.message;
+    EXPECT_EQ(record(a).assignment->materialID, outcome.materialID);
+    EXPECT_EQ(record(b).assignment->materialID, outcome.materialID);
 }
 
 } // namespace

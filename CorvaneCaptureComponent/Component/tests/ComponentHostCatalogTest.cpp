@@ -22,7 +22,7 @@ protected:
     // Two captures of one deliverable, grouped by the host as task "H".
     void twoCaptureTask()
     {
-        makeRecording();
+        make();
         m_catalog = catalog();
         m_a = importOne(1700000000.0);
         m_b = importOne(1700000100.0);
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(ComponentHostCatalogTest, CatalogEditAnswersThePresentationWithItsIds)
 {
-    makeRecording();
+    make();
     const QJsonObject before = m_component->nativeCatalogPresentation();
     EXPECT_TRUE(before.contains("catalog"));
     EXPECT_TRUE(before.contains("revision"));
@@ -199,7 +199,12 @@ TEST_F(ComponentHostCatalogTest, MembersAndBaselineRefusals)
     }
 
     // The host adds the third capture, but the store still groups it apart.
-    m_component->hostTaskIDs[third] = "H";
+    hostTask("H", {third});
+    // The context also told the store: put the store's own grouping back.
+    {
+        std::lock_guard lock(m_component->store().lock());
+        m_component->store().hostTaskMembership().clear();
+    }
     QJsonObject params = assignment(std::nullopt);
     params["captureIDs"] = QJsonArray{QString::fromStdString(m_a), QString::fromStdString(m_b),
                                       QString::fromStdString(third)};
@@ -255,19 +260,15 @@ TEST_F(ComponentHostCatalogTest, AssignmentWithoutMaterialClearsTheTask)
 
 TEST_F(ComponentHostCatalogTest, MaterialManagerOpenings)
 {
-    makeRecording();
+    make();
     m_component->showMaterialManager(std::nullopt);
+    EXPECT_FALSE(m_manager->shownProject);
+    EXPECT_FALSE(m_manager->compact);
+    EXPECT_FALSE(m_manager->session);
     m_component->showMaterialManager(std::string("P1"));
-    ASSERT_EQ(m_openings.size(), 2u);
-    EXPECT_FALSE(m_openings[0].projectID);
-    EXPECT_FALSE(m_openings[0].materialOnly);
-    EXPECT_FALSE(m_openings[0].session);
-    EXPECT_EQ(m_openings[1].projectID, "P1");
-    EXPECT_TRUE(m_openings[1].materialOnly);
-
-    // Without a manager window wired, opening it is refused.
-    m_component->materialManagerOpener = nullptr;
-    EXPECT_EQ(failureOf([&] { m_component->showMaterialManager(std::nullopt); }), host_text::kManagerUnavailable);
+    EXPECT_EQ(m_manager->shownProject, "P1");
+    EXPECT_TRUE(m_manager->compact);
+    EXPECT_EQ(m_manager->shows, 2);
 }
 
 TEST_F(ComponentHostCatalogTest, HostMaterialCreatorChecksAndSession)
@@ -302,25 +303,26 @@ TEST_F(ComponentHostCatalogTest, HostMaterialCreatorChecksAndSession)
                   }),
                   row.failure);
     }
-    EXPECT_TRUE(m_openings.empty());
+    EXPECT_EQ(m_manager->shows, 0);
 
     int finished = 0;
     m_component->showHostMaterialCreator(m_a, "H", members, now, group, [&] { ++finished; });
-    ASSERT_EQ(m_openings.size(), 1u);
-    ManagerOpening& opening = m_openings[0];
-    EXPECT_EQ(opening.projectID, m_catalog.project);
-    EXPECT_TRUE(opening.materialOnly);
-    ASSERT_TRUE(opening.onFinish);
-    opening.onFinish();
-    EXPECT_EQ(finished, 1);
-    ASSERT_TRUE(opening.session);
-    EXPECT_TRUE(isUuid(opening.session->target.operationID));
-    EXPECT_NE(opening.session->sessionID, opening.session->target.operationID);
+    ASSERT_EQ(m_manager->shows, 1);
+    EXPECT_EQ(m_manager->shownProject, m_catalog.project);
+    EXPECT_TRUE(m_manager->compact);
+    const std::shared_ptr<QuickMaterialSession> session = m_manager->session;
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(isUuid(session->target.operationID));
+    EXPECT_NE(session->sessionID, session->target.operationID);
 
     bool closed = false;
     m_component->close([&](bool done) { closed = done; });
     ASSERT_TRUE(closed);
-    EXPECT_EQ(failureOf([&] { opening.session->operations.validate(opening.session->target); }), kClosed);
+    EXPECT_EQ(finished, 1) << "closing the component ends the dialog";
+    EXPECT_TRUE(session->cancelled);
+    // A session a window would keep running anyway is refused by the closed component.
+    session->cancelled = false;
+    EXPECT_EQ(session->run(QuickMaterialSession::Values{{"name", "x"}}).message, kClosed);
     EXPECT_EQ(failureOf([&] { m_component->showHostMaterialCreator(m_a, "H", members, now, group, [] {}); }),
               kClosed);
     EXPECT_EQ(failureOf([&] { m_component->showMaterialManager(std::nullopt); }), kClosed);

@@ -2,20 +2,11 @@
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 
+#include <QJsonArray>
+
 #include <mutex>
 
 namespace corvane::test {
-
-CorvaneComponent& HostOperationsFixture::makeRecording()
-{
-    CorvaneComponent& component = make();
-    component.materialManagerOpener = [this](const std::optional<std::string>& projectID, bool materialOnly,
-                                             std::optional<CorvaneComponent::QuickMaterialRequest> session,
-                                             std::function<void()> onFinish) {
-        m_openings.push_back(ManagerOpening{projectID, materialOnly, std::move(session), std::move(onFinish)});
-    };
-    return component;
-}
 
 HostOperationsFixture::Catalog HostOperationsFixture::catalog(const std::string& materialName)
 {
@@ -45,12 +36,20 @@ void HostOperationsFixture::assign(const std::string& captureID, const std::opti
 
 void HostOperationsFixture::hostTask(const std::string& hostTask, const std::vector<std::string>& captureIDs)
 {
-    TaskStore& store = m_component->store();
-    std::lock_guard lock(store.lock());
-    for (const std::string& id : captureIDs) {
-        m_component->hostTaskIDs[id] = hostTask;
-        store.hostTaskMembership()[id] = hostTask;
-    }
+    for (const std::string& id : captureIDs)
+        m_taskIDs[id] = hostTask;
+    sendContext();
+}
+
+void HostOperationsFixture::sendContext()
+{
+    QJsonObject taskIDs;
+    for (const auto& [capture, task] : m_taskIDs)
+        taskIDs.insert(QString::fromStdString(capture), QString::fromStdString(task));
+    QJsonArray deleted;
+    for (const std::string& id : m_deleted)
+        deleted.append(QString::fromStdString(id));
+    m_component->setEditorHostContext(QJsonObject{{"taskIDs", taskIDs}, {"deletedCaptureIDs", deleted}});
 }
 
 std::int64_t HostOperationsFixture::revision()

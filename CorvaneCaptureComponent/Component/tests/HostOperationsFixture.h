@@ -1,11 +1,13 @@
 #pragma once
 // The component fixture with what the host operation tests share: catalog
-// entries made through the store, captures assigned to them, the host's task
-// grouping, and recorded openings of the material manager.
+// entries made through the store, captures assigned to them, and the host's
+// task grouping sent as its editor context.
 
 #include "CorvaneCaptureComponent/Component/tests/ComponentFixture.h"
 
 #include <QJsonObject>
+
+#include <map>
 
 #include <optional>
 #include <set>
@@ -16,16 +18,6 @@ namespace corvane::test {
 
 class HostOperationsFixture : public ComponentFixture {
 protected:
-    struct ManagerOpening {
-        std::optional<std::string> projectID;
-        bool materialOnly = false;
-        std::optional<CorvaneComponent::QuickMaterialRequest> session;
-        std::function<void()> onFinish;
-    };
-
-    // Builds the component and records every opening of the material manager.
-    CorvaneComponent& makeRecording();
-
     // A project and one deliverable in it.
     struct Catalog {
         std::string project;
@@ -37,15 +29,18 @@ protected:
     // Assigns a capture to project and deliverable (committed durably).
     void assign(const std::string& captureID, const std::optional<std::string>& project,
                 const std::optional<std::string>& material);
-    // The host groups these captures under hostTask, in the component and the store.
+    // The host groups these captures under hostTask (sent as its editor context).
     void hostTask(const std::string& hostTask, const std::vector<std::string>& captureIDs);
+    // Sends the grouping and deleted captures below as the host's editor context.
+    void sendContext();
     std::int64_t revision();
     std::string groupOf(const std::string& captureID);
 
     // The text of the exception thrown by call, "" when it returns.
     static std::string failureOf(const std::function<void()>& call);
 
-    std::vector<ManagerOpening> m_openings;
+    std::map<std::string, std::string> m_taskIDs;
+    std::set<std::string> m_deleted;
 };
 
 // The store's invalid-record description of a text.
