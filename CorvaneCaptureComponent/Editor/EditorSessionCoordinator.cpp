@@ -1,0 +1,336 @@
+#include "CorvaneCaptureComponent/Editor/EditorSessionCoordinator.h"
+
+#include "platform/Uuid.h"
+
+#include <QJsonArray>
+
+#include <utility>
+
+namespace corvane {
+
+namespace {
+
+const char* const kFieldNames[] = {"title",  "requester", "project", "deadlineDate", "deadlineTime",
+                                   "priority", "status",  "brief",   "size"};
+
+std::string describe(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "未知错误";
+    }
+}
+
+std::string& fieldOf(TaskRecord& record, const QString& name)
+{
+    if (name == QLatin1String("title"))
+        return record.title;
+    if (name == QLatin1String("requester"))
+        return record.requester;
+    if (name == QLatin1String("project"))
+        return record.project;
+    if (name == QLatin1String("deadlineDate"))
+        return record.deadlineDate;
+    if (name == QLatin1String("deadlineTime"))
+        return record.deadlineTime;
+    if (name == QLatin1String("priority"))
+        return record.priority;
+    if (name == QLatin1String("status"))
+        return record.status;
+    if (name == QLatin1String("brief"))
+        return record.brief;
+    return record.size;
+}
+
+// An integer in JSON: a double without fraction within the 64-bit range.
+std::optional<std::int64_t> integerOf(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number != static_cast<double>(static_cast<std::int64_t>(number)))
+        return std::nullopt;
+    return static_cast<std::int64_t>(number);
+}
+
+std::optional<std::map<std::string, std::string>> textMap(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    std::map<std::string, std::string> out;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isString())
+            return std::nullopt;
+        out[it.key().toStdString()] = it.value().toString().toStdString();
+    }
+    return out;
+}
+
+std::optional<std::map<std::string, std::int64_t>> integerMap(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    std::map<std::string, std::int64_t> out;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const auto number = integerOf(it.value());
+        if (!number)
+            return std::nullopt;
+        out[it.key().toStdString()] = *number;
+    }
+    return out;
+}
+
+std::optional<std::set<std::string>> textSet(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    std::set<std::string> out;
+    for (const QJsonValue& item : value.toArray()) {
+        if (!item.isString())
+            return std::nullopt;
+        out.insert(item.toString().toStdString());
+    }
+    return out;
+}
+
+template <class Callbacks, class... Args>
+void callAll(Callbacks& list, Args... args)
+{
+    Callbacks taken;
+    taken.swap(list);
+    for (auto& callback : taken)
+        callback(args...);
+}
+
+} // namespace
+
+std::shared_ptr<EditorSessionCoordinator> EditorSessionCoordinator::make(TaskStore& store)
+{
+    return std::shared_ptr<EditorSessionCoordinator>(new EditorSessionCoordinator(store));
+}
+
+EditorSessionCoordinator::EditorSessionCoordinator(TaskStore& store) : m_store(store), m_editorSessionID(newUuid())
+{
+}
+
+EditorSessionCoordinator::~EditorSessionCoordinator() = default;
+
+void EditorSessionCoordinator::attach(View view)
+{
+    m_view = std::move(view);
+}
+
+bool EditorSessionCoordinator::begin(const std::string& taskID)
+{
+    // A switch in the middle of a collect or an import would hand their
+    // answers to the wrong task; the callers never ask for one then.
+    if (m_importing || m_flushing)
+        return false;
+    m_taskID = taskID;
+    m_editorSessionID = newUuid();
+    m_failedImport.reset();
+    m_closing = false;
+    m_savedRevision = 0;
+    m_pendingRefresh = false;
+    return true;
+}
+
+void EditorSessionCoordinator::flush(std::function<void(bool)> completion)
+{
+    const std::string sessionID = m_editorSessionID;
+    if (m_importing) {
+        std::weak_ptr<EditorSessionCoordinator> weak = weak_from_this();
+        m_importWaiters.push_back([weak, sessionID, completion = std::move(completion)]() mutable {
+            const auto self = weak.lock();
+            if (self && self->m_editorSessionID == sessionID)
+                self->flush(std::move(completion));
+            else
+                completion(false);
+        });
+        return;
+    }
+    m_flushCallbacks.push_back(std::move(completion));
+    if (m_flushing)
+        return;
+    if (!m_view || !m_view->ready || !m_view->ready()) {
+        callAll(m_flushCallbacks, true);
+        return;
+    }
+    m_flushing = true;
+    const View view = *m_view;
+    if (view.lock)
+        view.lock(true);
+    std::weak_ptr<EditorSessionCoordinator> weak = weak_from_this();
+    const std::optional<std::string> taskID = m_taskID;
+    // The cycle's first caller is told false when the coordinator is gone
+    // before the page answers; while it lives, the queue answers everyone.
+    std::function<void(bool)> first = m_flushCallbacks.front();
+    view.collect([weak, sessionID, taskID, view, first](Collected result) {
+        const auto self = weak.lock();
+        if (!self) {
+            first(false);
+            return;
+        }
+        self->collected(std::move(result), sessionID, taskID, view);
+    });
+}
+
+void EditorSessionCoordinator::collected(Collected result, const std::string& sessionID,
+                                         const std::optional<std::string>& taskID, const View& view)
+{
+    bool outcome = false;
+    if (m_editorSessionID == sessionID && m_taskID == taskID && m_view) {
+        m_flushing = false;
+        if (m_view->identity == view.identity) {
+            if (const auto* error = std::get_if<std::exception_ptr>(&result)) {
+                if (view.report)
+                    view.report(std::string(editor_text::kCollectFailed) + describe(*error));
+                outcome = false;
+            } else {
+                outcome = save(std::get<QJsonObject>(result));
+            }
+            if (view.lock)
+                view.lock(false);
+        }
+    } else {
+        m_flushing = false;
+    }
+    std::vector<std::function<void(bool)>> callbacks;
+    callbacks.swap(m_flushCallbacks);
+    for (auto& callback : callbacks)
+        callback(outcome && m_editorSessionID == sessionID && m_taskID == taskID);
+    if (m_pendingRefresh) {
+        m_pendingRefresh = false;
+        if (m_editorSessionID == sessionID && m_view && m_view->refreshed)
+            m_view->refreshed();
+    }
+}
+
+void EditorSessionCoordinator::reportIfAttached(const std::string& message) const
+{
+    if (m_view && m_view->report)
+        m_view->report(message);
+}
+
+bool EditorSessionCoordinator::save(const QJsonObject& payload)
+{
+    const QJsonValue fields = payload.value(QStringLiteral("fields"));
+    const auto revision = integerOf(payload.value(QStringLiteral("revision")));
+    const auto fieldTexts = textMap(fields);
+    std::optional<TaskRecord> record;
+    if (m_taskID && !payload.isEmpty() && payload.value(QStringLiteral("taskID")).isString()
+        && payload.value(QStringLiteral("taskID")).toString().toStdString() == *m_taskID && fieldTexts && revision)
+        record = m_store.task(*m_taskID);
+    if (!record) {
+        reportIfAttached(editor_text::kUnreadableInput);
+        return false;
+    }
+    if (m_savedRevision >= *revision)
+        return true;
+    if (payload.value(QStringLiteral("dirty")) != QJsonValue(true))
+        return true;
+
+    for (const char* name : kFieldNames) {
+        const auto found = fieldTexts->find(name);
+        if (found != fieldTexts->end())
+            fieldOf(*record, QString::fromLatin1(name)) = found->second;
+    }
+    record->manuallyEdited = true;
+
+    std::set<std::string> changed;
+    if (const auto listed = textSet(payload.value(QStringLiteral("changedFields"))))
+        changed = *listed;
+    else
+        for (const auto& [name, value] : *fieldTexts)
+            changed.insert(name);
+    const auto baseline = textMap(payload.value(QStringLiteral("sourceBaseline")));
+    const auto versions = integerMap(payload.value(QStringLiteral("sourceVersions")));
+    std::optional<std::string> operationID;
+    if (payload.value(QStringLiteral("sourceOperationID")).isString())
+        operationID = payload.value(QStringLiteral("sourceOperationID")).toString().toStdString();
+
+    try {
+        m_store.update(*record, changed, baseline, versions, operationID);
+    } catch (...) {
+        const bool hostSaved = payload.value(QStringLiteral("hostFieldsCommitted")) == QJsonValue(true);
+        reportIfAttached(std::string(hostSaved ? editor_text::kHostSavedPrefix : editor_text::kSavePrefix)
+                         + editor_text::kKeptBaseline + describe(std::current_exception()) + "\n"
+                         + editor_text::kCheckAgain);
+        return false;
+    }
+    m_savedRevision = *revision;
+    if (m_view) {
+        const View view = *m_view;
+        if (view.acknowledge)
+            view.acknowledge(*revision);
+        if (view.changed)
+            view.changed();
+    }
+    return true;
+}
+
+void EditorSessionCoordinator::refresh(std::function<void()> completion)
+{
+    if (m_flushing) {
+        m_pendingRefresh = true;
+        return;
+    }
+    flush([completion = std::move(completion)](bool saved) {
+        if (saved && completion)
+            completion();
+    });
+}
+
+void EditorSessionCoordinator::prepareRecognition(const std::string& captureID, std::function<void(bool)> completion)
+{
+    if (m_closing) {
+        completion(false);
+        return;
+    }
+    if (!m_recognitionPreparing.insert(captureID).second)
+        return;
+    std::weak_ptr<EditorSessionCoordinator> weak = weak_from_this();
+    flush([weak, captureID, completion = std::move(completion)](bool saved) {
+        const auto self = weak.lock();
+        if (!self) {
+            completion(false);
+            return;
+        }
+        self->m_recognitionPreparing.erase(captureID);
+        completion(saved && !self->m_closing);
+    });
+}
+
+void EditorSessionCoordinator::close(std::function<void()> teardown, std::function<void(bool)> completion)
+{
+    m_closeCallbacks.push_back(completion);
+    if (m_closing)
+        return;
+    m_closing = true;
+    std::weak_ptr<EditorSessionCoordinator> weak = weak_from_this();
+    flush([weak, teardown = std::move(teardown), completion = std::move(completion)](bool saved) {
+        const auto self = weak.lock();
+        if (!self) {
+            completion(false);
+            return;
+        }
+        if (saved) {
+            if (teardown)
+                teardown();
+            self->m_editorSessionID = newUuid();
+            self->m_failedImport.reset();
+            self->m_taskID.reset();
+            self->m_view.reset();
+            self->m_pendingRefresh = false;
+        }
+        self->m_closing = false;
+        callAll(self->m_closeCallbacks, saved);
+    });
+}
+
+} // namespace corvane

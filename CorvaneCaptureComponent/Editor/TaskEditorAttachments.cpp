@@ -1,0 +1,203 @@
+// Attachments into the shown task: dropped files, files chosen in the file
+// dialog and a screenshot pasted from the clipboard all end in
+// addAttachments, which hands them to the session's import.
+#include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
+
+#include "CorvaneCaptureComponent/Editor/EditorClipboardScreenshot.h"
+#include "CorvaneCaptureComponent/Editor/EditorWebView.h"
+
+#include "platform/Posix.h"
+#include "platform/Uuid.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QMimeData>
+
+#include <fcntl.h>
+
+#include <filesystem>
+#include <set>
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* kClipboardFolder = "ClipboardImports";
+constexpr const char* kAdding = "正在添加附件…";
+constexpr const char* kSaved = "附件已保存";
+constexpr const char* kPartlyAdded = "部分附件未添加，请只重试以下文件：";
+constexpr const char* kNoneAdded = "未添加附件，请重试以下文件：";
+constexpr const char* kAddFailed = "添加附件失败：";
+constexpr const char* kTargetGone = "原附件目标已撤销，未重试";
+constexpr const char* kNoScreenshot = "剪贴板中没有截图，请先复制图片后再粘贴。";
+constexpr const char* kPasteFailed = "粘贴截图失败：";
+
+QJsonObject notice(const std::string& text)
+{
+    return {{QStringLiteral("type"), QStringLiteral("notice")}, {QStringLiteral("message"), QString::fromStdString(text)}};
+}
+
+std::string joinLines(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const std::string& line : lines) {
+        if (!out.empty())
+            out += "\n";
+        out += line;
+    }
+    return out;
+}
+
+std::string describe(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "未知错误";
+    }
+}
+
+} // namespace
+
+void TaskEditorController::addAttachments(std::vector<std::string> paths, bool automaticScreenshot, double receivedAt)
+{
+    const auto& taskID = m_session->taskID();
+    if (!taskID || paths.empty())
+        return;
+    const std::string anchor = m_attachmentAnchorID.value_or(*taskID);
+    const std::optional<std::string> target = m_attachmentVersionID;
+    QPointer<TaskEditorController> self(this);
+    m_session->importAttachments(
+        paths, anchor, receivedAt, automaticScreenshot, target,
+        [self] {
+            if (self)
+                self->send(notice(kAdding));
+        },
+        [self, automaticScreenshot, paths, target](EditorSessionCoordinator::ImportOutcome outcome) {
+            if (self)
+                self->importFinished(outcome, automaticScreenshot, paths, target);
+        });
+}
+
+void TaskEditorController::importFinished(const EditorSessionCoordinator::ImportOutcome& outcome,
+                                          bool automaticScreenshot, const std::vector<std::string>& paths,
+                                          const std::optional<std::string>& target)
+{
+    if (const auto* error = std::get_if<std::exception_ptr>(&outcome)) {
+        report(kAddFailed + describe(*error));
+    } else {
+        const auto& result = std::get<TaskStore::AttachmentImportResult>(outcome);
+        const std::set<std::string> imported(result.importedAttachmentIDs.begin(), result.importedAttachmentIDs.end());
+        if (automaticScreenshot && result.failures.empty()) {
+            const std::filesystem::path clipboardFolder =
+                std::filesystem::path(m_store.root() + "/" + kClipboardFolder).lexically_normal();
+            for (const std::string& path : paths) {
+                std::error_code ignored;
+                if (std::filesystem::path(path).lexically_normal().parent_path() == clipboardFolder)
+                    std::filesystem::remove(path, ignored);
+            }
+        }
+        std::optional<std::string> reveal = target;
+        for (const TaskBatch& batch : result.record.batches) {
+            if (reveal)
+                break;
+            for (const TaskAttachment& attachment : batch.attachments)
+                if (imported.count(attachment.id)) {
+                    reveal = batch.id;
+                    break;
+                }
+        }
+        {
+            std::lock_guard guard(m_store.lock());
+            sendTaskSnapshot(true, reveal);
+        }
+        if (result.failures.empty())
+            send(notice(kSaved));
+        else
+            send(notice(std::string(imported.empty() ? kNoneAdded : kPartlyAdded) + "\n" + joinLines(result.failures)));
+    }
+    const auto& failed = m_session->failedImport();
+    send(QJsonObject{{QStringLiteral("type"), QStringLiteral("importFailures")},
+                     {QStringLiteral("count"), failed ? static_cast<qint64>(failed->failedURLs.size()) : 0}});
+}
+
+void TaskEditorController::retryFiles()
+{
+    const auto& retry = m_session->failedImport();
+    if (!retry || retry->sessionID != m_session->editorSessionID())
+        return;
+    if (!m_store.task(retry->anchorCaptureID)) {
+        m_session->clearImportFailure();
+        report(kTargetGone);
+        return;
+    }
+    const EditorSessionCoordinator::ImportRetry record = *retry;
+    m_attachmentAnchorID = record.anchorCaptureID;
+    m_attachmentVersionID = record.targetVersionID;
+    addAttachments(record.failedURLs, record.automaticScreenshot, record.receivedAt);
+}
+
+void TaskEditorController::chooseAttachments()
+{
+    if (m_presentingPicker || m_exportingDiagnosis || !m_window || !m_session->taskID())
+        return;
+    QPointer<TaskEditorController> self(this);
+    QPointer<EditorWindow> window = m_window;
+    const std::optional<std::string> taskID = m_session->taskID();
+    const std::string sessionID = m_session->editorSessionID();
+    auto current = [self, window, taskID, sessionID] {
+        return self && self->m_window == window && self->m_session->taskID() == taskID
+               && self->m_session->editorSessionID() == sessionID && !self->m_session->closing();
+    };
+    m_session->flush([self, window, current](bool saved) {
+        if (!saved || !window || !current())
+            return;
+        self->m_presentingPicker = true;
+        self->m_dialogs->chooseFiles(window, [self, current](std::optional<std::vector<std::string>> paths) {
+            if (!self)
+                return;
+            self->m_presentingPicker = false;
+            if (current() && paths)
+                self->addAttachments(std::move(*paths), false, self->now());
+        });
+    });
+}
+
+void TaskEditorController::pasteScreenshot()
+{
+    if (!m_ready || m_session->closing() || m_session->importing() || m_session->flushing() || m_presentingPicker
+        || m_exportingDiagnosis || !m_session->taskID())
+        return;
+    const QMimeData* data = clipboard ? clipboard() : QGuiApplication::clipboard()->mimeData();
+    try {
+        const std::optional<QByteArray> png = EditorClipboardScreenshot::png(data);
+        if (!png) {
+            // Files copied in a file manager paste as those files.
+            std::vector<std::string> files = EditorWebView::localFileURLs(data);
+            if (!files.empty()) {
+                addAttachments(std::move(files), false, now());
+                return;
+            }
+            report(kNoScreenshot);
+            return;
+        }
+        const std::string folder = m_store.root() + "/" + kClipboardFolder;
+        std::filesystem::create_directories(folder);
+        const std::string path = folder + "/粘贴截图-" + newUuid() + ".png";
+        UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!fd.valid())
+            throw PosixError(errno, "open", path);
+        if (const int error = writeAll(fd.get(), std::string_view(png->constData(), png->size())); error != 0)
+            throw PosixError(error, "write", path);
+        if (::fsync(fd.get()) != 0)
+            throw PosixError(errno, "fsync", path);
+        addAttachments({path}, true, now());
+    } catch (const std::exception& e) {
+        report(std::string(kPasteFailed) + e.what());
+    }
+}
+
+} // namespace corvane

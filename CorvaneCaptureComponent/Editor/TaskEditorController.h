@@ -1,0 +1,246 @@
+#pragma once
+// The task editor: one window over "editor.html" showing one task at a time,
+// for the life of the component. It owns the one session coordinator, builds
+// a window, web view, preview scheme handler and loading cover per opened
+// task, guards the load with an 8 s watchdog, hides the window around a screen
+// capture, keeps drafts of collected input until the store confirms it, and
+// takes attachments from drops, the clipboard and the file dialog.
+//
+// Sources: TaskEditorController.cpp (window and lifecycle),
+// TaskEditorDrafts.cpp, TaskEditorAttachments.cpp, and
+// TaskEditorControllerActions.cpp (the page's actions, the task snapshot and
+// the hooks handed to the session and the web view).
+//
+// Main thread only. Every deferred step holds the controller weakly
+// (QPointer) and re-checks the window, web view and session it began with.
+
+// moc cannot parse the standard library's concepts that the store's headers
+// pull in; it needs none of them.
+#ifndef Q_MOC_RUN
+#include "CorvaneCaptureComponent/Component/CorvaneUI.h"
+#include "CorvaneCaptureComponent/Editor/EditorSessionCoordinator.h"
+
+#include "platform/DurableFile.h"
+#include "platform/Scheduler.h"
+#include "platform/WebWindow.h"
+#endif
+#include "CorvaneCaptureComponent/Editor/EditorWebView.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QUrl>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QMimeData;
+
+namespace corvane {
+
+class AttachmentSchemeHandler;
+class TaskEditorController;
+
+// User texts of the editor window and its lifecycle.
+namespace editor_window_text {
+inline constexpr const char* kWindowTitle = "Corvane · 需求详情";
+inline constexpr const char* kLoading = "正在读取本机任务…";
+inline constexpr const char* kTrashed = "需求已移入回收站，请先在工作台恢复。";
+inline constexpr const char* kMissingTask = "这条任务已不存在。";
+inline constexpr const char* kMissingPage = "缺少任务编辑界面，请完整解压组件后重新运行启动测试。";
+inline constexpr const char* kLoadTimeout = "任务编辑界面没有完成载入，请关闭后重新打开。已保存的需求仍在本机。";
+inline constexpr const char* kLoadFailedPrefix = "界面载入失败：";
+inline constexpr const char* kLoadFailedSuffix = "。已保存的需求仍在本机。";
+inline constexpr const char* kPageCrashed = "编辑界面意外退出。已保存的内容仍在，请关闭后重新打开；最后一次未保存输入可能丢失。";
+inline constexpr const char* kPresentationFailed = "任务编辑样式未能载入，请关闭后重新打开。已保存的需求仍在本机。";
+inline constexpr const char* kAlertTitle = "界面暂时无法打开";
+inline constexpr const char* kAlertButton = "关闭窗口";
+} // namespace editor_window_text
+
+// The dialogs the editor shows as sheets: the file picker and the load
+// failure alert. A test hands in its own answers; the real ones are
+// window-modal Qt dialogs.
+class EditorDialogs {
+public:
+    virtual ~EditorDialogs() = default;
+    // done(paths) after the user chose files; done(none) when cancelled.
+    virtual void chooseFiles(QWidget* parent, std::function<void(std::optional<std::vector<std::string>>)> done) = 0;
+    // done() when the alert was dismissed, whatever the answer.
+    virtual void alert(QWidget* parent, const QString& message, const QString& informative, const QString& button,
+                       std::function<void()> done) = 0;
+};
+
+class QtEditorDialogs final : public EditorDialogs {
+public:
+    void chooseFiles(QWidget* parent, std::function<void(std::optional<std::vector<std::string>>)> done) override;
+    void alert(QWidget* parent, const QString& message, const QString& informative, const QString& button,
+               std::function<void()> done) override;
+};
+
+// The editor's top-level window: asks the controller before it closes.
+class EditorWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit EditorWindow(TaskEditorController& controller);
+    // The children that follow the window's size.
+    void setParts(QWidget* view, QWidget* strip, QWidget* cover);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QPointer<TaskEditorController> m_controller;
+    QPointer<QWidget> m_view;
+    QPointer<QWidget> m_strip;
+    QPointer<QWidget> m_cover;
+};
+
+// A strip along the top of the window that moves it.
+class EditorDragRegion final : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+class TaskEditorController final : public QObject {
+    Q_OBJECT
+public:
+    // store and scheduler outlive the controller; dialogs too when given
+    // (none: the Qt dialogs).
+    TaskEditorController(TaskStore& store, Scheduler& scheduler, EditorDialogs* dialogs = nullptr);
+    ~TaskEditorController() override;
+
+    // ---- callbacks (optional) ----
+    std::function<void()> onChange;
+    std::function<void(const std::string&)> onError;
+    std::function<void(bool)> onVisibility;
+    std::function<void(const std::string&)> onTrash;
+    std::function<void()> onSetup;
+    std::function<void(const std::string&)> onRetry;
+    std::function<void(const std::string&, const std::string&, const std::vector<std::int64_t>&)> onConfirmOCRSplit;
+
+    // ---- state shared with the host context ----
+    QString appearanceMode = QStringLiteral("system");
+    QString resolvedAppearance;
+    std::set<std::string> trashedCaptures;
+    std::optional<QRect> hostFrame;
+
+    // ---- operations for the owner ----
+    void show(const std::string& taskID);
+    void close(std::function<void(bool)> completion);
+    void suspendForCapture(std::function<void(bool)> completion);
+    void resumeAfterCapture();
+    void refresh(const std::string& taskID);
+    // The host's editor context: its appearance (and what later edits add).
+    void setHostContext(const QJsonObject& context);
+
+    // ---- reads ----
+    EditorSessionCoordinator& session() const { return *m_session; }
+    TaskStore& store() const { return m_store; }
+    QWidget* window() const { return m_window; }
+    WebWindow* webWindow() const { return m_webWindow.get(); }
+    EditorWebView* webView() const { return m_webView; }
+    AttachmentSchemeHandler* scheme() const { return m_scheme.get(); }
+    QWidget* loadingCover() const { return m_loadingCover; }
+    bool ready() const { return m_ready; }
+    bool contentReady() const { return m_contentReady; }
+    bool loadFailed() const { return m_loadFailed; }
+    bool presentingPicker() const { return m_presentingPicker; }
+    bool exportingDiagnosis() const { return m_exportingDiagnosis; }
+    const std::optional<std::string>& attachmentAnchorID() const { return m_attachmentAnchorID; }
+    const std::optional<std::string>& attachmentVersionID() const { return m_attachmentVersionID; }
+    const std::optional<QUrl>& page() const { return m_page; }
+    bool isWindowVisible() const;
+
+    // ---- the page ----
+    // One trusted action object posted by the page (TaskEditorControllerActions.cpp).
+    void handlePageMessage(const QJsonObject& message);
+    // The "task" message (and what follows it); callers hold the store's lock.
+    void sendTaskSnapshot(bool attachmentsOnly, const std::optional<std::string>& revealBatchID);
+    void send(const QJsonObject& message) const;
+    // Shows an error: attachments re-sent when the page is ready, an "error"
+    // message, then onError.
+    void report(const std::string& message);
+
+    // ---- drafts (TaskEditorDrafts.cpp) ----
+    std::string draftURL(const std::string& taskID) const;
+    // Throws TaskStoreError, DurableFiles::Failure or PosixError.
+    void retainDraft(const QJsonObject& input);
+    void clearDraft(const std::string& taskID);
+    // Sends "recoverDraft" when the session's task has a readable draft.
+    void offerDraft();
+
+    // ---- attachments (TaskEditorAttachments.cpp) ----
+    void addAttachments(std::vector<std::string> paths, bool automaticScreenshot, double receivedAt);
+    void chooseAttachments();
+    void pasteScreenshot();
+    void retryFiles();
+    // The clipboard the paste reads; the application's when unset (tests set their own).
+    std::function<const QMimeData*()> clipboard;
+
+    // ---- lifecycle steps, exposed for the page's actions ----
+    void revealWindow();
+    void applyAppearance();
+    void showLoadFailure(const std::string& message);
+    void handleApplicationDeactivation();
+    // The window's close request: true to let it close now.
+    bool windowShouldClose();
+    void setAttachmentTarget(std::optional<std::string> anchor, std::optional<std::string> version);
+
+private:
+    void buildWindow(const std::string& taskID);
+    void installHooks(); // TaskEditorControllerActions.cpp
+    void teardown();
+    void scheduleLoadTimeout();
+    void presentLoadFailure();
+    void pageLoading(bool failed, const QString& description);
+    void receive(const ScriptMessage& message);
+    void importFinished(const EditorSessionCoordinator::ImportOutcome& outcome, bool automaticScreenshot,
+                        const std::vector<std::string>& paths, const std::optional<std::string>& target);
+    QColor backgroundColor() const;
+    double now() const;
+
+    TaskStore& m_store;
+    Scheduler& m_scheduler;
+    EditorDialogs* m_dialogs;
+    std::unique_ptr<QtEditorDialogs> m_ownDialogs;
+    FileCalls m_fileCalls;
+    std::shared_ptr<EditorSessionCoordinator> m_session;
+    std::shared_ptr<ScriptMessageHandler> m_messageTarget;
+
+    QPointer<EditorWindow> m_window;
+    std::unique_ptr<WebWindow> m_webWindow;
+    QPointer<EditorWebView> m_webView;
+    QPointer<QWidget> m_loadingCover;
+    std::unique_ptr<AttachmentSchemeHandler> m_scheme;
+    std::optional<QUrl> m_page;
+    std::optional<std::string> m_attachmentAnchorID;
+    std::optional<std::string> m_attachmentVersionID;
+
+    bool m_ready = false;
+    bool m_contentReady = false;
+    bool m_presentingPicker = false;
+    bool m_exportingDiagnosis = false;
+    bool m_loadFailed = false;
+    std::optional<std::string> m_pendingLoadFailureMessage;
+    std::uint64_t m_loadTimeoutGeneration = 0;
+    std::optional<TimerId> m_loadTimer;
+    QPointer<EditorWindow> m_captureSuspendedWindow;
+    bool m_captureSuspendedWasForeground = false;
+    bool m_observingApplication = false;
+};
+
+} // namespace corvane

@@ -1,0 +1,74 @@
+// Drafts: the page's collected input, held durably between the moment it
+// leaves the page and the store's confirmation, so a failed save or a killed
+// process loses nothing. One file per task under "EditorDrafts", named by the
+// SHA-256 of the task id.
+#include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
+
+#include "CorvaneCaptureComponent/TaskStore/DurableFiles.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
+
+#include "platform/Digest.h"
+#include "platform/Posix.h"
+
+#include <QJsonDocument>
+
+#include <filesystem>
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* kDraftsFolder = "EditorDrafts";
+constexpr const char* kNoTask = "截图已不存在，草稿未写入";
+// A draft is the page's input: far below this unless something is wrong.
+constexpr std::size_t kDraftReadLimit = 16u * 1024 * 1024;
+
+} // namespace
+
+std::string TaskEditorController::draftURL(const std::string& taskID) const
+{
+    return m_store.root() + "/" + kDraftsFolder + "/" + sha256Hex(taskID) + ".json";
+}
+
+void TaskEditorController::retainDraft(const QJsonObject& input)
+{
+    const QJsonValue taskID = input.value(QStringLiteral("taskID"));
+    if (!taskID.isString())
+        throw TaskStoreError::invalidRecord(kNoTask);
+    const std::string id = taskID.toString().toStdString();
+    if (!m_store.task(id))
+        throw TaskStoreError::invalidRecord(kNoTask);
+    const std::string path = draftURL(id);
+    const std::string folder = m_store.root() + "/" + kDraftsFolder;
+    std::filesystem::create_directories(folder);
+    // QJsonObject keeps its keys sorted, so the compact text has sorted keys.
+    const QByteArray bytes = QJsonDocument(input).toJson(QJsonDocument::Compact);
+    DurableFiles durable(m_fileCalls);
+    durable.replace(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), path,
+                    m_store.root());
+    durable.syncParents(folder, m_store.root());
+}
+
+void TaskEditorController::clearDraft(const std::string& taskID)
+{
+    std::error_code ignored;
+    std::filesystem::remove(draftURL(taskID), ignored);
+}
+
+void TaskEditorController::offerDraft()
+{
+    const auto& taskID = m_session->taskID();
+    if (!taskID)
+        return;
+    std::string bytes;
+    if (readFile(draftURL(*taskID), bytes, kDraftReadLimit) != 0)
+        return;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return;
+    send(QJsonObject{{QStringLiteral("type"), QStringLiteral("recoverDraft")},
+                     {QStringLiteral("payload"), document.object()}});
+}
+
+} // namespace corvane
