@@ -149,7 +149,7 @@ std::optional<EditorSnapshot> buildEditorSnapshot(TaskStore& store, const Editor
     message["type"] = "task";
     message["task"] = task;
     message["attachmentsOnly"] = input.attachmentsOnly;
-    message["appearance"] = host.resolvedAppearance;
+    message["appearance"] = input.appearance;
     message["presentationID"] = input.presentationID;
     {
         std::lock_guard guard(store.lock());

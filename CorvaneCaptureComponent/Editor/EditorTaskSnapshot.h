@@ -32,6 +32,7 @@ struct EditorSnapshotInput {
     std::string taskID;
     QString presentationID; // the editor session id, upper-case UUID text
     const EditorHostState* host = nullptr;
+    QString appearance; // "dark" or "light"
     std::optional<std::string> attachmentVersionID;
     std::optional<std::string> attachmentAnchorID;
     bool attachmentsOnly = false;

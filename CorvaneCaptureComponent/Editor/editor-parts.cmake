@@ -5,7 +5,7 @@ add_library(corvane_editor_parts STATIC
   ${CMAKE_CURRENT_LIST_DIR}/EditorHostContext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorAssignmentCommit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorTaskSnapshot.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/EditorDialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorQuestions.cpp
 )
 target_include_directories(corvane_editor_parts PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(corvane_editor_parts PUBLIC

@@ -57,6 +57,7 @@ struct SnapshotStore {
         input.taskID = kTask;
         input.presentationID = kPresentation;
         input.host = &host;
+        input.appearance = host.resolvedAppearance;
         std::lock_guard guard(s.store().lock());
         std::optional<EditorSnapshot> made = buildEditorSnapshot(s.store(), input);
         if (!made)

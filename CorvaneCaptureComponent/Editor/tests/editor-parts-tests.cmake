@@ -6,7 +6,7 @@ corvane_add_test(NAME editor_parts_tests
     ${CMAKE_CURRENT_LIST_DIR}/EditorHostContextTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditorAssignmentCommitTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditorTaskSnapshotTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/EditorDialogsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EditorQuestionsTest.cpp
   LIBS corvane_editor_parts Qt6::Widgets Qt6::Test)
 target_compile_definitions(editor_parts_tests PRIVATE
   CORVANE_EDITOR_GOLDEN_DIR="${CMAKE_CURRENT_LIST_DIR}/golden")

@@ -1,4 +1,4 @@
-#include "CorvaneCaptureComponent/Editor/EditorDialogs.h"
+#include "CorvaneCaptureComponent/Editor/EditorQuestions.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -103,14 +103,14 @@ EditorAlertSheet::EditorAlertSheet(QWidget* parent, const EditorAlert& alert) : 
     addButtons(*this, layout, alert.firstButton, alert.secondButton);
 }
 
-void EditorSheetDialogs::alert(QWidget* window, const EditorAlert& alert, std::function<void(EditorAlertAnswer)> done)
+void EditorQuestionSheets::alert(QWidget* window, const EditorAlert& alert, std::function<void(EditorAlertAnswer)> done)
 {
     showSheet(new EditorAlertSheet(window, alert), [done](EditorAlertSheet& sheet, int result) {
         done({result == QDialog::Accepted, sheet.field() ? sheet.field()->text() : QString()});
     });
 }
 
-void EditorSheetDialogs::reviewSplit(QWidget* window, const std::vector<QString>& options,
+void EditorQuestionSheets::reviewSplit(QWidget* window, const std::vector<QString>& options,
                                      std::function<void(std::optional<std::vector<std::int64_t>>)> done)
 {
     showSheet(new SplitReviewSheet(window, options), [done](SplitReviewSheet& sheet, int result) {
@@ -121,7 +121,7 @@ void EditorSheetDialogs::reviewSplit(QWidget* window, const std::vector<QString>
     });
 }
 
-std::unique_ptr<DiagnosisDestinationChooser> EditorSheetDialogs::diagnosisChooser(QWidget* window)
+std::unique_ptr<DiagnosisDestinationChooser> EditorQuestionSheets::diagnosisChooser(QWidget* window)
 {
     return std::make_unique<DiagnosisSaveDialog>(window);
 }

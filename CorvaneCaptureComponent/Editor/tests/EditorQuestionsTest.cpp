@@ -1,7 +1,7 @@
 // The editor's dialogs as real offscreen widgets: the split review's rows and
 // scrolling, its answers, and the alert with and without a text field.
 
-#include "CorvaneCaptureComponent/Editor/EditorDialogs.h"
+#include "CorvaneCaptureComponent/Editor/EditorQuestions.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST(SplitReviewSheet, Answers)
 {
     QWidget window;
     window.show();
-    EditorSheetDialogs dialogs;
+    EditorQuestionSheets dialogs;
     std::vector<std::optional<std::vector<std::int64_t>>> answers;
     dialogs.reviewSplit(&window, options(4), [&](auto chosen) { answers.push_back(chosen); });
     SplitReviewSheet* sheet = openSheet<SplitReviewSheet>();
@@ -83,7 +83,7 @@ TEST(EditorAlertSheet, FieldAndButtons)
 {
     QWidget window;
     window.show();
-    EditorSheetDialogs dialogs;
+    EditorQuestionSheets dialogs;
     std::vector<EditorAlertAnswer> answers;
     dialogs.alert(&window, {"重命名版本", "请输入版本名称。", "保存", "取消", QString("初稿")},
                   [&](EditorAlertAnswer answer) { answers.push_back(answer); });

@@ -1,7 +1,7 @@
 #pragma once
 // The questions the editor asks over its window: confirmations, the version
 // name, the review of a proposed split, and where a diagnosis archive goes.
-// Behind one small interface so tests answer them; EditorSheetDialogs shows
+// Behind one small interface so tests answer them; EditorQuestionSheets shows
 // them as window-modal Qt dialogs.
 //
 // Main thread. Each answer is given exactly once, on the main thread, after
@@ -50,9 +50,9 @@ inline constexpr int kCheckBoxWidth = 304;
 inline constexpr int kMaxVisibleHeight = 208;
 } // namespace split_review
 
-class EditorDialogs {
+class EditorQuestions {
 public:
-    virtual ~EditorDialogs() = default;
+    virtual ~EditorQuestions() = default;
     virtual void alert(QWidget* window, const EditorAlert& alert, std::function<void(EditorAlertAnswer)> done) = 0;
     // The chosen option positions in ascending order when "保存所选" was
     // pressed (possibly none); nothing for "稍后处理".
@@ -91,7 +91,7 @@ private:
 };
 
 // Window-modal dialogs over the editor window.
-class EditorSheetDialogs final : public EditorDialogs {
+class EditorQuestionSheets final : public EditorQuestions {
 public:
     void alert(QWidget* window, const EditorAlert& alert, std::function<void(EditorAlertAnswer)> done) override;
     void reviewSplit(QWidget* window, const std::vector<QString>& options,
