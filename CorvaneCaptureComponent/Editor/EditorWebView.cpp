@@ -147,7 +147,8 @@ void EditorWebView::offerPaste()
     const QPointF point = m_view->mapFromGlobal(QCursor::pos());
     QPointer<QWebEngineView> view = m_view;
     m_view->page()->runJavaScript(pasteScript(point), [view](const QVariant& answer) {
-        if (!view)
+        // No answer at all: the page is being torn down with its view.
+        if (!view || !answer.isValid())
             return;
         if (answer.typeId() == QMetaType::Bool && answer.toBool())
             return;

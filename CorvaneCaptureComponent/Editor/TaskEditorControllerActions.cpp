@@ -54,8 +54,10 @@ void TaskEditorController::handlePageMessage(const QJsonObject& message)
                  || m.value("appearance") != QJsonValue(c.resolvedAppearance))
                  return;
              c.m_contentReady = true;
-             if (c.m_loadingCover)
+             if (c.m_loadingCover) {
+                 c.m_loadingCover->hide();
                  c.m_loadingCover->deleteLater();
+             }
              c.m_loadingCover.clear();
          }},
         {"presentation-failed", [](TaskEditorController& c, const QJsonObject& m) {
