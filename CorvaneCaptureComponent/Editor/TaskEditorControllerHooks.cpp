@@ -79,15 +79,18 @@ void TaskEditorController::installHooks()
 {
     QPointer<TaskEditorController> self(this);
     QPointer<QWebEngineView> view = m_webWindow->view();
-    auto runScript = [view](const QString& script, std::function<void(const QVariant&)> answer) {
-        if (!view)
+    // While the view is being destroyed WebEngine answers pending scripts
+    // with nothing; by then the controller no longer holds it, so nothing
+    // here touches the half-destroyed view.
+    auto isCurrent = [self, view] { return self && view && self->m_webWindow && self->m_webWindow->view() == view; };
+    auto runScript = [view, isCurrent](const QString& script, std::function<void(const QVariant&)> answer) {
+        if (!isCurrent())
             return;
         if (answer)
             view->page()->runJavaScript(script, [answer](const QVariant& value) { answer(value); });
         else
             view->page()->runJavaScript(script);
     };
-    auto isCurrent = [self, view] { return self && view && self->m_webWindow && self->m_webWindow->view() == view; };
 
     EditorSessionCoordinator::View hooks;
     hooks.identity = view.data();
@@ -95,8 +98,8 @@ void TaskEditorController::installHooks()
     hooks.lock = [runScript](bool locked) {
         runScript(QStringLiteral("window.corvaneLock(%1)").arg(locked ? "true" : "false"), {});
     };
-    hooks.collect = [self, view, isCurrent, runScript](std::function<void(EditorSessionCoordinator::Collected)> done) {
-        if (!self || !view) {
+    hooks.collect = [self, isCurrent, runScript](std::function<void(EditorSessionCoordinator::Collected)> done) {
+        if (!isCurrent()) {
             done(std::make_exception_ptr(EditorPageError(1)));
             return;
         }
