@@ -136,9 +136,10 @@ public:
     std::function<void(const std::string&)> onRetry;
     std::function<void(const std::string&, const std::string&, const std::vector<std::int64_t>&)> onConfirmOCRSplit;
     // The host edits: each completion is called once, on the main thread,
-    // with the host's reply object or the error's description.
-    using HostEditResult = std::variant<QJsonObject, std::string>;
-    using HostEditCompletion = std::function<void(HostEditResult)>;
+    // with the host's reply object or the error's description (the same form
+    // as the component's host answers, so the two connect directly).
+    using HostEditCompletion =
+        std::function<void(std::optional<QJsonObject> success, std::optional<std::string> failure)>;
     std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
                        HostEditCompletion)>
         onHostNoteEdit;

@@ -21,6 +21,8 @@ namespace corvane {
 
 namespace ej = editor_json;
 namespace ht = editor_host_text;
+using Success = std::optional<QJsonObject>;
+using Failure = std::optional<std::string>;
 
 namespace {
 
@@ -139,17 +141,17 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
             completion(refusal(ht::kFieldSession));
             return;
         }
-        onHostFieldsEdit(fields, [self, task, sessionID, view, viewGuard, pending, completion](HostEditResult result) {
+        onHostFieldsEdit(fields, [self, task, sessionID, view, viewGuard, pending, completion](Success success, Failure failure) {
             if (!self || !self->hostReplyCurrent(task, sessionID, viewGuard ? view : nullptr)) {
                 completion(refusal(ht::kStaleFieldReply));
                 return;
             }
-            if (auto* error = std::get_if<std::string>(&result)) {
-                self->report(std::string(ht::kFieldReplyPrefix) + *error);
-                completion(std::make_exception_ptr(std::runtime_error(*error)));
+            if (!success) {
+                self->report(std::string(ht::kFieldReplyPrefix) + failure.value_or(""));
+                completion(std::make_exception_ptr(std::runtime_error(failure.value_or(""))));
                 return;
             }
-            QJsonObject saved = std::get<QJsonObject>(result);
+            QJsonObject saved = *success;
             saved["type"] = "hostFieldsSaved";
             saved["editRevision"] = static_cast<qint64>(ej::integer(pending->value("revision")).value_or(0));
             self->send(saved);
@@ -171,17 +173,17 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
         }
         const std::string text = *value;
         onHostNoteEdit(task, text, *baseline,
-                       [self, task, sessionID, view, viewGuard, pending, completion, text](HostEditResult result) {
+                       [self, task, sessionID, view, viewGuard, pending, completion, text](Success success, Failure failure) {
                            if (!self || !self->hostReplyCurrent(task, sessionID, viewGuard ? view : nullptr)) {
                                completion(refusal(ht::kStaleNoteReply));
                                return;
                            }
-                           if (auto* error = std::get_if<std::string>(&result)) {
-                               completion(std::make_exception_ptr(std::runtime_error(*error)));
-                               self->report(std::string(ht::kNoteReplyPrefix) + *error);
+                           if (!success) {
+                               completion(std::make_exception_ptr(std::runtime_error(failure.value_or(""))));
+                               self->report(std::string(ht::kNoteReplyPrefix) + failure.value_or(""));
                                return;
                            }
-                           const QJsonObject reply = std::get<QJsonObject>(result);
+                           const QJsonObject reply = *success;
                            self->m_host.hostNotes[task] = text;
                            self->send(QJsonObject{{"type", "hostNoteSaved"},
                                                   {"syncPending", reply.value("syncPending").toBool(false)},
@@ -220,18 +222,18 @@ void TaskEditorController::hostStatus(const QJsonObject& message)
     const QObject* view = currentView();
     QPointer<const QObject> viewGuard(view);
     const QString operationID = request.toObject().value("operationID").toString();
-    onHostStatusEdit(request.toObject(), [self, task, sessionID, view, viewGuard, operationID](HostEditResult result) {
+    onHostStatusEdit(request.toObject(), [self, task, sessionID, view, viewGuard, operationID](Success success, Failure failure) {
         // A late reply is dropped: the page it answers is gone or shows another task.
         if (!self || !self->hostReplyCurrent(task, sessionID, viewGuard ? view : nullptr))
             return;
-        if (auto* error = std::get_if<std::string>(&result)) {
+        if (!success) {
             self->send(QJsonObject{{"type", "hostStatusResult"},
                                    {"operationID", operationID},
                                    {"ok", false},
-                                   {"message", QString::fromStdString(*error)}});
+                                   {"message", QString::fromStdString(failure.value_or(""))}});
             return;
         }
-        self->send(applyStatusReply(std::get<QJsonObject>(result), task, operationID, self->m_host));
+        self->send(applyStatusReply(*success, task, operationID, self->m_host));
     });
 }
 

@@ -374,7 +374,7 @@ TEST_F(HostEdits, StatusAnsweredRefusedAndNeverAnswered)
     send(statusRequest());
     ASSERT_TRUE(spinUntil([&] { return requests.size() == 1; }));
     EXPECT_EQ(requests[0], statusRequest()); // handed on whole
-    pending[0](QJsonObject{{"status", "done"}, {"revision", 5}, {"statusVersion", "v2"}});
+    pending[0](QJsonObject{{"status", "done"}, {"revision", 5}, {"statusVersion", "v2"}}, std::nullopt);
     result = next("hostStatusResult", 1);
     EXPECT_EQ(result["ok"], true);
     EXPECT_EQ(result["status"], "已完成");
@@ -383,7 +383,7 @@ TEST_F(HostEdits, StatusAnsweredRefusedAndNeverAnswered)
     // Refused by the host.
     send(statusRequest());
     ASSERT_TRUE(spinUntil([&] { return requests.size() == 2; }));
-    pending[1](std::string("主体暂时无法保存状态，请保留窗口后重试。"));
+    pending[1](std::nullopt, std::string("主体暂时无法保存状态，请保留窗口后重试。"));
     result = next("hostStatusResult", 2);
     EXPECT_EQ(result["ok"], false);
     EXPECT_EQ(result["message"], "主体暂时无法保存状态，请保留窗口后重试。");
@@ -394,7 +394,7 @@ TEST_F(HostEdits, StatusAnsweredRefusedAndNeverAnswered)
     settle();
     EXPECT_EQ(messages("hostStatusResult").size(), 3u);
     ASSERT_TRUE(closeEditor());
-    pending[2](QJsonObject{{"status", "inbox"}, {"revision", 9}});
+    pending[2](QJsonObject{{"status", "inbox"}, {"revision", 9}}, std::nullopt);
     EXPECT_EQ(editor->host().hostStatuses.at(s.taskID()), "已完成");
 }
 
@@ -422,7 +422,7 @@ TEST_F(HostEdits, FieldAndNoteEditsOfASave)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(notes.empty());
     EXPECT_TRUE(answers.empty()); // outstanding until the host answers
-    pending[0](QJsonObject{{"revision", 6}});
+    pending[0](QJsonObject{{"revision", 6}}, std::nullopt);
     ASSERT_EQ(answers.size(), 1u);
     const QJsonObject saved = std::get<QJsonObject>(answers[0]);
     EXPECT_EQ(saved["hostNote"], (QJsonObject{{"dirty", false}}));
@@ -444,7 +444,7 @@ TEST_F(HostEdits, FieldAndNoteEditsOfASave)
     ASSERT_EQ(notes, std::vector<std::string>{"新"});
     const std::string other = s.addCapture();
     ASSERT_TRUE(editor->session().begin(other));
-    pending.back()(QJsonObject{{"syncPending", false}});
+    pending.back()(QJsonObject{{"syncPending", false}}, std::nullopt);
     ASSERT_EQ(answers.size(), 3u);
     ASSERT_TRUE(std::holds_alternative<std::exception_ptr>(answers[2]));
     try {
