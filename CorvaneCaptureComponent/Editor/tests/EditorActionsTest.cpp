@@ -8,6 +8,8 @@
 
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QJsonDocument>
 
 #include <cstdlib>
@@ -453,6 +455,82 @@ TEST_F(HostEdits, FieldAndNoteEditsOfASave)
         EXPECT_EQ(std::string(e.what()), kPrefix + "编辑会话已改变，未应用备注回执");
     }
     EXPECT_FALSE(editor->host().hostNotes.count(s.taskID()));
+}
+
+// The timeline's controls on the real page, used as a designer would, and
+// pictures of both appearances.
+class TimelineLook : public EditorWindowTest {};
+
+TEST_F(TimelineLook, ControlsPostTheirActionsAndShowInBothAppearances)
+{
+    ScriptedQuestions questions;
+    editor->setQuestions(&questions);
+    const std::string png = s.dir() / "设计稿.png";
+    writeBytes(png, encode(twoColours(600, 400), "PNG").toStdString());
+    const std::string doc = s.dir() / "需求说明.pdf";
+    writeBytes(doc, "%PDF-1.4 not really");
+    s.store().addAttachments(s.taskID(), {png, doc}, 1000, newUuid(), false, std::nullopt, {}, false);
+    s.store().createAttachmentVersion(s.taskID());
+    s.capture().change([&](AssignmentState& next) {
+        TaskRecord r = next.records.at(s.taskID());
+        r.title = "春季活动主视觉";
+        PendingOCRSplit split;
+        split.token = "run-7";
+        for (const char* name : {"首页横幅", "社媒配图"}) {
+            PendingOCRSplit::Option option;
+            option.decision = "new";
+            option.name = name;
+            option.title = "春季活动";
+            split.options.push_back(option);
+        }
+        r.pendingOCRSplit = split;
+        next.records.insert_or_assign(s.taskID(), r);
+    });
+    editor->onConfirmOCRSplit = [](const std::string&, const std::string&, const std::vector<std::int64_t>&) {};
+
+    open(s.taskID());
+    ASSERT_TRUE(spinUntil([&] {
+        return evaluate(view(), QStringLiteral("document.querySelectorAll('.thumb-tools').length")).toInt() == 3;
+    })) << evaluate(view(), QStringLiteral("document.querySelectorAll('.thumb-tools').length + '/' + "
+                                           "document.querySelectorAll('figure.thumb').length + '/' + "
+                                           "document.querySelectorAll('.batch').length + '/' + "
+                                           "typeof CorvaneEditorActions.renameVersion + '/' + !!document.getElementById('newVersion') + '/' + !!document.getElementById('splitReview') + '/' + document.scripts.length"))
+               .toString()
+               .toStdString();
+    EXPECT_FALSE(evaluate(view(), QStringLiteral("document.getElementById('splitReview').hidden")).toBool());
+    // The first file is marked final from its own button.
+    evaluate(view(), QStringLiteral("document.querySelectorAll('.thumb-tools')[1].children[2].click(); true"));
+    ASSERT_TRUE(spinUntil([&] {
+        return evaluate(view(), QStringLiteral("document.querySelectorAll('figure.final').length")).toInt() == 1;
+    }));
+    // The split banner asks for the review of its token.
+    evaluate(view(), QStringLiteral("document.querySelector('#splitReview button').click(); true"));
+    ASSERT_TRUE(spinUntil([&] { return !questions.splits.empty(); }));
+    questions.splitDone(std::nullopt);
+    // A version's rename button asks for its name.
+    evaluate(view(), QStringLiteral("document.querySelector('.batch-tools button').click(); true"));
+    ASSERT_TRUE(spinUntil([&] { return !questions.alerts.empty(); }));
+    EXPECT_EQ(questions.alerts[0].alert.message, "重命名版本");
+    questions.answer(false);
+    EXPECT_TRUE(closeEditor());
+
+    const QString folder = QStringLiteral(CORVANE_EDITOR_ARTEFACTS_DIR);
+    QDir().mkpath(folder);
+    for (const char* appearance : {"light", "dark"}) {
+        editor->setHostContext(QJsonObject{{"appearance", appearance}});
+        open(s.taskID());
+        editor->window()->resize(940, 700);
+        ASSERT_TRUE(spinUntil([&] {
+            return evaluate(view(), QStringLiteral("Array.from(document.images).every(i => i.complete && i.naturalWidth > 0)"))
+                       .toBool()
+                   && evaluate(view(), QStringLiteral("document.querySelectorAll('.thumb-tools').length")).toInt() == 3;
+        }));
+        QDeadlineTimer frames(1500);
+        spinUntil([&] { return frames.hasExpired(); });
+        const QString path = folder + QStringLiteral("/editor-timeline-%1.png").arg(QLatin1String(appearance));
+        EXPECT_TRUE(editor->window()->grab().save(path)) << path.toStdString();
+        EXPECT_TRUE(closeEditor());
+    }
 }
 
 } // namespace
