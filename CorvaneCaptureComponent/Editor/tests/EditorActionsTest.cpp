@@ -457,6 +457,99 @@ TEST_F(HostEdits, FieldAndNoteEditsOfASave)
     EXPECT_FALSE(editor->host().hostNotes.count(s.taskID()));
 }
 
+// The hooks handed to the web view and the session: drops routed to the
+// version under the pointer, drops refused or overtaken, and collected input
+// that names a host-owned field.
+class EditorHooks : public EditorActions {
+protected:
+    QPointF centreOf(const QString& selector)
+    {
+        const QVariantList box =
+            evaluate(view(), QStringLiteral("(function(){var e=document.querySelector(\"%1\");"
+                                            "e.scrollIntoView({block: 'center'}); var r=e.getBoundingClientRect();"
+                                            "return [r.x + r.width / 2, r.y + r.height / 2];})()")
+                                 .arg(selector))
+                .toList();
+        return box.size() == 2 ? QPointF(box[0].toDouble(), box[1].toDouble()) : QPointF();
+    }
+    std::size_t attachmentsIn(const QString& versionID)
+    {
+        for (const QJsonValue& v : versions()) {
+            if (v.toObject()["id"] == versionID)
+                return static_cast<std::size_t>(v.toObject()["attachments"].toArray().size());
+        }
+        return 0;
+    }
+};
+
+TEST_F(EditorHooks, ADropLandsInTheVersionUnderThePointer)
+{
+    std::size_t tasks = messages("task").size();
+    post("newVersion", {{"captureID", task()}});
+    next("task", tasks);
+    const QString version = versions()[1].toObject()["id"].toString();
+    // Choose the first version on the page, then drop on the second.
+    post("selectVersion", {{"versionID", versions()[0].toObject()["id"]}});
+    settle();
+    writeBytes(s.dir() / "dropped.txt", "dropped");
+    const QPointF point = centreOf(QStringLiteral("[data-batch='%1']").arg(version));
+    ASSERT_TRUE(editor->webView()->onFiles({s.dir() / "dropped.txt"}, point));
+    ASSERT_TRUE(spinUntil([&] { return attachmentsIn(version) == 1; }))
+        << "target " << editor->attachmentVersionID().value_or("none");
+    EXPECT_EQ(editor->attachmentVersionID(), version.toStdString());
+    EXPECT_EQ(editor->attachmentAnchorID(), s.taskID());
+}
+
+TEST_F(EditorHooks, DropsRefusedWhileBusyOrOvertakenAreNeverSilent)
+{
+    writeBytes(s.dir() / "dropped.txt", "dropped");
+    const std::size_t notices = messages("notice").size();
+    bool flushed = false;
+    editor->session().flush([&](bool) { flushed = true; });
+    EXPECT_FALSE(editor->webView()->onFiles({s.dir() / "dropped.txt"}, QPointF(10, 10)));
+    EXPECT_EQ(next("notice", notices)["message"], "当前操作正在完成，请稍后再拖入附件。");
+    ASSERT_TRUE(spinUntil([&] { return flushed; }));
+
+    // Accepted, then the editor moves to another task before the page answers.
+    const std::string other = s.addCapture();
+    const std::size_t before = messages("notice").size();
+    ASSERT_TRUE(editor->webView()->onFiles({s.dir() / "dropped.txt"}, QPointF(10, 10)));
+    ASSERT_TRUE(editor->session().begin(other));
+    EXPECT_EQ(next("notice", before)["message"], "当前操作正在完成，请稍后再拖入附件。");
+    settle();
+    for (const std::string& id : {s.taskID(), other})
+        for (const TaskBatch& batch : s.store().task(id)->batches)
+            for (const TaskAttachment& a : batch.attachments)
+                EXPECT_NE(a.name, "dropped.txt") << id;
+}
+
+TEST_F(EditorHooks, CollectedInputNamingAHostFieldIsRefusedWhole)
+{
+    type("title", QStringLiteral("新的标题"));
+    evaluate(view(), QStringLiteral("var real = window.corvaneCollect; window.corvaneCollect = function () {"
+                                    " var input = real(); input.changedFields.push('deadlineTime'); return input; }; true"));
+    const std::size_t failures = messages("error").size();
+    bool answered = false, saved = true;
+    editor->session().flush([&](bool ok) { answered = true; saved = ok; });
+    ASSERT_TRUE(spinUntil([&] { return answered; }));
+    EXPECT_FALSE(saved);
+    EXPECT_NE(next("error", failures)["message"].toString().toStdString().find(
+                  "任务状态、交期与优先级必须通过主体确认，未写入截图源值"),
+              std::string::npos);
+    EXPECT_NE(stored().title, "新的标题");
+    EXPECT_FALSE(store_test::exists(editor->draftURL(s.taskID())));
+
+    // Without the host field the same input saves, and "saved" carries the stored values.
+    evaluate(view(), QStringLiteral("window.corvaneCollect = real; true"));
+    answered = false;
+    editor->session().flush([&](bool ok) { answered = true; saved = ok; });
+    ASSERT_TRUE(spinUntil([&] { return answered; }));
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(stored().title, "新的标题");
+    const QJsonObject message = next("saved", 0);
+    EXPECT_EQ(message["sourceValues"].toObject()["title"], "新的标题");
+}
+
 // The timeline's controls on the real page, used as a designer would, and
 // pictures of both appearances.
 class TimelineLook : public EditorWindowTest {};
