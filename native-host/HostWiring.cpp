@@ -1,5 +1,7 @@
 #include "native-host/HostWiring.h"
 
+#include "CorvaneCaptureComponent/Component/ComponentAssignmentText.h"
+
 #include <QJsonDocument>
 
 #include <stdexcept>
@@ -36,6 +38,20 @@ public:
             if (onEditorVisibility)
                 onEditorVisibility(visible, std::move(captureID));
         };
+        // The result panel's host requests; without the bridge's side a set-up
+        // goes on with no activity and a merge cannot be agreed.
+        m_component->onHostProjectActivity = [this](HostAnswer answer) {
+            if (onHostProjectActivity)
+                onHostProjectActivity(std::move(answer));
+            else
+                answer(QJsonObject(), std::nullopt);
+        };
+        m_component->onHostNotificationMerge = [this](const QJsonObject& request, HostAnswer answer) {
+            if (onHostNotificationMerge)
+                onHostNotificationMerge(request, std::move(answer));
+            else
+                answer(std::nullopt, std::string(assignment_text::kMergeNotAgreed));
+        };
     }
     ~ComponentAdapter() override
     {
@@ -43,6 +59,8 @@ public:
         m_component->onChange = nullptr;
         m_component->onError = nullptr;
         m_component->onEditorVisibility = nullptr;
+        m_component->onHostProjectActivity = nullptr;
+        m_component->onHostNotificationMerge = nullptr;
     }
 
     QJsonObject snapshot() override
@@ -87,6 +105,11 @@ public:
     void showEditor(const std::string& captureID) override { m_component->showEditor(captureID); }
     void removeCapture(const std::string& captureID) override { m_component->removeCapture(captureID); }
     void recognize(const std::string& captureID) override { m_component->recognize(captureID); }
+    void setEditorHostContext(const QJsonObject& params) override { m_component->setEditorHostContext(params); }
+    void closeEditor(std::function<void(bool)> completion) override
+    {
+        m_component->closeEditor(std::move(completion));
+    }
 
     // Operations the component does not offer yet answer like an unknown method.
     QJsonObject searchOCR(const std::string&) override { unavailable("searchOCR"); }
@@ -97,8 +120,6 @@ public:
         unavailable("configureNativeCatalog");
     }
     void synchronizeHostCatalog(const QJsonObject&) override { unavailable("syncCatalog"); }
-    void setEditorHostContext(const QJsonObject&) override { unavailable("editorHostContext"); }
-    void closeEditor(std::function<void(bool)>) override { unavailable("closeEditor"); }
     void showMaterialManager(const std::optional<std::string>&) override { unavailable("manager"); }
     void showHostMaterialCreator(const std::string&, const std::string&, const std::vector<std::string>&, std::int64_t,
                                  const std::string&, std::function<void()>) override

@@ -3,12 +3,14 @@
 // bridge on the application's event loop.
 #include "native-host/CommandLine.h"
 #include "native-host/Host.h"
+#include "native-host/HostEditor.h"
 #include "native-host/HostWiring.h"
 #include "native-host/LineWriter.h"
 #include "native-host/RestoredShelf.h"
 #include "native-host/ScreenPermission.h"
 
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
+#include "CorvaneCaptureComponent/Editor/AttachmentSchemeHandler.h"
 #include "CorvaneIsland/Island/IslandShelfAdapter.h"
 #include "CorvaneIsland/Kit/AccessibilitySettings.h"
 #include "CorvaneIsland/Kit/PassiveLabel.h"
@@ -66,6 +68,8 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
 {
     // A vanished host must show as a failed write, not kill the process.
     ::signal(SIGPIPE, SIG_IGN);
+    // WebEngine takes custom schemes only before the application exists.
+    corvane::registerAttachmentScheme();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -98,6 +102,7 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
         CorvaneComponent::Services services;
         services.scheduler = &scheduler;
         services.flight.reduceMotion = [&accessibility] { return accessibility.reduceMotion(); };
+        services.makeEditor = [&scheduler](TaskStore& store) { return makeTaskEditor(store, scheduler); };
         return adaptComponent(std::make_unique<CorvaneComponent>(std::move(configuration), std::move(services)));
     };
     parts.makeIsland = [&](const QUrl& root, IslandEmit emitEvent) {

@@ -7,12 +7,17 @@
 //
 // Main thread only, like the component. Completions run on the main thread.
 
+#include "CorvaneCaptureComponent/Assignment/CaptureAssignment.h"
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
+#include "CorvaneCaptureComponent/Component/QuickMaterialSession.h"
 
+#include <QJsonObject>
 #include <QRectF>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,6 +26,34 @@
 namespace corvane {
 
 class TaskStore;
+
+// A request the component asks the host to confirm: success carries the
+// host's answer object (empty for a notification merge), failure an error.
+// The one answer form of every host request, from the windows through the
+// component to the bridge; called exactly once, on the main thread.
+using HostAnswer = std::function<void(std::optional<QJsonObject> success, std::optional<std::string> failure)>;
+
+// A merge of a capture into an existing task group of the same deliverable,
+// offered by the result panel between the component's preview and commit.
+// The panel reads candidate.materialID and destinationTitle and hands the
+// whole value back unchanged. The four host fields are all present (a merge
+// the host must agree to) or all absent (a local merge).
+struct NotificationMergeChoice {
+    CaptureMergeCandidate candidate;
+    std::string destinationTitle;
+    std::optional<std::int64_t> hostRevision;
+    std::optional<std::string> sourceTaskID;
+    std::optional<std::string> destinationTaskID;
+    std::optional<std::string> sessionID;
+
+    bool isHostChoice() const { return hostRevision && sourceTaskID && destinationTaskID && sessionID; }
+    bool isLocalChoice() const { return !hostRevision && !sourceTaskID && !destinationTaskID && !sessionID; }
+    bool operator==(const NotificationMergeChoice&) const = default;
+};
+
+// The outcome of a merge commit: null on success, else the failure (its
+// what() is the text the panel shows). Called once, on the main thread.
+using MergeCompletion = std::function<void(std::exception_ptr failure)>;
 
 // Confirms a proposed split of a capture: capture id, run token, chosen
 // option indices. Throws what the store throws.
@@ -49,8 +82,36 @@ public:
     virtual void refresh() = 0;
     // Closes the panel with action and runs that action's callback; nothing when none is shown.
     virtual void finish(PanelAction action) = 0;
+    // "dark" or "light", sent to the page.
+    virtual void setAppearance(const std::string& appearance) = 0;
+    // The deliverable set-up the panel asked for through onSetup: active while
+    // a panel is shown, its pending token is token and it shows captureID.
+    virtual bool isSetupActive(const std::string& token, const std::string& captureID) const = 0;
+    // Ends the set-up with token (tells the page, resumes the countdown); nothing for another token.
+    virtual void resumeAfterSetup(const std::string& token) = 0;
+    // Shows message as the set-up's assignment error; the set-up stays until resumed.
+    virtual void reportSetupFailure(const std::string& message, const std::string& token) = 0;
 
+    // Set by the component (each holds it weakly).
     SplitConfirmation onConfirmOCRSplit;
+    // An assignment was saved for the capture.
+    std::function<void(const std::string& captureID)> onAssignment;
+    // Create a deliverable (optionally in a project) for the shown capture;
+    // token is the set-up's UUID text, ended later with resumeAfterSetup.
+    std::function<void(const std::optional<std::string>& projectID, const std::string& token)> onSetup;
+    // Assigns an existing deliverable; throws the refusal.
+    std::function<void(const std::string& captureID, const std::string& materialID, std::int64_t revision,
+                       const std::string& operationID)>
+        onChooseMaterial;
+    // The merge that choosing materialID would offer, or none; throws the refusal.
+    std::function<std::optional<NotificationMergeChoice>(const std::string& captureID, const std::string& materialID,
+                                                         std::int64_t revision)>
+        onMergePreview;
+    // Commits an offered merge; isCurrent answers whether the panel still
+    // shows this merge. The completion is called exactly once.
+    std::function<void(const NotificationMergeChoice& choice, std::int64_t revision, const std::string& operationID,
+                       std::function<bool()> isCurrent, MergeCompletion completion)>
+        onMergeCommit;
 };
 
 class TaskEditorWindow {
@@ -74,17 +135,49 @@ public:
     // Saves and hides the window for a capture; true when the capture may go on.
     virtual void suspendForCapture(std::function<void(bool)> completion) = 0;
     virtual void resumeAfterCapture() = 0;
+    // The host's whole editor context, exactly as the host sent it.
+    virtual void setHostContext(const QJsonObject& context) = 0;
 
-    // Set by the component.
+    // Set by the component (each holds it weakly).
     std::function<void(bool visible)> onVisibility;
     SplitConfirmation onConfirmOCRSplit;
+    std::function<void()> onChange; // the editor changed the store
+    std::function<void(const std::string& captureID)> onTrash;
+    std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
+                       HostAnswer answer)>
+        onHostNoteEdit;
+    std::function<void(const QJsonObject& request, HostAnswer answer)> onHostStatusEdit;
+    std::function<void(const QJsonObject& request, HostAnswer answer)> onHostFieldsEdit;
+    std::function<void(const std::string& message)> onError;
+    std::function<void()> onSetup; // create a deliverable for the edited task
+    std::function<void(const std::string& captureID)> onRetry;
 };
 
 class MaterialManagerWindow {
 public:
     virtual ~MaterialManagerWindow() = default;
     virtual bool isWindowVisible() const = 0;
+    // Ends the current presentation (its onFinish runs) and closes the window.
     virtual void close() = 0;
+    // Opens the manager on projectID or re-targets an open one; materialOnly
+    // gives the compact create dialog, which quickSession (shared with the
+    // component) drives. onFinish is called once: when the window closes, on
+    // close(), when show() is called again, or at once when nothing is shown.
+    virtual void show(const std::optional<std::string>& projectID, bool materialOnly,
+                      std::shared_ptr<QuickMaterialSession> quickSession, std::function<void()> onFinish) = 0;
+    // "dark" or "light", sent to the page.
+    virtual void setAppearance(const std::string& appearance) = 0;
+    // Under the store's lock hands the whole context to the store's host
+    // project activity; keeps the host titles and requesters for the page.
+    virtual void setHostContext(const QJsonObject& context) = 0;
+
+    // Set by the component (each holds it weakly).
+    std::function<void(const std::string& projectID, const std::string& operationID,
+                       std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
+        onProjectDelete;
+    std::function<void()> onChange; // the catalog changed through the page
+    std::function<void(const std::string& captureID)> onOpenOrigin; // throws when it cannot be opened
+    bool allowsDatasetTools = true;
 };
 
 // Stand-ins used until the real windows are wired: nothing is ever shown.
@@ -95,6 +188,10 @@ public:
     void show(const TaskRecord&, const QRectF&, Callbacks) override {}
     void refresh() override {}
     void finish(PanelAction) override {}
+    void setAppearance(const std::string&) override {}
+    bool isSetupActive(const std::string&, const std::string&) const override { return false; }
+    void resumeAfterSetup(const std::string&) override {}
+    void reportSetupFailure(const std::string&, const std::string&) override {}
 };
 
 class InertTaskEditor final : public TaskEditorWindow {
@@ -110,15 +207,32 @@ public:
     void show(const std::string&) override {}
     void suspendForCapture(std::function<void(bool)> completion) override { completion(true); }
     void resumeAfterCapture() override {}
+    void setHostContext(const QJsonObject&) override {}
 
 private:
     std::set<std::string> m_preparing;
 };
 
+// Without a window the manager still keeps the store's host activity, and a
+// presentation ends at once (its onFinish runs, an idle session is cancelled).
 class InertMaterialManager final : public MaterialManagerWindow {
 public:
+    explicit InertMaterialManager(TaskStore* store = nullptr) : m_store(store) {}
     bool isWindowVisible() const override { return false; }
     void close() override {}
+    void show(const std::optional<std::string>&, bool, std::shared_ptr<QuickMaterialSession> quickSession,
+              std::function<void()> onFinish) override
+    {
+        if (quickSession && !quickSession->isBusy)
+            quickSession->cancelled = true;
+        if (onFinish)
+            onFinish();
+    }
+    void setAppearance(const std::string&) override {}
+    void setHostContext(const QJsonObject& context) override;
+
+private:
+    TaskStore* m_store;
 };
 
 } // namespace corvane

@@ -115,17 +115,20 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
         || !validDuration(configuration.interactionGrace))
         throw ComponentError(ComponentError::Kind::invalidConfiguration);
 
+    FileCalls& calls = services.fileCalls ? *services.fileCalls : m_fileCalls;
     m_store = std::make_unique<TaskStore>(configuration.dataDirectory.toLocalFile().toStdString(),
-                                          std::make_unique<DurableFiles>(m_fileCalls), services.clock);
+                                          std::make_unique<DurableFiles>(calls), services.clock);
     m_capture->permissionCheck = configuration.screenPermissionCheck;
     m_capture->permissionAppName = configuration.screenPermissionAppName;
     m_ocr = std::make_unique<OCRService>(m_store->root(), configuration.pythonExecutable, scheduler,
                                          std::move(services.ocr));
     m_editor = services.makeEditor ? services.makeEditor(*m_store) : std::make_unique<InertTaskEditor>();
     m_manager = services.makeMaterialManager ? services.makeMaterialManager(*m_store)
-                                             : std::make_unique<InertMaterialManager>();
+                                             : std::make_unique<InertMaterialManager>(m_store.get());
+    m_systemDark = std::move(services.systemLooksDark);
     m_notification->configure(*m_store, configuration.notificationDuration, configuration.interactionGrace);
     installCallbacks();
+    installResultPanelCallbacks();
 }
 
 CorvaneComponent::~CorvaneComponent()
@@ -249,13 +252,7 @@ void CorvaneComponent::close(Completion completion)
         }
         teardown(editorClosed, completion);
     };
-    if (m_editor->hasWindow()) {
-        m_editor->closeSession(std::move(next));
-        return;
-    }
-    if (m_editor->onVisibility)
-        m_editor->onVisibility(false);
-    next(true);
+    closeEditor(std::move(next));
 }
 
 void CorvaneComponent::teardown(bool editorClosed, Completion completion)

@@ -35,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,10 @@ public:
         std::function<std::unique_ptr<ResultPanelWindow>()> makeResultPanel;
         std::function<std::unique_ptr<TaskEditorWindow>(TaskStore&)> makeEditor;
         std::function<std::unique_ptr<MaterialManagerWindow>(TaskStore&)> makeMaterialManager;
+        // Whether the desktop looks dark; none: the desktop's own setting.
+        std::function<bool()> systemLooksDark;
+        // The store's system calls (must outlive the component); none: the real ones.
+        FileCalls* fileCalls = nullptr;
     };
 
     struct TaskSnapshot {
@@ -202,6 +207,72 @@ private:
     bool m_closed = false;
     bool m_closing = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+
+    // ---- editor and result panel ----
+public:
+    // What the component keeps of the host's last editor context. Each context
+    // replaces all of it; wrongly typed values count as absent.
+    struct HostContext {
+        std::map<std::string, std::string> hostTaskIDs;        // capture id -> host task id
+        std::set<std::string> trashedCaptures;                 // "deletedCaptureIDs"
+        std::set<std::string> archivedCaptures;                // "archivedCaptureIDs"
+        std::map<std::string, std::string> notificationTaskTitles; // "titles"
+        std::set<std::string> completedHostCaptures;           // "statuses" exactly "已完成"
+        std::optional<std::int64_t> notificationHostRevision;  // "hostRevision"
+        std::optional<std::string> notificationMutationSession; // "mutationSession"
+
+        static HostContext from(const QJsonObject& context);
+        // The captures the host puts into hostTaskID.
+        std::set<std::string> members(const std::string& hostTaskID) const;
+        bool operator==(const HostContext&) const = default;
+    };
+
+    // Host requests of the result panel (each optional; answered once, on the
+    // main thread). Without onHostProjectActivity a set-up goes on with an
+    // empty activity; without onHostNotificationMerge merges stay local and are
+    // refused while the host owns the catalog.
+    std::function<void(HostAnswer answer)> onHostProjectActivity;
+    std::function<void(const QJsonObject& request, HostAnswer answer)> onHostNotificationMerge;
+
+    // Flushes and closes the editor; completion(false) when its edits could
+    // not be saved and the window stays. No thread or closing check.
+    void closeEditor(Completion completion);
+    // Takes the host's context: keeps the fields above, hands the grouping to
+    // the store, the appearance to the panel and the manager, and the whole
+    // context to the manager and the editor. Never fails; also while closing.
+    void setEditorHostContext(const QJsonObject& context);
+    const HostContext& hostContext() const { return m_host; }
+
+private:
+    // The assignment target of a capture with the host's grouping; throws
+    // requireCapture's errors and the store's refusals.
+    MaterialAssignmentTarget materialTarget(const std::string& captureID, MaterialAssignmentScope scope,
+                                            const std::string& operationID);
+    // Throws when the host's grouping or the store moved since the target was made.
+    void validateMaterialTarget(const MaterialAssignmentTarget& target);
+    // The create, apply and published steps of a quick session (validate is the caller's).
+    QuickMaterialSession::Operations quickMaterialOperations(const MaterialAssignmentTarget& target);
+    // The host owns the catalog: it was acknowledged and no durable write is pending.
+    bool catalogOwnedByHost() const;
+    void installResultPanelCallbacks();
+    void beginPanelSetup(const std::optional<std::string>& projectID, const std::string& token);
+    void continuePanelSetup(const std::optional<std::string>& projectID, const std::string& token,
+                            const MaterialAssignmentTarget& target, std::shared_ptr<QuickMaterialSession> session,
+                            std::optional<QJsonObject> activity, std::optional<std::string> failure);
+    void chooseMaterial(const std::string& captureID, const std::string& materialID, std::int64_t revision,
+                        const std::string& operationID);
+    std::optional<NotificationMergeChoice> mergePreview(const std::string& captureID, const std::string& materialID,
+                                                        std::int64_t revision);
+    void mergeCommit(const NotificationMergeChoice& choice, std::int64_t revision, const std::string& operationID,
+                     std::function<bool()> isCurrent, MergeCompletion completion);
+    QJsonObject mergeRequest(const NotificationMergeChoice& choice, std::int64_t revision,
+                             const std::string& operationID) const;
+    void localMerge(const NotificationMergeChoice& choice, std::int64_t revision, const std::string& operationID,
+                    const std::function<bool()>& isCurrent);
+    bool systemLooksDark() const;
+
+    HostContext m_host;
+    std::function<bool()> m_systemDark;
 };
 
 } // namespace corvane

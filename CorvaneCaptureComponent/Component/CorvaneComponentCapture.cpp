@@ -111,14 +111,6 @@ void CorvaneComponent::showNotification(const std::string& captureID, const QRec
     m_notification->show(*record, anchor, std::move(callbacks));
 }
 
-void CorvaneComponent::showEditor(const std::string& captureID)
-{
-    requireCapture(captureID);
-    if (m_expiredOCRNotification && m_expiredOCRNotification->first == captureID)
-        m_expiredOCRNotification.reset();
-    m_editor->show(captureID);
-}
-
 void CorvaneComponent::resumeAfterCapture()
 {
     requireMainThread();

@@ -77,15 +77,10 @@ std::optional<QByteArray> AttachmentSchemeHandler::preview(const std::string& pa
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    // Decoded whole, then turned upright, then scaled: a scaled decode would
+    // be asked for a size before the turn is known. Qt's allocation limit
+    // refuses images too large to decode at all.
     reader.setAutoTransform(true);
-    QSize size = reader.size();
-    if (size.isValid() && (size.width() > kPreviewMaxPixels || size.height() > kPreviewMaxPixels)) {
-        // Let the decoder scale where it can (JPEG does so cheaply).
-        size.scale(kPreviewMaxPixels, kPreviewMaxPixels, Qt::KeepAspectRatio);
-        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-            size.transpose();
-        reader.setScaledSize(size);
-    }
     QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;

@@ -72,7 +72,8 @@ bool EditorWebView::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::DragEnter: {
         auto* drag = static_cast<QDragEnterEvent*>(event);
-        if (localFileURLs(drag->mimeData()).empty())
+        m_pageHasDrag = localFileURLs(drag->mimeData()).empty();
+        if (m_pageHasDrag)
             return false;
         if (onDrag)
             onDrag(true);
@@ -89,14 +90,20 @@ bool EditorWebView::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::DragLeave:
-        // The page's own leave handling is not asked: it never saw the enter.
         if (onDrag)
             onDrag(false);
+        // WebEngine keeps a drag it was told of open until it hears the
+        // leave; one it never saw is not its business.
+        if (m_pageHasDrag) {
+            m_pageHasDrag = false;
+            return false;
+        }
         return true;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         if (onDrag)
             onDrag(false);
+        m_pageHasDrag = false;
         const std::vector<std::string> paths = localFileURLs(drop->mimeData());
         if (paths.empty())
             return false;

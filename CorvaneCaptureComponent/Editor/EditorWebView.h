@@ -55,6 +55,7 @@ private:
     void watch(QObject* object);
 
     QPointer<QWebEngineView> m_view;
+    bool m_pageHasDrag = false; // the current drag went to the page's own handling
 };
 
 } // namespace corvane

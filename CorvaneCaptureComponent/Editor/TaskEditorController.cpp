@@ -446,11 +446,17 @@ void TaskEditorController::teardown()
     }
     m_webView.clear();
     m_loadingCover.clear();
-    // The view is the window's child: take it out before the window goes, so
-    // the page is released before its profile and scheme handler.
+    // The teardown often runs inside one of the page's own script answers:
+    // the page goes later, from the event loop. The view leaves the window
+    // first (the page object owns it), and the scheme handler goes with the
+    // page object, after the profile it serves.
     if (m_webWindow) {
-        m_webWindow->view()->setParent(nullptr);
-        m_webWindow.reset();
+        WebWindow* web = m_webWindow.release();
+        web->view()->hide();
+        web->view()->setParent(nullptr);
+        if (m_scheme)
+            m_scheme.release()->setParent(web);
+        web->deleteLater();
     }
     m_scheme.reset();
     if (window)

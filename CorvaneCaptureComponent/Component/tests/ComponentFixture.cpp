@@ -101,8 +101,9 @@ CorvaneComponent::Services ComponentFixture::services()
         m_editor = editor.get();
         return editor;
     };
-    services.makeMaterialManager = [this](TaskStore&) {
-        auto manager = std::make_unique<RecordingManager>(m_log);
+    services.systemLooksDark = [this] { return m_systemDark; };
+    services.makeMaterialManager = [this](TaskStore& store) {
+        auto manager = std::make_unique<RecordingManager>(m_log, store);
         m_manager = manager.get();
         return manager;
     };

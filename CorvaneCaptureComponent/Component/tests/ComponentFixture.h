@@ -66,6 +66,7 @@ protected:
     RecordingPanel* m_panel = nullptr;
     RecordingEditor* m_editor = nullptr;
     RecordingManager* m_manager = nullptr;
+    bool m_systemDark = false; // what the desktop appearance answers
     std::unique_ptr<CorvaneComponent> m_component;
     std::vector<std::exception_ptr> m_errors;
     std::vector<std::vector<CorvaneComponent::TaskSnapshot>> m_changes;

@@ -4,9 +4,11 @@
 // (an editor flush held open, a close that fails, a panel that expires).
 
 #include "CorvaneCaptureComponent/Component/ComponentWindows.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -41,8 +43,33 @@ public:
         if (!shown)
             return;
         shown.reset();
+        setupToken.reset();
         if (action == PanelAction::dismiss && callbacks.onDismiss)
             callbacks.onDismiss();
+    }
+    void setAppearance(const std::string& appearance) override { appearances.push_back(appearance); }
+    bool isSetupActive(const std::string& token, const std::string& captureID) const override
+    {
+        return shown && setupToken == token && *shown == captureID;
+    }
+    void resumeAfterSetup(const std::string& token) override
+    {
+        m_log->push_back("panel.resume " + token);
+        if (setupToken == token && shown)
+            setupToken.reset();
+    }
+    void reportSetupFailure(const std::string& message, const std::string& token) override
+    {
+        m_log->push_back("panel.failure " + token);
+        if (setupToken == token)
+            setupFailures.push_back(message);
+    }
+
+    // Starts a set-up the way the page's "setup" action does.
+    void beginSetup(const std::optional<std::string>& projectID, const std::string& token)
+    {
+        setupToken = token;
+        onSetup(projectID, token);
     }
 
     double duration = -1;
@@ -52,6 +79,9 @@ public:
     Callbacks callbacks;
     int shows = 0;
     int refreshes = 0;
+    std::vector<std::string> appearances;
+    std::optional<std::string> setupToken;
+    std::vector<std::string> setupFailures;
 
 private:
     CallLog m_log;
@@ -99,6 +129,11 @@ public:
         completion(suspendAnswer);
     }
     void resumeAfterCapture() override { m_log->push_back("editor.resume"); }
+    void setHostContext(const QJsonObject& context) override
+    {
+        contexts.push_back(context);
+        m_log->push_back("editor.context");
+    }
 
     // Answers the oldest held flush.
     void answerFlush(bool saved)
@@ -121,25 +156,74 @@ public:
     std::set<std::string> preparing;
     std::deque<std::function<void(bool)>> heldFlushes;
     std::vector<std::string> refreshed;
+    std::vector<QJsonObject> contexts;
     int flushes = 0;
 
 private:
     CallLog m_log;
 };
 
+// Keeps the store's host activity like the real manager; a presentation
+// stays open until the test finishes it (or close / a new show ends it).
 class RecordingManager final : public MaterialManagerWindow {
 public:
-    explicit RecordingManager(CallLog log) : m_log(std::move(log)) {}
+    RecordingManager(CallLog log, TaskStore& store) : m_log(std::move(log)), m_store(store) {}
     bool isWindowVisible() const override { return visible; }
     void close() override
     {
         visible = false;
         m_log->push_back("manager.close");
+        endPresentation();
     }
+    void show(const std::optional<std::string>& projectID, bool materialOnly,
+              std::shared_ptr<QuickMaterialSession> quickSession, std::function<void()> onFinish) override
+    {
+        endPresentation();
+        visible = true;
+        shownProject = projectID;
+        compact = materialOnly;
+        session = std::move(quickSession);
+        finish = std::move(onFinish);
+        ++shows;
+        m_log->push_back("manager.show");
+    }
+    void setAppearance(const std::string& appearance) override
+    {
+        appearances.push_back(appearance);
+        m_log->push_back("manager.appearance " + appearance);
+    }
+    void setHostContext(const QJsonObject& context) override
+    {
+        {
+            std::lock_guard lock(m_store.lock());
+            m_store.setHostProjectActivity(context);
+        }
+        contexts.push_back(context);
+        m_log->push_back("manager.context");
+    }
+    // The user closes the window.
+    void endPresentation()
+    {
+        if (session && !session->isBusy)
+            session->cancelled = true;
+        if (auto done = std::move(finish)) {
+            finish = nullptr;
+            done();
+        }
+    }
+
     bool visible = false;
+    std::optional<std::string> shownProject;
+    bool compact = false;
+    std::shared_ptr<QuickMaterialSession> session;
+    std::function<void()> finish;
+    int shows = 0;
+    std::vector<std::string> appearances;
+    std::vector<QJsonObject> contexts;
 
 private:
     CallLog m_log;
+    TaskStore& m_store;
 };
 
 } // namespace corvane::test

@@ -157,10 +157,12 @@ test('import turns real image files into tasks; remove takes them away', async (
     assert.ok(captureIDs((await host.call('snapshot')).result).includes(id));
     assert.ok(existsSync(image), 'the source file is copied, not moved');
 
-    // "showEditor" other than false opens the editor.
+    // "showEditor" other than false opens the editor on the new task.
     const second = await host.call('import', { path: image, showEditor: 'no' });
     assert.equal(typeof second.result, 'string');
     assert.notEqual(second.result, id);
+    const shown = await host.nextEvent('editor-visibility', (e) => e.visible === true);
+    assert.equal(shown.captureID, second.result);
 
     for (const bad of [path.join(files, 'missing.png'), files]) {
       const refused = await host.call('import', { path: bad });
@@ -168,6 +170,11 @@ test('import turns real image files into tasks; remove takes them away', async (
     }
     assert.equal((await host.call('snapshot')).result.captures.length, 2, 'a refused import stores nothing');
 
+    // Removing waits for the editor to close; closing answers true once its page was saved.
+    assert.equal(typeof (await host.call('remove', { captureID: id })).error, 'string');
+    assert.equal((await host.call('closeEditor')).result, true);
+    const hidden = await host.nextEvent('editor-visibility', (e) => e.visible === false);
+    assert.equal(hidden.captureID, second.result);
     assert.equal((await host.call('remove', { captureID: id })).result, true);
     assert.deepEqual(captureIDs((await host.call('snapshot')).result), [second.result]);
   } finally {

@@ -1,0 +1,160 @@
+// Opening and closing the task editor, and the host's editor context: what
+// the component keeps of it for its own decisions, what the store mirrors, and
+// what goes on whole to the material manager and the editor.
+
+#include "CorvaneCaptureComponent/Component/ComponentAssignmentText.h"
+#include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
+#include "CorvaneCaptureComponent/Component/CorvaneUI.h"
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+
+#include "platform/DesktopAppearance.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+#include <mutex>
+
+namespace corvane {
+
+namespace {
+
+// A host context is untrusted input: a value of any other shape is absent,
+// and a map or list with one wrongly typed entry is absent as a whole.
+std::map<std::string, std::string> textMap(const QJsonValue& value)
+{
+    std::map<std::string, std::string> map;
+    if (!value.isObject())
+        return map;
+    const QJsonObject object = value.toObject();
+    for (auto entry = object.begin(); entry != object.end(); ++entry) {
+        if (!entry.value().isString())
+            return {};
+        map.emplace(entry.key().toStdString(), entry.value().toString().toStdString());
+    }
+    return map;
+}
+
+std::set<std::string> textSet(const QJsonValue& value)
+{
+    std::set<std::string> set;
+    if (!value.isArray())
+        return set;
+    for (const QJsonValue& item : value.toArray()) {
+        if (!item.isString())
+            return {};
+        set.insert(item.toString().toStdString());
+    }
+    return set;
+}
+
+// Integral numbers only; a fraction, a Boolean or a text is absent.
+std::optional<std::int64_t> integer(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const qint64 low = value.toInteger(0);
+    if (low != value.toInteger(1))
+        return std::nullopt;
+    return low;
+}
+
+std::optional<std::string> text(const QJsonValue& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString().toStdString();
+}
+
+bool explicitAppearance(const QJsonValue& value)
+{
+    return value == QJsonValue(QStringLiteral("dark")) || value == QJsonValue(QStringLiteral("light"));
+}
+
+} // namespace
+
+CorvaneComponent::HostContext CorvaneComponent::HostContext::from(const QJsonObject& context)
+{
+    HostContext host;
+    host.hostTaskIDs = textMap(context.value(QStringLiteral("taskIDs")));
+    host.trashedCaptures = textSet(context.value(QStringLiteral("deletedCaptureIDs")));
+    host.archivedCaptures = textSet(context.value(QStringLiteral("archivedCaptureIDs")));
+    host.notificationTaskTitles = textMap(context.value(QStringLiteral("titles")));
+    for (const auto& [captureID, status] : textMap(context.value(QStringLiteral("statuses")))) {
+        if (status == assignment_text::kCompletedStatus)
+            host.completedHostCaptures.insert(captureID);
+    }
+    host.notificationHostRevision = integer(context.value(QStringLiteral("hostRevision")));
+    host.notificationMutationSession = text(context.value(QStringLiteral("mutationSession")));
+    return host;
+}
+
+std::set<std::string> CorvaneComponent::HostContext::members(const std::string& hostTaskID) const
+{
+    std::set<std::string> members;
+    for (const auto& [captureID, task] : hostTaskIDs) {
+        if (task == hostTaskID)
+            members.insert(captureID);
+    }
+    return members;
+}
+
+void CorvaneComponent::showEditor(const std::string& captureID)
+{
+    requireCapture(captureID);
+    // The panel must not come back for this capture once its recognition ends.
+    if (m_expiredOCRNotification && m_expiredOCRNotification->first == captureID)
+        m_expiredOCRNotification.reset();
+    m_notification->finish(PanelAction::dismiss);
+    m_editor->show(captureID);
+}
+
+void CorvaneComponent::closeEditor(Completion completion)
+{
+    if (m_editor->hasWindow()) {
+        m_editor->closeSession(std::move(completion));
+        return;
+    }
+    if (m_editor->onVisibility)
+        m_editor->onVisibility(false);
+    completion(true);
+}
+
+bool CorvaneComponent::systemLooksDark() const
+{
+    return m_systemDark ? m_systemDark() : desktopPrefersDark();
+}
+
+void CorvaneComponent::setEditorHostContext(const QJsonObject& context)
+{
+    m_host = HostContext::from(context);
+    {
+        std::lock_guard lock(m_store->lock());
+        m_store->excludedHostCaptureIDs() = m_host.trashedCaptures;
+    }
+    {
+        std::lock_guard lock(m_store->lock());
+        m_store->hostTaskMembership() = m_host.hostTaskIDs;
+    }
+    // The desktop is asked only when the context leaves the choice to it.
+    const bool askSystem = !explicitAppearance(context.value(QStringLiteral("appearance")))
+        && !explicitAppearance(context.value(QStringLiteral("resolvedAppearance")));
+    const std::string appearance =
+        CorvaneAppearance::resolve(context, QStringLiteral("system"), askSystem && systemLooksDark())
+            .resolved.toStdString();
+    m_notification->setAppearance(appearance);
+    m_manager->setAppearance(appearance);
+    m_manager->setHostContext(context);
+    m_editor->setHostContext(context);
+}
+
+// The stand-in manager has no page, but the store still keeps the host's activity.
+void InertMaterialManager::setHostContext(const QJsonObject& context)
+{
+    if (!m_store)
+        return;
+    std::lock_guard lock(m_store->lock());
+    m_store->setHostProjectActivity(context);
+}
+
+} // namespace corvane

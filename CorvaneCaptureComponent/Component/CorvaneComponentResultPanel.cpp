@@ -1,0 +1,332 @@
+// What the result panel asks of the component after a capture: assign an
+// existing deliverable, set up a new one in the material manager, and preview
+// and commit a merge into an existing task, locally or with the host's consent.
+//
+// Every closure holds the component weakly. Choosing and the local merge hold
+// the store's lock across the receipt check, the revision check, the target
+// and the change, so no other store user slips in between. No lock is held
+// while the host is asked; its answer is acted on once, re-checking all it
+// relies on, and a second answer or one after the component went is dropped.
+
+#include "CorvaneCaptureComponent/Component/ComponentAssignmentText.h"
+#include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+
+#include "platform/Uuid.h"
+
+#include <QJsonArray>
+
+#include <mutex>
+
+namespace corvane {
+
+namespace {
+
+QJsonArray sortedList(const std::set<std::string>& ids)
+{
+    QJsonArray list;
+    for (const std::string& id : ids) // a std::set iterates in ascending byte order
+        list.append(QString::fromStdString(id));
+    return list;
+}
+
+// Acts on the first call only: a host that answers twice changes nothing twice.
+HostAnswer once(HostAnswer answer)
+{
+    auto answered = std::make_shared<bool>(false);
+    return [answered, answer = std::move(answer)](std::optional<QJsonObject> success,
+                                                  std::optional<std::string> failure) {
+        if (*answered)
+            return;
+        *answered = true;
+        answer(std::move(success), std::move(failure));
+    };
+}
+
+} // namespace
+
+void CorvaneComponent::installResultPanelCallbacks()
+{
+    const std::weak_ptr<int> alive = weakSelf();
+    m_notification->onAssignment = [this, alive](const std::string&) {
+        if (!alive.expired())
+            changed(true);
+    };
+    m_notification->onSetup = [this, alive](const std::optional<std::string>& projectID, const std::string& token) {
+        if (!alive.expired())
+            beginPanelSetup(projectID, token);
+    };
+    m_notification->onChooseMaterial = [this, alive](const std::string& captureID, const std::string& materialID,
+                                                     std::int64_t revision, const std::string& operationID) {
+        if (alive.expired())
+            throw ComponentError(ComponentError::Kind::closed);
+        chooseMaterial(captureID, materialID, revision, operationID);
+    };
+    m_notification->onMergePreview = [this, alive](const std::string& captureID, const std::string& materialID,
+                                                   std::int64_t revision) {
+        if (alive.expired())
+            throw ComponentError(ComponentError::Kind::closed);
+        return mergePreview(captureID, materialID, revision);
+    };
+    m_notification->onMergeCommit = [this, alive](const NotificationMergeChoice& choice, std::int64_t revision,
+                                                  const std::string& operationID, std::function<bool()> isCurrent,
+                                                  MergeCompletion completion) {
+        if (alive.expired()) {
+            completion(std::make_exception_ptr(ComponentError(ComponentError::Kind::closed)));
+            return;
+        }
+        mergeCommit(choice, revision, operationID, std::move(isCurrent), std::move(completion));
+    };
+}
+
+// ---- set-up of a new deliverable ----
+
+void CorvaneComponent::beginPanelSetup(const std::optional<std::string>& projectID, const std::string& token)
+{
+    const std::optional<std::string> captureID = m_notification->taskID();
+    if (!captureID)
+        return;
+    MaterialAssignmentTarget target;
+    try {
+        target = materialTarget(*captureID, MaterialAssignmentScope::Capture, newUuid());
+    } catch (const std::exception& error) {
+        m_notification->reportSetupFailure(error.what(), token);
+        m_notification->resumeAfterSetup(token);
+        return;
+    }
+    const std::weak_ptr<int> alive = weakSelf();
+    QuickMaterialSession::Operations operations = quickMaterialOperations(target);
+    // Applies only while the panel still waits for this very set-up.
+    operations.validate = [this, alive, token](const MaterialAssignmentTarget& checked) {
+        if (alive.expired() || m_closed || m_closing || !m_notification->isSetupActive(token, checked.captureID))
+            throw TaskStoreError::invalidRecord(assignment_text::kSetupEnded);
+        validateMaterialTarget(checked);
+    };
+    auto session = std::make_shared<QuickMaterialSession>(token, target, std::move(operations));
+    HostAnswer next = once([this, alive, projectID, token, target, session](std::optional<QJsonObject> activity,
+                                                                            std::optional<std::string> failure) {
+        if (!alive.expired())
+            continuePanelSetup(projectID, token, target, session, std::move(activity), std::move(failure));
+    });
+    if (!onHostProjectActivity) {
+        next(QJsonObject(), std::nullopt);
+        return;
+    }
+    onHostProjectActivity(std::move(next));
+}
+
+void CorvaneComponent::continuePanelSetup(const std::optional<std::string>& projectID, const std::string& token,
+                                          const MaterialAssignmentTarget& target,
+                                          std::shared_ptr<QuickMaterialSession> session,
+                                          std::optional<QJsonObject> activity, std::optional<std::string> failure)
+{
+    if (m_closed || !m_notification->isSetupActive(token, target.captureID))
+        return;
+    if (m_closing) {
+        m_notification->resumeAfterSetup(token);
+        return;
+    }
+    auto fail = [&](const std::string& message) {
+        m_notification->reportSetupFailure(message, token);
+        m_notification->resumeAfterSetup(token);
+    };
+    if (failure) {
+        fail(*failure);
+        return;
+    }
+    {
+        std::lock_guard lock(m_store->lock());
+        m_store->setHostProjectActivity(activity.value_or(QJsonObject()));
+    }
+    try {
+        validateMaterialTarget(target);
+    } catch (const std::exception& error) {
+        fail(error.what());
+        return;
+    }
+    const std::weak_ptr<int> alive = weakSelf();
+    m_manager->show(projectID, true, std::move(session), [this, alive, token] {
+        if (!alive.expired())
+            m_notification->resumeAfterSetup(token);
+    });
+}
+
+// ---- choosing an existing deliverable ----
+
+void CorvaneComponent::chooseMaterial(const std::string& captureID, const std::string& materialID,
+                                      std::int64_t revision, const std::string& operationID)
+{
+    std::lock_guard lock(m_store->lock());
+    if (!isUuid(operationID))
+        throw TaskStoreError::invalidRecord(assignment_text::kInvalidOperationID);
+    const auto& receipts = m_store->state().captureMaterialAssignmentReceipts;
+    if (receipts) {
+        if (const auto found = receipts->find(operationID); found != receipts->end()) {
+            const CaptureMaterialAssignmentReceipt receipt = found->second;
+            if (receipt.target.captureID != captureID || receipt.materialID != materialID
+                || receipt.destinationGroup)
+                throw TaskStoreError::invalidRecord(assignment_text::kOperationReused);
+            if (m_store->materialAssignmentWasApplied(receipt.target))
+                return;
+        }
+    }
+    if (m_store->state().snapshotRevision != revision)
+        throw TaskStoreError::invalidRecord(assignment_text::kChoiceRevisionMoved);
+    const MaterialAssignmentTarget target = materialTarget(captureID, MaterialAssignmentScope::Capture, operationID);
+    validateMaterialTarget(target);
+    m_store->applyMaterial(materialID, target);
+}
+
+// ---- merging into an existing task ----
+
+std::optional<NotificationMergeChoice> CorvaneComponent::mergePreview(const std::string& captureID,
+                                                                      const std::string& materialID,
+                                                                      std::int64_t revision)
+{
+    requireCapture(captureID);
+    std::optional<CaptureMergeCandidate> candidate;
+    {
+        std::lock_guard lock(m_store->lock());
+        if (m_store->state().snapshotRevision != revision)
+            throw TaskStoreError::invalidRecord(assignment_text::kPreviewRevisionMoved);
+        candidate = m_store->captureMergeCandidate(captureID, materialID);
+    }
+    if (!candidate || candidate->destinationMembers.empty())
+        return std::nullopt;
+    const std::string destination = *candidate->destinationMembers.begin();
+
+    NotificationMergeChoice choice;
+    if (const auto title = m_host.notificationTaskTitles.find(destination);
+        title != m_host.notificationTaskTitles.end())
+        choice.destinationTitle = title->second;
+    else if (const std::optional<TaskRecord> record = m_store->task(destination))
+        choice.destinationTitle = TaskRecord::summary(record->title);
+    else
+        choice.destinationTitle = assignment_text::kExistingTaskTitle;
+    choice.candidate = std::move(*candidate);
+    const CaptureMergeCandidate& proposed = choice.candidate;
+
+    if (!onHostNotificationMerge) {
+        if (catalogOwnedByHost())
+            return std::nullopt;
+        return choice;
+    }
+    // The host must agree: offer only what its context names completely.
+    if (!m_host.notificationHostRevision || !m_host.notificationMutationSession)
+        return std::nullopt;
+    const auto source = m_host.hostTaskIDs.find(captureID);
+    const auto target = m_host.hostTaskIDs.find(destination);
+    if (source == m_host.hostTaskIDs.end() || target == m_host.hostTaskIDs.end() || source->second == target->second)
+        return std::nullopt;
+    auto anyOf = [](const std::set<std::string>& ids, const std::set<std::string>& marked) {
+        for (const std::string& id : ids) {
+            if (marked.count(id))
+                return true;
+        }
+        return false;
+    };
+    if (anyOf(proposed.sourceMembers, m_host.archivedCaptures)
+        || anyOf(proposed.destinationMembers, m_host.archivedCaptures)
+        || anyOf(proposed.destinationMembers, m_host.completedHostCaptures))
+        return std::nullopt;
+    if (m_host.members(source->second) != proposed.sourceMembers
+        || m_host.members(target->second) != proposed.destinationMembers)
+        return std::nullopt;
+    choice.hostRevision = m_host.notificationHostRevision;
+    choice.sourceTaskID = source->second;
+    choice.destinationTaskID = target->second;
+    choice.sessionID = m_host.notificationMutationSession;
+    return choice;
+}
+
+QJsonObject CorvaneComponent::mergeRequest(const NotificationMergeChoice& choice, std::int64_t revision,
+                                           const std::string& operationID) const
+{
+    const CaptureMergeCandidate& candidate = choice.candidate;
+    std::string storeID;
+    {
+        std::lock_guard lock(m_store->lock());
+        storeID = m_store->state().storeID.value_or(std::string());
+    }
+    auto text = [](const std::string& value) { return QString::fromStdString(value); };
+    return QJsonObject{
+        {QStringLiteral("operationID"), text(operationID)},
+        {QStringLiteral("sessionID"), text(*choice.sessionID)},
+        {QStringLiteral("captureID"), text(candidate.captureID)},
+        {QStringLiteral("materialID"), text(candidate.materialID)},
+        {QStringLiteral("requesterID"), text(candidate.requesterID)},
+        {QStringLiteral("projectID"), text(candidate.projectID)},
+        {QStringLiteral("sourceTaskID"), text(*choice.sourceTaskID)},
+        {QStringLiteral("destinationTaskID"), text(*choice.destinationTaskID)},
+        {QStringLiteral("sourceGroup"), text(candidate.sourceGroup)},
+        {QStringLiteral("destinationGroup"), text(candidate.destinationGroup)},
+        {QStringLiteral("sourceMembers"), sortedList(candidate.sourceMembers)},
+        {QStringLiteral("destinationMembers"), sortedList(candidate.destinationMembers)},
+        {QStringLiteral("storeID"), text(storeID)},
+        {QStringLiteral("nativeRevision"), static_cast<qint64>(revision)},
+        {QStringLiteral("hostRevision"), static_cast<qint64>(*choice.hostRevision)},
+    };
+}
+
+void CorvaneComponent::mergeCommit(const NotificationMergeChoice& choice, std::int64_t revision,
+                                   const std::string& operationID, std::function<bool()> isCurrent,
+                                   MergeCompletion completion)
+{
+    auto mergeHere = [this, choice, revision, operationID](const std::function<bool()>& current) {
+        try {
+            localMerge(choice, revision, operationID, current);
+            return std::exception_ptr();
+        } catch (...) {
+            return std::current_exception();
+        }
+    };
+    if (choice.isHostChoice() && onHostNotificationMerge) {
+        const QJsonObject request = mergeRequest(choice, revision, operationID);
+        const std::weak_ptr<int> alive = weakSelf();
+        onHostNotificationMerge(
+            request, once([alive, mergeHere, isCurrent = std::move(isCurrent), completion = std::move(completion)](
+                              std::optional<QJsonObject>, std::optional<std::string> failure) {
+                if (failure) {
+                    completion(std::make_exception_ptr(ComponentMessageError(1, *failure)));
+                    return;
+                }
+                // The host agreed, but the component may be gone by now.
+                if (alive.expired()) {
+                    completion(std::make_exception_ptr(ComponentError(ComponentError::Kind::missingCapture)));
+                    return;
+                }
+                completion(mergeHere(isCurrent));
+            }));
+        return;
+    }
+    if (!onHostNotificationMerge && !catalogOwnedByHost()) {
+        completion(mergeHere(isCurrent));
+        return;
+    }
+    completion(std::make_exception_ptr(TaskStoreError::invalidRecord(assignment_text::kMergeNotAgreed)));
+}
+
+void CorvaneComponent::localMerge(const NotificationMergeChoice& choice, std::int64_t revision,
+                                  const std::string& operationID, const std::function<bool()>& isCurrent)
+{
+    const CaptureMergeCandidate& candidate = choice.candidate;
+    if (!isCurrent || !isCurrent())
+        throw ComponentError(ComponentError::Kind::missingCapture);
+    requireCapture(candidate.captureID);
+    std::lock_guard lock(m_store->lock());
+    if (m_store->captureMaterialAssignmentWasApplied(operationID, candidate.captureID, candidate.materialID,
+                                                     candidate.destinationGroup))
+        return;
+    // The host context may have moved between the preview and this commit.
+    if (choice.hostRevision
+        && (!m_host.notificationHostRevision || *m_host.notificationHostRevision != *choice.hostRevision
+            || m_host.notificationMutationSession != choice.sessionID))
+        throw TaskStoreError::invalidRecord(assignment_text::kHostContextMoved);
+    const MaterialAssignmentTarget target =
+        materialTarget(candidate.captureID, MaterialAssignmentScope::Capture, operationID);
+    validateMaterialTarget(target);
+    m_store->mergeCapture(candidate, target, revision);
+}
+
+} // namespace corvane

@@ -1,0 +1,73 @@
+#include "native-host/HostEditor.h"
+
+#include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
+
+namespace corvane {
+
+namespace {
+
+// Hands the component's calls to the controller and the controller's
+// callbacks to whatever the component set on this interface at that moment.
+class HostTaskEditor final : public TaskEditorWindow {
+public:
+    HostTaskEditor(TaskStore& store, Scheduler& scheduler) : m_editor(store, scheduler)
+    {
+        m_editor.onVisibility = [this](bool visible) {
+            if (onVisibility)
+                onVisibility(visible);
+        };
+        m_editor.onChange = [this] {
+            if (onChange)
+                onChange();
+        };
+        m_editor.onError = [this](const std::string& message) {
+            if (onError)
+                onError(message);
+        };
+        m_editor.onTrash = [this](const std::string& captureID) {
+            if (onTrash)
+                onTrash(captureID);
+        };
+        m_editor.onSetup = [this] {
+            if (onSetup)
+                onSetup();
+        };
+        m_editor.onRetry = [this](const std::string& captureID) {
+            if (onRetry)
+                onRetry(captureID);
+        };
+        m_editor.onConfirmOCRSplit = [this](const std::string& id, const std::string& token,
+                                            const std::vector<std::int64_t>& selected) {
+            if (onConfirmOCRSplit)
+                onConfirmOCRSplit(id, token, selected);
+        };
+    }
+
+    bool hasWindow() const override { return m_editor.window() != nullptr; }
+    bool isWindowVisible() const override { return m_editor.isWindowVisible(); }
+    std::optional<std::string> sessionTaskID() const override { return m_editor.session().taskID(); }
+    bool sessionClosing() const override { return m_editor.session().closing(); }
+    std::set<std::string>& recognitionPreparing() override { return m_editor.session().recognitionPreparing(); }
+    void flush(std::function<void(bool)> completion) override { m_editor.session().flush(std::move(completion)); }
+    void closeSession(std::function<void(bool)> completion) override { m_editor.close(std::move(completion)); }
+    void refresh(const std::string& taskID) override { m_editor.refresh(taskID); }
+    void show(const std::string& taskID) override { m_editor.show(taskID); }
+    void suspendForCapture(std::function<void(bool)> completion) override
+    {
+        m_editor.suspendForCapture(std::move(completion));
+    }
+    void resumeAfterCapture() override { m_editor.resumeAfterCapture(); }
+    void setHostContext(const QJsonObject& context) override { m_editor.setHostContext(context); }
+
+private:
+    TaskEditorController m_editor;
+};
+
+} // namespace
+
+std::unique_ptr<TaskEditorWindow> makeTaskEditor(TaskStore& store, Scheduler& scheduler)
+{
+    return std::make_unique<HostTaskEditor>(store, scheduler);
+}
+
+} // namespace corvane
