@@ -332,6 +332,49 @@ TEST_F(EditorActions, DiagnosisExport)
     EXPECT_FALSE(editor->exportingDiagnosis());
 }
 
+TEST_F(EditorActions, TrashTheTaskAndSwitchWithinTheGroup)
+{
+    std::vector<std::string> trashed;
+    editor->onTrash = [&](const std::string& id) { trashed.push_back(id); };
+
+    // Another capture of the same group becomes the session's task.
+    const std::string mate = s.addCapture();
+    const std::string stranger = s.addCapture();
+    s.capture().change([&](AssignmentState& next) {
+        for (const std::string& id : {s.taskID(), mate}) {
+            TaskRecord r = next.records.at(id);
+            r.taskGroupID = "group-1";
+            next.records.insert_or_assign(id, r);
+        }
+    });
+    const std::string before = editor->session().editorSessionID();
+    post("selectCapture", {{"captureID", QString::fromStdString(stranger)}});
+    settle();
+    EXPECT_EQ(editor->session().taskID(), s.taskID());
+    std::size_t tasks = messages("task").size();
+    post("selectCapture", {{"captureID", QString::fromStdString(mate)}});
+    const QJsonObject switched = next("task", tasks);
+    EXPECT_EQ(switched["task"].toObject()["id"].toString().toStdString(), mate);
+    EXPECT_EQ(editor->session().taskID(), mate);
+    EXPECT_NE(editor->session().editorSessionID(), before);
+    EXPECT_EQ(editor->attachmentAnchorID(), mate);
+
+    // "取消" keeps everything; the first button closes, then asks the host.
+    post("trash");
+    ASSERT_TRUE(spinUntil([&] { return questions.alerts.size() == 1; }));
+    EXPECT_EQ(questions.alerts[0].alert.message, "移入回收站？");
+    EXPECT_EQ(questions.alerts[0].alert.informative, "需求及附件会保留，可在工作台的回收站恢复。");
+    questions.answer(false);
+    EXPECT_TRUE(editor->window());
+    EXPECT_TRUE(trashed.empty());
+    post("trash");
+    ASSERT_TRUE(spinUntil([&] { return questions.alerts.size() == 2; }));
+    questions.answer(true);
+    ASSERT_TRUE(spinUntil([&] { return !trashed.empty(); }));
+    EXPECT_EQ(trashed, std::vector<std::string>{mate});
+    EXPECT_FALSE(editor->window());
+}
+
 class HostEdits : public EditorActions {
 protected:
     void SetUp() override
