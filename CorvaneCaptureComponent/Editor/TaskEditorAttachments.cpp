@@ -15,6 +15,7 @@
 #include <QMimeData>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -94,11 +95,13 @@ void TaskEditorController::importFinished(const EditorSessionCoordinator::Import
         if (automaticScreenshot && result.failures.empty()) {
             const std::filesystem::path clipboardFolder =
                 std::filesystem::path(m_store.root() + "/" + kClipboardFolder).lexically_normal();
-            for (const std::string& path : paths) {
-                std::error_code ignored;
-                if (std::filesystem::path(path).lexically_normal().parent_path() == clipboardFolder)
-                    std::filesystem::remove(path, ignored);
-            }
+            UniqueFd folder;
+            if (openBelow(m_store.root(), kClipboardFolder, O_RDONLY | O_DIRECTORY, folder) == 0)
+                for (const std::string& path : paths) {
+                    const std::filesystem::path file = std::filesystem::path(path).lexically_normal();
+                    if (file.parent_path() == clipboardFolder)
+                        ::unlinkat(folder.get(), file.filename().c_str(), 0);
+                }
         }
         std::optional<std::string> reveal = target;
         for (const TaskBatch& batch : result.record.batches) {
@@ -186,10 +189,14 @@ void TaskEditorController::pasteScreenshot()
         }
         const std::string folder = m_store.root() + "/" + kClipboardFolder;
         std::filesystem::create_directories(folder);
-        const std::string path = folder + "/粘贴截图-" + newUuid() + ".png";
-        UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!fd.valid())
-            throw PosixError(errno, "open", path);
+        const std::string name = "粘贴截图-" + newUuid() + ".png";
+        const std::string path = folder + "/" + name;
+        // Opened from the root without links: a linked folder is refused.
+        UniqueFd fd;
+        if (const int error = openBelow(m_store.root(), std::string(kClipboardFolder) + "/" + name,
+                                        O_WRONLY | O_CREAT | O_EXCL, fd, 0600);
+            error != 0)
+            throw PosixError(error, "open", path);
         if (const int error = writeAll(fd.get(), std::string_view(png->constData(), png->size())); error != 0)
             throw PosixError(error, "write", path);
         if (::fsync(fd.get()) != 0)

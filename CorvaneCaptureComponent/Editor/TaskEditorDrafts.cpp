@@ -12,6 +12,9 @@
 
 #include <QJsonDocument>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace corvane {
@@ -51,8 +54,12 @@ void TaskEditorController::retainDraft(const QJsonObject& input)
 
 void TaskEditorController::clearDraft(const std::string& taskID)
 {
-    std::error_code ignored;
-    std::filesystem::remove(draftURL(taskID), ignored);
+    // Through the folder opened without links: a drafts folder replaced by a
+    // link never leads the removal outside the store.
+    UniqueFd folder;
+    if (openBelow(m_store.root(), kDraftsFolder, O_RDONLY | O_DIRECTORY, folder) != 0)
+        return;
+    ::unlinkat(folder.get(), (sha256Hex(taskID) + ".json").c_str(), 0);
 }
 
 void TaskEditorController::offerDraft()
@@ -61,7 +68,9 @@ void TaskEditorController::offerDraft()
     if (!taskID)
         return;
     std::string bytes;
-    if (readFile(draftURL(*taskID), bytes, kDraftReadLimit) != 0)
+    UniqueFd file;
+    if (openBelow(m_store.root(), std::string(kDraftsFolder) + "/" + sha256Hex(*taskID) + ".json", O_RDONLY, file) != 0
+        || readAll(file.get(), bytes, kDraftReadLimit) != 0)
         return;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);

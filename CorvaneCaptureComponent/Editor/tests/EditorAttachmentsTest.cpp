@@ -262,6 +262,27 @@ TEST_F(DropTest, DroppedFilesAndFoldersAreImportedIntoTheVersionUnderThePoint)
     EXPECT_FALSE(last.value("revealBatchID").toString().isEmpty());
 }
 
+TEST_F(DropTest, TheAddButtonImportsWhatTheFileDialogGave)
+{
+    open(s.taskID());
+    const std::string chosen = s.dir() / "选中的文件.png";
+    writeBytes(chosen, encode(twoColours(16, 16), "PNG").toStdString());
+    const std::size_t before = attachmentCount();
+
+    dialogs.choice = std::nullopt; // cancelled
+    evaluate(view(), QStringLiteral("document.getElementById('add').click(); true"));
+    ASSERT_TRUE(spinUntil([&] { return dialogs.chooses == 1; }));
+    settle();
+    EXPECT_FALSE(editor->presentingPicker());
+    EXPECT_EQ(attachmentCount(), before);
+
+    dialogs.choice = std::vector<std::string>{chosen};
+    evaluate(view(), QStringLiteral("document.getElementById('add').click(); true"));
+    ASSERT_TRUE(spinUntil([&] { return attachmentCount() == before + 1; }));
+    EXPECT_EQ(dialogs.chooses, 2);
+    EXPECT_FALSE(editor->presentingPicker());
+}
+
 TEST(EditorWebViewRules, OnlyLocalFilesAndThePlainPasteShortcutAreTaken)
 {
     QMimeData text;
@@ -417,16 +438,19 @@ TEST_F(PasteTest, CtrlVOutsideTheAttachmentsIsTheFieldsOrdinaryPaste)
 TEST_F(PasteTest, AClipboardImageOverTheLimitsIsRefused)
 {
     open(s.taskID());
+    // The application's own clipboard this time.
+    editor->clipboard = nullptr;
     QImage image(6000, 4001, QImage::Format_Mono);
     image.fill(0);
-    clipboard.setData("image/png", encode(image, "PNG"));
+    auto* data = new QMimeData;
+    data->setData("image/png", encode(image, "PNG"));
+    QGuiApplication::clipboard()->setMimeData(data);
     editor->pasteScreenshot();
     EXPECT_EQ(lastError(), "粘贴截图失败：任务记录无法安全读取，原文件已保留：截图过大或无法读取，请先保存为文件后添加");
     EXPECT_FALSE(std::filesystem::exists(s.root() + "/ClipboardImports") &&
                  !std::filesystem::is_empty(s.root() + "/ClipboardImports"));
 
-    clipboard.clear();
-    clipboard.setText("只有文字");
+    QGuiApplication::clipboard()->setText(QStringLiteral("只有文字"));
     editor->pasteScreenshot();
     spinUntil([&] { return messages("error").size() >= 2; });
     EXPECT_EQ(messages("error").back().value("message").toString(), QStringLiteral("剪贴板中没有截图，请先复制图片后再粘贴。"));

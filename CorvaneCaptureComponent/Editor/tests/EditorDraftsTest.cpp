@@ -49,6 +49,21 @@ TEST_F(DraftTest, OneFileATaskNamedByTheDigestOfItsID)
     editor->clearDraft(s.taskID());
     editor->clearDraft(s.taskID());
     EXPECT_FALSE(std::filesystem::exists(editor->draftURL(s.taskID())));
+
+    // A drafts folder replaced by a link: nothing is written, read or
+    // removed where it points.
+    const std::string elsewhere = s.dir() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    const std::string planted = elsewhere + "/" + sha256Hex(s.taskID()) + ".json";
+    writeBytes(planted, "{\"taskID\":\"planted\"}");
+    std::filesystem::remove_all(s.root() + "/EditorDrafts");
+    std::filesystem::create_directory_symlink(elsewhere, s.root() + "/EditorDrafts");
+    EXPECT_THROW(editor->retainDraft(input), std::exception);
+    editor->clearDraft(s.taskID());
+    EXPECT_EQ(readBytes(planted), "{\"taskID\":\"planted\"}");
+    open(s.taskID());
+    settle();
+    EXPECT_TRUE(messages("recoverDraft").empty());
 }
 
 TEST_F(DraftTest, AFailedSaveKeepsTheDraftAndTheNextOpeningOffersIt)
