@@ -36,6 +36,26 @@ public:
             if (onRetry)
                 onRetry(captureID);
         };
+        // The host edits leave through the component; without it they fail at once.
+        m_editor.onHostNoteEdit = [this](const std::string& captureID, const std::string& note,
+                                         const std::string& baseline, HostAnswer answer) {
+            if (onHostNoteEdit)
+                onHostNoteEdit(captureID, note, baseline, std::move(answer));
+            else
+                answer(std::nullopt, std::string(editor_host_text::kNoteUnavailable));
+        };
+        m_editor.onHostFieldsEdit = [this](const QJsonObject& request, HostAnswer answer) {
+            if (onHostFieldsEdit)
+                onHostFieldsEdit(request, std::move(answer));
+            else
+                answer(std::nullopt, std::string(editor_host_text::kFieldSession));
+        };
+        m_editor.onHostStatusEdit = [this](const QJsonObject& request, HostAnswer answer) {
+            if (onHostStatusEdit)
+                onHostStatusEdit(request, std::move(answer));
+            else
+                answer(std::nullopt, std::string("主体暂时无法保存状态，请保留窗口后重试。"));
+        };
         m_editor.onConfirmOCRSplit = [this](const std::string& id, const std::string& token,
                                             const std::vector<std::int64_t>& selected) {
             if (onConfirmOCRSplit)

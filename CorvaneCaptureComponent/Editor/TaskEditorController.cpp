@@ -552,14 +552,6 @@ void TaskEditorController::refresh(const std::string& taskID)
     });
 }
 
-void TaskEditorController::setHostContext(const QJsonObject& context)
-{
-    const auto resolved = CorvaneAppearance::resolve(context, appearanceMode, desktopPrefersDark());
-    appearanceMode = resolved.mode;
-    resolvedAppearance = resolved.resolved;
-    applyAppearance();
-}
-
 void TaskEditorController::applyAppearance()
 {
     const QColor color = backgroundColor();

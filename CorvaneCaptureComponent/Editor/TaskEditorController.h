@@ -18,7 +18,10 @@
 // pull in; it needs none of them.
 #ifndef Q_MOC_RUN
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
+#include "CorvaneCaptureComponent/Editor/EditorHostContext.h"
+#include "CorvaneCaptureComponent/Editor/EditorQuestions.h"
 #include "CorvaneCaptureComponent/Editor/EditorSessionCoordinator.h"
+#include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
 
 #include "platform/DurableFile.h"
 #include "platform/Scheduler.h"
@@ -40,6 +43,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 class QLabel;
@@ -131,6 +135,27 @@ public:
     std::function<void()> onSetup;
     std::function<void(const std::string&)> onRetry;
     std::function<void(const std::string&, const std::string&, const std::vector<std::int64_t>&)> onConfirmOCRSplit;
+    // The host edits: each completion is called once, on the main thread,
+    // with the host's reply object or the error's description (the same form
+    // as the component's host answers, so the two connect directly).
+    using HostEditCompletion =
+        std::function<void(std::optional<QJsonObject> success, std::optional<std::string> failure)>;
+    std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
+                       HostEditCompletion)>
+        onHostNoteEdit;
+    std::function<void(const QJsonObject& request, HostEditCompletion)> onHostFieldsEdit;
+    std::function<void(const QJsonObject& request, HostEditCompletion)> onHostStatusEdit;
+
+    // ---- services of the page's actions (tests replace them) ----
+    TimelineAttachmentOpener timelineAttachmentOpener = TimelineAttachmentOpener::system();
+    // Shows the file selected in its folder; the error's description on failure.
+    std::function<std::optional<std::string>(const std::string& path)> revealFile;
+    // Moves a checked file to the Trash; the store's identity-checked move when unset.
+    TaskStore::TrashMove trashMove;
+    // Where diagnosis archives are built (tests point it at their own folder).
+    DiagnosisExportOptions diagnosisOptions;
+    // The questions asked over the window; the Qt sheets when unset.
+    void setQuestions(EditorQuestions* questions) { m_questions = questions; }
 
     // ---- state shared with the host context ----
     QString appearanceMode = QStringLiteral("system");
@@ -144,8 +169,17 @@ public:
     void suspendForCapture(std::function<void(bool)> completion);
     void resumeAfterCapture();
     void refresh(const std::string& taskID);
-    // The host's editor context: its appearance (and what later edits add).
+    // The host's editor context (EditorHostContext.h), applied whole or, when
+    // stale, not at all (TaskEditorControllerHost.cpp).
     void setHostContext(const QJsonObject& context);
+    const EditorHostState& host() const { return m_host; }
+    // Commits the host-owned and tag parts of collected input, then answers
+    // the input to save or the error (once, on the main thread).
+    void commitHostNote(const QJsonObject& payload, std::function<void(EditorSessionCoordinator::Collected)> completion);
+    // Tag changes of the page (EditorAssignmentCommit.h) with the editor's scope.
+    void commitAssignment(const QJsonObject& request);
+    void reviewOCRSplit(const std::string& token);
+    void exportRecognitionDiagnosis();
 
     // ---- reads ----
     EditorSessionCoordinator& session() const { return *m_session; }
@@ -202,7 +236,30 @@ public:
 
 private:
     void buildWindow(const std::string& taskID);
-    void installHooks(); // TaskEditorControllerActions.cpp
+    void installHooks(); // TaskEditorControllerHooks.cpp
+    // TaskEditorControllerActions.cpp and TaskEditorTimelineActions.cpp.
+    void trashTask();
+    void assignFromPage(const QJsonObject& message);
+    void selectCapture(const QJsonObject& message);
+    void guardedRetryFiles();
+    void hostStatus(const QJsonObject& message);
+    void afterFlush(std::function<void()> action);
+    void refreshAttachments(const std::optional<std::string>& revealBatchID);
+    void newVersion(const QJsonObject& message, bool move);
+    void editVersion(const QJsonObject& message, bool rename);
+    void askVersionName(QPointer<QWidget> window, std::string versionID, QJsonObject intent, QString typed,
+                        QString informative);
+    void selectVersion(const QJsonObject& message);
+    void selectRound(const QJsonObject& message);
+    void trashAttachment(const QJsonObject& message);
+    void openFile(const QJsonObject& message);
+    void showOrMarkFile(const QJsonObject& message, bool mark);
+    // TaskEditorControllerHost.cpp.
+    void finishHostCommit(const std::shared_ptr<QJsonObject>& pending, EditorSessionCoordinator::Collected result,
+                          const std::function<void(EditorSessionCoordinator::Collected)>& completion);
+    bool hostReplyCurrent(const std::string& taskID, const std::string& sessionID, const QObject* view) const;
+    const QObject* currentView() const;
+    EditorQuestions& questions();
     void teardown();
     void scheduleLoadTimeout();
     void presentLoadFailure();
@@ -241,6 +298,9 @@ private:
     QPointer<EditorWindow> m_captureSuspendedWindow;
     bool m_captureSuspendedWasForeground = false;
     bool m_observingApplication = false;
+    EditorHostState m_host;
+    EditorQuestions* m_questions = nullptr;
+    std::unique_ptr<EditorQuestionSheets> m_ownQuestions;
 };
 
 } // namespace corvane

@@ -1,339 +1,263 @@
-// The page side of the editor: the actions the page posts, the task snapshot
-// it is sent, and the hooks handed to the session and the web view. This
-// first form covers loading, saving, closing, drafts and attachments.
+// The page's actions: which posted actions are taken and what each does, and
+// the "task" message the page is sent. The timeline actions live in
+// TaskEditorTimelineActions.cpp, the host's edits in
+// TaskEditorControllerHost.cpp, the hooks in TaskEditorControllerHooks.cpp.
+//
+// Every action re-reads the session when it runs and every deferred step
+// compares the task (and where it matters the editor session) it began with.
 #include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
 
 #include "CorvaneCaptureComponent/Editor/AttachmentSchemeHandler.h"
+#include "CorvaneCaptureComponent/Editor/EditorJson.h"
+#include "CorvaneCaptureComponent/Editor/EditorTaskSnapshot.h"
 #include "CorvaneCaptureComponent/Editor/EditorWebView.h"
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
-
 #include <QJsonArray>
-#include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <map>
 
 namespace corvane {
 
+namespace ej = editor_json;
+
 namespace {
 
-constexpr const char* kStaleInput = "编辑会话已改变，未应用旧输入";
-constexpr const char* kHostOnlyFields = "任务状态、交期与优先级必须通过主体确认，未写入截图源值";
-constexpr const char* kNoBaseline = "截图编辑缺少原始字段基线";
-constexpr const char* kBusyDrop = "当前操作正在完成，请稍后再拖入附件。";
-
-const char* const kPreviewExtensions[] = {"png", "jpg", "jpeg", "heic", "heif", "gif", "tif", "tiff", "bmp", "webp"};
-
-// A page that is gone or answered nothing usable.
-class EditorPageError : public std::exception {
-public:
-    explicit EditorPageError(int code) : m_text("CorvaneEditor error " + std::to_string(code)) {}
-    const char* what() const noexcept override { return m_text.c_str(); }
-
-private:
-    std::string m_text;
-};
-
-bool previewable(const std::string& path)
-{
-    const auto dot = path.rfind('.');
-    if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
-        return false;
-    QString extension = QString::fromStdString(path.substr(dot + 1)).toLower();
-    for (const char* known : kPreviewExtensions)
-        if (extension == QLatin1String(known))
-            return true;
-    return false;
-}
-
-std::optional<std::string> text(const QJsonObject& message, const char* key)
-{
-    const QJsonValue value = message.value(QLatin1String(key));
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString().toStdString();
-}
-
-// The collected input passes when it names no host-owned field as changed and
-// carries its source baseline and versions.
-void checkCollected(const QJsonObject& input)
-{
-    const QJsonValue changed = input.value(QStringLiteral("changedFields"));
-    if (!changed.isArray())
-        throw TaskStoreError::invalidRecord(kHostOnlyFields);
-    for (const QJsonValue& name : changed.toArray()) {
-        if (!name.isString())
-            throw TaskStoreError::invalidRecord(kHostOnlyFields);
-        const QString field = name.toString();
-        if (field == QLatin1String("status") || field == QLatin1String("deadlineDate")
-            || field == QLatin1String("deadlineTime") || field == QLatin1String("priority"))
-            throw TaskStoreError::invalidRecord(kHostOnlyFields);
-    }
-    const QJsonValue baseline = input.value(QStringLiteral("sourceBaseline"));
-    const QJsonValue versions = input.value(QStringLiteral("sourceVersions"));
-    if (!baseline.isObject() || !versions.isObject())
-        throw TaskStoreError::invalidRecord(kNoBaseline);
-    for (const QJsonValue& value : baseline.toObject())
-        if (!value.isString())
-            throw TaskStoreError::invalidRecord(kNoBaseline);
-    for (const QJsonValue& value : versions.toObject())
-        if (!value.isDouble() || value.toDouble() != static_cast<double>(static_cast<qint64>(value.toDouble())))
-            throw TaskStoreError::invalidRecord(kNoBaseline);
-}
+constexpr const char* kTrashQuestion = "移入回收站？";
+constexpr const char* kTrashInformative = "需求及附件会保留，可在工作台的回收站恢复。";
+constexpr const char* kTrashButton = "移入回收站";
+constexpr const char* kCancel = "取消";
+constexpr const char* kProjectSaved = "截图来源项目已更新；任务归属未改变";
+constexpr const char* kTagSaved = "任务标签已更新";
 
 } // namespace
 
 void TaskEditorController::handlePageMessage(const QJsonObject& message)
 {
-    const QString action = message.value(QStringLiteral("action")).toString();
-    const QString presentation = QString::fromStdString(m_session->editorSessionID());
+    using Handler = void (*)(TaskEditorController&, const QJsonObject&);
+    static const std::map<QString, Handler> kActions{
+        {"ready", [](TaskEditorController& c, const QJsonObject&) {
+             c.m_ready = true;
+             if (c.m_webView)
+                 c.m_webView->routesEscapeToPage = true;
+             {
+                 std::lock_guard guard(c.m_store.lock());
+                 c.sendTaskSnapshot(false, std::nullopt);
+             }
+             c.offerDraft();
+         }},
+        {"editor-layout-ready", [](TaskEditorController& c, const QJsonObject& m) {
+             const QString presentation = QString::fromStdString(c.m_session->editorSessionID());
+             if (!c.m_ready || c.m_contentReady || c.m_loadFailed)
+                 return;
+             if (m.value("presentationID") != QJsonValue(presentation) || ej::text(m, "taskID") != c.m_session->taskID()
+                 || m.value("appearance") != QJsonValue(c.resolvedAppearance))
+                 return;
+             c.m_contentReady = true;
+             if (c.m_loadingCover) {
+                 c.m_loadingCover->hide();
+                 c.m_loadingCover->deleteLater();
+             }
+             c.m_loadingCover.clear();
+         }},
+        {"presentation-failed", [](TaskEditorController& c, const QJsonObject& m) {
+             const QString presentation = QString::fromStdString(c.m_session->editorSessionID());
+             if (!c.m_contentReady && m.value("presentationID") == QJsonValue(presentation))
+                 c.showLoadFailure(editor_window_text::kPresentationFailed);
+         }},
+        {"host-status", [](TaskEditorController& c, const QJsonObject& m) { c.hostStatus(m); }},
+        {"save", [](TaskEditorController& c, const QJsonObject& m) {
+             const QJsonValue payload = m.value("payload");
+             if (payload.isObject() && ej::text(payload.toObject(), "taskID") == c.m_session->taskID())
+                 c.m_session->flush([](bool) {});
+         }},
+        {"trash", [](TaskEditorController& c, const QJsonObject&) { c.trashTask(); }},
+        {"close", [](TaskEditorController& c, const QJsonObject&) {
+             if (c.m_window) {
+                 QPointer<TaskEditorController> self(&c);
+                 c.m_session->close(
+                     [self] {
+                         if (self)
+                             self->teardown();
+                     },
+                     [](bool) {});
+             } else if (c.onVisibility) {
+                 c.onVisibility(false);
+             }
+         }},
+        {"add", [](TaskEditorController& c, const QJsonObject&) { c.chooseAttachments(); }},
+        {"exportDiagnosis", [](TaskEditorController& c, const QJsonObject&) { c.exportRecognitionDiagnosis(); }},
+        {"setup", [](TaskEditorController& c, const QJsonObject&) {
+             if (c.onSetup)
+                 c.onSetup();
+         }},
+        {"retryOCR", [](TaskEditorController& c, const QJsonObject&) {
+             if (c.m_session->taskID() && c.onRetry)
+                 c.onRetry(*c.m_session->taskID());
+         }},
+        {"reviewOCRSplit", [](TaskEditorController& c, const QJsonObject& m) {
+             if (const auto token = ej::text(m, "token"))
+                 c.reviewOCRSplit(*token);
+         }},
+        {"pasteScreenshot", [](TaskEditorController& c, const QJsonObject& m) {
+             if (ej::text(m, "captureID") == c.m_session->taskID())
+                 c.pasteScreenshot();
+         }},
+        {"retryFiles", [](TaskEditorController& c, const QJsonObject&) { c.guardedRetryFiles(); }},
+        {"assign", [](TaskEditorController& c, const QJsonObject& m) { c.assignFromPage(m); }},
+        {"selectCapture", [](TaskEditorController& c, const QJsonObject& m) { c.selectCapture(m); }},
+        {"newVersion", [](TaskEditorController& c, const QJsonObject& m) { c.newVersion(m, false); }},
+        {"moveVersionAttachment", [](TaskEditorController& c, const QJsonObject& m) { c.newVersion(m, true); }},
+        {"renameVersion", [](TaskEditorController& c, const QJsonObject& m) { c.editVersion(m, true); }},
+        {"deleteVersion", [](TaskEditorController& c, const QJsonObject& m) { c.editVersion(m, false); }},
+        {"selectVersion", [](TaskEditorController& c, const QJsonObject& m) { c.selectVersion(m); }},
+        {"selectRound", [](TaskEditorController& c, const QJsonObject& m) { c.selectRound(m); }},
+        {"trashAttachment", [](TaskEditorController& c, const QJsonObject& m) { c.trashAttachment(m); }},
+        {"openFile", [](TaskEditorController& c, const QJsonObject& m) { c.openFile(m); }},
+        {"showFile", [](TaskEditorController& c, const QJsonObject& m) { c.showOrMarkFile(m, false); }},
+        {"markAttachmentFinal", [](TaskEditorController& c, const QJsonObject& m) { c.showOrMarkFile(m, true); }},
+    };
+    const QJsonValue action = message.value("action");
+    if (!action.isString())
+        return;
+    auto found = kActions.find(action.toString());
+    if (found != kActions.end())
+        found->second(*this, message);
+}
+
+void TaskEditorController::trashTask()
+{
     const std::optional<std::string> shown = m_session->taskID();
-    if (action == QLatin1String("ready")) {
-        m_ready = true;
-        if (m_webView)
-            m_webView->routesEscapeToPage = true;
-        {
-            std::lock_guard guard(m_store.lock());
-            sendTaskSnapshot(false, std::nullopt);
-        }
-        offerDraft();
-    } else if (action == QLatin1String("editor-layout-ready")) {
-        if (!m_ready || m_contentReady || m_loadFailed)
-            return;
-        if (message.value(QStringLiteral("presentationID")) != QJsonValue(presentation)
-            || text(message, "taskID") != shown
-            || message.value(QStringLiteral("appearance")) != QJsonValue(resolvedAppearance))
-            return;
-        m_contentReady = true;
-        if (m_loadingCover) {
-            m_loadingCover->hide();
-            m_loadingCover->deleteLater();
-        }
-        m_loadingCover.clear();
-    } else if (action == QLatin1String("presentation-failed")) {
-        if (!m_contentReady && message.value(QStringLiteral("presentationID")) == QJsonValue(presentation))
-            showLoadFailure(editor_window_text::kPresentationFailed);
-    } else if (action == QLatin1String("save")) {
-        const QJsonValue payload = message.value(QStringLiteral("payload"));
-        if (payload.isObject() && text(payload.toObject(), "taskID") == shown)
-            m_session->flush([](bool) {});
-    } else if (action == QLatin1String("close")) {
-        if (m_window) {
-            QPointer<TaskEditorController> self(this);
-            m_session->close(
-                [self] {
-                    if (self)
-                        self->teardown();
-                },
-                [](bool) {});
-        } else if (onVisibility) {
-            onVisibility(false);
-        }
-    } else if (action == QLatin1String("add")) {
-        chooseAttachments();
-    } else if (action == QLatin1String("pasteScreenshot")) {
-        if (text(message, "captureID") == shown)
-            pasteScreenshot();
-    } else if (action == QLatin1String("retryFiles")) {
-        retryFiles();
+    if (!shown || !m_window)
+        return;
+    QPointer<TaskEditorController> self(this);
+    const std::string captured = *shown;
+    questions().alert(m_window, {kTrashQuestion, kTrashInformative, kTrashButton, kCancel, std::nullopt},
+                      [self, captured](EditorAlertAnswer answer) {
+                          if (!answer.first || !self)
+                              return;
+                          if (!self->m_window) {
+                              if (self->onVisibility)
+                                  self->onVisibility(false);
+                              if (self->onTrash)
+                                  self->onTrash(captured);
+                              return;
+                          }
+                          self->m_session->close(
+                              [self] {
+                                  if (self)
+                                      self->teardown();
+                              },
+                              [self, captured](bool closed) {
+                                  if (closed && self && self->onTrash)
+                                      self->onTrash(captured);
+                              });
+                      });
+}
+
+void TaskEditorController::guardedRetryFiles()
+{
+    const auto& retry = m_session->failedImport();
+    if (!retry || retry->sessionID != m_session->editorSessionID())
+        return;
+    // The same guard as a paste: while the session is busy the failed files
+    // stay on record (the page keeps offering them) instead of being handed
+    // to an import that would be refused.
+    if (!m_ready || m_session->closing() || m_session->importing() || m_session->flushing() || m_presentingPicker
+        || m_exportingDiagnosis)
+        return;
+    retryFiles();
+}
+
+void TaskEditorController::assignFromPage(const QJsonObject& message)
+{
+    const std::optional<std::string> shown = m_session->taskID();
+    if (!shown || ej::text(message, "captureID") != shown)
+        return;
+    try {
+        commitAssignment(message);
+    } catch (const std::exception& e) {
+        send(QJsonObject{{"type", "assignmentError"}, {"message", QString::fromUtf8(e.what())}});
+        return;
     }
+    m_attachmentAnchorID = shown;
+    {
+        std::lock_guard guard(m_store.lock());
+        sendTaskSnapshot(true, std::nullopt);
+    }
+    if (onChange)
+        onChange();
+    send(QJsonObject{{"type", "assignmentSaved"},
+                     {"message", ej::text(message, "field") == "project" ? kProjectSaved : kTagSaved}});
+}
+
+void TaskEditorController::selectCapture(const QJsonObject& message)
+{
+    const std::optional<std::string> shown = m_session->taskID();
+    const std::optional<std::string> target = ej::text(message, "captureID");
+    if (!shown || !target)
+        return;
+    const std::optional<TaskRecord> own = m_store.task(*shown);
+    const std::optional<TaskRecord> other = m_store.task(*target);
+    if (!own || !other || own->taskGroupKey() != other->taskGroupKey())
+        return;
+    QPointer<TaskEditorController> self(this);
+    const std::string captured = *shown;
+    const std::string next = *target;
+    m_session->flush([self, captured, next](bool saved) {
+        if (!saved || !self || self->m_session->taskID() != captured || self->m_session->closing())
+            return;
+        if (!self->m_session->begin(next))
+            return;
+        self->send(QJsonObject{{"type", "importFailures"}, {"count", 0}});
+        self->m_attachmentAnchorID = next;
+        std::lock_guard guard(self->m_store.lock());
+        self->sendTaskSnapshot(false, std::nullopt);
+    });
 }
 
 void TaskEditorController::sendTaskSnapshot(bool attachmentsOnly, const std::optional<std::string>& revealBatchID)
 {
-    const auto& taskID = m_session->taskID();
+    const std::optional<std::string> taskID = m_session->taskID();
     if (!taskID)
         return;
-    const std::optional<TaskRecord> record = m_store.task(*taskID);
-    if (!record)
-        return;
-    std::optional<QJsonObject> task = CorvaneUI::dictionary(*record);
-    if (!task)
+    EditorSnapshotInput input;
+    input.taskID = *taskID;
+    input.presentationID = QString::fromStdString(m_session->editorSessionID());
+    input.host = &m_host;
+    input.appearance = resolvedAppearance;
+    input.attachmentVersionID = m_attachmentVersionID;
+    input.attachmentAnchorID = m_attachmentAnchorID;
+    input.attachmentsOnly = attachmentsOnly;
+    if (revealBatchID)
+        input.revealBatchID = QJsonValue(QString::fromStdString(*revealBatchID));
+    const auto& failed = m_session->failedImport();
+    if (failed && failed->sessionID == m_session->editorSessionID())
+        input.failedImport = EditorSnapshotInput::FailedImport{failed->failedURLs.size(), failed->failures};
+    std::optional<EditorSnapshot> snapshot = buildEditorSnapshot(m_store, input);
+    if (!snapshot)
         return;
     if (!attachmentsOnly)
         m_session->setSavedRevision(0);
-
-    std::map<QString, std::string> previews;
-    QJsonArray batches;
-    for (const TaskBatch& batch : record->batches) {
-        QJsonArray attachments;
-        for (const TaskAttachment& attachment : batch.attachments) {
-            QJsonObject item{{QStringLiteral("id"), QString::fromStdString(attachment.id)},
-                             {QStringLiteral("ownerCaptureID"), QString::fromStdString(record->id)},
-                             {QStringLiteral("name"), QString::fromStdString(attachment.name)},
-                             {QStringLiteral("isCapture"), record->originalAttachmentID == attachment.id}};
-            const std::string path = m_store.attachmentURL(attachment, record->id);
-            if (previewable(path)) {
-                const QString token = QString::fromStdString(record->id + "__" + attachment.id);
-                previews[token] = path;
-                item[QStringLiteral("previewURL")] = QStringLiteral("corvane-attachment://asset/") + token;
-            }
-            attachments.append(item);
-        }
-        batches.append(QJsonObject{{QStringLiteral("id"), QString::fromStdString(batch.id)},
-                                   {QStringLiteral("name"), QString::fromStdString(batch.name)},
-                                   {QStringLiteral("anchorCaptureID"), QString::fromStdString(record->id)},
-                                   {QStringLiteral("attachments"), attachments}});
+    m_attachmentVersionID = snapshot->attachmentVersionID;
+    m_attachmentAnchorID = snapshot->attachmentAnchorID;
+    if (m_scheme) {
+        std::map<QString, std::string> assets;
+        for (auto& [token, file] : snapshot->previews)
+            assets.emplace(QString::fromStdString(token), std::move(file));
+        m_scheme->setAssets(std::move(assets));
     }
-    (*task)[QStringLiteral("batches")] = batches;
-    std::map<std::string, std::int64_t> versions = record->sourceFieldVersions.value_or(std::map<std::string, std::int64_t>{});
-    QJsonObject sourceVersions;
-    for (const auto& [name, version] : versions)
-        sourceVersions[QString::fromStdString(name)] = static_cast<qint64>(version);
-    (*task)[QStringLiteral("sourceFieldVersions")] = sourceVersions;
-    (*task)[QStringLiteral("sourceValues")] = QJsonObject{{QStringLiteral("title"), QString::fromStdString(record->title)},
-                                                          {QStringLiteral("brief"), QString::fromStdString(record->brief)},
-                                                          {QStringLiteral("size"), QString::fromStdString(record->size)}};
-    if (m_attachmentVersionID)
-        (*task)[QStringLiteral("selectedVersionID")] = QString::fromStdString(*m_attachmentVersionID);
-    if (m_scheme)
-        m_scheme->setAssets(std::move(previews));
-
-    QJsonObject message{{QStringLiteral("type"), QStringLiteral("task")},
-                        {QStringLiteral("task"), *task},
-                        {QStringLiteral("attachmentsOnly"), attachmentsOnly},
-                        {QStringLiteral("appearance"), resolvedAppearance},
-                        {QStringLiteral("presentationID"), QString::fromStdString(m_session->editorSessionID())},
-                        {QStringLiteral("reducedTransparency"), false},
-                        {QStringLiteral("anchorCaptureID"), QString::fromStdString(m_attachmentAnchorID.value_or(*taskID))}};
-    if (revealBatchID)
-        message[QStringLiteral("revealBatchID")] = QString::fromStdString(*revealBatchID);
-    send(message);
-    const auto& failed = m_session->failedImport();
-    const bool current = failed && failed->sessionID == m_session->editorSessionID();
-    send(QJsonObject{{QStringLiteral("type"), QStringLiteral("importFailures")},
-                     {QStringLiteral("count"), current ? static_cast<qint64>(failed->failedURLs.size()) : 0}});
+    for (const QJsonObject& message : snapshot->messages)
+        send(message);
 }
 
-void TaskEditorController::installHooks()
+EditorQuestions& TaskEditorController::questions()
 {
-    QPointer<TaskEditorController> self(this);
-    QPointer<QWebEngineView> view = m_webWindow->view();
-    const void* identity = view.data();
-    // While the view is being destroyed WebEngine answers pending scripts
-    // with nothing; by then the controller no longer holds it, so nothing
-    // here touches the half-destroyed view.
-    auto isCurrent = [self, view] { return self && view && self->m_webWindow && self->m_webWindow->view() == view; };
-    auto runScript = [view, isCurrent](const QString& script, std::function<void(const QVariant&)> answer) {
-        if (!isCurrent())
-            return;
-        if (answer)
-            view->page()->runJavaScript(script, [answer](const QVariant& value) { answer(value); });
-        else
-            view->page()->runJavaScript(script);
-    };
-
-    EditorSessionCoordinator::View hooks;
-    hooks.identity = identity;
-    hooks.ready = [self, isCurrent] { return isCurrent() && self->m_ready; };
-    hooks.lock = [runScript](bool locked) {
-        runScript(QStringLiteral("window.corvaneLock(") + (locked ? QStringLiteral("true") : QStringLiteral("false"))
-                      + QStringLiteral(")"),
-                  {});
-    };
-    hooks.collect = [self, isCurrent, runScript](std::function<void(EditorSessionCoordinator::Collected)> done) {
-        if (!isCurrent()) {
-            done(std::make_exception_ptr(EditorPageError(1)));
-            return;
-        }
-        const std::string sessionID = self->m_session->editorSessionID();
-        const std::optional<std::string> taskID = self->m_session->taskID();
-        runScript(QStringLiteral("window.corvaneCollect()"), [self, isCurrent, sessionID, taskID,
-                                                              done](const QVariant& value) {
-            if (!isCurrent() || self->m_session->editorSessionID() != sessionID || self->m_session->taskID() != taskID) {
-                done(std::make_exception_ptr(TaskStoreError::invalidRecord(kStaleInput)));
-                return;
-            }
-            if (value.typeId() != QMetaType::QVariantMap) {
-                done(std::make_exception_ptr(EditorPageError(2)));
-                return;
-            }
-            const QJsonObject input = QJsonObject::fromVariantMap(value.toMap());
-            try {
-                checkCollected(input);
-                if (text(input, "taskID") == taskID)
-                    self->retainDraft(input);
-            } catch (...) {
-                done(std::current_exception());
-                return;
-            }
-            // Nothing dirty means nothing will be saved or acknowledged.
-            if (input.value(QStringLiteral("dirty")) != QJsonValue(true) && taskID)
-                self->clearDraft(*taskID);
-            done(input);
-        });
-    };
-    hooks.acknowledge = [self, isCurrent](std::int64_t revision) {
-        if (!self)
-            return;
-        QJsonObject message{{QStringLiteral("type"), QStringLiteral("saved")},
-                            {QStringLiteral("revision"), static_cast<qint64>(revision)}};
-        const auto taskID = self->m_session->taskID();
-        if (taskID) {
-            if (const auto record = self->m_store.task(*taskID)) {
-                QJsonObject versions;
-                for (const auto& [name, version] : record->sourceFieldVersions.value_or(std::map<std::string, std::int64_t>{}))
-                    versions[QString::fromStdString(name)] = static_cast<qint64>(version);
-                message[QStringLiteral("sourceVersions")] = versions;
-                message[QStringLiteral("sourceValues")] =
-                    QJsonObject{{QStringLiteral("title"), QString::fromStdString(record->title)},
-                                {QStringLiteral("brief"), QString::fromStdString(record->brief)},
-                                {QStringLiteral("size"), QString::fromStdString(record->size)}};
-            }
-            self->clearDraft(*taskID);
-        }
-        if (isCurrent())
-            self->send(message);
-        std::lock_guard guard(self->m_store.lock());
-        self->sendTaskSnapshot(true, std::nullopt);
-    };
-    hooks.report = [self](const std::string& message) {
-        if (self)
-            self->report(message);
-    };
-    hooks.changed = [self] {
-        if (self && self->onChange)
-            self->onChange();
-    };
-    hooks.refreshed = [self] {
-        if (self && self->m_session->taskID())
-            self->refresh(*self->m_session->taskID());
-    };
-    m_session->attach(std::move(hooks));
-
-    m_webView->onFiles = [self, runScript](const std::vector<std::string>& paths, QPointF point) {
-        if (!self)
-            return false;
-        const auto& session = *self->m_session;
-        if (!self->m_ready || session.closing() || session.importing() || session.flushing()) {
-            self->send(QJsonObject{{QStringLiteral("type"), QStringLiteral("notice")},
-                                   {QStringLiteral("message"), QString::fromUtf8(kBusyDrop)}});
-            return false;
-        }
-        const std::optional<std::string> taskID = session.taskID();
-        const std::string sessionID = session.editorSessionID();
-        const double receivedAt = self->now();
-        const QString probe = QStringLiteral("document.elementFromPoint(%1,%2)?.closest('[data-batch]')?.dataset.batch || ''")
-                                  .arg(QString::number(point.x(), 'g', QLocale::FloatingPointShortest),
-                                       QString::number(point.y(), 'g', QLocale::FloatingPointShortest));
-        runScript(probe, [self, paths, taskID, sessionID, receivedAt](const QVariant& answer) {
-            if (!self || self->m_session->taskID() != taskID || self->m_session->editorSessionID() != sessionID
-                || self->m_session->closing())
-                return;
-            // The version under the point becomes the target once the page's
-            // versions are the store's own; until then the target stays.
-            Q_UNUSED(answer);
-            self->addAttachments(paths, false, receivedAt);
-        });
-        return true;
-    };
-    m_webView->onDrag = [self](bool active) {
-        if (self)
-            self->send(QJsonObject{{QStringLiteral("type"), QStringLiteral("drag")}, {QStringLiteral("active"), active}});
-    };
-    m_webView->onEscape = [self] {
-        if (self)
-            self->close([](bool) {});
-    };
+    if (!m_questions) {
+        m_ownQuestions = std::make_unique<EditorQuestionSheets>();
+        m_questions = m_ownQuestions.get();
+    }
+    return *m_questions;
 }
 
 } // namespace corvane

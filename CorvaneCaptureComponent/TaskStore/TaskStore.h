@@ -356,6 +356,23 @@ public:
     // assignment. Takes lock.
     QJsonArray presentedVersions(const std::string& captureID) const;
 
+    // ---- task payloads (TaskStorePayloads.cpp) ----
+    // The task as the pages show it: its stored JSON form (split fields
+    // removed) with its assignment, rounds, versions ("batches"), screenshots
+    // and group gap. None for a missing task, one without assignment, or a
+    // state never committed. Takes lock.
+    std::optional<QJsonObject> assignmentPayload(const std::string& id) const;
+    // {"catalog": the pages' catalog, "candidates": the deliverables the
+    // rules propose}. Takes lock; never fails.
+    QJsonObject selectorPayload(const std::string& id) const;
+    // The rounds a task's payload is made of: its deliverable's rounds when one
+    // holds the task (inRound), else one round of the task alone. Rounds
+    // without captures are left out (caller holds lock).
+    std::vector<MaterialRound> payloadRounds(const TaskRecord& record, bool& inRound) const;
+    // One round batch per round, with the attachment entries of its captures
+    // sorted by event time and sequence (caller holds lock).
+    QJsonArray roundBatches(const std::vector<MaterialRound>& rounds) const;
+
     // Version edits; each holds the lock from its first read to its commit.
     // A new empty explicit version at the end of the group's list; returns its id.
     std::string createAttachmentVersion(const std::string& captureID);

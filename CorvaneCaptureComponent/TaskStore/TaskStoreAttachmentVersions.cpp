@@ -5,7 +5,6 @@
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
-#include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
 
 #include <QJsonDocument>
@@ -26,16 +25,6 @@ std::optional<std::int64_t> integerOf(const QJsonValue& value)
     if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 9007199254740992.0)
         return std::nullopt;
     return static_cast<std::int64_t>(d);
-}
-
-QJsonObject attachmentObject(const TaskAttachment& attachment)
-{
-    std::string bytes;
-    {
-        JsonWriter writer(bytes);
-        attachment.writeJson(writer);
-    }
-    return QJsonDocument::fromJson(QByteArray::fromStdString(bytes)).object();
 }
 
 QJsonArray textArray(const std::vector<std::string>& texts)
@@ -190,70 +179,8 @@ QJsonArray TaskStore::presentedVersions(const std::string& captureID) const
     auto found = m_state.records.find(captureID);
     if (found == m_state.records.end() || !found->second.assignment)
         return {};
-    const TaskRecord& record = found->second;
-    const std::string group = record.taskGroupKey();
-    std::vector<const TaskRecord*> mates;
-    for (const auto& [id, other] : m_state.records) {
-        if (other.taskGroupKey() == group)
-            mates.push_back(&other);
-    }
-
-    std::vector<MaterialRound> rounds;
-    try {
-        rounds = AssignmentRules::rounds(mates, record.assignment->materialID.value_or(""));
-    } catch (const RulesError&) {
-        // A reading operation shows the capture alone rather than failing.
-        rounds.clear();
-    }
-    const bool held = std::any_of(rounds.begin(), rounds.end(), [&](const MaterialRound& round) {
-        return std::find(round.captureIDs.begin(), round.captureIDs.end(), captureID) != round.captureIDs.end();
-    });
-    if (!held) {
-        MaterialRound alone;
-        alone.id = captureID;
-        alone.index = 0;
-        alone.firstCaptureAt = alone.lastCaptureAt = record.assignment->capturedAt;
-        alone.captureIDs = {captureID};
-        rounds = {alone};
-    }
-
-    QJsonArray batches;
-    for (const MaterialRound& round : rounds) {
-        QJsonObject version;
-        version["id"] = QString::fromStdString(round.id);
-        version["name"] = QString::fromStdString(attachmentVersionName(round.index));
-        version["sequence"] = static_cast<double>(round.index);
-        version["firstCaptureAt"] = static_cast<double>(round.firstCaptureAt);
-        version["lastCaptureAt"] = static_cast<double>(round.lastCaptureAt);
-        version["anchorCaptureID"] = QString::fromStdString(round.captureIDs.empty() ? "" : round.captureIDs.back());
-        version["captureIDs"] = textArray(round.captureIDs);
-        QJsonArray attachments;
-        for (const std::string& id : round.captureIDs) {
-            auto member = m_state.records.find(id);
-            if (member == m_state.records.end())
-                continue;
-            const TaskRecord& owner = member->second;
-            const TaskAttachment* original = owner.originalAttachment();
-            for (const TaskBatch& batch : owner.batches) {
-                for (const TaskAttachment& attachment : batch.attachments) {
-                    QJsonObject object = attachmentObject(attachment);
-                    const bool isCapture = original && original->id == attachment.id;
-                    object["ownerCaptureID"] = QString::fromStdString(owner.id);
-                    object["isCapture"] = isCapture;
-                    std::int64_t eventTime = 0;
-                    if (isCapture && owner.assignment)
-                        eventTime = owner.assignment->capturedAt;
-                    else
-                        eventTime = parseIso8601(attachment.addedAt).value_or(0);
-                    object["eventTime"] = static_cast<double>(eventTime);
-                    attachments.append(object);
-                }
-            }
-        }
-        version["attachments"] = attachments;
-        batches.append(version);
-    }
-    return versionedBatches(captureID, batches);
+    bool inRound = false;
+    return versionedBatches(captureID, roundBatches(payloadRounds(found->second, inRound)));
 }
 
 } // namespace corvane

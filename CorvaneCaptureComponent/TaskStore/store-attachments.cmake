@@ -8,4 +8,5 @@ target_sources(corvane_taskstore PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TaskStoreAttachmentDeletion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AttachmentOpener.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTimeline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TaskStorePayloads.cpp
 )

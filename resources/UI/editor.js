@@ -277,6 +277,8 @@
     }
     state.anchorCaptureID = message.anchorCaptureID || state.taskID;
     renderBatches(task, message.revealBatchID);
+    // The timeline's controls (editor-timeline.js) decorate what was drawn.
+    document.dispatchEvent(new CustomEvent('corvane-task', { detail: message }));
     if (!message.attachmentsOnly) confirmLayout();
   }
 

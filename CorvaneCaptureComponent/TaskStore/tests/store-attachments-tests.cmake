@@ -5,4 +5,5 @@ corvane_add_test(NAME TaskStoreAttachmentsTest
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTestMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreAttachmentsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTimelineTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TaskStorePayloadsTest.cpp
   LIBS corvane_taskstore)

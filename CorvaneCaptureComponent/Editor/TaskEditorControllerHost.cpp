@@ -1,0 +1,240 @@
+// What the host owns of the shown task, and the edits that go back to it:
+// the context the host pushes, the collected save's tags, fields and note, and
+// the page's status requests. Replies are applied only while the editor still
+// shows the same task in the same editor session and page.
+#include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
+
+#include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
+#include "CorvaneCaptureComponent/Editor/EditorJson.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
+#include "platform/DesktopAppearance.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QWebEngineView>
+
+#include <stdexcept>
+
+namespace corvane {
+
+namespace ej = editor_json;
+namespace ht = editor_host_text;
+using Success = std::optional<QJsonObject>;
+using Failure = std::optional<std::string>;
+
+namespace {
+
+std::exception_ptr refusal(const char* text)
+{
+    return std::make_exception_ptr(TaskStoreError::invalidRecord(text));
+}
+
+double firstScreenTop()
+{
+    const auto screens = QGuiApplication::screens();
+    return screens.isEmpty() ? 0.0 : static_cast<double>(screens.first()->geometry().height());
+}
+
+} // namespace
+
+void TaskEditorController::setHostContext(const QJsonObject& context)
+{
+    m_host.resolvedAppearance = resolvedAppearance.isEmpty() ? m_host.resolvedAppearance : resolvedAppearance;
+    m_host.appearanceMode = appearanceMode;
+    const double top = firstScreenTop();
+    if (!m_host.apply(context, desktopPrefersDark(), top))
+        return;
+    appearanceMode = m_host.appearanceMode;
+    resolvedAppearance = m_host.resolvedAppearance;
+    applyAppearance();
+    trashedCaptures = m_host.trashedCaptures;
+    if (m_host.hostFrame) {
+        // Bottom-left screen coordinates back to the desktop's top-left ones.
+        const QRectF f = *m_host.hostFrame;
+        const QRect frame(qRound(f.x()), qRound(top - f.y() - f.height()), qRound(f.width()), qRound(f.height()));
+        hostFrame = frame;
+        if (m_window && m_window->geometry() != frame)
+            m_window->setGeometry(frame);
+    }
+    if (const auto& taskID = m_session->taskID()) {
+        if (auto message = m_host.stateMessage(*taskID))
+            send(*message);
+    }
+}
+
+void TaskEditorController::commitAssignment(const QJsonObject& request)
+{
+    const double now = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    commitEditorAssignment(m_store, {m_session->taskID(), &m_host.hostTaskIDs}, request, now);
+}
+
+const QObject* TaskEditorController::currentView() const
+{
+    return m_webWindow ? m_webWindow->view() : nullptr;
+}
+
+bool TaskEditorController::hostReplyCurrent(const std::string& taskID, const std::string& sessionID,
+                                            const QObject* view) const
+{
+    return m_session->taskID() == taskID && m_session->editorSessionID() == sessionID && currentView() == view;
+}
+
+void TaskEditorController::commitHostNote(const QJsonObject& payload,
+                                          std::function<void(EditorSessionCoordinator::Collected)> completion)
+{
+    const std::optional<std::string> taskID = m_session->taskID();
+    if (!taskID || payload.isEmpty() || ej::text(payload, "taskID") != taskID) {
+        completion(refusal(ht::kTaskChanged));
+        return;
+    }
+    const std::string task = *taskID;
+    const std::string sessionID = m_session->editorSessionID();
+    auto pending = std::make_shared<QJsonObject>(payload);
+    try {
+        retainDraft(*pending);
+    } catch (...) {
+        completion(std::current_exception());
+        return;
+    }
+
+    // Tags first, all checked before any is committed.
+    const QJsonValue assignments = pending->value("assignments");
+    if (assignments.isArray() && !assignments.toArray().isEmpty()) {
+        try {
+            const double now = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+            commitEditorAssignments(m_store, {taskID, &m_host.hostTaskIDs}, assignments.toArray(), now);
+            (*pending)["assignments"] = QJsonArray();
+            retainDraft(*pending);
+            {
+                std::lock_guard guard(m_store.lock());
+                sendTaskSnapshot(true, std::nullopt);
+            }
+            if (onChange)
+                onChange();
+        } catch (const std::exception& e) {
+            const std::string text = e.what();
+            completion(std::current_exception());
+            report(std::string(ht::kAssignmentsPrefix) + text);
+            return;
+        }
+    }
+
+    QPointer<TaskEditorController> self(this);
+    const QObject* view = currentView();
+    QPointer<const QObject> viewGuard(view);
+    const QJsonValue hostFields = pending->value("hostFields");
+    const auto changes = hostFields.isObject() ? ej::textMap(hostFields.toObject().value("changes")) : std::nullopt;
+    if (changes && !changes->empty()) {
+        const QJsonObject fields = hostFields.toObject();
+        auto hostTask = m_host.hostTaskIDs.find(task);
+        const std::optional<std::string> expectedHostTask =
+            hostTask == m_host.hostTaskIDs.end() ? std::nullopt : std::optional<std::string>(hostTask->second);
+        // Keys present with another type count as mismatches.
+        const bool taskMatches = fields.contains("taskID") ? ej::text(fields, "taskID") == expectedHostTask
+                                                           : !expectedHostTask;
+        const bool sessionMatches = fields.contains("sessionID")
+                                        ? ej::text(fields, "sessionID") == m_host.hostMutationSession
+                                        : !m_host.hostMutationSession;
+        if (!onHostFieldsEdit || !taskMatches || ej::text(fields, "captureID") != task || !sessionMatches) {
+            completion(refusal(ht::kFieldSession));
+            return;
+        }
+        onHostFieldsEdit(fields, [self, task, sessionID, view, viewGuard, pending, completion](Success success, Failure failure) {
+            if (!self || !self->hostReplyCurrent(task, sessionID, viewGuard ? view : nullptr)) {
+                completion(refusal(ht::kStaleFieldReply));
+                return;
+            }
+            if (!success) {
+                self->report(std::string(ht::kFieldReplyPrefix) + failure.value_or(""));
+                completion(std::make_exception_ptr(std::runtime_error(failure.value_or(""))));
+                return;
+            }
+            QJsonObject saved = *success;
+            saved["type"] = "hostFieldsSaved";
+            saved["editRevision"] = static_cast<qint64>(ej::integer(pending->value("revision")).value_or(0));
+            self->send(saved);
+            (*pending)["hostNote"] = QJsonObject{{"dirty", false}};
+            (*pending)["hostFieldsCommitted"] = true;
+            self->finishHostCommit(pending, *pending, completion);
+        });
+        return;
+    }
+
+    const QJsonValue noteValue = pending->value("hostNote");
+    if (noteValue.isObject() && noteValue.toObject().value("dirty") == QJsonValue(true)) {
+        const QJsonObject note = noteValue.toObject();
+        const auto value = ej::text(note, "value");
+        const auto baseline = ej::text(note, "baseline");
+        if (!value || !baseline || !onHostNoteEdit) {
+            completion(refusal(ht::kNoteUnavailable));
+            return;
+        }
+        const std::string text = *value;
+        onHostNoteEdit(task, text, *baseline,
+                       [self, task, sessionID, view, viewGuard, pending, completion, text](Success success, Failure failure) {
+                           if (!self || !self->hostReplyCurrent(task, sessionID, viewGuard ? view : nullptr)) {
+                               completion(refusal(ht::kStaleNoteReply));
+                               return;
+                           }
+                           if (!success) {
+                               completion(std::make_exception_ptr(std::runtime_error(failure.value_or(""))));
+                               self->report(std::string(ht::kNoteReplyPrefix) + failure.value_or(""));
+                               return;
+                           }
+                           const QJsonObject reply = *success;
+                           self->m_host.hostNotes[task] = text;
+                           self->send(QJsonObject{{"type", "hostNoteSaved"},
+                                                  {"syncPending", reply.value("syncPending").toBool(false)},
+                                                  {"revision", static_cast<qint64>(
+                                                                   ej::integer(pending->value("revision")).value_or(0))},
+                                                  {"note", QString::fromStdString(text)}});
+                           self->finishHostCommit(pending, *pending, completion);
+                       });
+        return;
+    }
+    finishHostCommit(pending, *pending, completion);
+}
+
+void TaskEditorController::finishHostCommit(const std::shared_ptr<QJsonObject>& pending,
+                                            EditorSessionCoordinator::Collected result,
+                                            const std::function<void(EditorSessionCoordinator::Collected)>& completion)
+{
+    if (std::holds_alternative<QJsonObject>(result) && pending->value("dirty") != QJsonValue(true)) {
+        if (const auto taskID = ej::text(*pending, "taskID"))
+            clearDraft(*taskID);
+    }
+    completion(std::move(result));
+}
+
+void TaskEditorController::hostStatus(const QJsonObject& message)
+{
+    const QJsonValue request = message.value("request");
+    const std::optional<std::string> taskID = m_session->taskID();
+    if (!statusRequestAcceptable(request, taskID, m_host) || !onHostStatusEdit) {
+        send(statusRefusal(request));
+        return;
+    }
+    QPointer<TaskEditorController> self(this);
+    const std::string task = *taskID;
+    const std::string sessionID = m_session->editorSessionID();
+    const QObject* view = currentView();
+    QPointer<const QObject> viewGuard(view);
+    const QString operationID = request.toObject().value("operationID").toString();
+    onHostStatusEdit(request.toObject(), [self, task, sessionID, view, viewGuard, operationID](Success success, Failure failure) {
+        // A late reply is dropped: the page it answers is gone or shows another task.
+        if (!self || !self->hostReplyCurrent(task, sessionID, viewGuard ? view : nullptr))
+            return;
+        if (!success) {
+            self->send(QJsonObject{{"type", "hostStatusResult"},
+                                   {"operationID", operationID},
+                                   {"ok", false},
+                                   {"message", QString::fromStdString(failure.value_or(""))}});
+            return;
+        }
+        self->send(applyStatusReply(*success, task, operationID, self->m_host));
+    });
+}
+
+} // namespace corvane
