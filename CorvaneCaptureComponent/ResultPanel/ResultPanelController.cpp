@@ -54,9 +54,9 @@ void ResultPanelEnvironment::completeWithDesktop()
     if (!resource)
         resource = [](const QString& name) { return CorvaneUI::resource(name); };
     if (!assignmentPayload)
-        assignmentPayload = [](TaskStore& store, const std::string& id) { return resultAssignmentPayload(store, id); };
+        assignmentPayload = [](TaskStore& store, const std::string& id) { return store.assignmentPayload(id); };
     if (!selectorPayload)
-        selectorPayload = [](TaskStore& store, const std::string& id) { return resultSelectorPayload(store, id); };
+        selectorPayload = [](TaskStore& store, const std::string& id) { return store.selectorPayload(id); };
 }
 
 ResultPanelController::ResultPanelController(ResultPanelEnvironment environment) : m_env(std::move(environment))
