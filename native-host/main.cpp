@@ -71,6 +71,10 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     ::signal(SIGPIPE, SIG_IGN);
     // The page windows' web engine shares GL contexts; it must be said before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine's sandbox refuses to start for root and would end the
+    // process at the first page window; root has nothing left to confine.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // WebEngine takes custom schemes only before the application exists.
     corvane::registerAttachmentScheme();
     QApplication app(argc, argv);
