@@ -5,6 +5,14 @@
 set(CORVANE_WIDGET_TEST_MAIN "${CMAKE_CURRENT_LIST_DIR}/../tests/WidgetTestMain.cpp")
 cmake_path(NORMAL_PATH CORVANE_WIDGET_TEST_MAIN)
 
+# The core libraries, whose tests CI also runs in the sanitizer build: their
+# cases carry the label "core" and the target corvane_core_tests builds them.
+set(CORVANE_CORE_TEST_FOLDERS platform CorvaneCaptureComponent/Assignment CorvaneCaptureComponent/TaskStore
+    island-core native-host)
+if(CORVANE_BUILD_TESTS)
+  add_custom_target(corvane_core_tests)
+endif()
+
 # corvane_add_test(NAME <target> SOURCES <files...> LIBS <libs...> [ENV <k=v...>])
 # Builds one GoogleTest executable and registers its cases with CTest.
 function(corvane_add_test)
@@ -20,9 +28,16 @@ function(corvane_add_test)
   # arguments, so the variables are set by running the binary through env(1),
   # for discovery and for every test alike.
   set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR /usr/bin/env ${env})
+  set(labels)
+  cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE folder)
+  string(REGEX REPLACE "/tests$" "" folder "${folder}")
+  if(folder IN_LIST CORVANE_CORE_TEST_FOLDERS)
+    set(labels core)
+    add_dependencies(corvane_core_tests ${T_NAME})
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES TIMEOUT 300 LABELS "${labels}")
 endfunction()
 
 # corvane_add_fuzzer(NAME <test> SOURCE <file> LIBRARIES <targets...>
