@@ -278,9 +278,10 @@ bool AssignmentCatalog::operator==(const AssignmentCatalog& o) const
         return true;
     if (a.size() != b.size())
         return false;
-    for (const auto& [key, value] : a) {
+    for (const auto& wanted : a) {
+        // Not a structured binding: clang before 16 cannot capture one.
         auto match = std::find_if(b.begin(), b.end(), [&](const auto& entry) {
-            return entry.second == value && canonicallyEqual(entry.first, key);
+            return entry.second == wanted.second && canonicallyEqual(entry.first, wanted.first);
         });
         if (match == b.end())
             return false;

@@ -140,7 +140,7 @@ void TaskStore::editAttachmentVersion(const std::string& captureID, const std::s
         remembered.push_back(key);
         TaskRecord record = found->second;
         for (TaskBatch& batch : record.batches)
-            std::erase_if(batch.attachments, [&](const TaskAttachment& a) { return a.id == attachmentID; });
+            std::erase_if(batch.attachments, [&id = attachmentID](const TaskAttachment& a) { return a.id == id; });
         record.updatedAt = nowText;
         next.records.insert_or_assign(owner, std::move(record));
     }

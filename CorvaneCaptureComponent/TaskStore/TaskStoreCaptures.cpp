@@ -185,6 +185,10 @@ void TaskStore::undo(const std::string& id)
         throw PosixError(error.value(), "mkdir", trash);
     const std::string taskFolder = path(std::string(store_layout::kTasks) + "/" + id);
     const std::string copy = trash + "/" + id + "-" + newUuid();
+    // A task folder that is a link would be copied as the link, and the
+    // record written through it into the folder it points to.
+    m_durable->check(taskFolder, m_root);
+    m_durable->check(copy, m_root);
     fs::copy(taskFolder, copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
     if (error)
         throw PosixError(error.value(), "copy", taskFolder);

@@ -104,7 +104,7 @@ void TaskStore::deleteRequester(const std::string& id, AssignmentState& state)
         for (const auto& [host, local] : *state.hostMaterials) {
             const std::string source = "host-" + host;
             const bool linked = std::any_of(
-                state.catalog.relations.begin(), state.catalog.relations.end(), [&](const VeskRelation& r) {
+                state.catalog.relations.begin(), state.catalog.relations.end(), [&, &local = local](const VeskRelation& r) {
                     return r.requesterID == id && r.materialID == local && r.sourceEventID == source;
                 });
             if (linked && !hostNameFor(host))

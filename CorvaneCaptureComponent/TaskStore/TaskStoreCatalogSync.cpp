@@ -129,7 +129,7 @@ void TaskStore::synchronizeHostCatalog(const HostCatalogInput& input)
         if (sentProjects.count(hostID))
             continue;
         auto it = std::find_if(next.catalog.projects.begin(), next.catalog.projects.end(),
-                               [&](const VeskProject& p) { return p.id == local; });
+                               [&local = local](const VeskProject& p) { return p.id == local; });
         if (it != next.catalog.projects.end())
             it->available = false;
     }
@@ -137,7 +137,7 @@ void TaskStore::synchronizeHostCatalog(const HostCatalogInput& input)
         if (sentMaterials.count(hostID))
             continue;
         auto it = std::find_if(next.catalog.materials.begin(), next.catalog.materials.end(),
-                               [&](const VeskMaterial& m) { return m.id == local; });
+                               [&local = local](const VeskMaterial& m) { return m.id == local; });
         if (it != next.catalog.materials.end())
             it->available = false;
     }

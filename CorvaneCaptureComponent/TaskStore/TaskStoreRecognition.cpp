@@ -320,6 +320,7 @@ TaskRecord TaskStore::commitOCR(const TaskRecord& input, const std::string& toke
             const DeliverableMatchAudit& candidate = selection[i];
             const std::string& newID = captureIDs[i];
             const std::string folder = path(std::string(store_layout::kTasks) + "/" + newID);
+            m_durable->check(folder, m_root); // "Tasks" swapped for a link since opening
             if (::mkdir(folder.c_str(), 0755) != 0)
                 throw PosixError(errno, "mkdir", folder);
             created.push_back(folder);

@@ -128,6 +128,10 @@ TEST(TaskStoreHostilePaths, ATaskFolderThatIsALinkIsReportedAndNeverFollowed)
     // before any folder is made.
     EXPECT_EQ(whatOf<TaskStoreError>([&] { store->saveRecognition(kT1, "r", "b", "s", "raw", std::nullopt); }),
               kUnsafeLink);
+    // Undo copies the task folder to the store's trash and writes the record
+    // into the copy: a copied link would take that write outside.
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->undo(kT1); }), kUnsafeLink);
+    EXPECT_TRUE(store->state().records.contains(kT1));
     EXPECT_EQ(snapshot(dir / "outside"), before);
 }
 
