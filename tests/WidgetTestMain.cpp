@@ -1,5 +1,6 @@
 // The main of every widget test: a QApplication on the offscreen platform
-// (unless the test names another, as the X11 tests do).
+// (unless the test names another, as the X11 tests do), with the shared GL
+// contexts Qt WebEngine needs before the application exists.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietOffscreen);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -4,7 +4,7 @@
 // the proxy between a page's messages and its window, and the appearance a
 // page shows. Main thread only, like the windows.
 
-#include "platform/JsonWriter.h"
+#include "platform/JsonObjectForm.h"
 #include "platform/WebWindow.h"
 
 #include <QJsonDocument>
@@ -46,20 +46,7 @@ bool trusted(const ScriptMessage& message, const std::optional<QUrl>& page, cons
 template <class Record>
 std::optional<QJsonObject> dictionary(const Record& record)
 {
-    try {
-        std::string bytes;
-        {
-            JsonWriter writer(bytes);
-            record.writeJson(writer);
-        }
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject())
-            return std::nullopt;
-        return document.object();
-    } catch (...) {
-        return std::nullopt;
-    }
+    return jsonObjectForm(record);
 }
 
 } // namespace CorvaneUI

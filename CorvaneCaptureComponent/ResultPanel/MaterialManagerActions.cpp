@@ -60,17 +60,6 @@ std::optional<QString> text(const QJsonObject& body, const char* key)
     return value.toString();
 }
 
-std::string describe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return resultErrorDescription(e);
-    } catch (...) {
-        return "操作失败";
-    }
-}
-
 } // namespace
 
 void MaterialManagerController::didReceive(const ScriptMessage& message)
@@ -163,7 +152,7 @@ void MaterialManagerController::openOrigin(const QString& requestID, const QJson
         try {
             onOpenOrigin(captureID);
         } catch (...) {
-            catalogError(requestID, describe(std::current_exception()));
+            catalogError(requestID, resultErrorDescription(std::current_exception()));
             return;
         }
         catalogResult(requestID, {{"opened", true}});
@@ -223,7 +212,7 @@ void MaterialManagerController::configureCatalog(const QString& requestID, const
         id = m_store.configure(kind->toStdString(), *values, m_store.clock().nowSeconds(), false,
                                operationID->toStdString(), expected);
     } catch (...) {
-        catalogError(requestID, describe(std::current_exception()));
+        catalogError(requestID, resultErrorDescription(std::current_exception()));
         return;
     }
     QJsonObject result;
@@ -262,7 +251,7 @@ void MaterialManagerController::configure(const QJsonObject& body)
     } catch (...) {
         send({{"type", "error"},
               {"contextID", QString::fromStdString(m_contextID)},
-              {"message", QString::fromStdString(describe(std::current_exception()))}});
+              {"message", QString::fromStdString(resultErrorDescription(std::current_exception()))}});
         return;
     }
     if (onChange)

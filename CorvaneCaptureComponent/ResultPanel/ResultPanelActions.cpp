@@ -34,17 +34,6 @@ std::string refusal(const char* text)
     return TaskStoreError::invalidRecord(text).description();
 }
 
-std::string describe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return resultErrorDescription(e);
-    } catch (...) {
-        return "操作失败";
-    }
-}
-
 } // namespace
 
 void ResultPanelController::didReceive(const ScriptMessage& message)
@@ -122,7 +111,7 @@ void ResultPanelController::confirmSplit(const QJsonObject& body)
     } catch (...) {
         send({{"type", "ocrSplitError"},
               {"captureID", QString::fromStdString(id)},
-              {"message", QString::fromStdString(describe(std::current_exception()))}});
+              {"message", QString::fromStdString(resultErrorDescription(std::current_exception()))}});
         return;
     }
     refresh();
@@ -180,7 +169,7 @@ void ResultPanelController::beginSetup(const std::optional<std::string>& project
         onSetup(projectID, token);
     } catch (...) {
         // A setup that cannot start ends at once, as a failed one does.
-        reportSetupFailure(describe(std::current_exception()), token);
+        reportSetupFailure(resultErrorDescription(std::current_exception()), token);
         resumeAfterSetup(token);
     }
 }
@@ -282,7 +271,7 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
             try {
                 onMergeCommit(m_mergeChoice->choice, *revision, operationID, isCurrent, completion);
             } catch (...) {
-                mergeFinished(generation, captureID, {false, describe(std::current_exception())});
+                mergeFinished(generation, captureID, {false, resultErrorDescription(std::current_exception())});
             }
             return;
         }
@@ -309,7 +298,7 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
             }
         }
     } catch (...) {
-        assignmentFailed(captureID, describe(std::current_exception()), false);
+        assignmentFailed(captureID, resultErrorDescription(std::current_exception()), false);
         return;
     }
     assign(captureID, materialID, *revision, operationID, false);
@@ -334,7 +323,7 @@ void ResultPanelController::assign(const std::string& captureID, const std::stri
             }
         }
     } catch (...) {
-        assignmentFailed(captureID, describe(std::current_exception()), reselect);
+        assignmentFailed(captureID, resultErrorDescription(std::current_exception()), reselect);
         return;
     }
     m_mergeChoice.reset();

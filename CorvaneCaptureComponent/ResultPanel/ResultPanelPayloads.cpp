@@ -14,6 +14,17 @@ std::string resultErrorDescription(const std::exception& error)
     return error.what();
 }
 
+std::string resultErrorDescription(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return resultErrorDescription(e);
+    } catch (...) {
+        return "操作失败";
+    }
+}
+
 std::optional<std::int64_t> pageInteger(const QJsonValue& value)
 {
     if (!value.isDouble())

@@ -8,6 +8,8 @@
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreOrdering.h"
 
+#include "platform/JsonObjectForm.h"
+
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -16,26 +18,6 @@
 namespace corvane {
 
 namespace {
-
-// A record's JSON form as an object; none when it cannot be written or read back.
-template <class Record>
-std::optional<QJsonObject> jsonForm(const Record& record)
-{
-    try {
-        std::string bytes;
-        {
-            JsonWriter writer(bytes);
-            record.writeJson(writer);
-        }
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject())
-            return std::nullopt;
-        return document.object();
-    } catch (...) {
-        return std::nullopt;
-    }
-}
 
 std::int64_t integerOr0(const QJsonValue& value)
 {
@@ -85,7 +67,7 @@ const VeskMaterial* catalogMaterial(const AssignmentCatalog& catalog, const Capt
 // One attachment of owner as the pages list it.
 std::optional<QJsonObject> attachmentEntry(const TaskRecord& owner, const TaskAttachment& attachment)
 {
-    std::optional<QJsonObject> entry = jsonForm(attachment);
+    std::optional<QJsonObject> entry = jsonObjectForm(attachment);
     if (!entry)
         return std::nullopt;
     const TaskAttachment* original = owner.originalAttachment();
@@ -194,7 +176,7 @@ std::optional<QJsonObject> TaskStore::assignmentPayload(const std::string& id) c
     const CaptureAssignment& assignment = *record.assignment;
     const AssignmentCatalog& catalog = m_state.catalog;
 
-    std::optional<QJsonObject> made = jsonForm(record);
+    std::optional<QJsonObject> made = jsonObjectForm(record);
     if (!made)
         return std::nullopt;
     QJsonObject payload = std::move(*made);
@@ -213,7 +195,7 @@ std::optional<QJsonObject> TaskStore::assignmentPayload(const std::string& id) c
     payload["assignmentMembers"] = textArray({members.begin(), members.end()});
     QJsonArray history;
     for (const WorkflowRevival& revival : workflowHistory(id)) {
-        if (std::optional<QJsonObject> entry = jsonForm(revival))
+        if (std::optional<QJsonObject> entry = jsonObjectForm(revival))
             history.append(*entry);
     }
     payload["workflowHistory"] = history;
@@ -247,7 +229,7 @@ std::optional<QJsonObject> TaskStore::assignmentPayload(const std::string& id) c
 
     const VeskMaterial* material = catalogMaterial(catalog, assignment);
     if (material && material->creationOrigin) {
-        if (std::optional<QJsonObject> origin = jsonForm(*material->creationOrigin))
+        if (std::optional<QJsonObject> origin = jsonObjectForm(*material->creationOrigin))
             payload["creationOrigin"] = *origin;
     }
     payload["materialName"] = qs(material ? material->name : std::string("未选择"));
@@ -292,7 +274,7 @@ QJsonObject TaskStore::selectorPayload(const std::string& id) const
     const QJsonValue catalog = nativeCatalogPresentation()["catalog"];
     QJsonArray candidates;
     for (const VeskMaterial& material : this->candidates(id)) {
-        if (std::optional<QJsonObject> entry = jsonForm(material))
+        if (std::optional<QJsonObject> entry = jsonObjectForm(material))
             candidates.append(*entry);
     }
     return QJsonObject{{"catalog", catalog.isObject() ? catalog.toObject() : QJsonObject()},
