@@ -1,5 +1,7 @@
 #include "CorvaneCaptureComponent/Editor/EditorSessionCoordinator.h"
 
+#include "CorvaneCaptureComponent/Editor/EditorJson.h"
+
 #include "platform/Uuid.h"
 
 #include <QJsonArray>
@@ -45,31 +47,6 @@ std::string& fieldOf(TaskRecord& record, const QString& name)
     return record.size;
 }
 
-// An integer in JSON: a double without fraction within the 64-bit range.
-std::optional<std::int64_t> integerOf(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (number != static_cast<double>(static_cast<std::int64_t>(number)))
-        return std::nullopt;
-    return static_cast<std::int64_t>(number);
-}
-
-std::optional<std::map<std::string, std::string>> textMap(const QJsonValue& value)
-{
-    if (!value.isObject())
-        return std::nullopt;
-    std::map<std::string, std::string> out;
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isString())
-            return std::nullopt;
-        out[it.key().toStdString()] = it.value().toString().toStdString();
-    }
-    return out;
-}
-
 std::optional<std::map<std::string, std::int64_t>> integerMap(const QJsonValue& value)
 {
     if (!value.isObject())
@@ -77,7 +54,7 @@ std::optional<std::map<std::string, std::int64_t>> integerMap(const QJsonValue& 
     std::map<std::string, std::int64_t> out;
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const auto number = integerOf(it.value());
+        const auto number = editor_json::integer(it.value());
         if (!number)
             return std::nullopt;
         out[it.key().toStdString()] = *number;
@@ -87,15 +64,10 @@ std::optional<std::map<std::string, std::int64_t>> integerMap(const QJsonValue& 
 
 std::optional<std::set<std::string>> textSet(const QJsonValue& value)
 {
-    if (!value.isArray())
+    const auto texts = editor_json::textArray(value);
+    if (!texts)
         return std::nullopt;
-    std::set<std::string> out;
-    for (const QJsonValue& item : value.toArray()) {
-        if (!item.isString())
-            return std::nullopt;
-        out.insert(item.toString().toStdString());
-    }
-    return out;
+    return std::set<std::string>(texts->begin(), texts->end());
 }
 
 template <class Callbacks, class... Args>
@@ -220,8 +192,8 @@ void EditorSessionCoordinator::reportIfAttached(const std::string& message) cons
 bool EditorSessionCoordinator::save(const QJsonObject& payload)
 {
     const QJsonValue fields = payload.value(QStringLiteral("fields"));
-    const auto revision = integerOf(payload.value(QStringLiteral("revision")));
-    const auto fieldTexts = textMap(fields);
+    const auto revision = editor_json::integer(payload.value(QStringLiteral("revision")));
+    const auto fieldTexts = editor_json::textMap(fields);
     std::optional<TaskRecord> record;
     if (m_taskID && !payload.isEmpty() && payload.value(QStringLiteral("taskID")).isString()
         && payload.value(QStringLiteral("taskID")).toString().toStdString() == *m_taskID && fieldTexts && revision)
@@ -248,7 +220,7 @@ bool EditorSessionCoordinator::save(const QJsonObject& payload)
     else
         for (const auto& [name, value] : *fieldTexts)
             changed.insert(name);
-    const auto baseline = textMap(payload.value(QStringLiteral("sourceBaseline")));
+    const auto baseline = editor_json::textMap(payload.value(QStringLiteral("sourceBaseline")));
     const auto versions = integerMap(payload.value(QStringLiteral("sourceVersions")));
     std::optional<std::string> operationID;
     if (payload.value(QStringLiteral("sourceOperationID")).isString())
