@@ -57,6 +57,11 @@ ShelfItem readShelfItem(const JsonObjectReader& reader)
     item.url = QUrl(QString::fromStdString(urlText), QUrl::StrictMode);
     if (urlText.empty() || !item.url.isValid())
         reader.fail(kUrl, "not a valid URL");
+    // Held in the form it is written in: a "#" inside a fragment is written as
+    // "%23", which Qt reads back as a different URL.
+    item.url = QUrl(item.url.toString(QUrl::FullyEncoded), QUrl::StrictMode);
+    if (!item.url.isValid())
+        reader.fail(kUrl, "not a valid URL");
     if (const auto bookmark = reader.optionalString(kBookmark)) {
         const std::optional<std::string> bytes = base64Decode(*bookmark);
         if (!bytes)

@@ -140,6 +140,17 @@ TEST_F(FileShelfStoreTest, FileWrittenSortedAndPrettyAndReadBack)
     EXPECT_EQ(reopened.items()[1].addedAt, 1000);
 }
 
+TEST(ShelvesFileCoding, AUrlWithHashesInItsFragmentSurvivesARoundTrip)
+{
+    const std::string text = R"({"items": [{"addedAt": 1, "id": "0D3C1B2A-9F8E-4D7C-8B6A-5F4E3D2C1B0A",
+        "title": "brief.pdf", "url": "file:///home/u/brief.pdf#page=2#top"}], "schema": 1})";
+    const ShelvesFile decoded = decodeShelvesFile(text);
+    const std::string encoded = encodeShelvesFile(decoded);
+    const ShelvesFile again = decodeShelvesFile(encoded);
+    EXPECT_TRUE(again == decoded);
+    EXPECT_EQ(encodeShelvesFile(again), encoded);
+}
+
 TEST_F(FileShelfStoreTest, AddingTheSameFileTwiceInOneCall)
 {
     makeFile("a.txt");
