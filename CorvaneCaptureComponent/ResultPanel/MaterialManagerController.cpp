@@ -3,6 +3,7 @@
 #include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 #include "CorvaneCaptureComponent/ResultPanel/CatalogWindow.h"
+#include "CorvaneCaptureComponent/ResultPanel/ResultSurface.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "platform/DesktopAppearance.h"
@@ -35,17 +36,7 @@ struct MaterialManagerController::Receiver final : ScriptMessageHandler {
 void MaterialManagerEnvironment::completeWithDesktop()
 {
     if (!screens)
-        screens = [] {
-            const ScreenSpace space = ScreenSpace::current();
-            std::vector<ResultScreen> list;
-            QList<QScreen*> ordered = QGuiApplication::screens();
-            if (QScreen* primary = QGuiApplication::primaryScreen(); primary && ordered.removeOne(primary))
-                ordered.prepend(primary);
-            for (QScreen* screen : ordered)
-                list.push_back({space.toGlobal(QRectF(screen->geometry())),
-                                space.toGlobal(QRectF(screen->availableGeometry()))});
-            return list;
-        };
+        screens = desktopScreens;
     if (!systemDark)
         systemDark = [] { return desktopPrefersDark(); };
     if (!resource)

@@ -33,18 +33,7 @@ void ResultPanelEnvironment::completeWithDesktop()
     if (!pointer)
         pointer = [] { return ScreenSpace::current().toGlobal(QPointF(QCursor::pos())); };
     if (!screens)
-        screens = [] {
-            const ScreenSpace space = ScreenSpace::current();
-            std::vector<ResultScreen> list;
-            QList<QScreen*> ordered = QGuiApplication::screens();
-            // The primary screen first: it stands in when the anchor lies on none.
-            if (QScreen* primary = QGuiApplication::primaryScreen(); primary && ordered.removeOne(primary))
-                ordered.prepend(primary);
-            for (QScreen* screen : ordered)
-                list.push_back({space.toGlobal(QRectF(screen->geometry())),
-                                space.toGlobal(QRectF(screen->availableGeometry()))});
-            return list;
-        };
+        screens = desktopScreens;
     if (!reduceTransparency)
         reduceTransparency = [] { return false; };
     if (!reduceMotion)

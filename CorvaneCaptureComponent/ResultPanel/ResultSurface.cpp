@@ -1,10 +1,13 @@
 #include "CorvaneCaptureComponent/ResultPanel/ResultSurface.h"
 
+#include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelGeometry.h"
 
 #include <QEnterEvent>
 #include <QEvent>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPainter>
 
 namespace corvane {
@@ -131,6 +134,18 @@ void ResultFallbackView::paintEvent(QPaintEvent*)
     QPainterPath card;
     card.addRoundedRect(QRectF(rect()), 13, 13);
     painter.fillPath(card, palette().color(QPalette::Window));
+}
+
+std::vector<ResultScreen> desktopScreens()
+{
+    const ScreenSpace space = ScreenSpace::current();
+    std::vector<ResultScreen> list;
+    QList<QScreen*> ordered = QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen(); primary && ordered.removeOne(primary))
+        ordered.prepend(primary);
+    for (QScreen* screen : ordered)
+        list.push_back({space.toGlobal(QRectF(screen->geometry())), space.toGlobal(QRectF(screen->availableGeometry()))});
+    return list;
 }
 
 } // namespace corvane

@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "CorvaneCaptureComponent/ResultPanel/ResultPanelGeometry.h"
+
 #include <functional>
+#include <vector>
 
 namespace corvane {
 
@@ -65,5 +68,9 @@ protected:
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
+
+// The desktop's screens in global points, the primary first: it stands in
+// when an anchor lies on none.
+std::vector<ResultScreen> desktopScreens();
 
 } // namespace corvane
