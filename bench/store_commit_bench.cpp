@@ -45,7 +45,12 @@ TaskRecord sampleRecord(int i)
     r.createdAt = r.updatedAt = "2026-12-14T13:29:27.123Z";
     r.taskGroupID = "capture:" + r.id;
     TaskBatch batch{newUuid(), kFirstBatchName, r.createdAt, {}};
-    batch.attachments.push_back({newUuid(), "capture.png", "attachments/capture.png", r.createdAt});
+    TaskAttachment capture;
+    capture.id = newUuid();
+    capture.name = "capture.png";
+    capture.relativePath = "attachments/capture.png";
+    capture.addedAt = r.createdAt;
+    batch.attachments.push_back(capture);
     r.batches.push_back(batch);
     r.assignment = CaptureAssignment::forNewCapture(1'700'000'000'000 + i, i + 1, 28800, false);
     return r;

@@ -120,27 +120,32 @@ std::vector<bool> TaskStore::stampRecords(AssignmentState& next, std::optional<s
     std::vector<std::shared_ptr<const TaskRecordEntry>> replaced; // put back after the walk
     auto committed = m_state.records.begin();
     for (auto it = next.records.begin(); it != next.records.end(); ++it) {
+        // The committed record itself, with its counters set, comes out of every
+        // rule below as it went in; except a split proposal beside a material,
+        // which the guard drops even then. Every committed record has its
+        // counters once the store committed; before, those read from disk may not.
+        if (committed != m_state.records.end() && it.entry() == committed.entry()) {
+            const TaskRecord& record = it.entry()->record();
+            if (!splitBesideMaterial(record) && (m_fieldVersionsSet || hasAllFieldVersions(record))) {
+                ++committed;
+                unchanged.push_back(true);
+                continue;
+            }
+        }
         const auto& [id, record] = *it;
         // Both maps are ordered alike: walk them side by side.
         while (committed != m_state.records.end() && committed->first < id)
             ++committed;
         const bool counterpart = committed != m_state.records.end() && committed->first == id;
-        const TaskRecord* old = counterpart ? &committed->second : nullptr;
+        const auto match = counterpart ? committed++ : m_state.records.end();
+        const TaskRecord* old = counterpart ? &match->second : nullptr;
 
-        // The committed record itself, with its counters set, comes out of every
-        // rule below as it went in; except a split proposal beside a material,
-        // which the guard drops even then. An equal copy counts as the record
-        // itself and is swapped back for it, so the next commit sees the pointer.
-        if (old && hasAllFieldVersions(*old) && !splitBesideMaterial(record)) {
-            if (it.entry() == committed.entry()) {
-                unchanged.push_back(true);
-                continue;
-            }
-            if (*old == record) {
-                replaced.push_back(committed.entry());
-                unchanged.push_back(true);
-                continue;
-            }
+        // An equal copy counts as the record itself and is swapped back for it,
+        // so the next commit sees the pointer.
+        if (old && hasAllFieldVersions(*old) && !splitBesideMaterial(record) && *old == record) {
+            replaced.push_back(match.entry());
+            unchanged.push_back(true);
+            continue;
         }
         unchanged.push_back(false);
 
@@ -331,6 +336,7 @@ void TaskStore::commitState(AssignmentState next, std::optional<double> activity
         m_fileIdentity = FileIdentity::of(replaced.written);
         m_stateIsFile = true;
         m_recordsChecked = true;
+        m_fieldVersionsSet = true; // each record kept its counters or was given them
     };
     try {
         m_durable->replace(pieces, stateFilePath(), m_root, &replaced);

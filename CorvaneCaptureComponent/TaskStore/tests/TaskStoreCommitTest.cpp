@@ -131,6 +131,60 @@ TEST(TaskStoreCommitFromDisk, RecordsReadFromTheFileAreCheckedAtTheFirstWrite)
     EXPECT_EQ(whatOf<TaskStoreError>([&] { store->commitState(std::move(next)); }), kPrefix + "截图缺少时间与归属状态");
 }
 
+TEST(TaskStoreCommitFromDisk, RecordsReadWithoutFieldVersionsGetThemAtTheFirstWrite)
+{
+    TempDir dir;
+    {
+        auto store = store_test::openStore(dir.path());
+        std::lock_guard guard(store->lock());
+        store->commit(makeRecord());
+    }
+    AssignmentState older = decodeStateFile(readBytes(dir / "assignment-state.json"));
+    TaskRecord r = older.records.begin()->second;
+    r.sourceFieldVersions.reset();
+    older.records.insert_or_assign(r.id, r);
+    writeBytes(dir / "assignment-state.json", encodeStateFile(older));
+
+    auto store = store_test::openStore(dir.path());
+    std::lock_guard guard(store->lock());
+    AssignmentState next = store->state();
+    TaskRecord added = makeRecord();
+    next.records.insert_or_assign(added.id, added);
+    store->commitState(std::move(next));
+    const TaskRecord& untouched = store->state().records.at(r.id);
+    ASSERT_TRUE(untouched.sourceFieldVersions);
+    EXPECT_EQ(*untouched.sourceFieldVersions, (std::map<std::string, std::int64_t>{{"brief", 1}, {"size", 1}, {"title", 1}}));
+    EXPECT_EQ(decodeStateFile(readBytes(dir / "assignment-state.json")).records.at(r.id).sourceFieldVersions,
+              untouched.sourceFieldVersions);
+}
+
+TEST_F(TaskStoreCommitTest, RecordsBehindARemovedOneKeepTheirEntries)
+{
+    AssignmentState next = copy();
+    for (int i = 0; i < 4; ++i) {
+        TaskRecord r = makeRecord();
+        next.records.insert_or_assign(r.id, r);
+    }
+    store->commitState(std::move(next));
+    std::vector<std::pair<std::string, std::shared_ptr<const TaskRecordEntry>>> before; // in id order
+    for (auto it = store->state().records.begin(); it != store->state().records.end(); ++it)
+        before.emplace_back(it->first, it.entry());
+
+    next = copy();
+    next.records.erase(before[0].first);
+    TaskRecord changed = next.records.at(before[2].first);
+    changed.title = "改过";
+    next.records.insert_or_assign(changed.id, changed);
+    store->commitState(std::move(next));
+    const TaskRecordMap& records = store->state().records;
+    EXPECT_FALSE(records.contains(before[0].first));
+    EXPECT_EQ(records.find(before[1].first).entry(), before[1].second);
+    EXPECT_NE(records.find(before[2].first).entry(), before[2].second);
+    EXPECT_EQ(records.find(before[3].first).entry(), before[3].second);
+    EXPECT_EQ(records.at(changed.id).sourceFieldVersions->at("title"), 2);
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->state()));
+}
+
 TEST_F(TaskStoreCommitTest, StampsRevisionStoreAndFieldVersions)
 {
     const std::string storeID = *store->state().storeID;
