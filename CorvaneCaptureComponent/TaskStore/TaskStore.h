@@ -551,7 +551,7 @@ private:
     std::optional<FileIdentity> m_fileIdentity;
     bool m_stateIsFile = false;     // m_state is exactly the decoding of that file
     bool m_recordsChecked = false;  // every record of m_state passed the catalog checks
-    bool m_fieldVersionsSet = false; // every record of m_state has its three field versions
+    bool m_recordsSettled = false;  // no record of m_state needs stamping as it stands
     std::optional<StateStub> m_stub; // m_state's stub, once made
 
     // Freeing what a commit replaced happens here, off the caller's thread: the

@@ -101,6 +101,12 @@ bool splitBesideMaterial(const TaskRecord& record)
     return record.pendingOCRSplit && record.assignment && record.assignment->materialID;
 }
 
+// A record the stamping leaves as it is.
+bool settled(const TaskRecord& record)
+{
+    return hasAllFieldVersions(record) && !splitBesideMaterial(record);
+}
+
 } // namespace
 
 std::vector<bool> TaskStore::stampRecords(AssignmentState& next, std::optional<std::int64_t> stamp) const
@@ -122,15 +128,13 @@ std::vector<bool> TaskStore::stampRecords(AssignmentState& next, std::optional<s
     for (auto it = next.records.begin(); it != next.records.end(); ++it) {
         // The committed record itself, with its counters set, comes out of every
         // rule below as it went in; except a split proposal beside a material,
-        // which the guard drops even then. Every committed record has its
-        // counters once the store committed; before, those read from disk may not.
-        if (committed != m_state.records.end() && it.entry() == committed.entry()) {
-            const TaskRecord& record = it.entry()->record();
-            if (!splitBesideMaterial(record) && (m_fieldVersionsSet || hasAllFieldVersions(record))) {
-                ++committed;
-                unchanged.push_back(true);
-                continue;
-            }
+        // which the guard drops even then. Once the store committed, its records
+        // are known to be such; before, those read from disk may not be.
+        if (committed != m_state.records.end() && it.entry() == committed.entry()
+            && (m_recordsSettled || settled(it.entry()->record()))) {
+            ++committed;
+            unchanged.push_back(true);
+            continue;
         }
         const auto& [id, record] = *it;
         // Both maps are ordered alike: walk them side by side.
@@ -300,6 +304,14 @@ void TaskStore::commitState(AssignmentState next, std::optional<double> activity
         bumpName("material:" + m.id, m.name);
 
     const std::vector<bool> unchanged = stampRecords(next, stamp);
+    // The unchanged records are settled (stamping passed them as they were);
+    // of the others, only a split proposal kept beside a material is not.
+    bool recordsSettled = true;
+    {
+        std::size_t index = 0;
+        for (auto it = next.records.begin(); recordsSettled && it != next.records.end(); ++it, ++index)
+            recordsSettled = unchanged[index] || settled(it->second);
+    }
 
     // Nothing to write when every record is its committed counterpart and the
     // rest of the state encodes alike.
@@ -336,7 +348,7 @@ void TaskStore::commitState(AssignmentState next, std::optional<double> activity
         m_fileIdentity = FileIdentity::of(replaced.written);
         m_stateIsFile = true;
         m_recordsChecked = true;
-        m_fieldVersionsSet = true; // each record kept its counters or was given them
+        m_recordsSettled = recordsSettled;
     };
     try {
         m_durable->replace(pieces, stateFilePath(), m_root, &replaced);

@@ -112,7 +112,7 @@ void TaskStore::openExisting()
     m_fileIdentity = FileIdentity::of(st);
     m_stateIsFile = true;
     m_recordsChecked = false;
-    m_fieldVersionsSet = false;
+    m_recordsSettled = false;
 
     if (m_state.schemaVersion == 1) {
         const std::string backup = path(store_layout::kSchema1Backup);
