@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <random>
 
 namespace corvane {
@@ -107,54 +108,53 @@ TEST_F(TaskStoreCommitTest, ACatalogChangeChecksTheUnchangedRecordsToo)
     EXPECT_EQ(readBytes(file()), bytes);
 }
 
-TEST(TaskStoreCommitFromDisk, RecordsReadFromTheFileAreCheckedAtTheFirstWrite)
-{
+// A file as a store wrote it (stamped, so opening changes nothing) with one
+// record, edited afterwards; then a store open over it, about to commit one
+// more record. Returns the edited record's id.
+class TaskStoreCommitFromDisk : public ::testing::Test {
+protected:
     TempDir dir;
-    // A file as a store wrote it (stamped, so opening changes nothing), with a
-    // record that has lost its assignment.
-    {
-        auto store = store_test::openStore(dir.path());
-        std::lock_guard guard(store->lock());
-        store->commit(makeRecord());
-    }
-    AssignmentState damaged = decodeStateFile(readBytes(dir / "assignment-state.json"));
-    TaskRecord r = damaged.records.begin()->second;
-    r.assignment.reset();
-    damaged.records.insert_or_assign(r.id, r);
-    writeBytes(dir / "assignment-state.json", encodeStateFile(damaged));
+    std::unique_ptr<TaskStore> store;
 
-    auto store = store_test::openStore(dir.path());
-    std::lock_guard guard(store->lock());
-    AssignmentState next = store->state();
-    TaskRecord added = makeRecord();
-    next.records.insert_or_assign(added.id, added);
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->commitState(std::move(next)); }), kPrefix + "截图缺少时间与归属状态");
+    std::string openWithEdited(const std::function<void(TaskRecord&)>& edit)
+    {
+        {
+            auto writer = store_test::openStore(dir.path());
+            std::lock_guard guard(writer->lock());
+            writer->commit(makeRecord());
+        }
+        AssignmentState edited = decodeStateFile(readBytes(dir / "assignment-state.json"));
+        TaskRecord r = edited.records.begin()->second;
+        edit(r);
+        edited.records.insert_or_assign(r.id, r);
+        writeBytes(dir / "assignment-state.json", encodeStateFile(edited));
+        store = store_test::openStore(dir.path());
+        return r.id;
+    }
+    void commitAnotherRecord()
+    {
+        std::lock_guard guard(store->lock());
+        AssignmentState next = store->state();
+        TaskRecord added = makeRecord();
+        next.records.insert_or_assign(added.id, added);
+        store->commitState(std::move(next));
+    }
+};
+
+TEST_F(TaskStoreCommitFromDisk, RecordsReadFromTheFileAreCheckedAtTheFirstWrite)
+{
+    openWithEdited([](TaskRecord& r) { r.assignment.reset(); });
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { commitAnotherRecord(); }), kPrefix + "截图缺少时间与归属状态");
 }
 
-TEST(TaskStoreCommitFromDisk, RecordsReadWithoutFieldVersionsGetThemAtTheFirstWrite)
+TEST_F(TaskStoreCommitFromDisk, RecordsReadWithoutFieldVersionsGetThemAtTheFirstWrite)
 {
-    TempDir dir;
-    {
-        auto store = store_test::openStore(dir.path());
-        std::lock_guard guard(store->lock());
-        store->commit(makeRecord());
-    }
-    AssignmentState older = decodeStateFile(readBytes(dir / "assignment-state.json"));
-    TaskRecord r = older.records.begin()->second;
-    r.sourceFieldVersions.reset();
-    older.records.insert_or_assign(r.id, r);
-    writeBytes(dir / "assignment-state.json", encodeStateFile(older));
-
-    auto store = store_test::openStore(dir.path());
-    std::lock_guard guard(store->lock());
-    AssignmentState next = store->state();
-    TaskRecord added = makeRecord();
-    next.records.insert_or_assign(added.id, added);
-    store->commitState(std::move(next));
-    const TaskRecord& untouched = store->state().records.at(r.id);
+    const std::string id = openWithEdited([](TaskRecord& r) { r.sourceFieldVersions.reset(); });
+    commitAnotherRecord();
+    const TaskRecord& untouched = store->state().records.at(id);
     ASSERT_TRUE(untouched.sourceFieldVersions);
     EXPECT_EQ(*untouched.sourceFieldVersions, (std::map<std::string, std::int64_t>{{"brief", 1}, {"size", 1}, {"title", 1}}));
-    EXPECT_EQ(decodeStateFile(readBytes(dir / "assignment-state.json")).records.at(r.id).sourceFieldVersions,
+    EXPECT_EQ(decodeStateFile(readBytes(dir / "assignment-state.json")).records.at(id).sourceFieldVersions,
               untouched.sourceFieldVersions);
 }
 
