@@ -57,16 +57,16 @@ int FileCalls::unlinkAt(int dirFd, const char* name, int flags)
 
 // ---- steps and errors ----
 
-std::string describeException(const std::exception_ptr& error)
+std::string describeException(const std::exception_ptr& error, std::string_view unknown)
 {
     if (!error)
-        return "unknown error";
+        return std::string(unknown);
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
-        return "unknown error";
+        return std::string(unknown);
     }
 }
 

@@ -130,6 +130,6 @@ DurableWriteResult replaceFileDurably(FileCalls& calls, const std::string& path,
 int fsyncDirectory(FileCalls& calls, const std::string& path);
 
 // Description of an exception held in an exception_ptr (what(), or a fixed text).
-std::string describeException(const std::exception_ptr& error);
+std::string describeException(const std::exception_ptr& error, std::string_view unknown = "unknown error");
 
 } // namespace corvane

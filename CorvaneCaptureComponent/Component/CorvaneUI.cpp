@@ -67,6 +67,19 @@ bool CorvaneUI::trusted(const ScriptMessage& message, const std::optional<QUrl>&
     return message.frameURL.adjusted(QUrl::NormalizePathSegments) == page->adjusted(QUrl::NormalizePathSegments);
 }
 
+std::optional<CorvaneUI::PageRequest> CorvaneUI::pageRequest(const ScriptMessage& message,
+                                                             const std::optional<QUrl>& page,
+                                                             const QObject* currentView)
+{
+    if (!currentView || !trusted(message, page, currentView) || !message.body.isObject())
+        return std::nullopt;
+    QJsonObject body = message.body.toObject();
+    const QJsonValue action = body.value(QStringLiteral("action"));
+    if (!action.isString())
+        return std::nullopt;
+    return PageRequest{action.toString(), std::move(body)};
+}
+
 void CorvaneMessageProxy::didReceive(const ScriptMessage& message) const
 {
     if (const auto target = m_target.lock())

@@ -41,6 +41,16 @@ void send(const QJsonObject& message, WebWindow* window);
 // once both are standardized ("." and ".." resolved; query and fragment count).
 bool trusted(const ScriptMessage& message, const std::optional<QUrl>& page, const QObject* currentView = nullptr);
 
+// What a page asks of its window: the text "action" of the posted object and
+// the object itself. None unless the message is trusted (above) and its body an
+// object with a text "action"; anything else is ignored without an answer.
+struct PageRequest {
+    QString action;
+    QJsonObject body;
+};
+std::optional<PageRequest> pageRequest(const ScriptMessage& message, const std::optional<QUrl>& page,
+                                       const QObject* currentView);
+
 // The record (anything with writeJson(JsonWriter&)) as a JSON object; none on
 // any failure or when it is not an object.
 template <class Record>

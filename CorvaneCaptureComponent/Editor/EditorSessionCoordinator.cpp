@@ -1,7 +1,7 @@
 #include "CorvaneCaptureComponent/Editor/EditorSessionCoordinator.h"
 
 #include "CorvaneCaptureComponent/Editor/EditorJson.h"
-
+#include "platform/DurableFile.h"
 #include "platform/Uuid.h"
 
 #include <QJsonArray>
@@ -14,17 +14,6 @@ namespace {
 
 const char* const kFieldNames[] = {"title",  "requester", "project", "deadlineDate", "deadlineTime",
                                    "priority", "status",  "brief",   "size"};
-
-std::string describe(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "未知错误";
-    }
-}
 
 std::string& fieldOf(TaskRecord& record, const QString& name)
 {
@@ -161,7 +150,7 @@ void EditorSessionCoordinator::collected(Collected result, const std::string& se
         if (m_view->identity == view.identity) {
             if (const auto* error = std::get_if<std::exception_ptr>(&result)) {
                 if (view.report)
-                    view.report(std::string(editor_text::kCollectFailed) + describe(*error));
+                    view.report(std::string(editor_text::kCollectFailed) + describeException(*error, editor_text::kUnknownError));
                 outcome = false;
             } else {
                 outcome = save(std::get<QJsonObject>(result));
@@ -231,7 +220,7 @@ bool EditorSessionCoordinator::save(const QJsonObject& payload)
     } catch (...) {
         const bool hostSaved = payload.value(QStringLiteral("hostFieldsCommitted")) == QJsonValue(true);
         reportIfAttached(std::string(hostSaved ? editor_text::kHostSavedPrefix : editor_text::kSavePrefix)
-                         + editor_text::kKeptBaseline + describe(std::current_exception()) + "\n"
+                         + editor_text::kKeptBaseline + describeException(std::current_exception(), editor_text::kUnknownError) + "\n"
                          + editor_text::kCheckAgain);
         return false;
     }

@@ -39,6 +39,7 @@ inline constexpr const char* kSavePrefix = "截图校正未确认。";
 inline constexpr const char* kKeptBaseline = "输入与原基线已保留：";
 inline constexpr const char* kCheckAgain = "请核对后重试。";
 inline constexpr const char* kImportMismatch = "附件操作标识不匹配，未更新当前窗口";
+inline constexpr const char* kUnknownError = "未知错误"; // a failure that says nothing of itself
 } // namespace editor_text
 
 class EditorSessionCoordinator : public std::enable_shared_from_this<EditorSessionCoordinator> {

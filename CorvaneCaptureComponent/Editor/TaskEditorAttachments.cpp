@@ -50,17 +50,6 @@ std::string joinLines(const std::vector<std::string>& lines)
     return out;
 }
 
-std::string describe(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "未知错误";
-    }
-}
-
 } // namespace
 
 void TaskEditorController::addAttachments(std::vector<std::string> paths, bool automaticScreenshot, double receivedAt)
@@ -88,7 +77,7 @@ void TaskEditorController::importFinished(const EditorSessionCoordinator::Import
                                           const std::optional<std::string>& target)
 {
     if (const auto* error = std::get_if<std::exception_ptr>(&outcome)) {
-        report(kAddFailed + describe(*error));
+        report(kAddFailed + describeException(*error, editor_text::kUnknownError));
     } else {
         const auto& result = std::get<TaskStore::AttachmentImportResult>(outcome);
         const std::set<std::string> imported(result.importedAttachmentIDs.begin(), result.importedAttachmentIDs.end());

@@ -336,11 +336,10 @@ void TaskEditorController::pageLoading(bool failed, const QString& description)
 
 void TaskEditorController::receive(const ScriptMessage& message)
 {
-    if (!m_webWindow || !CorvaneUI::trusted(message, m_page, m_webWindow->view()))
+    if (!m_webWindow)
         return;
-    if (!message.body.isObject() || !message.body.toObject().value(QStringLiteral("action")).isString())
-        return;
-    handlePageMessage(message.body.toObject());
+    if (auto request = CorvaneUI::pageRequest(message, m_page, m_webWindow->view()))
+        handlePageMessage(request->body);
 }
 
 void TaskEditorController::report(const std::string& message)

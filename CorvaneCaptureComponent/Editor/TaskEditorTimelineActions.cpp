@@ -52,17 +52,6 @@ const TaskAttachment* attachmentIn(const TaskRecord& record, const std::string& 
     return nullptr;
 }
 
-std::string describe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "未知错误";
-    }
-}
-
 } // namespace
 
 void TaskEditorController::afterFlush(std::function<void()> action)
@@ -427,7 +416,7 @@ void TaskEditorController::exportRecognitionDiagnosis()
                 if (!result)
                     return;
                 if (result->error)
-                    self->report(std::string(kExportFailed) + describe(result->error));
+                    self->report(std::string(kExportFailed) + describeException(result->error, editor_text::kUnknownError));
                 else
                     self->send(QJsonObject{{"type", "notice"}, {"message", kExported}});
             },

@@ -64,23 +64,18 @@ std::optional<QString> text(const QJsonObject& body, const char* key)
 
 void MaterialManagerController::didReceive(const ScriptMessage& message)
 {
-    if (!m_web || message.view != m_web->view())
+    if (!m_web)
         return;
-    if (!CorvaneUI::trusted(message, m_page, m_web->view()))
+    const auto request = CorvaneUI::pageRequest(message, m_page, m_web->view());
+    if (!request)
         return;
-    if (!message.body.isObject())
-        return;
-    const QJsonObject body = message.body.toObject();
-    const std::optional<QString> action = text(body, "action");
-    if (!action)
-        return;
-    if (*action == QLatin1String("ready")) {
+    if (request->action == QLatin1String("ready")) {
         sendCatalog();
         return;
     }
-    if (!isWindowVisible() || text(body, "contextID") != QString::fromStdString(m_contextID))
+    if (!isWindowVisible() || text(request->body, "contextID") != QString::fromStdString(m_contextID))
         return;
-    dispatch(*action, body);
+    dispatch(request->action, request->body);
 }
 
 void MaterialManagerController::dispatch(const QString& action, const QJsonObject& body)

@@ -38,17 +38,10 @@ std::string refusal(const char* text)
 
 void ResultPanelController::didReceive(const ScriptMessage& message)
 {
-    if (!m_web || message.view != m_web->view())
+    if (!m_web)
         return;
-    if (!CorvaneUI::trusted(message, m_page, m_web->view()))
-        return;
-    if (!message.body.isObject())
-        return;
-    const QJsonObject body = message.body.toObject();
-    const QJsonValue action = body.value("action");
-    if (!action.isString())
-        return;
-    dispatch(action.toString(), body);
+    if (auto request = CorvaneUI::pageRequest(message, m_page, m_web->view()))
+        dispatch(request->action, request->body);
 }
 
 void ResultPanelController::dispatch(const QString& action, const QJsonObject& body)

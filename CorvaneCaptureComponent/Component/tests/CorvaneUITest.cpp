@@ -211,6 +211,38 @@ TEST_F(CorvaneUITest, TrustTable)
     EXPECT_TRUE(CorvaneUI::trusted(stale, QUrl(page), &currentView));
 }
 
+TEST_F(CorvaneUITest, PageRequestsAreTrustedObjectsWithATextAction)
+{
+    const QUrl page(QStringLiteral("file:///opt/corvane/resources/UI/mini.html"));
+    QObject view;
+    QObject otherView;
+    struct Row {
+        const char* name;
+        QJsonValue body;
+        QObject* from;
+        std::optional<QString> action;
+    };
+    const Row rows[] = {
+        {"an action", QJsonObject{{"action", "ready"}, {"n", 1}}, &view, QStringLiteral("ready")},
+        {"another view", QJsonObject{{"action", "ready"}}, &otherView, std::nullopt},
+        {"no action", QJsonObject{{"n", 1}}, &view, std::nullopt},
+        {"a number for action", QJsonObject{{"action", 3}}, &view, std::nullopt},
+        {"an array", QJsonArray{QStringLiteral("ready")}, &view, std::nullopt},
+        {"a text", QStringLiteral("ready"), &view, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        ScriptMessage message;
+        message.mainFrame = true;
+        message.frameURL = page;
+        message.view = row.from;
+        message.body = row.body;
+        const auto request = CorvaneUI::pageRequest(message, page, &view);
+        EXPECT_EQ(request ? std::optional(request->action) : std::nullopt, row.action) << row.name;
+        if (request)
+            EXPECT_EQ(request->body, row.body.toObject()) << row.name;
+    }
+}
+
 TEST_F(CorvaneUITest, ProxyDropsMessagesAfterItsTargetWent)
 {
     struct Counting final : ScriptMessageHandler {
