@@ -2,6 +2,7 @@
 // assignment and attachment operations, with the parameter checks of each.
 #include "native-host/Host.h"
 
+#include "platform/JsonValues.h"
 #include "platform/Uuid.h"
 
 #include <QJsonArray>
@@ -10,58 +11,9 @@
 
 namespace corvane {
 
-namespace {
-
-// A JSON number that converts exactly to a signed 64-bit integer.
-std::optional<std::int64_t> exactInteger(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const qint64 low = value.toInteger(0);
-    const qint64 high = value.toInteger(1);
-    if (low != high) // toInteger fell back to its default: not representable
-        return std::nullopt;
-    return low;
-}
-
-// Every value a text, or none.
-std::optional<std::map<std::string, std::string>> textMap(const QJsonValue& value)
-{
-    if (!value.isObject())
-        return std::nullopt;
-    std::map<std::string, std::string> texts;
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isString())
-            return std::nullopt;
-        texts[it.key().toStdString()] = it.value().toString().toStdString();
-    }
-    return texts;
-}
-
-// An array of texts, or none.
-std::optional<std::vector<std::string>> textList(const QJsonValue& value)
-{
-    if (!value.isArray())
-        return std::nullopt;
-    std::vector<std::string> texts;
-    for (const QJsonValue& item : value.toArray()) {
-        if (!item.isString())
-            return std::nullopt;
-        texts.push_back(item.toString().toStdString());
-    }
-    return texts;
-}
-
-QJsonArray jsonTexts(const std::vector<std::string>& texts)
-{
-    QJsonArray array;
-    for (const std::string& text : texts)
-        array.append(QString::fromStdString(text));
-    return array;
-}
-
-} // namespace
+using json_value::exactInteger;
+using json_value::textList;
+using json_value::textMap;
 
 void Host::handleSearchOCR(const HostRequest& request, const ReplyHandle& reply)
 {
@@ -195,11 +147,11 @@ void Host::handleAddAttachments(const HostRequest& request, const ReplyHandle& r
                 reply->reject(hostFailure(failure.value_or("附件导入失败")));
                 return;
             }
-            reply->reply(QJsonObject{{"importedAttachmentIDs", jsonTexts(outcome->importedAttachmentIDs)},
-                                     {"errors", jsonTexts(outcome->failures)},
+            reply->reply(QJsonObject{{"importedAttachmentIDs", json_value::toArray(outcome->importedAttachmentIDs)},
+                                     {"errors", json_value::toArray(outcome->failures)},
                                      {"operationID", QString::fromStdString(outcome->operationID)},
                                      {"anchorCaptureID", QString::fromStdString(outcome->anchorCaptureID)},
-                                     {"failedPaths", jsonTexts(outcome->failedPaths)}});
+                                     {"failedPaths", json_value::toArray(outcome->failedPaths)}});
         });
 }
 

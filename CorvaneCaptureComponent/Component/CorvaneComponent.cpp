@@ -5,6 +5,7 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreOrdering.h"
 
+#include "platform/JsonValues.h"
 #include "platform/Queues.h"
 
 #include <QJsonValue>
@@ -23,13 +24,6 @@ bool validDuration(double seconds)
     return std::isfinite(seconds) && !(seconds < 0);
 }
 
-std::optional<std::string> textOf(const QJsonObject& object, const char* key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString().toStdString();
-}
 
 } // namespace
 
@@ -71,16 +65,14 @@ QJsonObject CorvaneComponent::TaskSnapshot::toJson() const
 std::optional<CorvaneComponent::TaskSnapshot> CorvaneComponent::TaskSnapshot::fromJson(const QJsonObject& object)
 {
     TaskSnapshot snapshot;
-    const auto id = textOf(object, "id");
-    const auto title = textOf(object, "title");
-    const auto summary = textOf(object, "modificationSummary");
-    const auto requester = textOf(object, "requester");
-    const auto status = textOf(object, "ocrStatus");
-    const QJsonValue captured = object.value(QStringLiteral("capturedAt"));
+    const auto id = json_value::text(object, "id");
+    const auto title = json_value::text(object, "title");
+    const auto summary = json_value::text(object, "modificationSummary");
+    const auto requester = json_value::text(object, "requester");
+    const auto status = json_value::text(object, "ocrStatus");
     // Integral only: a fraction or a number beyond 2^53 is not a valid time.
-    const double ms = captured.toDouble();
-    if (!id || !title || !summary || !requester || !status || !captured.isDouble() || std::trunc(ms) != ms
-        || std::fabs(ms) > 9007199254740992.0)
+    const auto capturedAt = json_value::safeInteger(object.value(QStringLiteral("capturedAt")));
+    if (!id || !title || !summary || !requester || !status || !capturedAt)
         return std::nullopt;
     for (const char* key : {"materialID", "projectID"}) {
         const QJsonValue value = object.value(QLatin1String(key));
@@ -92,9 +84,9 @@ std::optional<CorvaneComponent::TaskSnapshot> CorvaneComponent::TaskSnapshot::fr
     snapshot.modificationSummary = *summary;
     snapshot.requester = *requester;
     snapshot.ocrStatus = *status;
-    snapshot.capturedAt = static_cast<std::int64_t>(ms);
-    snapshot.materialID = textOf(object, "materialID");
-    snapshot.projectID = textOf(object, "projectID");
+    snapshot.capturedAt = *capturedAt;
+    snapshot.materialID = json_value::text(object, "materialID");
+    snapshot.projectID = json_value::text(object, "projectID");
     return snapshot;
 }
 

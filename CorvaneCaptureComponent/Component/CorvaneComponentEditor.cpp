@@ -9,9 +9,9 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "platform/DesktopAppearance.h"
+#include "platform/JsonValues.h"
 
 #include <QJsonArray>
-#include <QJsonValue>
 
 #include <mutex>
 
@@ -23,48 +23,16 @@ namespace {
 // and a map or list with one wrongly typed entry is absent as a whole.
 std::map<std::string, std::string> textMap(const QJsonValue& value)
 {
-    std::map<std::string, std::string> map;
-    if (!value.isObject())
-        return map;
-    const QJsonObject object = value.toObject();
-    for (auto entry = object.begin(); entry != object.end(); ++entry) {
-        if (!entry.value().isString())
-            return {};
-        map.emplace(entry.key().toStdString(), entry.value().toString().toStdString());
-    }
-    return map;
+    return json_value::textMap(value).value_or(std::map<std::string, std::string>{});
 }
 
 std::set<std::string> textSet(const QJsonValue& value)
 {
-    std::set<std::string> set;
-    if (!value.isArray())
-        return set;
-    for (const QJsonValue& item : value.toArray()) {
-        if (!item.isString())
-            return {};
-        set.insert(item.toString().toStdString());
-    }
-    return set;
+    const auto list = json_value::textList(value).value_or(std::vector<std::string>{});
+    return {list.begin(), list.end()};
 }
 
-// Integral numbers only; a fraction, a Boolean or a text is absent.
-std::optional<std::int64_t> integer(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const qint64 low = value.toInteger(0);
-    if (low != value.toInteger(1))
-        return std::nullopt;
-    return low;
-}
-
-std::optional<std::string> text(const QJsonValue& value)
-{
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString().toStdString();
-}
+using json_value::text;
 
 bool explicitAppearance(const QJsonValue& value)
 {
@@ -82,7 +50,7 @@ CorvaneComponent::HostContext CorvaneComponent::HostContext::from(const QJsonObj
         if (status == assignment_text::kCompletedStatus)
             host.completedHostCaptures.insert(captureID);
     }
-    host.notificationHostRevision = integer(context.value(QStringLiteral("hostRevision")));
+    host.notificationHostRevision = json_value::exactInteger(context.value(QStringLiteral("hostRevision")));
     host.notificationMutationSession = text(context.value(QStringLiteral("mutationSession")));
     return host;
 }

@@ -1,20 +1,15 @@
 #include "CorvaneCaptureComponent/Component/HostParameters.h"
 
 #include "platform/JsonReader.h"
+#include "platform/JsonValues.h"
 #include "platform/Text.h"
-
-#include <QJsonArray>
-#include <QJsonValue>
 
 
 namespace corvane::host_parameters {
 
 std::optional<std::string> text(const QJsonObject& params, const char* key)
 {
-    const QJsonValue value = params.value(QLatin1String(key));
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString().toStdString();
+    return json_value::text(params, key);
 }
 
 std::optional<std::string> boundedText(const QJsonObject& params, const char* key, std::size_t maxCharacters)
@@ -27,16 +22,7 @@ std::optional<std::string> boundedText(const QJsonObject& params, const char* ke
 
 std::optional<std::vector<std::string>> textList(const QJsonObject& params, const char* key)
 {
-    const QJsonValue value = params.value(QLatin1String(key));
-    if (!value.isArray())
-        return std::nullopt;
-    std::vector<std::string> texts;
-    for (const QJsonValue& item : value.toArray()) {
-        if (!item.isString())
-            return std::nullopt;
-        texts.push_back(item.toString().toStdString());
-    }
-    return texts;
+    return json_value::textList(params.value(QLatin1String(key)));
 }
 
 std::optional<std::set<std::string>> textSet(const QJsonObject& params, const char* key, bool nonEmpty)
@@ -49,15 +35,7 @@ std::optional<std::set<std::string>> textSet(const QJsonObject& params, const ch
 
 std::optional<std::int64_t> integer(const QJsonObject& params, const char* key)
 {
-    const QJsonValue value = params.value(QLatin1String(key));
-    if (!value.isDouble())
-        return std::nullopt;
-    // toInteger answers its default for a fraction or a value beyond 64 bits:
-    // two different defaults tell that apart from a real value.
-    const qint64 low = value.toInteger(0);
-    if (low != value.toInteger(1))
-        return std::nullopt;
-    return low;
+    return json_value::exactInteger(params.value(QLatin1String(key)));
 }
 
 std::optional<bool> boolean(const QJsonObject& params, const char* key)

@@ -1,8 +1,8 @@
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
 
 #include "CorvaneCaptureComponent/Editor/EditorHostContext.h"
-#include "CorvaneCaptureComponent/Editor/EditorJson.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "platform/JsonValues.h"
 #include "platform/Text.h"
 
 #include <QDir>
@@ -16,7 +16,7 @@
 
 namespace corvane {
 
-namespace ej = editor_json;
+namespace ej = json_value;
 namespace text = editor_assignment_text;
 
 namespace {
@@ -42,9 +42,9 @@ Baseline readRequest(const EditorAssignmentScope& scope, const QJsonObject& requ
     const auto capture = ej::text(request, "captureID");
     const auto field = ej::text(request, "field");
     const auto value = ej::text(request, "value");
-    const auto revision = ej::integer(request.value("expectedRevision"));
+    const auto revision = ej::exactInteger(request.value("expectedRevision"));
     const auto group = ej::text(request, "taskGroupID");
-    const auto members = ej::textArray(request.value("captureIDs"));
+    const auto members = ej::textList(request.value("captureIDs"));
     const auto hostTask = ej::text(request, "hostTaskID");
     if (capture != scope.taskID || !field || !value || !revision || !group || !members || !hostTask)
         refuse(text::kMissingBaseline);
@@ -131,9 +131,9 @@ void commitEditorAssignments(TaskStore& store, const EditorAssignmentScope& scop
     for (const QJsonValue& value : items) {
         const QJsonObject item = value.toObject();
         const auto capture = ej::text(item, "captureID");
-        const auto revision = ej::integer(item.value("expectedRevision"));
+        const auto revision = ej::exactInteger(item.value("expectedRevision"));
         const auto group = ej::text(item, "taskGroupID");
-        const auto members = ej::textArray(item.value("captureIDs"));
+        const auto members = ej::textList(item.value("captureIDs"));
         if (!value.isObject() || !scope.taskID || capture != scope.taskID || !revision || !group || !members)
             refuse(editor_host_text::kAssignmentBaseline);
         checkBaseline(store, *scope.taskID, *revision, *group, std::set<std::string>(members->begin(), members->end()));

@@ -1,14 +1,14 @@
 #include "CorvaneCaptureComponent/Editor/EditorHostContext.h"
 
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
-#include "CorvaneCaptureComponent/Editor/EditorJson.h"
+#include "platform/JsonValues.h"
 #include "platform/Uuid.h"
 
 #include <algorithm>
 
 namespace corvane {
 
-namespace ej = editor_json;
+namespace ej = json_value;
 
 namespace {
 
@@ -25,7 +25,7 @@ std::optional<double> number(const QJsonObject& object, const char* key)
 bool EditorHostState::apply(const QJsonObject& context, bool systemDark, double screenTop)
 {
     // 1. A context older than the current one of the same session is ignored whole.
-    const std::int64_t revision = ej::integer(context.value("hostRevision")).value_or(0);
+    const std::int64_t revision = ej::exactInteger(context.value("hostRevision")).value_or(0);
     const std::optional<std::string> session = ej::text(context, "mutationSession");
     if (hostMutationSession && !context.isEmpty() && session == hostMutationSession && revision < hostRevision)
         return false;
@@ -41,7 +41,7 @@ bool EditorHostState::apply(const QJsonObject& context, bool systemDark, double 
 
     hostTaskFields.clear();
     const QJsonValue fields = context.value("taskFields");
-    if (ej::integer(context.value("taskFieldContract")) == 1 && fields.isObject()) {
+    if (ej::exactInteger(context.value("taskFieldContract")) == 1 && fields.isObject()) {
         const QJsonObject all = fields.toObject();
         const bool allObjects = std::all_of(all.begin(), all.end(), [](const QJsonValue& v) { return v.isObject(); });
         if (allObjects) {
@@ -52,12 +52,12 @@ bool EditorHostState::apply(const QJsonObject& context, bool systemDark, double 
 
     hostStatuses = ej::textMap(context.value("statuses")).value_or(std::map<std::string, std::string>{});
     hostStatusVersions = ej::textMap(context.value("statusVersions")).value_or(std::map<std::string, std::string>{});
-    if (ej::integer(context.value("taskMutationContract")) == 1 && session)
+    if (ej::exactInteger(context.value("taskMutationContract")) == 1 && session)
         hostMutationSession = session;
     else
         hostMutationSession.reset();
     hostTaskIDs = ej::textMap(context.value("taskIDs")).value_or(std::map<std::string, std::string>{});
-    const auto deleted = ej::textArray(context.value("deletedCaptureIDs")).value_or(std::vector<std::string>{});
+    const auto deleted = ej::textList(context.value("deletedCaptureIDs")).value_or(std::vector<std::string>{});
     trashedCaptures = std::set<std::string>(deleted.begin(), deleted.end());
 
     // 10. The editor centred over the host's window (top-left coordinates in,
@@ -149,7 +149,7 @@ QJsonObject applyStatusReply(const QJsonObject& reply, const std::string& taskID
         label = current->second;
     else
         label = editor_host_text::kInboxLabel;
-    const std::optional<std::int64_t> revision = ej::integer(reply.value("revision"));
+    const std::optional<std::int64_t> revision = ej::exactInteger(reply.value("revision"));
     if (revision && *revision >= host.hostRevision) {
         host.hostRevision = *revision;
         host.hostStatuses[taskID] = label;

@@ -1,7 +1,7 @@
 #include "CorvaneCaptureComponent/Editor/EditorSessionCoordinator.h"
 
-#include "CorvaneCaptureComponent/Editor/EditorJson.h"
 #include "platform/DurableFile.h"
+#include "platform/JsonValues.h"
 #include "platform/Uuid.h"
 
 #include <QJsonArray>
@@ -43,7 +43,7 @@ std::optional<std::map<std::string, std::int64_t>> integerMap(const QJsonValue& 
     std::map<std::string, std::int64_t> out;
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const auto number = editor_json::integer(it.value());
+        const auto number = json_value::exactInteger(it.value());
         if (!number)
             return std::nullopt;
         out[it.key().toStdString()] = *number;
@@ -53,7 +53,7 @@ std::optional<std::map<std::string, std::int64_t>> integerMap(const QJsonValue& 
 
 std::optional<std::set<std::string>> textSet(const QJsonValue& value)
 {
-    const auto texts = editor_json::textArray(value);
+    const auto texts = json_value::textList(value);
     if (!texts)
         return std::nullopt;
     return std::set<std::string>(texts->begin(), texts->end());
@@ -181,8 +181,8 @@ void EditorSessionCoordinator::reportIfAttached(const std::string& message) cons
 bool EditorSessionCoordinator::save(const QJsonObject& payload)
 {
     const QJsonValue fields = payload.value(QStringLiteral("fields"));
-    const auto revision = editor_json::integer(payload.value(QStringLiteral("revision")));
-    const auto fieldTexts = editor_json::textMap(fields);
+    const auto revision = json_value::exactInteger(payload.value(QStringLiteral("revision")));
+    const auto fieldTexts = json_value::textMap(fields);
     std::optional<TaskRecord> record;
     if (m_taskID && !payload.isEmpty() && payload.value(QStringLiteral("taskID")).isString()
         && payload.value(QStringLiteral("taskID")).toString().toStdString() == *m_taskID && fieldTexts && revision)
@@ -209,7 +209,7 @@ bool EditorSessionCoordinator::save(const QJsonObject& payload)
     else
         for (const auto& [name, value] : *fieldTexts)
             changed.insert(name);
-    const auto baseline = editor_json::textMap(payload.value(QStringLiteral("sourceBaseline")));
+    const auto baseline = json_value::textMap(payload.value(QStringLiteral("sourceBaseline")));
     const auto versions = integerMap(payload.value(QStringLiteral("sourceVersions")));
     std::optional<std::string> operationID;
     if (payload.value(QStringLiteral("sourceOperationID")).isString())

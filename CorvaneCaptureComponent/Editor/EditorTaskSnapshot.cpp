@@ -1,8 +1,8 @@
 #include "CorvaneCaptureComponent/Editor/EditorTaskSnapshot.h"
 
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
-#include "CorvaneCaptureComponent/Editor/EditorJson.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "platform/JsonValues.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -11,7 +11,7 @@
 
 namespace corvane {
 
-namespace ej = editor_json;
+namespace ej = json_value;
 
 namespace {
 
@@ -71,7 +71,7 @@ std::optional<QJsonObject> batchWithCapture(const QJsonArray& batches, const std
 {
     for (const QJsonValue& value : batches) {
         const QJsonObject batch = value.toObject();
-        const auto members = ej::textArray(batch.value("captureIDs")).value_or(std::vector<std::string>{});
+        const auto members = ej::textList(batch.value("captureIDs")).value_or(std::vector<std::string>{});
         if (std::find(members.begin(), members.end(), captureID) != members.end())
             return batch;
     }

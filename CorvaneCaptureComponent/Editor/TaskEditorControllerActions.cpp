@@ -8,9 +8,9 @@
 #include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
 
 #include "CorvaneCaptureComponent/Editor/AttachmentSchemeHandler.h"
-#include "CorvaneCaptureComponent/Editor/EditorJson.h"
 #include "CorvaneCaptureComponent/Editor/EditorTaskSnapshot.h"
 #include "CorvaneCaptureComponent/Editor/EditorWebView.h"
+#include "platform/JsonValues.h"
 
 #include <QJsonArray>
 #include <QWebEngineView>
@@ -19,7 +19,7 @@
 
 namespace corvane {
 
-namespace ej = editor_json;
+namespace ej = json_value;
 
 namespace {
 

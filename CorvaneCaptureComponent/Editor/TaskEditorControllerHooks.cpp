@@ -6,9 +6,9 @@
 // began with.
 #include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
 
-#include "CorvaneCaptureComponent/Editor/EditorJson.h"
 #include "CorvaneCaptureComponent/Editor/EditorWebView.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
+#include "platform/JsonValues.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -18,7 +18,7 @@
 
 namespace corvane {
 
-namespace ej = editor_json;
+namespace ej = json_value;
 
 namespace {
 
@@ -40,7 +40,7 @@ private:
 // The three keys of the collected input checked before anything is saved.
 void checkCollected(const QJsonObject& input)
 {
-    const auto changed = ej::textArray(input.value("changedFields"));
+    const auto changed = ej::textList(input.value("changedFields"));
     if (!changed)
         throw TaskStoreError::invalidRecord(kHostOnlyFields);
     for (const std::string& field : *changed) {
@@ -53,7 +53,7 @@ void checkCollected(const QJsonObject& input)
     if (!versions.isObject())
         throw TaskStoreError::invalidRecord(kNoBaseline);
     for (const QJsonValue& value : versions.toObject()) {
-        if (!ej::integer(value))
+        if (!ej::exactInteger(value))
             throw TaskStoreError::invalidRecord(kNoBaseline);
     }
 }

@@ -5,9 +5,9 @@
 #include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
 
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
-#include "CorvaneCaptureComponent/Editor/EditorJson.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 #include "platform/DesktopAppearance.h"
+#include "platform/JsonValues.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,7 +19,7 @@
 
 namespace corvane {
 
-namespace ej = editor_json;
+namespace ej = json_value;
 namespace ht = editor_host_text;
 using Success = std::optional<QJsonObject>;
 using Failure = std::optional<std::string>;
@@ -153,7 +153,7 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
             }
             QJsonObject saved = *success;
             saved["type"] = "hostFieldsSaved";
-            saved["editRevision"] = static_cast<qint64>(ej::integer(pending->value("revision")).value_or(0));
+            saved["editRevision"] = static_cast<qint64>(ej::exactInteger(pending->value("revision")).value_or(0));
             self->send(saved);
             (*pending)["hostNote"] = QJsonObject{{"dirty", false}};
             (*pending)["hostFieldsCommitted"] = true;
@@ -188,7 +188,7 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
                            self->send(QJsonObject{{"type", "hostNoteSaved"},
                                                   {"syncPending", reply.value("syncPending").toBool(false)},
                                                   {"revision", static_cast<qint64>(
-                                                                   ej::integer(pending->value("revision")).value_or(0))},
+                                                                   ej::exactInteger(pending->value("revision")).value_or(0))},
                                                   {"note", QString::fromStdString(text)}});
                            self->finishHostCommit(pending, *pending, completion);
                        });

@@ -9,7 +9,7 @@
 #include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
 
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
-#include "CorvaneCaptureComponent/Editor/EditorJson.h"
+#include "platform/JsonValues.h"
 #include "platform/Queues.h"
 #include "platform/Workspace.h"
 
@@ -19,7 +19,7 @@
 
 namespace corvane {
 
-namespace ej = editor_json;
+namespace ej = json_value;
 
 namespace {
 
@@ -176,7 +176,7 @@ void TaskEditorController::askVersionName(QPointer<QWidget> window, std::string 
                 std::lock_guard guard(self->m_store.lock());
                 self->m_store.renameAttachmentVersion(capture, versionID, answer.text.toStdString(),
                                                       ej::text(intent, "expectedName").value_or(""),
-                                                      ej::integer(intent.value("expectedRevision")).value_or(0));
+                                                      ej::exactInteger(intent.value("expectedRevision")).value_or(0));
             } catch (const std::exception& e) {
                 // The same question again, with the refusal and the typed name.
                 const QString refusal = QString::fromUtf8(e.what());

@@ -1,7 +1,6 @@
 # What the editor's page actions stand on without the window: the host's
 # values, the tag commit, the task snapshot and the dialogs over the window.
 add_library(corvane_editor_parts STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/EditorJson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorHostContext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorAssignmentCommit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorTaskSnapshot.cpp

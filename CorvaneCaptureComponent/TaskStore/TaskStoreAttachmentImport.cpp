@@ -9,13 +9,13 @@
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachmentText.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
+#include "platform/JsonValues.h"
 #include "platform/Posix.h"
 #include "platform/Uuid.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 
 namespace corvane {
@@ -69,21 +69,11 @@ private:
     std::string m_path;
 };
 
-std::optional<std::int64_t> integerOf(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 9007199254740992.0)
-        return std::nullopt;
-    return static_cast<std::int64_t>(d);
-}
-
 std::int64_t nextSequence(const QJsonArray& versions)
 {
     std::optional<std::int64_t> largest;
     for (const QJsonValue& value : versions) {
-        if (auto sequence = integerOf(value.toObject()["sequence"]))
+        if (auto sequence = json_value::safeInteger(value.toObject()["sequence"]))
             largest = std::max(largest.value_or(*sequence), *sequence);
     }
     return largest ? *largest + 1 : 0;
@@ -231,7 +221,7 @@ TaskStore::AttachmentImportResult TaskStore::addAttachments(
                     const QJsonObject attachment = entry.toObject();
                     if (!attachment["isCapture"].toBool(false) && !attachment["isPastedScreenshot"].toBool(false))
                         continue;
-                    std::optional<std::int64_t> time = integerOf(attachment["eventTime"]);
+                    std::optional<std::int64_t> time = json_value::safeInteger(attachment["eventTime"]);
                     if (!time || *time > received || (bestTime && *time <= *bestTime))
                         continue;
                     bestTime = time;

@@ -6,36 +6,13 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
+#include "platform/JsonValues.h"
 
 #include <QJsonDocument>
 
 #include <algorithm>
-#include <cmath>
 
 namespace corvane {
-
-namespace {
-
-// A JSON number that holds an exact 64-bit integer.
-std::optional<std::int64_t> integerOf(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 9007199254740992.0)
-        return std::nullopt;
-    return static_cast<std::int64_t>(d);
-}
-
-QJsonArray textArray(const std::vector<std::string>& texts)
-{
-    QJsonArray out;
-    for (const std::string& text : texts)
-        out.append(QString::fromStdString(text));
-    return out;
-}
-
-} // namespace
 
 std::string TaskStore::attachmentVersionName(std::int64_t position)
 {
@@ -102,7 +79,7 @@ QJsonArray TaskStore::versionedBatches(const std::string& captureID, QJsonArray 
         object["firstCaptureAt"] = static_cast<double>(version.createdAt);
         object["lastCaptureAt"] = static_cast<double>(version.createdAt);
         object["anchorCaptureID"] = QString::fromStdString(version.anchorCaptureID);
-        object["captureIDs"] = textArray({version.anchorCaptureID});
+        object["captureIDs"] = json_value::toArray({version.anchorCaptureID});
         object["attachments"] = QJsonArray();
         batches.append(object);
     }
@@ -113,7 +90,7 @@ QJsonArray TaskStore::versionedBatches(const std::string& captureID, QJsonArray 
     for (const QJsonValue& value : batches)
         list.push_back(value.toObject());
     std::stable_sort(list.begin(), list.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        return integerOf(a["firstCaptureAt"]).value_or(0) < integerOf(b["firstCaptureAt"]).value_or(0);
+        return json_value::safeInteger(a["firstCaptureAt"]).value_or(0) < json_value::safeInteger(b["firstCaptureAt"]).value_or(0);
     });
 
     // 5. Positions and default names.

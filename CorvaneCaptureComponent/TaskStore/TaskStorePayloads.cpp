@@ -9,33 +9,15 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreOrdering.h"
 
 #include "platform/JsonObjectForm.h"
+#include "platform/JsonValues.h"
 
 #include <QJsonDocument>
 
 #include <algorithm>
-#include <cmath>
 
 namespace corvane {
 
 namespace {
-
-std::int64_t integerOr0(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return 0;
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 9007199254740992.0)
-        return 0;
-    return static_cast<std::int64_t>(d);
-}
-
-QJsonArray textArray(const std::vector<std::string>& texts)
-{
-    QJsonArray out;
-    for (const std::string& text : texts)
-        out.append(QString::fromStdString(text));
-    return out;
-}
 
 QString qs(const std::string& text)
 {
@@ -137,7 +119,7 @@ QJsonArray TaskStore::roundBatches(const std::vector<MaterialRound>& rounds) con
         batch["firstCaptureAt"] = static_cast<qint64>(round.firstCaptureAt);
         batch["lastCaptureAt"] = static_cast<qint64>(round.lastCaptureAt);
         batch["anchorCaptureID"] = qs(round.captureIDs.back());
-        batch["captureIDs"] = textArray(round.captureIDs);
+        batch["captureIDs"] = json_value::toArray(round.captureIDs);
 
         std::vector<QJsonObject> entries;
         for (const std::string& id : round.captureIDs) {
@@ -153,8 +135,8 @@ QJsonArray TaskStore::roundBatches(const std::vector<MaterialRound>& rounds) con
             }
         }
         std::stable_sort(entries.begin(), entries.end(), [](const QJsonObject& a, const QJsonObject& b) {
-            const auto ka = std::make_pair(integerOr0(a["eventTime"]), integerOr0(a["eventSeq"]));
-            const auto kb = std::make_pair(integerOr0(b["eventTime"]), integerOr0(b["eventSeq"]));
+            const auto ka = std::make_pair(json_value::safeInteger(a["eventTime"]).value_or(0), json_value::safeInteger(a["eventSeq"]).value_or(0));
+            const auto kb = std::make_pair(json_value::safeInteger(b["eventTime"]).value_or(0), json_value::safeInteger(b["eventSeq"]).value_or(0));
             return ka < kb;
         });
         QJsonArray attachments;
@@ -192,7 +174,7 @@ std::optional<QJsonObject> TaskStore::assignmentPayload(const std::string& id) c
     payload["assignmentRevision"] = static_cast<qint64>(*m_state.snapshotRevision);
 
     const std::set<std::string> members = assignmentMembers(id);
-    payload["assignmentMembers"] = textArray({members.begin(), members.end()});
+    payload["assignmentMembers"] = json_value::toArray({members.begin(), members.end()});
     QJsonArray history;
     for (const WorkflowRevival& revival : workflowHistory(id)) {
         if (std::optional<QJsonObject> entry = jsonObjectForm(revival))

@@ -1,10 +1,6 @@
-#include "CorvaneCaptureComponent/Editor/EditorJson.h"
+#include "platform/JsonValues.h"
 
-#include <QVariant>
-
-#include <cmath>
-
-namespace corvane::editor_json {
+namespace corvane::json_value {
 
 std::optional<std::string> text(const QJsonValue& value)
 {
@@ -13,17 +9,26 @@ std::optional<std::string> text(const QJsonValue& value)
     return value.toString().toStdString();
 }
 
-std::optional<std::int64_t> integer(const QJsonValue& value)
+std::optional<std::int64_t> exactInteger(const QJsonValue& value)
 {
     if (!value.isDouble())
         return std::nullopt;
-    const QVariant variant = value.toVariant();
-    if (variant.typeId() == QMetaType::LongLong)
-        return variant.toLongLong();
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 9007199254740992.0)
+    // toInteger answers its default for a fraction or a value beyond 64 bits:
+    // two different defaults tell that apart from a real value.
+    const qint64 low = value.toInteger(0);
+    if (low != value.toInteger(1))
         return std::nullopt;
-    return static_cast<std::int64_t>(d);
+    return low;
+}
+
+std::optional<std::int64_t> safeInteger(const QJsonValue& value)
+{
+    // Checked on the exact integer: through a double, 2^53 + 1 would read as 2^53.
+    constexpr std::int64_t kLargest = std::int64_t{1} << 53;
+    const std::optional<std::int64_t> exact = exactInteger(value);
+    if (!exact || *exact > kLargest || *exact < -kLargest)
+        return std::nullopt;
+    return exact;
 }
 
 std::optional<std::map<std::string, std::string>> textMap(const QJsonValue& value)
@@ -40,7 +45,7 @@ std::optional<std::map<std::string, std::string>> textMap(const QJsonValue& valu
     return out;
 }
 
-std::optional<std::vector<std::string>> textArray(const QJsonValue& value)
+std::optional<std::vector<std::string>> textList(const QJsonValue& value)
 {
     if (!value.isArray())
         return std::nullopt;
@@ -69,4 +74,4 @@ QJsonObject toObject(const std::map<std::string, std::string>& map)
     return out;
 }
 
-} // namespace corvane::editor_json
+} // namespace corvane::json_value
