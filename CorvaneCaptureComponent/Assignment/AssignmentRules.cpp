@@ -264,8 +264,8 @@ ThreadEngine& threadEngine(const RulesSource& rules)
 // ---- the rules source ----
 
 RulesSource::RulesSource(std::optional<std::filesystem::path> folder)
-    : m_folder(std::move(folder))
-    , m_id(AssignmentRules::g_nextSourceID++)
+    : m_folder(std::move(folder)),
+      m_id(AssignmentRules::g_nextSourceID++)
 {
 }
 
