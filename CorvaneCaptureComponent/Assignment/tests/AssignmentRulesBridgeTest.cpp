@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -494,10 +495,16 @@ TEST_F(RulesBridgeTest, AThreadAskedForAnotherSourceBuildsAFreshEngine)
         EXPECT_EQ(count(sameFolder), 1) << "a new source is a new load, even over the same folder";
         EXPECT_EQ(sameFolder.evaluationCount(), 1u);
     }
-    // A source made where the last one lived is still another source.
-    const RulesSource next(root());
-    EXPECT_EQ(count(next), 1);
-    EXPECT_EQ(count(rules()), 1) << "back to the first source: its engine is built again";
+    // A source made at the very address of the last one is still another source.
+    std::optional<RulesSource> slot;
+    slot.emplace(root());
+    EXPECT_EQ(count(*slot), 1);
+    EXPECT_EQ(count(*slot), 2);
+    const RulesSource* const first = &*slot;
+    slot.emplace(root());
+    ASSERT_EQ(&*slot, first);
+    EXPECT_EQ(count(*slot), 1) << "the engine follows the source, not its address";
+    EXPECT_EQ(count(rules()), 1) << "back to the fixture's source: its engine is built again";
     EXPECT_EQ(rules().evaluationCount(), 2u);
 }
 
