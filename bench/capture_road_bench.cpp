@@ -6,6 +6,7 @@
 // fixed-length animation and is left out. Side by side with the raw copy and
 // fsync of the same PNG.
 
+#include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
@@ -72,6 +73,7 @@ struct Road {
         configuration.pythonExecutable = engine.toStdString();
         CorvaneComponent::Services services;
         services.scheduler = &timers;
+        services.rules = testing::resourceRules();
         services.flight.showPanel = false;
         component = std::make_unique<CorvaneComponent>(configuration, std::move(services));
         screenshot = writeScreenshot(dir.path());

@@ -4,6 +4,7 @@
 // the ratio at the end. Runs in a temporary folder under TMPDIR.
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
+#include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
 #include "CorvaneCaptureComponent/Component/HostSnapshot.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "platform/Uuid.h"
@@ -50,7 +51,8 @@ Fixture& fixture(int tasks)
         + std::to_string(::getpid());
     fs::remove_all(f.root);
     fs::create_directories(f.root);
-    f.store = std::make_unique<TaskStore>(f.root, std::make_unique<DurableFiles>(fileCalls()));
+    f.store =
+        std::make_unique<TaskStore>(f.root, std::make_unique<DurableFiles>(fileCalls()), testing::resourceRules());
     std::lock_guard guard(f.store->lock());
     AssignmentState next = f.store->state();
     VeskProject project = VeskProject::make("春季活动");
@@ -150,7 +152,8 @@ void BM_RelationsRule(benchmark::State& state)
     Fixture& f = warmed(static_cast<int>(state.range(0)));
     const std::vector<const TaskRecord*> records = allRecords(*f.store);
     for (auto _ : state)
-        benchmark::DoNotOptimize(AssignmentRules::relations(records, f.store->state().catalog).size());
+        benchmark::DoNotOptimize(
+            AssignmentRules::relations(f.store->rules(), records, f.store->state().catalog).size());
 }
 
 void BM_RoundsRulePerMaterial(benchmark::State& state)
@@ -159,7 +162,7 @@ void BM_RoundsRulePerMaterial(benchmark::State& state)
     const std::vector<const TaskRecord*> records = allRecords(*f.store);
     for (auto _ : state) {
         for (const VeskMaterial& material : f.store->state().catalog.materials)
-            benchmark::DoNotOptimize(AssignmentRules::rounds(records, material.id).size());
+            benchmark::DoNotOptimize(AssignmentRules::rounds(f.store->rules(), records, material.id).size());
     }
 }
 

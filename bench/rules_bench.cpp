@@ -13,10 +13,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace corvane {
 namespace {
+
+// The scripts measured, chosen once by main.
+std::shared_ptr<const RulesSource> g_rules;
 
 AssignmentCatalog catalogOf(int projects, int perProject)
 {
@@ -71,9 +76,11 @@ void processOCR(benchmark::State& state)
     CaptureAssignment assignment = CaptureAssignment::forNewCapture(1000, 1, 0, false);
     assignment.requesterID = "R";
     const TitleContext context;
-    AssignmentRules::processOCR(recognition, assignment, catalog, catalog.relations, context); // scripts loaded
+    const RulesSource& rules = *g_rules;
+    AssignmentRules::processOCR(rules, recognition, assignment, catalog, catalog.relations, context); // scripts loaded
     for (auto _ : state)
-        benchmark::DoNotOptimize(AssignmentRules::processOCR(recognition, assignment, catalog, catalog.relations, context));
+        benchmark::DoNotOptimize(
+            AssignmentRules::processOCR(rules, recognition, assignment, catalog, catalog.relations, context));
     state.SetLabel(std::to_string(catalog.materials.size()) + " deliverables, "
                    + (state.range(2) == 0 ? "names one" : state.range(2) == 1 ? "kind of work" : "names nothing"));
 }
@@ -90,7 +97,9 @@ int main(int argc, char** argv)
     // The bridge needs an application object; the scripts come from the source
     // tree unless CORVANE_ASSIGNMENT_RULES names others (to compare versions).
     QCoreApplication app(argc, argv);
-    setenv("CORVANE_ASSIGNMENT_RULES", CORVANE_BENCH_RULES, 0);
+    const char* chosen = std::getenv("CORVANE_ASSIGNMENT_RULES");
+    corvane::g_rules = std::make_shared<const corvane::RulesSource>(
+        corvane::AssignmentRules::rulesFolder(std::string(chosen ? chosen : CORVANE_BENCH_RULES), std::nullopt));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

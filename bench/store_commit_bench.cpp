@@ -4,6 +4,7 @@
 // 10,000 tasks. Prints min and median of each and their ratios at the end (run
 // with --benchmark_repetitions=N for several runs). Runs under TMPDIR.
 
+#include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "platform/Posix.h"
 #include "platform/Uuid.h"
@@ -86,7 +87,8 @@ Fixture& fixture(int tasks)
     if (f.store)
         return f;
     f.root = makeRoot(std::to_string(tasks).c_str());
-    f.store = std::make_unique<TaskStore>(f.root, std::make_unique<DurableFiles>(fileCalls()));
+    f.store =
+        std::make_unique<TaskStore>(f.root, std::make_unique<DurableFiles>(fileCalls()), testing::resourceRules());
     std::lock_guard guard(f.store->lock());
     AssignmentState next = f.store->state();
     for (int i = 0; i < tasks; ++i) {
@@ -186,7 +188,7 @@ void BM_Open(benchmark::State& state)
 {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        TaskStore store(f.root, std::make_unique<DurableFiles>(fileCalls()));
+        TaskStore store(f.root, std::make_unique<DurableFiles>(fileCalls()), testing::resourceRules());
         benchmark::DoNotOptimize(store.state().records.size());
     }
 }

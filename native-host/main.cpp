@@ -10,6 +10,7 @@
 #include "native-host/RestoredShelf.h"
 #include "native-host/ScreenPermission.h"
 
+#include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 #include "CorvaneCaptureComponent/Editor/AttachmentSchemeHandler.h"
 #include "CorvaneIsland/Island/IslandShelfAdapter.h"
@@ -22,6 +23,7 @@
 #include "CorvaneIsland/Runtime/RecentDesignFiles.h"
 
 #include "platform/Posix.h"
+#include "platform/ResourceBundle.h"
 #include "platform/Scheduler.h"
 #include "platform/Workspace.h"
 
@@ -32,6 +34,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +70,15 @@ void routeTerminationSignal(corvane::Host& host, QObject* owner)
     ::sigaction(SIGTERM, &action, nullptr);
 }
 
+// The rule scripts, found once: beside the file CORVANE_ASSIGNMENT_RULES
+// names, else in the resource folder. Nothing is read until the first use.
+std::shared_ptr<const corvane::RulesSource> ruleScripts()
+{
+    const char* locator = std::getenv("CORVANE_ASSIGNMENT_RULES");
+    return std::make_shared<const corvane::RulesSource>(corvane::AssignmentRules::rulesFolder(
+        locator ? std::optional<std::string>(locator) : std::nullopt, corvane::resourceFolder()));
+}
+
 int runApplication(int argc, char** argv, std::vector<std::string> arguments)
 {
     // A vanished host must show as a failed write, not kill the process.
@@ -83,6 +97,7 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     using namespace corvane;
     LineWriter writer;
     QtScheduler scheduler;
+    const std::shared_ptr<const RulesSource> rules = ruleScripts();
     SystemScreenPermission permission(QGuiApplication::platformName().toStdString());
 
     // The island's platform pieces, made once; the work page outlives every
@@ -108,6 +123,7 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     parts.makeComponent = [&](CorvaneComponent::Configuration configuration) {
         CorvaneComponent::Services services;
         services.scheduler = &scheduler;
+        services.rules = rules;
         services.flight.reduceMotion = [&accessibility] { return accessibility.reduceMotion(); };
         services.makeResultPanel = [&scheduler, &accessibility] {
             ResultPanelEnvironment environment;

@@ -9,7 +9,6 @@
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 
-#include "platform/ResourceBundle.h"
 #include "platform/Text.h"
 
 #include <QCoreApplication>
@@ -21,7 +20,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -173,31 +171,6 @@ constexpr const char* kInvokerSource = R"JS((function (parse, stringify, apply) 
     throw RulesError("assignment rules: " + message);
 }
 
-// ---- the rules source ----
-
-std::mutex g_sourceMutex;                          // guards g_source while it is read
-std::shared_ptr<const std::string> g_source;       // set once all five files were read
-std::atomic<std::uint64_t> g_generation{1};        // raised by resetForTesting
-std::atomic<std::uint64_t> g_evaluations{0};
-
-std::filesystem::path rulesFolder()
-{
-    if (const char* locator = std::getenv("CORVANE_ASSIGNMENT_RULES")) {
-        // The variable names a file; the scripts are read beside it, whatever it is.
-        // Its last component goes even when written with a trailing slash
-        // ("/a/rules/" reads from "/a"), which parent_path alone would keep.
-        std::string named(locator);
-        while (named.size() > 1 && named.back() == '/')
-            named.pop_back();
-        std::filesystem::path folder = std::filesystem::path(named).parent_path();
-        return folder.empty() ? std::filesystem::path(".") : folder;
-    }
-    const auto resources = resourceFolder();
-    if (!resources)
-        fail("no rules folder: CORVANE_ASSIGNMENT_RULES is not set and no resource folder was found");
-    return *resources / "Rules";
-}
-
 std::string readScript(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -217,82 +190,123 @@ std::string readScript(const std::filesystem::path& path)
     return text;
 }
 
-std::shared_ptr<const std::string> loadSource()
+std::shared_ptr<const std::string> readScripts(const std::optional<std::filesystem::path>& folder)
 {
-    const std::filesystem::path folder = rulesFolder();
+    if (!folder)
+        fail("no rules folder: CORVANE_ASSIGNMENT_RULES is not set and no resource folder was found");
     std::string joined;
     for (std::size_t i = 0; i < kScriptFiles.size(); ++i) {
         if (i > 0)
             joined.push_back('\n');
-        joined += readScript(folder / kScriptFiles[i]);
+        joined += readScript(*folder / kScriptFiles[i]);
     }
     return std::make_shared<const std::string>(std::move(joined));
 }
 
+std::atomic<std::uint64_t> g_nextSourceID{1};
+
 // ---- the per-thread engine ----
 
 struct ThreadEngine {
-    std::uint64_t generation = 0;
+    std::uint64_t sourceID = 0;
     std::unique_ptr<QJSEngine> engine;
     QJSValue invoke; // declared after the engine: released before it
 };
 
 thread_local std::unique_ptr<ThreadEngine> t_engine;
 
-std::unique_ptr<ThreadEngine> buildEngine(std::uint64_t generation)
+} // namespace
+
+namespace detail {
+struct SourceAccess {
+    static void countEvaluation(const RulesSource& rules) { ++rules.m_evaluations; }
+};
+} // namespace detail
+
+namespace {
+
+std::unique_ptr<ThreadEngine> buildEngine(const RulesSource& rules)
 {
     if (!QCoreApplication::instance())
         fail("no JavaScript context can be created before the application object exists");
-    const auto rules = source();
+    const auto text = rules.text();
 
     auto built = std::make_unique<ThreadEngine>();
-    built->generation = generation;
+    built->sourceID = rules.id();
     built->engine = std::make_unique<QJSEngine>();
     built->invoke = built->engine->evaluate(QString::fromUtf8(kInvokerSource), QStringLiteral("corvane-rules-invoker"));
     if (!built->invoke.isCallable())
         fail("the call helper could not be set up");
 
     QStringList stackTrace;
-    const QJSValue result = built->engine->evaluate(QString::fromUtf8(rules->data(), static_cast<qsizetype>(rules->size())),
-                                                    QStringLiteral("assignment-rules.js"), 1, &stackTrace);
+    const QJSValue result =
+        built->engine->evaluate(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())),
+                                QStringLiteral("assignment-rules.js"), 1, &stackTrace);
     // A thrown non-Error value comes back like a result; only the trace tells.
     if (result.isError() || !stackTrace.isEmpty())
         fail("the rule scripts raised an exception while loading: " + result.toString().toStdString());
-    ++g_evaluations;
+    detail::SourceAccess::countEvaluation(rules);
     return built;
 }
 
-ThreadEngine& threadEngine()
+ThreadEngine& threadEngine(const RulesSource& rules)
 {
-    const std::uint64_t generation = g_generation.load();
-    if (!t_engine || t_engine->generation != generation) {
+    if (!t_engine || t_engine->sourceID != rules.id()) {
         t_engine.reset();
-        t_engine = buildEngine(generation); // stored only after a clean evaluation
+        t_engine = buildEngine(rules); // stored only after a clean evaluation
     }
     return *t_engine;
 }
 
 } // namespace
+} // namespace AssignmentRules
+
+// ---- the rules source ----
+
+RulesSource::RulesSource(std::optional<std::filesystem::path> folder)
+    : m_folder(std::move(folder)),
+      m_id(AssignmentRules::g_nextSourceID++)
+{
+}
+
+std::shared_ptr<const std::string> RulesSource::text() const
+{
+    std::lock_guard lock(m_textMutex);
+    if (!m_text)
+        m_text = AssignmentRules::readScripts(m_folder); // a throw leaves it unset, so the next use reads again
+    return m_text;
+}
+
+namespace AssignmentRules {
 
 bool isEntryName(std::string_view name)
 {
     return std::any_of(kEntries.begin(), kEntries.end(), [&](const char* e) { return name == e; });
 }
 
-std::shared_ptr<const std::string> source()
+std::optional<std::filesystem::path> rulesFolder(const std::optional<std::string>& locator,
+                                                 const std::optional<std::filesystem::path>& resources)
 {
-    std::lock_guard lock(g_sourceMutex);
-    if (!g_source)
-        g_source = loadSource(); // a throw leaves it unset, so the next use reads again
-    return g_source;
+    if (locator) {
+        // Its last component goes even when written with a trailing slash
+        // ("/a/rules/" reads from "/a"), which parent_path alone would keep.
+        std::string named = *locator;
+        while (named.size() > 1 && named.back() == '/')
+            named.pop_back();
+        std::filesystem::path folder = std::filesystem::path(named).parent_path();
+        return folder.empty() ? std::filesystem::path(".") : folder;
+    }
+    if (!resources)
+        return std::nullopt;
+    return *resources / "Rules";
 }
 
-std::string callJson(std::string_view name, const RuleArguments& arguments)
+std::string callJson(const RulesSource& rules, std::string_view name, const RuleArguments& arguments)
 {
     if (!isEntryName(name))
         fail("unknown entry " + std::string(name));
     const std::string argumentText = arguments.arrayText();
-    ThreadEngine& engine = threadEngine();
+    ThreadEngine& engine = threadEngine(rules);
 
     const QJSValue outcome = engine.invoke.call({QJSValue(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))),
                                                  QJSValue(QString::fromUtf8(argumentText))});
@@ -328,61 +342,63 @@ QJsonValue parseAnswer(std::string_view name, const std::string& answer)
 
 // ---- typed entries ----
 
-OCRDecision processOCR(const QJsonObject& recognition, const CaptureAssignment& assignment,
+OCRDecision processOCR(const RulesSource& rules, const QJsonObject& recognition, const CaptureAssignment& assignment,
                        const AssignmentCatalog& catalog, const std::vector<VeskRelation>& relations,
                        const TitleContext& titleContext)
 {
     RuleArguments args;
     args.object(recognition).value(assignment).value(catalog).value(relations).value(titleContext);
-    return call<OCRDecision>(entry::kProcessOCR, args);
+    return call<OCRDecision>(rules, entry::kProcessOCR, args);
 }
 
-CreationDecision creationResolution(const std::string& projectID, const std::string& name,
+CreationDecision creationResolution(const RulesSource& rules, const std::string& projectID, const std::string& name,
                                     const std::optional<std::string>& requesterID, bool reuseExisting,
                                     const AssignmentCatalog& catalog, const std::vector<VeskRelation>& relations)
 {
     RuleArguments args;
     args.value(CreationRequest{projectID, name, requesterID, reuseExisting}).value(catalog).value(relations);
-    return call<CreationDecision>(entry::kCreationResolution, args);
+    return call<CreationDecision>(rules, entry::kCreationResolution, args);
 }
 
-std::optional<WorkflowRevival> reviveIfCompleted(const std::string& status, const DemandEvent& event,
-                                                 const std::vector<WorkflowRevival>& history)
+std::optional<WorkflowRevival> reviveIfCompleted(const RulesSource& rules, const std::string& status,
+                                                 const DemandEvent& event, const std::vector<WorkflowRevival>& history)
 {
     RuleArguments args;
     args.text(status).value(event).value(history);
-    return call<std::optional<WorkflowRevival>>(entry::kReviveIfCompleted, args);
+    return call<std::optional<WorkflowRevival>>(rules, entry::kReviveIfCompleted, args);
 }
 
-bool valid(const VeskMaterial& material, const AssignmentCatalog& catalog)
+bool valid(const RulesSource& rules, const VeskMaterial& material, const AssignmentCatalog& catalog)
 {
     RuleArguments args;
     args.value(material).value(catalog);
-    return call<bool>(entry::kValid, args);
+    return call<bool>(rules, entry::kValid, args);
 }
 
-RecentDecision recent(const std::optional<std::string>& requesterID, const AssignmentCatalog& catalog,
-                      const std::vector<VeskRelation>& relations, const std::optional<std::string>& projectID)
+RecentDecision recent(const RulesSource& rules, const std::optional<std::string>& requesterID,
+                      const AssignmentCatalog& catalog, const std::vector<VeskRelation>& relations,
+                      const std::optional<std::string>& projectID)
 {
     RuleArguments args;
     args.optionalText(requesterID).value(catalog).value(relations).optionalText(projectID);
-    return call<RecentDecision>(entry::kRecent, args);
+    return call<RecentDecision>(rules, entry::kRecent, args);
 }
 
-std::vector<VeskMaterial> candidates(const CaptureAssignment& assignment, const AssignmentCatalog& catalog,
-                                     const std::vector<VeskRelation>& relations)
+std::vector<VeskMaterial> candidates(const RulesSource& rules, const CaptureAssignment& assignment,
+                                     const AssignmentCatalog& catalog, const std::vector<VeskRelation>& relations)
 {
     RuleArguments args;
     args.value(assignment).value(catalog).value(relations);
-    return call<std::vector<VeskMaterial>>(entry::kCandidates, args);
+    return call<std::vector<VeskMaterial>>(rules, entry::kCandidates, args);
 }
 
-CaptureAssignment resolve(const CaptureAssignment& assignment, const AssignmentCatalog& catalog,
-                          const std::vector<VeskRelation>& relations, const std::string& demand, bool reliableDemand)
+CaptureAssignment resolve(const RulesSource& rules, const CaptureAssignment& assignment,
+                          const AssignmentCatalog& catalog, const std::vector<VeskRelation>& relations,
+                          const std::string& demand, bool reliableDemand)
 {
     RuleArguments args;
     args.value(assignment).value(catalog).value(relations).text(demand).flag(reliableDemand);
-    return call<CaptureAssignment>(entry::kResolve, args);
+    return call<CaptureAssignment>(rules, entry::kResolve, args);
 }
 
 #ifdef CORVANE_RULES_HAVE_TASK_RECORD
@@ -412,19 +428,22 @@ std::vector<const TaskRecord*> pointersTo(const std::vector<TaskRecord>& records
 
 } // namespace
 
-std::vector<VeskRelation> relations(const std::vector<const TaskRecord*>& records, const AssignmentCatalog& catalog)
+std::vector<VeskRelation> relations(const RulesSource& rules, const std::vector<const TaskRecord*>& records,
+                                    const AssignmentCatalog& catalog)
 {
     RuleArguments args;
     args.value(RecordList{records}).value(catalog);
-    return call<std::vector<VeskRelation>>(entry::kRelations, args);
+    return call<std::vector<VeskRelation>>(rules, entry::kRelations, args);
 }
 
-std::vector<VeskRelation> relations(const std::vector<TaskRecord>& records, const AssignmentCatalog& catalog)
+std::vector<VeskRelation> relations(const RulesSource& rules, const std::vector<TaskRecord>& records,
+                                    const AssignmentCatalog& catalog)
 {
-    return relations(pointersTo(records), catalog);
+    return relations(rules, pointersTo(records), catalog);
 }
 
-std::vector<MaterialRound> rounds(const std::vector<const TaskRecord*>& records, const std::string& materialID)
+std::vector<MaterialRound> rounds(const RulesSource& rules, const std::vector<const TaskRecord*>& records,
+                                  const std::string& materialID)
 {
     std::vector<const TaskRecord*> ofMaterial;
     for (const TaskRecord* record : records) {
@@ -433,54 +452,43 @@ std::vector<MaterialRound> rounds(const std::vector<const TaskRecord*>& records,
     }
     RuleArguments args;
     args.value(RecordList{ofMaterial}).text(materialID);
-    return call<std::vector<MaterialRound>>(entry::kRounds, args);
+    return call<std::vector<MaterialRound>>(rules, entry::kRounds, args);
 }
 
-std::vector<MaterialRound> rounds(const std::vector<TaskRecord>& records, const std::string& materialID)
+std::vector<MaterialRound> rounds(const RulesSource& rules, const std::vector<TaskRecord>& records,
+                                  const std::string& materialID)
 {
-    return rounds(pointersTo(records), materialID);
+    return rounds(rules, pointersTo(records), materialID);
 }
 
 #endif
 
-std::string normalized(std::string_view text)
+std::string normalized(const RulesSource& rules, std::string_view text)
 {
     RuleArguments args;
     args.text(text);
-    return call<std::string>(entry::kNormalized, args);
+    return call<std::string>(rules, entry::kNormalized, args);
 }
 
-std::string matchKey(std::string_view name)
+std::string matchKey(const RulesSource& rules, std::string_view name)
 {
     RuleArguments args;
     args.text(name);
-    return call<std::string>(entry::kMatchKey, args);
+    return call<std::string>(rules, entry::kMatchKey, args);
 }
 
-bool acceptedDemand(const DemandEvent& event)
+bool acceptedDemand(const RulesSource& rules, const DemandEvent& event)
 {
     RuleArguments args;
     args.value(event);
-    return call<bool>(entry::kAcceptedDemand, args);
+    return call<bool>(rules, entry::kAcceptedDemand, args);
 }
 
-bool sameScreenshotRound(std::int64_t earlierAt, std::int64_t laterAt)
+bool sameScreenshotRound(const RulesSource& rules, std::int64_t earlierAt, std::int64_t laterAt)
 {
     RuleArguments args;
     args.integer(earlierAt).integer(laterAt);
-    return call<bool>(entry::kSameScreenshotRound, args);
-}
-
-void resetForTesting()
-{
-    std::lock_guard lock(g_sourceMutex);
-    g_source.reset();
-    ++g_generation;
-}
-
-std::uint64_t evaluationCount()
-{
-    return g_evaluations.load();
+    return call<bool>(rules, entry::kSameScreenshotRound, args);
 }
 
 } // namespace AssignmentRules

@@ -1,8 +1,9 @@
 #pragma once
-// The bridge to the rule scripts (resources/Rules): the five scripts are read
-// once per process and evaluated once per thread in a JavaScript engine of that
-// thread's own; each call applies one entry of the scripts' global
-// `AssignmentEngine` to JSON arguments and decodes the JSON answer.
+// The bridge to the rule scripts (resources/Rules): a RulesSource says where
+// the five scripts are and keeps their text once read; each thread evaluates a
+// source's text once in a JavaScript engine of its own, and each call applies
+// one entry of the scripts' global `AssignmentEngine` to JSON arguments and
+// decodes the JSON answer.
 //
 // Arguments never become script source: the argument array is serialised with
 // our JSON writer, handed to the engine as a string value and parsed there with
@@ -12,7 +13,8 @@
 // object of the system, so a script cannot call back into us.
 //
 // Threads: any thread, but each thread uses only its own engine, created on its
-// first call and kept for the thread's life (the process needs a
+// first call and kept for the thread's life; a thread asked to run another
+// source than its engine's builds a fresh one (the process needs a
 // QCoreApplication before the first call). Calls on one thread are sequential.
 // Failures: every failure (no rules folder, a script that cannot be read as
 // UTF-8, an exception while the scripts are evaluated or while an entry runs, an
@@ -29,8 +31,11 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,6 +50,42 @@ struct TaskRecord;
 class RulesError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+namespace AssignmentRules::detail {
+struct SourceAccess;
+}
+
+// Where the rule scripts come from, and their text once read. `main` makes one
+// and shares it (the store keeps it); a test makes one per folder it wants.
+// Any thread; not copied (shared by pointer).
+class RulesSource {
+public:
+    // folder: where the five scripts are; none when no rules folder is known,
+    // and then every use fails with RulesError.
+    explicit RulesSource(std::optional<std::filesystem::path> folder);
+    RulesSource(const RulesSource&) = delete;
+    RulesSource& operator=(const RulesSource&) = delete;
+
+    const std::optional<std::filesystem::path>& folder() const { return m_folder; }
+    // Unique among the sources of this process, never reused: a thread's engine
+    // is keyed by it, so a new source at an old address is still a new load.
+    std::uint64_t id() const { return m_id; }
+    // The five scripts joined with "\n", read on first use (again after a failed
+    // read) and then kept for the source's life. Throws RulesError.
+    std::shared_ptr<const std::string> text() const;
+    // How many times this source's scripts were evaluated cleanly (once per
+    // thread that ran them, again after a thread ran another source).
+    std::uint64_t evaluationCount() const { return m_evaluations.load(); }
+
+private:
+    friend struct AssignmentRules::detail::SourceAccess;
+
+    std::optional<std::filesystem::path> m_folder;
+    std::uint64_t m_id;
+    mutable std::mutex m_textMutex;                    // guards m_text while it is read
+    mutable std::shared_ptr<const std::string> m_text; // set once all five files were read
+    mutable std::atomic<std::uint64_t> m_evaluations{0};
 };
 
 // The argument list of one call, kept as the JSON text of each element. Records
@@ -105,13 +146,17 @@ inline constexpr const char* kSameScreenshotRound = "sameScreenshotRound";
 
 bool isEntryName(std::string_view name);
 
-// The five scripts joined with "\n", read on first use (again after a failed
-// read) and then kept for the life of the process.
-std::shared_ptr<const std::string> source();
+// Where the scripts are read from. locator is the value of the variable
+// "CORVANE_ASSIGNMENT_RULES" when it is set: it names a file, and the scripts
+// are read beside it, whatever it is (its last component goes even when
+// written with a trailing slash; "." when nothing is left). Otherwise the
+// resource folder's "Rules"; with neither, none. Pure: reads no environment.
+std::optional<std::filesystem::path> rulesFolder(const std::optional<std::string>& locator,
+                                                 const std::optional<std::filesystem::path>& resources);
 
-// Calls an entry and returns its answer as JSON text (exactly what the engine's
-// JSON.stringify produced).
-std::string callJson(std::string_view name, const RuleArguments& arguments);
+// Calls an entry of rules and returns its answer as JSON text (exactly what
+// the engine's JSON.stringify produced).
+std::string callJson(const RulesSource& rules, std::string_view name, const RuleArguments& arguments);
 
 // Decodes one JSON answer into T: a text, Int64, flag, record, list of them, or
 // std::optional of one of these (JSON null reads as absent). Throws RulesError.
@@ -120,60 +165,54 @@ T decodeAnswer(std::string_view name, const std::string& answer);
 
 // callJson + decodeAnswer.
 template <typename T>
-T call(std::string_view name, const RuleArguments& arguments)
+T call(const RulesSource& rules, std::string_view name, const RuleArguments& arguments)
 {
-    return decodeAnswer<T>(name, callJson(name, arguments));
+    return decodeAnswer<T>(name, callJson(rules, name, arguments));
 }
 
 // ---- typed entries ----
 
-OCRDecision processOCR(const QJsonObject& recognition, const CaptureAssignment& assignment,
+OCRDecision processOCR(const RulesSource& rules, const QJsonObject& recognition, const CaptureAssignment& assignment,
                        const AssignmentCatalog& catalog, const std::vector<VeskRelation>& relations,
                        const TitleContext& titleContext);
 
-CreationDecision creationResolution(const std::string& projectID, const std::string& name,
+CreationDecision creationResolution(const RulesSource& rules, const std::string& projectID, const std::string& name,
                                     const std::optional<std::string>& requesterID, bool reuseExisting,
-                                    const AssignmentCatalog& catalog,
-                                    const std::vector<VeskRelation>& relations);
+                                    const AssignmentCatalog& catalog, const std::vector<VeskRelation>& relations);
 
-std::optional<WorkflowRevival> reviveIfCompleted(const std::string& status, const DemandEvent& event,
-                                                 const std::vector<WorkflowRevival>& history);
+std::optional<WorkflowRevival> reviveIfCompleted(const RulesSource& rules, const std::string& status,
+                                                 const DemandEvent& event, const std::vector<WorkflowRevival>& history);
 
-bool valid(const VeskMaterial& material, const AssignmentCatalog& catalog);
+bool valid(const RulesSource& rules, const VeskMaterial& material, const AssignmentCatalog& catalog);
 
 // Records are passed in the order given.
-std::vector<VeskRelation> relations(const std::vector<const TaskRecord*>& records,
+std::vector<VeskRelation> relations(const RulesSource& rules, const std::vector<const TaskRecord*>& records,
                                     const AssignmentCatalog& catalog);
-std::vector<VeskRelation> relations(const std::vector<TaskRecord>& records, const AssignmentCatalog& catalog);
+std::vector<VeskRelation> relations(const RulesSource& rules, const std::vector<TaskRecord>& records,
+                                    const AssignmentCatalog& catalog);
 
-RecentDecision recent(const std::optional<std::string>& requesterID, const AssignmentCatalog& catalog,
-                      const std::vector<VeskRelation>& relations,
+RecentDecision recent(const RulesSource& rules, const std::optional<std::string>& requesterID,
+                      const AssignmentCatalog& catalog, const std::vector<VeskRelation>& relations,
                       const std::optional<std::string>& projectID);
 
-std::vector<VeskMaterial> candidates(const CaptureAssignment& assignment, const AssignmentCatalog& catalog,
-                                     const std::vector<VeskRelation>& relations);
+std::vector<VeskMaterial> candidates(const RulesSource& rules, const CaptureAssignment& assignment,
+                                     const AssignmentCatalog& catalog, const std::vector<VeskRelation>& relations);
 
-CaptureAssignment resolve(const CaptureAssignment& assignment, const AssignmentCatalog& catalog,
-                          const std::vector<VeskRelation>& relations, const std::string& demand,
-                          bool reliableDemand);
+CaptureAssignment resolve(const RulesSource& rules, const CaptureAssignment& assignment,
+                          const AssignmentCatalog& catalog, const std::vector<VeskRelation>& relations,
+                          const std::string& demand, bool reliableDemand);
 
 // Passes on only the records whose assignment carries materialID, in their order.
-std::vector<MaterialRound> rounds(const std::vector<const TaskRecord*>& records, const std::string& materialID);
-std::vector<MaterialRound> rounds(const std::vector<TaskRecord>& records, const std::string& materialID);
+std::vector<MaterialRound> rounds(const RulesSource& rules, const std::vector<const TaskRecord*>& records,
+                                  const std::string& materialID);
+std::vector<MaterialRound> rounds(const RulesSource& rules, const std::vector<TaskRecord>& records,
+                                  const std::string& materialID);
 
 // The four entries without an operation of their own, typed for convenience.
-std::string normalized(std::string_view text);
-std::string matchKey(std::string_view name);
-bool acceptedDemand(const DemandEvent& event);
-bool sameScreenshotRound(std::int64_t earlierAt, std::int64_t laterAt);
-
-// ---- for tests ----
-
-// Forgets the rules source and makes every thread build a fresh engine on its
-// next call, as in a new process.
-void resetForTesting();
-// How many times the scripts were evaluated cleanly in this process.
-std::uint64_t evaluationCount();
+std::string normalized(const RulesSource& rules, std::string_view text);
+std::string matchKey(const RulesSource& rules, std::string_view name);
+bool acceptedDemand(const RulesSource& rules, const DemandEvent& event);
+bool sameScreenshotRound(const RulesSource& rules, std::int64_t earlierAt, std::int64_t laterAt);
 
 } // namespace AssignmentRules
 

@@ -96,6 +96,8 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
 {
     if (!services.scheduler)
         throw std::invalid_argument("CorvaneComponent needs a scheduler");
+    if (!services.rules)
+        throw std::invalid_argument("CorvaneComponent needs the rule scripts");
     Scheduler& scheduler = *services.scheduler;
     // The panel, capture and flight controllers exist before anything is checked.
     m_notification = services.makeResultPanel ? services.makeResultPanel() : std::make_unique<InertResultPanel>();
@@ -108,8 +110,9 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
         throw ComponentError(ComponentError::Kind::invalidConfiguration);
 
     FileCalls& calls = services.fileCalls ? *services.fileCalls : m_fileCalls;
-    m_store = std::make_unique<TaskStore>(configuration.dataDirectory.toLocalFile().toStdString(),
-                                          std::make_unique<DurableFiles>(calls), services.clock);
+    m_store =
+        std::make_unique<TaskStore>(configuration.dataDirectory.toLocalFile().toStdString(),
+                                    std::make_unique<DurableFiles>(calls), std::move(services.rules), services.clock);
     m_capture->permissionCheck = configuration.screenPermissionCheck;
     m_capture->permissionAppName = configuration.screenPermissionAppName;
     m_ocr = std::make_unique<OCRService>(m_store->root(), configuration.pythonExecutable, scheduler,

@@ -18,6 +18,7 @@
 #include "CorvaneCaptureComponent/Capture/OCRService.h"
 #include "CorvaneCaptureComponent/Component/ComponentError.h"
 #include "CorvaneCaptureComponent/Component/ComponentWindows.h"
+#include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
 #include "CorvaneCaptureComponent/Assignment/MaterialAssignmentTarget.h"
 #include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
@@ -61,10 +62,11 @@ public:
     };
 
     // The platform pieces the component runs on. The scheduler (required)
-    // must outlive the component. Window factories left empty give inert
-    // windows.
+    // must outlive the component; the rule scripts (required) go to the store.
+    // Window factories left empty give inert windows.
     struct Services {
         Scheduler* scheduler = nullptr;
+        std::shared_ptr<const RulesSource> rules;
         std::shared_ptr<const Clock> clock; // none: the system clock
         CaptureController::Configuration capture;
         FlightController::Configuration flight;

@@ -312,7 +312,8 @@ std::int64_t taskRoundCount(const TaskStore& store, const TaskRecord& record)
         if (member.taskGroupKey() == key)
             group.push_back(&member);
     }
-    return static_cast<std::int64_t>(AssignmentRules::rounds(group, *record.assignment->materialID).size());
+    const auto rounds = AssignmentRules::rounds(store.rules(), group, *record.assignment->materialID);
+    return static_cast<std::int64_t>(rounds.size());
 }
 
 void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs)
@@ -334,7 +335,7 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs)
     }
     std::map<std::string, std::set<std::string>> requestersByMaterial;
     if (!catalog.materials.empty()) {
-        for (const VeskRelation& relation : AssignmentRules::relations(records, catalog)) {
+        for (const VeskRelation& relation : AssignmentRules::relations(store.rules(), records, catalog)) {
             if (relation.materialID)
                 requestersByMaterial[*relation.materialID].insert(relation.requesterID);
         }
@@ -352,7 +353,8 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs)
         auto key = std::make_pair(materialID, std::move(carrying));
         if (auto it = roundsMemo.find(key); it != roundsMemo.end())
             return it->second;
-        const auto count = static_cast<std::int64_t>(AssignmentRules::rounds(key.second, materialID).size());
+        const auto count =
+            static_cast<std::int64_t>(AssignmentRules::rounds(store.rules(), key.second, materialID).size());
         roundsMemo.emplace(std::move(key), count);
         return count;
     };

@@ -89,11 +89,12 @@ void TaskStore::repairRequesterIdentitiesIfNeeded()
         if (!candidates.empty()) {
             const UniqueFd fd = OCRDiagnostics::openSafe(candidates.front(), m_root, false);
             if (std::optional<QJsonObject> prediction = readResult(fd))
-                reliable = reliableRequester(record->requester, *prediction);
+                reliable = reliableRequester(rules(), record->requester, *prediction);
         }
         if (!reliable)
             reliable = record->requesterNameReliable.value_or(false);
-        std::optional<std::string> id = resolveRequester(record->requester, *reliable, next.catalog, std::nullopt);
+        std::optional<std::string> id =
+            resolveRequester(rules(), record->requester, *reliable, next.catalog, std::nullopt);
         TaskRecord changed = next.records.at(record->id);
         changed.assignment->requesterID = std::move(id);
         next.records.insert_or_assign(changed.id, std::move(changed));
@@ -115,13 +116,13 @@ void TaskStore::repairRequesterIdentitiesIfNeeded()
                 others.push_back(&other);
         }
         std::vector<VeskRelation> relations;
-        for (VeskRelation& relation : AssignmentRules::relations(others, next.catalog)) {
+        for (VeskRelation& relation : AssignmentRules::relations(rules(), others, next.catalog)) {
             const bool before = relation.effectiveAt < assignment.capturedAt
                 || (relation.effectiveAt == assignment.capturedAt && relation.seq <= assignment.captureSeq);
             if (before)
                 relations.push_back(std::move(relation));
         }
-        CaptureAssignment resolved = AssignmentRules::resolve(assignment, next.catalog, relations, "", false);
+        CaptureAssignment resolved = AssignmentRules::resolve(rules(), assignment, next.catalog, relations, "", false);
         if (resolved.projectID) {
             resolved.relationAt = resolved.capturedAt;
             resolved.relationSeq = resolved.captureSeq;

@@ -6,15 +6,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace corvane {
 
 TaskStore::TaskStore(std::optional<std::string> root, std::unique_ptr<DurableFiles> durable,
-                     std::shared_ptr<const Clock> clock)
+                     std::shared_ptr<const RulesSource> rules, std::shared_ptr<const Clock> clock)
     : m_durable(std::move(durable)),
-      m_clock(clock ? std::move(clock) : std::make_shared<SystemClock>())
+      m_clock(clock ? std::move(clock) : std::make_shared<SystemClock>()),
+      m_rules(std::move(rules))
 {
+    if (!m_rules)
+        throw std::invalid_argument("TaskStore needs the rule scripts");
     m_root = standardizedFilePath(root ? *root : defaultRoot());
     open();
 }

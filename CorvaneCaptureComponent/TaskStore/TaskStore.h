@@ -18,6 +18,7 @@
 // be decoded; RulesError from the rule scripts; OCRDiagnosticError from the
 // read-side path check.
 
+#include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
 #include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
 #include "CorvaneCaptureComponent/TaskStore/DurableFiles.h"
@@ -79,10 +80,12 @@ inline constexpr const char* kAttachmentFolder = "附件目录无效，未删除
 class TaskStore {
 public:
     // Opens the store over root (the default folder when absent), standardized.
-    // durable (required) is the store's writer for its whole life; clock gives "now" (the
-    // system clock when null). Throws when the store cannot open.
+    // durable (required) is the store's writer for its whole life; rules
+    // (required) are the rule scripts every operation runs; clock gives "now"
+    // (the system clock when null). Throws std::invalid_argument without rules,
+    // else when the store cannot open.
     TaskStore(std::optional<std::string> root, std::unique_ptr<DurableFiles> durable,
-              std::shared_ptr<const Clock> clock = nullptr);
+              std::shared_ptr<const RulesSource> rules, std::shared_ptr<const Clock> clock = nullptr);
     ~TaskStore();
     TaskStore(const TaskStore&) = delete;
     TaskStore& operator=(const TaskStore&) = delete;
@@ -100,6 +103,7 @@ public:
     bool durabilityPending() const { return m_durabilityPending; }
     const std::vector<std::string>& loadWarnings() const { return m_loadWarnings; }
     const Clock& clock() const { return *m_clock; }
+    const RulesSource& rules() const { return *m_rules; }
     std::string path(std::string_view relative) const { return m_root + "/" + std::string(relative); }
     std::string stateFilePath() const { return path(kStateFileName); }
 
@@ -171,10 +175,10 @@ public:
     static bool isSafeAttachmentPath(std::string_view relativePath) { return corvane::isSafeAttachmentPath(relativePath); }
 
     // Whether a recognised requester name is backed by the recognition result.
-    static bool reliableRequester(const std::string& name, const QJsonObject& prediction);
+    static bool reliableRequester(const RulesSource& rules, const std::string& name, const QJsonObject& prediction);
     // The catalog requester the name stands for; appends a new one when none
     // matches; absent when unreliable, empty or ambiguous.
-    static std::optional<std::string> resolveRequester(const std::string& name, bool reliable,
+    static std::optional<std::string> resolveRequester(const RulesSource& rules, const std::string& name, bool reliable,
                                                        AssignmentCatalog& catalog,
                                                        std::optional<std::int64_t> createdAtMs);
 
@@ -525,6 +529,7 @@ private:
     AssignmentState m_state;
     std::unique_ptr<DurableFiles> m_durable;
     std::shared_ptr<const Clock> m_clock;
+    std::shared_ptr<const RulesSource> m_rules;
     bool m_durabilityPending = false;
 
     std::set<std::string> m_excludedHostCaptureIDs;

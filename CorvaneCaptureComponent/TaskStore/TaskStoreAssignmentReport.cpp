@@ -18,12 +18,12 @@ namespace {
 constexpr const char* kReportVersion = "0.4.2";
 constexpr const char* kRuleVersion = "request-policy-20261029-1";
 
-std::int64_t roundIndex(const TaskRecord& record, const std::vector<const TaskRecord*>& all)
+std::int64_t roundIndex(const RulesSource& rules, const TaskRecord& record, const std::vector<const TaskRecord*>& all)
 {
     if (!record.assignment || !record.assignment->materialID)
         return -1;
     try {
-        for (const MaterialRound& round : AssignmentRules::rounds(all, *record.assignment->materialID))
+        for (const MaterialRound& round : AssignmentRules::rounds(rules, all, *record.assignment->materialID))
             if (std::find(round.captureIDs.begin(), round.captureIDs.end(), record.id) != round.captureIDs.end())
                 return round.index;
     } catch (const RulesError&) {
@@ -128,7 +128,7 @@ std::string TaskStore::assignmentReport(const std::optional<std::string>& taskID
         w.endObject();
         w.key("events");
         w.beginArray();
-        writeEvent(w, *single, roundIndex(*single, all), false);
+        writeEvent(w, *single, roundIndex(rules(), *single, all), false);
         w.endArray();
     } else {
         w.key("catalog");
@@ -137,7 +137,7 @@ std::string TaskStore::assignmentReport(const std::optional<std::string>& taskID
         w.beginArray();
         for (const TaskRecord* record : all)
             if (record->assignment)
-                writeEvent(w, *record, roundIndex(*record, all), true);
+                writeEvent(w, *record, roundIndex(rules(), *record, all), true);
         w.endArray();
         w.key("warnings");
         w.beginArray();

@@ -32,7 +32,8 @@ inline std::string projectText(const CaptureAssignment& a, const AssignmentCatal
 }
 
 // Relations over the records of state, optionally leaving one capture out.
-inline std::vector<VeskRelation> relationsOf(const AssignmentState& state, const std::string& except = {})
+inline std::vector<VeskRelation> relationsOf(const RulesSource& rules, const AssignmentState& state,
+                                             const std::string& except = {})
 {
     std::vector<const TaskRecord*> records;
     records.reserve(state.records.size());
@@ -40,7 +41,7 @@ inline std::vector<VeskRelation> relationsOf(const AssignmentState& state, const
         if (except.empty() || id != except)
             records.push_back(&record);
     }
-    return AssignmentRules::relations(records, state.catalog);
+    return AssignmentRules::relations(rules, records, state.catalog);
 }
 
 // Whether the catalog has a deliverable with this id in an available project.

@@ -228,7 +228,7 @@ TaskStore::AttachmentImportResult TaskStore::addAttachments(
                     bestVersion = version["id"].toString().toStdString();
                 }
             }
-            if (bestTime && AssignmentRules::sameScreenshotRound(*bestTime, received)) {
+            if (bestTime && AssignmentRules::sameScreenshotRound(rules(), *bestTime, received)) {
                 target = bestVersion;
             } else {
                 AttachmentVersion version;

@@ -49,7 +49,7 @@ TaskRecord TaskStore::assign(const std::string& id, const std::string& field, co
     CaptureAssignment a = old;
 
     if (field != assignment_lock::kRequester && !a.requesterID && !a.hasLock(assignment_lock::kRequester))
-        a.requesterID = resolveRequester(record.requester, record.requesterNameReliable.value_or(false),
+        a.requesterID = resolveRequester(rules(), record.requester, record.requesterNameReliable.value_or(false),
                                          next.catalog, millisecondsFromSeconds(now));
 
     if (field == assignment_lock::kMaterial) {
@@ -99,10 +99,10 @@ TaskRecord TaskStore::assign(const std::string& id, const std::string& field, co
         }
         a.addLocks({assignment_lock::kRequester});
         if (!placed && !a.hasLock(assignment_lock::kMaterial) && !a.hasLock(assignment_lock::kProject)) {
-            const std::vector<VeskRelation> relations = relationsOf(next, id);
+            const std::vector<VeskRelation> relations = relationsOf(rules(), next, id);
             const std::optional<std::string> chosen = a.requesterID;
             const std::vector<std::string> locks = a.locks;
-            a = AssignmentRules::resolve(a, next.catalog, relations, "", false);
+            a = AssignmentRules::resolve(rules(), a, next.catalog, relations, "", false);
             // The person's choice outlives whatever the scripts answer, so the
             // next recognition cannot overwrite it.
             a.requesterID = chosen;
@@ -157,9 +157,9 @@ std::vector<VeskMaterial> TaskStore::candidates(const std::string& id) const
         std::vector<VeskRelation> relations;
         {
             std::lock_guard guard(m_lock);
-            relations = relationsOf(m_state);
+            relations = relationsOf(rules(), m_state);
         }
-        return AssignmentRules::candidates(*it->second.assignment, m_state.catalog, relations);
+        return AssignmentRules::candidates(rules(), *it->second.assignment, m_state.catalog, relations);
     } catch (const RulesError&) {
         return {};
     }
@@ -175,9 +175,10 @@ std::optional<std::string> TaskStore::creationProjectID(const std::string& captu
         std::vector<VeskRelation> relations;
         {
             std::lock_guard guard(m_lock);
-            relations = relationsOf(m_state);
+            relations = relationsOf(rules(), m_state);
         }
-        const RecentDecision recent = AssignmentRules::recent(a.requesterID, m_state.catalog, relations, std::nullopt);
+        const RecentDecision recent =
+            AssignmentRules::recent(rules(), a.requesterID, m_state.catalog, relations, std::nullopt);
         if (recent.projectID)
             return recent.projectID;
     } catch (const RulesError&) {
@@ -205,7 +206,8 @@ std::optional<DeliverableMatchAudit> TaskStore::confirmMatch(const std::optional
         const std::string& alias = *audit->candidateNormalized;
         const std::string projectID = chosen->projectID;
         for (const VeskMaterial& other : next.catalog.materials) {
-            if (other.id != materialID && other.projectID == projectID && AssignmentRules::matchKey(other.name) == alias)
+            if (other.id != materialID && other.projectID == projectID
+                && AssignmentRules::matchKey(rules(), other.name) == alias)
                 throw TaskStoreError::invalidRecord(kAliasConflict);
         }
         for (const VeskMaterial& other : next.catalog.materials) {

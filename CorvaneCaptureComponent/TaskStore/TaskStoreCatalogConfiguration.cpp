@@ -88,22 +88,23 @@ T* findByID(std::vector<T>& list, const std::string* id)
     return it == list.end() ? nullptr : &*it;
 }
 
-bool normalizedEqual(const std::string& a, const std::string& b)
+bool normalizedEqual(const RulesSource& rules, const std::string& a, const std::string& b)
 {
-    return AssignmentRules::normalized(a) == AssignmentRules::normalized(b);
+    return AssignmentRules::normalized(rules, a) == AssignmentRules::normalized(rules, b);
 }
 
-std::vector<VeskRelation> derivedRelations(const AssignmentState& state)
+std::vector<VeskRelation> derivedRelations(const RulesSource& rules, const AssignmentState& state)
 {
     std::vector<const TaskRecord*> records;
     records.reserve(state.records.size());
     for (const auto& [id, record] : state.records)
         records.push_back(&record);
-    return AssignmentRules::relations(records, state.catalog);
+    return AssignmentRules::relations(rules, records, state.catalog);
 }
 
 // The fields every edit of one run shares.
 struct Edit {
+    const RulesSource& rules;
     AssignmentState& next;
     const Values& values;
     std::int64_t ms;
@@ -127,7 +128,7 @@ std::string addProject(Edit& e, std::vector<std::string> aliases)
 {
     std::string name = required(e.values, "name");
     for (const VeskProject& p : e.next.catalog.projects)
-        if (normalizedEqual(p.name, name))
+        if (normalizedEqual(e.rules, p.name, name))
             refuse(catalog_text::kDuplicateProject);
     e.next.catalog.projects.push_back(newProject(std::move(name), std::move(aliases), e));
     return e.next.catalog.projects.back().id;
@@ -139,7 +140,7 @@ std::string projectForMaterial(Edit& e)
         return *id;
     std::string name = required(e.values, "projectName");
     for (const VeskProject& p : e.next.catalog.projects) {
-        if (!normalizedEqual(p.name, name))
+        if (!normalizedEqual(e.rules, p.name, name))
             continue;
         if (!p.available)
             refuse(catalog_text::kProjectDisabled);
@@ -163,7 +164,7 @@ std::string addMaterial(Edit& e, std::vector<std::string> aliases)
         requesterID = *id;
     }
     const CreationDecision decision = AssignmentRules::creationResolution(
-        projectID, name, requesterID, e.reuseExisting, e.next.catalog, derivedRelations(e.next));
+        e.rules, projectID, name, requesterID, e.reuseExisting, e.next.catalog, derivedRelations(e.rules, e.next));
     if (decision.reusesExisting())
         return *decision.materialID;
     if (!decision.creates())
@@ -205,7 +206,8 @@ std::string addRelation(Edit& e)
     const std::string requesterID = required(e.values, "requesterID");
     const std::string materialID = required(e.values, "materialID");
     const VeskMaterial* material = e.next.catalog.material(materialID);
-    if (!e.next.catalog.requester(requesterID) || !material || !AssignmentRules::valid(*material, e.next.catalog))
+    if (!e.next.catalog.requester(requesterID) || !material
+        || !AssignmentRules::valid(e.rules, *material, e.next.catalog))
         refuse(catalog_text::kChooseRelation);
     std::int64_t suppressed = -1;
     if (const auto& map = e.next.catalog.suppressedRelations)
@@ -242,7 +244,7 @@ std::string renameProject(Edit& e)
         refuse(catalog_text::kNoProject);
     std::string name = required(e.values, "name");
     for (const VeskProject& other : e.next.catalog.projects)
-        if (other.id != *id && normalizedEqual(other.name, name))
+        if (other.id != *id && normalizedEqual(e.rules, other.name, name))
             refuse(catalog_text::kDuplicateProject);
     project->name = std::move(name);
     return {};
@@ -256,7 +258,7 @@ std::string renameMaterial(Edit& e)
         refuse(catalog_text::kNoDeliverable);
     std::string name = required(e.values, "name");
     for (const VeskMaterial& other : e.next.catalog.materials)
-        if (other.projectID == material->projectID && other.id != *id && normalizedEqual(other.name, name))
+        if (other.projectID == material->projectID && other.id != *id && normalizedEqual(e.rules, other.name, name))
             refuse(catalog_text::kDuplicateMaterial);
     material->name = std::move(name);
     return {};
@@ -317,7 +319,7 @@ std::string TaskStore::configure(const std::string& kind, const std::map<std::st
     AssignmentState next = m_state;
     if (!next.takeNextSequence())
         refuse(kCounterExhausted);
-    Edit e{next, values, millisecondsFromSeconds(now), iso8601FromSeconds(now), operationID,
+    Edit e{rules(), next, values, millisecondsFromSeconds(now), iso8601FromSeconds(now), operationID,
            reuseExistingMaterial};
     std::vector<std::string> aliases = aliasesOf(values);
 
@@ -376,7 +378,7 @@ std::string TaskStore::requesterForTypedName(const std::string& name)
     std::lock_guard guard(m_lock);
     std::vector<std::string> matches;
     for (const VeskRequester& r : m_state.catalog.requesters)
-        if (normalizedEqual(r.displayName, name))
+        if (normalizedEqual(rules(), r.displayName, name))
             matches.push_back(r.id);
     if (matches.size() > 1)
         refuse(catalog_text::kAmbiguousRequester);

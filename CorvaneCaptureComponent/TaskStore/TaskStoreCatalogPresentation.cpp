@@ -50,11 +50,11 @@ std::vector<const TaskRecord*> recordsOf(const AssignmentState& state, const std
 }
 
 // The rule scripts' relations, or none when they fail.
-std::vector<VeskRelation> relationsOrNone(const std::vector<const TaskRecord*>& records,
+std::vector<VeskRelation> relationsOrNone(const RulesSource& rules, const std::vector<const TaskRecord*>& records,
                                           const AssignmentCatalog& catalog)
 {
     try {
-        return AssignmentRules::relations(records, catalog);
+        return AssignmentRules::relations(rules, records, catalog);
     } catch (const std::exception&) {
         return {};
     }
@@ -116,7 +116,7 @@ std::vector<VeskRelation> TaskStore::currentMaterialRelations(const AssignmentSt
         if (hostRelationCurrent(state, r))
             catalog.relations.push_back(r);
     }
-    return AssignmentRules::relations(recordsOf(state, &m_excludedHostCaptureIDs), catalog);
+    return AssignmentRules::relations(rules(), recordsOf(state, &m_excludedHostCaptureIDs), catalog);
 }
 
 QJsonObject TaskStore::nativeCatalogPresentation() const
@@ -136,7 +136,7 @@ QJsonObject TaskStore::nativeCatalogPresentation() const
     QJsonObject catalog = objectOf(visible);
 
     const std::vector<const TaskRecord*> all = recordsOf(state, nullptr);
-    catalog.insert(QStringLiteral("relations"), visibleRelations(relationsOrNone(all, state.catalog), hidden));
+    catalog.insert(QStringLiteral("relations"), visibleRelations(relationsOrNone(rules(), all, state.catalog), hidden));
 
     std::vector<VeskRelation> current;
     try {
@@ -148,7 +148,7 @@ QJsonObject TaskStore::nativeCatalogPresentation() const
     AssignmentCatalog unsuppressed = state.catalog;
     unsuppressed.suppressedRelations.reset();
     catalog.insert(QStringLiteral("materialRelationHistory"),
-                   visibleRelations(relationsOrNone(all, unsuppressed), hidden));
+                   visibleRelations(relationsOrNone(rules(), all, unsuppressed), hidden));
 
     QJsonArray materials;
     for (const VeskMaterial& m : visible.materials) {

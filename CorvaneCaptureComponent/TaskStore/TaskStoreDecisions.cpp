@@ -85,7 +85,7 @@ void TaskStore::materializeOCRDecision(CaptureAssignment& a, AssignmentState& ne
             continue;
         records.push_back(&record);
     }
-    const std::vector<VeskRelation> relations = AssignmentRules::relations(records, next.catalog);
+    const std::vector<VeskRelation> relations = AssignmentRules::relations(rules(), records, next.catalog);
 
     // The requester's own deliverables in this project before this capture.
     std::set<std::string> own;
@@ -112,8 +112,8 @@ void TaskStore::materializeOCRDecision(CaptureAssignment& a, AssignmentState& ne
         hypothetical.push_back(std::move(relation));
     }
 
-    const CreationDecision decision =
-        AssignmentRules::creationResolution(*a.projectID, name, a.requesterID, true, next.catalog, hypothetical);
+    const CreationDecision decision = AssignmentRules::creationResolution(rules(), *a.projectID, name, a.requesterID,
+                                                                          true, next.catalog, hypothetical);
     DeliverableMatchAudit& audit = *a.matchAudit;
     if (decision.reusesExisting()) {
         a.materialID = decision.materialID;

@@ -71,7 +71,7 @@ void TaskStore::changeTaskMaterial(const std::string& id, const std::string& val
         if (requester && !next.catalog.requester(*requester))
             throw TaskStoreError::invalidRecord(kCreationRequesterChanged);
         const CreationDecision decision = AssignmentRules::creationResolution(
-            *projectID, name, requester, true, next.catalog, relationsOf(next));
+            rules(), *projectID, name, requester, true, next.catalog, relationsOf(rules(), next));
         if (decision.reusesExisting()) {
             target = *decision.materialID;
         } else if (decision.creates()) {

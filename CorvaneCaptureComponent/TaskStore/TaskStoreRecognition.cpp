@@ -120,10 +120,10 @@ TaskRecord TaskStore::commitOCR(const TaskRecord& input, const std::string& toke
         record.size = size;
     if (!locked(kRequesterLock)) {
         record.requester = requester;
-        const bool reliable = !requesterNeedsReview && reliableRequester(requester, recognition);
+        const bool reliable = !requesterNeedsReview && reliableRequester(rules(), requester, recognition);
         record.requesterNameReliable = reliable;
         assignment.requesterID =
-            resolveRequester(requester, reliable, next.catalog, millisecondsFromSeconds(now));
+            resolveRequester(rules(), requester, reliable, next.catalog, millisecondsFromSeconds(now));
     }
 
     std::vector<const TaskRecord*> others;
@@ -132,7 +132,7 @@ TaskRecord TaskStore::commitOCR(const TaskRecord& input, const std::string& toke
             others.push_back(&other);
     }
     std::vector<VeskRelation> relations;
-    for (VeskRelation& relation : AssignmentRules::relations(others, next.catalog)) {
+    for (VeskRelation& relation : AssignmentRules::relations(rules(), others, next.catalog)) {
         if (relation.effectiveAt < given.capturedAt
             || (relation.effectiveAt == given.capturedAt && relation.seq <= given.captureSeq))
             relations.push_back(std::move(relation));
@@ -167,7 +167,8 @@ TaskRecord TaskStore::commitOCR(const TaskRecord& input, const std::string& toke
         context.records.push_back(std::move(row));
     }
 
-    const OCRDecision decision = AssignmentRules::processOCR(recognition, assignment, next.catalog, relations, context);
+    const OCRDecision decision =
+        AssignmentRules::processOCR(rules(), recognition, assignment, next.catalog, relations, context);
 
     // Taking the decision.
     if (placed)

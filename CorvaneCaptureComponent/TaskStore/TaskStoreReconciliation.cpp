@@ -49,13 +49,13 @@ bool boundElsewhere(const AssignmentState& state, const std::string& hostID, con
     return false;
 }
 
-std::vector<VeskRelation> derivedRelations(const AssignmentState& state)
+std::vector<VeskRelation> derivedRelations(const RulesSource& rules, const AssignmentState& state)
 {
     std::vector<const TaskRecord*> records;
     records.reserve(state.records.size());
     for (const auto& [id, record] : state.records)
         records.push_back(&record);
-    return AssignmentRules::relations(records, state.catalog);
+    return AssignmentRules::relations(rules, records, state.catalog);
 }
 
 std::int64_t nextSequence(AssignmentState& state)
@@ -107,12 +107,12 @@ void TaskStore::reconcileHostMaterial(const HostCatalogInput::Material& m, Assig
     std::optional<std::string> intentKey;
     auto intentNameKey = [&]() -> const std::string& {
         if (!intentKey)
-            intentKey = AssignmentRules::normalized(intent->name);
+            intentKey = AssignmentRules::normalized(rules(), intent->name);
         return *intentKey;
     };
     auto intentConsistent = [&] {
         return isUuid(intent->id) && intent->projectID == m.projectID
-            && intentNameKey() == AssignmentRules::normalized(m.name);
+            && intentNameKey() == AssignmentRules::normalized(rules(), m.name);
     };
     auto receiptMatches = [&](const HostMaterialCreationReceipt& r) {
         return r.hostID == m.id && r.projectID == project && r.nameKey == intentNameKey()
@@ -142,8 +142,9 @@ void TaskStore::reconcileHostMaterial(const HostCatalogInput::Material& m, Assig
         } else {
             if (intent->requesterID && !next.catalog.requester(*intent->requesterID))
                 refuse(catalog_text::kIntentRequesterChanged);
-            const CreationDecision decision = AssignmentRules::creationResolution(
-                project, intent->name, intent->requesterID, true, next.catalog, derivedRelations(next));
+            const CreationDecision decision =
+                AssignmentRules::creationResolution(rules(), project, intent->name, intent->requesterID, true,
+                                                    next.catalog, derivedRelations(rules(), next));
             if (decision.reusesExisting()) {
                 if (boundElsewhere(next, m.id, *decision.materialID))
                     refuse(catalog_text::kBoundElsewhere);

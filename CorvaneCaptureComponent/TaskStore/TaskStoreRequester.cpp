@@ -12,13 +12,13 @@
 
 namespace corvane {
 
-bool TaskStore::reliableRequester(const std::string& name, const QJsonObject& prediction)
+bool TaskStore::reliableRequester(const RulesSource& rules, const std::string& name, const QJsonObject& prediction)
 {
-    const std::string key = AssignmentRules::normalized(name);
+    const std::string key = AssignmentRules::normalized(rules, name);
     if (key.empty())
         return false;
     const QJsonValue requester = prediction.value(QStringLiteral("requester"));
-    if (requester.isString() && AssignmentRules::normalized(requester.toString().toStdString()) != key)
+    if (requester.isString() && AssignmentRules::normalized(rules, requester.toString().toStdString()) != key)
         return false;
     const QJsonValue evidence = prediction.value(QStringLiteral("requester_evidence"));
     if (evidence.isString())
@@ -27,18 +27,18 @@ bool TaskStore::reliableRequester(const std::string& name, const QJsonObject& pr
     return review.isBool() && !review.toBool();
 }
 
-std::optional<std::string> TaskStore::resolveRequester(const std::string& name, bool reliable,
+std::optional<std::string> TaskStore::resolveRequester(const RulesSource& rules, const std::string& name, bool reliable,
                                                        AssignmentCatalog& catalog,
                                                        std::optional<std::int64_t> createdAtMs)
 {
     if (!reliable)
         return std::nullopt;
-    const std::string key = AssignmentRules::normalized(name);
+    const std::string key = AssignmentRules::normalized(rules, name);
     if (key.empty())
         return std::nullopt;
     std::vector<const VeskRequester*> matches;
     for (const VeskRequester& requester : catalog.requesters) {
-        if (AssignmentRules::normalized(requester.displayName) == key)
+        if (AssignmentRules::normalized(rules, requester.displayName) == key)
             matches.push_back(&requester);
     }
     if (matches.size() == 1)

@@ -66,7 +66,7 @@ bool TaskStore::reviveForDemand(const std::string& id, const std::string& trigge
     event.timestamp = iso8601FromSeconds(m_clock->nowSeconds());
     event.realDemand = imported
         || (record.assignment->realDemand == true && !trimWhitespaceAndNewlines(record.brief).empty());
-    if (!AssignmentRules::acceptedDemand(event))
+    if (!AssignmentRules::acceptedDemand(rules(), event))
         return false;
 
     std::map<std::string, std::string> receipts = next.workflowDemandReceipts.value_or(std::map<std::string, std::string>{});
@@ -76,7 +76,7 @@ bool TaskStore::reviveForDemand(const std::string& id, const std::string& trigge
     next.workflowDemandReceipts = receipts;
 
     const std::vector<WorkflowRevival> history = next.workflowHistory.value_or(std::vector<WorkflowRevival>{});
-    std::optional<WorkflowRevival> revival = AssignmentRules::reviveIfCompleted(status, event, history);
+    std::optional<WorkflowRevival> revival = AssignmentRules::reviveIfCompleted(rules(), status, event, history);
     if (!revival)
         return false;
 

@@ -84,7 +84,7 @@ std::vector<MaterialRound> TaskStore::captureRounds(const std::vector<TaskRecord
 
     std::vector<MaterialRound> rounds;
     try {
-        rounds = AssignmentRules::rounds(ruled, materialID);
+        rounds = AssignmentRules::rounds(rules(), ruled, materialID);
     } catch (const RulesError&) {
         rounds.clear(); // the standalone rounds still count
     }

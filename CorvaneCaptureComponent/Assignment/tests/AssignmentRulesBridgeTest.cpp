@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,14 +58,7 @@ protected:
     {
         ASSERT_TRUE(m_folder.isValid());
         writeScripts(kEchoEngine);
-        setenv("CORVANE_ASSIGNMENT_RULES", (root() / "locator-need-not-exist.txt").c_str(), 1);
-        AssignmentRules::resetForTesting();
-    }
-
-    void TearDown() override
-    {
-        unsetenv("CORVANE_ASSIGNMENT_RULES");
-        AssignmentRules::resetForTesting();
+        m_rules = std::make_shared<const RulesSource>(root());
     }
 
     fs::path root() const { return fs::path(m_folder.path().toStdString()); }
@@ -83,18 +77,18 @@ protected:
         writeFile(kScriptNames[4], engine);
     }
 
+    // The fixture's scripts as a fresh source: read on first use, then kept.
+    const RulesSource& rules() const { return *m_rules; }
+    std::string echo(std::string_view text) const { return AssignmentRules::normalized(rules(), text); }
+
     QTemporaryDir m_folder;
+    std::shared_ptr<const RulesSource> m_rules;
 };
 
-std::string echo(std::string_view text)
+TEST_F(RulesBridgeTest, ReadsTheFiveScriptsOfItsFolderInOrderJoinedByLineFeeds)
 {
-    return AssignmentRules::normalized(text);
-}
-
-TEST_F(RulesBridgeTest, ReadsTheFiveScriptsBesideTheLocatorInOrderJoinedByLineFeeds)
-{
-    EXPECT_EQ(AssignmentRules::matchKey("x"), "data,lexicon,titles,policy");
-    const auto source = AssignmentRules::source();
+    EXPECT_EQ(AssignmentRules::matchKey(rules(), "x"), "data,lexicon,titles,policy");
+    const auto source = rules().text();
     EXPECT_EQ(source->substr(0, 45), "var order = ['data'];\norder.push('lexicon');\n");
     EXPECT_EQ(source->back(), '\n'); // the engine file's own last character, nothing added
 }
@@ -118,13 +112,13 @@ TEST_F(RulesBridgeTest, ArgumentArrayIsCompactWithSlashesEscapedAndAbsentTextAsN
     // The scripts see the elements as separate arguments.
     RuleArguments three;
     three.text("x").optionalText(std::nullopt).flag(false);
-    EXPECT_EQ(AssignmentRules::call<std::int64_t>("valid", three), 3);
-    EXPECT_EQ(AssignmentRules::call<std::string>("recent", three), "[\"x\",null,false]");
+    EXPECT_EQ(AssignmentRules::call<std::int64_t>(rules(), "valid", three), 3);
+    EXPECT_EQ(AssignmentRules::call<std::string>(rules(), "recent", three), "[\"x\",null,false]");
 }
 
 TEST_F(RulesBridgeTest, EntryIsAppliedWithoutReceiver)
 {
-    EXPECT_TRUE(AssignmentRules::sameScreenshotRound(1, 2)); // the fixture answers `this === undefined`
+    EXPECT_TRUE(AssignmentRules::sameScreenshotRound(rules(), 1, 2)); // the fixture answers `this === undefined`
 }
 
 TEST_F(RulesBridgeTest, ScriptsSeeNoObjectOfTheSystem)
@@ -137,7 +131,7 @@ TEST_F(RulesBridgeTest, ScriptsSeeNoObjectOfTheSystem)
 
 TEST_F(RulesBridgeTest, RecordsTravelInTheirOwnJsonForm)
 {
-    const auto relations = AssignmentRules::call<std::vector<VeskRelation>>("relations", RuleArguments());
+    const auto relations = AssignmentRules::call<std::vector<VeskRelation>>(rules(), "relations", RuleArguments());
     ASSERT_EQ(relations.size(), 1u);
     EXPECT_EQ(relations[0].sourceEventID, "E");
     EXPECT_EQ(relations[0].seq, 2);
@@ -183,7 +177,7 @@ TaskRecord recordWithMaterial(const char* id, std::optional<std::string> materia
 TEST_F(RulesBridgeTest, TypedEntriesSendTheirArgumentsInOrder)
 {
     writeScripts(kRecordingEngine);
-    auto sent = [] { return QJsonDocument::fromJson(QByteArray::fromStdString(echo(""))).array(); };
+    auto sent = [this] { return QJsonDocument::fromJson(QByteArray::fromStdString(echo(""))).array(); };
     auto text = [](const QJsonValue& v) {
         return v.isObject() ? QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact).toStdString()
                             : QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).toStdString();
@@ -192,7 +186,7 @@ TEST_F(RulesBridgeTest, TypedEntriesSendTheirArgumentsInOrder)
     const CaptureAssignment assignment = CaptureAssignment::forNewCapture(7, 3, 28800, false);
     const std::vector<VeskRelation> relations = {VeskRelation{"R", "P", std::nullopt, "E", 1, 2, std::nullopt}};
 
-    AssignmentRules::creationResolution("P", "海报", std::nullopt, true, catalog, relations);
+    AssignmentRules::creationResolution(rules(), "P", "海报", std::nullopt, true, catalog, relations);
     QJsonArray args = sent();
     ASSERT_EQ(args.size(), 3);
     EXPECT_EQ(text(args[0]), R"({"name":"海报","projectID":"P","requesterID":null,"reuseExisting":true})")
@@ -200,12 +194,12 @@ TEST_F(RulesBridgeTest, TypedEntriesSendTheirArgumentsInOrder)
     EXPECT_TRUE(args[1].toObject().contains("projects"));
     EXPECT_EQ(args[2].toArray().at(0).toObject().value("sourceEventID"), "E");
 
-    AssignmentRules::recent(std::nullopt, catalog, relations, std::nullopt);
+    AssignmentRules::recent(rules(), std::nullopt, catalog, relations, std::nullopt);
     args = sent();
     ASSERT_EQ(args.size(), 4);
     EXPECT_TRUE(args[0].isNull() && args[3].isNull()) << text(args[0]) << text(args[3]);
     EXPECT_TRUE(args[1].isObject() && args[2].isArray());
-    AssignmentRules::recent(std::string("R"), catalog, relations, std::string("P"));
+    AssignmentRules::recent(rules(), std::string("R"), catalog, relations, std::string("P"));
     args = sent();
     EXPECT_EQ(args[0], "R");
     EXPECT_EQ(args[3], "P");
@@ -216,17 +210,17 @@ TEST_F(RulesBridgeTest, TypedEntriesSendTheirArgumentsInOrder)
                                              recordWithMaterial("C3", std::nullopt),
                                              recordWithMaterial("C4", std::nullopt, false),
                                              recordWithMaterial("C5", std::string("M1"))};
-    AssignmentRules::rounds(records, "M1");
+    AssignmentRules::rounds(rules(), records, "M1");
     args = sent();
     ASSERT_EQ(args.size(), 2);
     ASSERT_EQ(args[0].toArray().size(), 2);
     EXPECT_EQ(args[0].toArray().at(0).toObject().value("id"), "C1");
     EXPECT_EQ(args[0].toArray().at(1).toObject().value("id"), "C5");
     EXPECT_EQ(args[1], "M1");
-    AssignmentRules::rounds(records, "M9");
+    AssignmentRules::rounds(rules(), records, "M9");
     EXPECT_EQ(sent().at(0).toArray().size(), 0);
 
-    AssignmentRules::relations(records, catalog);
+    AssignmentRules::relations(rules(), records, catalog);
     args = sent();
     ASSERT_EQ(args.size(), 2);
     EXPECT_EQ(args[0].toArray().size(), 5) << "every record, with or without assignment";
@@ -235,18 +229,18 @@ TEST_F(RulesBridgeTest, TypedEntriesSendTheirArgumentsInOrder)
     const DemandEvent event{"M1", "C1", "USER_CONFIRMED", "2026-03-01T08:15:30.250Z", true};
     const char* eventText = R"({"deliverableId":"M1","realDemand":true,"timestamp":"2026-03-01T08:15:30.250Z",)"
                             R"("triggerDecisionStatus":"USER_CONFIRMED","triggerTaskId":"C1"})";
-    AssignmentRules::acceptedDemand(event);
+    AssignmentRules::acceptedDemand(rules(), event);
     args = sent();
     ASSERT_EQ(args.size(), 1);
     EXPECT_EQ(text(args[0]), eventText);
-    AssignmentRules::reviveIfCompleted("", event, {});
+    AssignmentRules::reviveIfCompleted(rules(), "", event, {});
     args = sent();
     ASSERT_EQ(args.size(), 3);
     EXPECT_EQ(args[0], "");
     EXPECT_EQ(text(args[1]), eventText);
     EXPECT_EQ(args[2], QJsonArray());
 
-    AssignmentRules::resolve(assignment, catalog, relations, "", false);
+    AssignmentRules::resolve(rules(), assignment, catalog, relations, "", false);
     args = sent();
     ASSERT_EQ(args.size(), 5);
     EXPECT_EQ(args[0].toObject().value("captureSeq"), 3);
@@ -254,25 +248,26 @@ TEST_F(RulesBridgeTest, TypedEntriesSendTheirArgumentsInOrder)
     EXPECT_EQ(args[3], "");
     EXPECT_EQ(args[4], false);
 
-    AssignmentRules::candidates(assignment, catalog, relations);
+    AssignmentRules::candidates(rules(), assignment, catalog, relations);
     args = sent();
     ASSERT_EQ(args.size(), 3);
     EXPECT_EQ(args[0].toObject().value("timezoneOffset"), 28800);
 
-    AssignmentRules::valid(VeskMaterial{"M1", "P", "n", {}, true, false, {}, {}, {}, {}, {}, {}, {}}, catalog);
+    AssignmentRules::valid(rules(), VeskMaterial{"M1", "P", "n", {}, true, false, {}, {}, {}, {}, {}, {}, {}}, catalog);
     args = sent();
     ASSERT_EQ(args.size(), 2);
     EXPECT_EQ(args[0].toObject().value("id"), "M1");
     EXPECT_TRUE(args[1].toObject().contains("materials"));
 
-    AssignmentRules::matchKey("名/称");
+    AssignmentRules::matchKey(rules(), "名/称");
     EXPECT_EQ(sent(), (QJsonArray{"名/称"}));
-    AssignmentRules::sameScreenshotRound(1000, 2000);
+    AssignmentRules::sameScreenshotRound(rules(), 1000, 2000);
     EXPECT_EQ(sent(), (QJsonArray{1000, 2000}));
 
     TitleContext context{"C1", "旧标题", true, TitleContext::kTriggerOCR, {}};
     context.records.push_back(TitleContextRecord{"C4", "t", std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0});
-    AssignmentRules::processOCR(QJsonObject{{"messages", QJsonArray{"a"}}}, assignment, catalog, relations, context);
+    AssignmentRules::processOCR(rules(), QJsonObject{{"messages", QJsonArray{"a"}}}, assignment, catalog, relations,
+                                context);
     args = sent();
     ASSERT_EQ(args.size(), 5);
     EXPECT_EQ(args[0].toObject().value("messages"), QJsonArray{"a"});
@@ -294,13 +289,23 @@ struct FailureRow {
 TEST_F(RulesBridgeTest, EveryBadAnswerIsARulesFailure)
 {
     const std::vector<FailureRow> rows = {
-        {"entry returns undefined", [] { AssignmentRules::resolve(CaptureAssignment{}, AssignmentCatalog{}, {}, "", false); }, "no JSON value"},
-        {"entry throws", [] { AssignmentRules::candidates(CaptureAssignment{}, AssignmentCatalog{}, {}); }, "candidates exploded"},
-        {"object where a list is due", [] { AssignmentRules::call<std::vector<MaterialRound>>("rounds", RuleArguments()); }, "wrong shape"},
-        {"null where the result is not optional", [] { AssignmentRules::call<WorkflowRevival>("reviveIfCompleted", RuleArguments()); }, "wrong shape"},
-        {"required key missing", [] { AssignmentRules::call<CreationDecision>("creationResolution", RuleArguments()); }, "kind"},
-        {"number where a text is due", [] { AssignmentRules::call<std::string>("acceptedDemand", RuleArguments()); }, "wrong shape"},
-        {"unknown entry name", [] { AssignmentRules::call<std::string>("toString", RuleArguments()); }, "unknown entry"},
+        {"entry returns undefined",
+         [this] { AssignmentRules::resolve(rules(), CaptureAssignment{}, AssignmentCatalog{}, {}, "", false); },
+         "no JSON value"},
+        {"entry throws", [this] { AssignmentRules::candidates(rules(), CaptureAssignment{}, AssignmentCatalog{}, {}); },
+         "candidates exploded"},
+        {"object where a list is due",
+         [this] { AssignmentRules::call<std::vector<MaterialRound>>(rules(), "rounds", RuleArguments()); },
+         "wrong shape"},
+        {"null where the result is not optional",
+         [this] { AssignmentRules::call<WorkflowRevival>(rules(), "reviveIfCompleted", RuleArguments()); },
+         "wrong shape"},
+        {"required key missing",
+         [this] { AssignmentRules::call<CreationDecision>(rules(), "creationResolution", RuleArguments()); }, "kind"},
+        {"number where a text is due",
+         [this] { AssignmentRules::call<std::string>(rules(), "acceptedDemand", RuleArguments()); }, "wrong shape"},
+        {"unknown entry name", [this] { AssignmentRules::call<std::string>(rules(), "toString", RuleArguments()); },
+         "unknown entry"},
     };
     for (const auto& row : rows) {
         try {
@@ -311,14 +316,15 @@ TEST_F(RulesBridgeTest, EveryBadAnswerIsARulesFailure)
         }
     }
     // An optional result takes null as absent.
-    EXPECT_FALSE(AssignmentRules::call<std::optional<WorkflowRevival>>("reviveIfCompleted", RuleArguments()).has_value());
+    EXPECT_FALSE(AssignmentRules::call<std::optional<WorkflowRevival>>(rules(), "reviveIfCompleted", RuleArguments())
+                     .has_value());
 }
 
 TEST_F(RulesBridgeTest, MissingEntryFails)
 {
     writeScripts("var AssignmentEngine = { normalized: function (t) { return t; } };");
     EXPECT_EQ(echo("ok"), "ok");
-    EXPECT_THROW(AssignmentRules::matchKey("x"), RulesError);
+    EXPECT_THROW(AssignmentRules::matchKey(rules(), "x"), RulesError);
 }
 
 TEST_F(RulesBridgeTest, MissingEngineObjectFails)
@@ -347,16 +353,39 @@ TEST_F(RulesBridgeTest, ScriptThatCannotBeReadIsARulesFailure)
     EXPECT_EQ(echo("x"), "x");
 }
 
+struct LocatorRow {
+    const char* name;
+    std::optional<std::string> locator;
+    std::optional<fs::path> resources;
+    std::optional<fs::path> folder;
+};
+
+TEST(RulesFolderTest, TheLocatorNamesAFileBesideTheScriptsElseTheResourcesHoldThem)
+{
+    const std::vector<LocatorRow> rows = {
+        {"a file", "/x/rules/assignment.js", fs::path("/res"), fs::path("/x/rules")},
+        {"a folder written with a slash", "a/rules/", fs::path("/res"), fs::path("a")},
+        {"a name with two slashes", "a//", fs::path("/res"), fs::path(".")},
+        {"a bare name", "assignment.js", fs::path("/res"), fs::path(".")},
+        {"an empty value", "", fs::path("/res"), fs::path(".")},
+        {"the root", "/", std::nullopt, fs::path("/")},
+        {"a file, no resources", "/x/y.js", std::nullopt, fs::path("/x")},
+        {"unset, resources", std::nullopt, fs::path("/res"), fs::path("/res/Rules")},
+        {"unset, no resources", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const LocatorRow& row : rows)
+        EXPECT_EQ(AssignmentRules::rulesFolder(row.locator, row.resources), row.folder) << row.name;
+}
+
 TEST_F(RulesBridgeTest, LocatorLosesItsLastComponentEvenWithATrailingSlash)
 {
-    // The variable names a file: "<dir>/" names the folder <dir>, so the scripts
-    // are read from the folder above it, like "<dir>/anything" reads from <dir>.
+    // "<dir>/" names the folder <dir>, so the scripts are read from the folder
+    // above it, like "<dir>/anything" reads from <dir>.
     fs::create_directories(root() / "inner");
-    setenv("CORVANE_ASSIGNMENT_RULES", ((root() / "inner").string() + "/").c_str(), 1);
-    EXPECT_EQ(echo("beside"), "beside");
-    setenv("CORVANE_ASSIGNMENT_RULES", ((root() / "inner").string() + "//").c_str(), 1);
-    AssignmentRules::resetForTesting();
-    EXPECT_EQ(echo("beside"), "beside");
+    for (const char* slashes : {"/", "//"}) {
+        const RulesSource located(AssignmentRules::rulesFolder((root() / "inner").string() + slashes, std::nullopt));
+        EXPECT_EQ(AssignmentRules::normalized(located, "beside"), "beside") << slashes;
+    }
 }
 
 TEST_F(RulesBridgeTest, ScriptThatIsNotUtf8Fails)
@@ -365,23 +394,29 @@ TEST_F(RulesBridgeTest, ScriptThatIsNotUtf8Fails)
     EXPECT_THROW(echo("x"), RulesError);
 }
 
-TEST_F(RulesBridgeTest, NoLocatorAndNoResourceFolderFails)
+TEST_F(RulesBridgeTest, NoLocatorAndNoResourceFolderFailsAtEveryUseNotBefore)
 {
-    unsetenv("CORVANE_ASSIGNMENT_RULES");
-    setenv("CORVANE_RESOURCES", (root() / "no-such-folder").c_str(), 1);
-    EXPECT_THROW(echo("x"), RulesError);
-    unsetenv("CORVANE_RESOURCES");
+    const RulesSource nowhere(AssignmentRules::rulesFolder(std::nullopt, std::nullopt));
+    EXPECT_FALSE(nowhere.folder());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            AssignmentRules::normalized(nowhere, "x");
+            ADD_FAILURE() << "attempt " << attempt << ": no failure";
+        } catch (const RulesError& error) {
+            EXPECT_STREQ(error.what(),
+                         "assignment rules: no rules folder: CORVANE_ASSIGNMENT_RULES is not set and "
+                         "no resource folder was found");
+        }
+    }
 }
 
 TEST_F(RulesBridgeTest, ResourceFolderIsUsedWithoutLocator)
 {
-    unsetenv("CORVANE_ASSIGNMENT_RULES");
     fs::create_directories(root() / "res" / "Rules");
     for (const char* name : kScriptNames)
         fs::copy_file(root() / name, root() / "res" / "Rules" / name);
-    setenv("CORVANE_RESOURCES", (root() / "res").c_str(), 1);
-    EXPECT_EQ(echo("via bundle"), "via bundle");
-    unsetenv("CORVANE_RESOURCES");
+    const RulesSource bundled(AssignmentRules::rulesFolder(std::nullopt, root() / "res"));
+    EXPECT_EQ(AssignmentRules::normalized(bundled, "via bundle"), "via bundle");
 }
 
 TEST(ResourceBundleTest, FindsTheResourcesOfThisCheckoutWithoutEnvironment)
@@ -399,12 +434,11 @@ TEST(ResourceBundleTest, FindsTheResourcesOfThisCheckoutWithoutEnvironment)
 TEST_F(RulesBridgeTest, SyntaxErrorFailsEveryFirstCallAndCachesNoEngine)
 {
     writeScripts("var AssignmentEngine = { normalized: function (t) { return t; } ;");
-    const auto before = AssignmentRules::evaluationCount();
     EXPECT_THROW(echo("x"), RulesError);
     EXPECT_THROW(echo("x"), RulesError);
-    std::thread other([] { EXPECT_THROW(echo("x"), RulesError); });
+    std::thread other([this] { EXPECT_THROW(echo("x"), RulesError); });
     other.join();
-    EXPECT_EQ(AssignmentRules::evaluationCount(), before);
+    EXPECT_EQ(rules().evaluationCount(), 0u);
 }
 
 TEST_F(RulesBridgeTest, ExceptionWhileLoadingFailsEvenForAThrownNonError)
@@ -423,29 +457,55 @@ TEST_F(RulesBridgeTest, ScriptsThatReplaceJsonCannotChangeTheCallingConvention)
 
 TEST_F(RulesBridgeTest, EachThreadEvaluatesTheScriptsOnceAndKeepsItsEngine)
 {
-    const auto before = AssignmentRules::evaluationCount();
     // The fixture's acceptedDemand counts calls in the engine's own global state.
-    EXPECT_EQ(AssignmentRules::call<std::int64_t>("acceptedDemand", RuleArguments()), 1);
-    EXPECT_EQ(AssignmentRules::call<std::int64_t>("acceptedDemand", RuleArguments()), 2);
+    EXPECT_EQ(AssignmentRules::call<std::int64_t>(rules(), "acceptedDemand", RuleArguments()), 1);
+    EXPECT_EQ(AssignmentRules::call<std::int64_t>(rules(), "acceptedDemand", RuleArguments()), 2);
 
     std::vector<std::int64_t> seen[2];
     std::thread threads[2];
     for (int t = 0; t < 2; ++t) {
-        threads[t] = std::thread([&seen, t] {
+        threads[t] = std::thread([this, &seen, t] {
             for (int i = 0; i < 3; ++i)
-                seen[t].push_back(AssignmentRules::call<std::int64_t>("acceptedDemand", RuleArguments()));
+                seen[t].push_back(AssignmentRules::call<std::int64_t>(rules(), "acceptedDemand", RuleArguments()));
         });
     }
     for (auto& thread : threads)
         thread.join();
     for (int t = 0; t < 2; ++t)
         EXPECT_EQ(seen[t], (std::vector<std::int64_t>{1, 2, 3})) << "thread " << t;
-    EXPECT_EQ(AssignmentRules::evaluationCount(), before + 3);
+    EXPECT_EQ(rules().evaluationCount(), 3u);
 
     // The source was read once: a thread started after the files are gone still works.
     fs::remove(root() / "assignment.js");
-    std::thread late([] { EXPECT_EQ(echo("late"), "late"); });
+    std::thread late([this] { EXPECT_EQ(echo("late"), "late"); });
     late.join();
+}
+
+TEST_F(RulesBridgeTest, AThreadAskedForAnotherSourceBuildsAFreshEngine)
+{
+    // acceptedDemand counts in the engine's globals, so 1 means a fresh engine.
+    auto count = [](const RulesSource& source) {
+        return AssignmentRules::call<std::int64_t>(source, "acceptedDemand", RuleArguments());
+    };
+    EXPECT_EQ(count(rules()), 1);
+    EXPECT_EQ(count(rules()), 2);
+    {
+        const RulesSource sameFolder(root());
+        EXPECT_NE(sameFolder.id(), rules().id());
+        EXPECT_EQ(count(sameFolder), 1) << "a new source is a new load, even over the same folder";
+        EXPECT_EQ(sameFolder.evaluationCount(), 1u);
+    }
+    // A source made at the very address of the last one is still another source.
+    std::optional<RulesSource> slot;
+    slot.emplace(root());
+    EXPECT_EQ(count(*slot), 1);
+    EXPECT_EQ(count(*slot), 2);
+    const RulesSource* const first = &*slot;
+    slot.emplace(root());
+    ASSERT_EQ(&*slot, first);
+    EXPECT_EQ(count(*slot), 1) << "the engine follows the source, not its address";
+    EXPECT_EQ(count(rules()), 1) << "back to the fixture's source: its engine is built again";
+    EXPECT_EQ(rules().evaluationCount(), 2u);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 // The test prints how many rows are right and fails on any wrong row.
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
+#include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -357,11 +357,8 @@ std::string judge(const Row& row, const OCRDecision& d, const AssignmentCatalog&
 
 class RulesEvaluationTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        unsetenv("CORVANE_ASSIGNMENT_RULES");
-        AssignmentRules::resetForTesting();
-    }
+    // The real scripts, found through the resource folder (CORVANE_RESOURCES in tests).
+    const RulesSource& rules() const { return *testing::resourceRules(); }
     AssignmentCatalog m_catalog = designerCatalog();
 };
 
@@ -381,7 +378,7 @@ TEST_F(RulesEvaluationTest, DesignersRequestsAreFiledAsTheDesignerWould)
         context.captureID = "C-" + std::to_string(sequence);
         context.existingTitle = "待确认需求";
 
-        const OCRDecision d = AssignmentRules::processOCR(recognitionOf(row), assignment, m_catalog,
+        const OCRDecision d = AssignmentRules::processOCR(rules(), recognitionOf(row), assignment, m_catalog,
                                                           m_catalog.relations, context);
         const std::string wrong = judge(row, d, m_catalog);
         if (wrong.empty())
@@ -393,8 +390,9 @@ TEST_F(RulesEvaluationTest, DesignersRequestsAreFiledAsTheDesignerWould)
         if (wrong.empty() && row.knownMiss)
             misses.push_back(std::string(row.name) + " is now right: drop its known-miss mark");
         // No clock, no randomness: the same screenshot is always filed the same way.
-        EXPECT_EQ(AssignmentRules::processOCR(recognitionOf(row), assignment, m_catalog, m_catalog.relations, context), d)
-            << row.name;
+        const OCRDecision again = AssignmentRules::processOCR(rules(), recognitionOf(row), assignment, m_catalog,
+                                                              m_catalog.relations, context);
+        EXPECT_EQ(again, d) << row.name;
         // Whatever the decision, the requester and the capture stay as the store made them.
         EXPECT_EQ(d.assignment.requesterID, assignment.requesterID) << row.name;
         EXPECT_EQ(d.assignment.captureSeq, assignment.captureSeq) << row.name;

@@ -3,13 +3,13 @@
 // near-duplicate names, and the decisions the store acts on.
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
+#include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,12 +80,8 @@ AssignmentCatalog sampleCatalog()
 
 class RulesTableTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        // The real scripts, found through the resource folder (CORVANE_RESOURCES in tests).
-        unsetenv("CORVANE_ASSIGNMENT_RULES");
-        AssignmentRules::resetForTesting();
-    }
+    // The real scripts, found through the resource folder (CORVANE_RESOURCES in tests).
+    const RulesSource& rules() const { return *testing::resourceRules(); }
     AssignmentCatalog m_catalog = sampleCatalog();
 };
 
@@ -111,7 +107,7 @@ TEST_F(RulesTableTest, NormalizedComparesNamesWithoutWidthCaseSpacesOrPunctuatio
         {"", ""},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(AssignmentRules::normalized(row.in), row.out) << row.in;
+        EXPECT_EQ(AssignmentRules::normalized(rules(), row.in), row.out) << row.in;
 }
 
 TEST_F(RulesTableTest, MatchKeyDropsFormWordsAndVersionMarks)
@@ -128,7 +124,7 @@ TEST_F(RulesTableTest, MatchKeyDropsFormWordsAndVersionMarks)
         {"详情页修改稿", "详情页"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(AssignmentRules::matchKey(row.in), row.out) << row.in;
+        EXPECT_EQ(AssignmentRules::matchKey(rules(), row.in), row.out) << row.in;
 }
 
 struct Message {
@@ -268,7 +264,7 @@ TEST_F(RulesTableTest, RecognitionDecisions)
         context.existingTitle = "待确认需求";
         context.titleEditedManually = row.titleEdited;
 
-        const OCRDecision d = AssignmentRules::processOCR(recognitionOf(row), assignment, m_catalog,
+        const OCRDecision d = AssignmentRules::processOCR(rules(), recognitionOf(row), assignment, m_catalog,
                                                           m_catalog.relations, context);
         const CaptureAssignment& a = d.assignment;
         EXPECT_EQ(a.source, row.source);
@@ -309,7 +305,8 @@ TEST_F(RulesTableTest, NewVocabularyDeliverableCarriesWhatCreationNeeds)
     CaptureAssignment assignment = CaptureAssignment::forNewCapture(1000, 3, 0, false);
     assignment.requesterID = "R1";
     const QJsonObject recognition{{"sender_results", QJsonArray{QJsonObject{{"requester", "李四"}, {"detail", "帮忙做一张双12活动海报"}}}}};
-    const OCRDecision d = AssignmentRules::processOCR(recognition, assignment, m_catalog, m_catalog.relations, TitleContext{});
+    const OCRDecision d =
+        AssignmentRules::processOCR(rules(), recognition, assignment, m_catalog, m_catalog.relations, TitleContext{});
     ASSERT_TRUE(d.assignment.matchAudit);
     const auto& audit = *d.assignment.matchAudit;
     EXPECT_EQ(audit.decisionStatus, "NEW_DELIVERABLE_AUTO");
@@ -335,7 +332,8 @@ TEST_F(RulesTableTest, SeveralDeliverablesInOneScreenshotAreProposedForSplitting
         QJsonObject{{"requester", "设计师"}, {"detail", "好的"}},
         QJsonObject{{"requester", "李四"}, {"title", "详情页"}, {"detail", "再做一个详情页"}},
     }}};
-    const OCRDecision d = AssignmentRules::processOCR(recognition, assignment, m_catalog, m_catalog.relations, TitleContext{});
+    const OCRDecision d =
+        AssignmentRules::processOCR(rules(), recognition, assignment, m_catalog, m_catalog.relations, TitleContext{});
     const auto& a = d.assignment;
     EXPECT_EQ(a.source, "MULTI_AUTO_SPLIT");
     EXPECT_FALSE(a.materialID);
@@ -376,8 +374,8 @@ TEST_F(RulesTableTest, CreationResolution)
     };
     for (const auto& row : rows) {
         const auto requester = row.requesterID ? std::optional<std::string>(row.requesterID) : std::nullopt;
-        const CreationDecision d = AssignmentRules::creationResolution(row.projectID, row.material, requester, row.reuse,
-                                                                       *row.catalog, row.catalog->relations);
+        const CreationDecision d = AssignmentRules::creationResolution(rules(), row.projectID, row.material, requester,
+                                                                       row.reuse, *row.catalog, row.catalog->relations);
         EXPECT_EQ(d.kind, row.kind) << row.name;
         EXPECT_EQ(d.materialID, row.reused ? std::optional<std::string>(row.reused) : std::nullopt) << row.name;
         EXPECT_EQ(d.refused(), row.kind != std::string("existing") && row.kind != std::string("create")) << row.name;
@@ -407,10 +405,10 @@ TEST_F(RulesTableTest, DemandAcceptanceAndRevival)
         {"no deliverable", DemandEvent{"", "C9", "EXACT", "t", true}, false},
     };
     for (const auto& row : demands)
-        EXPECT_EQ(AssignmentRules::acceptedDemand(row.event), row.accepted) << row.name;
+        EXPECT_EQ(AssignmentRules::acceptedDemand(rules(), row.event), row.accepted) << row.name;
 
     const std::vector<WorkflowRevival> none;
-    const auto revived = AssignmentRules::reviveIfCompleted("已完成", event(true), none);
+    const auto revived = AssignmentRules::reviveIfCompleted(rules(), "已完成", event(true), none);
     ASSERT_TRUE(revived);
     EXPECT_EQ(revived->deliverableId, "M1");
     EXPECT_EQ(revived->fromStatus, "已完成");
@@ -420,11 +418,12 @@ TEST_F(RulesTableTest, DemandAcceptanceAndRevival)
     EXPECT_EQ(revived->timestamp, "2026-03-01T08:15:30.250Z");
     EXPECT_FALSE(revived->reason.empty());
 
-    EXPECT_EQ(AssignmentRules::reviveIfCompleted("done", event(true), none)->toStatus, "processing");
-    EXPECT_FALSE(AssignmentRules::reviveIfCompleted("修改中", event(true), none)) << "unfinished work is not reopened";
-    EXPECT_FALSE(AssignmentRules::reviveIfCompleted("", event(true), none));
-    EXPECT_FALSE(AssignmentRules::reviveIfCompleted("已完成", event(false), none));
-    EXPECT_FALSE(AssignmentRules::reviveIfCompleted("已完成", event(true), {*revived})) << "once per trigger";
+    EXPECT_EQ(AssignmentRules::reviveIfCompleted(rules(), "done", event(true), none)->toStatus, "processing");
+    EXPECT_FALSE(AssignmentRules::reviveIfCompleted(rules(), "修改中", event(true), none))
+        << "unfinished work is not reopened";
+    EXPECT_FALSE(AssignmentRules::reviveIfCompleted(rules(), "", event(true), none));
+    EXPECT_FALSE(AssignmentRules::reviveIfCompleted(rules(), "已完成", event(false), none));
+    EXPECT_FALSE(AssignmentRules::reviveIfCompleted(rules(), "已完成", event(true), {*revived})) << "once per trigger";
 }
 
 TEST_F(RulesTableTest, SameScreenshotRoundIsFiveMinutes)
@@ -434,7 +433,8 @@ TEST_F(RulesTableTest, SameScreenshotRoundIsFiveMinutes)
         bool same;
     } rows[] = {{0, 0, true}, {1000, 301'000, true}, {1000, 301'001, false}, {5000, 4999, false}};
     for (const auto& row : rows)
-        EXPECT_EQ(AssignmentRules::sameScreenshotRound(row.earlier, row.later), row.same) << row.earlier << " " << row.later;
+        EXPECT_EQ(AssignmentRules::sameScreenshotRound(rules(), row.earlier, row.later), row.same)
+            << row.earlier << " " << row.later;
 }
 
 // Task records as the scripts read them: an id and an assignment.
@@ -467,7 +467,7 @@ TEST_F(RulesTableTest, RoundsSplitAtStoreMarksAndLongGaps)
     };
     RuleArguments args;
     args.json(records).text("M1");
-    const auto rounds = AssignmentRules::call<std::vector<MaterialRound>>("rounds", args);
+    const auto rounds = AssignmentRules::call<std::vector<MaterialRound>>(rules(), "rounds", args);
     ASSERT_EQ(rounds.size(), 3u);
     EXPECT_EQ(rounds[0].captureIDs, (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(rounds[0].index, 0);
@@ -482,7 +482,7 @@ TEST_F(RulesTableTest, RoundsSplitAtStoreMarksAndLongGaps)
 
     RuleArguments empty;
     empty.json(QJsonArray{}).text("M1");
-    EXPECT_TRUE(AssignmentRules::call<std::vector<MaterialRound>>("rounds", empty).empty());
+    EXPECT_TRUE(AssignmentRules::call<std::vector<MaterialRound>>(rules(), "rounds", empty).empty());
 }
 
 TEST_F(RulesTableTest, RelationsCombineStoredLinksWithTasksAndDropWithdrawnOnes)
@@ -498,7 +498,7 @@ TEST_F(RulesTableTest, RelationsCombineStoredLinksWithTasksAndDropWithdrawnOnes)
     };
     RuleArguments args;
     args.json(records).value(catalog);
-    const auto relations = AssignmentRules::call<std::vector<VeskRelation>>("relations", args);
+    const auto relations = AssignmentRules::call<std::vector<VeskRelation>>(rules(), "relations", args);
     std::vector<std::string> events;
     for (const auto& r : relations)
         events.push_back(r.sourceEventID);
@@ -513,17 +513,17 @@ TEST_F(RulesTableTest, RecentCandidatesResolveAndValid)
 {
     const auto& c = m_catalog;
     const auto& rel = c.relations;
-    EXPECT_EQ(AssignmentRules::recent(std::string("R1"), c, rel, std::nullopt), (RecentDecision{"P1", "M2"}));
-    EXPECT_EQ(AssignmentRules::recent(std::string("R2"), c, rel, std::nullopt), (RecentDecision{"P2", "M4"}));
-    EXPECT_EQ(AssignmentRules::recent(std::string("R3"), c, rel, std::nullopt), RecentDecision{});
-    EXPECT_EQ(AssignmentRules::recent(std::nullopt, c, rel, std::nullopt), RecentDecision{});
-    EXPECT_EQ(AssignmentRules::recent(std::nullopt, c, rel, std::string("P1")), (RecentDecision{"P1", "M2"}));
+    EXPECT_EQ(AssignmentRules::recent(rules(), std::string("R1"), c, rel, std::nullopt), (RecentDecision{"P1", "M2"}));
+    EXPECT_EQ(AssignmentRules::recent(rules(), std::string("R2"), c, rel, std::nullopt), (RecentDecision{"P2", "M4"}));
+    EXPECT_EQ(AssignmentRules::recent(rules(), std::string("R3"), c, rel, std::nullopt), RecentDecision{});
+    EXPECT_EQ(AssignmentRules::recent(rules(), std::nullopt, c, rel, std::nullopt), RecentDecision{});
+    EXPECT_EQ(AssignmentRules::recent(rules(), std::nullopt, c, rel, std::string("P1")), (RecentDecision{"P1", "M2"}));
 
     CaptureAssignment a = CaptureAssignment::forNewCapture(1000, 3, 0, false);
     a.requesterID = "R1";
     a.projectID = "P1";
     std::vector<std::string> listed;
-    for (const auto& m : AssignmentRules::candidates(a, c, rel))
+    for (const auto& m : AssignmentRules::candidates(rules(), a, c, rel))
         listed.push_back(m.id);
     // The requester's first, then the project's, then the rest; never a completed
     // deliverable or one of an unavailable project.
@@ -531,22 +531,23 @@ TEST_F(RulesTableTest, RecentCandidatesResolveAndValid)
 
     CaptureAssignment fresh = CaptureAssignment::forNewCapture(1000, 3, 0, false);
     fresh.requesterID = "R1";
-    const auto resolved = AssignmentRules::resolve(fresh, c, rel, "", false);
+    const auto resolved = AssignmentRules::resolve(rules(), fresh, c, rel, "", false);
     EXPECT_EQ(resolved.projectID, std::optional<std::string>("P1"));
     EXPECT_EQ(resolved.materialID, std::optional<std::string>("M2"));
     EXPECT_EQ(resolved.captureSeq, fresh.captureSeq);
     EXPECT_EQ(resolved.revision, fresh.revision);
-    EXPECT_EQ(AssignmentRules::resolve(fresh, c, rel, "年货节长图 改字", false).materialID, std::optional<std::string>("M5"));
+    EXPECT_EQ(AssignmentRules::resolve(rules(), fresh, c, rel, "年货节长图 改字", false).materialID,
+              std::optional<std::string>("M5"));
 
     CaptureAssignment locked = fresh;
     locked.locks = {"project"};
-    EXPECT_EQ(AssignmentRules::resolve(locked, c, rel, "", false), locked);
+    EXPECT_EQ(AssignmentRules::resolve(rules(), locked, c, rel, "", false), locked);
     CaptureAssignment nobody = CaptureAssignment::forNewCapture(1000, 3, 0, false);
-    EXPECT_EQ(AssignmentRules::resolve(nobody, c, rel, "", false), nobody);
+    EXPECT_EQ(AssignmentRules::resolve(rules(), nobody, c, rel, "", false), nobody);
 
-    EXPECT_TRUE(AssignmentRules::valid(c.materials[0], c));
-    EXPECT_FALSE(AssignmentRules::valid(material("M8", "P3", "海报"), c)) << "unavailable project";
-    EXPECT_FALSE(AssignmentRules::valid(material("M404", "P1", "x"), c)) << "not in the catalog";
+    EXPECT_TRUE(AssignmentRules::valid(rules(), c.materials[0], c));
+    EXPECT_FALSE(AssignmentRules::valid(rules(), material("M8", "P3", "海报"), c)) << "unavailable project";
+    EXPECT_FALSE(AssignmentRules::valid(rules(), material("M404", "P1", "x"), c)) << "not in the catalog";
 }
 
 } // namespace

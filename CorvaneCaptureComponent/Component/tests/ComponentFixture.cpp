@@ -1,5 +1,6 @@
 #include "CorvaneCaptureComponent/Component/tests/ComponentFixture.h"
 
+#include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
 #include "CorvaneCaptureComponent/Capture/tests/OCRTestSupport.h"
 
 #include "platform/DurableFile.h"
@@ -87,6 +88,7 @@ CorvaneComponent::Services ComponentFixture::services()
 {
     CorvaneComponent::Services services;
     services.scheduler = &m_timers;
+    services.rules = testing::resourceRules();
     services.clock = m_clock;
     services.ocr.bridgeScript = resourcesDirectory() + "/OCR/bridge.py";
     services.flight.showPanel = false;

@@ -58,6 +58,26 @@ TEST_F(ComponentLifecycleTest, DurationsMustBeFiniteAndNotNegative)
     }
 }
 
+struct MissingServiceRow {
+    const char* name;
+    void (*leaveOut)(CorvaneComponent::Services&);
+};
+
+TEST_F(ComponentLifecycleTest, ASchedulerAndRuleScriptsAreRequiredBeforeTheDiskIsTouched)
+{
+    const MissingServiceRow rows[] = {
+        {"no scheduler", [](CorvaneComponent::Services& s) { s.scheduler = nullptr; }},
+        {"no rule scripts", [](CorvaneComponent::Services& s) { s.rules.reset(); }},
+    };
+    for (const MissingServiceRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        CorvaneComponent::Services services = this->services();
+        row.leaveOut(services);
+        EXPECT_THROW(CorvaneComponent(configuration(), std::move(services)), std::invalid_argument);
+        EXPECT_FALSE(std::filesystem::exists(m_root));
+    }
+}
+
 TEST_F(ComponentLifecycleTest, DataDirectoryMustBeAFileURL)
 {
     for (const char* url : {"https://example.com/data", "ftp://host/data", ""}) {
@@ -81,7 +101,7 @@ TEST_F(ComponentLifecycleTest, StoreOpeningErrorPassesUnchanged)
     std::string storeText;
     try {
         FileCalls calls;
-        TaskStore store(m_root, std::make_unique<DurableFiles>(calls));
+        TaskStore store(m_root, std::make_unique<DurableFiles>(calls), services().rules);
     } catch (const std::exception& error) {
         storeText = error.what();
     }

@@ -22,7 +22,8 @@ int runDraftChild(const char* root, const char* taskID, const char* readyFile)
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
 
-    TaskStore store(std::string(root), std::make_unique<DurableFiles>(store_test::realCalls()));
+    TaskStore store(std::string(root), std::make_unique<DurableFiles>(store_test::realCalls()),
+                    store_test::resourceRules());
     ManualScheduler scheduler;
     TaskEditorController editor(store, scheduler);
     editor.show(taskID);

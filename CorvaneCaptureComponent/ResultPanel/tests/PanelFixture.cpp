@@ -1,5 +1,6 @@
 #include "CorvaneCaptureComponent/ResultPanel/tests/PanelFixture.h"
 
+#include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 
 #include "platform/Uuid.h"
@@ -111,7 +112,8 @@ void saveArtefact(QWidget& widget, const std::string& topic, const std::string& 
 void PanelFixture::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
-    m_store = std::make_unique<TaskStore>(path("data"), std::make_unique<DurableFiles>(m_calls), m_clock);
+    m_store = std::make_unique<TaskStore>(path("data"), std::make_unique<DurableFiles>(m_calls),
+                                          testing::resourceRules(), m_clock);
     QImage shot(1600, 900, QImage::Format_RGB32);
     shot.fill(QColor(0xf3f4f6));
     QPainter painter(&shot);

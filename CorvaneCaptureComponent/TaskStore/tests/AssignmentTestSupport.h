@@ -7,9 +7,7 @@
 #include "CatalogTestSupport.h"
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentText.h"
-#include "platform/ResourceBundle.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -49,6 +47,8 @@ public:
     }
 
     TaskStore& store() { return s.store(); }
+    // Opens the store again over the same folder, running rules from now on.
+    void reopen(std::shared_ptr<const RulesSource> rules) { s.reopen(std::move(rules)); }
     TaskStore* operator->() { return &s.store(); }
     const AssignmentState& state() { return s.store().state(); }
     const TaskRecord& record(const std::string& id) { return state().records.at(id); }
@@ -96,12 +96,12 @@ public:
 };
 
 // Rule scripts whose "resolve" answers with a proposal that drops the
-// requester and every lock, for as long as the object lives.
+// requester and every lock, in a folder that lasts as long as the object.
 class ForgetfulResolveRules {
 public:
     ForgetfulResolveRules()
     {
-        const auto real = *resourceFolder() / "Rules";
+        const auto real = *resourceRules()->folder();
         for (const auto& entry : std::filesystem::directory_iterator(real))
             std::filesystem::copy_file(entry.path(), m_dir.path() + "/" + entry.path().filename().string());
         const std::string script = m_dir.path() + "/assignment.js";
@@ -115,14 +115,9 @@ public:
                     " var dropped = JSON.parse(JSON.stringify(assignment));"
                     " delete dropped.requesterID; dropped.locks = []; return dropped; }");
         writeBytes(script, text);
-        setenv("CORVANE_ASSIGNMENT_RULES", (m_dir.path() + "/locator").c_str(), 1);
-        AssignmentRules::resetForTesting();
     }
-    ~ForgetfulResolveRules()
-    {
-        unsetenv("CORVANE_ASSIGNMENT_RULES");
-        AssignmentRules::resetForTesting();
-    }
+
+    std::shared_ptr<const RulesSource> source() const { return rulesIn(m_dir.path()); }
 
 private:
     TempDir m_dir;

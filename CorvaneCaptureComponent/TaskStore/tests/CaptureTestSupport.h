@@ -36,7 +36,13 @@ public:
     void reopen()
     {
         m_store.reset();
-        m_store = std::make_unique<TaskStore>(m_root, std::make_unique<DurableFiles>(m_calls), m_clock);
+        m_store = std::make_unique<TaskStore>(m_root, std::make_unique<DurableFiles>(m_calls), m_rules, m_clock);
+    }
+    // Opens the store again over the same folder, running rules from now on.
+    void reopen(std::shared_ptr<const RulesSource> rules)
+    {
+        m_rules = std::move(rules);
+        reopen();
     }
 
     // A new capture of the screenshot at the given time.
@@ -59,6 +65,7 @@ private:
     FileCalls& m_calls;
     TempDir m_dir;
     std::shared_ptr<ManualClock> m_clock;
+    std::shared_ptr<const RulesSource> m_rules = resourceRules();
     std::string m_root;
     std::string m_screenshot;
     std::unique_ptr<TaskStore> m_store;

@@ -8,8 +8,6 @@
 
 #include <QJsonDocument>
 
-#include <cstdlib>
-
 namespace corvane::store_test {
 namespace {
 
@@ -21,15 +19,9 @@ protected:
         capture = s.addTask(b.project, b.material, b.requester);
         s.configure("relation", {{"requesterID", b.requester}, {"materialID", b.material}});
         s.configure("project", {{"name", "另一个项目"}}); // so a rename has a name to compare with
-        // The rules location is a file in an empty folder: no scripts there.
-        setenv("CORVANE_ASSIGNMENT_RULES", (empty / "rules-locator").c_str(), 1);
-        AssignmentRules::resetForTesting();
+        // The same data under rules read from an empty folder: no scripts there.
+        s.reopen(rulesIn(empty.path()));
         before = readBytes(s.dir() / kStateFileName);
-    }
-    void TearDown() override
-    {
-        unsetenv("CORVANE_ASSIGNMENT_RULES");
-        AssignmentRules::resetForTesting();
     }
     void expectUnchanged() { EXPECT_TRUE(readBytes(s.dir() / kStateFileName) == before); }
 

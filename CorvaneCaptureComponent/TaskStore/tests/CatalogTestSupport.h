@@ -25,7 +25,14 @@ public:
     void reopen()
     {
         m_store.reset();
-        m_store = std::make_unique<TaskStore>(m_dir.path(), std::make_unique<DurableFiles>(realCalls()), m_clock);
+        m_store =
+            std::make_unique<TaskStore>(m_dir.path(), std::make_unique<DurableFiles>(realCalls()), m_rules, m_clock);
+    }
+    // Opens the store again over the same folder, running rules from now on.
+    void reopen(std::shared_ptr<const RulesSource> rules)
+    {
+        m_rules = std::move(rules);
+        reopen();
     }
 
     TaskStore& store() { return *m_store; }
@@ -84,6 +91,7 @@ public:
 private:
     TempDir m_dir;
     std::shared_ptr<ManualClock> m_clock;
+    std::shared_ptr<const RulesSource> m_rules = resourceRules();
     std::unique_ptr<TaskStore> m_store;
 };
 

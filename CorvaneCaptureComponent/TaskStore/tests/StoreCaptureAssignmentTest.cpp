@@ -50,11 +50,13 @@ TEST_F(AssignCapture, RequesterChoiceAndLocksSurviveARuleAnswerThatDropsThem)
     s.edit(c, [](TaskRecord& r) { r.assignment->locks = {"title"}; });
     {
         ForgetfulResolveRules rules;
+        s.reopen(rules.source());
         const TaskRecord stored = s->assign(c, "requester", kZhang, std::nullopt, s.now());
         EXPECT_EQ(stored.assignment->requesterID, kZhang);
         EXPECT_TRUE(stored.assignment->hasLock("requester"));
         EXPECT_TRUE(stored.assignment->hasLock("title"));
         EXPECT_EQ(stored.requester, "张三");
+        s.reopen(resourceRules());
     }
     const TaskRecord recognised = s->saveRecognition(c, "李四", "需求", "", "文本", std::nullopt);
     EXPECT_EQ(recognised.assignment->requesterID, kZhang);
@@ -182,7 +184,7 @@ TEST_F(AssignCapture, AnAliasClashingWithAnotherDeliverableIsRefused)
     const std::string c = s.capture();
     DeliverableMatchAudit audit;
     audit.decisionStatus = "APPROX_SUGGEST_PENDING";
-    audit.candidateNormalized = AssignmentRules::matchKey("横幅");
+    audit.candidateNormalized = AssignmentRules::matchKey(s->rules(), "横幅");
     audit.projectId = kProjectA;
     s.edit(c, [&](TaskRecord& r) { r.assignment->matchAudit = audit; });
     const std::string before = s.stateBytes();
@@ -290,22 +292,21 @@ TEST_F(AssignCapture, CandidatesAndCreationProjectNeverFail)
     const std::string c = s.capture();
     const std::string unplaced = s.capture(60'000);
     s.place(c, kPoster, kZhang, std::nullopt);
-    std::lock_guard guard(s->lock());
-    EXPECT_TRUE(s->candidates(newUuid()).empty());
-    EXPECT_FALSE(s->creationProjectID(newUuid()));
-    EXPECT_EQ(s->creationProjectID(c), kProjectA);
     {
-        TempDir empty;
-        setenv("CORVANE_ASSIGNMENT_RULES", (empty / "locator").c_str(), 1);
-        AssignmentRules::resetForTesting();
-        EXPECT_TRUE(s->candidates(c).empty());
+        std::lock_guard guard(s->lock());
+        EXPECT_TRUE(s->candidates(newUuid()).empty());
+        EXPECT_FALSE(s->creationProjectID(newUuid()));
         EXPECT_EQ(s->creationProjectID(c), kProjectA);
-        const std::string before = s.stateBytes();
-        EXPECT_THROW(s->assign(unplaced, "requester", kLi, std::nullopt, s.now()), RulesError);
-        EXPECT_TRUE(s.stateBytes() == before);
-        unsetenv("CORVANE_ASSIGNMENT_RULES");
-        AssignmentRules::resetForTesting();
     }
+    // The same data under scripts that cannot be read: the folder holds none.
+    TempDir empty;
+    s.reopen(rulesIn(empty.path()));
+    std::lock_guard guard(s->lock());
+    EXPECT_TRUE(s->candidates(c).empty());
+    EXPECT_EQ(s->creationProjectID(c), kProjectA);
+    const std::string before = s.stateBytes();
+    EXPECT_THROW(s->assign(unplaced, "requester", kLi, std::nullopt, s.now()), RulesError);
+    EXPECT_TRUE(s.stateBytes() == before);
 }
 
 } // namespace

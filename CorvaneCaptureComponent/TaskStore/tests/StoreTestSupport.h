@@ -3,6 +3,7 @@
 // helpers, and builders of a minimal valid record and state.
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
+#include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "platform/Uuid.h"
 
@@ -19,6 +20,9 @@
 #include <vector>
 
 namespace corvane::store_test {
+
+using corvane::testing::resourceRules;
+using corvane::testing::rulesIn;
 
 class TempDir {
 public:
@@ -103,9 +107,10 @@ inline FileCalls& realCalls()
     return calls;
 }
 
-inline std::unique_ptr<TaskStore> openStore(const std::string& root, FileCalls& calls = realCalls())
+inline std::unique_ptr<TaskStore> openStore(const std::string& root, FileCalls& calls = realCalls(),
+                                            std::shared_ptr<const RulesSource> rules = resourceRules())
 {
-    return std::make_unique<TaskStore>(root, std::make_unique<DurableFiles>(calls));
+    return std::make_unique<TaskStore>(root, std::make_unique<DurableFiles>(calls), std::move(rules));
 }
 
 // Throws unless f throws E; returns the caught exception's what().

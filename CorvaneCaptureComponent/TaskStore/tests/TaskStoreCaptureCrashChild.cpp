@@ -4,6 +4,7 @@
 // writes "<id>\n" for every capture that operation left committed.
 // Usage: TaskStoreCaptureCrashChild <root> <screenshot>
 
+#include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "platform/Posix.h"
 #include "platform/Uuid.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv)
         return 2;
     try {
         static FileCalls calls;
-        TaskStore store(std::string(argv[1]), std::make_unique<DurableFiles>(calls));
+        TaskStore store(std::string(argv[1]), std::make_unique<DurableFiles>(calls), corvane::testing::resourceRules());
         std::lock_guard guard(store.lock());
         if (store.state().catalog.projects.empty()) {
             AssignmentState next = store.state();

@@ -93,7 +93,7 @@ TEST(TaskStoreCaptureCrash, KilledCapturesAndRecognitionsLeaveWholeTasks)
         readReports(child.out, pending, SIZE_MAX, reported);
         ::close(child.out);
 
-        auto store = std::make_unique<TaskStore>(root, std::make_unique<DurableFiles>(realCalls()));
+        auto store = std::make_unique<TaskStore>(root, std::make_unique<DurableFiles>(realCalls()), resourceRules());
         std::lock_guard guard(store->lock());
         const AssignmentState& state = store->state();
         for (const std::string& id : reported)

@@ -3,6 +3,7 @@
 // standard output, so the parent knows which commits were reported done.
 // Usage: TaskStoreCrashChild <root>
 
+#include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "platform/Posix.h"
 #include "platform/Uuid.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
         return 2;
     FileCalls calls;
     try {
-        TaskStore store(std::string(argv[1]), std::make_unique<DurableFiles>(calls));
+        TaskStore store(std::string(argv[1]), std::make_unique<DurableFiles>(calls), corvane::testing::resourceRules());
         std::lock_guard guard(store.lock());
         if (store.state().records.empty()) {
             // Enough records that a kill often lands in the middle of a write.

@@ -184,11 +184,11 @@ TEST_F(Recognition, AmbiguousNamesResolveToNothing)
     catalog.requesters.push_back({"A", "张三", "x", std::nullopt});
     catalog.requesters.push_back({"B", "ＺＨＡＮＧ三", "x", std::nullopt});
     catalog.requesters.push_back({"C", "张三 ", "x", std::nullopt});
-    EXPECT_FALSE(TaskStore::resolveRequester("张三", true, catalog, 1));
+    EXPECT_FALSE(TaskStore::resolveRequester(*resourceRules(), "张三", true, catalog, 1));
     EXPECT_EQ(catalog.requesters.size(), 3u);
-    EXPECT_FALSE(TaskStore::resolveRequester("  ", true, catalog, 1));
+    EXPECT_FALSE(TaskStore::resolveRequester(*resourceRules(), "  ", true, catalog, 1));
     AssignmentCatalog empty;
-    ASSERT_TRUE(TaskStore::resolveRequester(" 新人\n", true, empty, std::nullopt));
+    ASSERT_TRUE(TaskStore::resolveRequester(*resourceRules(), " 新人\n", true, empty, std::nullopt));
     EXPECT_EQ(empty.requesters.at(0).displayName, "新人");
     EXPECT_FALSE(empty.requesters.at(0).createdAt);
 }
@@ -603,15 +603,12 @@ TEST(RecognitionCommitFailure, NewCaptureFoldersGoUnlessTheStateIsInForce)
 TEST_F(Recognition, ARuleFailureCommitsNothing)
 {
     const TaskRecord a = s.capture();
-    const AssignmentState before = state();
     TempDir rules;
     writeBytes(rules / "Rules/assignment.js", "throw new Error('broken');");
-    ::setenv("CORVANE_ASSIGNMENT_RULES", (rules / "Rules/assignment.js").c_str(), 1);
-    AssignmentRules::resetForTesting();
+    s.reopen(rulesIn(rules / "Rules"));
+    const AssignmentState before = state();
     EXPECT_THROW(recognise(a.id, "李四", "帮忙做一张618海报", result("李四", {request("李四", "帮忙做一张618海报")})),
                  RulesError);
-    ::unsetenv("CORVANE_ASSIGNMENT_RULES");
-    AssignmentRules::resetForTesting();
     AssignmentState after = state();
     EXPECT_EQ(after, before);
 }

@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
-import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { HostProcess, baseEnv, pngBytes, tempDir } from '../../../tests/lib/hostProcess.mjs';
 
@@ -134,5 +134,31 @@ test('attachments are added, resolved, versioned and moved to the Trash', async 
     assert.equal((await host.call('resolveAttachment', { captureID, attachmentID })).error, missingCapture);
   } finally {
     await host.endInput();
+  }
+});
+
+test('the rule scripts are read beside the file CORVANE_ASSIGNMENT_RULES names', async () => {
+  const copied = tempDir('corvane-rules-');
+  cpSync(path.join(process.env.CORVANE_RESOURCES, 'Rules'), copied, { recursive: true });
+  const empty = tempDir('corvane-no-rules-');
+  const rows = [
+    { name: 'a copy of the scripts', folder: copied, error: undefined },
+    { name: 'a folder without them', folder: empty,
+      error: `assignment rules: cannot read ${path.join(empty, 'request-policy-data.js')}` },
+  ];
+  for (const row of rows) {
+    const env = baseEnv({ CORVANE_ASSIGNMENT_RULES: path.join(row.folder, 'assignment.js') });
+    const host = await HostProcess.start(tempDir(), { env });
+    try {
+      const configure = (name) => host.call('configureNativeCatalog',
+        { kind: 'project', values: { name }, operationID: randomUUID() });
+      assert.equal(typeof (await configure('春季活动')).result, 'object', row.name);
+      // The second name is compared with the first through the scripts.
+      const second = await configure('夏季活动');
+      assert.equal(second.error, row.error, row.name);
+      assert.equal(second.result === undefined, row.error !== undefined, row.name);
+    } finally {
+      await host.endInput();
+    }
   }
 });
