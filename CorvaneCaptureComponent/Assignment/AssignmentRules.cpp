@@ -9,6 +9,7 @@
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 
+#include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
 #include "platform/Text.h"
 
 #include <QCoreApplication>
@@ -24,11 +25,6 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
-
-#if __has_include("CorvaneCaptureComponent/Assignment/TaskRecord.h")
-#include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
-#define CORVANE_RULES_HAVE_TASK_RECORD 1
-#endif
 
 namespace corvane {
 
@@ -401,8 +397,6 @@ CaptureAssignment resolve(const RulesSource& rules, const CaptureAssignment& ass
     return call<CaptureAssignment>(rules, entry::kResolve, args);
 }
 
-#ifdef CORVANE_RULES_HAVE_TASK_RECORD
-
 namespace {
 
 // A list of records written as one JSON array without copying them.
@@ -460,8 +454,6 @@ std::vector<MaterialRound> rounds(const RulesSource& rules, const std::vector<Ta
 {
     return rounds(rules, pointersTo(records), materialID);
 }
-
-#endif
 
 std::string normalized(const RulesSource& rules, std::string_view text)
 {
