@@ -9,6 +9,7 @@
 #include "CorvaneCaptureComponent/ResultPanel/CatalogWindow.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelPayloads.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "platform/JsonValues.h"
 
 #include <QJsonArray>
 #include <QWebEngineView>
@@ -35,21 +36,6 @@ bool allowedKind(const QString& kind)
         if (kind == QLatin1String(allowed))
             return true;
     return false;
-}
-
-// "values": an object whose every value is text.
-std::optional<std::map<std::string, std::string>> textValues(const QJsonValue& value)
-{
-    if (!value.isObject())
-        return std::nullopt;
-    std::map<std::string, std::string> values;
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isString())
-            return std::nullopt;
-        values[it.key().toStdString()] = it.value().toString().toStdString();
-    }
-    return values;
 }
 
 std::optional<QString> text(const QJsonObject& body, const char* key)
@@ -170,7 +156,7 @@ void MaterialManagerController::getCatalog(const QString& requestID)
 void MaterialManagerController::configureCatalog(const QString& requestID, const QJsonObject& body)
 {
     const std::optional<QString> kind = text(body, "kind");
-    const std::optional<std::map<std::string, std::string>> values = textValues(body.value("values"));
+    const std::optional<std::map<std::string, std::string>> values = json_value::textMap(body.value("values"));
     const std::optional<QString> operationID = text(body, "operationID");
     if (!kind || !values || !operationID)
         return;
@@ -227,7 +213,7 @@ void MaterialManagerController::configure(const QJsonObject& body)
 {
     if (text(body, "kind") != QStringLiteral("material"))
         return;
-    const std::optional<std::map<std::string, std::string>> values = textValues(body.value("values"));
+    const std::optional<std::map<std::string, std::string>> values = json_value::textMap(body.value("values"));
     const std::optional<QString> operationID = text(body, "operationID");
     if (!values || !operationID)
         return;
