@@ -2,7 +2,7 @@
 // writing+fsyncing the same bytes raw and against a raw durable replacement, opening the store against reading+parsing
 // the same file, and what a caller pays for its copy of the state, at 1,000 and
 // 10,000 tasks. Prints min and median of each and their ratios at the end (run
-// with --benchmark_repetitions=N for several runs). Runs under TMPDIR.
+// with --benchmark_repetitions=N for several runs, interleaved). Runs under TMPDIR.
 
 #include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane {
@@ -280,6 +281,17 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Repetitions of the store and of its raw counterparts run interleaved, so
+    // that the disk's drift over a run does not land on one side of a ratio.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(arguments.begin(), arguments.end(), [](const char* a) {
+            return std::string_view(a).starts_with("--benchmark_enable_random_interleaving");
+        }))
+        arguments.insert(arguments.begin() + 1, interleaved.data());
+    argc = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     corvane::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
