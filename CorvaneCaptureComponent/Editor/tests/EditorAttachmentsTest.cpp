@@ -383,8 +383,9 @@ TEST(ClipboardScreenshot, LimitsOnBytesAndPixels)
             const auto png = EditorClipboardScreenshot::png(&data);
             EXPECT_NE(c.outcome, Case::refused) << c.name;
             EXPECT_EQ(png.has_value(), c.outcome == Case::png) << c.name;
-            if (png)
+            if (png) {
                 EXPECT_EQ(decodePng(*png).size(), c.size) << c.name;
+            }
         } catch (const TaskStoreError& e) {
             EXPECT_EQ(c.outcome, Case::refused) << c.name;
             EXPECT_EQ(e.description(), std::string("任务记录无法安全读取，原文件已保留：") + EditorClipboardScreenshot::kRefusal) << c.name;

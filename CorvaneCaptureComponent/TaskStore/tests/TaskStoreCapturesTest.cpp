@@ -311,8 +311,9 @@ TEST(TaskStoreCaptures, AttachmentLocationsNeverLeaveTheTaskFolder)
         const std::string task = row.task ? row.task : id;
         const std::string expected = row.inside ? s.taskFolder(id) + "/" + row.path : unavailable;
         EXPECT_EQ(s.store().attachmentURL(a, task), expected);
-        if (!row.task)
+        if (!row.task) {
             EXPECT_EQ(TaskStore::isSafeAttachmentPath(row.path), row.inside);
+        }
     }
     EXPECT_FALSE(exists(unavailable));
 }

@@ -452,7 +452,7 @@ TEST_F(Recognition, AChangedCatalogMakesTheChoiceStale)
         for (VeskMaterial& m : next.catalog.materials)
             if (m.id == kPoster)
                 m.aliases.push_back("年中海报");
-        next.catalog.materials.push_back(VeskMaterial{"M2", kProject, "详情页", {}, true, false});
+        next.catalog.materials.push_back(VeskMaterial{.id = "M2", .projectID = kProject, .name = "详情页"});
     });
     const AssignmentState before = state();
     EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().confirmOCRSplit(a.id, token, {0, 1}); }),
