@@ -14,6 +14,16 @@
 namespace corvane::test {
 namespace {
 
+// params with key set to value, or without key when value is undefined.
+QJsonObject withValue(QJsonObject params, const char* key, const QJsonValue& value)
+{
+    if (value.isUndefined())
+        params.remove(QLatin1String(key));
+    else
+        params.insert(QLatin1String(key), value);
+    return params;
+}
+
 const char* const kMissing = "截图记录不存在或已撤销。";
 const char* const kClosed = "组件正在关闭或已经关闭。";
 
@@ -109,11 +119,7 @@ TEST_F(ComponentHostCatalogTest, ReceiptParametersAndTheirLimits)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        QJsonObject params = good;
-        if (row.value.isUndefined())
-            params.remove(row.key);
-        else
-            params.insert(row.key, row.value);
+        const QJsonObject params = withValue(good, row.key, row.value);
         EXPECT_EQ(failureOf([&] { m_component->hostAssignmentReceipt(params); }), row.failure);
     }
 
@@ -147,11 +153,7 @@ TEST_F(ComponentHostCatalogTest, AssignmentParametersAreCheckedBeforeTheStore)
     bool closed = false;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        QJsonObject params = good;
-        if (row.value.isUndefined())
-            params.remove(row.key);
-        else
-            params.insert(row.key, row.value);
+        const QJsonObject params = withValue(good, row.key, row.value);
         EXPECT_EQ(failureOf([&] { m_component->assignHostTask(params); }), kMissing);
     }
     m_component->close([&](bool done) { closed = done; });

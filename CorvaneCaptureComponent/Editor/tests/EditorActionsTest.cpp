@@ -24,6 +24,21 @@ namespace fs = std::filesystem;
 const std::string kPrefix = "任务记录无法安全读取，原文件已保留：";
 const char* kOperation = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
 
+// A split proposal of one new deliverable per name, each with the same title.
+PendingOCRSplit newDeliverablesSplit(const char* token, std::initializer_list<const char*> names, const char* title)
+{
+    PendingOCRSplit split;
+    split.token = token;
+    for (const char* name : names) {
+        PendingOCRSplit::Option option;
+        option.decision = "new";
+        option.name = name;
+        option.title = title;
+        split.options.push_back(option);
+    }
+    return split;
+}
+
 // Questions the test answers by hand.
 struct ScriptedQuestions final : EditorQuestions {
     struct Asked {
@@ -279,16 +294,7 @@ TEST_F(EditorActions, SplitReview)
     };
     s.capture().change([&](AssignmentState& next) {
         TaskRecord r = next.records.at(s.taskID());
-        PendingOCRSplit split;
-        split.token = "run-1";
-        for (const char* name : {"海报", "横幅"}) {
-            PendingOCRSplit::Option option;
-            option.decision = "new";
-            option.name = name;
-            option.title = "春季";
-            split.options.push_back(option);
-        }
-        r.pendingOCRSplit = split;
+        r.pendingOCRSplit = newDeliverablesSplit("run-1", {"海报", "横幅"}, "春季");
         next.records.insert_or_assign(s.taskID(), r);
     });
 
@@ -610,16 +616,7 @@ TEST_F(TimelineLook, ControlsPostTheirActionsAndShowInBothAppearances)
     s.capture().change([&](AssignmentState& next) {
         TaskRecord r = next.records.at(s.taskID());
         r.title = "春季活动主视觉";
-        PendingOCRSplit split;
-        split.token = "run-7";
-        for (const char* name : {"首页横幅", "社媒配图"}) {
-            PendingOCRSplit::Option option;
-            option.decision = "new";
-            option.name = name;
-            option.title = "春季活动";
-            split.options.push_back(option);
-        }
-        r.pendingOCRSplit = split;
+        r.pendingOCRSplit = newDeliverablesSplit("run-7", {"首页横幅", "社媒配图"}, "春季活动");
         next.records.insert_or_assign(s.taskID(), r);
     });
     editor->onConfirmOCRSplit = [](const std::string&, const std::string&, const std::vector<std::int64_t>&) {};
