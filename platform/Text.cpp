@@ -84,6 +84,33 @@ bool isValidUtf8(std::string_view text)
     return true;
 }
 
+std::string escapedForMessage(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        const char32_t c = decodeAt(text, i);
+        const auto byte = static_cast<unsigned char>(text[start]);
+        if (c == kInvalid) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else if (c < 0x20 || c == 0x7F) {
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else if (c == '\\') {
+            out += "\\\\";
+        } else {
+            out.append(text.substr(start, i - start));
+        }
+    }
+    return out;
+}
+
 std::size_t utf16Length(std::string_view utf8)
 {
     // Counted as QString::fromUtf8 would convert: one unit per invalid byte.

@@ -11,6 +11,10 @@
 namespace corvane {
 
 bool isValidUtf8(std::string_view text);
+// Text as received, made safe to show inside a message: control characters
+// (NUL included) become \u00XX, bytes that are not UTF-8 become \xNN and "\"
+// becomes "\\", so nothing is cut or lost and the result is valid UTF-8.
+std::string escapedForMessage(std::string_view text);
 std::size_t utf16Length(std::string_view utf8); // an invalid byte counts as one unit
 // Extended grapheme clusters ("characters" as the user sees them).
 std::size_t characterCount(std::string_view utf8);

@@ -1,6 +1,8 @@
 #pragma once
 // Moving a file to the desktop's Trash: the freedesktop Trash of the file's
 // volume (files/ plus info/<name>.trashinfo), as the file managers keep it.
+// The home Trash (and the data home above it) is made, 0700, when missing;
+// when it cannot be made the move is refused, never put anywhere else.
 // Any thread.
 
 #include <optional>

@@ -42,6 +42,30 @@ TEST(TextTest, ValidatesUtf8)
         EXPECT_EQ(isValidUtf8(row.text), row.valid) << row.name;
 }
 
+TEST(TextTest, EscapesForMessages)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+        std::string escaped;
+    };
+    const Row rows[] = {
+        {"plain", "snapshot", "snapshot"},
+        {"chinese and emoji kept", "截图" + kGrinning, "截图" + kGrinning},
+        {"nul in the middle", std::string("snapshot\0x", 10), "snapshot\\u0000x"},
+        {"nul at the end", std::string("a\0", 2), "a\\u0000"},
+        {"controls", "a\nb\tc\x1F\x7F", "a\\u000Ab\\u0009c\\u001F\\u007F"},
+        {"backslash doubled", "a\\u0000", "a\\\\u0000"},
+        {"bytes that are not UTF-8", "/tmp/\xFF\xFE" "Data", "/tmp/\\xFF\\xFEData"},
+        {"truncated sequence", "\xE4\xB8", "\\xE4\\xB8"},
+    };
+    for (const Row& row : rows) {
+        const std::string escaped = escapedForMessage(row.text);
+        EXPECT_EQ(escaped, row.escaped) << row.name;
+        EXPECT_TRUE(isValidUtf8(escaped)) << row.name;
+    }
+}
+
 TEST(TextTest, MeasuresLengths)
 {
     struct Row {
