@@ -136,6 +136,8 @@ void TaskStore::repairRequesterIdentitiesIfNeeded()
 
     // Backup of the file as it was, whether or not anything changed.
     const std::string recovery = path(store_layout::kRecovery);
+    // Before creating it: a link in its place would take the backup elsewhere.
+    m_durable->check(recovery, m_root);
     fs::create_directories(recovery);
     std::string bytes;
     if (const int rc = readFile(stateFilePath(), bytes, kMaximumStateFileBytes); rc != 0)

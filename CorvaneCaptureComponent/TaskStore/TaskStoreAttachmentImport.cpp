@@ -102,6 +102,9 @@ TaskStore::AttachmentImportResult TaskStore::addAttachments(
 
     // Staging: copies land below the store root, on the task folders' volume.
     const std::string stagingRoot = path(attachment_text::kImportStaging);
+    // The copies are written by path: a link in the staging folder's place
+    // would have them written (and removed again) elsewhere.
+    m_durable->check(stagingRoot, m_root);
     std::error_code error;
     fs::create_directories(stagingRoot, error);
     if (error)
@@ -110,6 +113,7 @@ TaskStore::AttachmentImportResult TaskStore::addAttachments(
     if (::mkdir(stagingPath.c_str(), 0700) != 0)
         throw PosixError(errno, "mkdir", stagingPath);
     StagingFolder staging(stagingPath);
+    m_durable->check(stagingPath, m_root);
 
     const std::string addedAt = iso8601FromSeconds(receivedAt);
     const std::string dropBatchID = newUuid();

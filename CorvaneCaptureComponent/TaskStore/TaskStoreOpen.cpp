@@ -221,6 +221,9 @@ void TaskStore::writeRecoveryReport()
 {
     try {
         const std::string folder = path(store_layout::kRecovery);
+        // The report is written by its path: a link in the folder's place
+        // would put it elsewhere.
+        m_durable->check(folder, m_root);
         fs::create_directories(folder);
         std::string bytes;
         {

@@ -86,6 +86,50 @@ TEST(TaskStoreHostilePaths, StoreFoldersThatAreLinksAreRefused)
     }
 }
 
+// Folders the store makes only when it needs them: a link in their place is
+// refused when they are used, and nothing is written where it points.
+TEST(TaskStoreHostilePaths, ImportStagingAndRecoveryLinksAreNeverWrittenThrough)
+{
+    struct Row {
+        const char* name;
+        const char* folder;
+        bool dangling;
+    };
+    const Row rows[] = {
+        {"AttachmentImports to a folder", "AttachmentImports", false},
+        {"AttachmentImports to nothing", "AttachmentImports", true},
+        {"Recovery to a folder", "Recovery", false},
+        {"Recovery to nothing", "Recovery", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const std::string root = dir / "data";
+        storeWithOneTask(root);
+        writeBytes(dir / "brief.pdf", "pdf");
+        writeBytes(dir / "outside/kept.txt", "outside");
+        const std::string target = row.dangling ? dir / "outside/none" : dir / "outside";
+        ASSERT_EQ(::symlink(target.c_str(), (root + "/" + row.folder).c_str()), 0);
+        const auto before = snapshot(dir / "outside");
+
+        if (std::string(row.folder) == "Recovery") {
+            // A left-over makes the opening write its report into Recovery.
+            writeBytes(root + "/Incoming/left.png", "png");
+            auto store = openStore(root);
+            EXPECT_EQ(store->loadWarnings().back(), "恢复报告未能写入：" + kUnsafeLink);
+        } else {
+            auto store = openStore(root);
+            EXPECT_EQ(whatOf<TaskStoreError>([&] {
+                          store->addAttachments(kT1, {dir / "brief.pdf"}, 1.7e9, "op", false, std::nullopt, {}, false);
+                      }),
+                      kUnsafeLink);
+            EXPECT_TRUE(store->state().records.at(kT1).batches.empty());
+        }
+        EXPECT_EQ(snapshot(dir / "outside"), before);
+        EXPECT_FALSE(exists(dir / "outside/none"));
+    }
+}
+
 // Swapped after the store opened: a capture makes nothing through the link.
 TEST(TaskStoreHostilePaths, ACaptureIsNotStagedThroughALink)
 {
