@@ -129,6 +129,23 @@ Chain openChain(FileCalls& calls, const std::string& root, const std::string& fo
     return chain;
 }
 
+void removeEntryAt(int dirFd, const std::string& name, const std::string& pathForErrors)
+{
+    const std::optional<struct stat> st = statAt(dirFd, name, pathForErrors);
+    if (!st)
+        return;
+    if (S_ISDIR(st->st_mode)) {
+        UniqueFd folder(retryEintr(
+            [&] { return ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }));
+        if (!folder.valid())
+            throw PosixError(errno, "open", pathForErrors);
+        for (const std::string& entry : listFolder(folder.get(), pathForErrors))
+            removeEntryAt(folder.get(), entry, pathForErrors + "/" + entry);
+    }
+    if (::unlinkat(dirFd, name.c_str(), S_ISDIR(st->st_mode) ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT)
+        throw PosixError(errno, "remove", pathForErrors);
+}
+
 std::vector<std::string> listFolder(int dirFd, const std::string& pathForErrors)
 {
     const int copy = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);

@@ -46,6 +46,11 @@ std::optional<struct stat> statAt(int dirFd, const std::string& name, const std:
 // Entry names of an open folder (hidden ones included, "." and ".." left out).
 std::vector<std::string> listFolder(int dirFd, const std::string& pathForErrors);
 
+// Removes the entry name of an open folder and, for a folder, everything in it,
+// reaching each folder with O_NOFOLLOW: a link is removed as a link, never
+// followed. A missing entry is nothing to do; other failures throw PosixError.
+void removeEntryAt(int dirFd, const std::string& name, const std::string& pathForErrors);
+
 // fstat of fd: a folder when directory, else a regular file with one link;
 // otherwise the bad-kind refusal.
 void requireKind(int fd, bool directory, const std::string& path);

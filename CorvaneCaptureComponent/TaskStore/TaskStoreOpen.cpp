@@ -5,9 +5,14 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachmentText.h"
 #include "platform/JsonWriter.h"
 #include "platform/Posix.h"
 #include "platform/Uuid.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,6 +68,66 @@ std::string readWhole(const std::string& path)
     return bytes;
 }
 
+// The recognition service's per-job folders, beside the store's own.
+constexpr const char* kOCRJobs = "OCRJobs";
+constexpr const char* kLeftoverNotCleared = "中断操作的临时文件未能清理，请手动删除 ";
+
+// An attachment import stages its copies in AttachmentImports/<call>, and a
+// recognition job works in OCRJobs/<job>; both folders live as long as their
+// call. What a killed process left there holds nothing anyone can use (the
+// originals stay where they were, the task keeps its screenshot) and nothing
+// else runs on this folder while the lock is ours, so it goes now. A link in
+// either folder's place is left alone: it is refused where the folder is used.
+void clearInterruptedWork(const std::string& root, std::vector<std::string>& warnings)
+{
+    for (const char* name : {attachment_text::kImportStaging, kOCRJobs}) {
+        const std::string folderPath = root + "/" + name;
+        UniqueFd folder;
+        if (openBelow(root, name, O_RDONLY | O_DIRECTORY, folder) != 0)
+            continue;
+        try {
+            for (const std::string& entry : durable_walk::listFolder(folder.get(), folderPath))
+                durable_walk::removeEntryAt(folder.get(), entry, folderPath + "/" + entry);
+        } catch (const std::exception& error) {
+            warnings.push_back(std::string(kLeftoverNotCleared) + name + "：" + error.what());
+        }
+    }
+}
+
+// Whether the newest start-up report already holds exactly these warnings.
+bool sameAsLastReport(const std::string& root, const std::vector<std::string>& warnings)
+{
+    UniqueFd folder;
+    if (openBelow(root, store_layout::kRecovery, O_RDONLY | O_DIRECTORY, folder) != 0)
+        return false;
+    const std::string folderPath = root + "/" + store_layout::kRecovery;
+    QJsonArray expected;
+    for (const std::string& warning : warnings)
+        expected.append(QString::fromStdString(warning));
+    std::string newestAt;
+    bool same = false;
+    try {
+        for (const std::string& name : durable_walk::listFolder(folder.get(), folderPath)) {
+            if (!name.starts_with(store_layout::kReportPrefix) || !name.ends_with(".json"))
+                continue;
+            UniqueFd file;
+            std::string bytes;
+            if (openBelowAt(folder.get(), name, O_RDONLY | O_NONBLOCK, file) != 0
+                || readAll(file.get(), bytes, kMaximumStateFileBytes) != 0)
+                continue;
+            const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(bytes)).object();
+            const std::string at = report.value("createdAt").toString().toStdString();
+            if (at.empty() || at < newestAt)
+                continue;
+            newestAt = at;
+            same = report.value("warnings").toArray() == expected;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return same;
+}
+
 } // namespace
 
 void TaskStore::open()
@@ -93,7 +158,9 @@ void TaskStore::open()
 
     finishPendingDeletions();
     reportLeftovers();
-    if (!m_loadWarnings.empty())
+    clearInterruptedWork(m_root, m_loadWarnings);
+    // The same left-overs at every start would add the same report each time.
+    if (!m_loadWarnings.empty() && !sameAsLastReport(m_root, m_loadWarnings))
         writeRecoveryReport();
 }
 

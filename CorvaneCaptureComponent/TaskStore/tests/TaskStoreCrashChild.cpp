@@ -2,6 +2,10 @@
 // one record's title to "round-n"; after commitState returns, "n\n" goes to
 // standard output, so the parent knows which commits were reported done.
 // Usage: TaskStoreCrashChild <root>
+//
+// Or, with "import <file>": adds the file to a new task and, once the copy is
+// staged and the import's commit is about to be written, prints "staged\n" and
+// waits there to be killed.
 
 #include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
@@ -15,8 +19,46 @@
 
 using namespace corvane;
 
+namespace {
+
+int importUntilKilled(const std::string& root, const std::string& file)
+{
+    FileCalls calls;
+    auto durable = std::make_unique<DurableFiles>(calls);
+    DurableFiles& hooks = *durable;
+    TaskStore store(root, std::move(durable), corvane::testing::resourceRules());
+    TaskRecord r;
+    r.id = newUuid();
+    r.createdAt = r.updatedAt = "2026-01-02T03:04:05.000Z";
+    r.ocrStatus = ocr_status::kCompleted;
+    r.taskGroupID = "capture:" + r.id;
+    r.assignment = CaptureAssignment::forNewCapture(1'700'000'000'000, 1, 0, false);
+    {
+        std::lock_guard guard(store.lock());
+        store.commit(r);
+    }
+    hooks.beforeStep = [](DurableFiles::Step, const std::string&) {
+        if (writeAll(STDOUT_FILENO, "staged\n") != 0)
+            ::_exit(3);
+        for (;;)
+            ::pause();
+    };
+    store.addAttachments(r.id, {file}, 1.7e9, "import", false, std::nullopt, {}, false);
+    return 4; // the kill never came
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[2]) == "import") {
+        try {
+            return importUntilKilled(argv[1], argv[3]);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+        }
+    }
     if (argc != 2)
         return 2;
     FileCalls calls;

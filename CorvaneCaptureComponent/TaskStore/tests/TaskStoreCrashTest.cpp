@@ -1,6 +1,7 @@
 // A child commits in a loop and is killed with SIGKILL at random moments; after
 // each kill the store must reopen and hold the last reported commit or the one
-// being written, never anything else.
+// being written, never anything else. Another is killed in the middle of an
+// attachment import: the next opening clears what the import had staged.
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/tests/StoreTestSupport.h"
@@ -13,29 +14,38 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <thread>
+#include <vector>
 
 namespace corvane {
 namespace {
 
+namespace fs = std::filesystem;
 using store_test::readBytes;
 using store_test::TempDir;
+using store_test::writeBytes;
 
 struct Child {
     pid_t pid = -1;
     int out = -1;
 };
 
-Child startChild(const std::string& root)
+// The child with root and then the extra arguments (at most two).
+Child startChild(const std::string& root, const std::vector<std::string>& extra = {})
 {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe");
+    std::vector<const char*> argv{CORVANE_CRASH_CHILD, root.c_str()};
+    for (const std::string& argument : extra)
+        argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(fds[1], STDOUT_FILENO);
-        ::execl(CORVANE_CRASH_CHILD, CORVANE_CRASH_CHILD, root.c_str(), static_cast<char*>(nullptr));
+        ::execv(CORVANE_CRASH_CHILD, const_cast<char* const*>(argv.data()));
         ::_exit(127);
     }
     ::close(fds[1]);
@@ -106,6 +116,34 @@ TEST(TaskStoreCrash, KilledCommitsLeaveAReportedOrTheNextState)
     RecordProperty("scratchLeftOver", scratchLeftOver);
     std::printf("kills: %d after the commit in flight reached the disk, %d with a scratch file left\n",
                 caughtWriting, scratchLeftOver);
+}
+
+TEST(TaskStoreCrash, WhatAKilledImportOrRecognitionLeftIsClearedAtTheNextOpening)
+{
+    TempDir dir;
+    const std::string root = dir / "data";
+    writeBytes(dir / "brief.pdf", std::string(1 << 20, 'p'));
+    Child child = startChild(root, {"import", dir / "brief.pdf"});
+    char staged[8] = {};
+    ASSERT_EQ(::read(child.out, staged, 7), 7);
+    ASSERT_EQ(std::string(staged), "staged\n");
+    // Killed with its staging folder in place.
+    ASSERT_EQ(std::distance(fs::directory_iterator(root + "/AttachmentImports"), fs::directory_iterator()), 1);
+    ::kill(child.pid, SIGKILL);
+    int status = 0;
+    ::waitpid(child.pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    ::close(child.out);
+    // A recognition dies with the process that ran it, its job folder left.
+    writeBytes(root + "/OCRJobs/0F0E0D0C-0B0A-4908-8706-050403020100/result.json", "{}");
+
+    auto store = store_test::openStore(root);
+
+    EXPECT_TRUE(fs::is_empty(root + "/AttachmentImports"));
+    EXPECT_TRUE(fs::is_empty(root + "/OCRJobs"));
+    EXPECT_TRUE(store->loadWarnings().empty()) << store->loadWarnings().front();
+    EXPECT_FALSE(store_test::exists(root + "/Recovery")) << "nothing to report";
+    EXPECT_EQ(readBytes(dir / "brief.pdf").size(), std::size_t{1} << 20) << "the original stays";
 }
 
 } // namespace
