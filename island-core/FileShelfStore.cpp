@@ -31,6 +31,7 @@ const char* const kDuplicateIds = "文件架数据包含重复标识；原文件
 const char* const kStoredManagedPathInvalid = "暂存副本路径无效；原文件已保留。";
 const char* const kStoredReferenceIncomplete = "文件架引用信息不完整；原文件已保留。";
 const char* const kStoredLinkInvalid = "文件架链接无效；原文件已保留。";
+const char* const kUnsafeRootLink = "持久化路径含不安全链接";
 const char* const kStagingFolderReplaced = "临时文件架文件夹已被替换或无法读取；没有操作其他文件。";
 const char* const kManagedPathInvalid = "暂存副本路径无效；没有操作其他文件。";
 const char* const kStagedFolderReplaced = "暂存副本所在文件夹已被替换；没有操作其他文件。";
@@ -103,6 +104,11 @@ FileShelfStore::FileShelfStore(const QUrl& root, Environment environment)
 
 void FileShelfStore::open()
 {
+    // The list and the staged copies are written by path below this folder: a
+    // link in its place (planted beside the data folder) would take them
+    // elsewhere.
+    if (struct stat root {}; ::lstat(m_rootPath.c_str(), &root) == 0 && S_ISLNK(root.st_mode))
+        throw IslandError(std::string(kUnreadable) + kUnsafeRootLink);
     std::error_code error;
     std::filesystem::create_directories(m_rootPath, error);
     if (error)

@@ -67,6 +67,22 @@ TEST_F(FileShelfHostilePathsTest, ARestoredIslandThatIsALinkIsRefused)
     EXPECT_EQ(snapshot("elsewhere"), before);
 }
 
+TEST_F(FileShelfHostilePathsTest, AnIslandFolderThatIsALinkIsRefused)
+{
+    buildShelf("elsewhere");
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "to nothing" : "to another shelf");
+        std::filesystem::remove_all(path("data"));
+        makeLink("data/Island", path(dangling ? "elsewhere/none" : "elsewhere/Island"));
+        const auto before = snapshot("elsewhere");
+
+        EXPECT_EQ(messageOf([&] { FileShelfStore store(url("data/Island")); }),
+                  kUnreadable + "持久化路径含不安全链接");
+        EXPECT_EQ(snapshot("elsewhere"), before);
+        EXPECT_FALSE(std::filesystem::exists(path("elsewhere/none")));
+    }
+}
+
 TEST_F(FileShelfHostilePathsTest, ARestoredShelfFileThatIsALinkIsRefused)
 {
     buildShelf("elsewhere");
