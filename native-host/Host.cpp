@@ -4,6 +4,7 @@
 #include "native-host/ScreenPermission.h"
 #include "native-host/CommandLine.h"
 #include "native-host/StdinReader.h"
+#include "platform/Text.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -86,6 +87,19 @@ std::string HostRequest::string(const char* key) const
     return value.toString().toStdString();
 }
 
+std::string HostRequest::path(const char* key) const
+{
+    std::string value = string(key);
+    requireFilePath(value);
+    return value;
+}
+
+void requireFilePath(const std::string& path)
+{
+    if (path.find('\0') != std::string::npos)
+        throw hostFailure("文件路径含空字符，无法使用：" + escapedForMessage(path));
+}
+
 // ---- construction and start-up ----
 
 Host::Host(std::vector<std::string> arguments, LineWriter& writer, Scheduler& scheduler,
@@ -129,6 +143,10 @@ void Host::start()
     const std::optional<std::string> data = optionValue(m_arguments, kDataFlag);
     if (!data)
         fatalStop("缺少数据目录");
+    // The store, the island and the windows name files through Qt's UTF-16
+    // text, where bytes that are not UTF-8 all become U+FFFD: two such folders
+    // would share one store while each holds its own lock.
+    requireUtf8DataPath(*data);
     std::error_code error;
     // Not folded lexically: ".." after a symbolic link must mean what the
     // system makes of it, or another folder than the one named gets locked.
@@ -143,6 +161,7 @@ void Host::start()
     m_root = std::filesystem::canonical(m_root, error).string();
     if (error)
         fatalStop(errnoMessage("resolve", *data, error.value()));
+    requireUtf8DataPath(m_root);
     takeLock();
     m_pythonExecutable = optionValue(m_arguments, kPythonFlag);
     createComponent();
@@ -163,6 +182,12 @@ void Host::start()
         if (self)
             self->receive(chunk);
     });
+}
+
+void Host::requireUtf8DataPath(const std::string& path)
+{
+    if (!isValidUtf8(path))
+        fatalStop("数据目录路径含无法识别的字符（须为 UTF-8 文本），请换用其他文件夹：" + escapedForMessage(path));
 }
 
 void Host::takeLock()

@@ -80,7 +80,13 @@ struct HostRequest {
     // A required text parameter: present, text and not empty; else throws
     // "缺少参数：" followed by the key.
     std::string string(const char* key) const;
+    // A required file path: as string(), then as requireFilePath().
+    std::string path(const char* key) const;
 };
+
+// Refuses a path no file can have (one holding a NUL) with a text that shows it
+// whole; the system would otherwise see, and our texts show, only its start.
+void requireFilePath(const std::string& path);
 
 // What the host answered to a request of this process: an object or an error.
 using HostOutcome = std::variant<QJsonObject, HostError>;
@@ -173,6 +179,8 @@ private:
 
     [[noreturn]] void fatalStop(const std::string& message);
     void takeLock();
+    // Stops the process unless path is UTF-8 text.
+    void requireUtf8DataPath(const std::string& path);
     void createComponent();
     void wireComponent();
     void wireHostRequests(HostComponent& component);

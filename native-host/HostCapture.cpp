@@ -27,7 +27,7 @@ double nowSeconds() { return static_cast<double>(QDateTime::currentMSecsSinceEpo
 
 void Host::handleImport(const HostRequest& request, const ReplyHandle& reply)
 {
-    const std::string path = request.string("path");
+    const std::string path = request.path("path");
     HostComponent& component = requireComponent();
     const std::string id = component.importScreenshot(QUrl::fromLocalFile(QString::fromStdString(path)), nowSeconds());
     component.recognize(id);

@@ -116,6 +116,8 @@ void Host::handleAddAttachments(const HostRequest& request, const ReplyHandle& r
         throw hostFailure("截图或附件正在保存，请稍后再试");
     const std::string captureID = request.string("captureID");
     const std::vector<std::string> paths = textList(request.params.value("paths")).value_or(std::vector<std::string>{});
+    for (const std::string& path : paths)
+        requireFilePath(path);
     HostComponent& component = requireComponent();
     QJsonObject originals;
     if (request.params.contains("originals")) {

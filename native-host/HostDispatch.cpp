@@ -3,6 +3,7 @@
 
 #include "native-host/HostJson.h"
 #include "native-host/ScreenPermission.h"
+#include "platform/Text.h"
 
 #include <chrono>
 
@@ -91,7 +92,7 @@ void Host::dispatch(const QJsonObject& object)
                 return;
             }
         }
-        throw hostFailure("未知主体接口：" + name);
+        throw hostFailure("未知主体接口：" + escapedForMessage(name));
     } catch (const std::exception& error) {
         reply->reject(error);
     }

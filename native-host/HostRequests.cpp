@@ -3,6 +3,7 @@
 #include "native-host/Host.h"
 
 #include "native-host/HostJson.h"
+#include "platform/Text.h"
 
 #include <chrono>
 
@@ -191,7 +192,7 @@ void Host::handleHostResult(const HostRequest& request, const ReplyHandle& reply
             k = &candidate;
     }
     if (!k) // only the method table routes here, and only with these names
-        throw hostFailure("未知主体接口：" + request.method.toStdString());
+        throw hostFailure("未知主体接口：" + escapedForMessage(request.method.toStdString()));
     const QString operationID = QString::fromStdString(request.string("operationID"));
     if (std::optional<PendingHostRequest> entry = takePending(k->kind, operationID)) {
         const QJsonValue ok = request.params.value("ok");

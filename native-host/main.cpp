@@ -51,7 +51,9 @@ void onTerminationSignal(int)
 }
 
 // SIGTERM is this desktop's "quit" request: it reaches the host's termination
-// handling on the main thread instead of killing the process.
+// handling on the main thread instead of killing the process. SIGINT (Ctrl-C in
+// the terminal that started us) takes the same way rather than ending the
+// process in the middle of its work.
 void routeTerminationSignal(corvane::Host& host, QObject* owner)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_terminationPipe) != 0)
@@ -68,6 +70,7 @@ void routeTerminationSignal(corvane::Host& host, QObject* owner)
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
 }
 
 // The rule scripts, found once: beside the file CORVANE_ASSIGNMENT_RULES

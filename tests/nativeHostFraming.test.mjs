@@ -48,6 +48,17 @@ const rows = [
   { name: 'other keys ignored', chunks: ['{"id":"i","method":"bogus","extra":{"deep":[1]}}\n'], expect: [unknown('i')] },
   { name: 'case-sensitive methods', chunks: ['{"id":"j","method":"ScreenPermission"}\n'],
     expect: [unknown('j', 'ScreenPermission')] },
+  // A NUL (or any control character) is shown escaped, never cut off.
+  { name: 'NUL in the method', chunks: ['{"id":"k","method":"snapshot\\u0000x"}\n'],
+    expect: [unknown('k', 'snapshot\\u0000x')] },
+  { name: 'controls in the method', chunks: ['{"id":"k2","method":"a\\nb\\\\c"}\n'],
+    expect: [unknown('k2', 'a\\u000Ab\\\\c')] },
+  { name: 'NUL in an import path',
+    chunks: ['{"id":"l","method":"import","params":{"path":"/tmp/a\\u0000b.png"}}\n'],
+    expect: [{ id: 'l', error: '文件路径含空字符，无法使用：/tmp/a\\u0000b.png' }] },
+  { name: 'NUL in an attachment path',
+    chunks: ['{"id":"m","method":"addAttachments","params":{"captureID":"X","paths":["/tmp/ok","/tmp/x\\u0000y"]}}\n'],
+    expect: [{ id: 'm', error: '文件路径含空字符，无法使用：/tmp/x\\u0000y' }] },
 ];
 
 test('framing, envelope and replies', async (t) => {

@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import {
-  chmodSync, closeSync, existsSync, mkdirSync, openSync, readFileSync, realpathSync, statSync, symlinkSync,
+  chmodSync, closeSync, existsSync, mkdirSync, openSync, readFileSync, readdirSync, realpathSync, statSync, symlinkSync,
   unlinkSync, writeFileSync,
 } from 'node:fs';
 import path from 'node:path';
@@ -269,13 +269,82 @@ test('the lock is released with the process; an existing lock file is neither tr
   assert.equal(readFileSync(lock, 'utf8'), 'left by an older process');
 });
 
-test('SIGTERM while the host is connected asks the host to quit', async () => {
-  const host = await HostProcess.start();
+// What a process killed in the middle of an attachment import or a
+// recognition leaves: staged copies and job folders, cleared at the next start
+// and not reported, so the recovery folder does not grow with them.
+test('left-overs of a killed import or recognition are cleared at start-up', async () => {
+  const dir = tempDir();
+  const first = await HostProcess.start(dir);
+  await first.kill();
+  const job = '0F0E0D0C-0B0A-4908-8706-050403020100';
+  mkdirSync(path.join(dir, 'AttachmentImports', job, 'attachments'), { recursive: true });
+  writeFileSync(path.join(dir, 'AttachmentImports', job, 'attachments', 'big.bin'), Buffer.alloc(1 << 20));
+  mkdirSync(path.join(dir, 'OCRJobs', job), { recursive: true });
+  writeFileSync(path.join(dir, 'OCRJobs', job, 'result.json'), '{}');
+
+  const again = await HostProcess.start(dir);
   try {
-    host.child.kill('SIGTERM');
-    assert.deepEqual(await host.nextMessage(), { event: 'quit-requested' });
-    assert.deepEqual(await host.request('alive', 'bogus'), { id: 'alive', error: '未知主体接口：bogus' });
+    assert.equal(again.ready.event, 'ready');
+    assert.deepEqual(readdirSync(path.join(dir, 'AttachmentImports')), []);
+    assert.deepEqual(readdirSync(path.join(dir, 'OCRJobs')), []);
+    assert.equal(existsSync(path.join(dir, 'Recovery')), false, 'nothing to report');
   } finally {
-    assert.equal((await host.endInput()).code, 0);
+    assert.deepEqual(await again.endInput(), { code: 0, signal: null });
   }
+});
+
+test('SIGTERM or SIGINT while the host is connected asks the host to quit', async (t) => {
+  for (const signal of ['SIGTERM', 'SIGINT']) {
+    await t.test(signal, async () => {
+      const host = await HostProcess.start();
+      try {
+        host.child.kill(signal);
+        assert.deepEqual(await host.nextMessage(), { event: 'quit-requested' });
+        assert.deepEqual(await host.request('alive', 'bogus'), { id: 'alive', error: '未知主体接口：bogus' });
+      } finally {
+        assert.deepEqual(await host.endInput(), { code: 0, signal: null });
+      }
+    });
+  }
+});
+
+// Qt names files in UTF-16, where every byte that is not UTF-8 becomes U+FFFD:
+// two such folders would share one store under two locks, so they are refused.
+test('a data folder whose path is not UTF-8 is refused before anything is made', async (t) => {
+  const base = tempDir();
+  const bytes = (...parts) => Buffer.concat(parts.map((p) => Buffer.from(p)));
+  // One fatal line naming the folder as received, its odd bytes escaped.
+  const assertRefused = (result, shown) => {
+    assert.equal(result.code, 1);
+    const stdout = result.stdout.toString();
+    assert.equal(stdout.indexOf('\n'), stdout.length - 1, stdout);
+    assert.deepEqual(JSON.parse(stdout), {
+      event: 'fatal', message: `数据目录路径含无法识别的字符（须为 UTF-8 文本），请换用其他文件夹：${shown}`,
+    });
+  };
+  // Arguments travel as bytes only through a shell: Node passes text as UTF-8.
+  const runWithDataBytes = (octal) => new Promise((resolve, reject) => {
+    const child = spawn('/bin/sh', ['-c', 'exec "$0" --data "$1$(printf "$2")Data"', hostBinary, `${base}/`, octal],
+      { env: baseEnv(), stdio: ['pipe', 'pipe', 'pipe'] });
+    const out = [];
+    child.stdout.on('data', (d) => out.push(d));
+    child.on('error', reject);
+    child.on('close', (code) => resolve({ code, stdout: Buffer.concat(out) }));
+    child.stdin.end();
+  });
+  for (const [octal, shown] of [['\\377\\376', '\\xFF\\xFE'], ['\\376\\375', '\\xFE\\xFD']]) {
+    await t.test(shown, async () => {
+      assertRefused(await runWithDataBytes(octal), `${base}/${shown}Data`);
+    });
+  }
+  assert.deepEqual(readdirSync(base), [], 'no folder, lock or store was made');
+
+  await t.test('a UTF-8 link to such a folder', async () => {
+    const linked = tempDir();
+    const target = bytes(`${linked}/`, [0xff, 0xfe], 'Data');
+    mkdirSync(target);
+    symlinkSync(target, Buffer.from(`${linked}/alias`));
+    assertRefused(await runOnce(['--data', `${linked}/alias`]), `${realpathSync(linked)}/\\xFF\\xFEData`);
+    assert.deepEqual(readdirSync(target), [], 'no lock or store inside it');
+  });
 });

@@ -20,7 +20,9 @@ export function baseEnv(extra = {}) {
 }
 
 // Runs a one-shot invocation to its end; resolves with raw stdout/stderr bytes.
-export function runOnce(args, { env = baseEnv(), argv0, cwd, uid, gid } = {}) {
+// The process starts in a fresh folder unless told otherwise, so nothing it
+// writes by a relative name can land in the source tree the tests run from.
+export function runOnce(args, { env = baseEnv(), argv0, cwd = tempDir('corvane-cwd-'), uid, gid } = {}) {
   return new Promise((resolve, reject) => {
     const child = spawn(hostBinary, args, { env, argv0, cwd, uid, gid, stdio: ['pipe', 'pipe', 'pipe'] });
     const out = [];
@@ -35,8 +37,8 @@ export function runOnce(args, { env = baseEnv(), argv0, cwd, uid, gid } = {}) {
 }
 
 export class HostProcess {
-  constructor(args, { env = baseEnv() } = {}) {
-    this.child = spawn(hostBinary, args, { env, stdio: ['pipe', 'pipe', 'pipe'] });
+  constructor(args, { env = baseEnv(), cwd = tempDir('corvane-cwd-') } = {}) {
+    this.child = spawn(hostBinary, args, { env, cwd, stdio: ['pipe', 'pipe', 'pipe'] });
     this.rawLines = [];
     this.waiters = [];
     this.stderr = '';
