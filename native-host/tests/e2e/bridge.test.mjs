@@ -153,6 +153,14 @@ test('island methods: answers before the first snapshot, the runtime after it', 
     assert.equal((await host.call('islandExpand')).result, false);
     rmSync(path.join(work, 'Island'));
 
+    // A link planted in its place is refused, and nothing is written where it points.
+    const outside = tempDir('corvane-outside-');
+    symlinkSync(outside, path.join(work, 'Island'));
+    const linked = await host.call('islandSnapshot', islandSnapshot());
+    assert.equal(linked.error, '文件架数据无法读取；原文件已保留。持久化路径含不安全链接');
+    assert.deepEqual(readdirSync(outside), []);
+    rmSync(path.join(work, 'Island'));
+
     const accepted = await host.call('islandSnapshot', islandSnapshot([{ id: 'T1', title: '主图', status: 'inbox' }]));
     assert.deepEqual(accepted, { id: accepted.id, result: true });
     assert.ok(lstatSync(path.join(work, 'Island')).isDirectory(), 'the island folder sits beside the data folder');
