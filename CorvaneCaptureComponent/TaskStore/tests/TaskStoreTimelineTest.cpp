@@ -132,8 +132,8 @@ TEST(TimelineOpener, LaunchesTheDefaultApplicationWithTheFile)
     TempDir dir;
     const std::string home = dir / "data";
     fs::create_directories(home + "/applications");
-    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    const store_test::ScopedEnvironment dataHome("XDG_DATA_HOME", home);
+    const store_test::ScopedEnvironment configHome("XDG_CONFIG_HOME", dir / "config");
     fs::create_directories(dir / "config");
     const std::string fifo = dir / "got";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -237,7 +237,7 @@ TEST(TimelineAttachments, TrashMovesTheFileIntoTheFreedesktopTrash)
     TimelineStore s;
     const std::string home = s.dir() / "xdg";
     fs::create_directory(home);
-    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const store_test::ScopedEnvironment dataHome("XDG_DATA_HOME", home);
     const auto found = s.store().timelineAttachment(s.task.id, s.mate.id, s.attachmentID, true);
 
     EXPECT_EQ(whatOf<TaskStoreError>(
@@ -259,7 +259,7 @@ TEST(TimelineAttachments, TrashRefusesAFileSwappedAfterTheCheck)
 {
     TempDir dir;
     fs::create_directory(dir / "xdg");
-    ::setenv("XDG_DATA_HOME", (dir / "xdg").c_str(), 1);
+    const store_test::ScopedEnvironment dataHome("XDG_DATA_HOME", dir / "xdg");
     writeBytes(dir / "a.txt", "a");
     const AttachmentFileIdentity identity = *AttachmentFileIdentity::read(dir / "a.txt", true);
     const std::string refused = kPrefix + "附件文件已变化，请重新核对";
