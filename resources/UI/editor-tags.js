@@ -190,6 +190,10 @@
     search.value = '';
     search.placeholder = field === 'material' ? '搜索交付项' : '搜索或输入新名称';
     search.setAttribute('aria-label', field === 'material' ? '搜索交付项' : field === 'requester' ? '搜索需求人' : '搜索项目');
+    // Room for the list below the tag: bring the tag up when the window is short.
+    var main = $('main');
+    var room = main.getBoundingClientRect().bottom - button.getBoundingClientRect().bottom;
+    if (room < 220) main.scrollTop += Math.min(220 - room, button.getBoundingClientRect().top - main.getBoundingClientRect().top - 8);
     $('picker').hidden = false;
     place(button);
     renderList();

@@ -193,19 +193,17 @@
 
   // ---- the captures of the group ----
 
+  // The group's members in a fixed order, so a capture keeps its number
+  // whichever of them is shown.
   function groupCaptures(task) {
     var order = [];
-    var names = {};
     var add = function (id) { if (typeof id === 'string' && id && order.indexOf(id) < 0) order.push(id); };
+    (Array.isArray(task.assignmentMembers) ? task.assignmentMembers : []).forEach(add);
     (Array.isArray(task.batches) ? task.batches : []).forEach(function (batch) {
       (Array.isArray(batch.captureIDs) ? batch.captureIDs : []).forEach(add);
-      (Array.isArray(batch.attachments) ? batch.attachments : []).forEach(function (attachment) {
-        if (attachment.isCapture && attachment.ownerCaptureID) names[attachment.ownerCaptureID] = attachment.name || '';
-      });
     });
-    (Array.isArray(task.assignmentMembers) ? task.assignmentMembers : []).forEach(add);
     add(task.id);
-    return order.map(function (id) { return { id: id, name: names[id] || '' }; });
+    return order.map(function (id) { return { id: id }; });
   }
 
   function renderCaptures(task) {
@@ -227,7 +225,7 @@
       var open = document.createElement('button');
       open.type = 'button';
       open.className = 'capture-open';
-      open.textContent = '截图 ' + (index + 1) + (capture.name ? ' · ' + capture.name : '');
+      open.textContent = '截图 ' + (index + 1);
       open.title = current ? '正在编辑这张截图' : '切换到这张截图';
       if (current) open.setAttribute('aria-current', 'true');
       open.addEventListener('click', function () {

@@ -361,6 +361,16 @@ TEST_F(PageControls, CapturesRoundsAndMovingAttachments)
     EXPECT_EQ(waitMessage("task", tasks)["task"].toObject()["id"].toString().toStdString(), mate);
     EXPECT_EQ(editor->session().taskID(), mate);
     ASSERT_TRUE(waitFor(QStringLiteral("document.querySelector(\"%1\").classList.contains('current')").arg(mateChip)));
+
+    // A picture of the group's strip and a version marked as a drop target.
+    const QString folder = QStringLiteral(CORVANE_EDITOR_ARTEFACTS_DIR);
+    QDir().mkpath(folder);
+    editor->window()->resize(940, 760);
+    ASSERT_TRUE(waitFor("innerWidth === 940"));
+    js("document.querySelector('.batch:last-child').classList.add('drop-target'); true");
+    QDeadlineTimer frames(800);
+    spinUntil([&] { return frames.hasExpired(); });
+    EXPECT_TRUE(editor->window()->grab().save(folder + QStringLiteral("/editor-group.png")));
 }
 
 TEST_F(PageControls, RecognitionStateAndReviewReasonsSitBesideTheirFields)
