@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonDocument>
+#include <QTest>
 
 namespace corvane {
 namespace {
@@ -39,7 +40,8 @@ protected:
             next.catalog.materials = {banner, social};
             next.catalog.requesters = {VeskRequester::make("王敏", "manual"), VeskRequester::make("李雷", "manual")};
             m_ids = {{"春季活动", spring.id}, {"品牌升级", brand.id}, {"首页横幅", banner.id},
-                     {"社媒配图", social.id}, {"王敏", next.catalog.requesters[0].id}};
+                     {"社媒配图", social.id}, {"王敏", next.catalog.requesters[0].id},
+                     {"李雷", next.catalog.requesters[1].id}};
         });
     }
 
@@ -182,6 +184,34 @@ TEST_F(PageControls, TagsArePickedOrTypedAndCommittedAtOnce)
     key("ArrowUp"); // wraps to the last row
     key("Enter");
     ASSERT_TRUE(spinUntil([&] { return setups == 1; }));
+    EXPECT_TRUE(editor->window());
+    EXPECT_EQ(visibility, std::vector<bool>{true});
+}
+
+TEST_F(PageControls, APickerIsReachedAndUsedFromTheKeyboard)
+{
+    open(s.taskID());
+    QWidget* keys = view()->focusProxy() ? view()->focusProxy() : view();
+    editor->window()->activateWindow();
+    keys->setFocus();
+    js("document.getElementById('t-requester').focus(); true");
+    QTest::keyClick(keys, Qt::Key_Down);
+    ASSERT_TRUE(waitFor("!document.getElementById('picker').hidden"));
+    ASSERT_TRUE(waitFor("document.activeElement.id === 'pickerSearch'"));
+    QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, QStringLiteral("李"), Qt::NoModifier);
+    ASSERT_TRUE(waitFor("document.getElementById('pickerSearch').value === '李'"));
+    // Escape closes the list and gives the focus back; the editor stays.
+    QTest::keyClick(keys, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor("document.getElementById('picker').hidden"));
+    EXPECT_EQ(js("document.activeElement.id").toString(), QStringLiteral("t-requester"));
+    QTest::keyClick(keys, Qt::Key_Return);
+    ASSERT_TRUE(waitFor("!document.getElementById('picker').hidden"));
+    QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, QStringLiteral("李"), Qt::NoModifier);
+    ASSERT_TRUE(waitFor("document.getElementById('pickerSearch').value === '李'"));
+    const std::size_t saved = count("assignmentSaved");
+    QTest::keyClick(keys, Qt::Key_Return);
+    waitMessage("assignmentSaved", saved);
+    EXPECT_EQ(stored().assignment->requesterID, m_ids["李雷"]);
     EXPECT_TRUE(editor->window());
     EXPECT_EQ(visibility, std::vector<bool>{true});
 }
