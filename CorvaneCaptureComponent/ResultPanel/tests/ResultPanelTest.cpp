@@ -408,6 +408,7 @@ TEST_F(ProtocolTest, UndoFailureStaysAndSuccessClosesWithoutDismiss)
     EXPECT_TRUE(m_panel->isShown());
     ASSERT_TRUE(spinUntil([&] { return !evaluate("document.getElementById('error').hidden").toBool(); }));
     EXPECT_EQ(evaluate(buttonsAt).toString(), before) << "the error line moved the buttons";
+    picture("undo-error-light", false);
     fail = false;
     post({{"action", "undo"}});
     ASSERT_TRUE(spinUntil([&] { return !m_panel->isShown(); }));
