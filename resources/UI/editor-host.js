@@ -99,6 +99,7 @@
     FIELDS.concat(['note']).forEach(function (field) { control(field).disabled = !enabled; });
     $('h-status').disabled = !enabled || !state.session || !!state.statusPending;
     if (!known()) hint('这条需求还没有同步到工作台：状态、优先级、交期与备注暂时不能在这里修改。', 'muted');
+    else if (!state.session && !$('hostHint').textContent) hint('工作台未开放状态修改，请在工作台中更改状态。', 'muted');
     else if (!$('hostHint').textContent) hint(state.syncPending ? '工作台正在同步…' : '', '');
   }
 
