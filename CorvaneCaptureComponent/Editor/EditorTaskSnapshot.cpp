@@ -120,6 +120,8 @@ std::optional<EditorSnapshot> buildEditorSnapshot(TaskStore& store, const Editor
         task["sourceValues"] = QJsonObject{{"title", QString::fromStdString(record->title)},
                                            {"brief", QString::fromStdString(record->brief)},
                                            {"size", QString::fromStdString(record->size)}};
+        // The page's tag changes name the group they were made in.
+        task["taskGroupKey"] = QString::fromStdString(record->taskGroupKey());
     }
     auto fields = host.hostTaskFields.find(taskID);
     task["hostTaskFields"] = fields == host.hostTaskFields.end() ? QJsonObject() : fields->second;

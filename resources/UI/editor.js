@@ -46,8 +46,10 @@
 
   function isDirty() { return Object.keys(state.changed).length > 0; }
 
+  // The host's fields (editor-host.js) keep their own unsaved state.
+  var otherDirt = [];
   function showDirty() {
-    $('dirtyBadge').hidden = !isDirty();
+    $('dirtyBadge').hidden = !(isDirty() || otherDirt.some(function (dirty) { return dirty(); }));
   }
 
   function newOperationID() {
@@ -81,7 +83,7 @@
     ALL_FIELDS.forEach(function (name) { fields[name] = input(name).value; });
     var dirty = isDirty() && state.revision > state.savedRevision;
     if (!state.operations[state.revision]) state.operations[state.revision] = newOperationID();
-    return {
+    var payload = {
       taskID: state.taskID,
       revision: state.revision,
       dirty: dirty,
@@ -91,6 +93,9 @@
       sourceVersions: Object.assign({ title: 0, brief: 0, size: 0 }, state.versions),
       sourceOperationID: state.operations[state.revision]
     };
+    // The other parts of the page add what they hand over with a save.
+    document.dispatchEvent(new CustomEvent('corvane-collect', { detail: payload }));
+    return payload;
   };
 
   window.corvaneLock = function (locked) {
@@ -153,7 +158,7 @@
     if (tell) actions.selectVersion(batch.id, batch.anchorCaptureID || state.taskID);
   }
 
-  function renderBatches(task, revealBatchID) {
+  function renderBatches(task, revealBatchID, scrollToReveal) {
     var list = $('batches');
     list.textContent = '';
     state.batches = Array.isArray(task.batches) ? task.batches : [];
@@ -206,7 +211,7 @@
     if (!reveal && state.batches.length) reveal = state.batches[state.batches.length - 1];
     if (reveal) {
       selectVersion(reveal, false);
-      if (revealBatchID) {
+      if (revealBatchID && scrollToReveal) {
         var node = list.querySelector('[data-batch="' + CSS.escape(revealBatchID) + '"]');
         if (node) node.scrollIntoView({ block: 'nearest' });
       }
@@ -276,7 +281,10 @@
       state.versions = task.sourceFieldVersions || state.versions;
     }
     state.anchorCaptureID = message.anchorCaptureID || state.taskID;
-    renderBatches(task, message.revealBatchID);
+    // A fresh task opens at its title; only later changes the page itself
+    // asked for bring their version into view.
+    renderBatches(task, message.revealBatchID, !!message.attachmentsOnly);
+    if (!message.attachmentsOnly) $('main').scrollTop = 0;
     // The timeline's controls (editor-timeline.js) decorate what was drawn.
     document.dispatchEvent(new CustomEvent('corvane-task', { detail: message }));
     if (!message.attachmentsOnly) confirmLayout();
@@ -308,6 +316,11 @@
   window.corvaneReceive = function (base64) {
     var message;
     try { message = decode(base64); } catch (e) { return; }
+    handle(message);
+    document.dispatchEvent(new CustomEvent('corvane-message', { detail: message }));
+  };
+
+  function handle(message) {
     switch (message.type) {
       case 'task': receiveTask(message); break;
       case 'appearance':
@@ -324,7 +337,7 @@
         $('retry').textContent = '重试失败文件（' + (message.count || 0) + '）';
         break;
     }
-  };
+  }
 
   // ---- controls ----
 
@@ -345,6 +358,8 @@
   document.addEventListener('keydown', function (event) {
     if (event.key === 'Escape') {
       event.preventDefault();
+      // An open list or menu closes first.
+      if (!document.dispatchEvent(new CustomEvent('corvane-escape', { cancelable: true }))) return;
       if (!$('error').hidden) $('error').hidden = true;
       else actions.close();
     } else if ((event.ctrlKey || event.metaKey) && !event.shiftKey && !event.altKey && event.key.toLowerCase() === 's') {
@@ -353,5 +368,21 @@
     }
   });
 
-  actions.ready();
+  // What the other parts of the page use.
+  window.CorvaneEditorPage = {
+    state: state,
+    notice: notice,
+    showError: showError,
+    showDirty: showDirty,
+    addDirt: function (dirty) { otherDirt.push(dirty); },
+    // An edit outside the source fields still counts as a newer input.
+    bumpRevision: function () { state.revision += 1; return state.revision; },
+    selectVersionByID: function (versionID) {
+      var batch = state.batches.filter(function (item) { return item.id === versionID; })[0];
+      if (batch) selectVersion(batch, true);
+    }
+  };
+
+  // The other scripts load after this one; the page is ready once they have.
+  window.addEventListener('DOMContentLoaded', function () { actions.ready(); });
 })();

@@ -147,6 +147,7 @@
       $('thumb').classList.add('empty');
     }
     renderSplit();
+    $('clock').classList.toggle('hidden', !state.timer || !!task.ocrSplitReview);
     renderMaterials();
     renderChoice();
     renderCreating();
@@ -194,8 +195,15 @@
   function tick() {
     var t = state.timer;
     var clock = $('clock');
-    if (!t) { clock.classList.add('hidden'); return; }
-    clock.classList.remove('hidden');
+    var review = !!(state.task && state.task.ocrSplitReview);
+    // The ring counts down to closing; while a split waits for the user the
+    // panel does not close, so the ring has nothing to show.
+    if (!t || review) {
+      clock.classList.add('hidden');
+      if (!t) return;
+    } else {
+      clock.classList.remove('hidden');
+    }
     var left = t.remaining;
     if (!t.paused) left = Math.max(0, t.remaining - (performance.now() - t.at) / 1000);
     var fraction = t.duration > 0 ? Math.max(0, Math.min(1, left / t.duration)) : 0;

@@ -106,6 +106,8 @@ TEST_F(PanelTest, PendingSplitNeverExpires)
     const QJsonObject task = waitFor("task").value("task").toObject();
     EXPECT_EQ(task.value("ocrSplitReview").toObject().value("options").toArray().size(), 2);
     spinUntil([&] { return !evaluate("document.getElementById('split').hidden").toBool(); });
+    EXPECT_TRUE(evaluate("document.getElementById('clock').classList.contains('hidden')").toBool())
+        << "a panel that waits for the split shows no countdown";
     picture("split-light", false);
     picture("split-dark", true);
 }
@@ -397,10 +399,16 @@ TEST_F(ProtocolTest, UndoFailureStaysAndSuccessClosesWithoutDismiss)
         },
         [&] { m_callLog.push_back("dismiss"); }, nullptr);
     ASSERT_TRUE(spinUntil([&] { return !m_panel->revealing(); }));
+    const QString buttonsAt = QStringLiteral(
+        "['open', 'undo', 'dismiss'].map(id => document.getElementById(id).getBoundingClientRect().top).join(',')");
+    const QString before = evaluate(buttonsAt).toString();
     post({{"action", "undo"}});
     const QJsonObject error = waitFor("undoError");
     EXPECT_TRUE(error.value("message").toString().startsWith(QStringLiteral("找不到任务，可能已撤销：")));
     EXPECT_TRUE(m_panel->isShown());
+    ASSERT_TRUE(spinUntil([&] { return !evaluate("document.getElementById('error').hidden").toBool(); }));
+    EXPECT_EQ(evaluate(buttonsAt).toString(), before) << "the error line moved the buttons";
+    picture("undo-error-light", false);
     fail = false;
     post({{"action", "undo"}});
     ASSERT_TRUE(spinUntil([&] { return !m_panel->isShown(); }));
