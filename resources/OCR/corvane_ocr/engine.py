@@ -10,7 +10,7 @@ import os
 import tempfile
 
 import recognizer
-from corvane_ocr import rules
+from corvane_ocr import layout, rules
 
 OCR_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONFIG_PATH = os.path.join(OCR_DIR, "config.json")
@@ -39,7 +39,7 @@ def read_image(image_path, config, cues):
         reading = recognizer.recognize(image_path, config)
     except recognizer.RecognizerError as error:
         return failure("recognition_failed", str(error))
-    fields, prediction = rules.read_lines(reading.lines, cues)
+    fields, prediction = rules.read_lines(reading.lines, cues, layout.load_image(image_path))
     prediction["engine"] = reading.engine
     return success(fields, prediction)
 

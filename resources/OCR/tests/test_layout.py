@@ -52,7 +52,7 @@ class LayoutTest(unittest.TestCase):
         self.assertEqual(fields["size"], "800×800")
         self.assertEqual(prediction["deadline"], "明天中午前给我")
         self.assertEqual(fields["brief"], "帮忙做一张双十二活动海报\n尺寸 800×800，明天中午前给我")
-        self.assertEqual(fields["title"], "做一张双十二活动海报")
+        self.assertEqual(fields["title"], "双十二活动海报")
         self.assertEqual(prediction["requester"], "王珊珊")
         self.assertEqual(prediction["requester_evidence"], "supported")
         self.assertIs(prediction["requester_needs_review"], False)
@@ -130,7 +130,7 @@ class LayoutTest(unittest.TestCase):
         self.assertEqual(fields["requester"], "钱多多")
         self.assertEqual(fields["size"], "148mm×210mm")
         self.assertEqual(prediction["deadline"], "下周二之前都要")
-        self.assertEqual(fields["title"], "做个邀请函")
+        self.assertEqual(fields["title"], "邀请函")
 
     def test_two_stacked_name_candidates_the_lower_one_names_the_bubble(self):
         chat = (Chat().row("品牌中心-设计需求", 42).row("市场部-赵磊", 80).row("需求说明：", 100)

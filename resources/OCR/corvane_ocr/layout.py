@@ -1,0 +1,475 @@
+"""Reads the layout of a chat screenshot from its pixels and the line boxes.
+
+Every recognised line sits on a ground: the page, a bubble, a bar, a side
+panel or an avatar. The ground's colour is taken from a ring around the
+line's box and its extent from scanlines out of the box (other lines' boxes
+count as ground, so text never stops a scan). From these regions:
+
+- panels as tall as the window on the left (channel sidebars, conversation
+  lists) and full-width bars at the top and bottom (status bar, title bar,
+  input bar) are window chrome, never messages; the title bar's biggest line
+  names the contact of a one-to-one chat;
+- small square regions at the pane's edges holding one or two characters are
+  avatars: their initials are no text of a message;
+- the other small regions are bubbles, on the left for the other party and on
+  the right for one's own; a short row right above a bubble, or a smaller
+  first row inside it, names its sender; rows on the page ground without a
+  bubble are read as "name time" header rows with text under them.
+
+numpy and Pillow only: the engine runs once per screenshot, and OpenCV's
+import alone would take a good part of the time budget.
+"""
+
+import re
+
+from corvane_ocr import rules
+
+_TOLERANCE = 8  # JPEG noise on flat ground stays under it; bubble and page differ by more
+_OWN_NAMES = {"我", "me", "you", "自己"}
+_BADGE = re.compile(r"^(?:群主|管理员|群管理|管理|LV\s?\d{1,2}|Lv\s?\d{1,2}|lv\s?\d{1,2}|owner|admin|成员)\s*",
+                    re.IGNORECASE)
+_CHROME_TEXT = re.compile(r"^(?:发送(?:\s*[(（]S[)）])?|send|按住\s*说话|搜索|search|\d{1,3}\s*%)$", re.IGNORECASE)
+_COUNT = re.compile(r"\s*[(（]\d{1,5}[)）]\s*$")
+
+
+def load_image(path):
+    """The screenshot as an RGB array, or None when it cannot be read here."""
+    try:
+        import numpy
+        from PIL import Image
+    except ImportError:
+        return None
+    try:
+        with Image.open(path) as image:
+            return numpy.asarray(image.convert("RGB"), dtype=numpy.int16)
+    except (OSError, ValueError, Image.DecompressionBombError):
+        return None
+
+
+def _items(lines):
+    items = []
+    for line in lines:
+        text = line["text"].strip()
+        if not text:
+            continue
+        xs = [p[0] for p in line["box"]]
+        ys = [p[1] for p in line["box"]]
+        items.append({"text": text, "left": min(xs), "right": max(xs), "top": min(ys),
+                      "bottom": max(ys), "confidence": line.get("confidence", 1.0)})
+    return items
+
+
+def _ground(np, image, mask, item):
+    h, w = image.shape[:2]
+    m = max(3, int(0.3 * (item["bottom"] - item["top"])))
+    x0, x1 = max(0, int(item["left"]) - m), min(w, int(item["right"]) + m + 1)
+    y0, y1 = max(0, int(item["top"]) - m), min(h, int(item["bottom"]) + m + 1)
+    patch = image[y0:y1, x0:x1]
+    free = ~mask[y0:y1, x0:x1]
+    pixels = patch[free]
+    if len(pixels) == 0:
+        return None
+    packed = (pixels[:, 0] // 4) * 4096 + (pixels[:, 1] // 4) * 64 + pixels[:, 2] // 4
+    values, counts = np.unique(packed, return_counts=True)
+    best = values[counts.argmax()]
+    chosen = pixels[packed == best]
+    return chosen.mean(axis=0)
+
+
+def _run(np, ok, start, step):
+    """Index of the last ground pixel from start on, in direction step: the run
+    ends at two non-ground pixels in a row (one can be JPEG noise)."""
+    if step < 0:
+        seq = ok[:start + 1][::-1]
+    else:
+        seq = ok[start:]
+    bad = ~seq
+    stop = np.flatnonzero(bad[:-1] & bad[1:]) if len(seq) > 1 else np.array([], dtype=int)
+    n = int(stop[0]) if len(stop) else len(seq)
+    return start + step * (n - 1) if step > 0 else start - (n - 1)
+
+
+def _region(np, image, mask, item, colour):
+    h, w = image.shape[:2]
+    height = item["bottom"] - item["top"]
+    pad = max(2, int(round(0.25 * height)))
+    y = min(h - 1, max(0, int((item["top"] + item["bottom"]) / 2)))
+    x = min(w - 1, max(0, int(item["left"]) - pad))
+    row = image[y]
+    row_ok = (np.abs(row - colour).max(axis=1) <= _TOLERANCE) | mask[y]
+    left = _run(np, row_ok, min(w - 1, int(item["left"])), -1)
+    right = _run(np, row_ok, max(0, min(w - 1, int(item["right"]))), 1)
+    # Up and down only the pixels count, not other lines' boxes: a name row
+    # right above a bubble must end the bubble there.
+    column = image[:, x]
+    col_ok = np.abs(column - colour).max(axis=1) <= _TOLERANCE
+    if not col_ok[y]:
+        return (left, int(item["top"]), right, int(item["bottom"]))
+    top = _run(np, col_ok, y, -1)
+    bottom = _run(np, col_ok, y, 1)
+    return (left, top, right, bottom)
+
+
+def analyse(image, items):
+    """Sets each item's "region" (left, top, right, bottom) and "ground" colour."""
+    import numpy as np
+    h, w = image.shape[:2]
+    mask = np.zeros((h, w), dtype=bool)
+    for item in items:
+        mask[max(0, int(item["top"]) - 1):int(item["bottom"]) + 2,
+             max(0, int(item["left"]) - 1):int(item["right"]) + 2] = True
+    for item in items:
+        colour = _ground(np, image, mask, item)
+        item["ground"] = colour
+        item["region"] = _region(np, image, mask, item, colour) if colour is not None else None
+
+
+def page_colour(image, left, right):
+    """The commonest colour of the message pane, bars at the top and bottom left out."""
+    import numpy as np
+    h = image.shape[0]
+    sample = image[int(0.12 * h):max(int(0.88 * h), int(0.12 * h) + 1):3, left:right:3].reshape(-1, 3)
+    if len(sample) == 0:
+        sample = image[::4, ::4].reshape(-1, 3)
+    packed = (sample[:, 0] // 4) * 4096 + (sample[:, 1] // 4) * 64 + sample[:, 2] // 4
+    values, counts = np.unique(packed, return_counts=True)
+    return sample[packed == values[counts.argmax()]].mean(axis=0)
+
+
+def _height(item):
+    return max(1.0, item["bottom"] - item["top"])
+
+
+def _same_colour(a, b):
+    return a is not None and b is not None and float(abs(a - b).max()) <= _TOLERANCE
+
+
+def _rows(items):
+    """Items of one kind grouped into rows, top to bottom."""
+    rows = []
+    for item in sorted(items, key=lambda i: ((i["top"] + i["bottom"]) / 2, i["left"])):
+        centre = (item["top"] + item["bottom"]) / 2
+        if rows:
+            last = rows[-1]
+            first = last["items"][0]
+            if abs(centre - (first["top"] + first["bottom"]) / 2) < 0.5 * min(_height(item), _height(first)):
+                last["items"].append(item)
+                continue
+        rows.append({"items": [item]})
+    out = []
+    for row in rows:
+        parts = sorted(row["items"], key=lambda i: i["left"])
+        out.append({"text": " ".join(i["text"] for i in parts), "top": min(i["top"] for i in parts),
+                    "bottom": max(i["bottom"] for i in parts), "left": parts[0]["left"],
+                    "right": max(i["right"] for i in parts),
+                    "confidence": min(i["confidence"] for i in parts),
+                    "height": sorted(_height(i) for i in parts)[len(parts) // 2]})
+    return out
+
+
+def strip_badges(name):
+    previous = None
+    while previous != name:
+        previous = name
+        name = _BADGE.sub("", name, count=1).strip()
+    return name
+
+
+def _name_row(text, cues):
+    """The sender a short row names ("王珊珊", "群主 王珊珊", "李娜 10:15"), else None."""
+    text = strip_badges(text.strip())
+    header = rules.split_header(text, cues)
+    if header:
+        return strip_badges(header)
+    if rules.valid_name(text, cues) and rules.split_sender(text, cues) is None \
+            and not rules.deliverable_phrase(text, cues) and not rules.find_size(text, cues) \
+            and not rules.find_deadline(text, cues):
+        return text
+    return None
+
+
+class Page:
+    def __init__(self, items, width, height):
+        self.items, self.width, self.height, self.colour = items, width, height, None
+        self.pane_left, self.pane_right = 0, width
+
+    @property
+    def pane_width(self):
+        return max(1, self.pane_right - self.pane_left)
+
+
+def _classify(page, image, cues):
+    items, w, h = page.items, page.width, page.height
+    # Side panels: grounds as tall as half the window, narrow, on the left.
+    for item in items:
+        r = item["region"]
+        if r and r[3] - r[1] >= 0.5 * h and r[2] - r[0] <= 0.45 * w and r[2] <= 0.5 * w \
+                and r[2] - r[0] < 0.9 * w:
+            item["kind"] = "panel"
+            page.pane_left = max(page.pane_left, r[2] + 1)
+    for item in items:
+        if item.get("kind") == "panel":
+            continue
+        if (item["left"] + item["right"]) / 2 < page.pane_left:
+            item["kind"] = "panel"
+    pane_l, pane_r, pane_w = page.pane_left, page.pane_right, page.pane_width
+    page.colour = page_colour(image, int(pane_l), int(pane_r))
+    body = [i for i in items if not i.get("kind")]
+    heights = sorted(_height(i) for i in body) or [20.0]
+    typical = heights[len(heights) // 2]
+    for item in body:
+        r = item["region"]
+        text = item["text"]
+        centre_y = (item["top"] + item["bottom"]) / 2
+        if r is None:
+            item["kind"] = "loose"
+            continue
+        rw, rh = r[2] - r[0] + 1, r[3] - r[1] + 1
+        full = rw >= 0.9 * pane_w
+        if full and r[1] <= 0.02 * h and r[3] <= 0.25 * h:
+            item["kind"] = "top"
+        elif full and r[3] >= h - 0.02 * h - 2 and r[1] >= 0.6 * h:
+            item["kind"] = "bottom"
+        elif _CHROME_TEXT.match(text) and (centre_y < 0.15 * h or centre_y > 0.8 * h):
+            item["kind"] = "bottom" if centre_y > 0.5 * h else "top"
+        elif len(text.replace(" ", "")) <= 2 and 0.7 <= rw / rh <= 1.45 and 1.4 * _height(item) <= rw <= 4.8 * _height(item) \
+                and (r[0] - pane_l <= 0.08 * pane_w or pane_r - r[2] <= 0.08 * pane_w) \
+                and not _same_colour(item["ground"], page.colour):
+            item["kind"] = "avatar"
+        elif not _same_colour(item["ground"], page.colour) and rw < 0.9 * pane_w and rh < 0.6 * h:
+            item["kind"] = "bubble"
+        else:
+            item["kind"] = "loose"
+    # Status bar texts above everything else (a clock, the battery) when the
+    # bar shares the page's colour.
+    for item in sorted((i for i in body if i["kind"] in ("loose", "bubble")), key=lambda i: i["top"]):
+        if item["top"] > 0.06 * h:
+            break
+        text = item["text"]
+        if rules.is_timestamp(text) or _CHROME_TEXT.match(text) or re.fullmatch(r"[^\u2e80-\u9fff]{1,4}", text):
+            item["kind"] = "top"  # a clock, the battery, signal bars read as dots
+    _ = typical
+
+
+def _centred(page, left, right):
+    """Timestamps and system notices sit in the pane's middle; bubbles lean to a side."""
+    lm, rm = left - page.pane_left, page.pane_right - right
+    return abs(lm - rm) < 0.06 * page.pane_width and lm > 0.2 * page.pane_width
+
+
+def _contact(page, cues):
+    """The contact named in the title bar (None for a group: "设计群(12)")."""
+    candidates = [i for i in page.items if i.get("kind") == "top"]
+    if not candidates:
+        # No bar region: a bigger row at the top of the pane, above the first bubble.
+        first = min((i["top"] for i in page.items if i.get("kind") == "bubble"), default=None)
+        body = [i for i in page.items if i.get("kind") == "loose" and first is not None and i["bottom"] < first]
+        heights = sorted(_height(i) for i in page.items if i.get("kind") == "bubble") or [0]
+        candidates = [i for i in body if _height(i) > 1.05 * heights[len(heights) // 2]]
+    candidates = [i for i in candidates if not rules.is_timestamp(i["text"]) and not _CHROME_TEXT.match(i["text"])
+                  and not re.fullmatch(r"[<>＜〈‹…·.。\s]+", i["text"])]
+    if not candidates:
+        return None
+    title = max(candidates, key=lambda i: (_height(i), -i["top"]))
+    text = title["text"].strip().lstrip("<＜‹").strip()
+    if _COUNT.search(text):
+        return None
+    text = strip_badges(text)
+    return text if rules.valid_name(text, cues) else None
+
+
+def _blocks(page):
+    """Bubbles: items grouped by their region; a region inside another one (a
+    quote) joins the outer bubble and is marked as quoted."""
+    bubbles = []
+    for item in sorted((i for i in page.items if i.get("kind") == "bubble"), key=lambda i: i["top"]):
+        r = item["region"]
+        for b in bubbles:
+            br = b["region"]
+            slack = 0.6 * _height(item)
+            if all(abs(a - c) <= slack for a, c in zip(r, br)):
+                b["items"].append(item)
+                break
+        else:
+            bubbles.append({"region": r, "items": [item], "ground": item["ground"]})
+    outer = []
+    for b in sorted(bubbles, key=lambda b: (b["region"][2] - b["region"][0]) * (b["region"][3] - b["region"][1]),
+                    reverse=True):
+        r = b["region"]
+        for o in outer:
+            orr = o["region"]
+            if r[0] >= orr[0] - 2 and r[1] >= orr[1] - 2 and r[2] <= orr[2] + 2 and r[3] <= orr[3] + 2:
+                for item in b["items"]:
+                    item["quoted"] = True
+                o["items"] += b["items"]
+                break
+        else:
+            outer.append(b)
+    for b in outer:
+        r = b["region"]
+        b["top"], b["bottom"] = r[1], r[3]
+        b["lean"] = (page.pane_right - r[2]) - (r[0] - page.pane_left)  # > 0: leans left
+        b["centred"] = _centred(page, r[0], r[2])
+        b["rows"] = _rows([i for i in b["items"] if not i.get("quoted")])
+    outer.sort(key=lambda b: b["top"])
+    _sides(page, outer)
+    return outer
+
+
+def _colour_key(colour):
+    return tuple(int(v) // 12 for v in colour) if colour is not None else None
+
+
+def _sides(page, bubbles):
+    """Left (the other party) or right (one's own) for each bubble. A short
+    bubble shows its side by where it sits; a long one fills the pane and
+    takes the side of short bubbles of its colour, or of an avatar beside it."""
+    avatars = [i for i in page.items if i.get("kind") == "avatar"]
+    by_colour = {}
+    for b in bubbles:
+        if abs(b["lean"]) > 0.15 * page.pane_width:
+            by_colour.setdefault(_colour_key(b["ground"]), []).append(b["lean"] > 0)
+    for b in bubbles:
+        r = b["region"]
+        if abs(b["lean"]) > 0.15 * page.pane_width:
+            b["side"] = "left" if b["lean"] > 0 else "right"
+            continue
+        beside = [a for a in avatars if a["region"][1] <= r[3] and a["region"][3] >= r[1] - 2 * _height(a)]
+        votes = by_colour.get(_colour_key(b["ground"]))
+        if votes and (all(votes) or not any(votes)):
+            b["side"] = "left" if votes[0] else "right"
+        elif beside:
+            a = min(beside, key=lambda a: abs(a["region"][1] - r[1]))
+            b["side"] = "left" if a["region"][2] <= r[0] + 2 else "right"
+        else:
+            b["side"] = None  # decided by a name row above it, else by the lean
+
+
+def _bubble_sender(bubble, loose_rows, used, cues):
+    """(name, how) of a bubble: a smaller first row inside it, or a short row right above it."""
+    rows = bubble["rows"]
+    if len(rows) >= 2:
+        first, rest = rows[0], rows[1:]
+        others = sorted(r["height"] for r in rest)
+        if first["height"] <= 0.9 * others[len(others) // 2]:
+            name = _name_row(first["text"], cues)
+            if name:
+                return name, "inline", 1
+    r = bubble["region"]
+    for index, row in enumerate(loose_rows):
+        if index in used:
+            continue
+        h = row["height"]
+        if row["bottom"] <= r[1] + 0.3 * h and r[1] - row["bottom"] < 1.6 * h \
+                and -1.0 * h <= row["left"] - r[0] <= 6.0 * h:
+            name = _name_row(row["text"], cues)
+            if name:
+                used.add(index)
+                return name, "name_row", 0
+    return None, "", 0
+
+
+def _colon_messages(rows, cues):
+    """A forwarded chat record inside one bubble: "name：text" rows."""
+    named = [rules.split_sender(r["text"], cues) for r in rows]
+    good = [n for n in named if n and rules.valid_name(n[0], cues)]
+    if len(good) < 2:
+        return None
+    messages, current = [], None
+    for row, colon in zip(rows, named):
+        if colon and rules.valid_name(colon[0], cues):
+            current = {"sender": colon[0], "how": "colon", "rows": [dict(row, text=colon[1])] if colon[1] else [],
+                       "confidence": row["confidence"], "own": False}
+            messages.append(current)
+        elif current is not None:
+            current["rows"].append(row)
+    return messages
+
+
+def read_messages(image, lines, cues):
+    """Messages [{"sender", "how", "rows", "confidence", "own", "bubble_right"}] in
+    reading order, or None when the image shows no layout read here."""
+    items = _items(lines)
+    if not items or image is None:
+        return None
+    height, width = image.shape[:2]
+    analyse(image, items)
+    page = Page(items, width, height)
+    _classify(page, image, cues)
+    bubbles = [b for b in _blocks(page) if not b["centred"]]
+    loose_items = [i for i in items if i.get("kind") == "loose"]
+    loose_rows = [r for r in _rows(loose_items)]
+    for row in loose_rows:
+        row["centred"] = _centred(page, row["left"], row["right"])
+    if not bubbles and not any(rules.split_header(r["text"], cues) for r in loose_rows if not r["centred"]):
+        return None
+    contact = _contact(page, cues)
+    used = set()
+    senders = []
+    for bubble in bubbles:
+        if bubble["side"] == "right":
+            senders.append((None, "", 0))
+            continue
+        sender = _bubble_sender(bubble, loose_rows, used, cues)
+        if bubble["side"] is None:
+            bubble["side"] = "left" if sender[0] or bubble["lean"] >= 0 else "right"
+        senders.append(sender if bubble["side"] == "left" else (None, "", 0))
+    any_named = any(s[0] for s in senders)
+    elements = []
+    for bubble, (name, how, skip) in zip(bubbles, senders):
+        elements.append((bubble["top"], "bubble", bubble, name, how, skip))
+    for index, row in enumerate(loose_rows):
+        if index not in used:
+            elements.append((row["top"], "row", row, None, "", 0))
+    elements.sort(key=lambda e: e[0])
+    messages = []
+    current = None  # the header message loose rows are added to
+    last_left = None
+    for _, kind, element, name, how, skip in elements:
+        if kind == "bubble":
+            current = None
+            rows = element["rows"][skip:]
+            if element["side"] == "right":
+                messages.append({"sender": "", "how": "", "rows": rows, "confidence": 1.0, "own": True,
+                                 "bubble_right": None})
+                continue
+            record = _colon_messages(rows, cues)
+            if record:
+                messages.extend(record)
+                continue
+            if not name:
+                if any_named and last_left is not None and messages and messages[-1] is last_left:
+                    name, how = last_left["sender"], last_left["how"]
+                elif not any_named and contact:
+                    name, how = contact, "title"
+            message = {"sender": name or "", "how": how, "rows": rows,
+                       "confidence": min([r["confidence"] for r in rows] or [1.0]), "own": False,
+                       "bubble_right": element["region"][2] - (rows[0]["left"] - element["region"][0] if rows else 0)}
+            messages.append(message)
+            last_left = message
+            continue
+        row = element
+        if row["centred"] or rules.is_timestamp(row["text"]):
+            current = None
+            last_left = None
+            continue
+        header = rules.split_header(strip_badges(row["text"]), cues)
+        if header:
+            header = strip_badges(header)
+            own = header.lower() in _OWN_NAMES
+            current = {"sender": "" if own else header, "how": "header", "rows": [], "own": own,
+                       "confidence": row["confidence"], "bubble_right": None, "anchor": row}
+            messages.append(current)
+            continue
+        if current is not None and row["left"] >= current["anchor"]["left"] - 0.6 * row["height"]:
+            current["rows"].append(row)
+            continue
+        colon = rules.split_sender(row["text"], cues)
+        if colon and rules.valid_name(colon[0], cues):
+            messages.append({"sender": colon[0], "how": "colon", "rows": [dict(row, text=colon[1])],
+                             "confidence": row["confidence"], "own": False, "bubble_right": None})
+        else:
+            messages.append({"sender": "", "how": "", "rows": [row], "confidence": row["confidence"],
+                             "own": False, "bubble_right": None})
+        current = None
+    return messages
