@@ -76,37 +76,52 @@ def _ground(np, image, mask, item):
     return chosen.mean(axis=0)
 
 
-def _run(np, ok, start, step):
-    """Index of the last ground pixel from start on, in direction step: the run
-    ends at two non-ground pixels in a row (one can be JPEG noise)."""
-    if step < 0:
-        seq = ok[:start + 1][::-1]
-    else:
-        seq = ok[start:]
-    bad = ~seq
-    stop = np.flatnonzero(bad[:-1] & bad[1:]) if len(seq) > 1 else np.array([], dtype=int)
+def _run(np, diff, start, step):
+    """Index of the last ground pixel from start on, in direction step (diff:
+    each pixel's distance from the ground colour, 0 where text may be). The run
+    ends at a clear edge (a one-pixel divider) or at two off pixels in a row
+    (one alone can be JPEG noise)."""
+    seq = diff[:start + 1][::-1] if step < 0 else diff[start:]
+    off = seq > _TOLERANCE
+    edge = (seq > 2.2 * _TOLERANCE) | np.concatenate([off[:-1] & off[1:], [False]])
+    stop = np.flatnonzero(edge)
     n = int(stop[0]) if len(stop) else len(seq)
-    return start + step * (n - 1) if step > 0 else start - (n - 1)
+    n = max(n, 1)
+    return start + step * (n - 1)
 
 
-def _region(np, image, mask, item, colour):
+def _region(np, image, mask, item, colour, centre=False):
+    """The extent of the item's ground: scanned sideways along its middle row
+    (other lines' boxes count as ground) and up and down along a column in
+    the padding left of the text, or, with centre, through the item's middle
+    (an avatar's initial)."""
     h, w = image.shape[:2]
     height = item["bottom"] - item["top"]
     pad = max(2, int(round(0.25 * height)))
     y = min(h - 1, max(0, int((item["top"] + item["bottom"]) / 2)))
-    x = min(w - 1, max(0, int(item["left"]) - pad))
-    row = image[y]
-    row_ok = (np.abs(row - colour).max(axis=1) <= _TOLERANCE) | mask[y]
-    left = _run(np, row_ok, min(w - 1, int(item["left"])), -1)
-    right = _run(np, row_ok, max(0, min(w - 1, int(item["right"]))), 1)
+    row = np.abs(image[y] - colour).max(axis=1)
+    row[mask[y]] = 0
+    # A glyph can reach a little past its box: start on the ground beside it.
+    x0, x1 = min(w - 1, max(0, int(item["left"]))), max(0, min(w - 1, int(item["right"])))
+    while x0 > 0 and row[x0] > _TOLERANCE and int(item["left"]) - x0 < pad:
+        x0 -= 1
+    while x1 < w - 1 and row[x1] > _TOLERANCE and x1 - int(item["right"]) < pad:
+        x1 += 1
+    left = _run(np, row, x0, -1)
+    right = _run(np, row, x1, 1)
+    if centre:
+        x = min(w - 1, max(0, int((item["left"] + item["right"]) / 2)))
+    else:
+        x = min(w - 1, max(0, int(item["left"]) - pad))
     # Up and down only the pixels count, not other lines' boxes: a name row
     # right above a bubble must end the bubble there.
-    column = image[:, x]
-    col_ok = np.abs(column - colour).max(axis=1) <= _TOLERANCE
-    if not col_ok[y]:
+    column = np.abs(image[:, x] - colour).max(axis=1)
+    if centre:
+        column[max(0, int(item["top"])):int(item["bottom"]) + 1] = 0
+    if column[y] > _TOLERANCE:
         return (left, int(item["top"]), right, int(item["bottom"]))
-    top = _run(np, col_ok, y, -1)
-    bottom = _run(np, col_ok, y, 1)
+    top = _run(np, column, y, -1)
+    bottom = _run(np, column, y, 1)
     return (left, top, right, bottom)
 
 
@@ -122,6 +137,8 @@ def analyse(image, items):
         colour = _ground(np, image, mask, item)
         item["ground"] = colour
         item["region"] = _region(np, image, mask, item, colour) if colour is not None else None
+        if colour is not None and len(item["text"].replace(" ", "")) <= 2:
+            item["square"] = _region(np, image, mask, item, colour, centre=True)
 
 
 def page_colour(image, left, right):
@@ -225,19 +242,19 @@ def _classify(page, image, cues):
             item["kind"] = "loose"
             continue
         rw, rh = r[2] - r[0] + 1, r[3] - r[1] + 1
-        full = rw >= 0.9 * pane_w
+        # Bars span the pane but for the icons at their ends.
+        full = rw >= 0.6 * pane_w
         if full and r[1] <= 0.02 * h and r[3] <= 0.25 * h:
             item["kind"] = "top"
         elif full and r[3] >= h - 0.02 * h - 2 and r[1] >= 0.6 * h:
             item["kind"] = "bottom"
         elif _CHROME_TEXT.match(text) and (centre_y < 0.15 * h or centre_y > 0.8 * h):
             item["kind"] = "bottom" if centre_y > 0.5 * h else "top"
-        elif len(text.replace(" ", "")) <= 2 and 0.7 <= rw / rh <= 1.45 and 1.4 * _height(item) <= rw <= 4.8 * _height(item) \
-                and (r[0] - pane_l <= 0.08 * pane_w or pane_r - r[2] <= 0.08 * pane_w) \
-                and not _same_colour(item["ground"], page.colour):
+        elif _avatar(page, item):
             item["kind"] = "avatar"
-        elif not _same_colour(item["ground"], page.colour) and rw < 0.9 * pane_w and rh < 0.6 * h:
-            item["kind"] = "bubble"
+        elif not _same_colour(item["ground"], page.colour) and rw < 0.9 * pane_w and rh < 0.6 * h \
+                and rh >= 1.3 * _height(item):
+            item["kind"] = "bubble"  # a pill as high as its text is a badge, no bubble
         else:
             item["kind"] = "loose"
     # Status bar texts above everything else (a clock, the battery) when the
@@ -249,6 +266,18 @@ def _classify(page, image, cues):
         if rules.is_timestamp(text) or _CHROME_TEXT.match(text) or re.fullmatch(r"[^\u2e80-\u9fff]{1,4}", text):
             item["kind"] = "top"  # a clock, the battery, signal bars read as dots
     _ = typical
+
+
+def _avatar(page, item):
+    """An initial on a square or round patch at the pane's edge."""
+    r = item.get("square")
+    if r is None or _same_colour(item["ground"], page.colour):
+        return False
+    rw, rh = r[2] - r[0] + 1, r[3] - r[1] + 1
+    h = _height(item)
+    edge = 0.1 * page.pane_width
+    return 0.75 <= rw / rh <= 1.33 and 1.4 * h <= rw <= 4.8 * h \
+        and (r[0] - page.pane_left <= edge or page.pane_right - r[2] <= edge)
 
 
 def _centred(page, left, right):
@@ -360,8 +389,8 @@ def _bubble_sender(bubble, loose_rows, used, cues):
         if index in used:
             continue
         h = row["height"]
-        if row["bottom"] <= r[1] + 0.3 * h and r[1] - row["bottom"] < 1.6 * h \
-                and -1.0 * h <= row["left"] - r[0] <= 6.0 * h:
+        if row["bottom"] <= r[1] + 0.3 * h and r[1] - row["bottom"] < 1.2 * h \
+                and -1.0 * h <= row["left"] - r[0] <= 2.5 * h and not row.get("centred"):
             name = _name_row(row["text"], cues)
             if name:
                 used.add(index)

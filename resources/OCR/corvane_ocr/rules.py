@@ -212,7 +212,7 @@ def _deadline_score(clause, cues):
     return 2 if marked else 1
 
 
-_EOD_MISREAD = re.compile(r"(?<![A-Za-z])E0D(?![A-Za-z])", re.IGNORECASE)  # the O read as a zero
+_EOD_MISREAD = re.compile(r"(?<![A-Za-z])E0D", re.IGNORECASE)  # the O read as a zero
 
 
 def find_deadline(text, cues):
