@@ -129,10 +129,13 @@ def analyse(image, items):
     """Sets each item's "region" (left, top, right, bottom) and "ground" colour."""
     import numpy as np
     h, w = image.shape[:2]
+    # Glyphs reach a little past their boxes: a quarter of the line's height
+    # sideways stays inside any bubble's padding.
     mask = np.zeros((h, w), dtype=bool)
     for item in items:
+        reach = max(2, int(0.25 * (item["bottom"] - item["top"])))
         mask[max(0, int(item["top"]) - 1):int(item["bottom"]) + 2,
-             max(0, int(item["left"]) - 1):int(item["right"]) + 2] = True
+             max(0, int(item["left"]) - reach):int(item["right"]) + reach + 1] = True
     for item in items:
         colour = _ground(np, image, mask, item)
         item["ground"] = colour
@@ -220,8 +223,7 @@ def _classify(page, image, cues):
     # Side panels: grounds as tall as half the window, narrow, on the left.
     for item in items:
         r = item["region"]
-        if r and r[3] - r[1] >= 0.5 * h and r[2] - r[0] <= 0.45 * w and r[2] <= 0.5 * w \
-                and r[2] - r[0] < 0.9 * w:
+        if r and r[3] - r[1] >= 0.5 * h and 0.12 * w <= r[2] - r[0] <= 0.45 * w and r[2] <= 0.5 * w:
             item["kind"] = "panel"
             page.pane_left = max(page.pane_left, r[2] + 1)
     for item in items:
@@ -327,7 +329,8 @@ def _blocks(page):
         r = b["region"]
         for o in outer:
             orr = o["region"]
-            if r[0] >= orr[0] - 2 and r[1] >= orr[1] - 2 and r[2] <= orr[2] + 2 and r[3] <= orr[3] + 2:
+            if r[0] >= orr[0] - 2 and r[1] >= orr[1] - 2 and r[2] <= orr[2] + 2 and r[3] <= orr[3] + 2 \
+                    and not _same_colour(b["ground"], o["ground"]):
                 for item in b["items"]:
                     item["quoted"] = True
                 o["items"] += b["items"]
@@ -339,10 +342,23 @@ def _blocks(page):
         b["top"], b["bottom"] = r[1], r[3]
         b["lean"] = (page.pane_right - r[2]) - (r[0] - page.pane_left)  # > 0: leans left
         b["centred"] = _centred(page, r[0], r[2])
-        b["rows"] = _rows([i for i in b["items"] if not i.get("quoted")])
+        b["rows"] = _unquoted(_rows([i for i in b["items"] if not i.get("quoted")]))
     outer.sort(key=lambda b: b["top"])
     _sides(page, outer)
     return outer
+
+
+def _unquoted(rows):
+    """A bubble's rows without a quoted message: one "我：尺寸多少？" row in a
+    smaller font on top, which repeats what someone else said. (A forwarded
+    record has several such rows, and they are its text.)"""
+    if len(rows) < 2:
+        return rows
+    colon = [bool(re.match(r"^[^：:]{1,16}[：:]", r["text"])) for r in rows]
+    rest = sorted(r["height"] for r, c in zip(rows, colon) if not c)
+    if colon[0] and sum(colon) == 1 and rest and rows[0]["height"] <= 0.9 * rest[len(rest) // 2]:
+        return rows[1:]
+    return rows
 
 
 def _colour_key(colour):
@@ -490,11 +506,15 @@ def read_messages(image, lines, cues):
                        "confidence": row["confidence"], "bubble_right": None, "anchor": row}
             messages.append(current)
             continue
-        if current is not None and row["left"] >= current["anchor"]["left"] - 0.6 * row["height"]:
+        colon = rules.split_sender(row["text"], cues)
+        if colon and not rules.valid_name(colon[0], cues):
+            colon = None
+        # Under a header every row is its text, but a "name：text" row is a
+        # conversation list's preview or a forwarded record of its own.
+        if current is not None and not colon and row["left"] >= current["anchor"]["left"] - 0.6 * row["height"]:
             current["rows"].append(row)
             continue
-        colon = rules.split_sender(row["text"], cues)
-        if colon and rules.valid_name(colon[0], cues):
+        if colon:
             messages.append({"sender": colon[0], "how": "colon", "rows": [dict(row, text=colon[1])],
                              "confidence": row["confidence"], "own": False, "bubble_right": None})
         else:

@@ -44,7 +44,7 @@ _PAPER = re.compile(r"(?<![a-z0-9])([ab][0-6])(?![a-z0-9])", re.IGNORECASE)
 # "宽1080高1920", "宽3.6米，高2.8米": no times sign between the numbers
 _WIDTH_HEIGHT = re.compile(r"宽(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?\s{0,3}[，,、\s]?\s{0,3}高(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?(?![\d.])"
                            % (_NUMBER, _UNIT, _NUMBER, _UNIT), re.IGNORECASE)
-_RATIO = re.compile(r"(?<![\d:：.])(\d{1,2})\s{0,2}[:：比]\s{0,2}(\d{1,2})(?![\d:：.])")
+_RATIO = re.compile(r"(?<![\d.])(?<!\d[:：])(\d{1,2})\s{0,2}[:：比]\s{0,2}(\d{1,2})(?![\d:：.])")
 _RATIOS = {(16, 9), (9, 16), (4, 3), (3, 4), (1, 1), (3, 2), (2, 3), (21, 9), (5, 4), (4, 5), (2, 1), (1, 2)}
 _RATIO_CUE = re.compile(r"比例|尺寸|规格|size|ratio|做成|横版|竖版|画幅", re.IGNORECASE)
 _UNIT_NAMES = {"厘米": "cm", "毫米": "mm", "米": "m", "px": ""}
@@ -282,6 +282,8 @@ def make_title(detail, size, deadline, cues):
             continue
         if clause == deadline or (size and find_size(clause, cues) == size and len(clause) < 24):
             continue
+        if len(clause) <= 2:  # "好的", "要的": an answer, not what is asked for
+            continue
         stripped = True
         while stripped:
             stripped = False
@@ -385,20 +387,35 @@ def _name_of(rows, i, cues):
     return None
 
 
-def _wrapped(previous, bubble_right):
+def _wrapped(previous, bubble_right, min_width=12):
     """Whether the row after previous continues it as one wrapped paragraph:
-    previous reaches the widest a sender's bubble gets in this screenshot."""
+    previous reaches the widest a sender's bubble gets in this screenshot
+    (or the edge of its own bubble, when the layout gave it)."""
     if previous.get("right") is None or bubble_right is None:
         return False
     h = _height(previous)
-    if previous["right"] - previous["left"] < 12 * h:  # bubbles wrap only long rows
+    if previous["right"] - previous["left"] < min_width * h:  # bubbles wrap only long rows
         return False
-    if re.search(r"[。！？!?…~～]$", previous["text"]):
+    if re.search(r"[。！？!?…~～：:]$", previous["text"]):
         return False
     return previous["right"] >= bubble_right - 1.0 * h
 
 
-def _body(rows, bubble_right=None):
+def _starts_anew(previous, row):
+    """A row that begins a line of its own: a list item, a "label：" row, or a
+    row in another font size (a card's footer)."""
+    if _LIST_ITEM.match(row["text"]) or _LABEL.match(row["text"]):
+        return True
+    if previous.get("top") is None or row.get("top") is None:
+        return False
+    return abs(_height(row) - _height(previous)) > 0.2 * max(_height(row), _height(previous))
+
+
+_LIST_ITEM = re.compile(r"^\s*(?:\d{1,2}\s*[.、)）]|[·•\-*]|[①-⑩])")
+_LABEL = re.compile(r"^[^，。：:,\s]{1,8}[：:](?!\d)")
+
+
+def _body(rows, bubble_right=None, min_width=12):
     """A message's text: wrapped rows joined, separate rows on lines of their own."""
     if not rows:
         return ""
@@ -406,7 +423,7 @@ def _body(rows, bubble_right=None):
     for previous, row in zip(rows, rows[1:]):
         # "今晚12" / "点前发我邮箱": a number is never left at a line's end on purpose
         split_number = re.search(r"\d$", previous["text"]) and re.match(r"[点号日时月:：]", row["text"])
-        if split_number or _wrapped(previous, bubble_right):
+        if split_number or (_wrapped(previous, bubble_right, min_width) and not _starts_anew(previous, row)):
             ascii_edge = re.match(r"[A-Za-z0-9]", row["text"]) and re.search(r"[A-Za-z0-9]$", previous["text"])
             text += (" " if ascii_edge else "") + row["text"]
         else:
@@ -508,7 +525,7 @@ def _read(messages, raw_text, cues, boxed):
         right = message.get("bubble_right") or bubble_right
         if message.get("bubble_right") is None and message.get("own") is not None:
             right = max((r["right"] for r in message["rows"] if r.get("right") is not None), default=None)
-        detail = _body(message["rows"], right)
+        detail = _body(message["rows"], right, 6 if message.get("bubble_right") else 12)
         results.append({"requester": message["sender"], "detail": detail, "how": message["how"],
                         "confidence": message["confidence"], "own": message.get("own", False)})
     results = _merge_runs(results)
