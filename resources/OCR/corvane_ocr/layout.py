@@ -117,7 +117,7 @@ def _region(np, image, mask, item, colour, centre=False):
     # right above a bubble must end the bubble there.
     column = np.abs(image[:, x] - colour).max(axis=1)
     if centre:
-        column[max(0, int(item["top"])):int(item["bottom"]) + 1] = 0
+        column[max(0, int(item["top"]) - pad):int(item["bottom"]) + pad + 1] = 0
     if column[y] > _TOLERANCE:
         return (left, int(item["top"]), right, int(item["bottom"]))
     top = _run(np, column, y, -1)
@@ -309,7 +309,7 @@ def _contact(page, cues):
     return text if rules.valid_name(text, cues) else None
 
 
-def _blocks(page):
+def _blocks(page, cues):
     """Bubbles: items grouped by their region; a region inside another one (a
     quote) joins the outer bubble and is marked as quoted."""
     bubbles = []
@@ -329,10 +329,10 @@ def _blocks(page):
         r = b["region"]
         for o in outer:
             orr = o["region"]
-            if r[0] >= orr[0] - 2 and r[1] >= orr[1] - 2 and r[2] <= orr[2] + 2 and r[3] <= orr[3] + 2 \
-                    and not _same_colour(b["ground"], o["ground"]):
-                for item in b["items"]:
-                    item["quoted"] = True
+            if r[0] >= orr[0] - 2 and r[1] >= orr[1] - 2 and r[2] <= orr[2] + 2 and r[3] <= orr[3] + 2:
+                if not _same_colour(b["ground"], o["ground"]):
+                    for item in b["items"]:
+                        item["quoted"] = True  # a quote box drawn inside the bubble
                 o["items"] += b["items"]
                 break
         else:
@@ -342,21 +342,24 @@ def _blocks(page):
         b["top"], b["bottom"] = r[1], r[3]
         b["lean"] = (page.pane_right - r[2]) - (r[0] - page.pane_left)  # > 0: leans left
         b["centred"] = _centred(page, r[0], r[2])
-        b["rows"] = _unquoted(_rows([i for i in b["items"] if not i.get("quoted")]))
+        b["rows"] = _unquoted(_rows([i for i in b["items"] if not i.get("quoted")]), cues)
     outer.sort(key=lambda b: b["top"])
     _sides(page, outer)
     return outer
 
 
-def _unquoted(rows):
+def _unquoted(rows, cues):
     """A bubble's rows without a quoted message: one "我：尺寸多少？" row in a
     smaller font on top, which repeats what someone else said. (A forwarded
     record has several such rows, and they are its text.)"""
     if len(rows) < 2:
         return rows
-    colon = [bool(re.match(r"^[^：:]{1,16}[：:]", r["text"])) for r in rows]
+    colon = []
+    for r in rows:
+        named = rules.split_sender(r["text"], cues)
+        colon.append(bool(named) and (named[0] == "我" or rules.valid_name(named[0], cues)))
     rest = sorted(r["height"] for r, c in zip(rows, colon) if not c)
-    if colon[0] and sum(colon) == 1 and rest and rows[0]["height"] <= 0.9 * rest[len(rest) // 2]:
+    if colon[0] and sum(colon) == 1 and rest and rows[0]["height"] <= 0.9 * rest[0]:
         return rows[1:]
     return rows
 
@@ -441,7 +444,7 @@ def read_messages(image, lines, cues):
     analyse(image, items)
     page = Page(items, width, height)
     _classify(page, image, cues)
-    bubbles = [b for b in _blocks(page) if not b["centred"]]
+    bubbles = [b for b in _blocks(page, cues) if not b["centred"]]
     loose_items = [i for i in items if i.get("kind") == "loose"]
     loose_rows = [r for r in _rows(loose_items)]
     for row in loose_rows:
