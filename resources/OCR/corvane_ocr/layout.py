@@ -417,6 +417,25 @@ def _bubble_sender(bubble, loose_rows, used, cues):
     return None, "", 0
 
 
+def _cut_at_top(bubble, page):
+    """Whether the bubble runs into the screenshot's top edge or a top bar:
+    its name row was cropped away."""
+    tops = [i["region"][3] for i in page.items if i.get("kind") == "top" and i["region"]]
+    return bubble["region"][1] <= max(tops + [0]) + 3
+
+
+def _next_name(bubbles, senders, bubble):
+    """The sender of the next left bubble, if no one else spoke in between."""
+    after = False
+    for b, s in zip(bubbles, senders):
+        if b is bubble:
+            after = True
+            continue
+        if after and b["side"] == "left":
+            return s[0] or ""
+    return ""
+
+
 def _colon_messages(rows, cues):
     """A forwarded chat record inside one bubble: "name：text" rows."""
     named = [rules.split_sender(r["text"], cues) for r in rows]
@@ -426,8 +445,10 @@ def _colon_messages(rows, cues):
     messages, current = [], None
     for row, colon in zip(rows, named):
         if colon and rules.valid_name(colon[0], cues):
-            current = {"sender": colon[0], "how": "colon", "rows": [dict(row, text=colon[1])] if colon[1] else [],
-                       "confidence": row["confidence"], "own": False}
+            own = colon[0].lower() in _OWN_NAMES
+            current = {"sender": "" if own else colon[0], "how": "colon",
+                       "rows": [dict(row, text=colon[1])] if colon[1] else [],
+                       "confidence": row["confidence"], "own": own}
             messages.append(current)
         elif current is not None:
             current["rows"].append(row)
@@ -488,6 +509,8 @@ def read_messages(image, lines, cues):
             if not name:
                 if any_named and last_left is not None and messages and messages[-1] is last_left:
                     name, how = last_left["sender"], last_left["how"]
+                elif any_named and not messages and len(element["rows"]) and _cut_at_top(element, page):
+                    name, how = _next_name(bubbles, senders, element), "name_row"
                 elif not any_named and contact:
                     name, how = contact, "title"
             message = {"sender": name or "", "how": how, "rows": rows,
@@ -518,8 +541,9 @@ def read_messages(image, lines, cues):
             current["rows"].append(row)
             continue
         if colon:
-            messages.append({"sender": colon[0], "how": "colon", "rows": [dict(row, text=colon[1])],
-                             "confidence": row["confidence"], "own": False, "bubble_right": None})
+            own = colon[0].lower() in _OWN_NAMES
+            messages.append({"sender": "" if own else colon[0], "how": "colon", "rows": [dict(row, text=colon[1])],
+                             "confidence": row["confidence"], "own": own, "bubble_right": None})
         else:
             messages.append({"sender": "", "how": "", "rows": [row], "confidence": row["confidence"],
                              "own": False, "bubble_right": None})

@@ -424,7 +424,7 @@ def _body(rows, bubble_right=None, min_width=12):
         # "今晚12" / "点前发我邮箱": a number is never left at a line's end on purpose
         split_number = re.search(r"\d$", previous["text"]) and re.match(r"[点号日时月:：]", row["text"])
         if split_number or (_wrapped(previous, bubble_right, min_width) and not _starts_anew(previous, row)):
-            ascii_edge = re.match(r"[A-Za-z0-9]", row["text"]) and re.search(r"[A-Za-z0-9]$", previous["text"])
+            ascii_edge = re.match(r"[A-Za-z]", row["text"]) and re.search(r"[A-Za-z]$", previous["text"])
             text += (" " if ascii_edge else "") + row["text"]
         else:
             text += "\n" + row["text"]
