@@ -329,7 +329,13 @@ def _blocks(page, cues):
         r = b["region"]
         for o in outer:
             orr = o["region"]
-            if r[0] >= orr[0] - 2 and r[1] >= orr[1] - 2 and r[2] <= orr[2] + 2 and r[3] <= orr[3] + 2:
+            # Inside the bubble, or right on top of where a column scan
+            # found it ended: a box drawn in the bubble's width.
+            inside = r[0] >= orr[0] - 2 and r[2] <= orr[2] + 2 and r[1] >= orr[1] - 2 and r[3] <= orr[3] + 2
+            on_top = r[0] >= orr[0] - 2 and r[2] <= orr[2] + 2 and r[0] > orr[0] and 0 <= orr[1] - r[3] <= 3
+            if inside or on_top:
+                if on_top:
+                    o["region"] = (orr[0], r[1], orr[2], orr[3])
                 if not _same_colour(b["ground"], o["ground"]):
                     for item in b["items"]:
                         item["quoted"] = True  # a quote box drawn inside the bubble
