@@ -195,9 +195,17 @@ def strip_badges(name):
     return name
 
 
+def _without_initial(text):
+    """"M Mia", "我 我 10:13": an avatar's initial read into the name's row."""
+    parts = text.split(None, 1)
+    if len(parts) == 2 and len(parts[0]) <= 2 and parts[1].upper().startswith(parts[0].upper()):
+        return parts[1]
+    return text
+
+
 def _name_row(text, cues):
     """The sender a short row names ("王珊珊", "群主 王珊珊", "李娜 10:15"), else None."""
-    text = strip_badges(text.strip())
+    text = strip_badges(_without_initial(text.strip()))
     header = rules.split_header(text, cues)
     if header:
         return strip_badges(header)
@@ -259,6 +267,28 @@ def _classify(page, image, cues):
             item["kind"] = "bubble"  # a pill as high as its text is a badge, no bubble
         else:
             item["kind"] = "loose"
+    # A piece of a bubble's row read as a box of its own, whose column scan
+    # ran into its neighbour's glyphs, lies inside the bubble's region.
+    bubbles = [i for i in body if i["kind"] == "bubble"]
+    for item in body:
+        if item["kind"] != "loose" or item["region"] is None:
+            continue
+        cx, cy = (item["left"] + item["right"]) / 2, (item["top"] + item["bottom"]) / 2
+        for b in bubbles:
+            r = b["region"]
+            if r[0] <= cx <= r[2] and r[1] <= cy <= r[3] and _same_colour(item["ground"], b["ground"]):
+                item["kind"], item["region"] = "bubble", r
+                break
+    # Initials the colour test missed (a photo behind them, a gradient): one
+    # or two characters in the column beside the bubbles where avatars sit.
+    lefts = [i["region"][0] for i in body if i["kind"] == "bubble"]
+    rights = [i["region"][2] for i in body if i["kind"] == "bubble"]
+    for item in body:
+        if item["kind"] in ("loose", "bubble") and len(item["text"].replace(" ", "")) <= 2 \
+                and not re.search(r"\d", item["text"]):
+            if (lefts and item["right"] < min(lefts) - 2 and item["left"] - pane_l <= 0.1 * pane_w) or \
+                    (rights and item["left"] > max(rights) + 2 and pane_r - item["right"] <= 0.1 * pane_w):
+                item["kind"] = "avatar"
     # Status bar texts above everything else (a clock, the battery) when the
     # bar shares the page's colour.
     for item in sorted((i for i in body if i["kind"] in ("loose", "bubble")), key=lambda i: i["top"]):
@@ -348,7 +378,10 @@ def _blocks(page, cues):
         b["top"], b["bottom"] = r[1], r[3]
         b["lean"] = (page.pane_right - r[2]) - (r[0] - page.pane_left)  # > 0: leans left
         b["centred"] = _centred(page, r[0], r[2])
-        b["rows"] = _unquoted(_rows([i for i in b["items"] if not i.get("quoted")]), cues)
+        # The time an app prints inside the bubble is no text of the message.
+        rows = _rows([i for i in b["items"] if not i.get("quoted")])
+        rows = [r for r in rows if not rules.is_timestamp(r["text"])] or rows
+        b["rows"] = _unquoted(rows, cues)
     outer.sort(key=lambda b: b["top"])
     _sides(page, outer)
     return outer
@@ -405,7 +438,9 @@ def _bubble_sender(bubble, loose_rows, used, cues):
     if len(rows) >= 2:
         first, rest = rows[0], rows[1:]
         others = sorted(r["height"] for r in rest)
-        if first["height"] <= 0.9 * others[len(others) // 2]:
+        # A smaller first row that is a name, or a "name time" first row
+        header = rules.split_header(strip_badges(first["text"]), cues)
+        if header or first["height"] <= 0.9 * others[len(others) // 2]:
             name = _name_row(first["text"], cues)
             if name:
                 return name, "inline", 1
@@ -530,7 +565,7 @@ def read_messages(image, lines, cues):
             current = None
             last_left = None
             continue
-        header = rules.split_header(strip_badges(row["text"]), cues)
+        header = rules.split_header(strip_badges(_without_initial(row["text"])), cues)
         if header:
             header = strip_badges(header)
             own = header.lower() in _OWN_NAMES
