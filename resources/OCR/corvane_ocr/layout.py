@@ -29,6 +29,7 @@ _OWN_NAMES = {"我", "me", "you", "自己"}
 _BADGE = re.compile(r"^(?:群主|管理员|群管理|管理|LV\s?\d{1,2}|Lv\s?\d{1,2}|lv\s?\d{1,2}|owner|admin|成员)\s*",
                     re.IGNORECASE)
 _CHROME_TEXT = re.compile(r"^(?:发送(?:\s*[(（]S[)）])?|send|按住\s*说话|搜索|search|\d{1,3}\s*%)$", re.IGNORECASE)
+_QUOTE_BAR = re.compile(r"^[■▌▍▎▏│┃|｜丨]\s*")  # the bar before a quote, read as a sign
 _COUNT = re.compile(r"\s*[(（]\d{1,5}[)）]\s*$")
 
 
@@ -573,9 +574,11 @@ def read_messages(image, lines, cues):
                        "confidence": row["confidence"], "bubble_right": None, "anchor": row}
             messages.append(current)
             continue
-        colon = rules.split_sender(row["text"], cues)
+        colon = rules.split_sender(_QUOTE_BAR.sub("", row["text"]), cues)
         if colon and not rules.valid_name(colon[0], cues):
             colon = None
+        if colon and current is not None and (colon[0].lower() in _OWN_NAMES or _QUOTE_BAR.match(row["text"])):
+            continue  # a quote under a header: what one said, repeated
         # Under a header every row is its text, but a "name：text" row is a
         # conversation list's preview or a forwarded record of its own.
         if current is not None and not colon and row["left"] >= current["anchor"]["left"] - 0.6 * row["height"]:
