@@ -17,7 +17,9 @@ Looks: light and dark phone chats with names above bubbles, names and times
 inside bubbles, one-to-one chats (no names, the contact in the title bar),
 role badges before names, desktop windows with a channel sidebar and
 "name time" header rows, desktop windows with a conversation list and
-bubbles, quotes and system notices. Each case also varies the scale (1,
+bubbles, quotes and system notices, white bubbles outlined on a white page
+with read receipts, names inside bubbles with the time at their foot and no
+avatars. Each case also varies the scale (1,
 1.25, 2), the font, JPEG at quality 70, and a crop through the top bubble.
 """
 
@@ -34,7 +36,7 @@ FONTS = [("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2),
 BOLD = ("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2)
 
 LOOKS = ["phone_names", "phone_dark", "phone_inline", "phone_direct", "phone_badges",
-         "desk_channels", "desk_list", "phone_quote", "desk_direct"]
+         "desk_channels", "desk_list", "phone_quote", "desk_direct", "phone_outline", "phone_stamped"]
 
 THEMES = {
     "light": dict(bg="#f0f0f0", other="#ffffff", other_text="#1a1a1a", self="#9fe870", self_text="#1a1a1a",
@@ -43,6 +45,12 @@ THEMES = {
     "dark": dict(bg="#121212", other="#2b2b2b", other_text="#dedede", self="#2f9e64", self_text="#0c0c0c",
                  grey="#7a7a7a", bar="#1c1c1c", bar_text="#e0e0e0", input="#1c1c1c", field="#2b2b2b",
                  rule="#2e2e2e", notice="#262626"),
+    "white": dict(bg="#ffffff", other="#ffffff", other_text="#222222", self="#ffffff", self_text="#222222",
+                  grey="#999999", bar="#ffffff", bar_text="#222222", input="#fafafa", field="#ffffff",
+                  rule="#e6e6e6", notice="#f2f2f2", border="#dedede"),
+    "beige": dict(bg="#efe7de", other="#ffffff", other_text="#111b21", self="#d9fdd3", self_text="#111b21",
+                  grey="#667781", bar="#f0f2f5", bar_text="#111b21", input="#f0f2f5", field="#ffffff",
+                  rule="#d1d7db", notice="#fff5c4"),
     "blue": dict(bg="#ffffff", other="#eef1f5", other_text="#1f2329", self="#d3e6ff", self_text="#1f2329",
                  grey="#8f959e", bar="#ffffff", bar_text="#1f2329", input="#ffffff", field="#f3f4f6",
                  rule="#e2e4e8", notice="#f0f1f3"),
@@ -273,7 +281,8 @@ def bubble_messages(c, items, x0, width, y, th, rng, opts):
         if quote:
             inner_w = max(inner_w, c.width(quote, 12) + 16)
         bw = inner_w + 24
-        bh = len(lines) * line_h + 18 + (20 if head else 0) + (30 if quote else 0)
+        stamp = opts.get("stamped")
+        bh = len(lines) * line_h + 18 + (20 if head else 0) + (30 if quote else 0) + (14 if stamp else 0)
         if own:
             ax = x0 + width - 12 - av
             bx = ax - 10 - bw
@@ -293,9 +302,19 @@ def bubble_messages(c, items, x0, width, y, th, rng, opts):
             name_h = 20
         if opts["avatars"]:
             avatar(c, ax, y, av, sender or "Me", opts["round"], (hash_name(sender or "Me") + opts["seed"]))
+        elif own:
+            bx = x0 + width - 12 - bw
+        else:
+            bx = x0 + 12
         by = y + name_h
         colour = th["self"] if own else th["other"]
+        if "border" in th:
+            c.rect(bx - 1, by - 1, bw + 2, bh + 2, th["border"], radius=7)
         c.rect(bx, by, bw, bh, colour, radius=6)
+        if own and opts.get("receipts"):
+            c.text(bx - 34, by + bh - 18, "已读", 11, th["grey"])
+        if stamp:
+            c.text(bx + bw - 12 - c.width("10:15", 10), by + bh - 17, "10:15", 10, th["grey"])
         tops.append((by, bh))
         ty = by + 9
         if head:
@@ -379,8 +398,11 @@ def render(index, out_images):
     theme = THEMES["dark" if look == "phone_dark" else ("blue" if desktop or rng.random() < 0.3 else "light")]
     if look != "phone_dark" and not desktop and rng.random() < 0.2:
         theme = THEMES["dark"]
-    opts = {"names": not direct, "inline": look == "phone_inline", "badges": look == "phone_badges",
-            "avatars": True, "round": rng.random() < 0.5, "seed": index,
+    if look in ("phone_outline", "phone_stamped"):
+        theme = THEMES["white" if look == "phone_outline" else "beige"]
+    opts = {"names": not direct, "inline": look in ("phone_inline", "phone_stamped"),
+            "badges": look == "phone_badges", "stamped": look == "phone_stamped",
+            "receipts": look == "phone_outline", "avatars": look != "phone_stamped", "round": rng.random() < 0.5, "seed": index,
             "text_size": rng.choice([14, 15, 16])}
     width = 1080 if desktop else 390
     height = 2400

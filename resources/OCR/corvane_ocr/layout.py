@@ -266,6 +266,8 @@ def _classify(page, image, cues):
         elif not _same_colour(item["ground"], page.colour) and rw < 0.9 * pane_w and rh < 0.6 * h \
                 and rh >= 1.3 * _height(item):
             item["kind"] = "bubble"  # a pill as high as its text is a badge, no bubble
+        elif rw < 0.9 * pane_w and rh < 0.6 * h and rh >= 1.3 * _height(item) and _outlined(image, page, r):
+            item["kind"] = "bubble"  # drawn in the page's colour with a border round it
         else:
             item["kind"] = "loose"
     # A piece of a bubble's row read as a box of its own, whose column scan
@@ -299,6 +301,17 @@ def _classify(page, image, cues):
         if rules.is_timestamp(text) or _CHROME_TEXT.match(text) or re.fullmatch(r"[^\u2e80-\u9fff]{1,4}", text):
             item["kind"] = "top"  # a clock, the battery, signal bars read as dots
     _ = typical
+
+
+def _outlined(image, page, r):
+    """Whether a line frames the region on all four sides, away from the pane's edges."""
+    h, w = image.shape[:2]
+    x0, x1, y0, y1 = r[0] + 8, r[2] - 8, r[1] + 8, r[3] - 8
+    if x1 - x0 < 8 or y1 - y0 < 2 or r[1] < 1 or r[3] + 1 >= h \
+            or r[0] <= page.pane_left + 1 or r[2] + 1 >= min(w, page.pane_right):
+        return False
+    edges = [image[r[1] - 1, x0:x1], image[r[3] + 1, x0:x1], image[y0:y1, r[0] - 1], image[y0:y1, r[2] + 1]]
+    return all((abs(e - page.colour).max(axis=1) > _TOLERANCE).mean() >= 0.85 for e in edges)
 
 
 def _avatar(page, item):
