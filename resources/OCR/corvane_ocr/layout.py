@@ -149,7 +149,8 @@ def page_colour(image, left, right):
     """The commonest colour of the message pane, bars at the top and bottom left out."""
     import numpy as np
     h = image.shape[0]
-    sample = image[int(0.12 * h):max(int(0.88 * h), int(0.12 * h) + 1):3, left:right:3].reshape(-1, 3)
+    step = max(2, int((h * max(1, right - left) / 40000) ** 0.5))  # some 40000 pixels whatever the size
+    sample = image[int(0.12 * h):max(int(0.88 * h), int(0.12 * h) + 1):step, left:right:step].reshape(-1, 3)
     if len(sample) == 0:
         sample = image[::4, ::4].reshape(-1, 3)
     packed = (sample[:, 0] // 4) * 4096 + (sample[:, 1] // 4) * 64 + sample[:, 2] // 4
