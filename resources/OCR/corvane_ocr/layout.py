@@ -29,7 +29,10 @@ _OWN_NAMES = {"我", "me", "you", "自己"}
 _BADGE = re.compile(r"^(?:群主|管理员|群管理|管理|LV\s?\d{1,2}|Lv\s?\d{1,2}|lv\s?\d{1,2}|owner|admin|成员)\s*",
                     re.IGNORECASE)
 _CHROME_TEXT = re.compile(r"^(?:发送(?:\s*[(（]S[)）])?|send|按住\s*说话|搜索|search|\d{1,3}\s*%)$", re.IGNORECASE)
+# What an app prints beside one's own bubbles
+_RECEIPT = re.compile(r"^(?:已读|未读|\d{1,4}\s*人(?:已读|未读)|全部已读|已送达|送达|read|delivered|seen|sent)$", re.IGNORECASE)
 _QUOTE_BAR = re.compile(r"^[■▌▍▎▏│┃|｜丨]\s*")  # the bar before a quote, read as a sign
+_HEADER_CLOCK = re.compile(r"\d{1,2}\s*[:：]\s*\d{2}\s*$")
 _COUNT = re.compile(r"\s*[(（]\d{1,5}[)）]\s*$")
 
 
@@ -260,6 +263,8 @@ def _classify(page, image, cues):
             item["kind"] = "top"
         elif full and r[3] >= h - 0.02 * h - 2 and r[1] >= 0.6 * h:
             item["kind"] = "bottom"
+        elif _RECEIPT.match(text.replace(" ", "")):
+            item["kind"] = "receipt"
         elif _CHROME_TEXT.match(text) and (centre_y < 0.15 * h or centre_y > 0.8 * h):
             item["kind"] = "bottom" if centre_y > 0.5 * h else "top"
         elif _avatar(page, item):
@@ -291,7 +296,8 @@ def _classify(page, image, cues):
         if item["kind"] in ("loose", "bubble") and len(item["text"].replace(" ", "")) <= 2 \
                 and not re.search(r"\d", item["text"]):
             if (lefts and item["right"] < min(lefts) - 2 and item["left"] - pane_l <= 0.1 * pane_w) or \
-                    (rights and item["left"] > max(rights) + 2 and pane_r - item["right"] <= 0.1 * pane_w):
+                    (rights and item["left"] > max(rights) + 2 and pane_r - item["right"] <= 0.1 * pane_w) or \
+                    (item["left"] - pane_l <= 0.1 * pane_w and _heads_a_row(item, body)):
                 item["kind"] = "avatar"
     # Status bar texts above everything else (a clock, the battery) when the
     # bar shares the page's colour.
@@ -302,6 +308,19 @@ def _classify(page, image, cues):
         if rules.is_timestamp(text) or _CHROME_TEXT.match(text) or re.fullmatch(r"[^\u2e80-\u9fff]{1,4}", text):
             item["kind"] = "top"  # a clock, the battery, signal bars read as dots
     _ = typical
+
+
+def _heads_a_row(item, items):
+    """Whether a text row starts just right of the item, level with it: the
+    item is the avatar before a "name time" header."""
+    h = _height(item)
+    for other in items:
+        if other is item or other["left"] <= item["right"]:
+            continue
+        if other["left"] - item["right"] < 2.5 * h and other["top"] < item["bottom"] and other["bottom"] > item["top"] \
+                and _HEADER_CLOCK.search(other["text"]):
+            return True
+    return False
 
 
 def _outlined(image, page, r):
@@ -526,7 +545,8 @@ def read_messages(image, lines, cues):
     loose_rows = [r for r in _rows(loose_items)]
     for row in loose_rows:
         row["centred"] = _centred(page, row["left"], row["right"])
-    if not bubbles and not any(rules.split_header(r["text"], cues) for r in loose_rows if not r["centred"]):
+    if not bubbles and not any(_HEADER_CLOCK.search(r["text"]) and rules.split_header(r["text"], cues)
+                               for r in loose_rows if not r["centred"]):
         return None
     contact = _contact(page, cues)
     used = set()
@@ -580,7 +600,8 @@ def read_messages(image, lines, cues):
             current = None
             last_left = None
             continue
-        header = rules.split_header(strip_badges(_without_initial(row["text"])), cues)
+        # A header row ends in a clock time; "婚礼是周六" is a message.
+        header = _HEADER_CLOCK.search(row["text"]) and rules.split_header(strip_badges(_without_initial(row["text"])), cues)
         if header:
             header = strip_badges(header)
             own = header.lower() in _OWN_NAMES

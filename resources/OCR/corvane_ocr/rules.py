@@ -408,6 +408,9 @@ def _starts_anew(previous, row):
         return True
     if previous.get("top") is None or row.get("top") is None:
         return False
+    # Boxes of digits and Latin letters are lower than Chinese ones: compare Chinese rows only.
+    if not (re.search("[\u4e00-\u9fff]", row["text"]) and re.search("[\u4e00-\u9fff]", previous["text"])):
+        return False
     return abs(_height(row) - _height(previous)) > 0.2 * max(_height(row), _height(previous))
 
 
@@ -476,6 +479,11 @@ def split_messages_from_rows(rows, cues):
     return messages
 
 
+def _same_name(a, b):
+    """One name as OCR reads it twice: "Tony Wu" and "TonyWu"."""
+    return re.sub(r"\s+", "", fold(a)).lower() == re.sub(r"\s+", "", fold(b)).lower()
+
+
 def _merge_runs(messages):
     """One named sender's consecutive messages become one, also across one's
     own replies in between ("什么时候要？" - "周三之前给我")."""
@@ -487,7 +495,7 @@ def _merge_runs(messages):
             continue
         if not message["detail"].strip():
             continue
-        if merged and message["requester"] and merged[-1]["requester"] == message["requester"]:
+        if merged and message["requester"] and _same_name(merged[-1]["requester"], message["requester"]):
             merged[-1]["detail"] += "\n" + message["detail"]
             merged[-1]["confidence"] = min(merged[-1]["confidence"], message["confidence"])
             own_since = False
