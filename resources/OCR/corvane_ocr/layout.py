@@ -26,7 +26,7 @@ from corvane_ocr import rules
 
 _TOLERANCE = 8  # JPEG noise on flat ground stays under it; bubble and page differ by more
 _OWN_NAMES = {"我", "me", "you", "自己"}
-_BADGE = re.compile(r"^(?:群主|管理员|群管理|管理|LV\s?\d{1,2}|Lv\s?\d{1,2}|lv\s?\d{1,2}|owner|admin|成员)\s*",
+_BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?\d{1,2}|owner|admin|成员)[】\])）]?\s*",
                     re.IGNORECASE)
 _CHROME_TEXT = re.compile(r"^(?:发送(?:\s*[(（]S[)）])?|send|按住\s*说话|搜索|search|\d{1,3}\s*%)$", re.IGNORECASE)
 # What an app prints beside one's own bubbles
@@ -119,13 +119,18 @@ def _region(np, image, mask, item, colour, centre=False):
         x = min(w - 1, max(0, int(item["left"]) - pad))
     # Up and down only the pixels count, not other lines' boxes: a name row
     # right above a bubble must end the bubble there.
-    column = np.abs(image[:, x] - colour).max(axis=1)
-    if centre:
-        column[max(0, int(item["top"]) - pad):int(item["bottom"]) + pad + 1] = 0
-    if column[y] > _TOLERANCE:
-        return (left, int(item["top"]), right, int(item["bottom"]))
-    top = _run(np, column, y, -1)
-    bottom = _run(np, column, y, 1)
+    columns = [x]
+    if not centre and left + 3 < x:
+        columns.append(left + 3)  # a stroke reaching left of the box can cut the first column
+    top, bottom = int(item["top"]), int(item["bottom"])
+    for x in columns:
+        column = np.abs(image[:, x] - colour).max(axis=1)
+        if centre:
+            column[max(0, int(item["top"]) - pad):int(item["bottom"]) + pad + 1] = 0
+        if column[y] > _TOLERANCE:
+            continue
+        top = min(top, _run(np, column, y, -1))
+        bottom = max(bottom, _run(np, column, y, 1))
     return (left, top, right, bottom)
 
 
@@ -236,7 +241,8 @@ def _classify(page, image, cues):
     # Side panels: grounds as tall as half the window, narrow, on the left.
     for item in items:
         r = item["region"]
-        if r and r[3] - r[1] >= 0.5 * h and 0.12 * w <= r[2] - r[0] <= 0.45 * w and r[2] <= 0.5 * w:
+        if r and r[3] - r[1] >= 0.5 * h and 0.12 * w <= r[2] - r[0] <= 0.45 * w and r[2] <= 0.5 * w \
+                and _straight_edge(image, r, item["ground"]):
             item["kind"] = "panel"
             page.pane_left = max(page.pane_left, r[2] + 1)
     for item in items:
@@ -308,6 +314,16 @@ def _classify(page, image, cues):
         if rules.is_timestamp(text) or _CHROME_TEXT.match(text) or re.fullmatch(r"[^\u2e80-\u9fff]{1,4}", text):
             item["kind"] = "top"  # a clock, the battery, signal bars read as dots
     _ = typical
+
+
+def _straight_edge(image, r, colour):
+    """Whether the region ends on the right at a straight line down its height
+    (a divider, or the next pane's ground), as a side panel does."""
+    x = r[2] + 1
+    if x >= image.shape[1]:
+        return False
+    column = image[r[1]:r[3] + 1, x]
+    return (abs(column - colour).max(axis=1) > _TOLERANCE).mean() >= 0.8
 
 
 def _heads_a_row(item, items):
@@ -432,7 +448,7 @@ def _unquoted(rows, cues):
         named = rules.split_sender(r["text"], cues)
         colon.append(bool(named) and (named[0] == "我" or rules.valid_name(named[0], cues)))
     rest = sorted(r["height"] for r, c in zip(rows, colon) if not c)
-    if colon[0] and sum(colon) == 1 and rest and rows[0]["height"] <= 0.9 * rest[0]:
+    if colon[0] and sum(colon) == 1 and rest and rows[0]["height"] <= 0.9 * rest[-1]:
         return rows[1:]
     return rows
 

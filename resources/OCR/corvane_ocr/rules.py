@@ -411,7 +411,7 @@ def _starts_anew(previous, row):
     # Boxes of digits and Latin letters are lower than Chinese ones: compare Chinese rows only.
     if not (re.search("[\u4e00-\u9fff]", row["text"]) and re.search("[\u4e00-\u9fff]", previous["text"])):
         return False
-    return abs(_height(row) - _height(previous)) > 0.2 * max(_height(row), _height(previous))
+    return abs(_height(row) - _height(previous)) > 0.3 * max(_height(row), _height(previous))
 
 
 _LIST_ITEM = re.compile(r"^\s*(?:\d{1,2}\s*[.、)）]|[·•\-*]|[①-⑩])")
