@@ -32,7 +32,9 @@ _CHROME_TEXT = re.compile(r"^(?:发送(?:\s*[(（]S[)）])?|send|按住\s*说话
 # What an app prints beside one's own bubbles
 _RECEIPT = re.compile(r"^(?:已读|未读|\d{1,4}\s*人(?:已读|未读)|全部已读|已送达|送达|read|delivered|seen|sent)$", re.IGNORECASE)
 _QUOTE_BAR = re.compile(r"^[■▌▍▎▏│┃|｜丨]\s*")  # the bar before a quote, read as a sign
-_HEADER_CLOCK = re.compile(r"\d{1,2}\s*[:：]\s*\d{2}\s*$")
+_HEADER_CLOCK = re.compile(r"\d{1,2}\s*[:：]\s*\d{2}(?:\s*[ap]\.?m\.?)?\s*$", re.IGNORECASE)
+# "李娜（市场部）", "李娜 | 市场部", "Tony —": what follows a name on its row
+_NAME_TAIL = re.compile(r"\s*(?:[(（\[【][^)）\]】]{1,12}[)）\]】]|(?:[|｜·•—–]|\s-\s).*)\s*$")
 _COUNT = re.compile(r"\s*[(（]\d{1,5}[)）]\s*$")
 
 
@@ -218,7 +220,8 @@ def _name_row(text, cues):
     text = strip_badges(_without_initial(text.strip()))
     header = rules.split_header(text, cues)
     if header:
-        return strip_badges(header)
+        return strip_badges(_NAME_TAIL.sub("", header)) or None
+    text = _NAME_TAIL.sub("", text) or text
     if rules.valid_name(text, cues) and rules.split_sender(text, cues) is None \
             and not rules.deliverable_phrase(text, cues) and not rules.find_size(text, cues) \
             and not rules.find_deadline(text, cues):
@@ -619,7 +622,7 @@ def read_messages(image, lines, cues):
         # A header row ends in a clock time; "婚礼是周六" is a message.
         header = _HEADER_CLOCK.search(row["text"]) and rules.split_header(strip_badges(_without_initial(row["text"])), cues)
         if header:
-            header = strip_badges(header)
+            header = strip_badges(_NAME_TAIL.sub("", header)) or header
             own = header.lower() in _OWN_NAMES
             current = {"sender": "" if own else header, "how": "header", "rows": [], "own": own,
                        "confidence": row["confidence"], "bubble_right": None, "anchor": row}

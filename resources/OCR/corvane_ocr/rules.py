@@ -27,7 +27,7 @@ _CJK_GAP = re.compile("(?<=[%s])[ \t]+(?=[%s])" % (_CJK, _CJK))
 
 # Timestamp rows: an optional day (relative, weekday, date) and an optional clock.
 _DAY = (r"(?:昨天|前天|今天|星期[一二三四五六日天]|周[一二三四五六日天]|礼拜[一二三四五六日天]|"
-        r"[上下]午|中午|晚上|凌晨|早上|yesterday|today|mon|tue|wed|thu|fri|sat|sun|"
+        r"[上下]午|中午|晚上|凌晨|早上|yesterday|today|at|mon|tue|wed|thu|fri|sat|sun|"
         r"monday|tuesday|wednesday|thursday|friday|saturday|sunday|am|pm|"
         r"\d{4}\s*年\s*\d{1,2}\s*月\s*\d{1,2}\s*日|\d{1,2}\s*月\s*\d{1,2}\s*日|"
         r"\d{4}[/.-]\d{1,2}[/.-]\d{1,2}|\d{1,2}/\d{1,2})")

@@ -244,6 +244,17 @@ class ScreenTest(unittest.TestCase):
         self.assertEqual(fields["requester"], "")
 
 
+class NameRowTest(unittest.TestCase):
+    def test_what_surrounds_a_name_is_left_out(self):
+        rows = [("王珊珊", "王珊珊"), ("群主 王珊珊", "王珊珊"), ("LV3 Kevin", "Kevin"), ("【管理员】 陈晓", "陈晓"),
+                ("李娜 10:15", "李娜"), ("M Mia", "Mia"), ("李娜（市场部）", "李娜"), ("李娜 | 市场部 10:15", "李娜"),
+                ("Tony — Today at 10:12 AM", "Tony"), ("市场部-赵磊", "市场部-赵磊"), ("Tony Wu  10:12 AM", "Tony Wu"),
+                ("尺寸 800×800", None), ("周三之前给我", None), ("详情页头图", None)]
+        for text, expected in rows:
+            with self.subTest(text=text):
+                self.assertEqual(layout._name_row(text, CUES), expected)
+
+
 class ImageFileTest(unittest.TestCase):
     def test_screenshots_load_and_others_do_not(self):
         from PIL import Image
