@@ -38,6 +38,9 @@ _NAME_TAIL = re.compile(r"\s*(?:[(（\[【][^)）\]】]{1,12}[)）\]】]|(?:[|�
 _COUNT = re.compile(r"\s*[(（]\d{1,5}[)）]\s*$")
 
 
+_MAX_PIXELS = 40_000_000  # larger screenshots are read from the line boxes alone
+
+
 def load_image(path):
     """The screenshot as an RGB array, or None when it cannot be read here."""
     try:
@@ -47,8 +50,10 @@ def load_image(path):
         return None
     try:
         with Image.open(path) as image:
+            if image.width * image.height > _MAX_PIXELS:
+                return None
             return numpy.asarray(image.convert("RGB"), dtype=numpy.int16)
-    except (OSError, ValueError, Image.DecompressionBombError):
+    except Exception:  # any decoder fault leaves the boxes to go by
         return None
 
 
