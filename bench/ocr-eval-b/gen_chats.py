@@ -244,7 +244,8 @@ def avatar(c, x, y, size, name, round_, seed):
 
 def bubble_messages(c, items, x0, width, y, th, rng, opts):
     """Draws bubbles in the pane from x0; returns the bottom and the bubble tops."""
-    av = 40
+    av = opts["avatar"]
+    pad = opts["pad"]
     text_size = opts["text_size"]
     max_w = width * 0.62
     tops = []
@@ -267,7 +268,7 @@ def bubble_messages(c, items, x0, width, y, th, rng, opts):
         sender = None if own else item[1]
         lines = []
         for para in text.split("\n"):
-            lines += wrap(c, para, text_size, max_w - 24)
+            lines += wrap(c, para, text_size, max_w - 2 * pad)
         pin = [l.startswith("📌") for l in lines]
         lines = [l[1:] if l.startswith("📌") else l for l in lines]
         line_h = text_size * 1.45
@@ -280,9 +281,9 @@ def bubble_messages(c, items, x0, width, y, th, rng, opts):
         quote = item[2] if kind == "quote" else None
         if quote:
             inner_w = max(inner_w, c.width(quote, 12) + 16)
-        bw = inner_w + 24
+        bw = inner_w + 2 * pad
         stamp = opts.get("stamped")
-        bh = len(lines) * line_h + 18 + (20 if head else 0) + (30 if quote else 0) + (14 if stamp else 0)
+        bh = len(lines) * line_h + 1.5 * pad + (20 if head else 0) + (30 if quote else 0) + (14 if stamp else 0)
         if own:
             ax = x0 + width - 12 - av
             bx = ax - 10 - bw
@@ -316,17 +317,17 @@ def bubble_messages(c, items, x0, width, y, th, rng, opts):
         if stamp:
             c.text(bx + bw - 12 - c.width("10:15", 10), by + bh - 17, "10:15", 10, th["grey"])
         tops.append((by, bh))
-        ty = by + 9
+        ty = by + 0.75 * pad
         if head:
-            c.text(bx + 12, ty, head[0], 12, "#3c78d8")
-            c.text(bx + 12 + c.width(head[0] + "  ", 12), ty, head[1], 12, th["grey"])
+            c.text(bx + pad, ty, head[0], 12, "#3c78d8")
+            c.text(bx + pad + c.width(head[0] + "  ", 12), ty, head[1], 12, th["grey"])
             ty += 20
         if quote:
             c.rect(bx + 8, ty - 2, bw - 16, 24, th["notice"], radius=3)
             c.text(bx + 14, ty + 2, quote, 12, th["grey"])
             ty += 30
         for l, p in zip(lines, pin):
-            lx = bx + 12
+            lx = bx + pad
             if p:  # the pin is an emoji: drawn, not text
                 c.circle(lx + 2, ty + text_size * 0.25, text_size * 0.6, "#e0413a")
                 lx += text_size + 4
@@ -403,8 +404,9 @@ def render(index, out_images):
     opts = {"names": not direct, "inline": look in ("phone_inline", "phone_stamped"),
             "badges": look == "phone_badges", "stamped": look == "phone_stamped",
             "receipts": look == "phone_outline", "avatars": look != "phone_stamped", "round": rng.random() < 0.5, "seed": index,
-            "text_size": rng.choice([14, 15, 16])}
-    width = 1080 if desktop else 390
+            "text_size": rng.choice([14, 15, 16, 17])}
+    opts.update(pad=rng.choice([10, 12, 14]), avatar=rng.choice([36, 40, 44]))
+    width = 1080 if desktop else rng.choice([360, 390, 414])
     height = 2400
     c = Canvas(width, height, scale, theme["bg"], font)
     if desktop:

@@ -651,4 +651,28 @@ def read_messages(image, lines, cues):
             messages.append({"sender": "", "how": "", "rows": [row], "confidence": row["confidence"],
                              "own": False, "bubble_right": None})
         current = None
+    _name_cut_header(messages, page)
     return messages
+
+
+def _name_cut_header(messages, page):
+    """Rows at the top of a screenshot cropped below their "name time" header
+    belong to the next sender's header, if only one's own came in between."""
+    lead = []
+    for message in messages:
+        if message["sender"] or message["own"] or message["how"]:
+            break
+        lead.append(message)
+    if not lead or not lead[0]["rows"]:
+        return
+    tops = [i["region"][3] for i in page.items if i.get("kind") == "top" and i["region"]]
+    first = lead[0]["rows"][0]
+    if first["top"] > max(tops + [0]) + 2 * first["height"]:
+        return
+    for message in messages[len(lead):]:
+        if message["own"]:
+            continue
+        if message["how"] == "header" and message["sender"]:
+            for m in lead:
+                m["sender"], m["how"] = message["sender"], "header"
+        return
