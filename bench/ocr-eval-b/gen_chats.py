@@ -307,7 +307,8 @@ def bubble_messages(c, items, x0, width, y, th, rng, opts):
             bx = x0 + width - 12 - bw
         else:
             bx = x0 + 12
-        by = y + name_h
+        by = round(y + name_h)  # whole pixels, so the outline keeps one on every side
+        bh = round(bh)
         colour = th["self"] if own else th["other"]
         if "border" in th:
             c.rect(bx - 1, by - 1, bw + 2, bh + 2, th["border"], radius=7)

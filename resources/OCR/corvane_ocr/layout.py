@@ -94,7 +94,7 @@ def _run(np, diff, start, step):
     (one alone can be JPEG noise)."""
     seq = diff[:start + 1][::-1] if step < 0 else diff[start:]
     off = seq > _TOLERANCE
-    edge = (seq > 2.2 * _TOLERANCE) | np.concatenate([off[:-1] & off[1:], [False]])
+    edge = (seq > 1.5 * _TOLERANCE) | np.concatenate([off[:-1] & off[1:], [False]])
     stop = np.flatnonzero(edge)
     n = int(stop[0]) if len(stop) else len(seq)
     n = max(n, 1)
