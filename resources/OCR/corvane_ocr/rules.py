@@ -506,15 +506,16 @@ def _merge_runs(messages):
 
 
 def _evidence(chosen, reading_confidence, cues):
-    """The requester's evidence verdict: "supported" for a name the layout or a
-    confident "name：" row gives, "uncertain" otherwise, "none" without a name."""
+    """The requester's evidence verdict: "supported" for a name the layout gives
+    (a row above or atop the bubble, a header row, a one-to-one chat's title
+    bar) or a confident "name：" row, "uncertain" otherwise, "none" without a name."""
     if not chosen or not chosen["requester"]:
         return "none"
     if not valid_name(chosen["requester"], cues):
         return "uncertain"
     if chosen["confidence"] < cues["requester"].get("min_confidence", 0.85):
         return "uncertain"
-    if chosen["how"] in ("name_row", "header"):
+    if chosen["how"] in ("name_row", "header", "inline", "title"):
         return "supported"
     if chosen["how"] == "colon" and reading_confidence is not None:
         return "supported"

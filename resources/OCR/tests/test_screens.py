@@ -134,6 +134,7 @@ class ScreenTest(unittest.TestCase):
         s.bubble(0, y, ["收到"], own=True, right_edge=326)
         fields, prediction = s.read()
         self.assertEqual(fields["requester"], "Mia Chen")
+        self.assertEqual(prediction["requester_evidence"], "supported")
         self.assertEqual(fields["size"], "16:9")
         self.assertEqual(fields["title"], "详情页头图")
         self.assertEqual(prediction["deadline"], "明早要上线")
