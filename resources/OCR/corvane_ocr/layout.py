@@ -354,8 +354,13 @@ def _outlined(image, page, r):
     if x1 - x0 < 8 or y1 - y0 < 2 or r[1] < 1 or r[3] + 1 >= h \
             or r[0] <= page.pane_left + 1 or r[2] + 1 >= min(w, page.pane_right):
         return False
-    edges = [image[r[1] - 1, x0:x1], image[r[3] + 1, x0:x1], image[y0:y1, r[0] - 1], image[y0:y1, r[2] + 1]]
-    return all((abs(e - page.colour).max(axis=1) > _TOLERANCE).mean() >= 0.85 for e in edges)
+    def framed(lines):  # a rounded corner can end a scan a few pixels short of the edge
+        return any((abs(e - page.colour).max(axis=1) > _TOLERANCE).mean() >= 0.85 for e in lines)
+
+    return (framed([image[y, x0:x1] for y in range(max(0, r[1] - 5), r[1])])
+            and framed([image[y, x0:x1] for y in range(r[3] + 1, min(h, r[3] + 6))])
+            and framed([image[y0:y1, x] for x in range(max(0, r[0] - 5), r[0])])
+            and framed([image[y0:y1, x] for x in range(r[2] + 1, min(w, r[2] + 6))]))
 
 
 def _avatar(page, item):
