@@ -26,7 +26,7 @@ from corvane_ocr import rules
 
 _TOLERANCE = 8  # JPEG noise on flat ground stays under it; bubble and page differ by more
 _OWN_NAMES = {"我", "me", "you", "自己"}
-_BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?\d{1,2}|owner|admin|成员)[】\])）]?\s*",
+_BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员)[】\])）]?\s*",
                     re.IGNORECASE)
 _CHROME_TEXT = re.compile(r"^(?:发送(?:\s*[(（]S[)）])?|send|按住\s*说话|搜索|search|\d{1,3}\s*%)$", re.IGNORECASE)
 # What an app prints beside one's own bubbles
@@ -101,7 +101,7 @@ def _run(np, diff, start, step):
     return start + step * (n - 1)
 
 
-def _region(np, image, mask, item, colour, centre=False):
+def _region(np, image, mask, item, colour, centre=False, kin=()):
     """The extent of the item's ground: scanned sideways along its middle row
     (other lines' boxes count as ground) and up and down along a column in
     the padding left of the text, or, with centre, through the item's middle
@@ -127,13 +127,21 @@ def _region(np, image, mask, item, colour, centre=False):
     # Up and down only the pixels count, not other lines' boxes: a name row
     # right above a bubble must end the bubble there.
     columns = [x]
-    if not centre and left + 3 < x:
-        columns.append(left + 3)  # a stroke reaching left of the box can cut the first column
+    if not centre:
+        if left + 3 < x:
+            columns.append(left + 3)  # a stroke reaching left of the box can cut the first column
+        # Through the middle of the text, over the lines on the same ground
+        # (one bubble's rows): clear of the rounded corners.
+        columns.append(min(w - 1, max(0, int((item["left"] + item["right"]) / 2))))
     top, bottom = int(item["top"]), int(item["bottom"])
     for x in columns:
         column = np.abs(image[:, x] - colour).max(axis=1)
         if centre:
             column[max(0, int(item["top"]) - pad):int(item["bottom"]) + pad + 1] = 0
+        elif x == columns[-1]:
+            for other in (item,) + tuple(kin):
+                if other["left"] - pad <= x <= other["right"] + pad:
+                    column[max(0, int(other["top"]) - 2):int(other["bottom"]) + 3] = 0
         if column[y] > _TOLERANCE:
             continue
         top = min(top, _run(np, column, y, -1))
@@ -153,9 +161,11 @@ def analyse(image, items):
         mask[max(0, int(item["top"]) - 1):int(item["bottom"]) + 2,
              max(0, int(item["left"]) - reach):int(item["right"]) + reach + 1] = True
     for item in items:
-        colour = _ground(np, image, mask, item)
-        item["ground"] = colour
-        item["region"] = _region(np, image, mask, item, colour) if colour is not None else None
+        item["ground"] = _ground(np, image, mask, item)
+    for item in items:
+        colour = item["ground"]
+        kin = tuple(o for o in items if o is not item and _same_colour(o["ground"], colour))
+        item["region"] = _region(np, image, mask, item, colour, kin=kin) if colour is not None else None
         if colour is not None and len(item["text"].replace(" ", "")) <= 2:
             item["square"] = _region(np, image, mask, item, colour, centre=True)
 
@@ -279,6 +289,8 @@ def _classify(page, image, cues):
             item["kind"] = "bottom"
         elif _RECEIPT.match(text.replace(" ", "")):
             item["kind"] = "receipt"
+        elif _BADGE.fullmatch(text):
+            item["kind"] = "loose"  # a role badge read apart from the name it stands before
         elif _CHROME_TEXT.match(text) and (centre_y < 0.15 * h or centre_y > 0.8 * h):
             item["kind"] = "bottom" if centre_y > 0.5 * h else "top"
         elif _avatar(page, item):
