@@ -249,7 +249,6 @@ def bubble_messages(c, items, x0, width, y, th, rng, opts):
     text_size = opts["text_size"]
     max_w = width * 0.62
     tops = []
-    shown = {}
     for item in items:
         kind = item[0]
         if kind == "time":

@@ -271,8 +271,6 @@ def _classify(page, image, cues):
     pane_l, pane_r, pane_w = page.pane_left, page.pane_right, page.pane_width
     page.colour = page_colour(image, int(pane_l), int(pane_r))
     body = [i for i in items if not i.get("kind")]
-    heights = sorted(_height(i) for i in body) or [20.0]
-    typical = heights[len(heights) // 2]
     for item in body:
         r = item["region"]
         text = item["text"]
@@ -333,7 +331,6 @@ def _classify(page, image, cues):
         text = item["text"]
         if rules.is_timestamp(text) or _CHROME_TEXT.match(text) or re.fullmatch(r"[^\u2e80-\u9fff]{1,4}", text):
             item["kind"] = "top"  # a clock, the battery, signal bars read as dots
-    _ = typical
 
 
 def _straight_edge(image, r, colour):
@@ -583,7 +580,7 @@ def read_messages(image, lines, cues):
     _classify(page, image, cues)
     bubbles = [b for b in _blocks(page, cues) if not b["centred"]]
     loose_items = [i for i in items if i.get("kind") == "loose"]
-    loose_rows = [r for r in _rows(loose_items)]
+    loose_rows = _rows(loose_items)
     for row in loose_rows:
         row["centred"] = _centred(page, row["left"], row["right"])
     if not bubbles and not any(_HEADER_CLOCK.search(r["text"]) and rules.split_header(r["text"], cues)

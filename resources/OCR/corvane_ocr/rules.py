@@ -488,19 +488,13 @@ def _merge_runs(messages):
     """One named sender's consecutive messages become one, also across one's
     own replies in between ("什么时候要？" - "周三之前给我")."""
     merged = []
-    own_since = False
     for message in messages:
-        if message.get("own"):
-            own_since = True
-            continue
-        if not message["detail"].strip():
+        if message.get("own") or not message["detail"].strip():
             continue
         if merged and message["requester"] and _same_name(merged[-1]["requester"], message["requester"]):
             merged[-1]["detail"] += "\n" + message["detail"]
             merged[-1]["confidence"] = min(merged[-1]["confidence"], message["confidence"])
-            own_since = False
             continue
-        own_since = False
         merged.append(dict(message))
     return merged
 
