@@ -8,9 +8,10 @@ written anywhere else.
 import json
 import os
 import tempfile
+import threading
 
 import recognizer
-from corvane_ocr import rules
+from corvane_ocr import layout, rules
 
 OCR_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONFIG_PATH = os.path.join(OCR_DIR, "config.json")
@@ -35,11 +36,18 @@ def failure(code, message):
 
 
 def read_image(image_path, config, cues):
+    # The pixels for the layout are decoded (numpy and Pillow imported) while
+    # the recogniser runs: the process only waits for it meanwhile.
+    pixels = {}
+    loader = threading.Thread(target=lambda: pixels.update(image=layout.load_image(image_path)), daemon=True)
+    loader.start()
     try:
         reading = recognizer.recognize(image_path, config)
     except recognizer.RecognizerError as error:
         return failure("recognition_failed", str(error))
-    fields, prediction = rules.read_lines(reading.lines, cues)
+    finally:
+        loader.join()
+    fields, prediction = rules.read_lines(reading.lines, cues, pixels.get("image"))
     prediction["engine"] = reading.engine
     return success(fields, prediction)
 

@@ -27,7 +27,7 @@ _CJK_GAP = re.compile("(?<=[%s])[ \t]+(?=[%s])" % (_CJK, _CJK))
 
 # Timestamp rows: an optional day (relative, weekday, date) and an optional clock.
 _DAY = (r"(?:昨天|前天|今天|星期[一二三四五六日天]|周[一二三四五六日天]|礼拜[一二三四五六日天]|"
-        r"[上下]午|中午|晚上|凌晨|早上|yesterday|today|mon|tue|wed|thu|fri|sat|sun|"
+        r"[上下]午|中午|晚上|凌晨|早上|yesterday|today|at|mon|tue|wed|thu|fri|sat|sun|"
         r"monday|tuesday|wednesday|thursday|friday|saturday|sunday|am|pm|"
         r"\d{4}\s*年\s*\d{1,2}\s*月\s*\d{1,2}\s*日|\d{1,2}\s*月\s*\d{1,2}\s*日|"
         r"\d{4}[/.-]\d{1,2}[/.-]\d{1,2}|\d{1,2}/\d{1,2})")
@@ -41,6 +41,12 @@ _TIMES = r"(?:[x×*✕✖╳]\s{0,2}){1,2}"
 _SIZE = re.compile(r"(?<![\d.])(?:宽\s{0,3})?(%s)\s{0,3}(%s)?\s{0,3}%s(?:高\s{0,3})?(%s)\s{0,3}(%s)?(?![\d.])"
                    % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
 _PAPER = re.compile(r"(?<![a-z0-9])([ab][0-6])(?![a-z0-9])", re.IGNORECASE)
+# "宽1080高1920", "宽3.6米，高2.8米": no times sign between the numbers
+_WIDTH_HEIGHT = re.compile(r"宽(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?\s{0,3}[，,、\s]?\s{0,3}高(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?(?![\d.])"
+                           % (_NUMBER, _UNIT, _NUMBER, _UNIT), re.IGNORECASE)
+_RATIO = re.compile(r"(?<![\d.])(?<!\d[:：])(\d{1,2})\s{0,2}[:：比]\s{0,2}(\d{1,2})(?![\d:：.])")
+_RATIOS = {(16, 9), (9, 16), (4, 3), (3, 4), (1, 1), (3, 2), (2, 3), (21, 9), (5, 4), (4, 5), (2, 1), (1, 2)}
+_RATIO_CUE = re.compile(r"比例|尺寸|规格|size|ratio|做成|横版|竖版|画幅", re.IGNORECASE)
 _UNIT_NAMES = {"厘米": "cm", "毫米": "mm", "米": "m", "px": ""}
 
 
@@ -146,21 +152,41 @@ def is_greeting(text, cues):
 # ---------------------------------------------------------------- fields
 
 def find_size(text, cues=None):
-    """The earliest size in the text: 1080×1920, 80cm×200cm, A4 ("" when none)."""
+    """The size the text asks for, "" when none.
+
+    The earliest written size wins: 1080×1920, 80cm×200cm, 宽1080高1920,
+    宽3.6米高2.8米 (a unit given once counts for both numbers), a paper size
+    (A4). An aspect ratio (16:9) is the size only when nothing else is given.
+    """
     text = fold(text)
-    best = None
+    found = []
     for match in _SIZE.finditer(text):
         a, unit_a, b, unit_b = match.groups()
         unit = (unit_b or unit_a or "").lower()
         unit = _UNIT_NAMES.get(unit, unit)
         if not unit and ("." in a or "." in b or len(a) < 2 or len(b) < 2):
             continue  # bare pixel sizes are whole numbers of two digits or more
-        best = (match.start(), "%s%s×%s%s" % (a, unit, b, unit))
+        found.append((match.start(), "%s%s×%s%s" % (a, unit, b, unit)))
+        break
+    for match in _WIDTH_HEIGHT.finditer(text):
+        a, unit_a, b, unit_b = match.groups()
+        unit = _UNIT_NAMES.get((unit_b or unit_a or "").lower(), (unit_b or unit_a or "").lower())
+        found.append((match.start(), "%s%s×%s%s" % (a, unit, b, unit)))
         break
     paper = _PAPER.search(text)
-    if paper and (best is None or paper.start() < best[0]):
-        best = (paper.start(), paper.group(1).upper())
-    return best[1] if best else ""
+    if paper:
+        found.append((paper.start(), paper.group(1).upper()))
+    if found:
+        return min(found)[1]
+    for match in _RATIO.finditer(text):
+        a, b = int(match.group(1)), int(match.group(2))
+        if (a, b) not in _RATIOS:
+            continue
+        # "9:16" could be a clock time; only a size word before it makes it a ratio
+        if b >= 10 and not _RATIO_CUE.search(text[max(0, match.start() - 6):match.start()]):
+            continue
+        return "%d:%d" % (a, b)
+    return ""
 
 
 def clauses(text, cues):
@@ -169,13 +195,24 @@ def clauses(text, cues):
 
 
 def _deadline_score(clause, cues):
+    """0 for no deadline; a phrase that says when work is due ("前", "给我",
+    "EOD") scores above a bare time, and an event's time ("今晚8点直播",
+    "10点开会") is no deadline at all unless it says so."""
     lowered = clause.lower()
     cue = any(w in lowered for w in cues["deadline_words"])
     cue = cue or any(re.search(p, clause) for p in cues["deadline_patterns"])
     if not cue:
         return 0
+    strong = any(m in lowered for m in cues.get("deadline_strong_markers", []))
+    if strong:
+        return 3
+    if any(w in lowered for w in cues.get("event_words", [])):
+        return 0
     marked = any(m in lowered for m in cues.get("deadline_markers", []))
-    return 3 if marked else 1
+    return 2 if marked else 1
+
+
+_EOD_MISREAD = re.compile(r"(?<![A-Za-z])E0D", re.IGNORECASE)  # the O read as a zero
 
 
 def find_deadline(text, cues):
@@ -187,7 +224,7 @@ def find_deadline(text, cues):
         score = _deadline_score(fold(clause), cues)
         if score > best_score:
             best, best_score = clause, score
-    return best
+    return _EOD_MISREAD.sub("EOD", best)
 
 
 def has_deliverable(text, cues):
@@ -195,12 +232,57 @@ def has_deliverable(text, cues):
     return any(w in lowered for w in cues.get("deliverable_words", []))
 
 
+def _terms(cues):
+    return sorted((w.lower() for w in cues["title"].get("deliverable_terms", [])), key=len, reverse=True)
+
+
+def deliverable_phrase(text, cues):
+    """The deliverable asked for with its qualifier ("双十二活动主图", "详情页头图"), or ""."""
+    rule = cues["title"]
+    terms = _terms(cues)
+    stops = sorted(rule.get("qualifier_stops", []), key=len, reverse=True)
+    for clause in clauses(text, cues):
+        folded = fold(clause)
+        lowered = folded.lower()
+        hits = [(lowered.find(t), -len(t), t) for t in terms if t in lowered]
+        if not hits:
+            continue
+        start, _, term = min(hits)
+        end = start + len(term)
+        extended = True
+        while extended:  # "门头招牌", "画册封面": terms written one after another
+            extended = False
+            for t in terms:
+                if lowered.startswith(t, end):
+                    end += len(t)
+                    extended = True
+                    break
+        begin = start
+        while begin > 0:
+            ch = folded[begin - 1]
+            if not (ch.isalnum() or ch in "-_&+·") or ch.isspace():
+                break
+            if any(folded.startswith(stop, begin - len(stop)) for stop in stops if begin >= len(stop)):
+                break
+            begin -= 1
+        phrase = folded[begin:end].strip()
+        if is_timestamp(phrase):
+            continue
+        return phrase[:rule["max_length"]]
+    return ""
+
+
 def make_title(detail, size, deadline, cues):
+    phrase = deliverable_phrase(detail, cues)
+    if phrase:
+        return phrase
     rule = cues["title"]
     for clause in clauses(detail, cues):
         if is_greeting(clause, cues):
             continue
         if clause == deadline or (size and find_size(clause, cues) == size and len(clause) < 24):
+            continue
+        if len(clause) <= 2:  # "好的", "要的": an answer, not what is asked for
             continue
         stripped = True
         while stripped:
@@ -211,6 +293,23 @@ def make_title(detail, size, deadline, cues):
                     stripped = True
         return clause[:rule["max_length"]]
     return ""
+
+
+def request_score(detail, size, deadline, cues):
+    """How much a message reads as a request for design work."""
+    score = 0
+    if size:
+        score += 3
+    if deadline:
+        score += _deadline_score(fold(deadline), cues)
+    if deliverable_phrase(detail, cues):
+        score += 2
+    elif has_deliverable(detail, cues):
+        score += 1
+    lowered = fold(detail).lower()
+    if any(w in lowered for w in cues.get("request_words", [])):
+        score += 1
+    return score
 
 
 # ---------------------------------------------------------------- layout
@@ -288,27 +387,47 @@ def _name_of(rows, i, cues):
     return None
 
 
-def _wrapped(previous, bubble_right):
+def _wrapped(previous, bubble_right, min_width=12):
     """Whether the row after previous continues it as one wrapped paragraph:
-    previous reaches the widest a sender's bubble gets in this screenshot."""
+    previous reaches the widest a sender's bubble gets in this screenshot
+    (or the edge of its own bubble, when the layout gave it)."""
     if previous.get("right") is None or bubble_right is None:
         return False
     h = _height(previous)
-    if previous["right"] - previous["left"] < 12 * h:  # bubbles wrap only long rows
+    if previous["right"] - previous["left"] < min_width * h:  # bubbles wrap only long rows
         return False
-    if re.search(r"[。！？!?…~～]$", previous["text"]):
+    if re.search(r"[。！？!?…~～：:]$", previous["text"]):
         return False
     return previous["right"] >= bubble_right - 1.0 * h
 
 
-def _body(rows, bubble_right=None):
+def _starts_anew(previous, row):
+    """A row that begins a line of its own: a list item, a "label：" row, or a
+    row in another font size (a card's footer)."""
+    if _LIST_ITEM.match(row["text"]) or _LABEL.match(row["text"]):
+        return True
+    if previous.get("top") is None or row.get("top") is None:
+        return False
+    # Boxes of digits and Latin letters are lower than Chinese ones: compare Chinese rows only.
+    if not (re.search("[\u4e00-\u9fff]", row["text"]) and re.search("[\u4e00-\u9fff]", previous["text"])):
+        return False
+    return abs(_height(row) - _height(previous)) > 0.3 * max(_height(row), _height(previous))
+
+
+_LIST_ITEM = re.compile(r"^\s*(?:\d{1,2}\s*[.、)）]|[·•\-*]|[①-⑩])")
+_LABEL = re.compile(r"^[^，。：:,\s]{1,8}[：:](?!\d)")
+
+
+def _body(rows, bubble_right=None, min_width=12):
     """A message's text: wrapped rows joined, separate rows on lines of their own."""
     if not rows:
         return ""
     text = rows[0]["text"]
     for previous, row in zip(rows, rows[1:]):
-        if _wrapped(previous, bubble_right):
-            ascii_edge = re.match(r"[A-Za-z0-9]", row["text"]) and re.search(r"[A-Za-z0-9]$", previous["text"])
+        # "今晚12" / "点前发我邮箱": a number is never left at a line's end on purpose
+        split_number = re.search(r"\d$", previous["text"]) and re.match(r"[点号日时月:：]", row["text"])
+        if split_number or (_wrapped(previous, bubble_right, min_width) and not _starts_anew(previous, row)):
+            ascii_edge = re.match(r"[A-Za-z]", row["text"]) and re.search(r"[A-Za-z]$", previous["text"])
             text += (" " if ascii_edge else "") + row["text"]
         else:
             text += "\n" + row["text"]
@@ -360,13 +479,19 @@ def split_messages_from_rows(rows, cues):
     return messages
 
 
+def _same_name(a, b):
+    """One name as OCR reads it twice: "Tony Wu" and "TonyWu"."""
+    return re.sub(r"\s+", "", fold(a)).lower() == re.sub(r"\s+", "", fold(b)).lower()
+
+
 def _merge_runs(messages):
-    """Consecutive messages of one named sender become one."""
+    """One named sender's consecutive messages become one, also across one's
+    own replies in between ("什么时候要？" - "周三之前给我")."""
     merged = []
     for message in messages:
-        if not message["detail"].strip():
+        if message.get("own") or not message["detail"].strip():
             continue
-        if merged and message["requester"] and merged[-1]["requester"] == message["requester"]:
+        if merged and message["requester"] and _same_name(merged[-1]["requester"], message["requester"]):
             merged[-1]["detail"] += "\n" + message["detail"]
             merged[-1]["confidence"] = min(merged[-1]["confidence"], message["confidence"])
             continue
@@ -375,19 +500,23 @@ def _merge_runs(messages):
 
 
 def _evidence(chosen, reading_confidence, cues):
-    """The requester's evidence verdict: "supported" for a name the layout or a
-    confident "name：" row gives, "uncertain" otherwise, "none" without a name."""
+    """The requester's evidence verdict: "supported" for a name the layout gives
+    (a row above or atop the bubble, a header row, a one-to-one chat's title
+    bar) or a confident "name：" row, "uncertain" otherwise, "none" without a name."""
     if not chosen or not chosen["requester"]:
         return "none"
     if not valid_name(chosen["requester"], cues):
         return "uncertain"
     if chosen["confidence"] < cues["requester"].get("min_confidence", 0.85):
         return "uncertain"
-    if chosen["how"] in ("name_row", "header"):
+    if chosen["how"] in ("name_row", "header", "inline", "title"):
         return "supported"
     if chosen["how"] == "colon" and reading_confidence is not None:
         return "supported"
     return "uncertain"
+
+
+_REQUEST_SCORE = 4  # a size and a deliverable, or a deliverable with a deadline
 
 
 def _read(messages, raw_text, cues, boxed):
@@ -396,19 +525,26 @@ def _read(messages, raw_text, cues, boxed):
                         if r.get("right") is not None), default=None)
     results = []
     for message in messages:
-        detail = _body(message["rows"], bubble_right)
+        right = message.get("bubble_right") or bubble_right
+        if message.get("bubble_right") is None and message.get("own") is not None:
+            right = max((r["right"] for r in message["rows"] if r.get("right") is not None), default=None)
+        detail = _body(message["rows"], right, 6 if message.get("bubble_right") else 12)
         results.append({"requester": message["sender"], "detail": detail, "how": message["how"],
-                        "confidence": message["confidence"]})
+                        "confidence": message["confidence"], "own": message.get("own", False)})
     results = _merge_runs(results)
     for r in results:
         r["size"] = find_size(r["detail"], cues)
         r["deadline"] = find_deadline(r["detail"], cues)
         r["title"] = make_title(r["detail"], r["size"], r["deadline"], cues)
         r["greeting"] = all(is_greeting(line, cues) for line in r["detail"].split("\n"))
+        r["score"] = request_score(r["detail"], r["size"], r["deadline"], cues)
     candidates = [r for r in results if not r["greeting"]]
     named = [r for r in candidates if r["requester"]]
+    # The first clear request; else the message that reads most like one.
+    clear = [r for r in named if r["score"] >= _REQUEST_SCORE]
     requests = [r for r in named if r["size"] or r["deadline"] or has_deliverable(r["detail"], cues)]
-    chosen = (requests or named or candidates or [None])[0]
+    best = max(requests, key=lambda r: r["score"]) if requests else None
+    chosen = (clear or ([best] if best else []) or named or candidates or [None])[0]
     evidence = _evidence(chosen, 1.0 if boxed else None, cues)
     size = chosen["size"] if chosen else ""
     fields = {
@@ -433,11 +569,22 @@ def _read(messages, raw_text, cues, boxed):
     return fields, prediction
 
 
-def read_lines(lines, cues):
-    """Fields and prediction of boxed lines [{"text", "box", "confidence"}] (see recognizer)."""
+def read_lines(lines, cues, image=None):
+    """Fields and prediction of boxed lines [{"text", "box", "confidence"}] (see recognizer).
+
+    With the screenshot's pixels (an RGB array) the layout is read from them:
+    window chrome, avatars, bubbles and one's own messages; without them, or
+    when they show no chat layout, from the line boxes alone.
+    """
     rows = rows_from_lines(lines)
     raw_text = "\n".join(r["text"] for r in rows)
-    return _read(split_messages_from_rows(rows, cues), raw_text, cues, True)
+    messages = None
+    if image is not None:
+        from corvane_ocr import layout
+        messages = layout.read_messages(image, lines, cues)
+    if messages is None:
+        messages = split_messages_from_rows(rows, cues)
+    return _read(messages, raw_text, cues, True)
 
 
 def read_request(raw_text, cues):

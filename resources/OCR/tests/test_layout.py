@@ -52,7 +52,7 @@ class LayoutTest(unittest.TestCase):
         self.assertEqual(fields["size"], "800×800")
         self.assertEqual(prediction["deadline"], "明天中午前给我")
         self.assertEqual(fields["brief"], "帮忙做一张双十二活动海报\n尺寸 800×800，明天中午前给我")
-        self.assertEqual(fields["title"], "做一张双十二活动海报")
+        self.assertEqual(fields["title"], "双十二活动海报")
         self.assertEqual(prediction["requester"], "王珊珊")
         self.assertEqual(prediction["requester_evidence"], "supported")
         self.assertIs(prediction["requester_needs_review"], False)
@@ -130,7 +130,7 @@ class LayoutTest(unittest.TestCase):
         self.assertEqual(fields["requester"], "钱多多")
         self.assertEqual(fields["size"], "148mm×210mm")
         self.assertEqual(prediction["deadline"], "下周二之前都要")
-        self.assertEqual(fields["title"], "做个邀请函")
+        self.assertEqual(fields["title"], "邀请函")
 
     def test_two_stacked_name_candidates_the_lower_one_names_the_bubble(self):
         chat = (Chat().row("品牌中心-设计需求", 42).row("市场部-赵磊", 80).row("需求说明：", 100)
@@ -219,6 +219,15 @@ class FieldsTest(unittest.TestCase):
             ("另外PPT模板也做一下，16:9，1920×1080", "1920×1080"),
             ("切图记得导出2x和3x", ""),
             ("宽度750，高度不限", ""),
+            ("尺寸宽1080高1920", "1080×1920"),
+            ("宽 750 高 1334 的", "750×1334"),
+            ("宽3.6米高2.8米", "3.6m×2.8m"),
+            ("尺寸：16:9", "16:9"),
+            ("做成16：9的，A2也要", "A2"),
+            ("size 9:16", "9:16"),
+            ("9:16开会", ""),
+            ("10:15 开会", ""),
+            ("A3竖版", "A3"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
@@ -240,10 +249,34 @@ class FieldsTest(unittest.TestCase):
             ("上次那个logo再改两版，颜色深一点\n明天上午给我", "明天上午给我"),
             ("成品尺寸 21cm x 29.7cm", ""),
             ("只是一句话", ""),
+            ("今晚8点直播，周三之前给我", "周三之前给我"),
+            ("婚礼是周六", ""),
+            ("明天10点开会要用", ""),
+            ("10点开会，明天下班前要", "明天下班前要"),
+            ("E0D Friday please", "EOD Friday please"),
+            ("明早要上线", "明早要上线"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
                 self.assertEqual(rules.find_deadline(text, CUES), expected)
+
+    def test_titles_name_the_deliverable(self):
+        rows = [
+            ("帮忙做一张双十二活动主图\n尺寸 800×800", "双十二活动主图"),
+            ("明早要上线\n详情页头图", "详情页头图"),
+            ("主文案：全场满300减50\n双十二活动主图", "双十二活动主图"),
+            ("@设计 公众号头图麻烦出一版", "公众号头图"),
+            ("门头招牌设计", "门头招牌"),
+            ("下周的讲座海报做一下", "讲座海报"),
+            ("上次那个logo再改两版", "logo"),
+            ("Need a banner for the launch", "banner"),
+            ("麻烦出一版课程PPT模板", "课程PPT模板"),
+            ("要的，把标题改成「夏日特惠」", "把标题改成「夏日特惠」"),
+        ]
+        for text, expected in rows:
+            with self.subTest(text=text):
+                self.assertEqual(rules.make_title(text, rules.find_size(text, CUES),
+                                                  rules.find_deadline(text, CUES), CUES), expected)
 
     def test_colon_between_digits_never_splits_off_a_sender(self):
         rows = [("另外PPT模板也做一下，16:9，1920×1080", None), ("比例 4:3 的图", None),

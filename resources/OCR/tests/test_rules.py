@@ -82,7 +82,7 @@ class ReadRequestTest(unittest.TestCase):
         fields, prediction = rules.read_request(
             "张三: 请做一张活动海报\n尺寸1080X1920，明天下午五点前交\n", CUES)
         self.assertEqual(fields["requester"], "张三")
-        self.assertEqual(fields["title"], "做一张活动海报")
+        self.assertEqual(fields["title"], "活动海报")
         self.assertEqual(fields["size"], "1080×1920")
         self.assertEqual(fields["brief"], "请做一张活动海报\n尺寸1080X1920，明天下午五点前交")
         self.assertEqual(fields["raw_text"], "张三: 请做一张活动海报\n尺寸1080X1920，明天下午五点前交")
@@ -107,7 +107,7 @@ class ReadRequestTest(unittest.TestCase):
         fields, prediction = rules.read_request("做一张海报\n1080x1920", CUES)
         self.assertEqual(fields["requester"], "")
         self.assertEqual(fields["brief"], "做一张海报\n1080x1920")
-        self.assertEqual(fields["title"], "做一张海报")
+        self.assertEqual(fields["title"], "海报")
         self.assertEqual(fields["size"], "1080×1920")
 
     def test_empty_text_gives_blank_fields_and_no_sender_results(self):
