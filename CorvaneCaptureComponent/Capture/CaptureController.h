@@ -106,7 +106,7 @@ public:
 
     // The screen-recording test; returns whether access is granted, throws
     // (std::exception) when it cannot tell. None: the platform's answer
-    // (granted except under Wayland).
+    // (granted on X11; in a Wayland session, whether the portal answers).
     std::function<bool()> permissionCheck;
     // The application name of the permission message; none: the
     // application's display name, else "Corvane".
