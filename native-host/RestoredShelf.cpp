@@ -6,6 +6,7 @@
 
 #include "island-core/FileShelfStore.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <filesystem>
@@ -50,6 +51,12 @@ int runRestoreVerification(const std::string& directory)
 
 int runPermissionProbeMode()
 {
+    // Under Wayland the answer is asked of the desktop portal over the bus,
+    // which wants an application object.
+    int argc = 1;
+    char name[] = "CorvaneNativeHost";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
     writeAll(1, permissionProbeOutput(screenCaptureAllowedByEnvironment(), bundleIdentifier()));
     return 0;
 }

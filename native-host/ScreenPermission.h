@@ -1,8 +1,8 @@
 #pragma once
 // Screen-recording permission. Linux has no such permission on X11, so capture
-// is allowed there and on the offscreen platform; under Wayland (without
-// XWayland) the screenshot tool cannot read other windows, so it answers not
-// granted.
+// is allowed there and on the offscreen platform; in a Wayland session (with
+// or without XWayland) it is granted when the desktop's screenshot portal is
+// on the session bus and answers, and not granted when it is missing.
 //
 // A fresh answer comes from a child: the process's own executable started with
 // the single argument "--screen-permission-probe", which prints one JSON object

@@ -1,30 +1,51 @@
 #include "platform/ScreenAccess.h"
 
+#include "platform/ScreenshotPortal.h"
+
+#include <chrono>
 #include <cstdlib>
 
 namespace corvane {
 
-bool screenCaptureAllowed(std::string_view platformName, std::string_view waylandDisplay)
+namespace {
+
+// Long enough for the bus to start the portal on first use, well inside the
+// permission probe's own watchdog.
+constexpr std::chrono::milliseconds kPortalProbeTimeout{3000};
+
+std::string_view firstPlatform(std::string_view name) { return name.substr(0, name.find_first_of(":;")); }
+
+} // namespace
+
+ScreenReading screenReadingFor(std::string_view platformName, std::string_view waylandDisplay)
 {
-    if (platformName.starts_with("xcb") || platformName.starts_with("offscreen"))
-        return true;
-    if (platformName.starts_with("wayland"))
-        return false;
-    return waylandDisplay.empty();
+    const std::string_view platform = firstPlatform(platformName);
+    if (platform.starts_with("offscreen"))
+        return ScreenReading::direct;
+    // Under a Wayland compositor XWayland's root window shows X11 windows only,
+    // so an xcb client needs the portal as much as a Wayland one.
+    if (!waylandDisplay.empty() || platform.starts_with("wayland"))
+        return ScreenReading::portal;
+    return ScreenReading::direct;
+}
+
+ScreenReading sessionScreenReading(std::string_view platformName)
+{
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return screenReadingFor(platformName, wayland ? wayland : "");
 }
 
 bool sessionMayReadScreen(std::string_view platformName)
 {
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return screenCaptureAllowed(platformName, wayland ? wayland : "");
+    if (sessionScreenReading(platformName) == ScreenReading::direct)
+        return true;
+    return ScreenshotPortal::answers(QString(), kPortalProbeTimeout);
 }
 
 bool screenCaptureAllowedByEnvironment()
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::string_view name = platform ? platform : "";
-    // "xcb:option" or a fallback list "wayland;xcb": the first platform is tried first.
-    return sessionMayReadScreen(name.substr(0, name.find_first_of(":;")));
+    return sessionMayReadScreen(platform ? platform : "");
 }
 
 } // namespace corvane

@@ -17,11 +17,14 @@ const contractKeys = [
 ];
 
 test('permission probe prints one sorted object without newline', async (t) => {
+  const noBus = { DBUS_SESSION_BUS_ADDRESS: `unix:path=${path.join(tempDir(), 'no-bus')}` };
   const rows = [
     { name: 'offscreen', env: baseEnv(), granted: true },
-    { name: 'x11', env: baseEnv({ QT_QPA_PLATFORM: 'xcb', WAYLAND_DISPLAY: 'wayland-0' }), granted: true },
-    { name: 'wayland default', env: baseEnv({ QT_QPA_PLATFORM: undefined, WAYLAND_DISPLAY: 'wayland-0' }), granted: false },
-    { name: 'wayland named', env: baseEnv({ QT_QPA_PLATFORM: 'wayland;xcb', WAYLAND_DISPLAY: 'wayland-0' }), granted: false },
+    { name: 'x11', env: baseEnv({ QT_QPA_PLATFORM: 'xcb', WAYLAND_DISPLAY: undefined }), granted: true },
+    // A Wayland session asks the desktop portal, which is missing on a bus that is not there.
+    { name: 'xwayland without portal', env: baseEnv({ QT_QPA_PLATFORM: 'xcb', WAYLAND_DISPLAY: 'wayland-0', ...noBus }), granted: false },
+    { name: 'wayland default', env: baseEnv({ QT_QPA_PLATFORM: undefined, WAYLAND_DISPLAY: 'wayland-0', ...noBus }), granted: false },
+    { name: 'wayland named', env: baseEnv({ QT_QPA_PLATFORM: 'wayland;xcb', WAYLAND_DISPLAY: 'wayland-0', ...noBus }), granted: false },
   ];
   for (const row of rows) {
     await t.test(row.name, async () => {

@@ -6,14 +6,17 @@
 #include "platform/JsonWriter.h"
 #include "platform/Posix.h"
 #include "platform/ScreenAccess.h"
+#include "platform/ScreenshotPortal.h"
 #include "platform/Uuid.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProcess>
@@ -95,6 +98,29 @@ void removeFile(const QString& path)
         ::unlink(QFile::encodeName(path).constData());
 }
 
+// zlib's fastest level that still compresses, as the screenshot tool writes.
+constexpr int kPngCompression = 11;
+
+// Writes a new file readable by this user alone (never replacing one), synced.
+// Returns the failure's text, or nothing when written.
+std::optional<QString> writeNewPrivateFile(const std::string& target, std::string_view bytes)
+{
+    UniqueFd fd(retryEintr([&] { return ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600); }));
+    if (!fd.valid()) {
+        return QString::fromStdString(errnoMessage("create", target, errno));
+    }
+    int result = writeAll(fd.get(), bytes);
+    if (result == 0 && retryEintr([&] { return ::fsync(fd.get()); }) != 0)
+        result = errno;
+    if (result == 0)
+        result = fd.close();
+    if (result != 0) {
+        ::unlink(target.c_str());
+        return QString::fromStdString(errnoMessage("write", target, result));
+    }
+    return std::nullopt;
+}
+
 // Moves a file without replacing an existing target. Across file systems the
 // bytes are copied into a newly created target and the source removed.
 // Returns the failure's text, or nothing when the file moved.
@@ -112,18 +138,8 @@ std::optional<QString> moveFileNoReplace(const QString& from, const QString& to)
     if ((result = readFile(source, bytes)) != 0) {
         return QString::fromStdString(errnoMessage("read", source, result));
     }
-    UniqueFd fd(retryEintr([&] { return ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600); }));
-    if (!fd.valid()) {
-        return QString::fromStdString(errnoMessage("create", target, errno));
-    }
-    if ((result = writeAll(fd.get(), bytes)) == 0 && retryEintr([&] { return ::fsync(fd.get()); }) != 0)
-        result = errno;
-    if (result == 0)
-        result = fd.close();
-    if (result != 0) {
-        ::unlink(target.c_str());
-        return QString::fromStdString(errnoMessage("write", target, result));
-    }
+    if (std::optional<QString> error = writeNewPrivateFile(target, bytes))
+        return error;
     ::unlink(source.c_str());
     return std::nullopt;
 }
@@ -211,6 +227,12 @@ struct CaptureController::Session {
     DiagnosticTiming onDiagnosticTiming;
     Clock::time_point overlayInstant;
     int firstDrawsPending = 0;
+    // Wayland: the portal's frame of the whole desktop, taken before the
+    // overlays, and where the screens lie in it.
+    bool awaitingFrame = false;
+    QImage frame;
+    QRect frameDesktop;
+    double frameScale = 1;
 };
 
 CaptureController::CaptureController(Scheduler& scheduler)
@@ -231,6 +253,8 @@ CaptureController::CaptureController(Scheduler& scheduler, Configuration configu
     }
     if (!m_configuration.screens)
         m_configuration.screens = [] { return ScreenSpace::current(); };
+    if (!m_configuration.screenReading)
+        m_configuration.screenReading = sessionScreenReading(QGuiApplication::platformName().toStdString());
     if (m_configuration.screenshotTool.isEmpty())
         m_configuration.screenshotTool = QCoreApplication::applicationDirPath() + QStringLiteral("/corvane-screenshot");
 }
@@ -326,7 +350,66 @@ void CaptureController::start(const QUrl& outputURL, DiagnosticTiming onDiagnost
     session->firstDrawsPending = timing->screens;
     m_active = session;
 
+    if (*m_configuration.screenReading == ScreenReading::portal) {
+        requestFrozenFrame(session);
+        return;
+    }
     showOverlays(session, *timing);
+}
+
+void CaptureController::requestFrozenFrame(const std::shared_ptr<Session>& session)
+{
+    if (!m_portal)
+        m_portal = std::make_unique<ScreenshotPortal>(m_scheduler, m_configuration.portalBus);
+    session->awaitingFrame = true;
+    std::weak_ptr<int> alive = m_alive;
+    std::weak_ptr<Session> weakSession = session;
+    m_portal->requestFrame([this, alive, weakSession](const PortalFrame& frame) {
+        auto s = weakSession.lock();
+        if (alive.expired() || !s)
+            return;
+        s->awaitingFrame = false;
+        frozenFrameArrived(s, frame);
+    });
+}
+
+void CaptureController::frozenFrameArrived(const std::shared_ptr<Session>& session, const PortalFrame& frame)
+{
+    if (session != m_active || session->completed)
+        return;
+    switch (frame.status) {
+    case PortalFrame::Status::taken:
+        break;
+    case PortalFrame::Status::refused:
+        finish(session, CaptureOutcome::cancelled());
+        return;
+    case PortalFrame::Status::unavailable:
+        finish(session, CaptureOutcome::failed(CaptureText::permissionDenied(applicationName())));
+        return;
+    case PortalFrame::Status::timedOut:
+        finish(session, CaptureOutcome::failed(CaptureText::toolTimedOut));
+        return;
+    case PortalFrame::Status::malformedAnswer:
+    case PortalFrame::Status::unreadable:
+    case PortalFrame::Status::failed:
+        std::fprintf(stderr, "Corvane capture: screenshot portal: %s\n", frame.detail.toUtf8().constData());
+        finish(session, CaptureOutcome::failed(CaptureText::invalidScreenshot));
+        return;
+    }
+    QImage image = QImage::fromData(frame.bytes);
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+        finish(session, CaptureOutcome::failed(CaptureText::invalidScreenshot));
+        return;
+    }
+    session->frameDesktop = desktopBounds(session->space.screens());
+    const std::optional<double> scale = frameScale(image.size(), session->frameDesktop);
+    if (!scale) {
+        finish(session, CaptureOutcome::failed(CaptureText::displayChanged));
+        return;
+    }
+    session->frameScale = *scale;
+    session->frame = std::move(image);
+    showOverlays(session, *session->timing);
 }
 
 void CaptureController::showOverlays(const std::shared_ptr<Session>& session, Timing& timing)
@@ -344,14 +427,21 @@ void CaptureController::showOverlays(const std::shared_ptr<Session>& session, Ti
 
     // Where no compositing manager shows through translucent windows, the
     // overlay paints a still of the screen beneath its dimming instead.
-    const bool stillBackdrop = x11::available() && !x11::compositingManagerRunning();
+    const bool frozen = !session->frame.isNull();
+    const bool stillBackdrop = !frozen && x11::available() && !x11::compositingManagerRunning();
     const bool reportFirstDraw = timing.enabled() || session->onDiagnosticTiming;
     const auto& screens = session->space.screens();
     for (std::size_t i = 0; i < screens.size(); ++i) {
         const ScreenFrame screen = screens[i];
         auto* panel = new CapturePanel(screen.qtGeometry);
         CaptureSelectionView* view = panel->view();
-        if (stillBackdrop) {
+        if (frozen) {
+            view->setBackdrop(QPixmap::fromImage(
+                session->frame.copy(frameRegion(screen.qtGeometry, session->frameDesktop, session->frameScale))));
+            // A Wayland compositor places managed XWayland windows as it likes;
+            // the overlay must lie exactly on its output.
+            panel->setWindowFlag(Qt::X11BypassWindowManagerHint);
+        } else if (stillBackdrop) {
             for (QScreen* qscreen : QGuiApplication::screens()) {
                 if (qscreen->geometry() == screen.qtGeometry) {
                     view->setBackdrop(qscreen->grabWindow(0));
@@ -410,6 +500,11 @@ void CaptureController::showOverlays(const std::shared_ptr<Session>& session, Ti
     session->keyboardGrabber = key->view();
     timing.write("key-panel-ready");
 
+    // A Wayland compositor moves its keyboard focus on its own when the
+    // overlay (an unmanaged XWayland window) is clicked, so the application
+    // there loses "active" in the middle of a drag: it means nothing there.
+    if (frozen)
+        return;
     auto deactivate = std::make_unique<QObject>();
     auto wasActive = std::make_shared<bool>(QGuiApplication::applicationState() == Qt::ApplicationActive);
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, deactivate.get(),
@@ -557,8 +652,38 @@ std::optional<QString> CaptureController::ensureStagingDirectory()
     return QString::fromStdString(errnoMessage("create private folder", candidates.value(0).toStdString(), errno ? errno : EPERM));
 }
 
+void CaptureController::cutFrozenFrame(const QRectF& rect, const std::shared_ptr<Session>& session)
+{
+    if (const std::optional<QString> folderError = ensureStagingDirectory()) {
+        finish(session, CaptureOutcome::failed(CaptureText::saveFailedPrefix + *folderError));
+        return;
+    }
+    session->stagingPath = m_stagingDirectory + QStringLiteral("/CorvaneCapture-") + QString::fromStdString(newUuid())
+        + QStringLiteral(".png");
+    const QRect pixels = frameRegion(session->space.toQt(rect), session->frameDesktop, session->frameScale);
+    const QImage cut = session->frame.copy(pixels);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setCompression(kPngCompression);
+    bool written = !cut.isNull() && writer.write(cut);
+    if (written) {
+        const std::string path = QFile::encodeName(session->stagingPath).toStdString();
+        if (const std::optional<QString> error = writeNewPrivateFile(path, std::string_view(png.constData(), std::size_t(png.size())))) {
+            std::fprintf(stderr, "Corvane capture: %s\n", error->toUtf8().constData());
+            written = false;
+        }
+    }
+    toolFinished(session, written);
+}
+
 void CaptureController::runCapture(const QRectF& rect, const std::shared_ptr<Session>& session)
 {
+    if (!session->frame.isNull()) {
+        cutFrozenFrame(rect, session);
+        return;
+    }
     const QString region = captureRegionArgument(rect, session->space.primaryTop());
     if (const std::optional<QString> folderError = ensureStagingDirectory()) {
         finish(session, CaptureOutcome::failed(CaptureText::toolLaunchFailedPrefix + *folderError));
@@ -659,6 +784,9 @@ void CaptureController::finish(std::shared_ptr<Session> session, const CaptureOu
     if (session != m_active || session->completed)
         return;
     session->completed = true;
+    if (session->awaitingFrame && m_portal)
+        m_portal->cancel();
+    session->awaitingFrame = false;
     if (session->timeout)
         m_scheduler.cancel(session->timeout);
     session->timeout = 0;

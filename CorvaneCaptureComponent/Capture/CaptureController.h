@@ -10,6 +10,13 @@
 // place. Timers (the short pause before the tool, its time-out and the kill
 // after a refused terminate) go through the Scheduler.
 //
+// In a Wayland session no client reads the screen itself: the controller asks
+// the desktop's screenshot portal for one frame of every output before the
+// overlays appear, shows that frozen frame under them, and cuts the chosen
+// rectangle from it at the frame's pixel density. The cut is staged and moved
+// into place like the tool's file. The portal's refusal is a cancelled
+// capture; its silence is the tool's time-out.
+//
 // Main thread only. Completions run on the main thread; refusals before the
 // overlays appear complete before start() returns. Rectangles and points in
 // outcomes are global points, origin bottom-left of the primary screen.
@@ -17,6 +24,9 @@
 #include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
 
 #include "platform/Scheduler.h"
+#include "platform/ScreenAccess.h"
+
+#include <QImage>
 
 #include <QPointF>
 #include <QRectF>
@@ -76,6 +86,12 @@ public:
         std::function<void(const std::string& line)> timingOutput;
         // The screens now; default ScreenSpace::current().
         std::function<ScreenSpace()> screens;
+        // Where frames come from; default: this session's source for the
+        // running Qt platform.
+        std::optional<ScreenReading> screenReading;
+        // The named bus connection the screenshot portal is on; empty: the
+        // session bus.
+        QString portalBus;
     };
 
     using Completion = std::function<void(const CaptureOutcome&)>;
@@ -90,7 +106,7 @@ public:
 
     // The screen-recording test; returns whether access is granted, throws
     // (std::exception) when it cannot tell. None: the platform's answer
-    // (granted except under Wayland).
+    // (granted on X11; in a Wayland session, whether the portal answers).
     std::function<bool()> permissionCheck;
     // The application name of the permission message; none: the
     // application's display name, else "Corvane".
@@ -121,6 +137,9 @@ private:
     void toolFinished(const std::shared_ptr<Session>& session, bool exitedWithZero);
     void finish(std::shared_ptr<Session> session, const CaptureOutcome& outcome);
     void showOverlays(const std::shared_ptr<Session>& session, Timing& timing);
+    void requestFrozenFrame(const std::shared_ptr<Session>& session);
+    void frozenFrameArrived(const std::shared_ptr<Session>& session, const struct PortalFrame& frame);
+    void cutFrozenFrame(const QRectF& rect, const std::shared_ptr<Session>& session);
     void observe(const std::shared_ptr<Session>& session);
     void teardown(Session& session);
     QString applicationName() const;
@@ -130,6 +149,7 @@ private:
     Scheduler& m_scheduler;
     Configuration m_configuration;
     std::shared_ptr<Session> m_active;
+    std::unique_ptr<class ScreenshotPortal> m_portal; // made on first use
     std::shared_ptr<int> m_alive; // weak handles tell delayed work the controller is gone
     QString m_stagingDirectory;
 };

@@ -64,6 +64,36 @@ ScreenSpace::ScreenSpace(const std::vector<QRect>& qtGeometries, std::size_t pri
     }
 }
 
+QRect desktopBounds(const std::vector<ScreenFrame>& screens)
+{
+    QRect bounds;
+    for (const ScreenFrame& screen : screens)
+        bounds = bounds.united(screen.qtGeometry);
+    return bounds;
+}
+
+std::optional<double> frameScale(const QSize& frame, const QRect& desktop)
+{
+    if (frame.isEmpty() || desktop.isEmpty())
+        return std::nullopt;
+    const double scale = double(frame.width()) / desktop.width();
+    // A fractional scale may round each side to a whole pixel differently.
+    if (std::abs(frame.height() - desktop.height() * scale) > 1.0)
+        return std::nullopt;
+    return scale;
+}
+
+QRect frameRegion(const QRectF& qtRect, const QRect& desktop, double scale)
+{
+    const QRectF r = standardized(qtRect);
+    const auto edge = [scale](double points, int origin) { return int(std::lround((points - origin) * scale)); };
+    const int left = edge(r.x(), desktop.x());
+    const int top = edge(r.y(), desktop.y());
+    const int right = edge(r.x() + r.width(), desktop.x());
+    const int bottom = edge(r.y() + r.height(), desktop.y());
+    return QRect(QPoint(left, top), QSize(right - left, bottom - top));
+}
+
 ScreenSpace ScreenSpace::current()
 {
     const QList<QScreen*> screens = QGuiApplication::screens();

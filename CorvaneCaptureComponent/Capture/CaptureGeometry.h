@@ -90,6 +90,18 @@ QString captureRegionArgument(const QRectF& globalRect, double primaryTop);
 // positive). Nothing for anything else.
 std::optional<QRect> parseCaptureRegion(const QString& text);
 
+// A frame of the whole desktop as the screenshot portal delivers it: the
+// bounding box of every screen (Qt coordinates) at one pixel density.
+// desktopBounds is that box for a list of screens.
+QRect desktopBounds(const std::vector<ScreenFrame>& screens);
+// Pixels per point of a frame of that box: nothing when the frame's sides do
+// not scale the box alike (the screens changed since it was taken) or either
+// is empty.
+std::optional<double> frameScale(const QSize& frame, const QRect& desktop);
+// The frame's pixels under a Qt rectangle of the desktop, each edge rounded
+// to the nearest pixel.
+QRect frameRegion(const QRectF& qtRect, const QRect& desktop, double scale);
+
 // A rectangle of the desktop in Qt's coordinates, composed from every screen
 // it touches at the highest pixel ratio among them; parts outside all screens
 // stay black. Null when it touches no screen or a screen cannot be read.

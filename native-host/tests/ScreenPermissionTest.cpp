@@ -6,19 +6,22 @@
 namespace corvane {
 namespace {
 
-TEST(ScreenCaptureAllowed, FollowsPlatform)
+TEST(ScreenReading, FollowsPlatformAndSession)
 {
     const struct {
         const char* platform;
         const char* wayland;
-        bool allowed;
+        ScreenReading reading;
     } rows[] = {
-        {"offscreen", "wayland-0", true}, {"xcb", "wayland-0", true}, {"xcb", "", true},
-        {"wayland", "wayland-0", false},  {"wayland-egl", "", false}, {"", "wayland-0", false},
-        {"", "", true},
+        {"offscreen", "wayland-0", ScreenReading::direct}, {"xcb", "", ScreenReading::direct},
+        {"xcb:display=:3", "", ScreenReading::direct},    {"", "", ScreenReading::direct},
+        // XWayland's root window shows X11 windows only.
+        {"xcb", "wayland-0", ScreenReading::portal},      {"wayland", "wayland-0", ScreenReading::portal},
+        {"wayland-egl", "", ScreenReading::portal},       {"", "wayland-0", ScreenReading::portal},
+        {"wayland;xcb", "", ScreenReading::portal},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(screenCaptureAllowed(row.platform, row.wayland), row.allowed)
+        EXPECT_EQ(screenReadingFor(row.platform, row.wayland), row.reading)
             << "platform '" << row.platform << "' wayland '" << row.wayland << "'";
 }
 

@@ -1,13 +1,19 @@
 // corvane-screenshot: captures a rectangle of the desktop into a PNG file.
 // Exit status 0 with the file written, or non-zero with no file left behind.
+// In a Wayland session the desktop comes from the screenshot portal (one frame
+// of every output, cut at its pixel density); elsewhere it is read through Qt.
 
 #include "CorvaneCaptureComponent/Capture/screenshot-tool/ScreenshotToolArguments.h"
 
 #include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
 
 #include "platform/Posix.h"
+#include "platform/Scheduler.h"
+#include "platform/ScreenAccess.h"
+#include "platform/ScreenshotPortal.h"
 
 #include <QBuffer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -50,6 +56,33 @@ bool writeNewFile(const QString& path, const QByteArray& bytes)
     return true;
 }
 
+// The region (Qt coordinates) cut from the portal's frame of the desktop.
+QImage grabThroughPortal(const QRect& region)
+{
+    corvane::QtScheduler scheduler;
+    corvane::ScreenshotPortal portal(scheduler);
+    corvane::PortalFrame frame;
+    QEventLoop loop;
+    portal.requestFrame([&](const corvane::PortalFrame& answer) {
+        frame = answer;
+        loop.quit();
+    });
+    loop.exec();
+    if (frame.status != corvane::PortalFrame::Status::taken) {
+        std::fprintf(stderr, "corvane-screenshot: screenshot portal: %s\n", frame.detail.toUtf8().constData());
+        return {};
+    }
+    const QImage desktop = QImage::fromData(frame.bytes);
+    std::vector<corvane::ScreenFrame> screens;
+    for (QScreen* screen : QGuiApplication::screens())
+        screens.push_back({screen->geometry(), {}, 1});
+    const QRect bounds = corvane::desktopBounds(screens);
+    const std::optional<double> scale = corvane::frameScale(desktop.size(), bounds);
+    if (!scale)
+        return {};
+    return desktop.copy(corvane::frameRegion(region, bounds, *scale));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -69,7 +102,9 @@ int main(int argc, char** argv)
     }
     // The region's origin is the primary screen's top-left corner.
     const QRect region = parsed->region.translated(primary->geometry().topLeft());
-    const QImage image = corvane::grabDesktopRegion(region);
+    const bool portal =
+        corvane::sessionScreenReading(QGuiApplication::platformName().toStdString()) == corvane::ScreenReading::portal;
+    const QImage image = portal ? grabThroughPortal(region) : corvane::grabDesktopRegion(region);
     if (image.isNull()) {
         std::fprintf(stderr, "corvane-screenshot: nothing to capture there\n");
         return failed;

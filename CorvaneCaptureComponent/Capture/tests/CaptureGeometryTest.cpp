@@ -118,6 +118,33 @@ TEST(CaptureGeometryTest, ToolReadsOnlyWellFormedRegions)
         EXPECT_FALSE(parseCaptureRegion(bad).has_value()) << bad;
 }
 
+TEST(CaptureGeometryTest, PortalFrameScalesTheDesktopBox)
+{
+    // Two outputs side by side, the second lower: the frame spans their box.
+    const std::vector<ScreenFrame> screens{{QRect(0, 0, 1280, 800), {}, 1}, {QRect(1280, 200, 640, 480), {}, 1}};
+    const QRect desktop = desktopBounds(screens);
+    EXPECT_EQ(desktop, QRect(0, 0, 1920, 800));
+    const struct {
+        const char* name;
+        QSize frame;
+        std::optional<double> scale;
+    } rows[] = {
+        {"scale 1", {1920, 800}, 1.0},
+        {"scale 2", {3840, 1600}, 2.0},
+        {"scale 1.5, one side rounded up", {2880, 1201}, 1.5},
+        {"other proportions", {1920, 1000}, std::nullopt},
+        {"empty", {0, 0}, std::nullopt},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(frameScale(row.frame, desktop), row.scale) << row.name;
+    EXPECT_EQ(frameScale({1920, 800}, QRect()), std::nullopt);
+
+    EXPECT_EQ(frameRegion(QRectF(1280, 200, 640, 480), desktop, 2), QRect(2560, 400, 1280, 960));
+    EXPECT_EQ(frameRegion(QRectF(10, 20, 30, 40), QRect(-100, -50, 500, 500), 1), QRect(110, 70, 30, 40));
+    // Edges round on their own, so neighbouring cuts share no pixel and leave none out.
+    EXPECT_EQ(frameRegion(QRectF(1, 1, 3, 3), desktop, 1.5), QRect(2, 2, 4, 4));
+}
+
 TEST(ScreenshotToolArgumentsTest, TakesTheSameArgumentsAsTheController)
 {
     const auto ok = parseScreenshotToolArguments({"-x", "-t", "png", "-R", "0,25,640,400", "/tmp/a.png"});

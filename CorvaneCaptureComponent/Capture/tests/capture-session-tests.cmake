@@ -14,6 +14,14 @@ corvane_add_test(NAME capture_session_tests
 target_compile_definitions(capture_session_tests PRIVATE
   CORVANE_CAPTURE_ARTEFACTS_DIR="${_capture_artefacts}")
 
+# The capture in a Wayland session, against a screenshot portal of the test's
+# own on a private bus: offscreen.
+corvane_add_test(NAME capture_portal_tests
+  SOURCES ${_session_tests_dir}/CapturePortalTest.cpp ${CMAKE_SOURCE_DIR}/platform/tests/PrivatePortalBus.h
+  LIBS corvane_capture Qt6::Widgets Qt6::Test Qt6::DBus)
+target_compile_definitions(capture_portal_tests PRIVATE
+  CORVANE_CAPTURE_ARTEFACTS_DIR="${_capture_artefacts}")
+
 # The real capture on an X11 display of its own: the overlay, the tool and the
 # pixels it writes. The wrapper starts a virtual display around the binary.
 add_executable(capture_session_x11_tests ${_session_tests_dir}/CaptureControllerTest.cpp)

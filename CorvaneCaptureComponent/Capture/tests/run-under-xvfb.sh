@@ -6,4 +6,7 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
   exit 1
 fi
 export QT_QPA_PLATFORM=xcb
+# An X session: a Wayland display inherited from the desktop around the tests
+# would send the capture to the desktop's portal instead.
+unset WAYLAND_DISPLAY
 exec xvfb-run -a -s "-screen 0 1280x800x24" "$@"

@@ -1,0 +1,121 @@
+#!/bin/bash
+# Runs a command inside a Wayland session of its own: a headless sway with
+# XWayland, a private session bus, PipeWire, and the desktop portal with its
+# wlroots backend (screenshots through grim). A native Wayland client
+# (swaybg) fills the output with a known pattern, so what the command captures
+# can be compared pixel for pixel.
+#   run-under-sway.sh [--scale N] command...
+# The command sees WAYLAND_DISPLAY, DISPLAY (XWayland), SWAYSOCK, the bus, and
+#   CORVANE_TEST_PATTERN  the pattern image, one pixel per output pixel
+#   CORVANE_TEST_SCALE    the output's scale; the layout is 1280 x 800 points
+# Every socket and display number is chosen free at run time.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+scale=1
+if [ "${1:-}" = "--scale" ]; then scale="$2"; shift 2; fi
+
+# A private bus first: everything below lives on it.
+if [ -z "${CORVANE_SWAY_BUS:-}" ]; then
+  export CORVANE_SWAY_BUS=1
+  exec dbus-run-session -- "$0" --scale "$scale" "$@"
+fi
+
+for tool in sway Xwayland grim swaybg pipewire swaymsg xhost; do
+  command -v "$tool" >/dev/null || { echo "run-under-sway: $tool is missing (scripts/install-deps)" >&2; exit 1; }
+done
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/corvane-sway-XXXXXX")"
+chmod 755 "$work"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # The bus starts the document portal, which mounts its files in the runtime folder.
+  if mountpoint -q "$XDG_RUNTIME_DIR/doc" 2>/dev/null; then
+    fusermount3 -u -z "$XDG_RUNTIME_DIR/doc" 2>/dev/null || fusermount -u -z "$XDG_RUNTIME_DIR/doc" 2>/dev/null \
+      || umount -l "$XDG_RUNTIME_DIR/doc" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Whatever the session's services keep (keyring, portal state) stays in here.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+  XDG_CACHE_HOME="$work/home/.cache"
+mkdir -p "$HOME"
+export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
+export XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland
+unset WAYLAND_DISPLAY DISPLAY SWAYSOCK
+
+# sway refuses to run as root; it runs as nobody, the clients as we are.
+as_sway=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown 65534:65534 "$XDG_RUNTIME_DIR"
+  as_sway=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+
+width=$((1280 * scale)); height=$((800 * scale))
+cat > "$work/sway.conf" <<EOF
+output HEADLESS-1 resolution ${width}x${height} position 0 0 scale $scale
+xwayland force
+default_border none
+default_floating_border none
+focus_follows_mouse no
+EOF
+HOME="$XDG_RUNTIME_DIR" "${as_sway[@]}" sway -c "$work/sway.conf" > "$work/sway.log" 2>&1 &
+pids+=($!)
+
+fail() { echo "run-under-sway: $1" >&2; tail -n 30 "$work"/*.log >&2 || true; exit 1; }
+wait_for() { # condition, what
+  for _ in $(seq 200); do eval "$1" && return 0; sleep 0.05; done
+  fail "$2"
+}
+
+wait_for 'ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock >/dev/null 2>&1' "sway did not start"
+export SWAYSOCK="$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock | head -n 1)"
+wait_for '[ -n "$(ls "$XDG_RUNTIME_DIR" | grep -E "^wayland-[0-9]+$" | head -n 1)" ]' "no Wayland socket"
+export WAYLAND_DISPLAY="$(ls "$XDG_RUNTIME_DIR" | grep -E '^wayland-[0-9]+$' | head -n 1)"
+# XWayland's display number is the one sway found free; its children know it.
+wait_for 'swaymsg -q exec "printenv DISPLAY > \"$XDG_RUNTIME_DIR/display\"" && sleep 0.05 && [ -s "$XDG_RUNTIME_DIR/display" ]' \
+  "XWayland did not start"
+export DISPLAY="$(cat "$XDG_RUNTIME_DIR/display")"
+if [ "${#as_sway[@]}" -gt 0 ]; then
+  # XWayland admits only the user it runs as; the clients run as we are.
+  "${as_sway[@]}" xhost "+si:localuser:$(id -un)" >/dev/null || fail "XWayland refused our user"
+fi
+
+# The pattern, drawn by a native Wayland client one pixel per output pixel.
+export CORVANE_TEST_PATTERN="$work/pattern.png" CORVANE_TEST_SCALE="$scale"
+/usr/bin/python3 "$here/pattern-image.py" make "$width" "$height" "$CORVANE_TEST_PATTERN"
+swaybg -o '*' -m stretch -i "$CORVANE_TEST_PATTERN" > "$work/swaybg.log" 2>&1 &
+pids+=($!)
+wait_for 'grim "$work/check.png" 2>/dev/null && /usr/bin/python3 "$here/pattern-image.py" same "$work/check.png" "$CORVANE_TEST_PATTERN"' \
+  "the pattern never reached the screen"
+rm -f "$work/check.png"
+
+dbus-update-activation-environment WAYLAND_DISPLAY DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE XDG_RUNTIME_DIR
+pipewire > "$work/pipewire.log" 2>&1 &
+pids+=($!)
+wait_for '[ -S "$XDG_RUNTIME_DIR/pipewire-0" ]' "PipeWire did not start"
+# The wlroots backend (screenshots, and screen casts, which want PipeWire) and
+# the GTK backend, whose access dialogs the frontend needs before it offers
+# screenshots at all.
+/usr/libexec/xdg-desktop-portal-wlr > "$work/portal-wlr.log" 2>&1 &
+pids+=($!)
+/usr/libexec/xdg-desktop-portal-gtk -r > "$work/portal-gtk.log" 2>&1 &
+pids+=($!)
+wait_for 'gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus -m org.freedesktop.DBus.NameHasOwner org.freedesktop.impl.portal.desktop.wlr 2>/dev/null | grep -q true' \
+  "the wlroots portal backend did not start"
+/usr/libexec/xdg-desktop-portal -r > "$work/portal.log" 2>&1 &
+pids+=($!)
+wait_for 'gdbus call --session -d org.freedesktop.portal.Desktop -o /org/freedesktop/portal/desktop -m org.freedesktop.DBus.Properties.Get org.freedesktop.portal.Screenshot version >/dev/null 2>&1' \
+  "the desktop portal offers no screenshots"
+
+export QT_QPA_PLATFORM=xcb
+status=0
+"$@" || status=$?
+if [ "$status" -ne 0 ]; then tail -n 20 "$work"/*.log >&2 || true; fi
+exit "$status"
