@@ -68,12 +68,16 @@ void Host::handleCapture(const HostRequest& request, const ReplyHandle& reply)
     m_latestIntent = QUuid::createUuid();
     const QUuid intent = m_latestIntent;
     QPointer<Host> self(this);
-    component.prepareForCapture([self, request, reply, intent](bool prepared) {
+    component.prepareForCapture([self, request, reply, intent](bool prepared, const std::optional<HostError>& refusal) {
         if (!self)
             return;
         if (!prepared) {
             self->m_busy = false;
-            reply->reject(hostFailure("编辑内容尚未保存，请完成保存后再截图"), "EDITOR_UNSAVED");
+            // The editor's refusal has its own code; any other reason is the component's.
+            if (refusal)
+                reply->reject(*refusal);
+            else
+                reply->reject(hostFailure("编辑内容尚未保存，请完成保存后再截图"), "EDITOR_UNSAVED");
             return;
         }
         self->startCapture(request, reply, intent);

@@ -231,6 +231,22 @@ test('a file that is no readable image is refused before a task is made', async 
   }
 });
 
+test('with the material manager open a capture is refused with the manager\'s reason', async () => {
+  const host = await HostProcess.start();
+  try {
+    assert.equal((await host.call('manager')).result, true);
+    const reason = '请先完成或关闭物料管理窗口，再开始截图';
+    const answer = await host.call('capture');
+    delete answer.id;
+    assert.deepEqual(answer, { error: reason });
+    assert.equal((await host.nextEvent('error')).message, reason);
+    // The gate is open again: the next refusal is the same, not "busy".
+    assert.equal((await host.call('capture')).error, reason);
+  } finally {
+    await host.endInput();
+  }
+});
+
 test('a link planted as the lock file is refused and nothing is made where it points', async () => {
   const data = tempDir();
   const outside = path.join(tempDir('corvane-outside-'), 'victim');
