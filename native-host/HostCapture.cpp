@@ -10,10 +10,15 @@
 
 #include "native-host/CaptureAnchor.h"
 
+#include "platform/Posix.h"
 #include "platform/Uuid.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -23,12 +28,27 @@ namespace {
 
 double nowSeconds() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
 
+// A file that is no image would become a task whose recognition can only
+// fail; refuse it before anything is stored. Whatever is not a regular file is
+// left to the store, which refuses it with its own text.
+void requireReadableImage(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return;
+    QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
+    reader.setDecideFormatFromContent(true);
+    if (reader.read().isNull())
+        throw hostFailure("不是可以读取的图片，未建立任务：" + nameOfPath(path));
+}
+
 } // namespace
 
 void Host::handleImport(const HostRequest& request, const ReplyHandle& reply)
 {
     const std::string path = request.path("path");
     HostComponent& component = requireComponent();
+    requireReadableImage(path);
     const std::string id = component.importScreenshot(QUrl::fromLocalFile(QString::fromStdString(path)), nowSeconds());
     component.recognize(id);
     const QJsonValue showEditor = request.params.value("showEditor");
@@ -48,12 +68,16 @@ void Host::handleCapture(const HostRequest& request, const ReplyHandle& reply)
     m_latestIntent = QUuid::createUuid();
     const QUuid intent = m_latestIntent;
     QPointer<Host> self(this);
-    component.prepareForCapture([self, request, reply, intent](bool prepared) {
+    component.prepareForCapture([self, request, reply, intent](bool prepared, const std::optional<HostError>& refusal) {
         if (!self)
             return;
         if (!prepared) {
             self->m_busy = false;
-            reply->reject(hostFailure("编辑内容尚未保存，请完成保存后再截图"), "EDITOR_UNSAVED");
+            // The editor's refusal has its own code; any other reason is the component's.
+            if (refusal)
+                reply->reject(*refusal);
+            else
+                reply->reject(hostFailure("编辑内容尚未保存，请完成保存后再截图"), "EDITOR_UNSAVED");
             return;
         }
         self->startCapture(request, reply, intent);

@@ -59,7 +59,11 @@ public:
     virtual QJsonObject snapshot() = 0;
     virtual void close(std::function<void(bool closed)> completion) = 0;
 
-    virtual void prepareForCapture(std::function<void(bool prepared)> completion) = 0;
+    // refusal: the component's own reason when it will not let a capture
+    // start (closing, the material manager open); none when prepared, or when
+    // only the editor could not save its content.
+    virtual void prepareForCapture(
+        std::function<void(bool prepared, const std::optional<HostError>& refusal)> completion) = 0;
     virtual void captureScreenshot(const QUrl& output, Timing timing,
                                    std::function<void(const CaptureResult&)> completion) = 0;
     // capturedAt: seconds since 1970. Returns the new capture's id.

@@ -130,9 +130,15 @@ public:
         return document.object();
     }
     void close(std::function<void(bool)> completion) override { m_component->close(std::move(completion)); }
-    void prepareForCapture(std::function<void(bool)> completion) override
+    void prepareForCapture(std::function<void(bool, const std::optional<HostError>&)> completion) override
     {
-        m_component->prepareForCapture(std::move(completion));
+        // Asked first: the component reports its reason only through onError.
+        std::optional<HostError> refusal;
+        if (const std::exception_ptr reason = m_component->captureRefusal())
+            refusal = hostErrorOf(reason);
+        m_component->prepareForCapture([refusal, completion = std::move(completion)](bool prepared) {
+            completion(prepared, prepared ? std::nullopt : refusal);
+        });
     }
     void captureScreenshot(const QUrl& output, Timing timing, std::function<void(const CaptureResult&)> completion) override
     {

@@ -53,9 +53,54 @@ std::string errnoMessage(std::string_view operation, std::string_view path, int 
     return text;
 }
 
+namespace {
+
+// A sentence a person can act on; the call, its path and the system's reason
+// follow it, so a PosixError's text may reach a person as it is.
+const char* systemFailureSentence(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return "找不到文件或文件夹，可能已被移动或删除";
+    case EACCES:
+    case EPERM:
+        return "没有访问此文件的权限";
+    case ELOOP:
+        return "路径含符号链接，已拒绝";
+    case ENOSPC:
+    case EDQUOT:
+        return "磁盘空间不足";
+    case EROFS:
+        return "磁盘只读，无法写入";
+    case EEXIST:
+        return "同名文件已存在";
+    case ENOTDIR:
+        return "路径中有一项不是文件夹";
+    case EISDIR:
+        return "这是文件夹，不是文件";
+    case ENAMETOOLONG:
+        return "文件名或路径过长";
+    case EMFILE:
+    case ENFILE:
+        return "打开的文件过多，请稍后再试";
+    case EIO:
+        return "读写磁盘时出错";
+    case EXDEV:
+        return "不能跨磁盘移动此文件";
+    case EFBIG:
+        return "文件过大";
+    default:
+        return "文件操作失败";
+    }
+}
+
+} // namespace
+
 PosixError::PosixError(int error, std::string_view operation, std::string_view path)
     // system_error appends ": <strerror>" itself.
-    : std::system_error(error, std::generic_category(), std::string(operation) + " " + std::string(path))
+    : std::system_error(error, std::generic_category(),
+                        std::string(systemFailureSentence(error)) + "：" + std::string(operation) + " "
+                            + std::string(path))
 {
 }
 

@@ -8,6 +8,9 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 namespace corvane {
@@ -34,6 +37,30 @@ private:
 
 namespace {
 
+// Lets a page load the scripts, styles, images and fonts of its own folder and
+// no other local file; a script reading a file (fetch, XMLHttpRequest) is
+// refused wherever the file is.
+class FileReadGuard final : public QWebEngineUrlRequestInterceptor {
+public:
+    FileReadGuard(const QUrl& page, QObject* parent)
+        : QWebEngineUrlRequestInterceptor(parent), m_folder(page.adjusted(QUrl::RemoveFilename).toLocalFile())
+    {
+    }
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QUrl url = info.requestUrl().adjusted(QUrl::NormalizePathSegments);
+        if (!url.isLocalFile())
+            return;
+        const bool ownFile = !m_folder.isEmpty() && url.toLocalFile().startsWith(m_folder);
+        if (!ownFile || info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeXhr)
+            info.block(true);
+    }
+
+private:
+    QString m_folder; // ends with "/"
+};
+
 QString channelLibrary()
 {
     QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
@@ -53,6 +80,11 @@ WebWindow::WebWindow(QUrl page, QString handlerName, QObject* parent)
     auto* guarded = new GuardedPage(m_profile, *this);
     guarded->setParent(m_view.get());
     m_view->setPage(guarded);
+    guarded->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // Qt lets a page shown from a file read any other file; the setting that
+    // stops it also stops the page's own scripts, so the profile refuses the
+    // reads instead.
+    m_profile->setUrlRequestInterceptor(new FileReadGuard(m_page, m_profile));
 
     m_channel = new QWebChannel(this);
     m_channel->registerObject(m_handlerName, new WebMessagePort(*this));

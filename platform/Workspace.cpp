@@ -93,6 +93,16 @@ std::optional<std::string> refusal(const QUrl& file)
 
 namespace DesktopLaunch {
 
+namespace {
+
+// GIO's reason, said after our own sentence.
+std::string messageOf(const GError* error)
+{
+    return error && error->message && *error->message ? error->message : "未知原因";
+}
+
+} // namespace
+
 std::optional<std::string> openWithDefault(const std::string& path, const std::string& contentType)
 {
     GAppInfo* app = g_app_info_get_default_for_type(contentType.c_str(), FALSE);
@@ -103,7 +113,7 @@ std::optional<std::string> openWithDefault(const std::string& path, const std::s
     GList* files = g_list_append(nullptr, file);
     GError* launchError = nullptr;
     if (!g_app_info_launch(app, files, nullptr, &launchError)) {
-        error = launchError && launchError->message ? launchError->message : WorkspaceRules::kNoApplication;
+        error = std::string(WorkspaceRules::kLaunchFailed) + messageOf(launchError);
         if (launchError)
             g_error_free(launchError);
     }
@@ -118,7 +128,7 @@ std::optional<std::string> openUri(const QByteArray& uri)
     GError* error = nullptr;
     if (g_app_info_launch_default_for_uri(uri.constData(), nullptr, &error))
         return std::nullopt;
-    std::string text = error && error->message ? error->message : WorkspaceRules::kNoApplication;
+    std::string text = std::string(WorkspaceRules::kCannotOpenLocation) + messageOf(error);
     if (error)
         g_error_free(error);
     return text;
@@ -140,7 +150,14 @@ std::optional<std::string> showInFileManager(const QUrl& url)
         }
     }
     // No file manager service: open the folder that holds the file.
-    return openUri(QUrl::fromLocalFile(url.adjusted(QUrl::RemoveFilename).toLocalFile()).toEncoded());
+    GError* error = nullptr;
+    const QByteArray folder = QUrl::fromLocalFile(url.adjusted(QUrl::RemoveFilename).toLocalFile()).toEncoded();
+    if (g_app_info_launch_default_for_uri(folder.constData(), nullptr, &error))
+        return std::nullopt;
+    std::string text = std::string(WorkspaceRules::kCannotShowInFolder) + messageOf(error);
+    if (error)
+        g_error_free(error);
+    return text;
 }
 
 } // namespace DesktopLaunch

@@ -36,6 +36,10 @@ namespace WorkspaceRules {
 inline constexpr const char* kNotRegularFile = "仅支持本地普通文件。";
 inline constexpr const char* kRefusedProgram = "不能打开程序、脚本或启动器文件。";
 inline constexpr const char* kNoApplication = "没有可以打开此文件的应用。";
+// The desktop's own reason (GIO's English text) follows these.
+inline constexpr const char* kLaunchFailed = "系统未能启动应用打开此文件：";
+inline constexpr const char* kCannotOpenLocation = "没有可以打开此位置的应用：";
+inline constexpr const char* kCannotShowInFolder = "无法在文件管理器中显示此文件：";
 
 // Why a file may not be opened, or none: not a local absolute path, missing,
 // not a regular file (links, folders and devices too), or a program.

@@ -142,6 +142,9 @@ public:
     // ---- capture road ----
     // Never throws: refusals go to onError and completion(false).
     void prepareForCapture(Completion completion);
+    // Why a capture may not start now (closing, the material manager open),
+    // or null. prepareForCapture refuses for exactly these reasons first.
+    std::exception_ptr captureRefusal() const;
     void captureScreenshot(const QUrl& output, CaptureController::DiagnosticTiming onTiming,
                            std::function<void(const CaptureResult&)> completion);
     void captureScreenshot(const QUrl& output, std::function<void(const CaptureResult&)> completion);

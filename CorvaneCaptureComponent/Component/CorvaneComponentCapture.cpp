@@ -12,15 +12,19 @@
 
 namespace corvane {
 
-void CorvaneComponent::prepareForCapture(Completion completion)
+std::exception_ptr CorvaneComponent::captureRefusal() const
 {
     requireMainThread();
-    std::exception_ptr refusal;
     if (m_closed || m_closing)
-        refusal = std::make_exception_ptr(ComponentError(ComponentError::Kind::closed));
-    else if (m_manager->isWindowVisible())
-        refusal = std::make_exception_ptr(ComponentMessageError(2, component_text::kManagerOpen));
-    if (refusal) {
+        return std::make_exception_ptr(ComponentError(ComponentError::Kind::closed));
+    if (m_manager->isWindowVisible())
+        return std::make_exception_ptr(ComponentMessageError(2, component_text::kManagerOpen));
+    return nullptr;
+}
+
+void CorvaneComponent::prepareForCapture(Completion completion)
+{
+    if (const std::exception_ptr refusal = captureRefusal()) {
         report(refusal);
         completion(false);
         return;

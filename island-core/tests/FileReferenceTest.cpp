@@ -180,6 +180,10 @@ TEST_F(FileReferenceTest, FileMovedToAnotherFolderIsNotFound)
     const ShelfItem item = FileShelfStore::reference(url("doc.txt"), 1);
     ASSERT_EQ(std::rename(path("doc.txt").c_str(), path("elsewhere/doc.txt").c_str()), 0);
     EXPECT_THROW(FileReference::resolveOriginal(item.url, item.bookmark, item.identity), PosixError);
+    // What reaches a person opens with a sentence of ours; the system's detail follows.
+    EXPECT_EQ(messageOf([&] { FileReference::resolveOriginal(item.url, item.bookmark, item.identity); }),
+              "other: 找不到文件或文件夹，可能已被移动或删除：resolve bookmark " + path("doc.txt")
+                  + ": No such file or directory");
 }
 
 TEST_F(FileReferenceTest, FileReplacedAtItsPathIsTakenWithTheNewIdentity)

@@ -20,6 +20,9 @@ namespace {
 using testing::messageOf;
 
 const std::string kUnreadable = "文件架数据无法读取；原文件已保留。";
+// The system's reasons, each after a sentence of ours.
+const std::string kLinkRefused = "路径含符号链接，已拒绝：";
+const std::string kTooLarge = "文件过大：";
 const std::string kCopyReplaced = "暂存副本已被替换，请在临时文件架文件夹中检查。";
 
 class FileShelfHostilePathsTest : public testing::ShelfTest {
@@ -63,7 +66,7 @@ TEST_F(FileShelfHostilePathsTest, ARestoredIslandThatIsALinkIsRefused)
     const auto before = snapshot("elsewhere");
 
     EXPECT_EQ(messageOf([&] { FileShelfStore::rebindRestoredShelf(url("restored")); }),
-              kUnreadable + "open " + path("restored/Island") + ": Too many levels of symbolic links");
+              kUnreadable + kLinkRefused + "open " + path("restored/Island") + ": Too many levels of symbolic links");
     EXPECT_EQ(snapshot("elsewhere"), before);
 }
 
@@ -91,7 +94,8 @@ TEST_F(FileShelfHostilePathsTest, ARestoredShelfFileThatIsALinkIsRefused)
     const auto before = snapshot("elsewhere");
 
     EXPECT_EQ(messageOf([&] { FileShelfStore::rebindRestoredShelf(url("restored")); }),
-              kUnreadable + "read " + path("restored/Island/shelves.json") + ": Too many levels of symbolic links");
+              kUnreadable + kLinkRefused + "read " + path("restored/Island/shelves.json")
+                  + ": Too many levels of symbolic links");
     EXPECT_EQ(snapshot("elsewhere"), before);
 }
 
@@ -104,12 +108,12 @@ TEST_F(FileShelfHostilePathsTest, AnOversizedShelfFileIsRefusedUnread)
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
 
     EXPECT_EQ(messageOf([&] { FileShelfStore store(url("Island")); }),
-              kUnreadable + "read " + file + ": File too large");
+              kUnreadable + kTooLarge + "read " + file + ": File too large");
     makeFile("restored/.corvane-restore-in-progress");
     std::filesystem::create_directories(path("restored/Island"));
     ASSERT_EQ(::link(file.c_str(), path("restored/Island/shelves.json").c_str()), 0);
     EXPECT_EQ(messageOf([&] { FileShelfStore::rebindRestoredShelf(url("restored")); }),
-              kUnreadable + "read " + path("restored/Island/shelves.json") + ": File too large");
+              kUnreadable + kTooLarge + "read " + path("restored/Island/shelves.json") + ": File too large");
 
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);

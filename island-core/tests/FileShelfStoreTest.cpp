@@ -277,9 +277,10 @@ TEST_F(FileShelfStoreTest, WriteFailureLeavesTheListAsItWasAndNamesTheStep)
         calls.failing = row.failing;
         const std::string expected =
             std::string(row.step) + " " + path("Island/shelves.json");
-        EXPECT_EQ(messageOf([&] { store.add({url(std::string("a-") + row.failing + ".txt")}); })
-                      .rfind(expected, 0),
-                  0u)
+        // Our sentence first, then the step and the file.
+        EXPECT_NE(messageOf([&] { store.add({url(std::string("a-") + row.failing + ".txt")}); })
+                      .find("：" + expected),
+                  std::string::npos)
             << messageOf([&] { store.add({url(std::string("a-") + row.failing + ".txt")}); });
         EXPECT_THROW(store.addFigmaLink(QUrl("https://www.figma.com/file/K2"), ""), PosixError);
         EXPECT_THROW(store.remove(store.items()[0].id), PosixError);

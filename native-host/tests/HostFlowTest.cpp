@@ -41,7 +41,7 @@ public:
 class ScriptedComponent final : public HostComponent {
 public:
     std::vector<std::string> calls;
-    std::function<void(bool)> prepared;
+    std::function<void(bool, const std::optional<HostError>&)> prepared;
     std::function<void(const CaptureResult&)> captured;
     QUrl captureOutput;
     bool captureThrows = false;
@@ -62,7 +62,7 @@ public:
         calls.push_back("close");
         closing = std::move(completion);
     }
-    void prepareForCapture(std::function<void(bool)> completion) override
+    void prepareForCapture(std::function<void(bool, const std::optional<HostError>&)> completion) override
     {
         calls.push_back("prepare");
         prepared = std::move(completion);
@@ -252,7 +252,7 @@ protected:
         ASSERT_TRUE(m_component->prepared);
         auto prepared = std::move(m_component->prepared);
         m_component->prepared = nullptr;
-        prepared(true);
+        prepared(true, std::nullopt);
     }
 
     QTemporaryDir m_folder;
@@ -281,7 +281,7 @@ TEST_F(HostFlowTest, ARefusedPreparationFreesTheGateForTheNextCapture)
     send(R"({"id":"a","method":"capture"})");
     send(R"({"id":"b","method":"capture"})");
     EXPECT_EQ(output(), std::vector<QJsonObject>{failure("b", "截图或附件正在保存，请稍后再试", "NATIVE_BUSY")});
-    m_component->prepared(false);
+    m_component->prepared(false, std::nullopt);
     EXPECT_EQ(output(), std::vector<QJsonObject>{failure("a", "编辑内容尚未保存，请完成保存后再截图", "EDITOR_UNSAVED")});
     EXPECT_FALSE(m_host->busy());
     EXPECT_EQ(m_component->calls, std::vector<std::string>{"prepare"}) << "nothing to resume: nothing was suspended";
@@ -289,6 +289,14 @@ TEST_F(HostFlowTest, ARefusedPreparationFreesTheGateForTheNextCapture)
     startCapture("c");
     EXPECT_EQ(m_component->calls.back(), "capture");
     EXPECT_TRUE(m_host->busy());
+}
+
+TEST_F(HostFlowTest, AComponentRefusalIsAnsweredWithItsOwnReason)
+{
+    send(R"({"id":"a","method":"capture"})");
+    m_component->prepared(false, HostError("CorvaneComponent", 2, "请先完成或关闭物料管理窗口，再开始截图"));
+    EXPECT_EQ(output(), std::vector<QJsonObject>{failure("a", "请先完成或关闭物料管理窗口，再开始截图")});
+    EXPECT_FALSE(m_host->busy());
 }
 
 TEST_F(HostFlowTest, EveryOutcomeAnswersOnceAndCleansUp)

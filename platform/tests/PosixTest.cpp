@@ -27,7 +27,22 @@ TEST(PosixErrorTest, CarriesErrnoAndText)
     const PosixError error(EACCES, "rename", "/a");
     EXPECT_EQ(error.error(), EACCES);
     EXPECT_EQ(error.code().category(), std::generic_category());
-    EXPECT_STREQ(error.what(), "rename /a: Permission denied");
+    EXPECT_STREQ(error.what(), "没有访问此文件的权限：rename /a: Permission denied");
+}
+
+TEST(PosixErrorTest, EveryTextOpensWithAChineseSentence)
+{
+    const struct {
+        int error;
+        const char* text;
+    } rows[] = {
+        {ENOENT, "找不到文件或文件夹，可能已被移动或删除：stat /x: No such file or directory"},
+        {ELOOP, "路径含符号链接，已拒绝：stat /x: Too many levels of symbolic links"},
+        {ENOSPC, "磁盘空间不足：stat /x: No space left on device"},
+        {EBADF, "文件操作失败：stat /x: Bad file descriptor"},
+    };
+    for (const auto& row : rows)
+        EXPECT_STREQ(PosixError(row.error, "stat", "/x").what(), row.text) << row.error;
 }
 
 TEST(UniqueFdTest, OwnsAndClosesDescriptors)

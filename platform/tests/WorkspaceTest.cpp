@@ -32,6 +32,61 @@ void writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions 
         ASSERT_TRUE(file.setPermissions(permissions));
 }
 
+// Reads what a test application wrote into the FIFO (waits for the writer).
+std::string readFifo(const QString& fifo)
+{
+    const int fd = ::open(fifo.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::string received;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        received.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return received;
+}
+
+// The default applications of the private XDG folders, written once before
+// the desktop's application list is first read (it is watched and reloaded
+// only asynchronously): a viewer for text and a folder viewer, each writing
+// what it was given into a FIFO that its test makes.
+class TestApplications {
+public:
+    TestApplications()
+    {
+        const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        if (data.isEmpty() || config.isEmpty() || !m_dir.isValid())
+            return;
+        QDir().mkpath(data + "/applications");
+        QDir().mkpath(config);
+        writeFile(data + "/applications/corvane-test-viewer.desktop",
+                  ("[Desktop Entry]\nType=Application\nName=Viewer\nMimeType=text/plain;\nExec=/bin/cp %f "
+                   + fifo("viewer") + "\n").toUtf8());
+        writeFile(m_dir.path() + "/folder-viewer",
+                  ("#!/bin/sh\nprintf '%s' \"$1\" > " + fifo("folders") + "\n").toUtf8(),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeFile(data + "/applications/corvane-test-folders.desktop",
+                  ("[Desktop Entry]\nType=Application\nName=Folders\nMimeType=inode/directory;\nExec="
+                   + m_dir.path() + "/folder-viewer %f\n").toUtf8());
+        writeFile(config + "/mimeapps.list", "[Default Applications]\ntext/plain=corvane-test-viewer.desktop\n"
+                                             "inode/directory=corvane-test-folders.desktop\n");
+        m_ready = true;
+    }
+    bool ready() const { return m_ready; }
+    QString fifo(const char* name) const { return m_dir.path() + "/" + name + ".fifo"; }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ready = false;
+};
+
+TestApplications& testApplications()
+{
+    static TestApplications applications;
+    return applications;
+}
+
 TEST(WorkspaceRules, RefusesWhatIsNotARegularDocument)
 {
     QTemporaryDir dir;
@@ -87,20 +142,9 @@ TEST(DesktopWorkspace, RefusalsCompleteLaterWithTheReason)
 
 TEST(DesktopWorkspace, OpensWithTheDefaultApplicationByArgumentList)
 {
-    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    ASSERT_FALSE(data.isEmpty());
-    ASSERT_FALSE(config.isEmpty());
-    QDir().mkpath(data + "/applications");
-    QDir().mkpath(config);
     QTemporaryDir dir;
-    const QString fifo = dir.path() + "/received";
+    const QString fifo = testApplications().fifo("viewer");
     ASSERT_EQ(::mkfifo(fifo.toUtf8().constData(), 0600), 0);
-    // The "application" copies the file it is given into the FIFO.
-    writeFile(data + "/applications/corvane-test-viewer.desktop",
-              ("[Desktop Entry]\nType=Application\nName=Viewer\nMimeType=text/plain;\nExec=/bin/cp %f " + fifo + "\n")
-                  .toUtf8());
-    writeFile(config + "/mimeapps.list", "[Default Applications]\ntext/plain=corvane-test-viewer.desktop\n");
 
     // A name a shell would act on arrives as one argument, unchanged.
     const QString name = dir.path() + "/a b;$(touch pwned).txt";
@@ -112,16 +156,40 @@ TEST(DesktopWorkspace, OpensWithTheDefaultApplicationByArgumentList)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ASSERT_EQ(*outcome, std::nullopt);
 
-    const int fd = ::open(fifo.toUtf8().constData(), O_RDONLY | O_CLOEXEC); // waits for the viewer
-    ASSERT_GE(fd, 0);
-    std::string received;
-    char buffer[64];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
-        received.append(buffer, static_cast<std::size_t>(n));
-    ::close(fd);
-    EXPECT_EQ(received, "payload\n");
+    EXPECT_EQ(readFifo(fifo), "payload\n");
+    ::unlink(fifo.toUtf8().constData());
     EXPECT_FALSE(QFile::exists(dir.path() + "/pwned"));
     EXPECT_FALSE(QFile::exists("pwned"));
+}
+
+TEST(DesktopWorkspace, RevealWithoutAFileManagerOpensTheFolder)
+{
+    ASSERT_TRUE(testApplications().ready());
+    const QString fifo = testApplications().fifo("folders");
+    ASSERT_EQ(::mkfifo(fifo.toUtf8().constData(), 0600), 0);
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/work");
+    writeFile(dir.path() + "/work/poster.txt", "poster\n");
+
+    // Without a session bus no file manager service answers.
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    DesktopWorkspace workspace;
+    const std::optional<std::string> error = workspace.reveal(QUrl::fromLocalFile(dir.path() + "/work/poster.txt"));
+    if (!bus.isNull())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    ASSERT_EQ(error, std::nullopt);
+    EXPECT_EQ(QDir::cleanPath(QString::fromStdString(readFifo(fifo))), dir.path() + "/work");
+    ::unlink(fifo.toUtf8().constData());
+}
+
+TEST(DesktopLaunch, FailuresOfTheDesktopAreSaidInChineseFirst)
+{
+    // No application handles this scheme; GIO's reason follows our sentence.
+    const std::optional<std::string> error = DesktopLaunch::openUri("x-corvane-unhandled:nothing");
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->starts_with(WorkspaceRules::kCannotOpenLocation)) << *error;
+    EXPECT_GT(error->size(), std::string(WorkspaceRules::kCannotOpenLocation).size()) << "the reason follows";
 }
 
 } // namespace
@@ -131,5 +199,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    corvane::testApplications();
     return RUN_ALL_TESTS();
 }

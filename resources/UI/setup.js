@@ -257,6 +257,17 @@
     });
   }
 
+  // Each task of a requester and deliverable is a relation of its own, so one
+  // link may come several times: name each deliverable once, in first order.
+  function linkedMaterialIDs(links) {
+    var seen = {};
+    return links.map(function (l) { return l.materialID; }).filter(function (id) {
+      if (!id || seen[id]) return false;
+      seen[id] = true;
+      return true;
+    });
+  }
+
   function renderRequesters() {
     var holder = $('requesterList');
     clear(holder);
@@ -264,8 +275,8 @@
     $('requesterEmpty').hidden = items.length > 0;
     items.forEach(function (r) {
       var links = list('materialCurrentRelations').filter(function (rel) { return rel.requesterID === r.id; });
-      var linked = links.map(function (rel) {
-        var material = rel.materialID ? byID('materials', rel.materialID) : null;
+      var linked = linkedMaterialIDs(links).map(function (id) {
+        var material = byID('materials', id);
         return material ? text(material.name) : '';
       }).filter(Boolean);
       holder.appendChild(el('li', {}, [
@@ -425,9 +436,9 @@
   }
 
   function unlinkRequester(requester, links) {
-    var options = links.filter(function (l) { return l.materialID; }).map(function (l) {
-      var x = byID('materials', l.materialID);
-      return { value: l.materialID, label: x ? text(x.name) : l.materialID };
+    var options = linkedMaterialIDs(links).map(function (id) {
+      var x = byID('materials', id);
+      return { value: id, label: x ? text(x.name) : id };
     });
     openSheet('解除关联', [selectField('解除与此交付项的关联', 'sheetMaterial', options)], '解除', function () {
       return change('unlinkRelation', { requesterID: requester.id, materialID: value('sheetMaterial') }, '已解除关联');

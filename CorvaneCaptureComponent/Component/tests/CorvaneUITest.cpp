@@ -279,6 +279,76 @@ TEST_F(CorvaneUITest, AppearanceResolution)
     EXPECT_EQ(desktopPrefersDark(), paletteIsDark());
 }
 
+// Every page runs the script in the window, waiting for the value it sets.
+QString settle(WebWindow& window, const QString& script)
+{
+    window.view()->page()->runJavaScript(QStringLiteral("window.__probe = 'pending';") + script);
+    QString value = QStringLiteral("pending");
+    const bool settled = spinUntil([&] {
+        bool answered = false;
+        window.view()->page()->runJavaScript(QStringLiteral("window.__probe"), [&](const QVariant& v) {
+            value = v.toString();
+            answered = true;
+        });
+        spinUntil([&] { return answered; });
+        return value != QStringLiteral("pending");
+    });
+    EXPECT_TRUE(settled);
+    return value;
+}
+
+// A page reads no other local file: the three pages of the system by their
+// policy and the view's settings, a page without a policy by the settings.
+TEST_F(CorvaneUITest, PagesCannotReadLocalFiles)
+{
+    // One file beside the page and one outside its folder.
+    writeText(path("beside.txt"), "beside");
+    QDir().mkpath(QString::fromStdString(path("page")));
+    writeText(path("page/bare.html"), "<!doctype html><html><body>bare</body></html>");
+    const QString ui = QString::fromStdString(resourcesDirectory()) + QStringLiteral("/UI/");
+    const struct {
+        const char* name;
+        QUrl page;
+        bool policy;
+    } rows[] = {
+        {"material manager", QUrl::fromLocalFile(ui + QStringLiteral("setup.html")), true},
+        {"result panel", QUrl::fromLocalFile(ui + QStringLiteral("mini.html")), true},
+        {"editor", QUrl::fromLocalFile(ui + QStringLiteral("editor.html")), true},
+        {"page without a policy", url("page/bare.html"), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WebWindow window(row.page, QStringLiteral("corvane"));
+        bool loaded = false;
+        QObject::connect(window.view(), &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
+        window.load();
+        ASSERT_TRUE(spinUntil([&] { return loaded; }));
+        const QString policy = settle(window, QStringLiteral(
+            "var m = document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]');"
+            "window.__probe = m ? m.content : '';"));
+        EXPECT_EQ(!policy.isEmpty(), row.policy) << policy.toStdString();
+        EXPECT_FALSE(policy.contains(QStringLiteral("file:"))) << policy.toStdString();
+        // The page's own script ran: its bridge is there and its body was built.
+        EXPECT_EQ(settle(window, QStringLiteral("window.__probe = typeof window.corvaneReceive;")),
+                  row.policy ? QStringLiteral("function") : QStringLiteral("undefined"));
+        const QString files[] = {url("beside.txt").toString(), QStringLiteral("file:///etc/hostname"),
+                                 row.page.toString()};
+        for (const QString& file : files) {
+            SCOPED_TRACE(file.toStdString());
+            EXPECT_EQ(settle(window, QStringLiteral("fetch('%1').then(function (r) { return r.text(); })"
+                                                    ".then(function (t) { window.__probe = 'read: ' + t; },"
+                                                    "      function () { window.__probe = 'refused'; });")
+                                         .arg(file)),
+                      QStringLiteral("refused"));
+            EXPECT_EQ(settle(window, QStringLiteral("try { var x = new XMLHttpRequest(); x.open('GET', '%1', false);"
+                                                    "x.send(); window.__probe = 'read: ' + x.responseText; }"
+                                                    "catch (e) { window.__probe = 'refused'; }")
+                                         .arg(file)),
+                      QStringLiteral("refused"));
+        }
+    }
+}
+
 TEST_F(CorvaneUITest, ResourceAndDictionary)
 {
     const auto editor = CorvaneUI::resource(QStringLiteral("editor.html"));

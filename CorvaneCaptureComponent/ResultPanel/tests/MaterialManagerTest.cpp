@@ -197,6 +197,38 @@ TEST_F(ManagerTest, FullManagerShowsTheCatalogAndEditsIt)
     EXPECT_EQ(m_store->state().catalog.requesters.front().displayName, "王小明");
 }
 
+TEST_F(ManagerTest, RequesterNamesEachLinkedDeliverableOnce)
+{
+    const double now = m_clock->nowSeconds();
+    const std::string requester = m_store->configure("requester", {{"name", "王小明"}, {"source", "设计群"}}, now);
+    // Every link is a relation of its own: linking one pair three times keeps
+    // three current relations, as several tasks of the pair would.
+    for (int i = 1; i <= 3; ++i)
+        m_store->configure("relation", {{"requesterID", requester}, {"materialID", m_materialID}}, now + i);
+    m_store->configure("relation", {{"requesterID", requester}, {"materialID", m_otherMaterialID}}, now + 4);
+
+    manager().show(std::nullopt, false, nullptr, [this] { ++m_finished; });
+    const QJsonObject catalog = waitForType("catalog");
+    int current = 0;
+    for (const QJsonValue& relation : catalog.value("catalog").toObject().value("materialCurrentRelations").toArray())
+        current += relation.toObject().value("requesterID").toString().toStdString() == requester ? 1 : 0;
+    EXPECT_EQ(current, 4);
+
+    run("document.getElementById('tabRequesters').click(); true");
+    const QString linked = QStringLiteral("关联交付项：主视觉海报，详情页长图");
+    ASSERT_TRUE(spinUntil([&] {
+        return run("(document.querySelector('#requesterList small') || {}).textContent || ''").toString() == linked;
+    })) << run("document.getElementById('requesterList').textContent").toString().toStdString();
+    shot("requester-links-light", false);
+
+    run("Array.from(document.querySelectorAll('#requesterList button'))"
+        ".find(function (b) { return b.textContent === '解除关联'; }).click(); true");
+    ASSERT_TRUE(spinUntil([&] { return !run("document.getElementById('sheet').hidden").toBool(); }));
+    EXPECT_EQ(run("Array.from(document.getElementById('sheetMaterial').options)"
+                  ".map(function (o) { return o.textContent; }).join('|')").toString(),
+              QStringLiteral("主视觉海报|详情页长图"));
+}
+
 TEST_F(ManagerTest, ActionsOfAnotherContextOrHiddenWindowAreIgnored)
 {
     manager().show(std::nullopt, false, nullptr, nullptr);

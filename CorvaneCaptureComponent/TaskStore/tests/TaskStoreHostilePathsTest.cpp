@@ -212,7 +212,7 @@ TEST(TaskStoreHostilePaths, AnOversizedStateFileIsRefusedUnread)
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
 
     EXPECT_EQ(whatOf<TaskStoreError>([&] { openStore(dir.path()); }),
-              kPrefix + "read " + file + ": File too large");
+              kPrefix + "文件过大：read " + file + ": File too large");
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);

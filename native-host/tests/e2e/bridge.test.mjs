@@ -216,6 +216,45 @@ test('import turns real image files into tasks; remove takes them away', async (
   }
 });
 
+test('a file that is no readable image is refused before a task is made', async () => {
+  const files = tempDir('corvane-files-');
+  const png = pngBytes(8, 6);
+  const rows = [
+    ['notes.txt', Buffer.from('设计需求：首页 Banner\n')],
+    ['empty.png', Buffer.alloc(0)],
+    ['cut.png', png.subarray(0, png.length - 20)],
+  ];
+  const host = await HostProcess.start();
+  try {
+    for (const [name, bytes] of rows) {
+      writeFileSync(path.join(files, name), bytes);
+      const answer = await host.call('import', { path: path.join(files, name), showEditor: false });
+      delete answer.id;
+      assert.deepEqual(answer, { error: `不是可以读取的图片，未建立任务：${name}` }, name);
+    }
+    assert.deepEqual((await host.call('snapshot')).result.captures, []);
+    assert.deepEqual(readdirSync(path.join(host.dataDir, 'Tasks')), []);
+  } finally {
+    await host.endInput();
+  }
+});
+
+test('with the material manager open a capture is refused with the manager\'s reason', async () => {
+  const host = await HostProcess.start();
+  try {
+    assert.equal((await host.call('manager')).result, true);
+    const reason = '请先完成或关闭物料管理窗口，再开始截图';
+    const answer = await host.call('capture');
+    delete answer.id;
+    assert.deepEqual(answer, { error: reason });
+    assert.equal((await host.nextEvent('error')).message, reason);
+    // The gate is open again: the next refusal is the same, not "busy".
+    assert.equal((await host.call('capture')).error, reason);
+  } finally {
+    await host.endInput();
+  }
+});
+
 test('a link planted as the lock file is refused and nothing is made where it points', async () => {
   const data = tempDir();
   const outside = path.join(tempDir('corvane-outside-'), 'victim');

@@ -101,6 +101,9 @@ test('attachments come from real files, once per operation', async () => {
     assert.deepEqual(result.failedPaths, [missing]);
     assert.equal(result.errors.length, 1);
     assert.ok(result.errors[0].startsWith('不存在.psd：'), result.errors[0]);
+    // The system's reason comes after a sentence of ours, never alone.
+    const reason = result.errors[0].slice('不存在.psd：'.length);
+    assert.ok(reason.startsWith('找不到文件或文件夹，可能已被移动或删除：'), reason);
 
     // The stored copy is a copy: the host's file stays, the bytes are equal.
     const [attachmentID] = result.importedAttachmentIDs;
