@@ -41,6 +41,11 @@ def read_image(image_path, config, cues):
         return failure("recognition_failed", str(error))
     fields, prediction = rules.read_lines(reading.lines, cues)
     prediction["engine"] = reading.engine
+    # What a diagnosis export shows of a run besides the requester: the title
+    # and every recognised line with its box and confidence.
+    prediction["task_title"] = fields["title"]
+    prediction["ocr"] = [{"text": line["text"], "box": line["box"], "confidence": line["confidence"]}
+                         for line in reading.lines]
     return success(fields, prediction)
 
 
