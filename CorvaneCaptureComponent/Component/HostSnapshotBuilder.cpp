@@ -105,6 +105,7 @@ Attachment projected(const TaskAttachment& stored, const std::string& captureID,
     a.ownerCaptureID = captureID;
     a.isCapture = originalID && *originalID == stored.id;
     a.isPastedScreenshot = stored.isPastedScreenshot.value_or(false);
+    a.isFinal = false; // outside a version
     return a;
 }
 
@@ -199,38 +200,6 @@ void writeCapture(JsonWriter& w, const AssignmentState& state, const TaskRecord&
 }
 
 } // namespace
-
-void Attachment::writeJson(JsonWriter& w) const
-{
-    w.beginObject();
-    w.field("id", id);
-    w.field("name", name);
-    w.field("captureID", captureID);
-    w.field("addedAt", addedAt);
-    w.field("ownerCaptureID", ownerCaptureID);
-    w.field("isCapture", isCapture);
-    w.field("isPastedScreenshot", isPastedScreenshot);
-    if (batchID)
-        w.field("batchID", *batchID);
-    w.field("isFinal", isFinal);
-    w.endObject();
-}
-
-void AttachmentBatch::writeJson(JsonWriter& w) const
-{
-    w.beginObject();
-    w.field("id", id);
-    w.field("name", name);
-    w.field("sequence", sequence);
-    w.field("firstCaptureAt", firstCaptureAt);
-    w.field("lastCaptureAt", lastCaptureAt);
-    w.field("anchorCaptureID", anchorCaptureID);
-    w.key("captureIDs");
-    writeTexts(w, captureIDs);
-    w.key("attachments");
-    writeRecords(w, attachments);
-    w.endObject();
-}
 
 AttachmentPresentation attachmentPresentation(const TaskStore& store, const std::string& id,
                                               const std::vector<QJsonObject>& versions)
