@@ -144,7 +144,10 @@ bool CorvaneComponent::isOCRReady() const
 std::vector<std::string> CorvaneComponent::startupWarnings() const
 {
     requireMainThread();
-    return m_store->loadWarnings();
+    std::vector<std::string> warnings = m_store->loadWarnings();
+    if (m_resourceWarning)
+        warnings.push_back(*m_resourceWarning);
+    return warnings;
 }
 
 void CorvaneComponent::assignMaterial(const std::string&, const std::optional<std::string>&)

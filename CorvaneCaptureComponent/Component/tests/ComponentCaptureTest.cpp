@@ -3,6 +3,7 @@
 
 #include "CorvaneCaptureComponent/Component/tests/ComponentFixture.h"
 
+#include "CorvaneCaptureComponent/Component/HostSnapshotRecords.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 
 #include "platform/DurableFile.h"
@@ -223,6 +224,22 @@ TEST_F(ComponentCaptureTest, FlightCancelledByCloseNeverCompletes)
     QCoreApplication::processEvents();
     EXPECT_EQ(completions, 0);
     EXPECT_THROW(m_component->animateScreenshot(image, {}, std::nullopt, {}, [] {}), ComponentError);
+}
+
+TEST_F(ComponentCaptureTest, MissingResourcesAreAStartupWarning)
+{
+    make();
+    EXPECT_TRUE(m_component->startupWarnings().empty()) << "this checkout's resources are found";
+    m_component.reset();
+
+    const std::string failure = "could not load resource bundle: from /nowhere/a or /nowhere/b";
+    m_adjust = [&](CorvaneComponent::Services& services, CorvaneComponent::Configuration&) {
+        services.lookUpResources = [&] { return ResourceLookup{std::nullopt, failure}; };
+    };
+    make();
+    const std::vector<std::string> expected = {component_text::kResourcesMissing + failure};
+    EXPECT_EQ(m_component->startupWarnings(), expected);
+    EXPECT_EQ(host_snapshot::decode(m_component->hostSnapshot()).warnings, expected);
 }
 
 } // namespace
