@@ -166,6 +166,13 @@ public:
     std::string hostSnapshot();
     // Material changes go through the host's assignment command; always throws.
     [[noreturn]] void assignMaterial(const std::string& captureID, const std::optional<std::string>& materialID);
+    // Catalog entries made outside the host's catalog commands; each returns
+    // the new entry's id and throws the store's refusal unchanged.
+    std::string createProject(const std::string& name);
+    std::string createMaterial(const std::string& name, const std::string& projectID);
+    // The assignment report of the whole store: pretty JSON with sorted keys.
+    // Changes nothing; throws the store's and the rule scripts' errors.
+    std::string exportReport();
 
     // ---- recognition ----
     // Returns before the recognition starts; later failures go to onError.

@@ -155,4 +155,27 @@ void CorvaneComponent::assignMaterial(const std::string&, const std::optional<st
     throw TaskStoreError::invalidRecord(component_text::kLegacyAssignment);
 }
 
+std::string CorvaneComponent::createProject(const std::string& name)
+{
+    requireOpen();
+    const std::string id = m_store->configure("project", {{"name", name}}, m_store->clock().nowSeconds());
+    changed(true);
+    return id;
+}
+
+std::string CorvaneComponent::createMaterial(const std::string& name, const std::string& projectID)
+{
+    requireOpen();
+    const std::string id =
+        m_store->configure("material", {{"name", name}, {"projectID", projectID}}, m_store->clock().nowSeconds());
+    changed(true);
+    return id;
+}
+
+std::string CorvaneComponent::exportReport()
+{
+    requireOpen();
+    return m_store->assignmentReport();
+}
+
 } // namespace corvane
