@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -21,35 +22,50 @@ std::optional<std::filesystem::path> executableFolder()
     return executable.parent_path();
 }
 
-} // namespace
-
-std::optional<std::filesystem::path> resourceFolder()
+// The places of the lookup, in order.
+std::vector<std::filesystem::path> places()
 {
     if (const char* fromEnvironment = std::getenv("CORVANE_RESOURCES"); fromEnvironment && *fromEnvironment) {
         // An explicit setting that points nowhere is a broken setup, not a reason
         // to pick up some other copy silently.
-        const std::filesystem::path folder(fromEnvironment);
-        return isFolder(folder) ? std::optional(folder) : std::nullopt;
+        return {std::filesystem::path(fromEnvironment)};
     }
+    std::vector<std::filesystem::path> out;
     if (const auto binFolder = executableFolder()) {
         // Only a short walk: further up, a "resources" folder is unlikely to be ours.
         std::filesystem::path folder = *binFolder;
         for (int level = 0; level < 3 && !folder.empty(); ++level) {
-            if (isFolder(folder / "resources"))
-                return folder / "resources";
+            out.push_back(folder / "resources");
             if (folder == folder.parent_path())
                 break;
             folder = folder.parent_path();
         }
-        const auto installed = binFolder->parent_path() / "share" / "corvane" / "resources";
-        if (isFolder(installed))
-            return installed;
+        out.push_back(binFolder->parent_path() / "share" / "corvane" / "resources");
     }
 #ifdef CORVANE_BUILD_RESOURCES_DIR
-    if (isFolder(CORVANE_BUILD_RESOURCES_DIR))
-        return std::filesystem::path(CORVANE_BUILD_RESOURCES_DIR);
+    out.push_back(std::filesystem::path(CORVANE_BUILD_RESOURCES_DIR));
 #endif
-    return std::nullopt;
+    return out;
+}
+
+} // namespace
+
+ResourceLookup lookUpResources()
+{
+    const std::vector<std::filesystem::path> tried = places();
+    for (const std::filesystem::path& place : tried) {
+        if (isFolder(place))
+            return {place, {}};
+    }
+    std::string failure = "could not load resource bundle: from ";
+    for (std::size_t i = 0; i < tried.size(); ++i)
+        failure += (i ? " or " : "") + tried[i].string();
+    return {std::nullopt, std::move(failure)};
+}
+
+std::optional<std::filesystem::path> resourceFolder()
+{
+    return lookUpResources().folder;
 }
 
 } // namespace corvane

@@ -12,8 +12,18 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace corvane {
+
+struct ResourceLookup {
+    std::optional<std::filesystem::path> folder;
+    // Without a folder: "could not load resource bundle: from " and every
+    // place tried, joined by " or ". Empty when the folder was found.
+    std::string failure;
+};
+
+ResourceLookup lookUpResources();
 
 // The resource folder, or nullopt when none of the places holds one.
 std::optional<std::filesystem::path> resourceFolder();

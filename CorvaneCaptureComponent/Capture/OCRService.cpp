@@ -60,10 +60,12 @@ bool exists(const std::string& path)
 
 std::optional<std::string> bundleBridgeScript()
 {
-    if (const auto folder = resourceFolder())
-        return absolutePath((*folder / "OCR" / "bridge.py").string());
-    // A broken installation: every request is answered "unavailable".
-    qWarning("OCR: could not load resource bundle");
+    const ResourceLookup resources = lookUpResources();
+    if (resources.folder)
+        return absolutePath((*resources.folder / "OCR" / "bridge.py").string());
+    // A broken installation: every request is answered "unavailable"; the
+    // component reports the lookup's text among its start-up warnings.
+    qWarning("OCR: %s", resources.failure.c_str());
     return std::nullopt;
 }
 

@@ -113,6 +113,12 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
     m_store =
         std::make_unique<TaskStore>(configuration.dataDirectory.toLocalFile().toStdString(),
                                     std::make_unique<DurableFiles>(calls), std::move(services.rules), services.clock);
+    // Without its resources the component still opens the store (the host
+    // keeps its tasks), but says so in every snapshot instead of going on
+    // as if pages, scripts and engine were there.
+    const ResourceLookup resources = services.lookUpResources ? services.lookUpResources() : lookUpResources();
+    if (!resources.folder)
+        m_resourceWarning = component_text::kResourcesMissing + resources.failure;
     m_capture->permissionCheck = configuration.screenPermissionCheck;
     m_capture->permissionAppName = configuration.screenPermissionAppName;
     m_ocr = std::make_unique<OCRService>(m_store->root(), configuration.pythonExecutable, scheduler,

@@ -25,6 +25,7 @@
 
 #include "platform/DurableFile.h"
 #include "platform/Queues.h"
+#include "platform/ResourceBundle.h"
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
 
@@ -78,6 +79,8 @@ public:
         std::function<bool()> systemLooksDark;
         // The store's system calls (must outlive the component); none: the real ones.
         FileCalls* fileCalls = nullptr;
+        // Where the pages, rule scripts and OCR engine are; none: the real lookup.
+        std::function<ResourceLookup()> lookUpResources;
     };
 
     struct TaskSnapshot {
@@ -158,12 +161,21 @@ public:
     void showEditor(const std::string& captureID);
     void removeCapture(const std::string& captureID);
     bool isOCRReady() const;
+    // The store's load warnings in their order, then the resource lookup's
+    // failure when the component's resources were not found at construction.
     std::vector<std::string> startupWarnings() const;
     // The host snapshot's compact JSON, built under the store's lock; callable
     // at any time, also while closing. Throws the builder's errors.
     std::string hostSnapshot();
     // Material changes go through the host's assignment command; always throws.
     [[noreturn]] void assignMaterial(const std::string& captureID, const std::optional<std::string>& materialID);
+    // Catalog entries made outside the host's catalog commands; each returns
+    // the new entry's id and throws the store's refusal unchanged.
+    std::string createProject(const std::string& name);
+    std::string createMaterial(const std::string& name, const std::string& projectID);
+    // The assignment report of the whole store: pretty JSON with sorted keys.
+    // Changes nothing; throws the store's and the rule scripts' errors.
+    std::string exportReport();
 
     // ---- recognition ----
     // Returns before the recognition starts; later failures go to onError.
@@ -339,6 +351,7 @@ private:
     std::unique_ptr<FlightController> m_flight;
     FileCalls m_fileCalls; // the store's system calls; outlives it
     std::unique_ptr<TaskStore> m_store;
+    std::optional<std::string> m_resourceWarning;
     std::unique_ptr<OCRService> m_ocr;
     std::unique_ptr<TaskEditorWindow> m_editor;
     std::unique_ptr<MaterialManagerWindow> m_manager;

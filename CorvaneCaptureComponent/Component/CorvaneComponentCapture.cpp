@@ -148,12 +148,38 @@ bool CorvaneComponent::isOCRReady() const
 std::vector<std::string> CorvaneComponent::startupWarnings() const
 {
     requireMainThread();
-    return m_store->loadWarnings();
+    std::vector<std::string> warnings = m_store->loadWarnings();
+    if (m_resourceWarning)
+        warnings.push_back(*m_resourceWarning);
+    return warnings;
 }
 
 void CorvaneComponent::assignMaterial(const std::string&, const std::optional<std::string>&)
 {
     throw TaskStoreError::invalidRecord(component_text::kLegacyAssignment);
+}
+
+std::string CorvaneComponent::createProject(const std::string& name)
+{
+    requireOpen();
+    const std::string id = m_store->configure("project", {{"name", name}}, m_store->clock().nowSeconds());
+    changed(true);
+    return id;
+}
+
+std::string CorvaneComponent::createMaterial(const std::string& name, const std::string& projectID)
+{
+    requireOpen();
+    const std::string id =
+        m_store->configure("material", {{"name", name}, {"projectID", projectID}}, m_store->clock().nowSeconds());
+    changed(true);
+    return id;
+}
+
+std::string CorvaneComponent::exportReport()
+{
+    requireOpen();
+    return m_store->assignmentReport();
 }
 
 } // namespace corvane

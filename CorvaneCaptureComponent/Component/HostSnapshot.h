@@ -23,6 +23,7 @@
 
 namespace corvane {
 
+class JsonObjectReader;
 class JsonWriter;
 class TaskStore;
 
@@ -33,19 +34,22 @@ inline constexpr const char* kSplitPendingTitle = "截图交付项待确认";
 inline constexpr const char* kVersionMissingIdentity = "附件版本投影缺少稳定身份";
 inline constexpr const char* kVersionAttachmentGone = "附件版本引用已不存在";
 
+// The builder sets every optional here except batchID; a decoded record
+// may lack them. Coders in HostSnapshotRecords.cpp.
 struct Attachment {
     std::string id;
     std::string name;
     std::string captureID;
     std::string addedAt;
-    std::string ownerCaptureID;
-    bool isCapture = false;
-    bool isPastedScreenshot = false;
+    std::optional<std::string> ownerCaptureID;
+    std::optional<bool> isCapture;
+    std::optional<bool> isPastedScreenshot;
     std::optional<std::string> batchID;
-    bool isFinal = false;
+    std::optional<bool> isFinal;
 
     bool operator==(const Attachment&) const = default;
     void writeJson(JsonWriter& w) const;
+    static Attachment readJson(const JsonObjectReader& r);
 };
 
 struct AttachmentBatch {
@@ -60,6 +64,7 @@ struct AttachmentBatch {
 
     bool operator==(const AttachmentBatch&) const = default;
     void writeJson(JsonWriter& w) const;
+    static AttachmentBatch readJson(const JsonObjectReader& r);
 };
 
 struct AttachmentPresentation {

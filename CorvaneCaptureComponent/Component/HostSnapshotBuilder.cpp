@@ -105,6 +105,7 @@ Attachment projected(const TaskAttachment& stored, const std::string& captureID,
     a.ownerCaptureID = captureID;
     a.isCapture = originalID && *originalID == stored.id;
     a.isPastedScreenshot = stored.isPastedScreenshot.value_or(false);
+    a.isFinal = false; // outside a version
     return a;
 }
 
@@ -199,38 +200,6 @@ void writeCapture(JsonWriter& w, const AssignmentState& state, const TaskRecord&
 }
 
 } // namespace
-
-void Attachment::writeJson(JsonWriter& w) const
-{
-    w.beginObject();
-    w.field("id", id);
-    w.field("name", name);
-    w.field("captureID", captureID);
-    w.field("addedAt", addedAt);
-    w.field("ownerCaptureID", ownerCaptureID);
-    w.field("isCapture", isCapture);
-    w.field("isPastedScreenshot", isPastedScreenshot);
-    if (batchID)
-        w.field("batchID", *batchID);
-    w.field("isFinal", isFinal);
-    w.endObject();
-}
-
-void AttachmentBatch::writeJson(JsonWriter& w) const
-{
-    w.beginObject();
-    w.field("id", id);
-    w.field("name", name);
-    w.field("sequence", sequence);
-    w.field("firstCaptureAt", firstCaptureAt);
-    w.field("lastCaptureAt", lastCaptureAt);
-    w.field("anchorCaptureID", anchorCaptureID);
-    w.key("captureIDs");
-    writeTexts(w, captureIDs);
-    w.key("attachments");
-    writeRecords(w, attachments);
-    w.endObject();
-}
 
 AttachmentPresentation attachmentPresentation(const TaskStore& store, const std::string& id,
                                               const std::vector<QJsonObject>& versions)
@@ -560,8 +529,26 @@ std::string CorvaneComponent::hostSnapshot()
     std::lock_guard lock(m_store->lock());
     host_snapshot::Inputs inputs;
     inputs.componentVersion = version;
-    inputs.warnings = m_store->loadWarnings();
+    inputs.warnings = startupWarnings();
     inputs.ocrReady = m_ocr->isReady();
+    // The versions the editor's payload lists. They depend only on the
+    // capture's group and deliverable, so captures sharing both (every capture
+    // of a group, as a rule) share one evaluation under this one lock.
+    using VersionKey = std::pair<std::string, std::optional<std::string>>;
+    auto presented = std::make_shared<std::map<VersionKey, std::vector<QJsonObject>>>();
+    inputs.versions = [presented](const TaskStore& store, const TaskRecord& record) {
+        if (!record.assignment)
+            return std::vector<QJsonObject>{};
+        VersionKey key{record.taskGroupKey(), record.assignment->materialID};
+        auto found = presented->find(key);
+        if (found == presented->end()) {
+            std::vector<QJsonObject> versions;
+            for (const QJsonValue& version : store.presentedVersions(record.id))
+                versions.push_back(version.toObject());
+            found = presented->emplace(std::move(key), std::move(versions)).first;
+        }
+        return found->second;
+    };
     return host_snapshot::encode(*m_store, inputs);
 }
 

@@ -431,6 +431,22 @@ TEST(ResourceBundleTest, FindsTheResourcesOfThisCheckoutWithoutEnvironment)
     EXPECT_TRUE(fs::exists(*folder / "Rules" / "assignment.js")) << folder->string();
 }
 
+TEST(ResourceBundleTest, AFolderNamedThatIsNotThereIsAFailureNamingIt)
+{
+    const char* saved = std::getenv("CORVANE_RESOURCES");
+    const std::string keep = saved ? saved : "";
+    const std::string missing = "/nonexistent/corvane-resources";
+    setenv("CORVANE_RESOURCES", missing.c_str(), 1);
+    const ResourceLookup lookup = lookUpResources();
+    if (saved)
+        setenv("CORVANE_RESOURCES", keep.c_str(), 1);
+    else
+        unsetenv("CORVANE_RESOURCES");
+    EXPECT_FALSE(lookup.folder);
+    EXPECT_EQ(lookup.failure, "could not load resource bundle: from " + missing);
+    EXPECT_TRUE(lookUpResources().failure.empty()) << "found again once restored";
+}
+
 TEST_F(RulesBridgeTest, SyntaxErrorFailsEveryFirstCallAndCachesNoEngine)
 {
     writeScripts("var AssignmentEngine = { normalized: function (t) { return t; } ;");

@@ -3,9 +3,14 @@
 
 #include "CorvaneCaptureComponent/Component/tests/ComponentFixture.h"
 
+#include "CorvaneCaptureComponent/Component/HostSnapshotRecords.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 
 #include "platform/DurableFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <filesystem>
 #include <regex>
@@ -223,6 +228,58 @@ TEST_F(ComponentCaptureTest, FlightCancelledByCloseNeverCompletes)
     QCoreApplication::processEvents();
     EXPECT_EQ(completions, 0);
     EXPECT_THROW(m_component->animateScreenshot(image, {}, std::nullopt, {}, [] {}), ComponentError);
+}
+
+TEST_F(ComponentCaptureTest, CatalogEntriesAndTheWholeStoreReport)
+{
+    make();
+    const std::string project = m_component->createProject("春季活动");
+    const std::string material = m_component->createMaterial("主视觉/海报", project);
+    EXPECT_EQ(m_changes.size(), 2u);
+    const std::string task = importOne();
+
+    const std::string bytes = m_component->exportReport();
+    EXPECT_NE(bytes.find("主视觉\\/海报"), std::string::npos) << "slashes escaped";
+    const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(bytes)).object();
+    QStringList keys = report.keys();
+    EXPECT_EQ(keys, (QStringList{"catalog", "events", "exported_at", "rule_version", "version", "warnings"}));
+    const QJsonObject catalog = report.value("catalog").toObject();
+    ASSERT_EQ(catalog.value("projects").toArray().size(), 1);
+    EXPECT_EQ(catalog.value("projects").toArray()[0].toObject().value("id").toString().toStdString(), project);
+    ASSERT_EQ(catalog.value("materials").toArray().size(), 1);
+    const QJsonObject stored = catalog.value("materials").toArray()[0].toObject();
+    EXPECT_EQ(stored.value("id").toString().toStdString(), material);
+    EXPECT_EQ(stored.value("projectID").toString().toStdString(), project);
+    const QJsonArray events = report.value("events").toArray();
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].toObject().value("capture_id").toString().toStdString(), task);
+    EXPECT_EQ(report.value("version").toString(), "0.4.2");
+
+    // The store's refusals pass unchanged and notify nothing.
+    const std::size_t changes = m_changes.size();
+    EXPECT_THROW(m_component->createMaterial("横幅", "no-such-project"), TaskStoreError);
+    EXPECT_EQ(m_changes.size(), changes);
+
+    m_component->close([](bool) {});
+    EXPECT_THROW(m_component->createProject("x"), ComponentError);
+    EXPECT_THROW(m_component->createMaterial("x", project), ComponentError);
+    EXPECT_THROW(m_component->exportReport(), ComponentError);
+}
+
+TEST_F(ComponentCaptureTest, MissingResourcesAreAStartupWarning)
+{
+    make();
+    EXPECT_TRUE(m_component->startupWarnings().empty()) << "this checkout's resources are found";
+    m_component.reset();
+
+    const std::string failure = "could not load resource bundle: from /nowhere/a or /nowhere/b";
+    m_adjust = [&](CorvaneComponent::Services& services, CorvaneComponent::Configuration&) {
+        services.lookUpResources = [&] { return ResourceLookup{std::nullopt, failure}; };
+    };
+    make();
+    const std::vector<std::string> expected = {component_text::kResourcesMissing + failure};
+    EXPECT_EQ(m_component->startupWarnings(), expected);
+    EXPECT_EQ(host_snapshot::decode(m_component->hostSnapshot()).warnings, expected);
 }
 
 } // namespace

@@ -3,13 +3,17 @@
 
 #include "CorvaneCaptureComponent/Component/tests/ComponentFixture.h"
 
+#include "CorvaneCaptureComponent/Capture/DiagnosisExport.h"
 #include "CorvaneCaptureComponent/Capture/tests/OCRTestSupport.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 
 #include "platform/DurableFile.h"
 
+#include <QFile>
+#include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPainter>
 
 #include <filesystem>
 
@@ -409,6 +413,70 @@ TEST_F(ComponentRecognitionTest, SplitConfirmationChecksTheCapture)
     // Both windows reach it through the one closure the component installed.
     EXPECT_ANY_THROW(m_editor->onConfirmOCRSplit(id, "x", {0}));
     EXPECT_ANY_THROW(m_panel->onConfirmOCRSplit(id, "x", {0}));
+}
+
+// The real engine reads a rendered chat screenshot; the diagnosis export of
+// the task then takes that run as its result, with the title and every
+// recognised line with its box and confidence.
+TEST_F(ComponentRecognitionTest, RealRecognitionIsTheDiagnosisResult)
+{
+    m_adjust = [](CorvaneComponent::Services& services, CorvaneComponent::Configuration& configuration) {
+        configuration.pythonExecutable = "/usr/bin/python3";
+        services.ocr.bridgeScript.reset();
+    };
+    make();
+    ASSERT_TRUE(m_component->isOCRReady());
+    QImage chat(1100, 360, QImage::Format_RGB32);
+    chat.fill(Qt::white);
+    {
+        QPainter painter(&chat);
+        QFont font(QStringLiteral("Noto Sans CJK SC"));
+        font.setPixelSize(44);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(40, 40, 1020, 280), Qt::TextWordWrap,
+                         QStringLiteral("张三：请做一张活动海报\n尺寸 1080×1920，明天下午五点前交"));
+    }
+    const std::string image = path("chat.png");
+    ASSERT_TRUE(chat.save(QString::fromStdString(image)));
+    const std::string id = m_component->importScreenshot(QUrl::fromLocalFile(QString::fromStdString(image)),
+                                                         m_clock->nowSeconds());
+    recognizeAndWait(id);
+    ASSERT_NE(status(id), "failed") << record(id).ocrError;
+    ASSERT_EQ(record(id).requester, "张三");
+
+    std::filesystem::create_directory(path("export"));
+    const std::string folder = path("export/Corvane-OCR-Diagnosis");
+    OCRDiagnostics::writeExportPayload(id, m_component->store(), true, folder);
+    auto object = [&](const std::string& name) {
+        QFile file(QString::fromStdString(folder + "/" + name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return QJsonDocument::fromJson(file.readAll()).object();
+    };
+    const QJsonObject evidence = object("diagnosis.json").value("evidence").toObject();
+    EXPECT_TRUE(evidence.value("result_available").toBool(false));
+    EXPECT_EQ(evidence.value("ignored_invalid_results").toInt(-1), 0);
+    EXPECT_EQ(evidence.value("requester_comparison").toString(), "OCR 需求人与当前保存值一致。");
+
+    const QJsonObject result = object("result.json");
+    EXPECT_EQ(result.value("requester").toString(), "张三");
+    EXPECT_FALSE(result.value("task_title").toString().isEmpty());
+    EXPECT_TRUE(result.value("sender_results").isArray()) << "what the store reads stays";
+    const QJsonArray lines = result.value("ocr").toArray();
+    ASSERT_GE(lines.size(), 2);
+    QString text;
+    for (const QJsonValue& value : lines) {
+        const QJsonObject line = value.toObject();
+        text += line.value("text").toString();
+        const QJsonArray box = line.value("box").toArray();
+        ASSERT_EQ(box.size(), 4);
+        for (const QJsonValue& corner : box)
+            EXPECT_EQ(corner.toArray().size(), 2);
+        const double confidence = line.value("confidence").toDouble(-1);
+        EXPECT_GE(confidence, 0.0);
+        EXPECT_LE(confidence, 1.0);
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("海报"))) << text.toStdString();
 }
 
 } // namespace

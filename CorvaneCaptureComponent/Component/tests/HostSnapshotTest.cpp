@@ -370,13 +370,13 @@ TEST_F(HostAttachmentsTest, SharedVersionListsOnlyOwnAttachments)
     ASSERT_EQ(first.batches.size(), 2u);
     ASSERT_EQ(first.batches[0].attachments.size(), 1u);
     EXPECT_EQ(first.batches[0].attachments[0].id, kA1);
-    EXPECT_TRUE(first.batches[0].attachments[0].isFinal);
-    EXPECT_TRUE(first.batches[0].attachments[0].isCapture);
+    EXPECT_EQ(first.batches[0].attachments[0].isFinal, std::optional(true));
+    EXPECT_EQ(first.batches[0].attachments[0].isCapture, std::optional(true));
     ASSERT_EQ(first.attachments.size(), 3u);
     EXPECT_EQ(first.attachments[1].batchID, std::optional<std::string>("v2"));
-    EXPECT_TRUE(first.attachments[1].isPastedScreenshot);
+    EXPECT_EQ(first.attachments[1].isPastedScreenshot, std::optional(true));
     EXPECT_FALSE(first.attachments[2].batchID) << "a3 is in no version";
-    EXPECT_FALSE(first.attachments[2].isFinal);
+    EXPECT_EQ(first.attachments[2].isFinal, std::optional(false));
 
     const host_snapshot::AttachmentPresentation second =
         host_snapshot::attachmentPresentation(s.store(), kTask2, versions);

@@ -49,6 +49,11 @@ def read_image(image_path, config, cues):
         loader.join()
     fields, prediction = rules.read_lines(reading.lines, cues, pixels.get("image"))
     prediction["engine"] = reading.engine
+    # What a diagnosis export shows of a run besides the requester: the title
+    # and every recognised line with its box and confidence.
+    prediction["task_title"] = fields["title"]
+    prediction["ocr"] = [{"text": line["text"], "box": line["box"], "confidence": line["confidence"]}
+                         for line in reading.lines]
     return success(fields, prediction)
 
 

@@ -124,6 +124,17 @@ class EngineTest(unittest.TestCase):
         self.assertEqual(result["prediction"]["sender_results"][0]["detail"], "做海报 A4")
         self.assertEqual(result["prediction"]["engine"]["name"], "tesseract")
 
+    def test_prediction_carries_title_and_boxed_lines(self):
+        program = write_script(self.dir, "fake", print_script(tesseract_tsv("张三：做海报 A4", "明天交")))
+        prediction = engine.read_image(self.image, self.config(program), rules.load_cues())["prediction"]
+        self.assertEqual(prediction["task_title"], prediction["title"])
+        self.assertEqual(prediction["requester"], "张三")
+        self.assertEqual([line["text"] for line in prediction["ocr"]], ["张三：做海报 A4", "明天交"])
+        first = prediction["ocr"][0]
+        self.assertEqual(sorted(first), ["box", "confidence", "text"])
+        self.assertEqual(first["box"], [[10, 20], [210, 20], [210, 36], [10, 36]])
+        self.assertAlmostEqual(first["confidence"], 0.915)
+
     def test_write_result_replaces_the_file_whole(self):
         with open(self.output, "w") as f:
             f.write("old")
