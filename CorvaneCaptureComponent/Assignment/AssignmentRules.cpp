@@ -105,6 +105,12 @@ void writeQJson(JsonWriter& w, const QJsonValue& value)
 
 } // namespace
 
+RuleArguments& RuleArguments::encoded(std::string text)
+{
+    m_elements.push_back(std::move(text));
+    return *this;
+}
+
 RuleArguments& RuleArguments::object(const QJsonObject& value)
 {
     return appendWritten([&](JsonWriter& w) { writeQJson(w, QJsonValue(value)); });
@@ -146,7 +152,9 @@ constexpr const char* kInvokerSource = R"JS((function (parse, stringify, apply) 
     function describe(error) {
         try { return String(error); } catch (ignored) { return "an exception that cannot be shown"; }
     }
-    return function (name, argumentsText) {
+    // each: argumentsText holds a list of argument lists, the entry is applied
+    // to every one, and the answer is the list of their JSON texts.
+    return function (name, argumentsText, each) {
         try {
             var engine = typeof AssignmentEngine === "undefined" ? undefined : AssignmentEngine;
             if (engine === null || (typeof engine !== "object" && typeof engine !== "function"))
@@ -155,7 +163,12 @@ constexpr const char* kInvokerSource = R"JS((function (parse, stringify, apply) 
             if (typeof entry !== "function")
                 return [false, "AssignmentEngine." + name + " is not a function"];
             var args = parse(argumentsText);
-            return [true, stringify(apply(entry, undefined, args))];
+            if (each !== true)
+                return [true, stringify(apply(entry, undefined, args))];
+            var answers = [];
+            for (var i = 0; i < args.length; ++i)
+                answers.push(stringify(apply(entry, undefined, args[i])));
+            return [true, answers];
         } catch (error) {
             return [false, describe(error)];
         }
@@ -297,23 +310,60 @@ std::optional<std::filesystem::path> rulesFolder(const std::optional<std::string
     return *resources / "Rules";
 }
 
-std::string callJson(const RulesSource& rules, std::string_view name, const RuleArguments& arguments)
+namespace {
+
+// One call into the engine; the answer part of a completed call.
+QJSValue invoke(const RulesSource& rules, std::string_view name, const std::string& argumentText, bool each)
 {
     if (!isEntryName(name))
         fail("unknown entry " + std::string(name));
-    const std::string argumentText = arguments.arrayText();
     ThreadEngine& engine = threadEngine(rules);
 
     const QJSValue outcome = engine.invoke.call({QJSValue(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))),
-                                                 QJSValue(QString::fromUtf8(argumentText))});
+                                                 QJSValue(QString::fromUtf8(argumentText)), QJSValue(each)});
     if (!outcome.isArray())
         fail(std::string(name) + ": the call did not complete: " + outcome.toString().toStdString());
     const QJSValue answer = outcome.property(1);
     if (!outcome.property(0).toBool())
         fail(std::string(name) + " failed: " + answer.toString().toStdString());
+    return answer;
+}
+
+std::string answerText(std::string_view name, const QJSValue& answer)
+{
     if (!answer.isString())
         fail(std::string(name) + " returned no JSON value (" + answer.toString().toStdString() + ")");
     return answer.toString().toStdString();
+}
+
+} // namespace
+
+std::string callJson(const RulesSource& rules, std::string_view name, const RuleArguments& arguments)
+{
+    return answerText(name, invoke(rules, name, arguments.arrayText(), false));
+}
+
+std::vector<std::string> callJsonEach(const RulesSource& rules, std::string_view name,
+                                      const std::vector<RuleArguments>& calls)
+{
+    if (calls.empty())
+        return {};
+    std::string argumentText = "[";
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (i > 0)
+            argumentText.push_back(',');
+        argumentText += calls[i].arrayText();
+    }
+    argumentText.push_back(']');
+    const QJSValue answers = invoke(rules, name, argumentText, true);
+    const auto count = answers.property(QStringLiteral("length")).toUInt();
+    if (!answers.isArray() || count != calls.size())
+        fail(std::string(name) + " did not answer every call");
+    std::vector<std::string> out;
+    out.reserve(calls.size());
+    for (quint32 i = 0; i < count; ++i)
+        out.push_back(answerText(name, answers.property(i)));
+    return out;
 }
 
 namespace detail {

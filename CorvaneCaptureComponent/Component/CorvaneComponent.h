@@ -18,6 +18,8 @@
 #include "CorvaneCaptureComponent/Capture/OCRService.h"
 #include "CorvaneCaptureComponent/Component/ComponentError.h"
 #include "CorvaneCaptureComponent/Component/ComponentWindows.h"
+#include "CorvaneCaptureComponent/Component/HostSnapshot.h"
+#include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
 #include "CorvaneCaptureComponent/Assignment/MaterialAssignmentTarget.h"
@@ -157,8 +159,9 @@ public:
     bool isOCRReady() const;
     std::vector<std::string> startupWarnings() const;
     // The host snapshot's compact JSON, built under the store's lock; callable
-    // at any time, also while closing. Throws the builder's errors.
-    std::string hostSnapshot();
+    // at any time, also while closing. Rule answers are kept between calls.
+    // Throws the builder's errors.
+    std::string hostSnapshot(const host_snapshot::Encoding& encoding = {});
     // Material changes go through the host's assignment command; always throws.
     [[noreturn]] void assignMaterial(const std::string& captureID, const std::optional<std::string>& materialID);
 
@@ -337,6 +340,7 @@ private:
     FileCalls m_fileCalls; // the store's system calls; outlives it
     std::unique_ptr<TaskStore> m_store;
     std::unique_ptr<OCRService> m_ocr;
+    host_snapshot::RuleAnswers m_snapshotAnswers; // main thread, like hostSnapshot()
     std::unique_ptr<TaskEditorWindow> m_editor;
     std::unique_ptr<MaterialManagerWindow> m_manager;
     std::map<std::string, std::string> m_attempts; // capture id -> attempt UUID
