@@ -142,6 +142,7 @@ std::string changedLine(const TaskStore& store, host_snapshot::RuleAnswers& answ
                         "catalogCreationContract", "catalogNameContract", "taskFieldContract"};
     const std::string data = host_snapshot::encode(store, inputs(), answers, encoding);
     std::string line;
+    line.reserve(data.size() + 64); // one allocation for a line of megabytes
     {
         JsonWriter w(line, JsonWriteOptions{.sortedKeys = true, .escapeSlashes = true});
         w.beginObject();
@@ -154,7 +155,7 @@ std::string changedLine(const TaskStore& store, host_snapshot::RuleAnswers& answ
     return line;
 }
 
-// One task renamed (a different one each time), then the changed event, with
+// One task changed (a different one each time), then the changed event, with
 // the answers of the snapshot before kept.
 void BM_ChangedAfterOneTask(benchmark::State& state)
 {
@@ -173,7 +174,10 @@ void BM_ChangedAfterOneTask(benchmark::State& state)
             AssignmentState next = f.store->state();
             const std::string& id = ids[(turn * 7919) % ids.size()];
             TaskRecord record = next.records.at(id);
+            // Renamed and captured a second later: the capture time is read
+            // by both rules, so its calls run again (a rename alone reruns none).
             record.title = "改名后的任务" + std::to_string(turn);
+            record.assignment->capturedAt += 1000;
             next.records.insert_or_assign(id, std::move(record));
             f.store->commitState(std::move(next));
         }

@@ -324,6 +324,7 @@ bool Host::writeSnapshotEvent(const char* event)
     // The bytes encodeProtocolLine gives for the same object, without
     // decoding the snapshot into one.
     std::string line;
+    line.reserve(data->size() + 64); // one allocation for a line of megabytes
     {
         JsonWriter w(line, JsonWriteOptions{.sortedKeys = true, .escapeSlashes = true});
         w.beginObject();

@@ -176,6 +176,21 @@ std::string callJson(const RulesSource& rules, std::string_view name, const Rule
 std::vector<std::string> callJsonEach(const RulesSource& rules, std::string_view name,
                                       const std::vector<RuleArguments>& calls);
 
+// One application in callJsonShared: the entry receives the values at list as
+// one array, then the value at last.
+struct SharedCall {
+    std::string_view entry;
+    std::vector<std::size_t> list;
+    std::size_t last = 0;
+};
+
+// Applies entries to arguments drawn from one set of values (JSON texts, each
+// parsed once in the engine and frozen there, so no call can change what the
+// next receives), all in one call into the engine; each answer's JSON text in
+// order. The first failure fails the whole call.
+std::vector<std::string> callJsonShared(const RulesSource& rules, const std::vector<std::string_view>& values,
+                                        const std::vector<SharedCall>& calls);
+
 // Decodes one JSON answer into T: a text, Int64, flag, record, list of them, or
 // std::optional of one of these (JSON null reads as absent). Throws RulesError.
 template <typename T>

@@ -3,6 +3,8 @@
 #include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
+#include "platform/JsonWriter.h"
+
 #include <QByteArrayView>
 #include <QCryptographicHash>
 
@@ -81,10 +83,31 @@ Digest digestOf(std::string_view bytes)
     return finish(hash);
 }
 
+namespace {
+
+// The part of a record the relations and rounds rules read: its id and its
+// assignment. A third of the stored record, and parsing in the engine is most
+// of a cold snapshot's time.
+struct RuleRecord {
+    const TaskRecord& record;
+    void writeJson(JsonWriter& w) const
+    {
+        w.beginObject();
+        w.field("id", record.id);
+        if (record.assignment) {
+            w.key("assignment");
+            record.assignment->writeJson(w);
+        }
+        w.endObject();
+    }
+};
+
+} // namespace
+
 RecordArgument RecordArgument::of(const TaskRecord& record)
 {
     RecordArgument out;
-    out.text = RuleArguments::encodedText(record);
+    out.text = RuleArguments::encodedText(RuleRecord{record});
     QCryptographicHash hash(kAlgorithm);
     add(hash, kRecordTag);
     add(hash, out.text);
@@ -173,16 +196,35 @@ std::vector<const RuleAnswers::KeptAnswer*> RuleAnswers::answerAll(const RulesSo
             batch.push_back(i);
     }
     if (!batch.empty()) {
-        const std::string_view entry = calls[batch.front()].entry;
-        std::vector<RuleArguments> arguments;
-        arguments.reserve(batch.size());
-        for (std::size_t i : batch)
-            arguments.push_back(calls[i].arguments());
-        const std::vector<std::string> answers = AssignmentRules::callJsonEach(rules, entry, arguments);
+        // Each record and each last argument goes to the engine once, however
+        // many calls receive it.
+        std::vector<std::string_view> values;
+        std::unordered_map<const RecordArgument*, std::size_t> recordIndex;
+        std::unordered_map<std::string_view, std::size_t> lastIndex;
+        std::vector<AssignmentRules::SharedCall> shared;
+        shared.reserve(batch.size());
+        for (std::size_t i : batch) {
+            const RuleCall& call = calls[i];
+            AssignmentRules::SharedCall one{call.entry, {}, 0};
+            one.list.reserve(call.records.size());
+            for (const RecordArgument* record : call.records) {
+                auto [it, added] = recordIndex.emplace(record, values.size());
+                if (added)
+                    values.push_back(record->text);
+                one.list.push_back(it->second);
+            }
+            auto [it, added] = lastIndex.emplace(call.lastArgument, values.size());
+            if (added)
+                values.push_back(call.lastArgument);
+            one.last = it->second;
+            shared.push_back(std::move(one));
+        }
+        const std::vector<std::string> answers = AssignmentRules::callJsonShared(rules, values, shared);
         m_applications += answers.size();
         // Decoded before any is kept, so a bad answer leaves nothing half-learnt.
         std::vector<KeptAnswer> decoded(answers.size());
         for (std::size_t j = 0; j < answers.size(); ++j) {
+            const std::string_view entry = shared[j].entry;
             if (entry == AssignmentRules::entry::kRounds) {
                 decoded[j].rounds = static_cast<std::int64_t>(
                     AssignmentRules::decodeAnswer<std::vector<MaterialRound>>(entry, answers[j]).size());
@@ -219,6 +261,12 @@ RuleResults RuleAnswers::evaluate(const TaskStore& store, const std::vector<cons
     for (auto it = state.records.begin(); it != state.records.end(); ++it)
         entries.emplace(&it.entry()->record(), &it.entry());
 
+    std::vector<RuleCall> calls;
+    // What each call's answer fills: (material rounds | task rounds, key), or
+    // the relations when the key is empty.
+    enum class Fills { relations, taskRounds, materialRounds };
+    std::vector<std::pair<Fills, std::string>> fills;
+
     if (!catalog.materials.empty()) {
         // The relations rule adds one relation per record to the catalog's
         // own, so the buckets' answers together are the whole store's.
@@ -229,19 +277,16 @@ RuleResults RuleAnswers::evaluate(const TaskStore& store, const std::vector<cons
         base.entry = AssignmentRules::entry::kRelations;
         base.lastArgument = RuleArguments::encodedText(catalog);
         base.lastDigest = digestOf(base.lastArgument);
-        std::vector<RuleCall> calls;
+        const std::size_t first = calls.size();
         for (auto& bucket : buckets) {
             if (bucket.empty())
                 continue;
             calls.push_back(base);
             calls.back().records = std::move(bucket);
         }
-        if (calls.empty())
+        if (calls.size() == first)
             calls.push_back(base); // the catalog's relations alone
-        for (const KeptAnswer* answer : answerAll(rules, calls)) {
-            for (const auto& [materialID, requesterID] : answer->links)
-                out.requestersByMaterial[materialID].insert(requesterID);
-        }
+        fills.resize(calls.size(), {Fills::relations, std::string()});
     }
 
     // The rounds rule sees only the records carrying the deliverable, in
@@ -265,8 +310,6 @@ RuleResults RuleAnswers::evaluate(const TaskStore& store, const std::vector<cons
         call.lastDigest = digestOf(call.lastArgument);
         return call;
     };
-    std::vector<RuleCall> calls;
-    std::vector<std::pair<std::string, bool>> owners; // (key, is a task group), per call
     for (const TaskRecord* record : ordered) {
         std::string key = record->taskGroupKey();
         if (out.taskRounds.contains(key))
@@ -274,7 +317,7 @@ RuleResults RuleAnswers::evaluate(const TaskStore& store, const std::vector<cons
         out.taskRounds.emplace(key, 0);
         if (const auto& material = materialOf(*record)) {
             calls.push_back(roundsCall(groups[key], *material));
-            owners.emplace_back(std::move(key), true);
+            fills.emplace_back(Fills::taskRounds, std::move(key));
         }
     }
     static const std::vector<const TaskRecord*> kNoRecords;
@@ -283,11 +326,24 @@ RuleResults RuleAnswers::evaluate(const TaskStore& store, const std::vector<cons
             continue; // a repeated material id keeps its first count
         auto found = carrying.find(material.id);
         calls.push_back(roundsCall(found == carrying.end() ? kNoRecords : found->second, material.id));
-        owners.emplace_back(material.id, false);
+        fills.emplace_back(Fills::materialRounds, material.id);
     }
+
     const std::vector<const KeptAnswer*> answers = answerAll(rules, calls);
-    for (std::size_t i = 0; i < answers.size(); ++i)
-        (owners[i].second ? out.taskRounds : out.materialRounds)[owners[i].first] = answers[i]->rounds;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        switch (fills[i].first) {
+        case Fills::relations:
+            for (const auto& [materialID, requesterID] : answers[i]->links)
+                out.requestersByMaterial[materialID].insert(requesterID);
+            break;
+        case Fills::taskRounds:
+            out.taskRounds[fills[i].second] = answers[i]->rounds;
+            break;
+        case Fills::materialRounds:
+            out.materialRounds[fills[i].second] = answers[i]->rounds;
+            break;
+        }
+    }
 
     dropUnused();
     return out;

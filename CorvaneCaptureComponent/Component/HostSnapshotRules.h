@@ -5,15 +5,16 @@
 //
 // Design: the scripts are pure functions of their arguments, so an answer is
 // kept under a digest of the scripts' text, the entry's name and exactly the
-// arguments one call receives. The argument text handed to the engine is built
-// from the very pieces the digest is taken over (RuleCall), so two calls with
-// one key received the same bytes. A record's argument text and its digest are
-// made once per stored record (stored records are immutable entries) and kept
-// while the record is in the state. The relations are asked per bucket of
-// records (by a hash of the record id, so one change touches one bucket), the
-// rounds per task group and per deliverable; the calls that miss go to the
-// engine in one batch per entry. After an evaluation, whatever that state did
-// not use is dropped, so the kept answers follow the store's size.
+// arguments one call receives. What the engine is handed is built from the
+// very pieces the digest is taken over (RuleCall), so two calls with one key
+// received the same bytes. A record's argument text and its digest are made
+// once per stored record (stored records are immutable entries) and kept while
+// the record is in the state. The relations are asked per bucket of records
+// (by a hash of the record id, so one change touches one bucket), the rounds
+// per task group and per deliverable; the calls that miss go to the engine
+// together, each record's text sent and parsed once. After an evaluation,
+// whatever that state did not use is dropped, so the kept answers follow the
+// store's size.
 //
 // Threads: one evaluation at a time (the owner serialises them), with the
 // store's lock held by the caller. Failures: RulesError from the scripts;
@@ -45,8 +46,9 @@ struct DigestHash {
     std::size_t operator()(const Digest& d) const;
 };
 
-// A record as the rule scripts receive it: its argument text and the digest of
-// that text. Any thread once made.
+// A record as the relations and rounds rules receive it (its id and its
+// assignment, all they read of it): its argument text and the digest of that
+// text. Any thread once made.
 struct RecordArgument {
     std::string text;
     Digest digest{};
@@ -115,7 +117,7 @@ private:
     };
     const RecordArgument& argument(const std::shared_ptr<const TaskRecordEntry>& entry);
     // The kept answer of each call, in order; the calls without one run first,
-    // all in one batch.
+    // all in one call into the engine.
     std::vector<const KeptAnswer*> answerAll(const RulesSource& rules, const std::vector<RuleCall>& calls);
     const Digest& scripts(const RulesSource& rules);
     void dropUnused();

@@ -2,7 +2,8 @@
 // answer of the relations or the rounds entry changes its key, the scripts'
 // text included; a snapshot with kept answers is byte for byte the one built
 // from nothing after each kind of change; one task's change reruns only its
-// own calls; answers of records gone are dropped.
+// own calls, and none when the rules read nothing it changed; answers of
+// records gone are dropped.
 
 #include "CorvaneCaptureComponent/Component/HostSnapshot.h"
 #include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
@@ -38,6 +39,7 @@ struct CallInputs {
 struct Outcome {
     Digest key{};
     std::string answer;
+    std::string wholeRecordsAnswer; // the same call with the records as stored
 };
 
 Outcome run(const RulesSource& rules, const char* entry, const CallInputs& in)
@@ -53,7 +55,14 @@ Outcome run(const RulesSource& rules, const char* entry, const CallInputs& in)
         ? RuleArguments::encodedText(in.materialID)
         : RuleArguments::encodedText(in.catalog);
     call.lastDigest = host_snapshot::digestOf(call.lastArgument);
-    return {call.key(host_snapshot::scriptsDigest(rules)), AssignmentRules::callJson(rules, entry, call.arguments())};
+    RuleArguments whole;
+    whole.value(in.records);
+    if (entry == std::string_view(AssignmentRules::entry::kRounds))
+        whole.text(in.materialID);
+    else
+        whole.value(in.catalog);
+    return {call.key(host_snapshot::scriptsDigest(rules)), AssignmentRules::callJson(rules, entry, call.arguments()),
+            AssignmentRules::callJson(rules, entry, whole)};
 }
 
 // Two captures of one deliverable a minute apart, named by a known requester
@@ -133,6 +142,8 @@ TEST(HostSnapshotRulesTest, EveryInputThatChangesAnAnswerChangesTheKey)
         const Outcome after = run(rules, row.entry, changed);
         EXPECT_NE(after.answer, before.answer) << row.name << ": the change must matter to the rule";
         EXPECT_NE(after.key, before.key) << row.name;
+        // Only a record's id and assignment are handed over: all the rules read.
+        EXPECT_EQ(after.answer, after.wholeRecordsAnswer) << row.name;
     }
     // The same inputs made afresh give the same key: a kept answer is found again.
     for (const char* entry : {relations, rounds})
@@ -242,11 +253,16 @@ TEST_F(KeptAnswersTest, OneTasksChangeRerunsOnlyItsOwnCalls)
     EXPECT_EQ(kept(), fresh());
     EXPECT_EQ(answers.applications(), cold) << "nothing changed, nothing ran";
 
+    // A title is nothing the rules read.
+    s.edit([&](AssignmentState& n) { change(n, tasks[1], [](TaskRecord& r) { r.title = "新标题"; }); });
+    EXPECT_EQ(kept(), fresh());
+    EXPECT_EQ(answers.applications(), cold);
+
     // At most its relations bucket, its task group's rounds and its
     // deliverable's (one call when both hand the rule the same records).
     for (const std::string& id : {tasks[1], tasks[2]}) {
         const std::uint64_t before = answers.applications();
-        s.edit([&](AssignmentState& n) { change(n, id, [](TaskRecord& r) { r.title = "新标题"; }); });
+        s.edit([&](AssignmentState& n) { change(n, id, [](TaskRecord& r) { r.assignment->capturedAt += 1000; }); });
         kept();
         EXPECT_GE(answers.applications(), before + 2) << id;
         EXPECT_LE(answers.applications(), before + 3) << id;
@@ -260,7 +276,7 @@ TEST_F(KeptAnswersTest, AnswersOfRecordsGoneAreDropped)
     EXPECT_EQ(answers.keptRecords(), tasks.size());
     for (int round = 0; round < 3; ++round) {
         s.edit([&](AssignmentState& n) {
-            change(n, tasks[1], [&](TaskRecord& r) { r.title = "第" + std::to_string(round) + "稿"; });
+            change(n, tasks[1], [&](TaskRecord& r) { r.assignment->capturedAt += 1000 * (round + 1); });
         });
         kept();
     }
