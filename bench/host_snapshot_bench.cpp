@@ -245,8 +245,11 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            // With --benchmark_report_aggregates_only only the aggregates come.
             if (run.run_type == Run::RT_Iteration)
                 m_times[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
+            else if (run.aggregate_name == "median")
+                m_medians[run.run_name.str()] = run.GetAdjustedRealTime();
         }
     }
     void Finalize() override
@@ -269,6 +272,8 @@ public:
 private:
     double median(const std::string& name)
     {
+        if (auto given = m_medians.find(name); given != m_medians.end())
+            return given->second;
         auto found = m_times.find(name);
         if (found == m_times.end() || found->second.empty())
             return 0;
@@ -279,6 +284,7 @@ private:
     }
 
     std::map<std::string, std::vector<double>> m_times;
+    std::map<std::string, double> m_medians;
 };
 
 } // namespace
