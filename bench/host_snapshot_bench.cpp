@@ -1,18 +1,25 @@
 // The host snapshot built from a store of 1,000 and 10,000 tasks (100
 // deliverables, one task group each, so the rule scripts count real rounds),
-// beside the platform encoder writing the same document from memory. Prints
-// the ratio at the end. Runs in a temporary folder under TMPDIR.
+// beside the platform encoder writing the same document from memory: cold
+// (nothing kept from an earlier snapshot) and as the "changed" event line after
+// one task's change (the rule answers of the snapshot before kept). Prints the
+// ratios at the end, from the median of the repetitions when there are several
+// (--benchmark_repetitions). Runs in a temporary folder under TMPDIR.
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
 #include "CorvaneCaptureComponent/Component/HostSnapshot.h"
+#include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "platform/JsonWriter.h"
 #include "platform/Uuid.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -112,6 +119,7 @@ Fixture& warmed(int tasks)
     return f;
 }
 
+// Cold: no rule answer kept from an earlier snapshot.
 void BM_HostSnapshot(benchmark::State& state)
 {
     Fixture& f = warmed(static_cast<int>(state.range(0)));
@@ -121,6 +129,65 @@ void BM_HostSnapshot(benchmark::State& state)
         bytes = out.size();
         benchmark::DoNotOptimize(out.data());
     }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+// The line the bridge writes for "changed": the snapshot with sorted keys and
+// the contract markers, inside the event object.
+std::string changedLine(const TaskStore& store, host_snapshot::RuleAnswers& answers)
+{
+    host_snapshot::Encoding encoding;
+    encoding.sortedKeys = true;
+    encoding.markers = {"taskMutationContract", "assignmentContract", "requesterContract",
+                        "catalogCreationContract", "catalogNameContract", "taskFieldContract"};
+    const std::string data = host_snapshot::encode(store, inputs(), answers, encoding);
+    std::string line;
+    line.reserve(data.size() + 64); // one allocation for a line of megabytes
+    {
+        JsonWriter w(line, JsonWriteOptions{.sortedKeys = true, .escapeSlashes = true});
+        w.beginObject();
+        w.key("data");
+        w.raw(data);
+        w.field("event", "changed");
+        w.endObject();
+    }
+    line.push_back('\n');
+    return line;
+}
+
+// One task changed (a different one each time), then the changed event, with
+// the answers of the snapshot before kept.
+void BM_ChangedAfterOneTask(benchmark::State& state)
+{
+    Fixture& f = warmed(static_cast<int>(state.range(0)));
+    host_snapshot::RuleAnswers answers;
+    benchmark::DoNotOptimize(changedLine(*f.store, answers).size());
+    std::vector<std::string> ids;
+    for (const auto& [id, record] : f.store->state().records)
+        ids.push_back(id);
+    std::size_t turn = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            std::lock_guard guard(f.store->lock());
+            AssignmentState next = f.store->state();
+            const std::string& id = ids[(turn * 7919) % ids.size()];
+            TaskRecord record = next.records.at(id);
+            // Renamed and captured a second later: the capture time is read
+            // by both rules, so its calls run again (a rename alone reruns none).
+            record.title = "改名后的任务" + std::to_string(turn);
+            record.assignment->capturedAt += 1000;
+            next.records.insert_or_assign(id, std::move(record));
+            f.store->commitState(std::move(next));
+        }
+        ++turn;
+        state.ResumeTiming();
+        const std::string line = changedLine(*f.store, answers);
+        bytes = line.size();
+        benchmark::DoNotOptimize(line.data());
+    }
+    state.counters["applications"] = static_cast<double>(answers.applications());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
@@ -169,6 +236,7 @@ void BM_RoundsRulePerMaterial(benchmark::State& state)
 BENCHMARK(BM_RelationsRule)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RoundsRulePerMaterial)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HostSnapshot)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChangedAfterOneTask)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteSameBytes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -177,23 +245,46 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            // With --benchmark_report_aggregates_only only the aggregates come.
             if (run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                m_times[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
+            else if (run.aggregate_name == "median")
+                m_medians[run.run_name.str()] = run.GetAdjustedRealTime();
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const std::string size : {"1000", "10000"}) {
-            auto x = m_times.find("BM_HostSnapshot/" + size + "/real_time");
-            auto y = m_times.find("BM_WriteSameBytes/" + size + "/real_time");
-            if (x != m_times.end() && y != m_times.end() && y->second > 0)
-                std::printf("snapshot / write same bytes at %5s tasks: %.2fx\n", size.c_str(), x->second / y->second);
+        const std::pair<const char*, const char*> ratios[] = {
+            {"snapshot", "BM_HostSnapshot/"},
+            {"changed", "BM_ChangedAfterOneTask/"},
+        };
+        for (const auto& [label, benchmark] : ratios) {
+            for (const std::string size : {"1000", "10000"}) {
+                const double x = median(benchmark + size + "/real_time");
+                const double y = median("BM_WriteSameBytes/" + size + "/real_time");
+                if (x > 0 && y > 0)
+                    std::printf("%s / write same bytes at %s tasks: %.2f x\n", label, size.c_str(), x / y);
+            }
         }
     }
 
 private:
-    std::map<std::string, double> m_times;
+    double median(const std::string& name)
+    {
+        if (auto given = m_medians.find(name); given != m_medians.end())
+            return given->second;
+        auto found = m_times.find(name);
+        if (found == m_times.end() || found->second.empty())
+            return 0;
+        std::vector<double>& times = found->second;
+        std::sort(times.begin(), times.end());
+        const std::size_t n = times.size();
+        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    }
+
+    std::map<std::string, std::vector<double>> m_times;
+    std::map<std::string, double> m_medians;
 };
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "native-host/StdinReader.h"
 #include "platform/Text.h"
 
+#include "platform/JsonWriter.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 
@@ -236,6 +238,9 @@ void Host::wireComponent()
 {
     HostComponent* component = m_component.get();
     m_snapshotSource = [component] { return component->snapshot(); };
+    m_snapshotTextSource = [component](const std::vector<std::string>& markers) {
+        return component->snapshotText(markers);
+    };
     m_componentClose = [component](std::function<void(bool)> completion) { component->close(std::move(completion)); };
 
     QPointer<Host> self(this);
@@ -332,6 +337,29 @@ QJsonObject Host::snapshot()
     QJsonObject object = m_snapshotSource();
     addContractKeys(object);
     return object;
+}
+
+bool Host::writeSnapshotEvent(const char* event)
+{
+    std::optional<std::string> data;
+    if (m_snapshotTextSource)
+        data = m_snapshotTextSource(std::vector<std::string>(std::begin(kContractKeys), std::end(kContractKeys)));
+    if (!data)
+        return writeLine(QJsonObject{{"event", event}, {"data", snapshot()}});
+    // The bytes encodeProtocolLine gives for the same object, without
+    // decoding the snapshot into one.
+    std::string line;
+    line.reserve(data->size() + 64); // one allocation for a line of megabytes
+    {
+        JsonWriter w(line, JsonWriteOptions{.sortedKeys = true, .escapeSlashes = true});
+        w.beginObject();
+        w.key("data");
+        w.raw(*data);
+        w.field("event", event);
+        w.endObject();
+    }
+    line.push_back('\n');
+    return m_writer.writeBytes(line);
 }
 
 // ---- framing ----

@@ -122,6 +122,10 @@ public:
     QJsonObject snapshot();
     // Wired to the capture component: produces its host snapshot as an object.
     void setSnapshotSource(std::function<QJsonObject()> source) { m_snapshotSource = std::move(source); }
+    // Wired to the capture component: its host snapshot as protocol text with
+    // the given markers, none when it offers only the object.
+    using SnapshotTextSource = std::function<std::optional<std::string>(const std::vector<std::string>& markers)>;
+    void setSnapshotTextSource(SnapshotTextSource source) { m_snapshotTextSource = std::move(source); }
     // Closes the capture component; the completion reports whether it closed.
     void setComponentClose(std::function<void(std::function<void(bool)>)> close) { m_componentClose = std::move(close); }
     // The component's permission check: the in-process answer, else a probe.
@@ -139,7 +143,8 @@ public:
     void requestFieldsEdit(const QJsonObject& payload, HostCompletion completion);
     void requestNotificationMerge(const QJsonObject& payload, HostCompletion completion);
 
-    // Plain events of the component's callbacks.
+    // Plain events of the component's callbacks. "changed" carries the
+    // snapshot's text as the source writes it, never decoded on the way.
     void sendChanged();
     void sendError(const std::string& message);
     void sendTrashRequest(const QString& captureID);
@@ -178,6 +183,9 @@ private:
     using PendingTable = std::map<QString, PendingHostRequest>;
 
     [[noreturn]] void fatalStop(const std::string& message);
+    // Writes {"data": snapshot with the contract keys, "event": event};
+    // throws when the snapshot cannot be made.
+    bool writeSnapshotEvent(const char* event);
     void takeLock();
     // Stops the process unless path is UTF-8 text.
     void requireUtf8DataPath(const std::string& path);
@@ -259,6 +267,7 @@ private:
     std::unique_ptr<HostComponent> m_component;
     std::unique_ptr<HostIsland> m_islandRuntime;
     std::function<QJsonObject()> m_snapshotSource;
+    SnapshotTextSource m_snapshotTextSource;
     std::function<void(std::function<void(bool)>)> m_componentClose;
     std::unique_ptr<StdinReader> m_reader;
 };

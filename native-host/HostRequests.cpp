@@ -219,7 +219,7 @@ void Host::handleHostResult(const HostRequest& request, const ReplyHandle& reply
 void Host::sendChanged()
 {
     try {
-        writeLine(QJsonObject{{"event", "changed"}, {"data", snapshot()}});
+        writeSnapshotEvent("changed");
     } catch (const std::exception& error) {
         sendError(error.what());
     }

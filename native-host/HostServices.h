@@ -57,6 +57,14 @@ public:
 
     // The host snapshot as an object (without the contract keys).
     virtual QJsonObject snapshot() = 0;
+    // The same snapshot as protocol text (keys sorted, compact, "/" escaped)
+    // with each of markers added as a member of value 1, written straight from
+    // the store; none when this component offers only snapshot().
+    virtual std::optional<std::string> snapshotText(const std::vector<std::string>& markers)
+    {
+        static_cast<void>(markers);
+        return std::nullopt;
+    }
     virtual void close(std::function<void(bool closed)> completion) = 0;
 
     // refusal: the component's own reason when it will not let a capture

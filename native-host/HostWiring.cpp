@@ -129,6 +129,10 @@ public:
             throw std::runtime_error(error.errorString().toStdString());
         return document.object();
     }
+    std::optional<std::string> snapshotText(const std::vector<std::string>& markers) override
+    {
+        return m_component->hostSnapshot(host_snapshot::Encoding{.sortedKeys = true, .markers = markers});
+    }
     void close(std::function<void(bool)> completion) override { m_component->close(std::move(completion)); }
     void prepareForCapture(std::function<void(bool, const std::optional<HostError>&)> completion) override
     {

@@ -105,6 +105,12 @@ void writeQJson(JsonWriter& w, const QJsonValue& value)
 
 } // namespace
 
+RuleArguments& RuleArguments::encoded(std::string text)
+{
+    m_elements.push_back(std::move(text));
+    return *this;
+}
+
 RuleArguments& RuleArguments::object(const QJsonObject& value)
 {
     return appendWritten([&](JsonWriter& w) { writeQJson(w, QJsonValue(value)); });
@@ -141,26 +147,62 @@ constexpr std::array<const char*, 13> kEntries = {
     entry::kSameScreenshotRound,
 };
 
-constexpr const char* kInvokerSource = R"JS((function (parse, stringify, apply) {
+constexpr const char* kInvokerSource = R"JS((function (parse, stringify, apply, freeze, isFrozen, keys) {
     "use strict";
     function describe(error) {
         try { return String(error); } catch (ignored) { return "an exception that cannot be shown"; }
     }
-    return function (name, argumentsText) {
+    function entryOf(name) {
+        var engine = typeof AssignmentEngine === "undefined" ? undefined : AssignmentEngine;
+        if (engine === null || (typeof engine !== "object" && typeof engine !== "function"))
+            throw "AssignmentEngine is not defined";
+        var entry = engine[name];
+        if (typeof entry !== "function")
+            throw "AssignmentEngine." + name + " is not a function";
+        return entry;
+    }
+    // A value several calls receive cannot be changed by one of them for the next.
+    function deepFreeze(value) {
+        if (value !== null && typeof value === "object" && !isFrozen(value)) {
+            freeze(value);
+            var names = keys(value);
+            for (var i = 0; i < names.length; ++i)
+                deepFreeze(value[names[i]]);
+        }
+        return value;
+    }
+    // mode 0: argumentsText is one argument list. 1: a list of argument lists,
+    // answered with the list of their answers' texts. 2: {values, calls}, each
+    // call [entry name, [value indexes], value index] receiving the listed
+    // values as one array and the last value, answered like 1.
+    return function (name, argumentsText, mode) {
         try {
-            var engine = typeof AssignmentEngine === "undefined" ? undefined : AssignmentEngine;
-            if (engine === null || (typeof engine !== "object" && typeof engine !== "function"))
-                return [false, "AssignmentEngine is not defined"];
-            var entry = engine[name];
-            if (typeof entry !== "function")
-                return [false, "AssignmentEngine." + name + " is not a function"];
             var args = parse(argumentsText);
-            return [true, stringify(apply(entry, undefined, args))];
+            if (mode === 0)
+                return [true, stringify(apply(entryOf(name), undefined, args))];
+            var answers = [];
+            if (mode === 1) {
+                var entry = entryOf(name);
+                for (var i = 0; i < args.length; ++i)
+                    answers.push(stringify(apply(entry, undefined, args[i])));
+                return [true, answers];
+            }
+            var values = args.values;
+            for (var v = 0; v < values.length; ++v)
+                deepFreeze(values[v]);
+            for (var c = 0; c < args.calls.length; ++c) {
+                var call = args.calls[c];
+                var list = [];
+                for (var k = 0; k < call[1].length; ++k)
+                    list.push(values[call[1][k]]);
+                answers.push(stringify(apply(entryOf(call[0]), undefined, [list, values[call[2]]])));
+            }
+            return [true, answers];
         } catch (error) {
             return [false, describe(error)];
         }
     };
-})(JSON.parse, JSON.stringify, Reflect.apply))JS";
+})(JSON.parse, JSON.stringify, Reflect.apply, Object.freeze, Object.isFrozen, Object.keys))JS";
 
 [[noreturn]] void fail(std::string message)
 {
@@ -297,23 +339,109 @@ std::optional<std::filesystem::path> rulesFolder(const std::optional<std::string
     return *resources / "Rules";
 }
 
-std::string callJson(const RulesSource& rules, std::string_view name, const RuleArguments& arguments)
+namespace {
+
+enum class Mode { one = 0, each = 1, shared = 2 };
+
+// One call into the engine; the answer part of a completed call.
+QJSValue invoke(const RulesSource& rules, std::string_view name, const std::string& argumentText, Mode mode)
 {
-    if (!isEntryName(name))
+    if (mode != Mode::shared && !isEntryName(name))
         fail("unknown entry " + std::string(name));
-    const std::string argumentText = arguments.arrayText();
     ThreadEngine& engine = threadEngine(rules);
 
     const QJSValue outcome = engine.invoke.call({QJSValue(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))),
-                                                 QJSValue(QString::fromUtf8(argumentText))});
+                                                 QJSValue(QString::fromUtf8(argumentText)),
+                                                 QJSValue(static_cast<int>(mode))});
     if (!outcome.isArray())
         fail(std::string(name) + ": the call did not complete: " + outcome.toString().toStdString());
     const QJSValue answer = outcome.property(1);
     if (!outcome.property(0).toBool())
         fail(std::string(name) + " failed: " + answer.toString().toStdString());
+    return answer;
+}
+
+std::string answerText(std::string_view name, const QJSValue& answer)
+{
     if (!answer.isString())
         fail(std::string(name) + " returned no JSON value (" + answer.toString().toStdString() + ")");
     return answer.toString().toStdString();
+}
+
+std::vector<std::string> answerTexts(std::string_view name, const QJSValue& answers, std::size_t expected)
+{
+    const auto count = answers.property(QStringLiteral("length")).toUInt();
+    if (!answers.isArray() || count != expected)
+        fail(std::string(name) + " did not answer every call");
+    std::vector<std::string> out;
+    out.reserve(expected);
+    for (quint32 i = 0; i < count; ++i)
+        out.push_back(answerText(name, answers.property(i)));
+    return out;
+}
+
+} // namespace
+
+std::string callJson(const RulesSource& rules, std::string_view name, const RuleArguments& arguments)
+{
+    return answerText(name, invoke(rules, name, arguments.arrayText(), Mode::one));
+}
+
+std::vector<std::string> callJsonEach(const RulesSource& rules, std::string_view name,
+                                      const std::vector<RuleArguments>& calls)
+{
+    if (calls.empty())
+        return {};
+    std::string argumentText = "[";
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (i > 0)
+            argumentText.push_back(',');
+        argumentText += calls[i].arrayText();
+    }
+    argumentText.push_back(']');
+    return answerTexts(name, invoke(rules, name, argumentText, Mode::each), calls.size());
+}
+
+std::vector<std::string> callJsonShared(const RulesSource& rules, const std::vector<std::string_view>& values,
+                                        const std::vector<SharedCall>& calls)
+{
+    if (calls.empty())
+        return {};
+    std::size_t size = 32;
+    for (std::string_view value : values)
+        size += value.size() + 1;
+    std::string text;
+    text.reserve(size + calls.size() * 48);
+    text += "{\"values\":[";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            text.push_back(',');
+        text += values[i];
+    }
+    text += "],\"calls\":[";
+    auto index = [&](std::size_t i) {
+        if (i >= values.size())
+            fail("a shared call names a value that is not there");
+        text += std::to_string(i);
+    };
+    for (std::size_t c = 0; c < calls.size(); ++c) {
+        if (!isEntryName(calls[c].entry))
+            fail("unknown entry " + std::string(calls[c].entry));
+        text += c > 0 ? ",[\"" : "[\"";
+        text += calls[c].entry; // one of the fixed names: nothing to escape
+        text += "\",[";
+        for (std::size_t i = 0; i < calls[c].list.size(); ++i) {
+            if (i > 0)
+                text.push_back(',');
+            index(calls[c].list[i]);
+        }
+        text += "],";
+        index(calls[c].last);
+        text.push_back(']');
+    }
+    text += "]}";
+    const std::string_view name = calls.front().entry;
+    return answerTexts(name, invoke(rules, name, text, Mode::shared), calls.size());
 }
 
 namespace detail {

@@ -114,6 +114,18 @@ public:
         });
     }
 
+    // An element kept from encodedText(), appended as it stands.
+    RuleArguments& encoded(std::string text);
+    // The text value(v) appends, for a caller that keeps it between calls.
+    // Throws RulesError as value() does.
+    template <typename T>
+    static std::string encodedText(const T& v)
+    {
+        RuleArguments one;
+        one.value(v);
+        return std::move(one.m_elements.back());
+    }
+
     // The whole list as one compact JSON array, slashes escaped.
     std::string arrayText() const;
 
@@ -157,6 +169,27 @@ std::optional<std::filesystem::path> rulesFolder(const std::optional<std::string
 // Calls an entry of rules and returns its answer as JSON text (exactly what
 // the engine's JSON.stringify produced).
 std::string callJson(const RulesSource& rules, std::string_view name, const RuleArguments& arguments);
+
+// Applies the entry to each argument list in turn, all in one call into the
+// engine, and returns each answer's JSON text in order. The first failure
+// fails the whole call; nothing is returned for the others.
+std::vector<std::string> callJsonEach(const RulesSource& rules, std::string_view name,
+                                      const std::vector<RuleArguments>& calls);
+
+// One application in callJsonShared: the entry receives the values at list as
+// one array, then the value at last.
+struct SharedCall {
+    std::string_view entry;
+    std::vector<std::size_t> list;
+    std::size_t last = 0;
+};
+
+// Applies entries to arguments drawn from one set of values (JSON texts, each
+// parsed once in the engine and frozen there, so no call can change what the
+// next receives), all in one call into the engine; each answer's JSON text in
+// order. The first failure fails the whole call.
+std::vector<std::string> callJsonShared(const RulesSource& rules, const std::vector<std::string_view>& values,
+                                        const std::vector<SharedCall>& calls);
 
 // Decodes one JSON answer into T: a text, Int64, flag, record, list of them, or
 // std::optional of one of these (JSON null reads as absent). Throws RulesError.

@@ -18,6 +18,8 @@
 #include "CorvaneCaptureComponent/Capture/OCRService.h"
 #include "CorvaneCaptureComponent/Component/ComponentError.h"
 #include "CorvaneCaptureComponent/Component/ComponentWindows.h"
+#include "CorvaneCaptureComponent/Component/HostSnapshot.h"
+#include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
 #include "CorvaneCaptureComponent/Assignment/MaterialAssignmentTarget.h"
@@ -165,8 +167,9 @@ public:
     // failure when the component's resources were not found at construction.
     std::vector<std::string> startupWarnings() const;
     // The host snapshot's compact JSON, built under the store's lock; callable
-    // at any time, also while closing. Throws the builder's errors.
-    std::string hostSnapshot();
+    // at any time, also while closing. Rule answers are kept between calls.
+    // Throws the builder's errors.
+    std::string hostSnapshot(const host_snapshot::Encoding& encoding = {});
     // Material changes go through the host's assignment command; always throws.
     [[noreturn]] void assignMaterial(const std::string& captureID, const std::optional<std::string>& materialID);
     // Catalog entries made outside the host's catalog commands; each returns
@@ -353,6 +356,7 @@ private:
     std::unique_ptr<TaskStore> m_store;
     std::optional<std::string> m_resourceWarning;
     std::unique_ptr<OCRService> m_ocr;
+    host_snapshot::RuleAnswers m_snapshotAnswers; // main thread, like hostSnapshot()
     std::unique_ptr<TaskEditorWindow> m_editor;
     std::unique_ptr<MaterialManagerWindow> m_manager;
     std::map<std::string, std::string> m_attempts; // capture id -> attempt UUID

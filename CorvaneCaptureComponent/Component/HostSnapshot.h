@@ -91,11 +91,24 @@ struct Inputs {
     VersionSource versions; // empty: no versions
 };
 
-// Writes the whole snapshot object. Throws what the attachment projection and
-// the rule scripts throw; nothing is written to the store.
+class RuleAnswers;
+
+// How encode() writes the object beyond its own members.
+struct Encoding {
+    bool sortedKeys = false;          // every object's keys in UTF-8 byte order, as protocol lines have them
+    std::vector<std::string> markers; // extra top-level members, each with the value 1
+};
+
+// Writes the whole snapshot object, asking the rule scripts only what answers
+// does not keep (answers: see HostSnapshotRules.h). Throws what the attachment
+// projection and the rule scripts throw; nothing is written to the store.
+void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnswers& answers,
+           const std::vector<std::string>& markers = {});
+// The same with nothing kept from an earlier snapshot.
 void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs);
-// The compact bytes of write(), keys in declaration order, "/" escaped as the
-// platform encoder does.
+// The compact bytes of write(), keys in declaration order unless sorted, "/"
+// escaped as the platform encoder does.
+std::string encode(const TaskStore& store, const Inputs& inputs, RuleAnswers& answers, const Encoding& encoding = {});
 std::string encode(const TaskStore& store, const Inputs& inputs);
 
 // The rounds of the record's deliverable over the records of its task group.

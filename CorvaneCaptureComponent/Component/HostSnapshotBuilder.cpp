@@ -1,4 +1,5 @@
 #include "CorvaneCaptureComponent/Component/HostSnapshot.h"
+#include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
@@ -107,15 +108,6 @@ Attachment projected(const TaskAttachment& stored, const std::string& captureID,
     a.isPastedScreenshot = stored.isPastedScreenshot.value_or(false);
     a.isFinal = false; // outside a version
     return a;
-}
-
-std::vector<const TaskRecord*> allRecords(const AssignmentState& state)
-{
-    std::vector<const TaskRecord*> out;
-    out.reserve(state.records.size());
-    for (const auto& [id, record] : state.records)
-        out.push_back(&record);
-    return out;
 }
 
 const VeskRequester* catalogRequester(const AssignmentCatalog& catalog, const std::optional<std::string>& id)
@@ -285,12 +277,12 @@ std::int64_t taskRoundCount(const TaskStore& store, const TaskRecord& record)
     return static_cast<std::int64_t>(rounds.size());
 }
 
-void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs)
+void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnswers& answers,
+           const std::vector<std::string>& markers)
 {
     std::lock_guard lock(store.lock());
     const AssignmentState& state = store.state();
     const AssignmentCatalog& catalog = state.catalog;
-    const std::vector<const TaskRecord*> records = allRecords(state);
     const std::vector<const TaskRecord*> ordered = store_order::taskOrder(state);
 
     // Everything that can fail is computed before the first byte is written.
@@ -302,52 +294,10 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs)
             versions = inputs.versions(store, *record);
         files.push_back(attachmentPresentation(store, record->id, versions));
     }
-    std::map<std::string, std::set<std::string>> requestersByMaterial;
-    if (!catalog.materials.empty()) {
-        for (const VeskRelation& relation : AssignmentRules::relations(store.rules(), records, catalog)) {
-            if (relation.materialID)
-                requestersByMaterial[*relation.materialID].insert(relation.requesterID);
-        }
-    }
-    // The rounds rule sees only the records carrying the deliverable, so a
-    // group and a deliverable that hand it the same records (the usual case: a
-    // group per deliverable) share one evaluation of the script.
-    std::map<std::pair<std::string, std::vector<const TaskRecord*>>, std::int64_t> roundsMemo;
-    auto roundCount = [&](const std::vector<const TaskRecord*>& candidates, const std::string& materialID) {
-        std::vector<const TaskRecord*> carrying;
-        for (const TaskRecord* record : candidates) {
-            if (record->assignment && record->assignment->materialID == materialID)
-                carrying.push_back(record);
-        }
-        auto key = std::make_pair(materialID, std::move(carrying));
-        if (auto it = roundsMemo.find(key); it != roundsMemo.end())
-            return it->second;
-        const auto count =
-            static_cast<std::int64_t>(AssignmentRules::rounds(store.rules(), key.second, materialID).size());
-        roundsMemo.emplace(std::move(key), count);
-        return count;
-    };
-    // Groups gathered once; each counted from its first record in task order
-    // (the newest capture of the group).
-    std::map<std::string, std::vector<const TaskRecord*>> groups;
-    for (const auto& [id, record] : state.records)
-        groups[record.taskGroupKey()].push_back(&record);
-    std::map<std::string, std::int64_t> taskRounds;
-    for (const TaskRecord* record : ordered) {
-        std::string key = record->taskGroupKey();
-        if (taskRounds.contains(key))
-            continue;
-        std::int64_t count = 0;
-        if (record->assignment && record->assignment->materialID)
-            count = roundCount(groups[key], *record->assignment->materialID);
-        taskRounds.emplace(std::move(key), count);
-    }
-    // A repeated material id keeps its first count.
-    std::map<std::string, std::int64_t> materialRounds;
-    for (const VeskMaterial& material : catalog.materials) {
-        if (!materialRounds.contains(material.id))
-            materialRounds.emplace(material.id, roundCount(records, material.id));
-    }
+    const RuleResults rules = answers.evaluate(store, ordered);
+    const auto& requestersByMaterial = rules.requestersByMaterial;
+    const auto& taskRounds = rules.taskRounds;
+    const auto& materialRounds = rules.materialRounds;
     static const std::map<std::string, std::int64_t> kNoUsage;
     const CatalogDisplayUsage::Usage usage =
         CatalogDisplayUsage::presentation(state.records, state.catalogTaskUsageAt ? *state.catalogTaskUsageAt : kNoUsage);
@@ -465,15 +415,29 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs)
         w.endObject();
     }
     w.endArray();
+    for (const std::string& marker : markers)
+        w.field(marker, std::int64_t{1});
     w.endObject();
+}
+
+void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs)
+{
+    RuleAnswers answers;
+    write(w, store, inputs, answers);
+}
+
+std::string encode(const TaskStore& store, const Inputs& inputs, RuleAnswers& answers, const Encoding& encoding)
+{
+    std::string out;
+    JsonWriter w(out, JsonWriteOptions{.sortedKeys = encoding.sortedKeys, .escapeSlashes = true});
+    write(w, store, inputs, answers, encoding.markers);
+    return out;
 }
 
 std::string encode(const TaskStore& store, const Inputs& inputs)
 {
-    std::string out;
-    JsonWriter w(out);
-    write(w, store, inputs);
-    return out;
+    RuleAnswers answers;
+    return encode(store, inputs, answers);
 }
 
 } // namespace corvane::host_snapshot
@@ -523,7 +487,7 @@ std::pair<std::string, std::string> HostTaskPresentation::source(const std::opti
 
 namespace corvane {
 
-std::string CorvaneComponent::hostSnapshot()
+std::string CorvaneComponent::hostSnapshot(const host_snapshot::Encoding& encoding)
 {
     requireMainThread();
     std::lock_guard lock(m_store->lock());
@@ -549,7 +513,7 @@ std::string CorvaneComponent::hostSnapshot()
         }
         return found->second;
     };
-    return host_snapshot::encode(*m_store, inputs);
+    return host_snapshot::encode(*m_store, inputs, m_snapshotAnswers, encoding);
 }
 
 } // namespace corvane

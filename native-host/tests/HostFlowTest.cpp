@@ -9,6 +9,9 @@
 #include "native-host/LineWriter.h"
 #include "native-host/ScreenPermission.h"
 
+#include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
+#include "CorvaneCaptureComponent/TaskStore/tests/CatalogTestSupport.h"
+
 #include <QDir>
 #include <QImage>
 #include <QJsonArray>
@@ -56,7 +59,16 @@ public:
     std::string importOperation;
     int imports = 0;
 
-    QJsonObject snapshot() override { return QJsonObject{{"captures", QJsonArray()}}; }
+    std::function<QJsonObject()> snapshotObject;
+    std::function<std::optional<std::string>(const std::vector<std::string>&)> snapshotTextOf;
+    QJsonObject snapshot() override
+    {
+        return snapshotObject ? snapshotObject() : QJsonObject{{"captures", QJsonArray()}};
+    }
+    std::optional<std::string> snapshotText(const std::vector<std::string>& markers) override
+    {
+        return snapshotTextOf ? snapshotTextOf(markers) : std::nullopt;
+    }
     void close(std::function<void(bool)> completion) override
     {
         calls.push_back("close");
@@ -221,16 +233,24 @@ protected:
 
     void send(const std::string& json) { m_host->dispatch(QJsonDocument::fromJson(QByteArray::fromStdString(json)).object()); }
 
-    std::vector<QJsonObject> output()
+    std::vector<std::string> outputLines()
     {
         const off_t end = ::lseek(m_out, 0, SEEK_CUR);
         std::string bytes(static_cast<std::size_t>(end - m_read), '\0');
         EXPECT_EQ(::pread(m_out, bytes.data(), bytes.size(), m_read), static_cast<ssize_t>(bytes.size()));
         m_read = end;
-        std::vector<QJsonObject> lines;
+        std::vector<std::string> lines;
         std::size_t start = 0;
         for (std::size_t at; (at = bytes.find('\n', start)) != std::string::npos; start = at + 1)
-            lines.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(bytes.substr(start, at - start))).object());
+            lines.push_back(bytes.substr(start, at - start));
+        return lines;
+    }
+
+    std::vector<QJsonObject> output()
+    {
+        std::vector<QJsonObject> lines;
+        for (const std::string& line : outputLines())
+            lines.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
         return lines;
     }
 
@@ -509,6 +529,44 @@ TEST_F(HostFlowTest, TheHostsCloseEndsTheProcessATenthOfASecondAfterItsAnswer)
     EXPECT_TRUE(m_island->calls.empty());
     m_scheduler.advance(1ms);
     EXPECT_EQ(m_island->calls, std::vector<std::string>{"shutdown"});
+}
+
+// The "changed" line written from the snapshot's text is the very line the
+// protocol encoder makes of the decoded snapshot: a real store whose snapshot
+// holds text that escapes, non-ASCII keys, nested objects and optional fields.
+TEST_F(HostFlowTest, ChangedLineFromTheSnapshotTextEqualsTheEncodedObject)
+{
+    store_test::CatalogStore s;
+    const store_test::CatalogStore::Basics b = s.basics("活动/春季 \"A\"", "主视觉\\海报", "张三\t");
+    const std::string task = s.addTask(b.project, b.material, b.requester, 1'700'000'000'000);
+    s.addTask(b.project, std::nullopt, std::nullopt, 1'690'000'000'000);
+    s.edit([&](AssignmentState& next) {
+        TaskRecord r = next.records.at(task);
+        r.title = "海报 </script> \u2028 😀";
+        r.taskGroupID = "组/甲";
+        r.assignment->forceNewRound = true;
+        r.assignment->splitCaptureIDs = std::vector<std::string>{"b", "a"};
+        next.records.insert_or_assign(task, std::move(r));
+        next.deletedMaterials = std::vector<DeletedMaterial>{{"gone", {"host-gone"}}};
+    });
+    host_snapshot::Inputs inputs;
+    inputs.componentVersion = "0.4.2";
+    inputs.warnings = {"提示/一"};
+    host_snapshot::RuleAnswers answers;
+    m_component->snapshotObject = [&] {
+        const std::string text = host_snapshot::encode(s.store(), inputs);
+        return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+    };
+    m_host->sendChanged();
+    const std::vector<std::string> decoded = outputLines();
+    m_component->snapshotTextOf = [&](const std::vector<std::string>& markers) {
+        return host_snapshot::encode(s.store(), inputs, answers, host_snapshot::Encoding{.sortedKeys = true, .markers = markers});
+    };
+    m_host->sendChanged();
+    const std::vector<std::string> direct = outputLines();
+    ASSERT_EQ(decoded.size(), 1u);
+    ASSERT_NE(decoded[0].find(R"("event":"changed")"), std::string::npos) << decoded[0];
+    EXPECT_EQ(direct, decoded);
 }
 
 } // namespace

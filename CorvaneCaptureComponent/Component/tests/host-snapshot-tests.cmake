@@ -4,4 +4,5 @@ corvane_add_test(NAME host_snapshot_tests
     ${CMAKE_SOURCE_DIR}/CorvaneCaptureComponent/TaskStore/tests/TaskStoreTestMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HostSnapshotTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HostSnapshotRecordsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HostSnapshotRulesTest.cpp
   LIBS corvane_component)

@@ -1,0 +1,358 @@
+#include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
+
+#include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+
+#include "platform/JsonWriter.h"
+
+#include <QByteArrayView>
+#include <QCryptographicHash>
+
+#include <cstring>
+
+namespace corvane::host_snapshot {
+
+namespace {
+
+constexpr auto kAlgorithm = QCryptographicHash::Blake2b_256;
+
+// Keys of different shapes never meet: each digest starts with its own tag.
+constexpr std::string_view kRecordTag = "corvane-rule-record\n";
+constexpr std::string_view kCallTag = "corvane-rule-call\n";
+constexpr std::string_view kBytesTag = "corvane-rule-bytes\n";
+
+void add(QCryptographicHash& hash, std::string_view bytes)
+{
+    hash.addData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+void add(QCryptographicHash& hash, const Digest& digest)
+{
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(digest.data()), static_cast<qsizetype>(digest.size())));
+}
+
+void add(QCryptographicHash& hash, std::uint64_t n)
+{
+    char bytes[8];
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<char>((n >> (8 * i)) & 0xff);
+    hash.addData(QByteArrayView(bytes, 8));
+}
+
+Digest finish(const QCryptographicHash& hash)
+{
+    const QByteArrayView result = hash.resultView();
+    Digest out{};
+    if (static_cast<std::size_t>(result.size()) != out.size())
+        throw RulesError("rule answer digest unavailable");
+    std::memcpy(out.data(), result.data(), out.size());
+    return out;
+}
+
+// FNV-1a: a stable spread of record ids over the relation buckets.
+std::size_t bucketOf(std::string_view id)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : id) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(h % RuleAnswers::kRelationBuckets);
+}
+
+const std::optional<std::string>& materialOf(const TaskRecord& record)
+{
+    static const std::optional<std::string> kNone;
+    return record.assignment ? record.assignment->materialID : kNone;
+}
+
+} // namespace
+
+std::size_t DigestHash::operator()(const Digest& d) const
+{
+    std::size_t out = 0;
+    std::memcpy(&out, d.data(), sizeof out);
+    return out;
+}
+
+Digest digestOf(std::string_view bytes)
+{
+    QCryptographicHash hash(kAlgorithm);
+    add(hash, kBytesTag);
+    add(hash, bytes);
+    return finish(hash);
+}
+
+namespace {
+
+// The part of a record the relations and rounds rules read: its id and its
+// assignment. A third of the stored record, and parsing in the engine is most
+// of a cold snapshot's time.
+struct RuleRecord {
+    const TaskRecord& record;
+    void writeJson(JsonWriter& w) const
+    {
+        w.beginObject();
+        w.field("id", record.id);
+        if (record.assignment) {
+            w.key("assignment");
+            record.assignment->writeJson(w);
+        }
+        w.endObject();
+    }
+};
+
+} // namespace
+
+RecordArgument RecordArgument::of(const TaskRecord& record)
+{
+    RecordArgument out;
+    out.text = RuleArguments::encodedText(RuleRecord{record});
+    QCryptographicHash hash(kAlgorithm);
+    add(hash, kRecordTag);
+    add(hash, out.text);
+    out.digest = finish(hash);
+    return out;
+}
+
+Digest RuleCall::key(const Digest& scripts) const
+{
+    // Each piece is either of fixed size or preceded by its length, so the
+    // sequence reads back one way only.
+    QCryptographicHash hash(kAlgorithm);
+    add(hash, kCallTag);
+    add(hash, scripts);
+    const std::string_view name(entry);
+    add(hash, static_cast<std::uint64_t>(name.size()));
+    add(hash, name);
+    add(hash, static_cast<std::uint64_t>(records.size()));
+    for (const RecordArgument* record : records)
+        add(hash, record->digest);
+    add(hash, lastDigest);
+    return finish(hash);
+}
+
+RuleArguments RuleCall::arguments() const
+{
+    std::size_t size = 2;
+    for (const RecordArgument* record : records)
+        size += record->text.size() + 1;
+    std::string list;
+    list.reserve(size);
+    list.push_back('[');
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i > 0)
+            list.push_back(',');
+        list += records[i]->text;
+    }
+    list.push_back(']');
+    RuleArguments args;
+    args.encoded(std::move(list)).encoded(lastArgument);
+    return args;
+}
+
+Digest scriptsDigest(const RulesSource& rules)
+{
+    return digestOf(*rules.text());
+}
+
+RuleAnswers::RuleAnswers() = default;
+RuleAnswers::~RuleAnswers() = default;
+
+const Digest& RuleAnswers::scripts(const RulesSource& rules)
+{
+    // The text is kept for the source's life, so the same pointer is the same text.
+    std::shared_ptr<const std::string> text = rules.text();
+    if (text != m_scriptsText) {
+        m_scripts = digestOf(*text);
+        m_scriptsText = std::move(text);
+    }
+    return m_scripts;
+}
+
+const RecordArgument& RuleAnswers::argument(const std::shared_ptr<const TaskRecordEntry>& entry)
+{
+    auto it = m_records.find(entry.get());
+    if (it == m_records.end())
+        it = m_records.emplace(entry.get(), KeptRecord{entry, RecordArgument::of(entry->record()), 0}).first;
+    it->second.used = m_generation;
+    return it->second.argument;
+}
+
+std::vector<const RuleAnswers::KeptAnswer*> RuleAnswers::answerAll(const RulesSource& rules,
+                                                                   const std::vector<RuleCall>& calls)
+{
+    std::vector<const KeptAnswer*> out(calls.size(), nullptr);
+    if (calls.empty())
+        return out;
+    const Digest& scriptKey = scripts(rules);
+    std::vector<Digest> keys;
+    keys.reserve(calls.size());
+    std::unordered_map<Digest, std::size_t, DigestHash> missing; // key -> index in batch
+    std::vector<std::size_t> batch;                               // call index per missing key
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        keys.push_back(calls[i].key(scriptKey));
+        if (!m_answers.contains(keys.back()) && missing.emplace(keys.back(), batch.size()).second)
+            batch.push_back(i);
+    }
+    if (!batch.empty()) {
+        // Each record and each last argument goes to the engine once, however
+        // many calls receive it.
+        std::vector<std::string_view> values;
+        std::unordered_map<const RecordArgument*, std::size_t> recordIndex;
+        std::unordered_map<std::string_view, std::size_t> lastIndex;
+        std::vector<AssignmentRules::SharedCall> shared;
+        shared.reserve(batch.size());
+        for (std::size_t i : batch) {
+            const RuleCall& call = calls[i];
+            AssignmentRules::SharedCall one{call.entry, {}, 0};
+            one.list.reserve(call.records.size());
+            for (const RecordArgument* record : call.records) {
+                auto [it, added] = recordIndex.emplace(record, values.size());
+                if (added)
+                    values.push_back(record->text);
+                one.list.push_back(it->second);
+            }
+            auto [it, added] = lastIndex.emplace(call.lastArgument, values.size());
+            if (added)
+                values.push_back(call.lastArgument);
+            one.last = it->second;
+            shared.push_back(std::move(one));
+        }
+        const std::vector<std::string> answers = AssignmentRules::callJsonShared(rules, values, shared);
+        m_applications += answers.size();
+        // Decoded before any is kept, so a bad answer leaves nothing half-learnt.
+        std::vector<KeptAnswer> decoded(answers.size());
+        for (std::size_t j = 0; j < answers.size(); ++j) {
+            const std::string_view entry = shared[j].entry;
+            if (entry == AssignmentRules::entry::kRounds) {
+                decoded[j].rounds = static_cast<std::int64_t>(
+                    AssignmentRules::decodeAnswer<std::vector<MaterialRound>>(entry, answers[j]).size());
+            } else {
+                for (VeskRelation& relation :
+                     AssignmentRules::decodeAnswer<std::vector<VeskRelation>>(entry, answers[j])) {
+                    if (relation.materialID)
+                        decoded[j].links.emplace_back(std::move(*relation.materialID), std::move(relation.requesterID));
+                }
+            }
+        }
+        for (std::size_t j = 0; j < batch.size(); ++j)
+            m_answers.insert_or_assign(keys[batch[j]], std::move(decoded[j]));
+    }
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        KeptAnswer& kept = m_answers.at(keys[i]);
+        kept.used = m_generation;
+        out[i] = &kept;
+    }
+    return out;
+}
+
+RuleResults RuleAnswers::evaluate(const TaskStore& store, const std::vector<const TaskRecord*>& ordered)
+{
+    ++m_generation;
+    const AssignmentState& state = store.state();
+    const AssignmentCatalog& catalog = state.catalog;
+    const RulesSource& rules = store.rules();
+    RuleResults out;
+
+    // Entries by record, for the task order's plain records.
+    std::unordered_map<const TaskRecord*, const std::shared_ptr<const TaskRecordEntry>*> entries;
+    entries.reserve(state.records.size());
+    for (auto it = state.records.begin(); it != state.records.end(); ++it)
+        entries.emplace(&it.entry()->record(), &it.entry());
+
+    std::vector<RuleCall> calls;
+    // What each call's answer fills: (material rounds | task rounds, key), or
+    // the relations when the key is empty.
+    enum class Fills { relations, taskRounds, materialRounds };
+    std::vector<std::pair<Fills, std::string>> fills;
+
+    if (!catalog.materials.empty()) {
+        // The relations rule adds one relation per record to the catalog's
+        // own, so the buckets' answers together are the whole store's.
+        std::array<std::vector<const RecordArgument*>, kRelationBuckets> buckets;
+        for (auto it = state.records.begin(); it != state.records.end(); ++it)
+            buckets[bucketOf(it.entry()->id())].push_back(&argument(it.entry()));
+        RuleCall base;
+        base.entry = AssignmentRules::entry::kRelations;
+        base.lastArgument = RuleArguments::encodedText(catalog);
+        base.lastDigest = digestOf(base.lastArgument);
+        const std::size_t first = calls.size();
+        for (auto& bucket : buckets) {
+            if (bucket.empty())
+                continue;
+            calls.push_back(base);
+            calls.back().records = std::move(bucket);
+        }
+        if (calls.size() == first)
+            calls.push_back(base); // the catalog's relations alone
+        fills.resize(calls.size(), {Fills::relations, std::string()});
+    }
+
+    // The rounds rule sees only the records carrying the deliverable, in
+    // store order; a group and a deliverable handing it the same records (the
+    // usual case: a group per deliverable) share one key.
+    std::map<std::string, std::vector<const TaskRecord*>> groups;
+    std::map<std::string, std::vector<const TaskRecord*>> carrying; // material id -> records
+    for (const auto& [id, record] : state.records) {
+        groups[record.taskGroupKey()].push_back(&record);
+        if (const auto& material = materialOf(record))
+            carrying[*material].push_back(&record);
+    }
+    auto roundsCall = [&](const std::vector<const TaskRecord*>& records, const std::string& materialID) {
+        RuleCall call;
+        call.entry = AssignmentRules::entry::kRounds;
+        for (const TaskRecord* record : records) {
+            if (materialOf(*record) == materialID)
+                call.records.push_back(&argument(*entries.at(record)));
+        }
+        call.lastArgument = RuleArguments::encodedText(materialID);
+        call.lastDigest = digestOf(call.lastArgument);
+        return call;
+    };
+    for (const TaskRecord* record : ordered) {
+        std::string key = record->taskGroupKey();
+        if (out.taskRounds.contains(key))
+            continue;
+        out.taskRounds.emplace(key, 0);
+        if (const auto& material = materialOf(*record)) {
+            calls.push_back(roundsCall(groups[key], *material));
+            fills.emplace_back(Fills::taskRounds, std::move(key));
+        }
+    }
+    static const std::vector<const TaskRecord*> kNoRecords;
+    for (const VeskMaterial& material : catalog.materials) {
+        if (!out.materialRounds.emplace(material.id, 0).second)
+            continue; // a repeated material id keeps its first count
+        auto found = carrying.find(material.id);
+        calls.push_back(roundsCall(found == carrying.end() ? kNoRecords : found->second, material.id));
+        fills.emplace_back(Fills::materialRounds, material.id);
+    }
+
+    const std::vector<const KeptAnswer*> answers = answerAll(rules, calls);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        switch (fills[i].first) {
+        case Fills::relations:
+            for (const auto& [materialID, requesterID] : answers[i]->links)
+                out.requestersByMaterial[materialID].insert(requesterID);
+            break;
+        case Fills::taskRounds:
+            out.taskRounds[fills[i].second] = answers[i]->rounds;
+            break;
+        case Fills::materialRounds:
+            out.materialRounds[fills[i].second] = answers[i]->rounds;
+            break;
+        }
+    }
+
+    dropUnused();
+    return out;
+}
+
+void RuleAnswers::dropUnused()
+{
+    std::erase_if(m_records, [&](const auto& kept) { return kept.second.used != m_generation; });
+    std::erase_if(m_answers, [&](const auto& kept) { return kept.second.used != m_generation; });
+}
+
+} // namespace host_snapshot

@@ -1,0 +1,134 @@
+#pragma once
+// The rule-script answers a host snapshot needs (which requesters each
+// deliverable is related to, how many rounds each task group and each
+// deliverable has), kept from one snapshot to the next.
+//
+// Design: the scripts are pure functions of their arguments, so an answer is
+// kept under a digest of the scripts' text, the entry's name and exactly the
+// arguments one call receives. What the engine is handed is built from the
+// very pieces the digest is taken over (RuleCall), so two calls with one key
+// received the same bytes. A record's argument text and its digest are made
+// once per stored record (stored records are immutable entries) and kept while
+// the record is in the state. The relations are asked per bucket of records
+// (by a hash of the record id, so one change touches one bucket), the rounds
+// per task group and per deliverable; the calls that miss go to the engine
+// together, each record's text sent and parsed once. After an evaluation,
+// whatever that state did not use is dropped, so the kept answers follow the
+// store's size.
+//
+// Threads: one evaluation at a time (the owner serialises them), with the
+// store's lock held by the caller. Failures: RulesError from the scripts;
+// answers kept before the failure stay, nothing is dropped.
+
+#include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace corvane {
+
+class TaskRecordEntry;
+class TaskStore;
+struct TaskRecord;
+
+namespace host_snapshot {
+
+using Digest = std::array<std::uint8_t, 32>;
+
+struct DigestHash {
+    std::size_t operator()(const Digest& d) const;
+};
+
+// A record as the relations and rounds rules receive it (its id and its
+// assignment, all they read of it): its argument text and the digest of that
+// text. Any thread once made.
+struct RecordArgument {
+    std::string text;
+    Digest digest{};
+
+    // Throws RulesError when the record cannot be encoded.
+    static RecordArgument of(const TaskRecord& record);
+};
+
+// One application of the relations or the rounds entry as the snapshot makes
+// it: a list of records, then one more argument (the catalog, the material id)
+// as its JSON text.
+struct RuleCall {
+    const char* entry = nullptr;
+    std::vector<const RecordArgument*> records;
+    std::string lastArgument;
+    Digest lastDigest{};
+
+    // scripts: the digest of the scripts' text.
+    Digest key(const Digest& scripts) const;
+    RuleArguments arguments() const;
+};
+
+// The digest of a rule source's text; throws RulesError when it cannot be read.
+Digest scriptsDigest(const RulesSource& rules);
+// The digest of any bytes, as the keys use it.
+Digest digestOf(std::string_view bytes);
+
+struct RuleResults {
+    std::map<std::string, std::set<std::string>> requestersByMaterial;
+    std::map<std::string, std::int64_t> taskRounds;     // task group key -> rounds
+    std::map<std::string, std::int64_t> materialRounds; // catalog material id -> rounds (first of a repeated id)
+};
+
+class RuleAnswers {
+public:
+    RuleAnswers();
+    ~RuleAnswers();
+    RuleAnswers(const RuleAnswers&) = delete;
+    RuleAnswers& operator=(const RuleAnswers&) = delete;
+
+    // Everything the snapshot asks of the scripts for the store's state.
+    // ordered: the store's task order (a task group is counted from its first
+    // record). Caller holds the store's lock.
+    RuleResults evaluate(const TaskStore& store, const std::vector<const TaskRecord*>& ordered);
+
+    std::size_t keptAnswers() const { return m_answers.size(); }
+    std::size_t keptRecords() const { return m_records.size(); }
+    // Entry applications the engine ran for this object so far.
+    std::uint64_t applications() const { return m_applications; }
+
+    // Records per relations call: a record's bucket is a hash of its id.
+    static constexpr std::size_t kRelationBuckets = 64;
+
+private:
+    struct KeptRecord {
+        std::shared_ptr<const TaskRecordEntry> entry; // keeps the address from being reused
+        RecordArgument argument;
+        std::uint64_t used = 0;
+    };
+    struct KeptAnswer {
+        // rounds: the count; relations: (material id, requester id) of the
+        // relations that name a deliverable.
+        std::int64_t rounds = 0;
+        std::vector<std::pair<std::string, std::string>> links;
+        std::uint64_t used = 0;
+    };
+    const RecordArgument& argument(const std::shared_ptr<const TaskRecordEntry>& entry);
+    // The kept answer of each call, in order; the calls without one run first,
+    // all in one call into the engine.
+    std::vector<const KeptAnswer*> answerAll(const RulesSource& rules, const std::vector<RuleCall>& calls);
+    const Digest& scripts(const RulesSource& rules);
+    void dropUnused();
+
+    std::unordered_map<const TaskRecordEntry*, KeptRecord> m_records;
+    std::unordered_map<Digest, KeptAnswer, DigestHash> m_answers;
+    std::uint64_t m_generation = 0;
+    std::uint64_t m_applications = 0;
+    std::shared_ptr<const std::string> m_scriptsText; // the text m_scripts was taken over
+    Digest m_scripts{};
+};
+
+} // namespace host_snapshot
+} // namespace corvane

@@ -1,0 +1,296 @@
+// The rule answers kept between host snapshots: every input that changes an
+// answer of the relations or the rounds entry changes its key, the scripts'
+// text included; a snapshot with kept answers is byte for byte the one built
+// from nothing after each kind of change; one task's change reruns only its
+// own calls, and none when the rules read nothing it changed; answers of
+// records gone are dropped.
+
+#include "CorvaneCaptureComponent/Component/HostSnapshot.h"
+#include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
+
+#include "CorvaneCaptureComponent/TaskStore/tests/CatalogTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace corvane {
+namespace {
+
+using namespace store_test;
+using host_snapshot::Digest;
+using host_snapshot::RecordArgument;
+using host_snapshot::RuleAnswers;
+using host_snapshot::RuleCall;
+
+constexpr std::int64_t kAt = 1'700'000'000'000;
+constexpr std::int64_t kDay = 24LL * 60 * 60 * 1000;
+
+// What one call of an entry receives.
+struct CallInputs {
+    std::vector<TaskRecord> records;
+    AssignmentCatalog catalog;
+    std::string materialID;
+};
+
+struct Outcome {
+    Digest key{};
+    std::string answer;
+    std::string wholeRecordsAnswer; // the same call with the records as stored
+};
+
+Outcome run(const RulesSource& rules, const char* entry, const CallInputs& in)
+{
+    std::vector<RecordArgument> arguments;
+    for (const TaskRecord& record : in.records)
+        arguments.push_back(RecordArgument::of(record));
+    RuleCall call;
+    call.entry = entry;
+    for (const RecordArgument& argument : arguments)
+        call.records.push_back(&argument);
+    call.lastArgument = entry == std::string_view(AssignmentRules::entry::kRounds)
+        ? RuleArguments::encodedText(in.materialID)
+        : RuleArguments::encodedText(in.catalog);
+    call.lastDigest = host_snapshot::digestOf(call.lastArgument);
+    RuleArguments whole;
+    whole.value(in.records);
+    if (entry == std::string_view(AssignmentRules::entry::kRounds))
+        whole.text(in.materialID);
+    else
+        whole.value(in.catalog);
+    return {call.key(host_snapshot::scriptsDigest(rules)), AssignmentRules::callJson(rules, entry, call.arguments()),
+            AssignmentRules::callJson(rules, entry, whole)};
+}
+
+// Two captures of one deliverable a minute apart, named by a known requester
+// and project.
+CallInputs baseInputs()
+{
+    CallInputs in;
+    VeskProject project = VeskProject::make("春季活动");
+    project.id = "P1";
+    VeskMaterial material = VeskMaterial::make(project.id, "主视觉海报");
+    material.id = "M1";
+    VeskMaterial other = VeskMaterial::make(project.id, "横幅");
+    other.id = "M2";
+    VeskRequester requester = VeskRequester::make("张三", "测试");
+    requester.id = "R1";
+    VeskRequester second = VeskRequester::make("李四", "测试");
+    second.id = "R2";
+    in.catalog.projects = {project};
+    in.catalog.materials = {material, other};
+    in.catalog.requesters = {requester, second};
+    for (int i = 0; i < 2; ++i) {
+        TaskRecord r = makeRecord("T" + std::to_string(i + 1), kAt + i * 60'000, i + 1);
+        r.assignment->projectID = "P1";
+        r.assignment->materialID = "M1";
+        r.assignment->requesterID = "R1";
+        in.records.push_back(std::move(r));
+    }
+    in.materialID = "M1";
+    return in;
+}
+
+CaptureAssignment& second(CallInputs& in) { return *in.records[1].assignment; }
+
+struct KeyRow {
+    const char* name;
+    const char* entry;
+    std::function<void(CallInputs&)> change;
+};
+
+TEST(HostSnapshotRulesTest, EveryInputThatChangesAnAnswerChangesTheKey)
+{
+    const char* relations = AssignmentRules::entry::kRelations;
+    const char* rounds = AssignmentRules::entry::kRounds;
+    const std::vector<KeyRow> rows = {
+        {"rounds: a capture after a working day's gap", rounds, [](CallInputs& in) { second(in).capturedAt += 3 * kDay; }},
+        {"rounds: a forced new round", rounds, [](CallInputs& in) { second(in).forceNewRound = true; }},
+        {"rounds: capture order by sequence", rounds,
+         [](CallInputs& in) {
+             second(in).capturedAt = in.records[0].assignment->capturedAt;
+             second(in).captureSeq = 0;
+         }},
+        {"rounds: a record id", rounds, [](CallInputs& in) { in.records[0].id = "T9"; }},
+        {"rounds: a record leaves the deliverable", rounds, [](CallInputs& in) { second(in).materialID = "M2"; }},
+        {"rounds: one more record", rounds, [](CallInputs& in) { in.records.push_back(makeRecord("T3", kAt, 3)); in.records.back().assignment->materialID = "M1"; }},
+        {"rounds: the material id", rounds, [](CallInputs& in) { in.materialID = "M2"; }},
+        {"relations: the requester", relations, [](CallInputs& in) { second(in).requesterID = "R2"; }},
+        {"relations: the project", relations, [](CallInputs& in) { second(in).projectID = "P9"; }},
+        {"relations: the deliverable", relations, [](CallInputs& in) { second(in).materialID = "M2"; }},
+        {"relations: the relation time", relations, [](CallInputs& in) { second(in).relationAt = kAt + kDay; }},
+        {"relations: the relation sequence", relations, [](CallInputs& in) { second(in).relationSeq = 7; }},
+        {"relations: the capture time", relations, [](CallInputs& in) { second(in).capturedAt += 1; }},
+        {"relations: a record id", relations, [](CallInputs& in) { in.records[1].id = "T9"; }},
+        {"relations: a catalog requester removed", relations,
+         [](CallInputs& in) { in.catalog.requesters.erase(in.catalog.requesters.begin()); }},
+        {"relations: a stored relation", relations,
+         [](CallInputs& in) {
+             in.catalog.relations.push_back(VeskRelation{"R2", "P1", std::string("M2"), "host-x", kAt, 1, std::nullopt});
+         }},
+        {"relations: a withdrawn link", relations,
+         [](CallInputs& in) { in.catalog.suppressedRelations = std::map<std::string, std::int64_t>{{"R1|M1", kAt + kDay}}; }},
+    };
+    const RulesSource& rules = *testing::resourceRules();
+    for (const KeyRow& row : rows) {
+        const Outcome before = run(rules, row.entry, baseInputs());
+        CallInputs changed = baseInputs();
+        row.change(changed);
+        const Outcome after = run(rules, row.entry, changed);
+        EXPECT_NE(after.answer, before.answer) << row.name << ": the change must matter to the rule";
+        EXPECT_NE(after.key, before.key) << row.name;
+        // Only a record's id and assignment are handed over: all the rules read.
+        EXPECT_EQ(after.answer, after.wholeRecordsAnswer) << row.name;
+    }
+    // The same inputs made afresh give the same key: a kept answer is found again.
+    for (const char* entry : {relations, rounds})
+        EXPECT_EQ(run(rules, entry, baseInputs()).key, run(rules, entry, baseInputs()).key) << entry;
+}
+
+TEST(HostSnapshotRulesTest, OtherScriptsTextGivesOtherKeys)
+{
+    TempDir dir;
+    const std::filesystem::path folder = std::filesystem::path(dir.path()) / "Rules";
+    std::filesystem::copy(*testing::resourceRules()->folder(), folder);
+    // Rounds part after a day instead of the working day's gap.
+    const std::filesystem::path data = folder / "request-policy-data.js";
+    std::stringstream text;
+    text << std::ifstream(data).rdbuf();
+    std::string changed = text.str();
+    const std::size_t at = changed.find("roundGapMilliseconds");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = changed.find_first_of(",\n", at);
+    changed.replace(at, end - at, "roundGapMilliseconds: 1");
+    std::ofstream(data, std::ios::trunc) << changed;
+    const auto edited = testing::rulesIn(folder);
+
+    const Outcome original = run(*testing::resourceRules(), AssignmentRules::entry::kRounds, baseInputs());
+    const Outcome other = run(*edited, AssignmentRules::entry::kRounds, baseInputs());
+    EXPECT_NE(other.answer, original.answer);
+    EXPECT_NE(other.key, original.key);
+}
+
+host_snapshot::Inputs snapshotInputs()
+{
+    host_snapshot::Inputs inputs;
+    inputs.componentVersion = "0.4.2";
+    inputs.ocrReady = true;
+    return inputs;
+}
+
+// A store of two deliverables with a few captures each, some in a task group
+// of their own.
+class KeptAnswersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        b = s.basics();
+        other = s.configure("material", {{"projectID", b.project}, {"name", "横幅"}});
+        for (int i = 0; i < 6; ++i)
+            tasks.push_back(s.addTask(b.project, i % 2 ? other : b.material, b.requester, kAt + i * 60'000));
+        s.edit([&](AssignmentState& next) { change(next, tasks[0], [](TaskRecord& r) { r.taskGroupID = "shared"; }); });
+    }
+
+    static void change(AssignmentState& next, const std::string& id, const std::function<void(TaskRecord&)>& edit)
+    {
+        TaskRecord r = next.records.at(id);
+        edit(r);
+        next.records.insert_or_assign(id, std::move(r));
+    }
+
+    std::string kept() { return host_snapshot::encode(s.store(), snapshotInputs(), answers); }
+    std::string fresh() { return host_snapshot::encode(s.store(), snapshotInputs()); }
+
+    CatalogStore s;
+    CatalogStore::Basics b;
+    std::string other;
+    std::vector<std::string> tasks;
+    RuleAnswers answers;
+};
+
+TEST_F(KeptAnswersTest, SnapshotWithKeptAnswersEqualsAFreshOneAfterEachChange)
+{
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"renamed", [&] { s.edit([&](AssignmentState& n) { change(n, tasks[2], [](TaskRecord& r) { r.title = "新标题"; }); }); }},
+        {"captured a day later", [&] {
+             s.edit([&](AssignmentState& n) { change(n, tasks[4], [](TaskRecord& r) { r.assignment->capturedAt += 3 * kDay; }); });
+         }},
+        {"forced a new round", [&] {
+             s.edit([&](AssignmentState& n) { change(n, tasks[3], [](TaskRecord& r) { r.assignment->forceNewRound = true; }); });
+         }},
+        {"moved to the other deliverable", [&] {
+             s.edit([&](AssignmentState& n) { change(n, tasks[2], [&](TaskRecord& r) { r.assignment->materialID = other; }); });
+         }},
+        {"other requester", [&] {
+             const std::string second = s.configure("requester", {{"name", "王五"}, {"source", "测试"}});
+             s.edit([&](AssignmentState& n) { change(n, tasks[1], [&](TaskRecord& r) { r.assignment->requesterID = second; }); });
+         }},
+        {"task group left", [&] {
+             s.edit([&](AssignmentState& n) { change(n, tasks[0], [](TaskRecord& r) { r.taskGroupID.reset(); }); });
+         }},
+        {"removed", [&] { s.edit([&](AssignmentState& n) { n.records.erase(tasks[5]); }); }},
+        {"added", [&] { tasks.push_back(s.addTask(b.project, b.material, b.requester, kAt + 10 * kDay)); }},
+        {"deliverable added", [&] { s.configure("material", {{"projectID", b.project}, {"name", "展架"}}); }},
+    };
+    ASSERT_EQ(kept(), fresh());
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(kept(), fresh()) << step.name;
+    }
+}
+
+TEST_F(KeptAnswersTest, OneTasksChangeRerunsOnlyItsOwnCalls)
+{
+    kept();
+    const std::uint64_t cold = answers.applications();
+    EXPECT_EQ(kept(), fresh());
+    EXPECT_EQ(answers.applications(), cold) << "nothing changed, nothing ran";
+
+    // A title is nothing the rules read.
+    s.edit([&](AssignmentState& n) { change(n, tasks[1], [](TaskRecord& r) { r.title = "新标题"; }); });
+    EXPECT_EQ(kept(), fresh());
+    EXPECT_EQ(answers.applications(), cold);
+
+    // At most its relations bucket, its task group's rounds and its
+    // deliverable's (one call when both hand the rule the same records).
+    for (const std::string& id : {tasks[1], tasks[2]}) {
+        const std::uint64_t before = answers.applications();
+        s.edit([&](AssignmentState& n) { change(n, id, [](TaskRecord& r) { r.assignment->capturedAt += 1000; }); });
+        kept();
+        EXPECT_GE(answers.applications(), before + 2) << id;
+        EXPECT_LE(answers.applications(), before + 3) << id;
+    }
+}
+
+TEST_F(KeptAnswersTest, AnswersOfRecordsGoneAreDropped)
+{
+    kept();
+    const std::size_t answersBefore = answers.keptAnswers();
+    EXPECT_EQ(answers.keptRecords(), tasks.size());
+    for (int round = 0; round < 3; ++round) {
+        s.edit([&](AssignmentState& n) {
+            change(n, tasks[1], [&](TaskRecord& r) { r.assignment->capturedAt += 1000 * (round + 1); });
+        });
+        kept();
+    }
+    EXPECT_EQ(answers.keptAnswers(), answersBefore);
+    EXPECT_EQ(answers.keptRecords(), tasks.size());
+    s.edit([&](AssignmentState& n) {
+        for (const std::string& id : tasks)
+            n.records.erase(id);
+    });
+    kept();
+    EXPECT_EQ(answers.keptRecords(), 0u);
+    // One relations call for the catalog alone, one rounds call per deliverable.
+    EXPECT_EQ(answers.keptAnswers(), 3u);
+}
+
+} // namespace
+} // namespace corvane
