@@ -1,6 +1,7 @@
 #include "CorvaneIsland/Kit/IslandAuxiliaryWindow.h"
 
 #include "CorvaneIsland/Kit/IslandInk.h"
+#include "CorvaneIsland/Kit/WindowCompositing.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -12,7 +13,8 @@ namespace corvane {
 IslandAuxiliaryWindow::IslandAuxiliaryWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Rounded corners need a compositor; without one the window is shaped.
+    setAttribute(Qt::WA_TranslucentBackground, windowsComposited());
     setAttribute(Qt::WA_DeleteOnClose, false); // the owner keeps and drops it
     // Dark, like the island, for any stock widget an owner puts inside.
     setPalette(IslandInk::darkPalette());
@@ -26,6 +28,25 @@ void IslandAuxiliaryWindow::closeNow()
     close();
     if (alive)
         m_forcing = false;
+}
+
+void IslandAuxiliaryWindow::setCornerRadius(double radius)
+{
+    m_cornerRadius = radius;
+    fitShape();
+}
+
+void IslandAuxiliaryWindow::fitShape()
+{
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+    fitWindowShape(this, outline);
+}
+
+void IslandAuxiliaryWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitShape();
 }
 
 void IslandAuxiliaryWindow::keyPressEvent(QKeyEvent* event)

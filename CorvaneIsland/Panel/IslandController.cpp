@@ -6,6 +6,7 @@
 #include "CorvaneIsland/Kit/IslandMenu.h"
 #include "CorvaneIsland/Kit/ActionButton.h"
 #include "CorvaneIsland/Kit/NotchShadow.h"
+#include "CorvaneIsland/Kit/WindowCompositing.h"
 #include "CorvaneIsland/Panel/IslandPointer.h"
 #include "CorvaneIsland/Panel/NotchShell.h"
 #include "CorvaneIsland/Runtime/IslandRuntime.h"
@@ -44,7 +45,9 @@ private:
 IslandPanel::IslandPanel()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositor an alpha channel shows black: the panel is then
+    // opaque and shaped to its outline.
+    setAttribute(Qt::WA_TranslucentBackground, windowsComposited());
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_NoSystemBackground);
     setWindowTitle(QStringLiteral("Corvane"));
@@ -187,8 +190,11 @@ void IslandController::reposition(bool animateOpening)
     const NotchLayout layout = NotchLayout::make(screen->frame, screen->visible, screen->safeTop, notchWidth,
                                                  m_expanded, contentWidth, contentHeight);
 
+    // The reveal draws outlines between two shapes: only a window that can be
+    // seen through shows it.
+    const bool seeThrough = m_panel->testAttribute(Qt::WA_TranslucentBackground) && windowsComposited();
     m_isOpening = animateOpening && m_expanded && !m_dragging && previous.has_value()
-                  && !m_environment.kit.accessibility->reduceMotion();
+                  && !m_environment.kit.accessibility->reduceMotion() && seeThrough;
 
     // Applied at once; the only animation of the opening is the shell's reveal.
     // Qt's rectangles hang from the primary screen's top: the screen at the origin.
@@ -198,6 +204,8 @@ void IslandController::reposition(bool animateOpening)
             height = candidate.frame.height();
     m_panel->setGeometry(qtRectFromIsland(layout.frame, height));
     m_shell->setGeometry(0, 0, static_cast<int>(layout.frame.width()), static_cast<int>(layout.frame.height()));
+    fitWindowShape(m_panel.get(), painterPath(layout.outline()));
+    m_shell->setOpaqueWindow(!seeThrough);
     m_shell->setLayout(layout);
     m_shell->updateMaterial();
     m_shell->update();
@@ -249,6 +257,7 @@ void IslandController::orderFront()
         return;
     m_panel->show();
     m_panel->raise();
+    m_shadow.restack(m_panel.get());
 }
 
 void IslandController::followPointerIfNeeded()

@@ -141,7 +141,10 @@ TEST(IslandShadow, ShownOnlyForAVisibleExpandedIsland)
     shadow.update(&island, IslandShadowShape{30, box(400, 200)}, true);
     EXPECT_EQ(shadow.window()->geometry(), island.geometry().adjusted(-48, -48, 48, 48));
     EXPECT_TRUE(shadow.window()->windowFlags() & Qt::WindowTransparentForInput);
-    EXPECT_EQ(shadow.window()->parentWidget(), &island);
+    // Not transient for the island (window managers stack those above it) and
+    // not managed at all: its place directly below the island is kept by us.
+    EXPECT_EQ(shadow.window()->parentWidget(), nullptr);
+    EXPECT_TRUE(shadow.window()->windowFlags() & Qt::X11BypassWindowManagerHint);
 }
 
 TEST(IslandShadow, DrawsAroundTheOutlineAndErasesUnderIt)
