@@ -1,9 +1,11 @@
 #include "CorvaneIsland/Kit/IslandAuxiliaryWindow.h"
 
 #include "CorvaneIsland/Kit/IslandInk.h"
+#include "CorvaneIsland/Kit/PassiveLabel.h"
 #include "CorvaneIsland/Kit/WindowCompositing.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -16,6 +18,7 @@ IslandAuxiliaryWindow::IslandAuxiliaryWindow(QWidget* parent)
     // Rounded corners need a compositor; without one the window is shaped.
     setAttribute(Qt::WA_TranslucentBackground, windowsComposited());
     setAttribute(Qt::WA_DeleteOnClose, false); // the owner keeps and drops it
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     // Dark, like the island, for any stock widget an owner puts inside.
     setPalette(IslandInk::darkPalette());
 }
@@ -28,6 +31,16 @@ void IslandAuxiliaryWindow::closeNow()
     close();
     if (alive)
         m_forcing = false;
+}
+
+bool IslandAuxiliaryWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (showPassiveLabelToolTip(this, help->pos(), help->globalPos()))
+            return true;
+    }
+    return QWidget::event(event);
 }
 
 void IslandAuxiliaryWindow::setCornerRadius(double radius)

@@ -6,6 +6,7 @@
 #include "CorvaneIsland/Kit/IslandMenu.h"
 #include "CorvaneIsland/Kit/ActionButton.h"
 #include "CorvaneIsland/Kit/NotchShadow.h"
+#include "CorvaneIsland/Kit/PassiveLabel.h"
 #include "CorvaneIsland/Kit/WindowCompositing.h"
 #include "CorvaneIsland/Panel/IslandPointer.h"
 #include "CorvaneIsland/Panel/NotchShell.h"
@@ -14,6 +15,7 @@
 #include "platform/Time.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -50,7 +52,19 @@ IslandPanel::IslandPanel()
     setAttribute(Qt::WA_TranslucentBackground, windowsComposited());
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_NoSystemBackground);
+    // The panel never takes focus; tooltips show regardless.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowTitle(QStringLiteral("Corvane"));
+}
+
+bool IslandPanel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (showPassiveLabelToolTip(this, help->pos(), help->globalPos()))
+            return true;
+    }
+    return QWidget::event(event);
 }
 
 void IslandPanel::keyPressEvent(QKeyEvent* event)
@@ -393,6 +407,10 @@ void IslandController::snapshotHome()
 void IslandController::render()
 {
     ++m_renderCount;
+    // Hiding the focused view hands focus to the next one in the chain (the
+    // collapse chevron, with its focus ring): the old page gives it up first.
+    if (QWidget* focused = m_panel->focusWidget(); focused && focused != m_panel.get())
+        focused->clearFocus();
     // A button may be rendering away its own page from its click handler:
     // views go on a later turn, after the handler has returned.
     auto discard = [](QWidget* child) {

@@ -106,7 +106,7 @@ ShelfToolsController::ShelfToolsController(ShelfController& island)
     m_nameField = makeField("例如：品牌设计规范", "显示名称（选填）");
     setURLBorder(kNormalBorder);
     m_nameField->setStyleSheet(fieldStyle(kNormalBorder));
-    QWidget::setTabOrder(m_urlField, m_nameField);
+    // Their tab order is set once the form puts both in the dialog's window.
 
     ShelfController* shelf = &m_island;
     m_dialog->canClose = [shelf] { return !shelf->shelfStorage.busy; };
