@@ -28,7 +28,9 @@
 #include "platform/Workspace.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QSocketNotifier>
+#include <QTranslator>
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -93,6 +95,10 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     corvane::registerAttachmentScheme();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own file dialogs and buttons speak the system's language: Chinese.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     using namespace corvane;
     LineWriter writer;
