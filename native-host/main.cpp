@@ -122,6 +122,7 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     IslandControllerEnvironment islandEnvironment;
     islandEnvironment.kit = KitEnvironment{&scheduler, &accessibility, &hints};
     islandEnvironment.pages = workPage.install({});
+    IslandAlertPresenter islandAlerts(islandEnvironment.kit);
 
     HostParts parts;
     parts.workFile = workFileOperation(workFile);
@@ -149,6 +150,7 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     parts.makeIsland = [&](const QUrl& root, IslandEmit emitEvent) {
         IslandRuntimeParts runtimeParts;
         runtimeParts.makeIsland = islandWithShelfFactory(islandEnvironment);
+        runtimeParts.alerts = &islandAlerts;
         RecentDesignFilesOptions recent;
         recent.scheduler = &scheduler;
         runtimeParts.recommendations = std::make_unique<RecentDesignFiles>(std::move(recent), std::nullopt,

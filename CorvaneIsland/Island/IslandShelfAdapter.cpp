@@ -195,7 +195,7 @@ ShelfIslandController::ShelfIslandController(IslandRuntime& app, IslandControlle
     if (!m_parts.workspace)
         m_ownWorkspace = std::make_unique<DesktopShelfWorkspace>();
     if (!m_parts.alerts)
-        m_ownAlerts = std::make_unique<ModalAlertPresenter>();
+        m_ownAlerts = std::make_unique<IslandAlertPresenter>(kit());
     if (!m_parts.trash)
         m_ownTrash = std::make_unique<FreedesktopTrash>();
     services.workspace = m_parts.workspace ? m_parts.workspace : m_ownWorkspace.get();
