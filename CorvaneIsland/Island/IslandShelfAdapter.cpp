@@ -13,6 +13,7 @@
 #include "CorvaneIsland/Shelf/ShelfImagePayload.h"
 #include "CorvaneIsland/Shelf/ShelfToolsController.h"
 #include "island-core/FileShelfStore.h"
+#include "island-core/IslandError.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -166,11 +167,14 @@ IslandControllerEnvironment ShelfIslandController::withShelf(IslandControllerEnv
                                                              : QGuiApplication::clipboard()->mimeData();
         self->shelf().pasteShelfImage(clipboard);
     };
-    pages.dropShelfImage = [self](IslandController&, const QMimeData& data) {
+    pages.dropShelfImage = [self](IslandController& island, const QMimeData& data) {
         ShelfImagePayload payload;
         try {
             payload = ShelfImagePayload::read(&data);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            // Nothing staged; the shelf says why.
+            island.setShelfMessage(describeError(error));
+            island.render();
             return false;
         }
         self->shelf().stageShelfImage(payload);

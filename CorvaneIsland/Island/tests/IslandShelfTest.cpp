@@ -375,6 +375,11 @@ TEST_F(IslandShelfTest, ImageDataDroppedOnTheShelfIsStagedAndUnreadableDataRefus
     settle();
     EXPECT_EQ(runtime->fileShelf().items().size(), 1u);
     EXPECT_EQ(runtime->busy(), 0);
+    // The refusal is the shelf's message, in sight.
+    const std::string refusal = "没有可暂存的 PNG/TIFF 图片。其他类型请先保存到本地，再拖入文件架。";
+    EXPECT_EQ(controller->shelfMessage(), refusal);
+    ASSERT_NE(column(), nullptr);
+    EXPECT_EQ(column()->toolTip().toStdString(), refusal);
 }
 
 TEST_F(IslandShelfTest, WhileStorageIsBusyImageDragsAndStorageButtonsAreRefused)
