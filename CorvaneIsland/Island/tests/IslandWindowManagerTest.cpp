@@ -216,6 +216,11 @@ protected:
 
 TEST_F(IslandWindowManagerTest, HoverOpensATabTakesAClickAndLeavingCloses)
 {
+    // The pill is on screen (a compositor paints it a moment after it maps).
+    EXPECT_TRUE(waitFor([] {
+        const QImage spot = QGuiApplication::primaryScreen()->grabWindow(0, 600, 10, 1, 1).toImage();
+        return QColor(spot.pixel(0, 0)).lightness() < 60;
+    })) << "the collapsed island does not show";
     saveScreen("collapsed.png");
     hoverOpen();
     expectShadowDirectlyBelow();
@@ -238,6 +243,12 @@ TEST_F(IslandWindowManagerTest, HoverOpensATabTakesAClickAndLeavingCloses)
     EXPECT_FALSE(controller->expanded());
     EXPECT_EQ(controller->panel().geometry(), QRect(542, 0, 196, 20));
     EXPECT_FALSE(controller->shadow().window()->isVisible());
+    // What was the open island's body shows the desktop again (a compositor
+    // repaints the screen a moment later).
+    EXPECT_TRUE(waitFor([] {
+        const QImage spot = QGuiApplication::primaryScreen()->grabWindow(0, 400, 200, 1, 1).toImage();
+        return QColor(spot.pixel(0, 0)).lightness() > 150;
+    })) << "the closed island still shows";
     saveScreen("closed.png");
 }
 
