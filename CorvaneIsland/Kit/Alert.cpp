@@ -15,6 +15,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -77,10 +81,43 @@ private:
     std::function<void()> m_choose;
 };
 
+constexpr QChar kWordJoiner(0x2060);
+constexpr qsizetype kLongestJoinedWord = 8; // longer runs may still wrap inside
+
+bool ideograph(QChar c)
+{
+    return c.script() == QChar::Script_Han;
+}
+
 constexpr double kBodyInset = 22; // the narrow dialog's horizontal inset
 constexpr double kChromeHeight = 80 + 64 + 2 * 22; // header, footer, body gaps
 
 } // namespace
+
+QString keepChineseWordsWhole(const QString& text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> words(
+        icu::BreakIterator::createWordInstance(icu::Locale::getSimplifiedChinese(), status));
+    if (U_FAILURE(status) || !words)
+        return text;
+    const icu::UnicodeString source(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
+    words->setText(source);
+    QString joined;
+    joined.reserve(text.size() * 2);
+    int32_t start = words->first();
+    for (int32_t end = words->next(); end != icu::BreakIterator::DONE; start = end, end = words->next()) {
+        const QString word = text.mid(start, end - start);
+        const bool join = word.size() > 1 && word.size() <= kLongestJoinedWord
+            && std::all_of(word.begin(), word.end(), ideograph);
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            if (join && i > 0)
+                joined += kWordJoiner;
+            joined += word[i];
+        }
+    }
+    return joined;
+}
 
 IslandAlert::IslandAlert(const QString& message, const QString& informative, const QStringList& buttons,
                          KitEnvironment environment)
@@ -88,15 +125,16 @@ IslandAlert::IslandAlert(const QString& message, const QString& informative, con
     // The body's height follows the wrapped text, between one line and a screenful.
     const QFont font = islandSystemFont(13);
     const int textWidth = static_cast<int>(kWidth - 2 * kBodyInset);
+    const QString wrapped = keepChineseWordsWhole(informative);
     const QRect measured = QFontMetrics(font).boundingRect(QRect(0, 0, textWidth, 10000),
-                                                           Qt::TextWordWrap, informative);
+                                                           Qt::TextWordWrap, wrapped);
     const double bodyHeight = std::clamp(static_cast<double>(measured.height()) + 4, 24.0, 420.0);
     m_dialog = std::make_unique<IslandDialog>(kWidth, kChromeHeight + bodyHeight, environment);
     m_dialog->window->setWindowModality(Qt::ApplicationModal);
     m_dialog->window->setObjectName(QStringLiteral("islandAlert"));
     m_dialog->configure(message, QString());
 
-    m_informative = new QLabel(informative, m_dialog->body);
+    m_informative = new QLabel(wrapped, m_dialog->body);
     m_informative->setObjectName(QStringLiteral("islandAlertText"));
     m_informative->setFont(font);
     m_informative->setWordWrap(true); // Unicode line breaking: never inside a word

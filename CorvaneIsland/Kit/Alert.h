@@ -59,6 +59,11 @@ private:
     int m_answer = 0;
 };
 
+// text with a word joiner (U+2060) between the characters of each Chinese
+// word, so that line breaking falls between words, never inside one (line
+// breaking alone may split a word anywhere between two ideographs).
+QString keepChineseWordsWhole(const QString& text);
+
 // Presents island alerts.
 class IslandAlertPresenter final : public AlertPresenter {
 public:

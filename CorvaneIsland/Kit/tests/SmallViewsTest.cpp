@@ -216,7 +216,7 @@ TEST(IslandAlert, TheIslandsDialogWithWrappedTextAndOrderedAnswers)
         EXPECT_EQ(alert.informativeLabel()->width(), dialog.body->width());
         // The whole text fits its label: nothing cut at the bottom.
         const QRect needed = alert.informativeLabel()->fontMetrics().boundingRect(
-            QRect(0, 0, alert.informativeLabel()->width(), 10000), Qt::TextWordWrap, text);
+            QRect(0, 0, alert.informativeLabel()->width(), 10000), Qt::TextWordWrap, alert.informativeLabel()->text());
         EXPECT_LE(needed.height(), alert.informativeLabel()->height()) << row.name;
         dialog.show(nullptr, false);
         if (row.name == std::string("first"))
@@ -234,6 +234,24 @@ TEST(IslandAlert, TheIslandsDialogWithWrappedTextAndOrderedAnswers)
         EXPECT_EQ(alert.answer(), row.answer) << row.name;
         EXPECT_FALSE(dialog.window->isVisible()) << row.name;
     }
+}
+
+} // namespace
+} // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+TEST(IslandAlert, ChineseWordsAreKeptWholeWhenWrapping)
+{
+    const QString joined = keepChineseWordsWhole(QStringLiteral("请重新连接后再试。"));
+    const QChar joiner(0x2060);
+    EXPECT_TRUE(joined.contains(QStringLiteral("重") + joiner + QStringLiteral("新"))) << joined.toStdString();
+    EXPECT_TRUE(joined.contains(QStringLiteral("连") + joiner + QStringLiteral("接"))) << joined.toStdString();
+    QString plain = joined;
+    plain.remove(joiner);
+    EXPECT_EQ(plain, QStringLiteral("请重新连接后再试。")) << "only joiners are added";
+    EXPECT_EQ(keepChineseWordsWhole(QStringLiteral("file not found")), QStringLiteral("file not found"));
 }
 
 } // namespace
