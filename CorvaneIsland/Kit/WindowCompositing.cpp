@@ -76,7 +76,13 @@ bool windowsComposited()
     if (!c)
         return true;
     // Qt opens one X screen, the default one, and places every monitor in it.
-    const xcb_atom_t selection = atom(c, "_NET_WM_CM_S0");
+    // Atoms live as long as the server: interned once per connection.
+    static xcb_connection_t* internedFor = nullptr;
+    static xcb_atom_t selection = XCB_ATOM_NONE;
+    if (internedFor != c) {
+        selection = atom(c, "_NET_WM_CM_S0");
+        internedFor = c;
+    }
     if (selection == XCB_ATOM_NONE)
         return false;
     Reply<xcb_get_selection_owner_reply_t> owner(
