@@ -9,6 +9,8 @@
 
 #include "CorvaneIsland/Island/IslandShelfAdapter.h"
 #include "CorvaneIsland/Kit/ActionButton.h"
+#include "CorvaneIsland/Kit/Alert.h"
+#include "CorvaneIsland/Kit/IslandDialog.h"
 #include "CorvaneIsland/Kit/WindowCompositing.h"
 #include "CorvaneIsland/Panel/TodayWorkPage.h"
 #include "CorvaneIsland/Runtime/HostWorkFileController.h"
@@ -45,9 +47,9 @@ public:
 };
 
 template <typename Condition>
-bool waitFor(Condition condition)
+bool waitFor(Condition condition, int milliseconds = 20000)
 {
-    QDeadlineTimer deadline(20000);
+    QDeadlineTimer deadline(milliseconds);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
@@ -146,6 +148,11 @@ protected:
     void hoverOpen()
     {
         QCursor::setPos(640, 8);
+        // The crossing into the pill arms the hover; when the window manager
+        // stacked the pill a moment after the pointer arrived, the 0.15 s
+        // pointer poll does, as it would in a running process.
+        if (!waitFor([this] { return controller->hoverTimerRunning(); }, 2000))
+            scheduler.advance(std::chrono::milliseconds(150));
         ASSERT_TRUE(waitFor([this] { return controller->hoverTimerRunning(); }));
         scheduler.advance(std::chrono::milliseconds(200));
         ASSERT_TRUE(controller->expanded());
@@ -268,6 +275,27 @@ TEST_F(IslandWindowManagerTest, TheChevronAndSeeAllTakeClicks)
     moveOnto(buttonNamed(controller->panel(), QStringLiteral("收起灵动岛")));
     clickHere();
     ASSERT_TRUE(waitFor([this] { return !controller->expanded(); })) << "the chevron never took the click";
+}
+
+TEST_F(IslandWindowManagerTest, AnAlertHasRoundCornersWithOrWithoutACompositor)
+{
+    IslandAlert alert(QStringLiteral("操作未完成"), QStringLiteral("附件已添加，但需求状态没有更新。"),
+                      {QStringLiteral("好")}, kit);
+    QWidget* window = alert.dialog().window;
+    alert.dialog().show(nullptr, false);
+    ASSERT_TRUE(waitFor([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    const QRect frame = window->geometry();
+    // The outermost corner pixel lies outside the rounded outline: the desktop
+    // shows there, not black.
+    EXPECT_TRUE(waitFor([&] {
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
+                                                                         frame.height()).toImage();
+        return QColor(shot.pixel(1, 1)).lightness() > 150 && QColor(shot.pixel(frame.width() / 2, 30)).lightness() < 100;
+    })) << "a dark corner or no dialog";
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, frame.x() - 10, frame.y() - 10,
+                                                                      frame.width() + 20, frame.height() + 20);
+    EXPECT_TRUE(shot.save(QStringLiteral(CORVANE_ISLAND_ARTEFACTS) + "/x11-wm-" + mode() + "-alert.png"));
+    window->close();
 }
 
 } // namespace
