@@ -28,7 +28,9 @@
 #include "platform/Workspace.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QSocketNotifier>
+#include <QTranslator>
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -96,6 +98,10 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     corvane::registerAttachmentScheme();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own file dialogs and buttons speak the system's language: Chinese.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     using namespace corvane;
     LineWriter writer;
@@ -119,6 +125,7 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     IslandControllerEnvironment islandEnvironment;
     islandEnvironment.kit = KitEnvironment{&scheduler, &accessibility, &hints};
     islandEnvironment.pages = workPage.install({});
+    IslandAlertPresenter islandAlerts(islandEnvironment.kit);
 
     HostParts parts;
     parts.workFile = workFileOperation(workFile);
@@ -146,6 +153,7 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     parts.makeIsland = [&](const QUrl& root, IslandEmit emitEvent) {
         IslandRuntimeParts runtimeParts;
         runtimeParts.makeIsland = islandWithShelfFactory(islandEnvironment);
+        runtimeParts.alerts = &islandAlerts;
         RecentDesignFilesOptions recent;
         recent.scheduler = &scheduler;
         runtimeParts.recommendations = std::make_unique<RecentDesignFiles>(std::move(recent), std::nullopt,

@@ -9,9 +9,11 @@
 #include "CorvaneIsland/Runtime/IslandDiagnostic.h"
 #include "CorvaneIsland/Runtime/IslandRuntime.h"
 #include "CorvaneIsland/Runtime/IslandScreens.h"
+#include "CorvaneIsland/Runtime/RecentDesignFiles.h"
 #include "CorvaneIsland/Shelf/ShelfImagePayload.h"
 #include "CorvaneIsland/Shelf/ShelfToolsController.h"
 #include "island-core/FileShelfStore.h"
+#include "island-core/IslandError.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,6 +26,26 @@ namespace {
 // The island panel stays above ordinary windows: the shelf's add-files panel
 // has to come up above it.
 constexpr int kIslandPanelLevel = ShelfFilePicker::kMinimumCallerLevel;
+
+// The runtime's recent design files as the shelf reads them.
+class RecentDesignFilesShelf final : public ShelfRecommendations {
+public:
+    explicit RecentDesignFilesShelf(RecentDesignFiles& files) : files(files) {}
+
+    std::vector<ShelfItem> references() const override
+    {
+        std::vector<ShelfItem> items;
+        for (const RecentDesignFile& file : files.files())
+            items.push_back(file.reference);
+        return items;
+    }
+    bool isSearching() const override { return files.isSearching(); }
+    bool unavailable() const override { return files.unavailable(); }
+    QString status() const override { return files.status(); }
+    void refresh(bool force) override { files.refresh(force); }
+
+    RecentDesignFiles& files;
+};
 
 QScreen* qtScreenNamed(const QString& name)
 {
@@ -42,8 +64,15 @@ FileShelfStore& IslandShelfAdapter::fileShelf()
 
 ShelfRecommendations* IslandShelfAdapter::recommendations()
 {
-    // Only a source that also speaks to the shelf recommends anything.
-    return dynamic_cast<ShelfRecommendations*>(&m_island.app().recommendations());
+    RecommendationSource& source = m_island.app().recommendations();
+    if (auto* recent = dynamic_cast<RecentDesignFiles*>(&source)) {
+        auto* current = static_cast<RecentDesignFilesShelf*>(m_recent.get());
+        if (!current || &current->files != recent)
+            m_recent = std::make_unique<RecentDesignFilesShelf>(*recent);
+        return m_recent.get();
+    }
+    // Other sources recommend only when they also speak to the shelf.
+    return dynamic_cast<ShelfRecommendations*>(&source);
 }
 
 void IslandShelfAdapter::changeBusy(int delta)
@@ -138,11 +167,14 @@ IslandControllerEnvironment ShelfIslandController::withShelf(IslandControllerEnv
                                                              : QGuiApplication::clipboard()->mimeData();
         self->shelf().pasteShelfImage(clipboard);
     };
-    pages.dropShelfImage = [self](IslandController&, const QMimeData& data) {
+    pages.dropShelfImage = [self](IslandController& island, const QMimeData& data) {
         ShelfImagePayload payload;
         try {
             payload = ShelfImagePayload::read(&data);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            // Nothing staged; the shelf says why.
+            island.setShelfMessage(describeError(error));
+            island.render();
             return false;
         }
         self->shelf().stageShelfImage(payload);
@@ -167,7 +199,7 @@ ShelfIslandController::ShelfIslandController(IslandRuntime& app, IslandControlle
     if (!m_parts.workspace)
         m_ownWorkspace = std::make_unique<DesktopShelfWorkspace>();
     if (!m_parts.alerts)
-        m_ownAlerts = std::make_unique<ModalAlertPresenter>();
+        m_ownAlerts = std::make_unique<IslandAlertPresenter>(kit());
     if (!m_parts.trash)
         m_ownTrash = std::make_unique<FreedesktopTrash>();
     services.workspace = m_parts.workspace ? m_parts.workspace : m_ownWorkspace.get();

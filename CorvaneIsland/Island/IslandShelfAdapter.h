@@ -70,6 +70,7 @@ public:
 
 private:
     IslandController& m_island;
+    std::unique_ptr<ShelfRecommendations> m_recent; // over the runtime's recent design files
 };
 
 // What the shelf is built with. Empty members get the desktop's: GIO and the

@@ -1,8 +1,11 @@
 #include "CorvaneIsland/Kit/IslandAuxiliaryWindow.h"
 
 #include "CorvaneIsland/Kit/IslandInk.h"
+#include "CorvaneIsland/Kit/PassiveLabel.h"
+#include "CorvaneIsland/Kit/WindowCompositing.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -12,8 +15,10 @@ namespace corvane {
 IslandAuxiliaryWindow::IslandAuxiliaryWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Rounded corners need a compositor; without one the window is shaped.
+    setAttribute(Qt::WA_TranslucentBackground, windowsComposited());
     setAttribute(Qt::WA_DeleteOnClose, false); // the owner keeps and drops it
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     // Dark, like the island, for any stock widget an owner puts inside.
     setPalette(IslandInk::darkPalette());
 }
@@ -26,6 +31,35 @@ void IslandAuxiliaryWindow::closeNow()
     close();
     if (alive)
         m_forcing = false;
+}
+
+bool IslandAuxiliaryWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (showPassiveLabelToolTip(this, help->pos(), help->globalPos()))
+            return true;
+    }
+    return QWidget::event(event);
+}
+
+void IslandAuxiliaryWindow::setCornerRadius(double radius)
+{
+    m_cornerRadius = radius;
+    fitShape();
+}
+
+void IslandAuxiliaryWindow::fitShape()
+{
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+    fitWindowShape(this, outline);
+}
+
+void IslandAuxiliaryWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitShape();
 }
 
 void IslandAuxiliaryWindow::keyPressEvent(QKeyEvent* event)

@@ -26,15 +26,23 @@ public:
 
     // Closes without asking shouldClose (willClose still runs).
     void closeNow();
+    // The radius of the content's corners, which shape the window where it
+    // cannot be seen through.
+    void setCornerRadius(double radius);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void fitShape();
+
+    double m_cornerRadius = 14;
     bool m_forcing = false;
     bool m_dragging = false;
     QPoint m_dragOffset;

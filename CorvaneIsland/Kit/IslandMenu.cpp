@@ -78,6 +78,7 @@ IslandMenu::IslandMenu(std::vector<Entry> entries, double width, double rowHeigh
     const double height = static_cast<double>(entries.size()) * rowHeight + 2 * inset;
     m_panel->resize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
     m_panel->setObjectName(QStringLiteral("islandMenu"));
+    m_panel->setCornerRadius(m_variant.cornerRadius);
 
     m_content = new IslandHeaderMaterial(m_panel, environment);
     m_content->setFlavor(m_variant.status ? IslandHeaderFlavor::status : IslandHeaderFlavor::menu);

@@ -1,6 +1,7 @@
 #include "CorvaneIsland/Kit/IslandShadow.h"
 
 #include "CorvaneIsland/Kit/IslandColor.h"
+#include "CorvaneIsland/Kit/WindowCompositing.h"
 
 #include <QPainter>
 
@@ -151,18 +152,24 @@ QImage IslandShadow::render(QSize size, const QPainterPath& outline, double rati
 
 IslandShadow::IslandShadow()
 {
+    // Outside the window manager's care (no frame to catch the pointer, no
+    // transient stacking above the island) and with an empty input shape:
+    // the shadow's stacking is ours to keep, directly below the island.
     auto* window = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                                            | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+                                            | Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput
+                                            | Qt::WindowDoesNotAcceptFocus);
     window->setAttribute(Qt::WA_TranslucentBackground);
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setAttribute(Qt::WA_TransparentForMouseEvents);
     window->setObjectName(QStringLiteral("islandShadow"));
     m_view = new IslandShadowView(window);
     m_window = window;
+    m_follower = std::make_unique<StackingFollower>(window);
 }
 
 IslandShadow::~IslandShadow()
 {
+    m_follower.reset();
     delete m_window.data();
 }
 
@@ -170,20 +177,23 @@ void IslandShadow::update(QWidget* islandWindow, const std::optional<IslandShado
 {
     if (!m_window)
         return;
-    if (!visible || !islandWindow || !shape || !(shape->topInset > 0)) {
+    // Without a compositor a shadow is only a dark block: none is shown.
+    if (!visible || !islandWindow || !shape || !(shape->topInset > 0) || !windowsComposited()) {
         m_window->hide();
         return;
-    }
-    // A child of the island window, so it goes with it. It may stack above the
-    // island on some window managers; the outline is erased, so it never shows.
-    if (m_window->parentWidget() != islandWindow) {
-        m_window->setParent(islandWindow, m_window->windowFlags());
     }
     QRect frame = islandWindow->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin);
     m_window->setGeometry(frame);
     m_view->setGeometry(0, 0, frame.width(), frame.height());
     static_cast<IslandShadowView*>(m_view)->setPath(shape->outline);
     m_window->show();
+    restack(islandWindow);
+}
+
+void IslandShadow::restack(QWidget* islandWindow)
+{
+    if (m_window && m_window->isVisible())
+        m_follower->follow(islandWindow);
 }
 
 } // namespace corvane

@@ -2,7 +2,8 @@
 // The soft shadow under the expanded island: a click-through window 48 points
 // larger than the island on every side, drawing the shadow of the island's
 // outline and erasing the outline itself, so the island's translucent body is
-// never darkened. Main thread only.
+// never darkened. It stays stacked directly below the island window and is
+// never shown where windows are not composited. Main thread only.
 
 #include <QImage>
 #include <QPainterPath>
@@ -13,6 +14,8 @@
 #include <optional>
 
 namespace corvane {
+
+class StackingFollower;
 
 // What the shadow needs of the island's layout: how far its expanded top
 // reaches (0 when collapsed) and its outline in the island window's own box.
@@ -30,8 +33,12 @@ public:
     IslandShadow(const IslandShadow&) = delete;
     IslandShadow& operator=(const IslandShadow&) = delete;
 
-    // Shows, moves or hides the shadow for islandWindow.
+    // Shows, moves or hides the shadow for islandWindow. Nothing is shown
+    // where windows are not composited.
     void update(QWidget* islandWindow, const std::optional<IslandShadowShape>& shape, bool visible);
+    // Puts a shown shadow directly below islandWindow again; the island calls
+    // it after every raise, which the window manager may carry out later.
+    void restack(QWidget* islandWindow);
 
     QWidget* window() const { return m_window; }
 
@@ -42,6 +49,7 @@ public:
 private:
     QPointer<QWidget> m_window;
     QWidget* m_view = nullptr;
+    std::unique_ptr<StackingFollower> m_follower;
 };
 
 // Gaussian blur of an ARGB32 premultiplied image's pixels in place.

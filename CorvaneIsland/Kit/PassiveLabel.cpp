@@ -1,5 +1,7 @@
 #include "CorvaneIsland/Kit/PassiveLabel.h"
 
+#include <QToolTip>
+
 #include <QPainter>
 
 namespace corvane {
@@ -42,6 +44,25 @@ void PassiveLabel::paintEvent(QPaintEvent* event)
     p.setPen(palette().color(QPalette::WindowText));
     p.setFont(font());
     p.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, shownText());
+}
+
+bool showPassiveLabelToolTip(QWidget* window, const QPoint& windowPoint, const QPoint& globalPoint)
+{
+    if (!window)
+        return false;
+    const QList<PassiveLabel*> labels = window->findChildren<PassiveLabel*>();
+    // Later children are drawn on top: look from the end.
+    for (auto it = labels.crbegin(); it != labels.crend(); ++it) {
+        PassiveLabel* label = *it;
+        if (label->toolTip().isEmpty() || !label->isVisibleTo(window))
+            continue;
+        const QRect area(label->mapTo(window, QPoint(0, 0)), label->size());
+        if (area.contains(windowPoint)) {
+            QToolTip::showText(globalPoint, label->toolTip(), label);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace corvane

@@ -26,4 +26,10 @@ private:
     Qt::TextElideMode m_elide = Qt::ElideNone;
 };
 
+// Labels let the pointer through, so their tooltips never get the tooltip
+// event: a window whose views left the event unanswered passes it here.
+// Shows the tooltip of the topmost visible PassiveLabel of window under the
+// event's point and answers true; false when there is none.
+bool showPassiveLabelToolTip(QWidget* window, const QPoint& windowPoint, const QPoint& globalPoint);
+
 } // namespace corvane

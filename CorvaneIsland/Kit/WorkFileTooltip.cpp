@@ -2,6 +2,7 @@
 
 #include "CorvaneIsland/Kit/IslandColor.h"
 #include "CorvaneIsland/Kit/IslandFont.h"
+#include "CorvaneIsland/Kit/WindowCompositing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,10 +24,19 @@ public:
         : QWidget(parentWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                                     | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
     {
-        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_TranslucentBackground, windowsComposited());
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setObjectName(QStringLiteral("workFileTooltip"));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(rect()), 7, 7);
+        fitWindowShape(this, outline); // no black corners without a compositor
     }
 
 protected:

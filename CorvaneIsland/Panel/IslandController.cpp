@@ -6,6 +6,8 @@
 #include "CorvaneIsland/Kit/IslandMenu.h"
 #include "CorvaneIsland/Kit/ActionButton.h"
 #include "CorvaneIsland/Kit/NotchShadow.h"
+#include "CorvaneIsland/Kit/PassiveLabel.h"
+#include "CorvaneIsland/Kit/WindowCompositing.h"
 #include "CorvaneIsland/Panel/IslandPointer.h"
 #include "CorvaneIsland/Panel/NotchShell.h"
 #include "CorvaneIsland/Runtime/IslandRuntime.h"
@@ -13,6 +15,7 @@
 #include "platform/Time.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -44,10 +47,24 @@ private:
 IslandPanel::IslandPanel()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositor an alpha channel shows black: the panel is then
+    // opaque and shaped to its outline.
+    setAttribute(Qt::WA_TranslucentBackground, windowsComposited());
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_NoSystemBackground);
+    // The panel never takes focus; tooltips show regardless.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowTitle(QStringLiteral("Corvane"));
+}
+
+bool IslandPanel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (showPassiveLabelToolTip(this, help->pos(), help->globalPos()))
+            return true;
+    }
+    return QWidget::event(event);
 }
 
 void IslandPanel::keyPressEvent(QKeyEvent* event)
@@ -187,8 +204,11 @@ void IslandController::reposition(bool animateOpening)
     const NotchLayout layout = NotchLayout::make(screen->frame, screen->visible, screen->safeTop, notchWidth,
                                                  m_expanded, contentWidth, contentHeight);
 
+    // The reveal draws outlines between two shapes: only a window that can be
+    // seen through shows it.
+    const bool seeThrough = m_panel->testAttribute(Qt::WA_TranslucentBackground) && windowsComposited();
     m_isOpening = animateOpening && m_expanded && !m_dragging && previous.has_value()
-                  && !m_environment.kit.accessibility->reduceMotion();
+                  && !m_environment.kit.accessibility->reduceMotion() && seeThrough;
 
     // Applied at once; the only animation of the opening is the shell's reveal.
     // Qt's rectangles hang from the primary screen's top: the screen at the origin.
@@ -198,6 +218,8 @@ void IslandController::reposition(bool animateOpening)
             height = candidate.frame.height();
     m_panel->setGeometry(qtRectFromIsland(layout.frame, height));
     m_shell->setGeometry(0, 0, static_cast<int>(layout.frame.width()), static_cast<int>(layout.frame.height()));
+    fitWindowShape(m_panel.get(), painterPath(layout.outline()));
+    m_shell->setOpaqueWindow(!seeThrough);
     m_shell->setLayout(layout);
     m_shell->updateMaterial();
     m_shell->update();
@@ -249,6 +271,7 @@ void IslandController::orderFront()
         return;
     m_panel->show();
     m_panel->raise();
+    m_shadow.restack(m_panel.get());
 }
 
 void IslandController::followPointerIfNeeded()
@@ -384,6 +407,10 @@ void IslandController::snapshotHome()
 void IslandController::render()
 {
     ++m_renderCount;
+    // Hiding the focused view hands focus to the next one in the chain (the
+    // collapse chevron, with its focus ring): the old page gives it up first.
+    if (QWidget* focused = m_panel->focusWidget(); focused && focused != m_panel.get())
+        focused->clearFocus();
     // A button may be rendering away its own page from its click handler:
     // views go on a later turn, after the handler has returned.
     auto discard = [](QWidget* child) {

@@ -57,6 +57,7 @@ public:
     std::function<void()> escape;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

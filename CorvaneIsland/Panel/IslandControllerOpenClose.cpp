@@ -9,6 +9,7 @@
 #include "CorvaneIsland/Panel/NotchShell.h"
 #include "CorvaneIsland/Runtime/IslandRuntime.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -168,7 +169,10 @@ bool IslandController::handleApplicationEvent(QObject* receiver, QEvent* event)
         return false;
     m_lastApplicationEvent = event;
     m_lastApplicationTimestamp = mouse->timestamp();
-    if ((mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) && !inPanel)
+    // A modal alert the island raised answers its own clicks: choosing its
+    // button is not a click outside the island.
+    const bool inAlert = widget->window()->isModal() || QApplication::activeModalWidget() != nullptr;
+    if ((mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) && !inPanel && !inAlert)
         outsideClick();
     return false;
 }

@@ -81,9 +81,22 @@ void NotchShell::updateMaterial()
 {
     // No behind-window blur on Linux: the "backdrop" only decides whether the
     // open island's body is drawn translucent.
-    m_backdropVisible = m_layout && m_layout->drawsBlackBackground && m_layout->topInset != 0
-                        && !m_accessibility.prefersOpaque();
+    m_backdropVisible = m_layout && m_layout->drawsBlackBackground && m_layout->topInset != 0 && !opaqueBody();
     update();
+}
+
+void NotchShell::setOpaqueWindow(bool opaque)
+{
+    if (m_opaqueWindow == opaque)
+        return;
+    m_opaqueWindow = opaque;
+    m_bodyCache = QImage();
+    updateMaterial();
+}
+
+bool NotchShell::opaqueBody() const
+{
+    return m_opaqueWindow || m_accessibility.prefersOpaque();
 }
 
 double NotchShell::now() const
@@ -167,7 +180,7 @@ void NotchShell::paintEvent(QPaintEvent*)
     // The body only changes with the layout, the size and the display options:
     // drawn once, then copied.
     const double ratio = devicePixelRatioF();
-    const bool opaque = m_accessibility.prefersOpaque();
+    const bool opaque = opaqueBody();
     if (m_bodyCache.isNull() || m_bodyCacheSize != size() || m_bodyCacheRatio != ratio || m_bodyCacheOpaque != opaque) {
         m_bodyCache = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         m_bodyCache.setDevicePixelRatio(ratio);
@@ -194,7 +207,7 @@ void NotchShell::paintBody(QPainter& painter) const
     painter.setClipPath(outline);
     const double w = width();
     const double h = height();
-    const bool opaque = m_accessibility.prefersOpaque();
+    const bool opaque = opaqueBody();
     if (m_layout->topInset != 0) {
         QLinearGradient gradient(0, 0, 0, h);
         const double m = std::min(64.0 / std::max(h, 1.0), 0.41);

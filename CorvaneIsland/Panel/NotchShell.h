@@ -35,6 +35,8 @@ public:
     void setLayout(const std::optional<NotchLayout>& layout);
     // Refits the backdrop after a layout change; the body repaints.
     void updateMaterial();
+    // An opaque panel window (no compositor) gets an opaque body.
+    void setOpaqueWindow(bool opaque);
     // Animates the opening from previous to the current layout; the completion
     // runs on a later turn of the scheduler unless another reveal or a cancel
     // came first.
@@ -55,6 +57,8 @@ protected:
     QPointF surfacePoint(QPointF local) const override;
 
 private:
+    bool opaqueBody() const;
+
     struct Reveal {
         OutlinePath from;
         OutlinePath to;
@@ -72,6 +76,7 @@ private:
     std::optional<NotchLayout> m_layout;
     int m_revealGeneration = 0;
     bool m_backdropVisible = false;
+    bool m_opaqueWindow = false;
     std::optional<Reveal> m_reveal;
     std::unique_ptr<Ticker> m_ticker;
     mutable QImage m_bodyCache; // dropped by setLayout()

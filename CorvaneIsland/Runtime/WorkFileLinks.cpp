@@ -8,6 +8,9 @@
 #include "platform/Uuid.h"
 #include "platform/Workspace.h"
 
+#include <cerrno>
+#include <system_error>
+
 namespace corvane {
 
 namespace {
@@ -23,6 +26,28 @@ const char* const kChooseTitle = "关联主工作文件（保留原件位置，�
 QString text(const std::string& value)
 {
     return QString::fromStdString(value);
+}
+
+// Why the linked file cannot be reached, in words the user can act on; the
+// system's own code follows in brackets, never its English text.
+QString unreachableText(const std::exception& error)
+{
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    if (!system || system->code().category() != std::generic_category())
+        return text(describeError(error));
+    const int code = system->code().value();
+    QString sentence;
+    switch (code) {
+    case ENOENT: sentence = QStringLiteral("文件已被移动、改名或删除。"); break;
+    case ENOTDIR: sentence = QStringLiteral("文件所在的文件夹已不存在。"); break;
+    case EACCES:
+    case EPERM: sentence = QStringLiteral("没有权限读取这个文件。"); break;
+    case ELOOP: sentence = QStringLiteral("文件路径中的替身或链接过多。"); break;
+    case ENAMETOOLONG: sentence = QStringLiteral("文件路径过长。"); break;
+    case EIO: sentence = QStringLiteral("读取文件时磁盘出错。"); break;
+    default: sentence = QStringLiteral("无法访问这个文件。"); break;
+    }
+    return sentence + QStringLiteral("（错误代码 %1）").arg(code);
 }
 
 QString base64(const QByteArray& bytes)
@@ -109,7 +134,7 @@ void WorkFileLinks::openWorkFile(const std::string& taskID, bool reveal, std::op
         std::tie(url, resolved) = FileReference::refreshedWorkLink(*reference);
     } catch (const std::exception& error) {
         m_runtime.island().collapse();
-        const QString message = text(reference->name) + QLatin1Char('\n') + text(describeError(error)) +
+        const QString message = text(reference->name) + QLatin1Char('\n') + unreachableText(error) +
                                 QString::fromUtf8(kKeptUntilReplaced);
         const int answer = m_runtime.alerts().present(QString::fromUtf8(kUnavailableTitle), message,
                                                       {QStringLiteral("重新定位"), QStringLiteral("取消")});

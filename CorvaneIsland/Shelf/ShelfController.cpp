@@ -171,6 +171,14 @@ void ShelfController::renderFileShelf()
 
     const QString message = m_island.shelfMessage();
     column->setToolTip(message.isEmpty() ? QString::fromUtf8(kColumnHint) : message);
+    if (!message.isEmpty()) {
+        // The last result stays in sight beside the title, not only on hover.
+        const double left = 15 + std::ceil(QFontMetricsF(title->font()).horizontalAdvance(title->text())) + 10;
+        auto* shown = label(column, message, 10, IslandInk::secondary());
+        shown->setObjectName(QStringLiteral("shelf-message"));
+        shown->setToolTip(message);
+        shown->setGeometry(QRectF(left, 13, std::max(w - 48 - left, 1.0), 22).toRect());
+    }
     column->show();
     updateStagingUsage(false);
 }

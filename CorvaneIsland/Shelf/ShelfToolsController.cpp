@@ -55,11 +55,9 @@ QString formatUnit(double value, int decimals, const char* unit)
 QString shelfByteCount(std::int64_t bytes)
 {
     if (bytes == 0)
-        return "Zero KB";
-    if (bytes == 1)
-        return "1 byte";
+        return "零 KB";
     if (bytes < 1000)
-        return QString::number(bytes) + " bytes";
+        return QString::number(bytes) + " 字节";
     const double value = static_cast<double>(bytes);
     if (value < 999'500)
         return formatUnit(std::round(value / 1e3), 0, "KB");
@@ -106,7 +104,7 @@ ShelfToolsController::ShelfToolsController(ShelfController& island)
     m_nameField = makeField("例如：品牌设计规范", "显示名称（选填）");
     setURLBorder(kNormalBorder);
     m_nameField->setStyleSheet(fieldStyle(kNormalBorder));
-    QWidget::setTabOrder(m_urlField, m_nameField);
+    // Their tab order is set once the form puts both in the dialog's window.
 
     ShelfController* shelf = &m_island;
     m_dialog->canClose = [shelf] { return !shelf->shelfStorage.busy; };

@@ -22,8 +22,9 @@ class IslandDialog;
 class IslandInputCell;
 class ShelfController;
 
-// A byte count as the file manager writes it: decimal units, "Zero KB" for 0,
-// whole kilobytes, megabytes with one decimal, larger units with two.
+// A byte count as the file manager writes it in Chinese: decimal units, "零 KB"
+// for 0, "n 字节" below a kilobyte, whole kilobytes, megabytes with one
+// decimal, larger units with two.
 QString shelfByteCount(std::int64_t bytes);
 // The first limit user-perceived characters of text.
 QString limitCharacters(const QString& text, int limit);

@@ -144,7 +144,9 @@ void TargetPicker::renderSearch()
     }
     m_dialog->configure("选择投递需求", QString::number(m_files.size()) + " 个文件待添加", 420);
     const double w = m_dialog->body->width();
-    const double h = m_dialog->bodyScroll->viewport()->height();
+    // The scroller's own size, not its viewport's: the viewport is laid out
+    // only once the dialog shows, and the first page is drawn before that.
+    const double h = m_dialog->bodyScroll->maximumViewportSize().height();
     m_search->setParent(m_dialog->body);
     m_search->setGeometry(QRectF(0, 0, w, 38).toRect());
     m_search->show();
@@ -263,7 +265,9 @@ void TargetPicker::renderConfirm()
     m_dialog->configure(done ? "添加到已完成需求？" : "添加这些附件？", QString::number(m_files.size()) + " 个文件", 440);
     QWidget* body = m_dialog->body;
     const double w = body->width();
-    const double h = m_dialog->bodyScroll->viewport()->height();
+    // The scroller's own size, not its viewport's: the viewport is laid out
+    // only once the dialog shows, and the first page is drawn before that.
+    const double h = m_dialog->bodyScroll->maximumViewportSize().height();
     line(body, QString::fromStdString(task.title), 18, IslandInk::text(), QRectF(0, 0, w, 30), QFont::Medium);
     line(body, projectText(task) + " · ID " + QString::fromStdString(task.id), 12, IslandInk::secondary(),
          QRectF(0, 36, w, 20));

@@ -86,6 +86,11 @@ export class HostState {
       task.capturedAt = capture.capturedAt;
       task.project = projects.get(capture.projectID) ?? '';
       task.materialName = materials.get(capture.materialID) ?? '';
+      // The files the editor lists, screenshot included, for the island's
+      // paperclip count and strip. The host knows no paths.
+      task.attachments = (capture.attachments ?? [])
+        .filter((a) => typeof a.id === 'string' && typeof a.name === 'string')
+        .map((a) => ({ id: a.id, name: a.name }));
       this.state.tasks[capture.id] = task;
     }
     for (const id of Object.keys(this.state.tasks)) if (!seen.has(id)) delete this.state.tasks[id];
@@ -188,6 +193,7 @@ export function islandRow(task, now) {
   else if (due && due.day === today) row.todayBucket = 'due';
   else if (row.createdToday) row.todayBucket = 'new';
   if (task.workFile) row.workFile = task.workFile;
+  row.attachments = task.attachments ?? [];
   return row;
 }
 

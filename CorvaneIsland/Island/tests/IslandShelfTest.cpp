@@ -6,7 +6,9 @@
 #include "CorvaneIsland/Island/IslandShelfAdapter.h"
 #include "CorvaneIsland/Kit/ActionButton.h"
 #include "CorvaneIsland/Kit/IslandAuxiliaryWindow.h"
+#include "CorvaneIsland/Kit/FlippedWorkView.h"
 #include "CorvaneIsland/Kit/IslandDialog.h"
+#include "CorvaneIsland/Runtime/RecentDesignFiles.h"
 #include "CorvaneIsland/Shelf/ShelfFileButton.h"
 #include "CorvaneIsland/Shelf/ShelfToolsController.h"
 #include "island-core/FileShelfStore.h"
@@ -125,6 +127,7 @@ protected:
         };
         parts.alerts = &alerts;
         parts.screens = &screens;
+        parts.recommendations = recommendations();
         runtime = std::make_unique<IslandRuntime>(QUrl::fromLocalFile(folder.path() + "/Island"),
                                                   [this](const QJsonObject& event) {
                                                       events.push_back(event);
@@ -138,6 +141,9 @@ protected:
         runtime.reset();
         PanelTest::TearDown();
     }
+
+    // What the runtime recommends; nothing unless a test says otherwise.
+    virtual std::unique_ptr<RecommendationSource> recommendations() { return nullptr; }
 
     void openHome()
     {
@@ -369,6 +375,11 @@ TEST_F(IslandShelfTest, ImageDataDroppedOnTheShelfIsStagedAndUnreadableDataRefus
     settle();
     EXPECT_EQ(runtime->fileShelf().items().size(), 1u);
     EXPECT_EQ(runtime->busy(), 0);
+    // The refusal is the shelf's message, in sight.
+    const std::string refusal = "没有可暂存的 PNG/TIFF 图片。其他类型请先保存到本地，再拖入文件架。";
+    EXPECT_EQ(controller->shelfMessage(), refusal);
+    ASSERT_NE(column(), nullptr);
+    EXPECT_EQ(column()->toolTip().toStdString(), refusal);
 }
 
 TEST_F(IslandShelfTest, WhileStorageIsBusyImageDragsAndStorageButtonsAreRefused)
@@ -471,6 +482,96 @@ TEST_F(IslandShelfTest, ShutdownCancelsTheOpenAddFilesPanelAndClosesDialogs)
     EXPECT_EQ(panels[0]->cancels, 1);
     EXPECT_FALSE(island->shelf().tools()->dialogVisible());
     EXPECT_FALSE(controller->panel().isVisible());
+}
+
+} // namespace
+} // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+// The runtime's own recent design files, read from a recently-used list in
+// the test's folder.
+class IslandRecommendationsTest : public IslandShelfTest {
+protected:
+    std::unique_ptr<RecommendationSource> recommendations() override
+    {
+        home = folder.path() + "/home";
+        QDir().mkpath(home + "/work");
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel version=\"1.0\">\n";
+        int minutes = 0;
+        for (const char* name : {"poster.psd", "board.fig", "icon.svg", "notes.txt"}) {
+            const QString path = home + "/work/" + name;
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("design");
+            const QString when = kNow.addSecs(-60 * ++minutes).toString(Qt::ISODateWithMs);
+            xml += QStringLiteral("  <bookmark href=\"%1\" added=\"%2\" modified=\"%2\" visited=\"%2\"/>\n")
+                       .arg(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded), when)
+                       .toUtf8();
+        }
+        xml += "</xbel>\n";
+        QFile list(folder.path() + "/recently-used.xbel");
+        EXPECT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write(xml);
+        RecentDesignFilesOptions options;
+        options.scheduler = &scheduler;
+        options.listPath = list.fileName();
+        options.home = home;
+        options.now = [] { return kNow; };
+        auto made = std::make_unique<RecentDesignFiles>(options, std::nullopt, std::vector<QUrl>{});
+        recent = made.get();
+        return made;
+    }
+    void readList()
+    {
+        advance(250);
+        recent->drain();
+        QCoreApplication::sendPostedEvents();
+        settle();
+    }
+
+    static inline const QDateTime kNow = QDateTime(QDate(2026, 12, 15), QTime(9, 0), Qt::UTC);
+    QString home;
+    RecentDesignFiles* recent = nullptr;
+};
+
+TEST_F(IslandRecommendationsTest, TheRecentDesignFilesShowOnTheShelfAndInTheTools)
+{
+    QJsonObject next = snapshot({task("T1", "processing", "春节主图")}, ++revision);
+    next.insert("excludedRoots", QJsonArray{}); // as the host sends it: search the home folder
+    runtime->applySnapshot(next);
+    openHome();
+    readList();
+    ASSERT_EQ(runtime->state().value("recommendationCount").toInt(), 3);
+    ASSERT_NE(island->adapter().recommendations(), nullptr);
+    EXPECT_EQ(island->adapter().recommendations()->references().size(), 3u);
+    EXPECT_TRUE(hasLabel(*column(), QStringLiteral("自动推荐  3")));
+    EXPECT_FALSE(hasLabel(*column(), QStringLiteral("推荐暂不可用，可手动拖入文件")));
+    const auto names = cardNames();
+    for (const char* name : {"poster.psd", "board.fig", "icon.svg"})
+        EXPECT_NE(std::find_if(names.begin(), names.end(), [&](const QString& n) { return n.contains(name); }),
+                  names.end())
+            << name;
+    save("shelf-recommendations.png");
+
+    // The tools page shows the query's status, and 重新查询 runs it again.
+    island->shelf().showShelfTools(ShelfToolsPage::of(ShelfToolsPage::Kind::recommend));
+    ASSERT_NE(island->shelf().tools(), nullptr);
+    IslandDialog* dialog = &island->shelf().tools()->dialog();
+    const QString status = island->adapter().recommendations()->status();
+    EXPECT_FALSE(status.isEmpty());
+    EXPECT_TRUE(hasLabel(*dialog->body, status));
+    const int before = recent->generation();
+    ActionButton* again = nullptr;
+    for (ActionButton* button : dialog->body->findChildren<ActionButton*>())
+        if (button->text() == QStringLiteral("重新查询"))
+            again = button;
+    ASSERT_NE(again, nullptr);
+    again->click();
+    EXPECT_GT(recent->generation(), before);
+    readList();
+    EXPECT_EQ(recent->count(), 3);
 }
 
 } // namespace

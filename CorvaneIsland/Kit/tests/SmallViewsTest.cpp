@@ -1,12 +1,18 @@
 #include "CorvaneIsland/Kit/ActionMenuItem.h"
 #include "CorvaneIsland/Kit/Alert.h"
+#include "CorvaneIsland/Kit/ActionButton.h"
+#include "CorvaneIsland/Kit/FlippedWorkView.h"
 #include "CorvaneIsland/Kit/IslandAuxiliaryWindow.h"
+#include "CorvaneIsland/Kit/IslandDialog.h"
+#include "CorvaneIsland/Kit/WorkFileTooltip.h"
 #include "CorvaneIsland/Kit/IslandShadow.h"
 #include "CorvaneIsland/Kit/PassiveLabel.h"
 
 #include "KitTestSupport.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -141,7 +147,10 @@ TEST(IslandShadow, ShownOnlyForAVisibleExpandedIsland)
     shadow.update(&island, IslandShadowShape{30, box(400, 200)}, true);
     EXPECT_EQ(shadow.window()->geometry(), island.geometry().adjusted(-48, -48, 48, 48));
     EXPECT_TRUE(shadow.window()->windowFlags() & Qt::WindowTransparentForInput);
-    EXPECT_EQ(shadow.window()->parentWidget(), &island);
+    // Not transient for the island (window managers stack those above it) and
+    // not managed at all: its place directly below the island is kept by us.
+    EXPECT_EQ(shadow.window()->parentWidget(), nullptr);
+    EXPECT_TRUE(shadow.window()->windowFlags() & Qt::X11BypassWindowManagerHint);
 }
 
 TEST(IslandShadow, DrawsAroundTheOutlineAndErasesUnderIt)
@@ -180,3 +189,70 @@ TEST(IslandShadow, BlurSpreadsAndKeepsTotalInk)
 
 } // namespace
 } // namespace corvane
+
+namespace corvane::test {
+namespace {
+
+TEST(IslandAlert, TheIslandsDialogWithWrappedTextAndOrderedAnswers)
+{
+    ManualScheduler scheduler;
+    FixedAccessibilitySettings accessibility;
+    WorkFileTooltip hints(scheduler);
+    const KitEnvironment environment{&scheduler, &accessibility, &hints};
+    const QString text = QStringLiteral("附件已添加，但需求状态没有更新：主体任务会话已变化，请重新连接后再试一次这个操作。");
+    struct Row {
+        const char* name;
+        int clicked; // index of the footer button, -1: Escape
+        int answer;
+    } rows[] = {{"first", 0, 1000}, {"second", 1, 1001}, {"escape", -1, 0}};
+    for (const Row& row : rows) {
+        IslandAlert alert(QStringLiteral("操作未完成"), text, {QStringLiteral("重新定位"), QStringLiteral("取消")},
+                          environment);
+        IslandDialog& dialog = alert.dialog();
+        EXPECT_TRUE(dialog.window->isModal() || dialog.window->windowModality() == Qt::ApplicationModal);
+        EXPECT_EQ(dialog.titleLabel->text(), QStringLiteral("操作未完成"));
+        ASSERT_NE(alert.informativeLabel(), nullptr);
+        EXPECT_TRUE(alert.informativeLabel()->wordWrap());
+        EXPECT_EQ(alert.informativeLabel()->width(), dialog.body->width());
+        // The whole text fits its label: nothing cut at the bottom.
+        const QRect needed = alert.informativeLabel()->fontMetrics().boundingRect(
+            QRect(0, 0, alert.informativeLabel()->width(), 10000), Qt::TextWordWrap, alert.informativeLabel()->text());
+        EXPECT_LE(needed.height(), alert.informativeLabel()->height()) << row.name;
+        dialog.show(nullptr, false);
+        if (row.name == std::string("first"))
+            EXPECT_TRUE(QDir().mkpath(QStringLiteral(CORVANE_KIT_ARTEFACTS))
+                        && dialog.window->grab().save(QStringLiteral(CORVANE_KIT_ARTEFACTS) + "/island-alert.png"));
+        std::vector<ActionButton*> buttons;
+        for (ActionButton* b : dialog.footer->findChildren<ActionButton*>())
+            buttons.push_back(b);
+        std::sort(buttons.begin(), buttons.end(), [](ActionButton* a, ActionButton* b) { return a->x() < b->x(); });
+        ASSERT_EQ(buttons.size(), 2u);
+        if (row.clicked >= 0)
+            buttons[static_cast<std::size_t>(row.clicked)]->click();
+        else
+            QTest::keyClick(dialog.window, Qt::Key_Escape);
+        EXPECT_EQ(alert.answer(), row.answer) << row.name;
+        EXPECT_FALSE(dialog.window->isVisible()) << row.name;
+    }
+}
+
+} // namespace
+} // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+TEST(IslandAlert, ChineseWordsAreKeptWholeWhenWrapping)
+{
+    const QString joined = keepChineseWordsWhole(QStringLiteral("请重新连接后再试。"));
+    const QChar joiner(0x2060);
+    EXPECT_TRUE(joined.contains(QStringLiteral("重") + joiner + QStringLiteral("新"))) << joined.toStdString();
+    EXPECT_TRUE(joined.contains(QStringLiteral("连") + joiner + QStringLiteral("接"))) << joined.toStdString();
+    QString plain = joined;
+    plain.remove(joiner);
+    EXPECT_EQ(plain, QStringLiteral("请重新连接后再试。")) << "only joiners are added";
+    EXPECT_EQ(keepChineseWordsWhole(QStringLiteral("file not found")), QStringLiteral("file not found"));
+}
+
+} // namespace
+} // namespace corvane::test

@@ -446,3 +446,33 @@ TEST(RevealCurve, EndsAndMiddle)
 
 } // namespace
 } // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+TEST_F(PanelTest, AClickInAnAlertIsNotAClickOutside)
+{
+    enable();
+    controller->expand(IslandPage::home, false);
+    advance(300);
+    pointAway();
+    struct Row {
+        const char* name;
+        bool modal;
+        bool staysOpen;
+    } rows[] = {{"the alert's button", true, true}, {"another window", false, false}};
+    for (const Row& row : rows) {
+        controller->expand(IslandPage::home, false);
+        advance(300);
+        QWidget window;
+        if (row.modal)
+            window.setWindowModality(Qt::ApplicationModal);
+        window.resize(200, 100);
+        window.show();
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+        EXPECT_EQ(controller->expanded(), row.staysOpen) << row.name;
+    }
+}
+
+} // namespace
+} // namespace corvane::test

@@ -12,6 +12,10 @@
 #include "island-core/FileReference.h"
 #include "platform/Workspace.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImageReader>
@@ -754,6 +758,48 @@ TEST_F(TodayWorkPageTest, HeaderAndRowClicksReachTheHost)
     EXPECT_FALSE(controller->expanded());
     ASSERT_EQ(commands("showMain").size(), 1u);
     EXPECT_FALSE(commands("showMain")[0].value("operationID").toString().isEmpty());
+}
+
+} // namespace
+} // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+// A tooltip event where the pointer rests, delivered as Qt delivers it: to
+// the view under the pointer, then up its parents until one answers.
+QString toolTipAt(QWidget& window, QWidget* over)
+{
+    QToolTip::hideText();
+    const QPoint inWindow = over->mapTo(&window, over->rect().center());
+    QWidget* target = window.childAt(inWindow);
+    if (!target)
+        target = &window;
+    QHelpEvent event(QEvent::ToolTip, target->mapFrom(&window, inWindow), window.mapToGlobal(inWindow));
+    QApplication::sendEvent(target, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(TodayWorkPageTest, LabelsShowTheirTooltipsWithoutFocus)
+{
+    QJsonObject t = task("T1", "processing", "春节主图");
+    t.insert("requester", "王芳");
+    open({t});
+    ASSERT_FALSE(controller->panel().isActiveWindow());
+    EXPECT_TRUE(controller->panel().testAttribute(Qt::WA_AlwaysShowToolTips));
+
+    PassiveLabel* date = page->todayDateLabel();
+    ASSERT_NE(date, nullptr);
+    ASSERT_FALSE(date->toolTip().isEmpty());
+    EXPECT_EQ(toolTipAt(controller->panel(), date), date->toolTip()) << "the date's calendar tooltip";
+
+    PassiveLabel* details = nullptr;
+    for (PassiveLabel* label : row("T1")->findChildren<PassiveLabel*>())
+        if (label->text().startsWith(QStringLiteral("王芳 · ")))
+            details = label;
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(toolTipAt(controller->panel(), details), details->toolTip());
+    EXPECT_EQ(details->toolTip(), details->text());
 }
 
 } // namespace

@@ -147,6 +147,9 @@ TEST_F(WorkFileLinksTest, ADeletedFileOffersToRelocate)
     EXPECT_EQ(alerts.alerts[0].title, "工作文件不可用");
     EXPECT_TRUE(QString::fromStdString(alerts.alerts[0].text).startsWith("master.psd\n"));
     EXPECT_TRUE(QString::fromStdString(alerts.alerts[0].text).endsWith("\n原关联会保留，直到你确认更换。"));
+    // Why, in Chinese: the system's English text never reaches the user.
+    EXPECT_EQ(alerts.alerts[0].text,
+              "master.psd\n文件已被移动、改名或删除。（错误代码 2）\n原关联会保留，直到你确认更换。");
     EXPECT_EQ(alerts.alerts[0].buttons, (QStringList{"重新定位", "取消"}));
     EXPECT_EQ(commandCount(), 0u);
     // "重新定位" (the recording presenter answers the first button).

@@ -78,6 +78,7 @@ TEST_F(ShelfColumnTest, EmptyShelfShowsTheLargeAddButtonAndItsHint)
     EXPECT_NE(named("shelf-add"), nullptr);
     EXPECT_EQ(named("shelf-page-back"), nullptr);
     EXPECT_EQ(shelf->column()->toolTip().toStdString(), "拖入文件固定在手动架起；拖出会复制到目标位置");
+    EXPECT_EQ(shelf->column()->findChild<PassiveLabel*>("shelf-message"), nullptr) << "no result yet";
 
     island->recommended.searching = false;
     shelf->refreshShelfIfSafe();
@@ -140,6 +141,11 @@ TEST_F(ShelfColumnTest, AddingReportsCountsAndTheFirstRefusal)
     shelf->addToShelf({url(a), url(dir.path() + "/files/folder"), url(b)});
     EXPECT_EQ(shelf->shelfMessage().toStdString(), "已架起 2 项；暂不支持文件夹、应用包或符号链接；请拖入普通文件。");
     EXPECT_EQ(shelf->column()->toolTip(), shelf->shelfMessage());
+    // In sight without hovering, beside the title.
+    auto* shown = shelf->column()->findChild<PassiveLabel*>("shelf-message");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), shelf->shelfMessage());
+    EXPECT_TRUE(shown->isVisibleTo(shelf->column()));
     shelf->addToShelf({url(a)});
     EXPECT_EQ(shelf->shelfMessage().toStdString(), "已架起 1 项");
     EXPECT_EQ(island->store.items().size(), 2u);

@@ -68,7 +68,7 @@ TEST_F(ShelfToolsTest, ByteCountsAsTheFileManagerWritesThem)
     struct Row {
         std::int64_t bytes;
         const char* text;
-    } rows[] = {{0, "Zero KB"}, {1, "1 byte"}, {999, "999 bytes"}, {1500, "2 KB"},
+    } rows[] = {{0, "零 KB"}, {1, "1 字节"}, {535, "535 字节"}, {999, "999 字节"}, {1500, "2 KB"},
                 {1'234'567, "1.2 MB"}, {12'345'678'901, "12.35 GB"}};
     for (const Row& row : rows)
         EXPECT_EQ(shelfByteCount(row.bytes).toStdString(), row.text) << row.bytes;

@@ -126,16 +126,17 @@ TEST_F(TargetPickerTest, ArchivedTargetsAreRefusedOnTheSearchPage)
 
 TEST_F(TargetPickerTest, ConfirmingChecksTheTaskAgain)
 {
+    // The island's order: the dropped-on task is selected, then the dialog shows.
     TargetPicker picker(app, files, env);
-    picker.show();
     picker.select("T-2");
+    picker.show();
     ASSERT_TRUE(picker.selected());
     EXPECT_EQ(picker.dialog().titleLabel->text().toStdString(), "添加这些附件？");
     EXPECT_EQ(picker.dialog().subtitleLabel->text().toStdString(), "10 个文件");
     auto* list = picker.dialog().body->findChild<QScrollArea*>("target-picker-files");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->widget()->height(), 380);
-    EXPECT_LE(list->height(), 150);
+    EXPECT_EQ(list->height(), 150) << "the file list is laid out before the dialog shows";
 
     app.snapshot[0].title = "主图设计 v2";
     picker.confirm();

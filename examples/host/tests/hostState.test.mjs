@@ -54,7 +54,8 @@ test('tasks follow the native snapshot and are kept beside the data folder', () 
     materials: [{ id: 'SM', name: '活动海报' }],
     captures: [
       { id: 'B', title: '横幅', requester: '小王', due: '2026-03-01', ocrStatus: 'completed', capturedAt: 2000,
-        projectID: 'SP', materialID: 'SM' },
+        projectID: 'SP', materialID: 'SM',
+        attachments: [{ id: 'F1', name: '截图.png', isCapture: true }, { id: 'F2', name: '参考.psd' }, { id: 3 }] },
       { id: 'A', title: '', requester: '', due: '', ocrStatus: 'pending', capturedAt: 1000 },
     ],
   };
@@ -65,6 +66,10 @@ test('tasks follow the native snapshot and are kept beside the data folder', () 
   assert.deepEqual(state.list().map((t) => t.id), ['A', 'B'], 'oldest first');
   assert.equal(state.list()[1].project, '春季活动');
   assert.equal(state.list()[1].materialName, '活动海报');
+  const island = state.islandSnapshot().tasks;
+  assert.deepEqual(island[1].attachments, [{ id: 'F1', name: '截图.png' }, { id: 'F2', name: '参考.psd' }],
+    'the island counts the files the editor lists');
+  assert.deepEqual(island[0].attachments, []);
 
   assert.equal(state.setStatus('B', 'processing'), true);
   assert.equal(state.setStatus('B', 'finished'), false);

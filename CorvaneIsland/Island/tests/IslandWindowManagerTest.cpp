@@ -1,0 +1,302 @@
+// The whole island (work page and shelf) on a private X display under a real
+// window manager (openbox), once with a compositing manager and once without:
+// the pointer really moves over the island and really clicks, so whatever
+// window lies on top under it is what receives the click. Timers run on the
+// manual scheduler; waits are for X events, with a generous bound so that a
+// click that never arrives fails instead of hanging.
+
+#include "../../Panel/tests/PanelTestSupport.h"
+
+#include "CorvaneIsland/Island/IslandShelfAdapter.h"
+#include "CorvaneIsland/Kit/ActionButton.h"
+#include "CorvaneIsland/Kit/Alert.h"
+#include "CorvaneIsland/Kit/IslandDialog.h"
+#include "CorvaneIsland/Kit/WindowCompositing.h"
+#include "CorvaneIsland/Panel/TodayWorkPage.h"
+#include "CorvaneIsland/Runtime/HostWorkFileController.h"
+#include "platform/Workspace.h"
+
+#include <QCursor>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace corvane::test {
+namespace {
+
+class InertWorkspace final : public Workspace {
+public:
+    void open(const QUrl&, std::function<void(std::optional<std::string>)> completion) override
+    {
+        completion(std::nullopt);
+    }
+    std::optional<std::string> reveal(const QUrl&) override { return std::nullopt; }
+};
+
+class InertChooser final : public FileChooser {
+public:
+    void choose(const QString&, const QString&, std::function<void(std::optional<QUrl>)> completion) override
+    {
+        completion(std::nullopt);
+    }
+};
+
+template <typename Condition>
+bool waitFor(Condition condition, int milliseconds = 20000)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
+}
+
+// The real pointer's button, pressed and released by the X server's test
+// extension where the pointer is.
+void clickHere()
+{
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")}), 0);
+}
+
+ActionButton* buttonNamed(QWidget& root, const QString& text)
+{
+    for (ActionButton* button : root.findChildren<ActionButton*>())
+        if (button->isVisible() && (button->text() == text || button->accessibleName() == text))
+            return button;
+    return nullptr;
+}
+
+class IslandWindowManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        ASSERT_TRUE(folder.isValid());
+        composited = qgetenv("CORVANE_TEST_COMPOSITOR") == "1";
+        // The compositing manager takes its selection a moment after it starts.
+        ASSERT_TRUE(waitFor([this] { return windowsComposited() == composited; }));
+        setIslandDiagnosticSink([](const std::string&) {});
+        QCursor::setPos(5, 700);
+
+        // A light desktop under the island, so black corners or a black
+        // block show on the screenshots.
+        desktop = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+        desktop->setAutoFillBackground(true);
+        QPalette palette = desktop->palette();
+        palette.setColor(QPalette::Window, QColor(214, 222, 230));
+        desktop->setPalette(palette);
+        // One point short of the screen: openbox stacks an undecorated window
+        // that fills the monitor in its full-screen layer, above the island.
+        desktop->setGeometry(0, 0, 1280, 799);
+        desktop->show();
+        ASSERT_TRUE(waitFor([this] { return desktop->windowHandle()->isExposed(); }));
+
+        hints = std::make_unique<WorkFileTooltip>(scheduler);
+        kit = KitEnvironment{&scheduler, &accessibility, hints.get()};
+        TodayWorkPageParts pageParts;
+        pageParts.workspace = &workspace;
+        pageParts.chooser = &chooser;
+        pageParts.clock = &scheduler;
+        pageParts.renderShelf = renderIslandShelf;
+        page = std::make_unique<TodayWorkPage>(std::move(pageParts));
+        IslandControllerEnvironment environment;
+        environment.kit = kit; // Qt's screens and the real pointer
+        environment.pages = page->install({});
+        IslandShelfParts shelfParts;
+        shelfParts.alerts = &alerts;
+        IslandRuntimeParts parts;
+        auto factory = islandWithShelfFactory(environment, shelfParts);
+        parts.makeIsland = [this, factory](IslandRuntime& r) {
+            auto made = factory(r);
+            controller = static_cast<IslandController*>(made.get());
+            return made;
+        };
+        parts.alerts = &alerts;
+        runtime = std::make_unique<IslandRuntime>(QUrl::fromLocalFile(folder.path() + "/Island"),
+                                                  [this](const QJsonObject& event) {
+                                                      events.push_back(event);
+                                                      return true;
+                                                  },
+                                                  std::move(parts));
+        runtime->applySnapshot(snapshot({task("T1", "processing", "春节主图"), task("T2", "inbox", "详情页")}));
+        ASSERT_TRUE(waitFor([this] { return panelExposed(); }));
+    }
+    void TearDown() override
+    {
+        runtime.reset();
+        page.reset();
+        desktop.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setIslandDiagnosticSink(nullptr);
+    }
+
+    bool panelExposed() const
+    {
+        QWindow* window = controller->panel().windowHandle();
+        return window && window->isExposed();
+    }
+    QString mode() const { return composited ? QStringLiteral("composited") : QStringLiteral("plain"); }
+
+    void hoverOpen()
+    {
+        QCursor::setPos(640, 8);
+        // The crossing into the pill arms the hover; when the window manager
+        // stacked the pill a moment after the pointer arrived, the 0.15 s
+        // pointer poll does, as it would in a running process.
+        if (!waitFor([this] { return controller->hoverTimerRunning(); }, 2000))
+            scheduler.advance(std::chrono::milliseconds(150));
+        ASSERT_TRUE(waitFor([this] { return controller->hoverTimerRunning(); }));
+        scheduler.advance(std::chrono::milliseconds(200));
+        ASSERT_TRUE(controller->expanded());
+        scheduler.advance(std::chrono::milliseconds(300)); // the reveal, where there is one, ends
+        ASSERT_FALSE(controller->isOpening());
+        ASSERT_TRUE(waitFor([this] { return panelExposed(); }));
+    }
+
+    // Where the island's shadow window sits in the X stack against the
+    // island's own (the window manager's frame around it).
+    void expectShadowDirectlyBelow()
+    {
+        QWidget* shadow = controller->shadow().window();
+        if (!composited) {
+            EXPECT_FALSE(shadow->isVisible()) << "no shadow without a compositor";
+            return;
+        }
+        ASSERT_TRUE(shadow->isVisible());
+        const std::uint32_t panel = x11RootChild(&controller->panel());
+        const std::uint32_t below = x11RootChild(shadow);
+        // The window manager raises the panel after we asked; the shadow follows.
+        EXPECT_TRUE(waitFor([&] {
+            const std::vector<std::uint32_t> stack = x11RootStack();
+            const auto p = std::find(stack.begin(), stack.end(), panel);
+            const auto s = std::find(stack.begin(), stack.end(), below);
+            return p != stack.end() && s != stack.end() && s + 1 == p;
+        })) << "the shadow is directly below the island";
+    }
+
+    // What a person sees around the island: the screen's pixels, not the
+    // window's own.
+    QImage saveScreen(const QString& name)
+    {
+        QCoreApplication::processEvents();
+        controller->panel().repaint();
+        QCoreApplication::processEvents();
+        const QRect area = controller->panel().geometry().adjusted(-60, 0, 60, 60).intersected(QRect(0, 0, 1280, 800));
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                                          area.height());
+        const QString path = QStringLiteral(CORVANE_ISLAND_ARTEFACTS);
+        QDir().mkpath(path);
+        EXPECT_TRUE(shot.save(path + "/x11-wm-" + mode() + "-" + name));
+        return shot.toImage();
+    }
+
+    void moveOnto(QWidget* widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
+        QCoreApplication::processEvents();
+    }
+
+    bool composited = false;
+    QTemporaryDir folder;
+    ManualScheduler scheduler;
+    FixedAccessibilitySettings accessibility;
+    std::unique_ptr<WorkFileTooltip> hints;
+    KitEnvironment kit;
+    RecordingAlerts alerts;
+    InertWorkspace workspace;
+    InertChooser chooser;
+    std::unique_ptr<QWidget> desktop;
+    std::unique_ptr<TodayWorkPage> page;
+    std::vector<QJsonObject> events;
+    std::unique_ptr<IslandRuntime> runtime;
+    IslandController* controller = nullptr;
+};
+
+TEST_F(IslandWindowManagerTest, HoverOpensATabTakesAClickAndLeavingCloses)
+{
+    // The pill is on screen (a compositor paints it a moment after it maps).
+    EXPECT_TRUE(waitFor([] {
+        const QImage spot = QGuiApplication::primaryScreen()->grabWindow(0, 600, 10, 1, 1).toImage();
+        return QColor(spot.pixel(0, 0)).lightness() < 60;
+    })) << "the collapsed island does not show";
+    saveScreen("collapsed.png");
+    hoverOpen();
+    expectShadowDirectlyBelow();
+    const QImage open = saveScreen("expanded.png");
+    // The top corners beside the island's shoulders show the desktop, never
+    // a black block (the shot starts 60 points left of the island).
+    const QColor corner = open.pixelColor(60 + 2, open.height() - 70);
+    EXPECT_GT(corner.lightness(), 150) << "a corner of the open island is dark: " << corner.name().toStdString();
+
+    moveOnto(buttonNamed(controller->surface(), QStringLiteral("已逾期")));
+    clickHere();
+    ASSERT_TRUE(waitFor([this] { return controller->workFilter() == TodayWorkFilter::overdue; }))
+        << "the tab never took the click";
+    EXPECT_TRUE(controller->expanded());
+    saveScreen("tab-clicked.png");
+
+    QCursor::setPos(640, 700);
+    ASSERT_TRUE(waitFor([this] { return controller->closeTimerRunning(); })) << "leaving never armed the close";
+    scheduler.advance(std::chrono::milliseconds(450));
+    EXPECT_FALSE(controller->expanded());
+    EXPECT_EQ(controller->panel().geometry(), QRect(542, 0, 196, 20));
+    EXPECT_FALSE(controller->shadow().window()->isVisible());
+    // What was the open island's body shows the desktop again (a compositor
+    // repaints the screen a moment later).
+    EXPECT_TRUE(waitFor([] {
+        const QImage spot = QGuiApplication::primaryScreen()->grabWindow(0, 400, 200, 1, 1).toImage();
+        return QColor(spot.pixel(0, 0)).lightness() > 150;
+    })) << "the closed island still shows";
+    saveScreen("closed.png");
+}
+
+TEST_F(IslandWindowManagerTest, TheChevronAndSeeAllTakeClicks)
+{
+    hoverOpen();
+    moveOnto(buttonNamed(controller->surface(), QStringLiteral("查看全部")));
+    const std::size_t before = events.size();
+    clickHere();
+    ASSERT_TRUE(waitFor([&] { return events.size() > before; })) << "查看全部 never took the click";
+    EXPECT_FALSE(controller->expanded()) << "查看全部 closes the island";
+
+    QCursor::setPos(640, 700); // away and back: hovering reopens only after leaving
+    ASSERT_TRUE(waitFor([this] { return !controller->pointerInsidePanel(); }));
+    scheduler.advance(std::chrono::milliseconds(150));
+    hoverOpen();
+    moveOnto(buttonNamed(controller->panel(), QStringLiteral("收起灵动岛")));
+    clickHere();
+    ASSERT_TRUE(waitFor([this] { return !controller->expanded(); })) << "the chevron never took the click";
+}
+
+TEST_F(IslandWindowManagerTest, AnAlertHasRoundCornersWithOrWithoutACompositor)
+{
+    IslandAlert alert(QStringLiteral("操作未完成"), QStringLiteral("附件已添加，但需求状态没有更新。"),
+                      {QStringLiteral("好")}, kit);
+    QWidget* window = alert.dialog().window;
+    alert.dialog().show(nullptr, false);
+    ASSERT_TRUE(waitFor([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    const QRect frame = window->geometry();
+    // The outermost corner pixel lies outside the rounded outline: the desktop
+    // shows there, not black.
+    EXPECT_TRUE(waitFor([&] {
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
+                                                                         frame.height()).toImage();
+        return QColor(shot.pixel(1, 1)).lightness() > 150 && QColor(shot.pixel(frame.width() / 2, 30)).lightness() < 100;
+    })) << "a dark corner or no dialog";
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, frame.x() - 10, frame.y() - 10,
+                                                                      frame.width() + 20, frame.height() + 20);
+    EXPECT_TRUE(shot.save(QStringLiteral(CORVANE_ISLAND_ARTEFACTS) + "/x11-wm-" + mode() + "-alert.png"));
+    window->close();
+}
+
+} // namespace
+} // namespace corvane::test

@@ -1,0 +1,205 @@
+#include "CorvaneIsland/Kit/WindowCompositing.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace corvane {
+
+namespace {
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_connection_t* connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return native ? native->connection() : nullptr;
+}
+
+xcb_window_t rootWindow(xcb_connection_t* c)
+{
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    return it.rem > 0 ? it.data->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The ancestor of window whose parent is the root, or none.
+xcb_window_t rootChild(xcb_connection_t* c, xcb_window_t window)
+{
+    for (int depth = 0; window != XCB_WINDOW_NONE && depth < 16; ++depth) {
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        if (!tree)
+            return XCB_WINDOW_NONE;
+        if (tree->parent == tree->root)
+            return window;
+        window = tree->parent;
+    }
+    return XCB_WINDOW_NONE;
+}
+
+xcb_window_t nativeWindow(const QWidget* widget)
+{
+    if (!widget)
+        return XCB_WINDOW_NONE;
+    const QWidget* top = widget->window();
+    if (!top->testAttribute(Qt::WA_WState_Created))
+        return XCB_WINDOW_NONE;
+    return static_cast<xcb_window_t>(top->internalWinId());
+}
+
+} // namespace
+
+bool windowsComposited()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return true;
+    // Qt opens one X screen, the default one, and places every monitor in it.
+    // Atoms live as long as the server: interned once per connection.
+    static xcb_connection_t* internedFor = nullptr;
+    static xcb_atom_t selection = XCB_ATOM_NONE;
+    if (internedFor != c) {
+        selection = atom(c, "_NET_WM_CM_S0");
+        internedFor = c;
+    }
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    Reply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
+    return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+void fitWindowShape(QWidget* window, const QPainterPath& outline)
+{
+    if (!window)
+        return;
+    // A window made while a compositor ran keeps its alpha channel; one made
+    // without is opaque even if a compositor starts later.
+    const bool seeThrough = window->testAttribute(Qt::WA_TranslucentBackground) && windowsComposited();
+    if (seeThrough || outline.isEmpty()) {
+        if (!window->mask().isEmpty())
+            window->clearMask();
+        return;
+    }
+    QRegion region;
+    for (const QPolygonF& polygon : outline.toFillPolygons())
+        region += QRegion(polygon.toPolygon(), Qt::WindingFill);
+    window->setMask(region);
+}
+
+void stackDirectlyBelow(QWidget* lower, QWidget* upper)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    const xcb_window_t lowerChild = rootChild(c, nativeWindow(lower));
+    const xcb_window_t upperChild = rootChild(c, nativeWindow(upper));
+    if (lowerChild == XCB_WINDOW_NONE || upperChild == XCB_WINDOW_NONE || lowerChild == upperChild)
+        return;
+    const std::uint32_t values[] = {upperChild, XCB_STACK_MODE_BELOW};
+    // Checked, so a sibling that vanished meanwhile is an answer, not an
+    // error on Qt's event queue.
+    xcb_generic_error_t* error = xcb_request_check(
+        c, xcb_configure_window_checked(c, lowerChild, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE,
+                                        values));
+    std::free(error);
+}
+
+class StackingFollower::Filter final : public QAbstractNativeEventFilter {
+public:
+    explicit Filter(QWidget* lower) : lower(lower) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || watched == XCB_WINDOW_NONE)
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const std::uint8_t kind = event->response_type & 0x7f;
+        xcb_window_t window = XCB_WINDOW_NONE;
+        if (kind == XCB_CONFIGURE_NOTIFY)
+            window = reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window;
+        else if (kind == XCB_MAP_NOTIFY)
+            window = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
+        if (window == watched && lower && upper && lower->isVisible())
+            stackDirectlyBelow(lower, upper);
+        return false; // Qt still sees every event
+    }
+
+    QPointer<QWidget> lower;
+    QPointer<QWidget> upper;
+    xcb_window_t watched = XCB_WINDOW_NONE;
+};
+
+StackingFollower::StackingFollower(QWidget* lower) : m_filter(std::make_unique<Filter>(lower))
+{
+    if (connection() && QCoreApplication::instance())
+        QCoreApplication::instance()->installNativeEventFilter(m_filter.get());
+}
+
+StackingFollower::~StackingFollower()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(m_filter.get());
+}
+
+void StackingFollower::follow(QWidget* upper)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    m_filter->upper = upper;
+    const xcb_window_t child = rootChild(c, nativeWindow(upper));
+    if (child != XCB_WINDOW_NONE && child != m_filter->watched) {
+        // Structure events of the window manager's frame tell when it moved
+        // in the stack; an event mask on another client's window is our own.
+        // Our own window already reports them to Qt, whose mask must stay.
+        if (child != nativeWindow(upper)) {
+            const std::uint32_t mask[] = {XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+            std::free(xcb_request_check(c, xcb_change_window_attributes_checked(c, child, XCB_CW_EVENT_MASK, mask)));
+        }
+        m_filter->watched = child;
+    }
+    if (m_filter->lower && m_filter->lower->isVisible())
+        stackDirectlyBelow(m_filter->lower, upper);
+}
+
+std::vector<std::uint32_t> x11RootStack()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return {};
+    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, rootWindow(c)), nullptr));
+    if (!tree)
+        return {};
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    return std::vector<std::uint32_t>(children, children + xcb_query_tree_children_length(tree.get()));
+}
+
+std::uint32_t x11RootChild(const QWidget* widget)
+{
+    xcb_connection_t* c = connection();
+    return c ? rootChild(c, nativeWindow(widget)) : 0;
+}
+
+} // namespace corvane

@@ -1,0 +1,62 @@
+#pragma once
+// Whether translucent windows show what lies beneath them, and the few X11
+// stacking calls the island's helper windows need beyond Qt.
+//
+// Without a compositing manager an X server shows a translucent window's
+// clear pixels as black, so the island's windows take a shape instead (hard
+// edges, nothing outside the outline) and helper windows that are pure
+// translucency (the shadow) are not shown at all. Off X11 (offscreen, other
+// platforms) windows count as composited and the stacking calls do nothing.
+//
+// Main thread only.
+
+#include <QPainterPath>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace corvane {
+
+// False only on X11 when no client owns the default screen's _NET_WM_CM_S<n>
+// selection.
+bool windowsComposited();
+
+// Gives a window its outline: where it cannot be seen through (no compositor,
+// or made without a translucent background) the window's shape becomes the
+// outline's region; otherwise any shape is removed. The outline is in the window's own coordinates.
+void fitWindowShape(QWidget* window, const QPainterPath& outline);
+
+// X11: restacks lower's top-level window directly below upper's (the window
+// manager's frames where there are any). Does nothing when either has no
+// native window or when they are not both mapped on the same root.
+void stackDirectlyBelow(QWidget* lower, QWidget* upper);
+
+// X11: keeps one window directly below another after every move, map and
+// raise of the upper one, including those the window manager carries out
+// later than the request that asked for them. Does nothing elsewhere.
+class StackingFollower {
+public:
+    explicit StackingFollower(QWidget* lower);
+    ~StackingFollower();
+    StackingFollower(const StackingFollower&) = delete;
+    StackingFollower& operator=(const StackingFollower&) = delete;
+
+    // Restacks lower below upper now and whenever upper's top-level window
+    // changes its place in the stack while lower is visible.
+    void follow(QWidget* upper);
+
+private:
+    class Filter;
+    std::unique_ptr<Filter> m_filter;
+};
+
+// X11: the root window's children, bottom to top; empty elsewhere.
+std::vector<std::uint32_t> x11RootStack();
+// X11: the child of the root that holds widget's window (its frame when a
+// window manager reparented it); 0 when it has none.
+std::uint32_t x11RootChild(const QWidget* widget);
+
+} // namespace corvane
