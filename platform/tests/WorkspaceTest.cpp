@@ -171,12 +171,15 @@ TEST(DesktopWorkspace, RevealWithoutAFileManagerOpensTheFolder)
     QDir().mkpath(dir.path() + "/work");
     writeFile(dir.path() + "/work/poster.txt", "poster\n");
 
-    // Without a session bus no file manager service answers.
+    // A session bus nobody listens on: no file manager service answers, and
+    // unlike an unset address nothing starts a bus of its own.
     const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + dir.path() + "/no-bus").toUtf8());
     DesktopWorkspace workspace;
     const std::optional<std::string> error = workspace.reveal(QUrl::fromLocalFile(dir.path() + "/work/poster.txt"));
-    if (!bus.isNull())
+    if (bus.isNull())
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    else
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
     ASSERT_EQ(error, std::nullopt);
     EXPECT_EQ(QDir::cleanPath(QString::fromStdString(readFifo(fifo))), dir.path() + "/work");
