@@ -36,9 +36,13 @@ while IFS= read -r source; do
     "$moc" "$header" -o "$work/gen/moc_$name.cpp"
     sources+=("$work/gen/moc_$name.cpp")
   fi
+  # A QObject declared in the source itself includes its "<name>.moc".
+  if grep -q 'Q_OBJECT' "$source"; then
+    "$moc" "$source" -o "$work/gen/$(basename "$source" .cpp).moc"
+  fi
 done < "$work/sources.txt"
 mapfile -t folders < <(printf '%s\n' "${folders[@]}" | sort -u)
-flags="-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I$root $package_flags"
+flags="-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I$root -I$work/gen $package_flags"
 # The same library sources are compiled for every fuzzer: ccache shares them.
 compiler=clang++
 if command -v ccache >/dev/null 2>&1; then compiler="ccache clang++"; fi
