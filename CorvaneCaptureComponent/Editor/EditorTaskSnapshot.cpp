@@ -36,7 +36,7 @@ const TaskAttachment* storedAttachment(const TaskRecord& owner, const std::strin
     return nullptr;
 }
 
-// Gives each image attachment of the list its preview (step 5).
+// Gives each image attachment of the list its preview.
 QJsonArray withPreviews(TaskStore& store, const QJsonArray& attachments, std::map<std::string, std::string>& previews)
 {
     QJsonArray out;
