@@ -7,6 +7,7 @@
 // applications the desktop layer finds are the test's own.
 
 #include "CorvaneCaptureComponent/Component/tests/HostOperationsFixture.h"
+#include "CorvaneCaptureComponent/TaskStore/tests/StoreTestSupport.h"
 
 #include "CorvaneCaptureComponent/Component/ComponentHostText.h"
 #include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
@@ -34,9 +35,12 @@ protected:
         HostOperationsFixture::SetUp();
         fs::create_directories(path("home/applications"));
         fs::create_directories(path("config"));
-        ::setenv("XDG_DATA_HOME", path("home").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", path("config").c_str(), 1);
+        m_dataHome.emplace("XDG_DATA_HOME", path("home"));
+        m_configHome.emplace("XDG_CONFIG_HOME", path("config"));
     }
+    // Put back when the fixture goes, before the next test's.
+    std::optional<store_test::ScopedEnvironment> m_dataHome;
+    std::optional<store_test::ScopedEnvironment> m_configHome;
 
     struct Imported {
         std::optional<CorvaneComponent::AttachmentImportOutcome> outcome;
