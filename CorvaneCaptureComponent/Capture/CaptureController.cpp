@@ -8,6 +8,7 @@
 #include "platform/ScreenAccess.h"
 #include "platform/ScreenshotPortal.h"
 #include "platform/Uuid.h"
+#include "platform/WindowCompositing.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -428,7 +429,7 @@ void CaptureController::showOverlays(const std::shared_ptr<Session>& session, Ti
     // Where no compositing manager shows through translucent windows, the
     // overlay paints a still of the screen beneath its dimming instead.
     const bool frozen = !session->frame.isNull();
-    const bool stillBackdrop = !frozen && x11::available() && !x11::compositingManagerRunning();
+    const bool stillBackdrop = !frozen && !windowsComposited();
     const bool reportFirstDraw = timing.enabled() || session->onDiagnosticTiming;
     const auto& screens = session->space.screens();
     for (std::size_t i = 0; i < screens.size(); ++i) {

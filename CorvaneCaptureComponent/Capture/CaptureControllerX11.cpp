@@ -95,24 +95,6 @@ bool available()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-bool compositingManagerRunning()
-{
-    xcb_connection_t* c = connection();
-    if (!c)
-        return false;
-    // The default screen: Qt opens one X screen and places every monitor in it.
-    const xcb_atom_t selection = atom(c, "_NET_WM_CM_S0");
-    if (selection == XCB_ATOM_NONE)
-        return false;
-    xcb_get_selection_owner_reply_t* reply =
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
-    if (!reply)
-        return false;
-    const bool owned = reply->owner != XCB_WINDOW_NONE;
-    std::free(reply);
-    return owned;
-}
-
 std::optional<std::uint32_t> activeWindowOfOtherProcess()
 {
     xcb_connection_t* c = connection();

@@ -1,9 +1,8 @@
 #pragma once
-// The few X11 calls the capture needs beyond Qt: whether a compositing
-// manager shows translucent windows, handing keyboard focus back to the
-// window that had it before the overlays, and reading one rectangle of the
-// screen. Everything answers "no" or does nothing when the application does
-// not run on X11.
+// The few X11 calls the capture needs beyond Qt: handing keyboard focus back
+// to the window that had it before the overlays, and reading one rectangle
+// of the screen. Everything answers "no" or does nothing when the
+// application does not run on X11.
 //
 // Main thread only.
 
@@ -17,10 +16,6 @@ namespace corvane::x11 {
 
 // True when Qt runs on xcb.
 bool available();
-
-// True when a compositing manager owns the default screen's selection, so
-// translucent windows show what lies beneath them.
-bool compositingManagerRunning();
 
 // The desktop's active window when it belongs to another process (its
 // _NET_WM_PID differs from ours); nothing when there is none, it is ours,

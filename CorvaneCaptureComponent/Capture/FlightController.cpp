@@ -1,6 +1,6 @@
 #include "CorvaneCaptureComponent/Capture/FlightController.h"
 
-#include "CorvaneCaptureComponent/Capture/CaptureControllerX11.h"
+#include "platform/WindowCompositing.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -303,7 +303,7 @@ void FlightController::fly(const QImage& image, const QRectF& captureRectIn, con
     if (m_panel) {
         // Without a compositing manager a translucent window shows black:
         // paint a still of what lies beneath instead.
-        if (x11::available() && !x11::compositingManagerRunning())
+        if (!windowsComposited())
             m_panel->setBackdrop(grabDesktopRegion(qtFrame));
         m_panel->show();
         m_panel->raise();

@@ -14,9 +14,9 @@ set(_capture_session_sources
   ${_capture_dir}/FlightController.cpp
 )
 target_sources(corvane_capture PRIVATE ${_capture_session_sources})
-target_link_libraries(corvane_capture PUBLIC Qt6::Gui Qt6::Widgets)
+target_link_libraries(corvane_capture PUBLIC Qt6::Gui Qt6::Widgets corvane_platform_windows)
 
-# Focus hand-back, the compositing check and reading the screen speak X11
+# Focus hand-back and reading the screen speak X11
 # directly.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(CORVANE_XCB REQUIRED IMPORTED_TARGET xcb)

@@ -147,6 +147,9 @@ void ResultPanelController::attachPage(const QUrl& page)
 {
     m_surface = new ResultSurface(m_panel.get());
     m_surface->setArrowLeft(m_arrowLeft);
+    m_panel->setOutline([arrowLeft = m_arrowLeft](const QSizeF& size) {
+        return resultSurfaceOutlineFlipped(size.width(), size.height(), arrowLeft);
+    });
     m_surface->setDark(themeIsDark());
     m_panel->layout()->addWidget(m_surface);
     auto* surfaceLayout = new QVBoxLayout(m_surface);

@@ -32,6 +32,11 @@ void ResultPanelController::showFallback()
     const std::uint64_t generation = m_generation;
     auto* view = new ResultFallbackView(m_panel.get());
     view->resize(m_panel->size());
+    m_panel->setOutline([](const QSizeF& size) {
+        QPainterPath card;
+        card.addRoundedRect(QRectF(QPointF(), size), 13, 13);
+        return card;
+    });
     view->setObjectName(QStringLiteral("fallbackView"));
     view->setDark(themeIsDark());
     view->onHover = [this, alive, generation](bool) {

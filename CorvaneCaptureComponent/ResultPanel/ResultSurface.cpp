@@ -3,6 +3,8 @@
 #include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelGeometry.h"
 
+#include "platform/WindowCompositing.h"
+
 #include <QEnterEvent>
 #include <QEvent>
 #include <QApplication>
@@ -10,12 +12,16 @@
 #include <QScreen>
 #include <QPainter>
 
+#include <utility>
+
 namespace corvane {
 
 ResultWindow::ResultWindow()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositor clear pixels show black: an opaque window with a
+    // shape instead.
+    setAttribute(Qt::WA_TranslucentBackground, windowsComposited());
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("截图结果"));
@@ -37,6 +43,24 @@ bool ResultWindow::event(QEvent* event)
         break;
     }
     return QWidget::event(event);
+}
+
+void ResultWindow::setOutline(std::function<QPainterPath(const QSizeF&)> outline)
+{
+    m_outline = std::move(outline);
+    fitOutline();
+}
+
+void ResultWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitOutline();
+}
+
+void ResultWindow::fitOutline()
+{
+    if (m_outline)
+        fitWindowShape(this, m_outline(QSizeF(size())));
 }
 
 ResultSurface::ResultSurface(QWidget* parent) : QWidget(parent)

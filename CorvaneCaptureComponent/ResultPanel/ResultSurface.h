@@ -16,15 +16,25 @@
 namespace corvane {
 
 // Frameless, stays on top, shown without taking activation; may still take
-// keyboard focus when clicked (the page has keyboard access).
+// keyboard focus when clicked (the page has keyboard access). Translucent
+// where a compositor shows it so; otherwise opaque and cut to its outline.
 class ResultWindow final : public QWidget {
 public:
     ResultWindow();
     std::function<void()> onDeactivate;
     std::function<void()> onHoverChange;
 
+    // The outline for a window size, in the window's coordinates; applied
+    // now and after every resize.
+    void setOutline(std::function<QPainterPath(const QSizeF&)> outline);
+
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitOutline();
+    std::function<QPainterPath(const QSizeF&)> m_outline;
 };
 
 // Fills the outline with a translucent colour, or an opaque one when the

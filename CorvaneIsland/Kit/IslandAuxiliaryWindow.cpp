@@ -2,7 +2,7 @@
 
 #include "CorvaneIsland/Kit/IslandInk.h"
 #include "CorvaneIsland/Kit/PassiveLabel.h"
-#include "CorvaneIsland/Kit/WindowCompositing.h"
+#include "platform/WindowCompositing.h"
 
 #include <QCloseEvent>
 #include <QHelpEvent>

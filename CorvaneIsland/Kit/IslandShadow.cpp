@@ -1,7 +1,7 @@
 #include "CorvaneIsland/Kit/IslandShadow.h"
 
 #include "CorvaneIsland/Kit/IslandColor.h"
-#include "CorvaneIsland/Kit/WindowCompositing.h"
+#include "platform/WindowCompositing.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "CorvaneIsland/Kit/IslandColor.h"
 #include "CorvaneIsland/Kit/IslandFont.h"
-#include "CorvaneIsland/Kit/WindowCompositing.h"
+#include "platform/WindowCompositing.h"
 
 #include <QApplication>
 #include <QLabel>

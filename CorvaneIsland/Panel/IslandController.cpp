@@ -7,12 +7,12 @@
 #include "CorvaneIsland/Kit/ActionButton.h"
 #include "CorvaneIsland/Kit/NotchShadow.h"
 #include "CorvaneIsland/Kit/PassiveLabel.h"
-#include "CorvaneIsland/Kit/WindowCompositing.h"
 #include "CorvaneIsland/Panel/IslandPointer.h"
 #include "CorvaneIsland/Panel/NotchShell.h"
 #include "CorvaneIsland/Runtime/IslandRuntime.h"
 #include "CorvaneIsland/Runtime/IslandScreens.h"
 #include "platform/Time.h"
+#include "platform/WindowCompositing.h"
 
 #include <QApplication>
 #include <QHelpEvent>

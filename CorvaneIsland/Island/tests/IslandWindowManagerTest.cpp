@@ -11,9 +11,9 @@
 #include "CorvaneIsland/Kit/ActionButton.h"
 #include "CorvaneIsland/Kit/Alert.h"
 #include "CorvaneIsland/Kit/IslandDialog.h"
-#include "CorvaneIsland/Kit/WindowCompositing.h"
 #include "CorvaneIsland/Panel/TodayWorkPage.h"
 #include "CorvaneIsland/Runtime/HostWorkFileController.h"
+#include "platform/WindowCompositing.h"
 #include "platform/Workspace.h"
 
 #include <QCursor>

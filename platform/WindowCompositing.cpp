@@ -1,4 +1,4 @@
-#include "CorvaneIsland/Kit/WindowCompositing.h"
+#include "platform/WindowCompositing.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

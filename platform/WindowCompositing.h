@@ -1,11 +1,11 @@
 #pragma once
 // Whether translucent windows show what lies beneath them, and the few X11
-// stacking calls the island's helper windows need beyond Qt.
+// stacking calls helper windows (the island's shadow) need beyond Qt.
 //
 // Without a compositing manager an X server shows a translucent window's
-// clear pixels as black, so the island's windows take a shape instead (hard
+// clear pixels as black, so rounded windows take a shape instead (hard
 // edges, nothing outside the outline) and helper windows that are pure
-// translucency (the shadow) are not shown at all. Off X11 (offscreen, other
+// translucency (a shadow) are not shown at all. Off X11 (offscreen, other
 // platforms) windows count as composited and the stacking calls do nothing.
 //
 // Main thread only.
