@@ -1,12 +1,14 @@
 #include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
+#include "CorvaneCaptureComponent/Assignment/RecordJson.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "platform/JsonWriter.h"
 
 #include <QByteArrayView>
 #include <QCryptographicHash>
+#include <QJsonArray>
 
 #include <cstring>
 
@@ -20,6 +22,7 @@ constexpr auto kAlgorithm = QCryptographicHash::Blake2b_256;
 constexpr std::string_view kRecordTag = "corvane-rule-record\n";
 constexpr std::string_view kCallTag = "corvane-rule-call\n";
 constexpr std::string_view kBytesTag = "corvane-rule-bytes\n";
+constexpr std::string_view kVersionsTag = "corvane-rule-versions\n";
 
 void add(QCryptographicHash& hash, std::string_view bytes)
 {
@@ -349,8 +352,117 @@ RuleResults RuleAnswers::evaluate(const TaskStore& store, const std::vector<cons
     return out;
 }
 
+// What one snapshot's versions share: the records of each task group in store
+// order (the order the store's presentation reads them in), the digest of the
+// layouts, and the versions already handed out per group and deliverable.
+struct RuleAnswers::VersionScope {
+    std::map<std::string, std::vector<std::shared_ptr<const TaskRecordEntry>>> groups;
+    Digest layouts{};
+    std::map<std::pair<std::string, std::optional<std::string>>, std::vector<QJsonObject>> presented;
+};
+
+const Digest& RuleAnswers::storedDigest(const std::shared_ptr<const TaskRecordEntry>& entry)
+{
+    auto it = m_storedTexts.find(entry.get());
+    if (it == m_storedTexts.end())
+        it = m_storedTexts.emplace(entry.get(), KeptStoredText{entry, digestOf(entry->stateFileText()), 0}).first;
+    it->second.used = m_generation + 1;
+    return it->second.digest;
+}
+
+VersionSource RuleAnswers::versionSource(const TaskStore& store)
+{
+    const AssignmentState& state = store.state();
+    auto scope = std::make_shared<VersionScope>();
+    for (auto it = state.records.begin(); it != state.records.end(); ++it)
+        scope->groups[it.entry()->record().taskGroupKey()].push_back(it.entry());
+    std::string layouts;
+    if (state.attachmentVersionLayouts) {
+        JsonWriter w(layouts);
+        w.beginObject();
+        for (const auto& [key, layout] : *state.attachmentVersionLayouts) {
+            w.key(key);
+            layout.writeJson(w);
+        }
+        w.endObject();
+    }
+    scope->layouts = digestOf(layouts);
+    return [this, scope](const TaskStore& store, const TaskRecord& record) {
+        if (!record.assignment)
+            return std::vector<QJsonObject>{};
+        // Captures sharing group and deliverable (every capture of a group,
+        // as a rule) are listed with the first one's versions.
+        std::pair<std::string, std::optional<std::string>> key{record.taskGroupKey(), record.assignment->materialID};
+        auto found = scope->presented.find(key);
+        if (found == scope->presented.end())
+            found = scope->presented.emplace(std::move(key), versions(store, record, *scope)).first;
+        return found->second;
+    };
+}
+
+std::vector<QJsonObject> RuleAnswers::versions(const TaskStore& store, const TaskRecord& record,
+                                               const VersionScope& scope)
+{
+    auto compute = [&] {
+        ++m_versionComputations;
+        std::vector<QJsonObject> out;
+        for (const QJsonValue& version : store.presentedVersions(record.id))
+            out.push_back(version.toObject());
+        return out;
+    };
+    auto group = scope.groups.find(record.taskGroupKey());
+    if (group == scope.groups.end())
+        return compute(); // not a record of this state: nothing to key it by
+    const auto& receipts = store.state().captureMaterialAssignmentReceipts;
+    Digest key;
+    try {
+        // The rounds of the group (with the receipts that set records apart)
+        // under the scripts, the attachments and versions of its records,
+        // every layout, and the capture whose round is presented.
+        QCryptographicHash hash(kAlgorithm);
+        add(hash, kVersionsTag);
+        add(hash, scripts(store.rules()));
+        add(hash, static_cast<std::uint64_t>(record.id.size()));
+        add(hash, record.id);
+        add(hash, static_cast<std::uint64_t>(group->second.size()));
+        for (const auto& member : group->second) {
+            add(hash, storedDigest(member));
+            const std::optional<std::string>& correction = member->record().captureCorrectionID;
+            const CaptureMaterialAssignmentReceipt* receipt = nullptr;
+            if (receipts && correction) {
+                if (auto found = receipts->find(*correction); found != receipts->end())
+                    receipt = &found->second;
+            }
+            if (receipt) {
+                std::string text;
+                {
+                    JsonWriter w(text);
+                    receipt->writeJson(w);
+                }
+                add(hash, std::uint64_t{1});
+                add(hash, digestOf(text));
+            } else {
+                add(hash, std::uint64_t{0});
+            }
+        }
+        add(hash, scope.layouts);
+        key = finish(hash);
+    } catch (const RecordEncodeError&) {
+        return compute(); // a record without stored text is presented, not kept
+    } catch (const RulesError&) {
+        return compute(); // unreadable scripts: the presentation goes without rounds, as the store's does
+    }
+    auto kept = m_versions.find(key);
+    if (kept == m_versions.end())
+        kept = m_versions.emplace(key, KeptVersions{compute(), 0}).first;
+    kept->second.used = m_generation + 1;
+    return kept->second.versions;
+}
+
 void RuleAnswers::dropUnused()
 {
+    std::erase_if(m_storedTexts, [&](const auto& kept) { return kept.second.used != m_generation; });
+    std::erase_if(m_versions, [&](const auto& kept) { return kept.second.used != m_generation; });
     std::erase_if(m_records, [&](const auto& kept) { return kept.second.used != m_generation; });
     std::erase_if(m_answers, [&](const auto& kept) { return kept.second.used != m_generation; });
 }
