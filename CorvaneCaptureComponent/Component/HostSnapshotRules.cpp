@@ -453,8 +453,26 @@ std::vector<QJsonObject> RuleAnswers::versions(const TaskStore& store, const Tas
         return compute(); // unreadable scripts: the presentation goes without rounds, as the store's does
     }
     auto kept = m_versions.find(key);
-    if (kept == m_versions.end())
-        kept = m_versions.emplace(key, KeptVersions{compute(), 0}).first;
+    if (kept == m_versions.end()) {
+        std::vector<QJsonObject> computed = compute();
+        // The key covers the group's records only: versions naming any other
+        // capture (which the rounds rule would have had to invent) are not kept.
+        std::set<QString> members;
+        for (const auto& member : group->second)
+            members.insert(QString::fromStdString(member->id()));
+        const auto named = [&](const QJsonValue& id) { return members.contains(id.toString()); };
+        for (const QJsonObject& version : computed) {
+            for (const QJsonValue& id : version.value(QLatin1String("captureIDs")).toArray()) {
+                if (!named(id))
+                    return computed;
+            }
+            for (const QJsonValue& attachment : version.value(QLatin1String("attachments")).toArray()) {
+                if (!named(attachment.toObject().value(QLatin1String("ownerCaptureID"))))
+                    return computed;
+            }
+        }
+        kept = m_versions.emplace(key, KeptVersions{std::move(computed), 0}).first;
+    }
     kept->second.used = m_generation + 1;
     return kept->second.versions;
 }
