@@ -20,9 +20,10 @@
 // presentation, which runs the rounds rule over the whole records) are kept
 // the same way: under a digest of the scripts, the capture asked for, the
 // stored text of every record of its group, the correction receipts those
-// records name and all version layouts, which is everything that presentation
-// reads. A change reruns only the groups whose records it touched; a change of
-// a layout reruns every group, as any layout may name any group's versions.
+// records name and what the version layouts hold of its captures and their
+// attachments; the names the layouts give versions are checked against the
+// versions an answer lists. That is everything that presentation reads, so a
+// change reruns only the groups whose records or layout entries it touched.
 //
 // Threads: one evaluation at a time (the owner serialises them), with the
 // store's lock held by the caller. Failures: RulesError from the scripts;
@@ -137,6 +138,8 @@ private:
     };
     struct KeptVersions {
         std::vector<QJsonObject> versions;
+        std::vector<std::string> ids; // of the versions, whose names are kept apart from the key
+        Digest names{};
         std::uint64_t used = 0;
     };
     struct KeptStoredText {

@@ -5,8 +5,8 @@
 // own calls, and none when the rules read nothing it changed; answers of
 // records gone are dropped. The same for the attachment versions the snapshot
 // lists: after an attachment, layout or receipt change the kept versions give
-// the bytes of a snapshot built from nothing, and a change recomputes only its
-// own group's versions.
+// the bytes of a snapshot built from nothing, and a change (of a record or of a
+// layout entry) recomputes only its own group's versions.
 
 #include "CorvaneCaptureComponent/Component/HostSnapshot.h"
 #include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
@@ -354,6 +354,16 @@ TEST_F(KeptAnswersTest, OneTasksChangeRecomputesOnlyItsGroupsVersions)
     s.edit([&](AssignmentState& n) { change(n, tasks[1], [](TaskRecord& r) { r.title = "新标题"; }); });
     EXPECT_EQ(keptVersions(), freshVersions());
     EXPECT_EQ(answers.versionComputations(), cold + 1);
+
+    // A version of its own group, then a name no listed version has.
+    s.edit([&](AssignmentState& n) { layoutOf(n, tasks[2]).versions.push_back({newUuid(), 1, kAt + kDay, tasks[2]}); });
+    EXPECT_EQ(keptVersions(), freshVersions());
+    EXPECT_EQ(answers.versionComputations(), cold + 2);
+    s.edit([&](AssignmentState& n) {
+        layoutOf(n, tasks[1]).names = std::map<std::string, std::string>{{"no-such-version", "无关"}};
+    });
+    EXPECT_EQ(keptVersions(), freshVersions());
+    EXPECT_EQ(answers.versionComputations(), cold + 2);
 
     s.edit([&](AssignmentState& n) {
         for (const std::string& id : tasks)
