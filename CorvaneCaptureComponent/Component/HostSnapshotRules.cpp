@@ -456,8 +456,8 @@ std::vector<QJsonObject> RuleAnswers::versions(const TaskStore& store, const Tas
     Digest key;
     try {
         // The rounds of the group (with the receipts that set records apart)
-        // under the scripts, the attachments and versions of its records,
-        // every layout, and the capture whose round is presented.
+        // under the scripts, the attachments of its records, and the capture
+        // whose round is presented.
         QCryptographicHash hash(kAlgorithm);
         add(hash, kVersionsTag);
         add(hash, scripts(store.rules()));
