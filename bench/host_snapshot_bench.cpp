@@ -1,5 +1,6 @@
 // The host snapshot built from a store of 1,000 and 10,000 tasks (100
-// deliverables, one task group each, so the rule scripts count real rounds),
+// deliverables, one task group each, so the rule scripts count real rounds;
+// every fourth group with a second attachment per task and an explicit version),
 // beside the platform encoder writing the same document from memory: cold
 // (nothing kept from an earlier snapshot) and as the "changed" event line after
 // one task's change (the rule answers of the snapshot before kept). Prints the
@@ -35,6 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaterials = 100;
+constexpr int kVersionedEvery = 4; // groups with an added attachment and an explicit version
 
 struct Fixture {
     std::string root;
@@ -83,14 +85,36 @@ Fixture& fixture(int tasks)
         r.taskGroupID = "material:" + material;
         TaskBatch batch{newUuid(), kFirstBatchName, r.createdAt, {}};
         batch.attachments.push_back({newUuid(), "capture.png", "attachments/capture.png", r.createdAt});
+        const bool versioned = (i % kMaterials) % kVersionedEvery == 0;
+        if (versioned)
+        {
+            TaskAttachment reference;
+            reference.id = newUuid();
+            reference.name = "reference.png";
+            reference.relativePath = "attachments/reference.png";
+            reference.addedAt = "2026-12-14T14:00:00.000Z";
+            batch.attachments.push_back(reference);
+        }
         r.batches.push_back(batch);
         const std::string folder = f.root + "/Tasks/" + r.id + "/attachments";
         fs::create_directories(folder);
         std::fclose(std::fopen((folder + "/capture.png").c_str(), "w"));
+        if (versioned)
+            std::fclose(std::fopen((folder + "/reference.png").c_str(), "w"));
         r.assignment = CaptureAssignment::forNewCapture(1'700'000'000'000 + i * 60'000LL, i + 1, 28800, false);
         r.assignment->projectID = project.id;
         r.assignment->materialID = material;
         r.assignment->requesterID = requester.id;
+        if (versioned && i < kMaterials) {
+            // The group's first task anchors an explicit, renamed version.
+            AttachmentVersionLayout layout;
+            const std::string versionID = newUuid();
+            layout.versions.push_back({versionID, 1, r.assignment->capturedAt + 1, r.id});
+            layout.names = std::map<std::string, std::string>{{versionID, "客户确认稿"}};
+            if (!next.attachmentVersionLayouts)
+                next.attachmentVersionLayouts.emplace();
+            next.attachmentVersionLayouts->insert_or_assign(*r.taskGroupID, std::move(layout));
+        }
         const std::string id = r.id;
         next.records.insert_or_assign(id, std::move(r));
         next.sequence = i + 1;
@@ -99,12 +123,21 @@ Fixture& fixture(int tasks)
     return f;
 }
 
-host_snapshot::Inputs inputs()
+// The versions as the component hands them to the snapshot.
+host_snapshot::Inputs inputs(const TaskStore& store, host_snapshot::RuleAnswers& answers)
 {
     host_snapshot::Inputs in;
     in.componentVersion = "0.4.2";
     in.ocrReady = true;
+    in.versions = answers.versionSource(store);
     return in;
+}
+
+std::string coldSnapshot(const TaskStore& store)
+{
+    std::lock_guard guard(store.lock());
+    host_snapshot::RuleAnswers answers;
+    return host_snapshot::encode(store, inputs(store, answers), answers);
 }
 
 // The store and the rule engine built before timing starts.
@@ -113,7 +146,7 @@ Fixture& warmed(int tasks)
     Fixture& f = fixture(tasks);
     static std::map<int, bool> done;
     if (!done[tasks]) {
-        benchmark::DoNotOptimize(host_snapshot::encode(*f.store, inputs()).size());
+        benchmark::DoNotOptimize(coldSnapshot(*f.store).size());
         done[tasks] = true;
     }
     return f;
@@ -125,7 +158,7 @@ void BM_HostSnapshot(benchmark::State& state)
     Fixture& f = warmed(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string out = host_snapshot::encode(*f.store, inputs());
+        const std::string out = coldSnapshot(*f.store);
         bytes = out.size();
         benchmark::DoNotOptimize(out.data());
     }
@@ -140,7 +173,8 @@ std::string changedLine(const TaskStore& store, host_snapshot::RuleAnswers& answ
     encoding.sortedKeys = true;
     encoding.markers = {"taskMutationContract", "assignmentContract", "requesterContract",
                         "catalogCreationContract", "catalogNameContract", "taskFieldContract"};
-    const std::string data = host_snapshot::encode(store, inputs(), answers, encoding);
+    std::lock_guard guard(store.lock());
+    const std::string data = host_snapshot::encode(store, inputs(store, answers), answers, encoding);
     std::string line;
     line.reserve(data.size() + 64); // one allocation for a line of megabytes
     {
@@ -194,7 +228,7 @@ void BM_ChangedAfterOneTask(benchmark::State& state)
 void BM_WriteSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
-    const std::string snapshot = host_snapshot::encode(*f.store, inputs());
+    const std::string snapshot = coldSnapshot(*f.store);
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(snapshot));
     std::size_t bytes = 0;
     for (auto _ : state) {

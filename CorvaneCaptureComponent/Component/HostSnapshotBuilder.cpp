@@ -495,24 +495,8 @@ std::string CorvaneComponent::hostSnapshot(const host_snapshot::Encoding& encodi
     inputs.componentVersion = version;
     inputs.warnings = startupWarnings();
     inputs.ocrReady = m_ocr->isReady();
-    // The versions the editor's payload lists. They depend only on the
-    // capture's group and deliverable, so captures sharing both (every capture
-    // of a group, as a rule) share one evaluation under this one lock.
-    using VersionKey = std::pair<std::string, std::optional<std::string>>;
-    auto presented = std::make_shared<std::map<VersionKey, std::vector<QJsonObject>>>();
-    inputs.versions = [presented](const TaskStore& store, const TaskRecord& record) {
-        if (!record.assignment)
-            return std::vector<QJsonObject>{};
-        VersionKey key{record.taskGroupKey(), record.assignment->materialID};
-        auto found = presented->find(key);
-        if (found == presented->end()) {
-            std::vector<QJsonObject> versions;
-            for (const QJsonValue& version : store.presentedVersions(record.id))
-                versions.push_back(version.toObject());
-            found = presented->emplace(std::move(key), std::move(versions)).first;
-        }
-        return found->second;
-    };
+    // The versions the editor's payload lists, kept per group beside the rule answers.
+    inputs.versions = m_snapshotAnswers.versionSource(*m_store);
     return host_snapshot::encode(*m_store, inputs, m_snapshotAnswers, encoding);
 }
 

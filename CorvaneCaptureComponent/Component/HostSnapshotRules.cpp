@@ -1,13 +1,16 @@
 #include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
+#include "CorvaneCaptureComponent/Assignment/RecordJson.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "platform/JsonWriter.h"
 
 #include <QByteArrayView>
 #include <QCryptographicHash>
+#include <QJsonArray>
 
+#include <algorithm>
 #include <cstring>
 
 namespace corvane::host_snapshot {
@@ -20,6 +23,7 @@ constexpr auto kAlgorithm = QCryptographicHash::Blake2b_256;
 constexpr std::string_view kRecordTag = "corvane-rule-record\n";
 constexpr std::string_view kCallTag = "corvane-rule-call\n";
 constexpr std::string_view kBytesTag = "corvane-rule-bytes\n";
+constexpr std::string_view kVersionsTag = "corvane-rule-versions\n";
 
 void add(QCryptographicHash& hash, std::string_view bytes)
 {
@@ -349,8 +353,229 @@ RuleResults RuleAnswers::evaluate(const TaskStore& store, const std::vector<cons
     return out;
 }
 
+// What one snapshot's versions share: the records of each task group in store
+// order (the order the store's presentation reads them in), the layouts merged
+// as the presentation merges them (later layout keys win) and indexed by the
+// captures they concern, and the versions already handed out per group and
+// deliverable.
+struct RuleAnswers::VersionScope {
+    std::map<std::string, std::vector<std::shared_ptr<const TaskRecordEntry>>> groups;
+    // Explicit versions by anchor capture, with their place among all layouts.
+    std::unordered_map<std::string, std::vector<std::pair<std::size_t, const AttachmentVersion*>>> anchored;
+    std::map<std::string, std::string> placements;
+    std::map<std::string, std::string> names;
+    std::map<std::string, bool> finals;
+    // Deleted-version entries by capture, with their place among all layouts.
+    struct Deleted {
+        std::size_t place = 0;
+        const std::string* version = nullptr;
+        const std::vector<std::string>* captures = nullptr;
+    };
+    std::unordered_map<std::string, std::vector<Deleted>> deleted;
+    std::map<std::pair<std::string, std::optional<std::string>>, std::vector<QJsonObject>> presented;
+
+    // The digest of the names the given versions are shown under.
+    Digest namesOf(const std::vector<std::string>& versionIDs) const
+    {
+        std::string text;
+        for (const std::string& id : versionIDs) {
+            auto name = names.find(id);
+            text += std::to_string(id.size()) + ":" + id;
+            text += name == names.end() ? std::string("-") : "+" + std::to_string(name->second.size()) + ":" + name->second;
+        }
+        return digestOf(text);
+    }
+};
+
+const Digest& RuleAnswers::storedDigest(const std::shared_ptr<const TaskRecordEntry>& entry)
+{
+    auto it = m_storedTexts.find(entry.get());
+    if (it == m_storedTexts.end())
+        it = m_storedTexts.emplace(entry.get(), KeptStoredText{entry, digestOf(entry->stateFileText()), 0}).first;
+    it->second.used = m_generation + 1;
+    return it->second.digest;
+}
+
+VersionSource RuleAnswers::versionSource(const TaskStore& store)
+{
+    const AssignmentState& state = store.state();
+    auto scope = std::make_shared<VersionScope>();
+    for (auto it = state.records.begin(); it != state.records.end(); ++it)
+        scope->groups[it.entry()->record().taskGroupKey()].push_back(it.entry());
+    if (state.attachmentVersionLayouts) {
+        std::size_t place = 0;
+        for (const auto& [key, layout] : *state.attachmentVersionLayouts) {
+            for (const AttachmentVersion& version : layout.versions)
+                scope->anchored[version.anchorCaptureID].emplace_back(place++, &version);
+            for (const auto& [attachment, version] : layout.placements)
+                scope->placements.insert_or_assign(attachment, version);
+            if (layout.names) {
+                for (const auto& [version, name] : *layout.names)
+                    scope->names.insert_or_assign(version, name);
+            }
+            if (layout.finalAttachments) {
+                for (const auto& [attachment, mark] : *layout.finalAttachments)
+                    scope->finals.insert_or_assign(attachment, mark);
+            }
+            if (layout.deletedVersions) {
+                for (const auto& [version, captures] : *layout.deletedVersions) {
+                    const std::size_t at = place++;
+                    for (const std::string& capture : captures)
+                        scope->deleted[capture].push_back({at, &version, &captures});
+                }
+            }
+        }
+    }
+    return [this, scope](const TaskStore& store, const TaskRecord& record) {
+        if (!record.assignment)
+            return std::vector<QJsonObject>{};
+        // Captures sharing group and deliverable (every capture of a group,
+        // as a rule) are listed with the first one's versions.
+        std::pair<std::string, std::optional<std::string>> key{record.taskGroupKey(), record.assignment->materialID};
+        auto found = scope->presented.find(key);
+        if (found == scope->presented.end())
+            found = scope->presented.emplace(std::move(key), versions(store, record, *scope)).first;
+        return found->second;
+    };
+}
+
+std::vector<QJsonObject> RuleAnswers::versions(const TaskStore& store, const TaskRecord& record,
+                                               const VersionScope& scope)
+{
+    auto compute = [&] {
+        ++m_versionComputations;
+        std::vector<QJsonObject> out;
+        for (const QJsonValue& version : store.presentedVersions(record.id))
+            out.push_back(version.toObject());
+        return out;
+    };
+    auto group = scope.groups.find(record.taskGroupKey());
+    if (group == scope.groups.end())
+        return compute(); // not a record of this state: nothing to key it by
+    const auto& receipts = store.state().captureMaterialAssignmentReceipts;
+    Digest key;
+    try {
+        // The rounds of the group (with the receipts that set records apart)
+        // under the scripts, the attachments of its records, and the capture
+        // whose round is presented.
+        QCryptographicHash hash(kAlgorithm);
+        add(hash, kVersionsTag);
+        add(hash, scripts(store.rules()));
+        add(hash, static_cast<std::uint64_t>(record.id.size()));
+        add(hash, record.id);
+        add(hash, static_cast<std::uint64_t>(group->second.size()));
+        for (const auto& member : group->second) {
+            add(hash, storedDigest(member));
+            const std::optional<std::string>& correction = member->record().captureCorrectionID;
+            const CaptureMaterialAssignmentReceipt* receipt = nullptr;
+            if (receipts && correction) {
+                if (auto found = receipts->find(*correction); found != receipts->end())
+                    receipt = &found->second;
+            }
+            if (receipt) {
+                std::string text;
+                {
+                    JsonWriter w(text);
+                    receipt->writeJson(w);
+                }
+                add(hash, std::uint64_t{1});
+                add(hash, digestOf(text));
+            } else {
+                add(hash, std::uint64_t{0});
+            }
+        }
+        // The layouts as the presentation reads them for this group: the
+        // versions anchored at its captures, where its attachments are placed
+        // and which are final, the deleted versions naming its captures. The
+        // names are checked against the versions an answer lists (below).
+        std::vector<std::pair<std::size_t, const AttachmentVersion*>> anchored;
+        std::vector<VersionScope::Deleted> deleted;
+        for (const auto& member : group->second) {
+            if (auto found = scope.anchored.find(member->id()); found != scope.anchored.end())
+                anchored.insert(anchored.end(), found->second.begin(), found->second.end());
+            if (auto found = scope.deleted.find(member->id()); found != scope.deleted.end())
+                deleted.insert(deleted.end(), found->second.begin(), found->second.end());
+        }
+        std::sort(anchored.begin(), anchored.end());
+        std::string text;
+        {
+            JsonWriter w(text);
+            w.beginArray();
+            for (const auto& [place, version] : anchored)
+                version->writeJson(w);
+            w.endArray();
+        }
+        add(hash, digestOf(text));
+        std::sort(deleted.begin(), deleted.end(),
+                  [](const VersionScope::Deleted& a, const VersionScope::Deleted& b) { return a.place < b.place; });
+        std::map<std::string, const std::vector<std::string>*> merged;
+        for (const VersionScope::Deleted& entry : deleted)
+            merged.insert_or_assign(*entry.version, entry.captures);
+        text.clear();
+        for (const auto& [version, captures] : merged) {
+            text += std::to_string(version.size()) + ":" + version + "=" + std::to_string(captures->size());
+            for (const std::string& capture : *captures)
+                text += "," + std::to_string(capture.size()) + ":" + capture;
+            text += ";";
+        }
+        add(hash, digestOf(text));
+        text.clear();
+        for (const auto& member : group->second) {
+            for (const TaskBatch& batch : member->record().batches) {
+                for (const TaskAttachment& attachment : batch.attachments) {
+                    const std::string at = attachmentKey(member->id(), attachment.id);
+                    auto placed = scope.placements.find(at);
+                    auto mark = scope.finals.find(at);
+                    text += std::to_string(at.size()) + ":" + at;
+                    text += placed == scope.placements.end()
+                        ? std::string("-")
+                        : "+" + std::to_string(placed->second.size()) + ":" + placed->second;
+                    text += mark == scope.finals.end() ? "-" : mark->second ? "1" : "0";
+                }
+            }
+        }
+        add(hash, digestOf(text));
+        key = finish(hash);
+    } catch (const RecordEncodeError&) {
+        return compute(); // a record without stored text is presented, not kept
+    } catch (const RulesError&) {
+        return compute(); // unreadable scripts: the presentation goes without rounds, as the store's does
+    }
+    auto kept = m_versions.find(key);
+    if (kept != m_versions.end() && scope.namesOf(kept->second.ids) != kept->second.names)
+        kept = (m_versions.erase(kept), m_versions.end());
+    if (kept == m_versions.end()) {
+        std::vector<QJsonObject> computed = compute();
+        // The key covers the group's records only: versions naming any other
+        // capture (which the rounds rule would have had to invent) are not kept.
+        std::set<QString> members;
+        for (const auto& member : group->second)
+            members.insert(QString::fromStdString(member->id()));
+        const auto named = [&](const QJsonValue& id) { return members.contains(id.toString()); };
+        for (const QJsonObject& version : computed) {
+            for (const QJsonValue& id : version.value(QLatin1String("captureIDs")).toArray()) {
+                if (!named(id))
+                    return computed;
+            }
+            for (const QJsonValue& attachment : version.value(QLatin1String("attachments")).toArray()) {
+                if (!named(attachment.toObject().value(QLatin1String("ownerCaptureID"))))
+                    return computed;
+            }
+        }
+        std::vector<std::string> ids;
+        for (const QJsonObject& version : computed)
+            ids.push_back(version.value(QLatin1String("id")).toString().toStdString());
+        const Digest names = scope.namesOf(ids);
+        kept = m_versions.emplace(key, KeptVersions{std::move(computed), std::move(ids), names, 0}).first;
+    }
+    kept->second.used = m_generation + 1;
+    return kept->second.versions;
+}
+
 void RuleAnswers::dropUnused()
 {
+    std::erase_if(m_storedTexts, [&](const auto& kept) { return kept.second.used != m_generation; });
+    std::erase_if(m_versions, [&](const auto& kept) { return kept.second.used != m_generation; });
     std::erase_if(m_records, [&](const auto& kept) { return kept.second.used != m_generation; });
     std::erase_if(m_answers, [&](const auto& kept) { return kept.second.used != m_generation; });
 }

@@ -16,11 +16,21 @@
 // whatever that state did not use is dropped, so the kept answers follow the
 // store's size.
 //
+// The attachment versions a snapshot lists per task group (the store's own
+// presentation, which runs the rounds rule over the whole records) are kept
+// the same way: under a digest of the scripts, the capture asked for, the
+// stored text of every record of its group, the correction receipts those
+// records name and what the version layouts hold of its captures and their
+// attachments; the names the layouts give versions are checked against the
+// versions an answer lists. That is everything that presentation reads, so a
+// change reruns only the groups whose records or layout entries it touched.
+//
 // Threads: one evaluation at a time (the owner serialises them), with the
 // store's lock held by the caller. Failures: RulesError from the scripts;
 // answers kept before the failure stay, nothing is dropped.
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
+#include "CorvaneCaptureComponent/Component/HostSnapshot.h"
 
 #include <array>
 #include <cstdint>
@@ -94,7 +104,18 @@ public:
     // record). Caller holds the store's lock.
     RuleResults evaluate(const TaskStore& store, const std::vector<const TaskRecord*>& ordered);
 
+    // The versions of one snapshot of the store, as the component hands them to
+    // write(): TaskStore::presentedVersions of the first capture asked for of
+    // each task group and deliverable, kept between snapshots. What it uses
+    // counts as used by the evaluation that follows. Caller holds the store's
+    // lock from here until the source is gone; the source must not outlive
+    // this object.
+    VersionSource versionSource(const TaskStore& store);
+
     std::size_t keptAnswers() const { return m_answers.size(); }
+    std::size_t keptVersions() const { return m_versions.size(); }
+    // Groups whose versions were computed for this object so far.
+    std::uint64_t versionComputations() const { return m_versionComputations; }
     std::size_t keptRecords() const { return m_records.size(); }
     // Entry applications the engine ran for this object so far.
     std::uint64_t applications() const { return m_applications; }
@@ -115,7 +136,22 @@ private:
         std::vector<std::pair<std::string, std::string>> links;
         std::uint64_t used = 0;
     };
+    struct KeptVersions {
+        std::vector<QJsonObject> versions;
+        std::vector<std::string> ids; // of the versions, whose names are kept apart from the key
+        Digest names{};
+        std::uint64_t used = 0;
+    };
+    struct KeptStoredText {
+        std::shared_ptr<const TaskRecordEntry> entry; // keeps the address from being reused
+        Digest digest{};
+        std::uint64_t used = 0;
+    };
+    struct VersionScope;
     const RecordArgument& argument(const std::shared_ptr<const TaskRecordEntry>& entry);
+    // The digest of the record's whole stored text; throws RecordEncodeError.
+    const Digest& storedDigest(const std::shared_ptr<const TaskRecordEntry>& entry);
+    std::vector<QJsonObject> versions(const TaskStore& store, const TaskRecord& record, const VersionScope& scope);
     // The kept answer of each call, in order; the calls without one run first,
     // all in one call into the engine.
     std::vector<const KeptAnswer*> answerAll(const RulesSource& rules, const std::vector<RuleCall>& calls);
@@ -124,6 +160,9 @@ private:
 
     std::unordered_map<const TaskRecordEntry*, KeptRecord> m_records;
     std::unordered_map<Digest, KeptAnswer, DigestHash> m_answers;
+    std::unordered_map<const TaskRecordEntry*, KeptStoredText> m_storedTexts;
+    std::unordered_map<Digest, KeptVersions, DigestHash> m_versions;
+    std::uint64_t m_versionComputations = 0;
     std::uint64_t m_generation = 0;
     std::uint64_t m_applications = 0;
     std::shared_ptr<const std::string> m_scriptsText; // the text m_scripts was taken over

@@ -3,7 +3,10 @@
 // text included; a snapshot with kept answers is byte for byte the one built
 // from nothing after each kind of change; one task's change reruns only its
 // own calls, and none when the rules read nothing it changed; answers of
-// records gone are dropped.
+// records gone are dropped. The same for the attachment versions the snapshot
+// lists: after an attachment, layout or receipt change the kept versions give
+// the bytes of a snapshot built from nothing, and a change (of a record or of a
+// layout entry) recomputes only its own group's versions.
 
 #include "CorvaneCaptureComponent/Component/HostSnapshot.h"
 #include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
@@ -203,6 +206,27 @@ protected:
 
     std::string kept() { return host_snapshot::encode(s.store(), snapshotInputs(), answers); }
     std::string fresh() { return host_snapshot::encode(s.store(), snapshotInputs()); }
+    // With the versions as the component hands them.
+    static std::string withVersions(const TaskStore& store, RuleAnswers& into)
+    {
+        std::lock_guard guard(store.lock());
+        host_snapshot::Inputs inputs = snapshotInputs();
+        inputs.versions = into.versionSource(store);
+        return host_snapshot::encode(store, inputs, into);
+    }
+    std::string keptVersions() { return withVersions(s.store(), answers); }
+    std::string freshVersions()
+    {
+        RuleAnswers none;
+        return withVersions(s.store(), none);
+    }
+    // The layout of a task's group, made when missing.
+    static AttachmentVersionLayout& layoutOf(AssignmentState& next, const std::string& id)
+    {
+        if (!next.attachmentVersionLayouts)
+            next.attachmentVersionLayouts.emplace();
+        return (*next.attachmentVersionLayouts)[next.records.at(id).taskGroupKey()];
+    }
 
     CatalogStore s;
     CatalogStore::Basics b;
@@ -244,6 +268,109 @@ TEST_F(KeptAnswersTest, SnapshotWithKeptAnswersEqualsAFreshOneAfterEachChange)
         step.change();
         EXPECT_EQ(kept(), fresh()) << step.name;
     }
+}
+
+TEST_F(KeptAnswersTest, KeptVersionsEqualFreshOnesAfterVersionAndAttachmentChanges)
+{
+    const std::string versionID = "version-extra";
+    const std::string addedID = newUuid();
+    const std::string addedKey = attachmentKey(tasks[2], addedID);
+    struct Step {
+        const char* name;
+        std::function<void(AssignmentState&)> change;
+    };
+    const std::vector<Step> steps = {
+        {"attachment added", [&](AssignmentState& n) {
+             const std::filesystem::path folder = std::filesystem::path(s.dir().path()) / "Tasks" / tasks[2] / "attachments";
+             std::filesystem::create_directories(folder);
+             std::ofstream(folder / "reference.png") << "png";
+             change(n, tasks[2], [&](TaskRecord& r) {
+                 TaskAttachment added;
+                 added.id = addedID;
+                 added.name = "参考图.png";
+                 added.relativePath = "attachments/reference.png";
+                 added.addedAt = "2026-12-14T14:00:00.000Z";
+                 if (r.batches.empty())
+                     r.batches.push_back(TaskBatch{newUuid(), kFirstBatchName, added.addedAt, {}});
+                 r.batches.back().attachments.push_back(added);
+             });
+         }},
+        {"explicit version added", [&](AssignmentState& n) {
+             layoutOf(n, tasks[2]).versions.push_back({versionID, 1, kAt + kDay, tasks[2]});
+         }},
+        {"attachment placed in it", [&](AssignmentState& n) { layoutOf(n, tasks[2]).placements[addedKey] = versionID; }},
+        {"version renamed", [&](AssignmentState& n) {
+             layoutOf(n, tasks[2]).names = std::map<std::string, std::string>{{versionID, "客户确认稿"}};
+         }},
+        {"attachment marked final", [&](AssignmentState& n) {
+             layoutOf(n, tasks[2]).finalAttachments = std::map<std::string, bool>{{addedKey, true}};
+         }},
+        {"layout of another group names it", [&](AssignmentState& n) {
+             layoutOf(n, tasks[1]).names = std::map<std::string, std::string>{{versionID, "别组改的名"}};
+         }},
+        {"attachment renamed", [&](AssignmentState& n) {
+             change(n, tasks[2], [&](TaskRecord& r) { r.batches.back().attachments.back().name = "改名.png"; });
+         }},
+        {"correction set apart", [&](AssignmentState& n) {
+             change(n, tasks[4], [](TaskRecord& r) { r.captureCorrectionID = "correction-1"; });
+             CaptureMaterialAssignmentReceipt receipt;
+             receipt.materialID = b.material;
+             receipt.destinationGroup = n.records.at(tasks[4]).taskGroupKey();
+             n.captureMaterialAssignmentReceipts.emplace();
+             n.captureMaterialAssignmentReceipts->insert_or_assign("correction-1", receipt);
+         }},
+        {"only the receipt changed", [&](AssignmentState& n) {
+             n.captureMaterialAssignmentReceipts->at("correction-1").destinationGroup = "elsewhere";
+         }},
+        {"version deleted", [&](AssignmentState& n) {
+             layoutOf(n, tasks[2]).placements.clear();
+             layoutOf(n, tasks[2]).deletedVersions =
+                 std::map<std::string, std::vector<std::string>>{{versionID, {tasks[2]}}};
+         }},
+        {"attachment removed", [&](AssignmentState& n) {
+             change(n, tasks[2], [](TaskRecord& r) { r.batches.back().attachments.pop_back(); });
+         }},
+    };
+    ASSERT_EQ(keptVersions(), freshVersions());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        s.edit(step.change);
+        const std::string bytes = keptVersions();
+        EXPECT_EQ(bytes, freshVersions()) << step.name;
+        if (std::string_view(step.name) == "version renamed") {
+            EXPECT_NE(bytes.find("客户确认稿"), std::string::npos) << "the versions are in the snapshot";
+        }
+    }
+}
+
+TEST_F(KeptAnswersTest, OneTasksChangeRecomputesOnlyItsGroupsVersions)
+{
+    keptVersions();
+    const std::uint64_t cold = answers.versionComputations();
+    EXPECT_GT(cold, 0u);
+    keptVersions();
+    EXPECT_EQ(answers.versionComputations(), cold) << "nothing changed, nothing recomputed";
+
+    s.edit([&](AssignmentState& n) { change(n, tasks[1], [](TaskRecord& r) { r.title = "新标题"; }); });
+    EXPECT_EQ(keptVersions(), freshVersions());
+    EXPECT_EQ(answers.versionComputations(), cold + 1);
+
+    // A version of its own group, then a name no listed version has.
+    s.edit([&](AssignmentState& n) { layoutOf(n, tasks[2]).versions.push_back({newUuid(), 1, kAt + kDay, tasks[2]}); });
+    EXPECT_EQ(keptVersions(), freshVersions());
+    EXPECT_EQ(answers.versionComputations(), cold + 2);
+    s.edit([&](AssignmentState& n) {
+        layoutOf(n, tasks[1]).names = std::map<std::string, std::string>{{"no-such-version", "无关"}};
+    });
+    EXPECT_EQ(keptVersions(), freshVersions());
+    EXPECT_EQ(answers.versionComputations(), cold + 2);
+
+    s.edit([&](AssignmentState& n) {
+        for (const std::string& id : tasks)
+            n.records.erase(id);
+    });
+    keptVersions();
+    EXPECT_EQ(answers.keptVersions(), 0u);
 }
 
 TEST_F(KeptAnswersTest, OneTasksChangeRerunsOnlyItsOwnCalls)
