@@ -46,18 +46,22 @@ std::string readFifo(const QString& fifo)
     return received;
 }
 
-// The default applications of the private XDG folders, written once before
-// the desktop's application list is first read (it is watched and reloaded
-// only asynchronously): a viewer for text and a folder viewer, each writing
-// what it was given into a FIFO that its test makes.
+// The default applications of XDG folders private to this process (tests run
+// side by side, and a shared list would send one process's launch to another's
+// viewer), written once before the desktop's application list is first read
+// (it is watched and reloaded only asynchronously): a viewer for text and a
+// folder viewer, each writing what it was given into a FIFO that its test makes.
 class TestApplications {
 public:
     TestApplications()
+        : m_oldData(qgetenv("XDG_DATA_HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
     {
-        const QString data = qEnvironmentVariable("XDG_DATA_HOME");
-        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-        if (data.isEmpty() || config.isEmpty() || !m_dir.isValid())
+        if (!m_dir.isValid())
             return;
+        const QString data = m_dir.path() + "/data";
+        const QString config = m_dir.path() + "/config";
+        qputenv("XDG_DATA_HOME", data.toUtf8());
+        qputenv("XDG_CONFIG_HOME", config.toUtf8());
         QDir().mkpath(data + "/applications");
         QDir().mkpath(config);
         writeFile(data + "/applications/corvane-test-viewer.desktop",
@@ -76,7 +80,23 @@ public:
     bool ready() const { return m_ready; }
     QString fifo(const char* name) const { return m_dir.path() + "/" + name + ".fifo"; }
 
+    ~TestApplications()
+    {
+        restore("XDG_DATA_HOME", m_oldData);
+        restore("XDG_CONFIG_HOME", m_oldConfig);
+    }
+
 private:
+    static void restore(const char* name, const QByteArray& old)
+    {
+        if (old.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, old);
+    }
+
+    const QByteArray m_oldData;
+    const QByteArray m_oldConfig;
     QTemporaryDir m_dir;
     bool m_ready = false;
 };
