@@ -608,12 +608,7 @@ TEST_F(TimelineLook, ControlsPostTheirActionsAndShowInBothAppearances)
 {
     ScriptedQuestions questions;
     editor->setQuestions(&questions);
-    const std::string png = s.dir() / "设计稿.png";
-    writeBytes(png, encode(twoColours(600, 400), "PNG").toStdString());
-    const std::string doc = s.dir() / "需求说明.pdf";
-    writeBytes(doc, "%PDF-1.4 not really");
-    s.store().addAttachments(s.taskID(), {png, doc}, 1000, newUuid(), false, std::nullopt, {}, false);
-    s.store().createAttachmentVersion(s.taskID());
+    s.addPictureDocumentAndVersion();
     s.capture().change([&](AssignmentState& next) {
         TaskRecord r = next.records.at(s.taskID());
         r.title = "春季活动主视觉";

@@ -1,5 +1,7 @@
 #include "CorvaneCaptureComponent/Editor/tests/EditorTestSupport.h"
 
+#include "platform/Uuid.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -131,6 +133,16 @@ EditorStore::EditorStore()
 std::string EditorStore::addCapture()
 {
     return m_capture.capture(store_test::kCaptureTime + 10).id;
+}
+
+void EditorStore::addPictureDocumentAndVersion()
+{
+    const std::string png = dir() / "设计稿.png";
+    writeBytes(png, encode(twoColours(600, 400), "PNG").toStdString());
+    const std::string doc = dir() / "需求说明.pdf";
+    writeBytes(doc, "%PDF-1.4 not really");
+    store().addAttachments(m_taskID, {png, doc}, 1000, newUuid(), false, std::nullopt, {}, false);
+    store().createAttachmentVersion(m_taskID);
 }
 
 } // namespace corvane::editor_test

@@ -57,6 +57,9 @@ public:
     const std::string& taskID() const { return m_taskID; }
     // A further capture in the same store.
     std::string addCapture();
+    // A picture and a document attached to the task, then a second version:
+    // what a designer's pictures of the page show.
+    void addPictureDocumentAndVersion();
 
 private:
     CaptureStore m_capture;
