@@ -149,6 +149,17 @@ void WebWindow::runScript(const QString& script)
     m_view->page()->runJavaScript(script);
 }
 
+void WebWindow::evaluate(const QString& script, Answer answer)
+{
+    if (!answer) {
+        runScript(script);
+        return;
+    }
+    // WebEngine answers every pending script, with nothing when its page is
+    // destroyed first, so the answer always comes.
+    m_view->page()->runJavaScript(script, [answer = std::move(answer)](const QVariant& value) { answer(value); });
+}
+
 bool WebWindow::allowNavigation(const QUrl& url, bool isMainFrame)
 {
     const bool allowed = isMainFrame && url.adjusted(QUrl::NormalizePathSegments) == m_page;

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -52,6 +53,14 @@ public:
     void load();
     // Runs script in the main frame; its result and errors are ignored.
     void runScript(const QString& script);
+    // Runs script in the main frame and hands its value to answer, exactly
+    // once, on the main thread: the script's last value as WebEngine converts
+    // it (bool, number, text, list, map), or an invalid QVariant when the
+    // script threw, gave nothing convertible, or the page went before
+    // answering (then answer may run while the view is being destroyed:
+    // check what it touches).
+    using Answer = std::function<void(const QVariant& value)>;
+    void evaluate(const QString& script, Answer answer);
 
     // Navigations refused so far (main frame and sub-frames).
     int refusedNavigations() const { return m_refused; }

@@ -14,11 +14,11 @@
 
 namespace corvane {
 
-EditorWebView::EditorWebView(QWebEngineView& view) : QObject(&view), m_view(&view)
+EditorWebView::EditorWebView(WebWindow& window) : QObject(window.view()), m_window(&window), m_view(window.view())
 {
-    view.setAcceptDrops(true);
-    watch(&view);
-    for (QObject* child : view.children())
+    m_view->setAcceptDrops(true);
+    watch(m_view);
+    for (QObject* child : m_view->children())
         if (child->isWidgetType())
             watch(child);
 }
@@ -151,9 +151,11 @@ bool EditorWebView::keyPressed(QKeyEvent& event)
 
 void EditorWebView::offerPaste()
 {
+    if (!m_window)
+        return;
     const QPointF point = m_view->mapFromGlobal(QCursor::pos());
     QPointer<QWebEngineView> view = m_view;
-    m_view->page()->runJavaScript(pasteScript(point), [view](const QVariant& answer) {
+    m_window->evaluate(pasteScript(point), [view](const QVariant& answer) {
         // No answer at all: the page is being torn down with its view.
         if (!view || !answer.isValid())
             return;

@@ -9,6 +9,8 @@
 // there), which WebEngine creates and replaces as the page's render view
 // comes and goes. Main thread only.
 
+#include "platform/WebWindow.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -27,7 +29,8 @@ namespace corvane {
 class EditorWebView final : public QObject {
     Q_OBJECT
 public:
-    explicit EditorWebView(QWebEngineView& view);
+    // Filters the events of window's view, and lives as long as that view.
+    explicit EditorWebView(WebWindow& window);
 
     // Files dropped at a point (view coordinates, origin top left); answers
     // whether the drop was taken.
@@ -54,6 +57,7 @@ private:
     void offerPaste();
     void watch(QObject* object);
 
+    QPointer<WebWindow> m_window;
     QPointer<QWebEngineView> m_view;
     bool m_pageHasDrag = false; // the current drag went to the page's own handling
 };

@@ -285,7 +285,7 @@ void TaskEditorController::buildWindow(const std::string&)
     QWebEngineView* view = web->view();
     view->setParent(window);
     view->setGeometry(0, 0, width, height);
-    m_webView = new EditorWebView(*view);
+    m_webView = new EditorWebView(*web);
     m_webWindow = std::move(web);
     m_window = window;
 

@@ -13,7 +13,6 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QLocale>
-#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace corvane {
@@ -83,13 +82,9 @@ void TaskEditorController::installHooks()
     // with nothing; by then the controller no longer holds it, so nothing
     // here touches the half-destroyed view.
     auto isCurrent = [self, view] { return self && view && self->m_webWindow && self->m_webWindow->view() == view; };
-    auto runScript = [view, isCurrent](const QString& script, std::function<void(const QVariant&)> answer) {
-        if (!isCurrent())
-            return;
-        if (answer)
-            view->page()->runJavaScript(script, [answer](const QVariant& value) { answer(value); });
-        else
-            view->page()->runJavaScript(script);
+    auto runScript = [self, isCurrent](const QString& script, WebWindow::Answer answer) {
+        if (isCurrent())
+            self->m_webWindow->evaluate(script, std::move(answer));
     };
 
     EditorSessionCoordinator::View hooks;

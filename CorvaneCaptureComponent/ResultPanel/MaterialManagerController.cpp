@@ -294,7 +294,7 @@ void MaterialManagerController::requestClose()
     const std::weak_ptr<int> alive = m_alive;
     const std::string context = m_contextID;
     WebWindow* which = m_web.get();
-    m_web->view()->page()->runJavaScript(
+    m_web->evaluate(
         QStringLiteral("window.corvanePrepareClose ? window.corvanePrepareClose() : false"),
         [this, alive, context, which](const QVariant& result) {
             if (alive.expired() || context != m_contextID || m_web.get() != which)

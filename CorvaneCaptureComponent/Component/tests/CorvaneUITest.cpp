@@ -170,6 +170,56 @@ TEST_F(CorvaneUITest, PageWithoutReceiverIgnoresSends)
     ASSERT_TRUE(spinUntil([&] { return answered; }));
 }
 
+TEST_F(CorvaneUITest, EvaluateAnswersOnceWithTheScriptsValue)
+{
+    open();
+    const struct {
+        const char* name;
+        QString script;
+        QVariant value;
+    } rows[] = {
+        {"a number", QStringLiteral("1 + 2"), QVariant(3)},
+        {"a text", QStringLiteral("'中文 \"quoted\"'"), QVariant(QStringLiteral("中文 \"quoted\""))},
+        {"a boolean", QStringLiteral("typeof window.corvaneReceive === 'function'"), QVariant(true)},
+        {"an object", QStringLiteral("({list: [1, 'b'], flag: false})"),
+         QVariant(QVariantMap{{"list", QVariantList{1, QStringLiteral("b")}}, {"flag", false}})},
+        {"nothing", QStringLiteral("undefined"), QVariant()},
+        {"a script that throws", QStringLiteral("throw new Error('no')"), QVariant()},
+    };
+    for (const auto& row : rows) {
+        int answers = 0;
+        QVariant value;
+        m_window->evaluate(row.script, [&](const QVariant& v) {
+            value = v;
+            ++answers;
+        });
+        ASSERT_TRUE(spinUntil([&] { return answers > 0; })) << row.name;
+        // A later script's answer proves no second answer was on its way.
+        bool later = false;
+        m_window->evaluate(QStringLiteral("0"), [&](const QVariant&) { later = true; });
+        ASSERT_TRUE(spinUntil([&] { return later; })) << row.name;
+        EXPECT_EQ(answers, 1) << row.name;
+        EXPECT_EQ(value.isValid(), row.value.isValid()) << row.name;
+        if (row.value.isValid()) {
+            EXPECT_EQ(value.toJsonValue(), row.value.toJsonValue()) << row.name;
+        }
+    }
+}
+
+TEST_F(CorvaneUITest, EvaluateAnswersNothingWhenThePageGoesFirst)
+{
+    open();
+    int answers = 0;
+    QVariant value = QStringLiteral("untouched");
+    m_window->evaluate(QStringLiteral("1"), [&](const QVariant& v) {
+        value = v;
+        ++answers;
+    });
+    m_window.reset();
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(value.isValid());
+}
+
 struct TrustRow {
     const char* name;
     bool mainFrame;
