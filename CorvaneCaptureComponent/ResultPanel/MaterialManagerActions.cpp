@@ -15,6 +15,7 @@
 #include <QWebEngineView>
 
 #include <cmath>
+#include <map>
 #include <mutex>
 
 namespace corvane {
@@ -66,27 +67,36 @@ void MaterialManagerController::didReceive(const ScriptMessage& message)
 
 void MaterialManagerController::dispatch(const QString& action, const QJsonObject& body)
 {
-    const std::optional<QString> requestID = text(body, "requestID");
-    if (action == QLatin1String("close")) {
-        close();
-    } else if (action == QLatin1String("quickLayout")) {
-        if (m_materialOnly)
-            quickLayout(body);
-    } else if (action == QLatin1String("openOrigin")) {
-        if (!m_materialOnly && requestID)
-            openOrigin(*requestID, body);
-    } else if (action == QLatin1String("getCatalog")) {
-        if (requestID)
-            getCatalog(*requestID);
-    } else if (action == QLatin1String("configureCatalog")) {
-        if (!m_materialOnly && requestID)
-            configureCatalog(*requestID, body);
-    } else if (action == QLatin1String("configure")) {
-        if (m_materialOnly)
-            configure(body);
-    } else if (action == QLatin1String("retryApplication")) {
-        retryApplication(body);
-    }
+    // Each entry first checks the presentation it serves (compact dialog or
+    // full manager) and what the action must carry.
+    using Handler = void (*)(MaterialManagerController&, const QJsonObject&);
+    static const std::map<QString, Handler> kActions{
+        {"close", [](MaterialManagerController& c, const QJsonObject&) { c.close(); }},
+        {"quickLayout", [](MaterialManagerController& c, const QJsonObject& m) {
+             if (c.m_materialOnly)
+                 c.quickLayout(m);
+         }},
+        {"openOrigin", [](MaterialManagerController& c, const QJsonObject& m) {
+             if (const std::optional<QString> requestID = text(m, "requestID"); requestID && !c.m_materialOnly)
+                 c.openOrigin(*requestID, m);
+         }},
+        {"getCatalog", [](MaterialManagerController& c, const QJsonObject& m) {
+             if (const std::optional<QString> requestID = text(m, "requestID"))
+                 c.getCatalog(*requestID);
+         }},
+        {"configureCatalog", [](MaterialManagerController& c, const QJsonObject& m) {
+             if (const std::optional<QString> requestID = text(m, "requestID"); requestID && !c.m_materialOnly)
+                 c.configureCatalog(*requestID, m);
+         }},
+        {"configure", [](MaterialManagerController& c, const QJsonObject& m) {
+             if (c.m_materialOnly)
+                 c.configure(m);
+         }},
+        {"retryApplication", [](MaterialManagerController& c, const QJsonObject& m) { c.retryApplication(m); }},
+    };
+    const auto found = kActions.find(action);
+    if (found != kActions.end())
+        found->second(*this, body);
 }
 
 void MaterialManagerController::quickLayout(const QJsonObject& body)

@@ -15,6 +15,7 @@
 #include <QWebEngineView>
 
 #include <cmath>
+#include <map>
 #include <mutex>
 
 namespace corvane {
@@ -46,37 +47,39 @@ void ResultPanelController::didReceive(const ScriptMessage& message)
 
 void ResultPanelController::dispatch(const QString& action, const QJsonObject& body)
 {
-    if (action == "ready") {
-        sendAppearance();
-        refresh();
-    } else if (action == "renderFailure") {
-        showFallback();
-    } else if (action == "height") {
-        const QJsonValue height = body.value("height");
-        if (height.isDouble() && std::isfinite(height.toDouble()))
-            reveal(height.toDouble());
-    } else if (action == "hover" || action == "focus") {
-        synchronizeCountdown();
-    } else if (action == "menu") {
-        if (body.value("active").toBool(false) && body.value("active").isBool() && !m_mergeInProgress)
-            m_mergeChoice.reset();
-        synchronizeCountdown();
-    } else if (action == "open") {
-        finish(Action::edit);
-    } else if (action == "undo") {
-        finish(Action::undo);
-    } else if (action == "dismiss") {
-        finish(Action::dismiss);
-    } else if (action == "cancelMergeChoice") {
-        if (!m_mergeInProgress)
-            m_mergeChoice.reset();
-    } else if (action == "confirmOCRSplit") {
-        confirmSplit(body);
-    } else if (action == "setup") {
-        setup(body);
-    } else if (action == "chooseMaterial") {
-        chooseMaterial(body);
-    }
+    using Handler = void (*)(ResultPanelController&, const QJsonObject&);
+    static const std::map<QString, Handler> kActions{
+        {"ready", [](ResultPanelController& c, const QJsonObject&) {
+             c.sendAppearance();
+             c.refresh();
+         }},
+        {"renderFailure", [](ResultPanelController& c, const QJsonObject&) { c.showFallback(); }},
+        {"height", [](ResultPanelController& c, const QJsonObject& m) {
+             const QJsonValue height = m.value("height");
+             if (height.isDouble() && std::isfinite(height.toDouble()))
+                 c.reveal(height.toDouble());
+         }},
+        {"hover", [](ResultPanelController& c, const QJsonObject&) { c.synchronizeCountdown(); }},
+        {"focus", [](ResultPanelController& c, const QJsonObject&) { c.synchronizeCountdown(); }},
+        {"menu", [](ResultPanelController& c, const QJsonObject& m) {
+             if (m.value("active").toBool(false) && m.value("active").isBool() && !c.m_mergeInProgress)
+                 c.m_mergeChoice.reset();
+             c.synchronizeCountdown();
+         }},
+        {"open", [](ResultPanelController& c, const QJsonObject&) { c.finish(Action::edit); }},
+        {"undo", [](ResultPanelController& c, const QJsonObject&) { c.finish(Action::undo); }},
+        {"dismiss", [](ResultPanelController& c, const QJsonObject&) { c.finish(Action::dismiss); }},
+        {"cancelMergeChoice", [](ResultPanelController& c, const QJsonObject&) {
+             if (!c.m_mergeInProgress)
+                 c.m_mergeChoice.reset();
+         }},
+        {"confirmOCRSplit", [](ResultPanelController& c, const QJsonObject& m) { c.confirmSplit(m); }},
+        {"setup", [](ResultPanelController& c, const QJsonObject& m) { c.setup(m); }},
+        {"chooseMaterial", [](ResultPanelController& c, const QJsonObject& m) { c.chooseMaterial(m); }},
+    };
+    const auto found = kActions.find(action);
+    if (found != kActions.end())
+        found->second(*this, body);
 }
 
 // ---- split confirmation ----
