@@ -122,6 +122,11 @@ protected:
         const QString check = dark ? QStringLiteral("document.documentElement.classList.contains('dark')")
                                    : QStringLiteral("!document.documentElement.classList.contains('dark')");
         EXPECT_TRUE(spinUntil([&] { return run(check).toBool(); })) << name;
+        // The offscreen compositor may keep regions of an earlier frame; a
+        // change of the whole body redraws everything.
+        run(QStringLiteral("document.body.style.opacity = '0.99'; true"));
+        waitForFrames(*m_manager->webWindow());
+        run(QStringLiteral("document.body.style.opacity = ''; true"));
         waitForFrames(*m_manager->webWindow());
         m_manager->window()->setProperty("darkDesk", dark);
         saveArtefact(*m_manager->window(), "material-manager", name);
