@@ -2,14 +2,7 @@
 (function () {
   'use strict';
 
-  function post(action, fields) {
-    var message = Object.assign({ action: action }, fields || {});
-    try {
-      window.webkit.messageHandlers.corvane.postMessage(message);
-    } catch (e) {
-      // Outside the editor window there is nobody to post to.
-    }
-  }
+  var post = window.CorvaneBridge.post;
 
   window.CorvaneEditorActions = {
     post: post,

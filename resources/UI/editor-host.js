@@ -26,14 +26,7 @@
   function $(id) { return document.getElementById(id); }
   function text(value) { return typeof value === 'string' ? value : ''; }
   function control(field) { return $(field === 'note' ? 'h-note' : 'h-' + field); }
-  function uuid() {
-    if (window.crypto && crypto.randomUUID) return crypto.randomUUID().toUpperCase();
-    var b = new Uint8Array(16);
-    crypto.getRandomValues(b);
-    b[6] = (b[6] & 0x0f) | 0x40; b[8] = (b[8] & 0x3f) | 0x80;
-    var h = Array.prototype.map.call(b, function (x) { return (x + 0x100).toString(16).slice(1); }).join('');
-    return (h.slice(0, 8) + '-' + h.slice(8, 12) + '-' + h.slice(12, 16) + '-' + h.slice(16, 20) + '-' + h.slice(20)).toUpperCase();
-  }
+  var uuid = window.CorvaneBridge.uuid;
 
   function known() { return !!state.hostTaskID; }
 
@@ -266,15 +259,12 @@
   page.addDirt(function () { return Object.keys(state.edits).length > 0; });
   document.addEventListener('corvane-task', function (event) { takeTask(event.detail || {}); });
   document.addEventListener('corvane-collect', function (event) { collect(event.detail); });
-  document.addEventListener('corvane-message', function (event) {
-    var message = event.detail || {};
-    switch (message.type) {
-      case 'hostState': takeHostState(message); break;
-      case 'hostStatusResult': statusAnswered(message); break;
-      case 'hostFieldsSaved': fieldsSaved(message); break;
-      case 'hostNoteSaved': noteSaved(message); break;
-      case 'error': refused(message); break;
-    }
+  window.CorvaneBridge.on({
+    hostState: takeHostState,
+    hostStatusResult: statusAnswered,
+    hostFieldsSaved: fieldsSaved,
+    hostNoteSaved: noteSaved,
+    error: refused
   });
   FIELDS.forEach(function (field) {
     ['input', 'change'].forEach(function (type) {

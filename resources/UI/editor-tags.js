@@ -340,10 +340,9 @@
     if (state.open) renderList();
   });
 
-  document.addEventListener('corvane-message', function (event) {
-    var message = event.detail || {};
-    if (message.type === 'assignmentSaved') answered(message, true);
-    else if (message.type === 'assignmentError') answered(message, false);
+  window.CorvaneBridge.on({
+    assignmentSaved: function (message) { answered(message, true); },
+    assignmentError: function (message) { answered(message, false); }
   });
 
   document.addEventListener('corvane-escape', function (event) {

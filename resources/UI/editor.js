@@ -4,6 +4,7 @@
 (function () {
   'use strict';
 
+  var bridge = window.CorvaneBridge;
   var actions = window.CorvaneEditorActions;
   // The screenshot's source fields are edited here; the others are shown and
   // change through the workbench.
@@ -39,22 +40,12 @@
   }
   setAppearance(state.appearance);
 
-  function decode(base64) {
-    var bytes = Uint8Array.from(atob(base64), function (c) { return c.charCodeAt(0); });
-    return JSON.parse(new TextDecoder().decode(bytes));
-  }
-
   function isDirty() { return Object.keys(state.changed).length > 0; }
 
   // The host's fields (editor-host.js) keep their own unsaved state.
   var otherDirt = [];
   function showDirty() {
     $('dirtyBadge').hidden = !(isDirty() || otherDirt.some(function (dirty) { return dirty(); }));
-  }
-
-  function newOperationID() {
-    if (window.crypto && crypto.randomUUID) return crypto.randomUUID().toUpperCase();
-    return String(Date.now()) + '-' + String(Math.random()).slice(2);
   }
 
   // ---- fields ----
@@ -82,7 +73,7 @@
     var fields = {};
     ALL_FIELDS.forEach(function (name) { fields[name] = input(name).value; });
     var dirty = isDirty() && state.revision > state.savedRevision;
-    if (!state.operations[state.revision]) state.operations[state.revision] = newOperationID();
+    if (!state.operations[state.revision]) state.operations[state.revision] = bridge.uuid();
     var payload = {
       taskID: state.taskID,
       revision: state.revision,
@@ -313,31 +304,23 @@
     notice('草稿已恢复，保存后生效');
   }
 
-  window.corvaneReceive = function (base64) {
-    var message;
-    try { message = decode(base64); } catch (e) { return; }
-    handle(message);
-    document.dispatchEvent(new CustomEvent('corvane-message', { detail: message }));
-  };
-
-  function handle(message) {
-    switch (message.type) {
-      case 'task': receiveTask(message); break;
-      case 'appearance':
-        setAppearance(message.appearance);
-        if (message.presentationID) state.presentationID = message.presentationID;
-        break;
-      case 'saved': saved(message); break;
-      case 'recoverDraft': offerDraft(message.payload); break;
-      case 'notice': notice(message.message); break;
-      case 'error': showError(message.message || ''); break;
-      case 'drag': document.body.classList.toggle('dragging', !!message.active); break;
-      case 'importFailures':
-        $('retry').hidden = !(message.count > 0);
-        $('retry').textContent = '重试失败文件（' + (message.count || 0) + '）';
-        break;
+  // The other scripts of the page add their own handlers after these.
+  bridge.on({
+    task: receiveTask,
+    appearance: function (message) {
+      setAppearance(message.appearance);
+      if (message.presentationID) state.presentationID = message.presentationID;
+    },
+    saved: saved,
+    recoverDraft: function (message) { offerDraft(message.payload); },
+    notice: function (message) { notice(message.message); },
+    error: function (message) { showError(message.message || ''); },
+    drag: function (message) { document.body.classList.toggle('dragging', !!message.active); },
+    importFailures: function (message) {
+      $('retry').hidden = !(message.count > 0);
+      $('retry').textContent = '重试失败文件（' + (message.count || 0) + '）';
     }
-  }
+  });
 
   // ---- controls ----
 

@@ -14,26 +14,11 @@
     menuActive: false
   };
 
+  var bridge = window.CorvaneBridge;
+  var post = bridge.post;
+  var uuid = bridge.uuid;
+
   function $(id) { return document.getElementById(id); }
-
-  function post(action, extra) {
-    var message = Object.assign({ action: action }, extra || {});
-    try { window.webkit.messageHandlers.corvane.postMessage(message); } catch (e) { /* no bridge: nothing to tell */ }
-  }
-
-  function uuid() {
-    if (window.crypto && crypto.randomUUID) return crypto.randomUUID().toUpperCase();
-    var b = new Uint8Array(16);
-    crypto.getRandomValues(b);
-    b[6] = (b[6] & 0x0f) | 0x40; b[8] = (b[8] & 0x3f) | 0x80;
-    var h = Array.prototype.map.call(b, function (x) { return (x + 0x100).toString(16).slice(1); }).join('');
-    return (h.slice(0, 8) + '-' + h.slice(8, 12) + '-' + h.slice(12, 16) + '-' + h.slice(16, 20) + '-' + h.slice(20)).toUpperCase();
-  }
-
-  function decode(base64) {
-    var bytes = Uint8Array.from(atob(base64), function (c) { return c.charCodeAt(0); });
-    return JSON.parse(new TextDecoder().decode(bytes));
-  }
 
   function text(value) { return typeof value === 'string' ? value : ''; }
 
@@ -286,13 +271,13 @@
     }
   };
 
-  window.corvaneReceive = safely(function (base64) {
-    var message = decode(base64);
-    if (!message || typeof message.type !== 'string') return;
-    var handler = handlers[message.type];
-    if (handler) handler(message);
-    reportHeight();
+  // A message the page cannot read or draw leaves the panel to its native
+  // fallback; every message read may change the card's height.
+  bridge.configure({
+    after: reportHeight,
+    failed: function () { post('renderFailure'); }
   });
+  bridge.on(handlers);
 
   // ---- the user's actions ----
 

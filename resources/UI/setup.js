@@ -16,22 +16,17 @@
     pendingMaterial: null
   };
 
+  var bridge = window.CorvaneBridge;
+  var uuid = bridge.uuid;
+
   function $(id) { return document.getElementById(id); }
   function text(v) { return typeof v === 'string' ? v : ''; }
 
+  // Every action but "ready" names the presentation it belongs to.
   function post(action, extra) {
-    var message = Object.assign({ action: action }, extra || {});
-    if (action !== 'ready') message.contextID = state.contextID;
-    try { window.webkit.messageHandlers.corvane.postMessage(message); } catch (e) { /* no bridge */ }
-  }
-
-  function uuid() {
-    if (window.crypto && crypto.randomUUID) return crypto.randomUUID().toUpperCase();
-    var b = new Uint8Array(16);
-    crypto.getRandomValues(b);
-    b[6] = (b[6] & 0x0f) | 0x40; b[8] = (b[8] & 0x3f) | 0x80;
-    var h = Array.prototype.map.call(b, function (x) { return (x + 0x100).toString(16).slice(1); }).join('');
-    return (h.slice(0, 8) + '-' + h.slice(8, 12) + '-' + h.slice(12, 16) + '-' + h.slice(16, 20) + '-' + h.slice(20)).toUpperCase();
+    var fields = Object.assign({}, extra || {});
+    if (action !== 'ready') fields.contextID = state.contextID;
+    bridge.post(action, fields);
   }
 
   // A catalog request answered by "catalogResult" or "catalogError".
@@ -488,14 +483,13 @@
     document.documentElement.classList.toggle('dark', appearance === 'dark');
   }
 
-  window.corvaneReceive = function (base64) {
-    var bytes = Uint8Array.from(atob(base64), function (c) { return c.charCodeAt(0); });
-    var message = JSON.parse(new TextDecoder().decode(bytes));
-    if (!message || typeof message.type !== 'string') return;
-    if (message.type !== 'catalog' && message.contextID && message.contextID !== state.contextID) return;
-    var handler = handlers[message.type];
-    if (handler) handler(message);
-  };
+  // Only a catalog starts a presentation; anything else of an earlier one is stale.
+  bridge.configure({
+    accept: function (message) {
+      return message.type === 'catalog' || !message.contextID || message.contextID === state.contextID;
+    }
+  });
+  bridge.on(handlers);
 
   // The close button asks first: unsaved typing keeps the window open.
   window.corvanePrepareClose = function () {

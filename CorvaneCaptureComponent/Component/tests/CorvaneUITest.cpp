@@ -381,8 +381,13 @@ TEST_F(CorvaneUITest, PagesCannotReadLocalFiles)
         // The page's own script ran: its bridge is there and its body was built.
         EXPECT_EQ(settle(window, QStringLiteral("window.__probe = typeof window.corvaneReceive;")),
                   row.policy ? QStringLiteral("function") : QStringLiteral("undefined"));
+        // The shared bridge script beside the pages loaded under their policy.
+        EXPECT_EQ(settle(window, QStringLiteral("window.__probe = typeof window.CorvaneBridge;")),
+                  row.policy ? QStringLiteral("object") : QStringLiteral("undefined"));
+        // A rule script in the folder beside the pages stays out of reach.
         const QString files[] = {url("beside.txt").toString(), QStringLiteral("file:///etc/hostname"),
-                                 row.page.toString()};
+                                 row.page.toString(),
+                                 QUrl::fromLocalFile(ui + QStringLiteral("../Rules/assignment.js")).toString()};
         for (const QString& file : files) {
             SCOPED_TRACE(file.toStdString());
             EXPECT_EQ(settle(window, QStringLiteral("fetch('%1').then(function (r) { return r.text(); })"

@@ -5,6 +5,7 @@
 
 #include "CorvaneCaptureComponent/Editor/tests/EditorWindowFixture.h"
 
+#include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 #include "CorvaneCaptureComponent/Editor/EditorWebView.h"
 
 #include <QDeadlineTimer>
@@ -180,6 +181,27 @@ TEST_F(EditorWindowTest, APageWithoutItsStylesReportsThePresentationFailure)
     ASSERT_TRUE(spinUntil([&] { return editor->loadFailed(); }));
     EXPECT_EQ(errors, std::vector<std::string>{kPresentationFailed});
     EXPECT_FALSE(editor->contentReady());
+}
+
+TEST_F(EditorWindowTest, ThePageDropsMessagesItCannotRead)
+{
+    open(s.taskID());
+    EXPECT_EQ(evaluate(view(), QStringLiteral("try { window.corvaneReceive('%%%');"
+                                              " window.corvaneReceive(btoa('{\"type\": \"error\"'));"
+                                              " window.corvaneReceive(btoa('null'));"
+                                              " window.corvaneReceive(btoa('{\"type\": [\"error\"]}')); 'quiet' }"
+                                              " catch (e) { 'threw: ' + e }")),
+              QVariant(QStringLiteral("quiet")));
+    EXPECT_TRUE(evaluate(view(), QStringLiteral("document.getElementById('error').hidden")).toBool());
+    // The page still takes what the window sends, through every script's handlers.
+    CorvaneUI::send({{"type", "error"}, {"message", "工作台暂不可用"}}, editor->webWindow());
+    ASSERT_TRUE(spinUntil([&] {
+        return evaluate(view(), QStringLiteral("document.getElementById('errorText').textContent")).toString()
+               == QStringLiteral("工作台暂不可用");
+    }));
+    EXPECT_FALSE(evaluate(view(), QStringLiteral("document.getElementById('error').hidden")).toBool());
+    EXPECT_EQ(evaluate(view(), QStringLiteral("document.getElementById('f-title').value")).toString().toStdString(),
+              stored().title);
 }
 
 TEST_F(EditorWindowTest, ClosingSavesUnsavedInputWhenThePageAllowsIt)

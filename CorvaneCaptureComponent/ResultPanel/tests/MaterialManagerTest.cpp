@@ -3,6 +3,7 @@
 // their checks, both presentations, the create-and-apply session, and the
 // compact dialog's watchdog, failed load and crashed page process.
 
+#include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 #include "CorvaneCaptureComponent/ResultPanel/MaterialManagerController.h"
 #include "CorvaneCaptureComponent/ResultPanel/tests/PanelFixture.h"
 
@@ -501,6 +502,42 @@ TEST_F(ManagerTest, CloseButtonAsksThePage)
     run("true");
     EXPECT_TRUE(m_manager->isWindowVisible());
     EXPECT_EQ(m_finished, 1);
+}
+
+TEST_F(ManagerTest, ThePageDropsMessagesItCannotReadOrOfAnotherContext)
+{
+    manager().show(std::nullopt, false, nullptr, nullptr);
+    waitForType("catalog");
+    ASSERT_TRUE(spinUntil([&] { return run("document.getElementById('projectList').children.length").toInt() == 1; }));
+    // Unreadable messages are dropped without a script error.
+    EXPECT_EQ(run(QStringLiteral("try { window.corvaneReceive('%%%');"
+                                 " window.corvaneReceive(btoa('{\"type\": \"catalog\"'));"
+                                 " window.corvaneReceive(btoa('null')); 'quiet' } catch (e) { 'threw: ' + e }")),
+              QVariant(QStringLiteral("quiet")));
+    // A message of an earlier presentation is stale: had the page taken it,
+    // it would offer a retry instead of its create button.
+    CorvaneUI::send({{"type", "applicationPending"},
+                     {"contextID", QString::fromStdString(newUuid())},
+                     {"materialID", QString::fromStdString(m_materialID)},
+                     {"message", "旧的"},
+                     {"canRetry", true}},
+                    m_manager->webWindow());
+    CorvaneUI::send({{"type", "error"}, {"contextID", QString::fromStdString(m_manager->contextID())},
+                     {"message", "现在的"}},
+                    m_manager->webWindow());
+    ASSERT_TRUE(spinUntil([&] { return run("document.getElementById('quickMessage').textContent").toString() == "现在的"; }));
+    EXPECT_TRUE(run("document.getElementById('quickRetry').hidden").toBool());
+    EXPECT_FALSE(run("document.getElementById('quickSubmit').hidden").toBool());
+    EXPECT_EQ(run("document.getElementById('projectList').children.length").toInt(), 1);
+    int undecodable = 0;
+    for (const QJsonObject& message : pageReceived())
+        undecodable += message.contains("undecodable") ? 1 : 0;
+    EXPECT_EQ(undecodable, 2) << "both unreadable messages reached the page";
+    // The page still answers: a catalog request goes out and comes back.
+    run("document.getElementById('addProject').click();"
+        "document.getElementById('sheetName').value = '夏季上新';"
+        "document.getElementById('sheetSubmit').click(); true");
+    ASSERT_TRUE(spinUntil([&] { return run("document.getElementById('projectList').children.length").toInt() == 2; }));
 }
 
 TEST_F(ManagerTest, AppearanceModes)

@@ -49,8 +49,10 @@ void recordReceived(WebWindow& window)
     configurable: true,
     get: function () {
       return function (base64) {
-        var bytes = Uint8Array.from(atob(base64), function (c) { return c.charCodeAt(0); });
-        window.__received.push(JSON.parse(new TextDecoder().decode(bytes)));
+        try {
+          var bytes = Uint8Array.from(atob(base64), function (c) { return c.charCodeAt(0); });
+          window.__received.push(JSON.parse(new TextDecoder().decode(bytes)));
+        } catch (e) { window.__received.push({undecodable: String(e)}); }
         if (inner) return inner(base64);
       };
     },

@@ -447,6 +447,39 @@ TEST_F(ProtocolTest, ZeroDurationClosesOnTheFirstHeightEvenWhenHovered)
     EXPECT_EQ(m_callLog, (std::vector<std::string>{"expire", "dismiss"}));
 }
 
+TEST_F(ProtocolTest, UnreadableMessagesShowTheFallbackAndOthersAreIgnored)
+{
+    showRevealed();
+    // JSON that is no object with a text "type", or of a type the page does
+    // not know, changes nothing.
+    EXPECT_EQ(evaluate(QStringLiteral(
+                  "['null', '[]', '7', '{}', '{\"type\": 1}', '{\"type\": \"unknown\"}', '{\"type\": \"toString\"}']"
+                  ".forEach(function (t) { window.corvaneReceive(btoa(t)); }); 'quiet'")),
+              QVariant(QStringLiteral("quiet")));
+    // The page's own post arrives after any failure it would have reported.
+    post({{"action", "dismiss"}});
+    ASSERT_TRUE(spinUntil([&] { return !m_panel->isShown(); }));
+    EXPECT_EQ(m_callLog, std::vector<std::string>{"dismiss"});
+    EXPECT_FALSE(m_panel->showsFallback());
+
+    const struct {
+        const char* name;
+        const char* argument;
+    } rows[] = {
+        {"not Base64", "'%%%'"},
+        {"cut-off JSON", "btoa('{\"type\": \"task\"')"},
+        {"a task the page cannot draw",
+         "btoa('{\"type\": \"task\", \"task\": {\"id\": \"x\", \"ocrSplitReview\": {\"options\": 5}}}')"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        showRevealed();
+        evaluate(QStringLiteral("window.corvaneReceive(%1); true").arg(QString::fromLatin1(row.argument)));
+        ASSERT_TRUE(spinUntil([&] { return m_panel->showsFallback(); }));
+        EXPECT_TRUE(m_panel->isShown());
+    }
+}
+
 TEST_F(ProtocolTest, MenuAndHoverOnlyResynchronize)
 {
     showRevealed();
