@@ -384,7 +384,19 @@ TEST_F(CorvaneUITest, PagesCannotReadLocalFiles)
         // The shared bridge script beside the pages loaded under their policy.
         EXPECT_EQ(settle(window, QStringLiteral("window.__probe = typeof window.CorvaneBridge;")),
                   row.policy ? QStringLiteral("object") : QStringLiteral("undefined"));
-        // A rule script in the folder beside the pages stays out of reach.
+        // A script element loads the shared bridge for the pages in its folder
+        // and for no other page, and never a rule script from the folder beside.
+        const QString scriptTag = QStringLiteral(
+            "var s = document.createElement('script'); s.src = '%1';"
+            "s.onload = function () { window.__probe = 'loaded'; };"
+            "s.onerror = function () { window.__probe = 'refused'; };"
+            "document.head.appendChild(s);");
+        EXPECT_EQ(settle(window, scriptTag.arg(QUrl::fromLocalFile(ui + QStringLiteral("bridge.js")).toString())),
+                  row.policy ? QStringLiteral("loaded") : QStringLiteral("refused"));
+        EXPECT_EQ(settle(window, scriptTag.arg(QUrl::fromLocalFile(ui + QStringLiteral("../Rules/assignment.js"))
+                                                   .toString())),
+                  QStringLiteral("refused"));
+        // Nor can a page's script read that rule script.
         const QString files[] = {url("beside.txt").toString(), QStringLiteral("file:///etc/hostname"),
                                  row.page.toString(),
                                  QUrl::fromLocalFile(ui + QStringLiteral("../Rules/assignment.js")).toString()};
