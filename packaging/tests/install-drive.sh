@@ -82,7 +82,8 @@ if [ "${#source}" -gt "${#build}" ]; then hidden=("$source" "$build"); fi
 export CORVANE_NATIVE_HOST="$prefix/bin/CorvaneNativeHost"
 export QUAYLET_PACKAGE="$prefix/lib/node_modules/quaylet"
 export CORVANE_REQUEST_IMAGE="$work/request.png"
-export QUAYLET_KEYRING_TOOL="$drive/tools/$(basename "$keyring_tool")"
+QUAYLET_KEYRING_TOOL="$drive/tools/$(basename "$keyring_tool")"
+export QUAYLET_KEYRING_TOOL
 export CORVANE_DRIVE="$drive" CORVANE_EMPTY="$work/empty" CORVANE_HIDDEN="${hidden[*]}"
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
 export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/run"
