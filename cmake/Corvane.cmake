@@ -40,38 +40,40 @@ function(corvane_add_test)
     PROPERTIES TIMEOUT 300 LABELS "${labels}")
 endfunction()
 
-# corvane_add_fuzzer(NAME <test> SOURCE <file> LIBRARIES <targets...>
-#                    PACKAGES <pkg-config names...> CORPUS <folder> [MAX_LEN <n>])
-# A short, bounded libFuzzer run as a test. The fuzzer is built with clang by
-# run-fuzzer.sh, apart from the main build's compiler, from the libraries' own
-# source lists; PACKAGES are what those libraries link.
-option(CORVANE_FUZZ "Run the fuzzers as tests (needs clang)" ON)
-set(CORVANE_FUZZ_RUNNER "${CMAKE_CURRENT_LIST_DIR}/run-fuzzer.sh")
+# corvane_add_fuzzer(NAME <target> SOURCE <file> LIBRARIES <targets...>
+#                    CORPUS <folder> [MAX_LEN <n>])
+# A libFuzzer target of the fuzz build (clang, -DCORVANE_FUZZERS=ON, with
+# -DCORVANE_SANITIZE=address,undefined: scripts/test-fuzz), linking the
+# libraries it exercises, and its short, bounded run as a test labelled
+# "fuzz". New inputs go to <build>/fuzz/<target>/corpus; CORPUS is read only.
+# Other builds define nothing.
+option(CORVANE_FUZZERS "Build the libFuzzer targets (needs clang)" OFF)
+if(CORVANE_FUZZERS)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "CORVANE_FUZZERS needs clang: configure with -DCMAKE_CXX_COMPILER=clang++ "
+                        "-DCMAKE_C_COMPILER=clang (scripts/test-fuzz does)")
+  endif()
+  # Coverage feedback from the libraries, not just the fuzzer's own file.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_custom_target(corvane_fuzzers)
+endif()
 function(corvane_add_fuzzer)
-  cmake_parse_arguments(F "" "NAME;SOURCE;CORPUS;MAX_LEN" "LIBRARIES;PACKAGES" ${ARGN})
-  if(NOT CORVANE_FUZZ OR NOT CORVANE_BUILD_TESTS)
+  cmake_parse_arguments(F "" "NAME;SOURCE;CORPUS;MAX_LEN" "LIBRARIES" ${ARGN})
+  if(NOT CORVANE_FUZZERS)
     return()
   endif()
   if(NOT F_MAX_LEN)
     set(F_MAX_LEN 8192)
   endif()
-  find_program(CORVANE_CLANGXX clang++ REQUIRED)
-  set(work ${CMAKE_BINARY_DIR}/fuzz/${F_NAME})
-  set(sources)
-  foreach(library IN LISTS F_LIBRARIES)
-    get_target_property(library_sources ${library} SOURCES)
-    get_target_property(library_dir ${library} SOURCE_DIR)
-    foreach(source IN LISTS library_sources)
-      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${library_dir})
-      list(APPEND sources ${source})
-    endforeach()
-  endforeach()
-  list(JOIN sources "\n" lines)
-  file(GENERATE OUTPUT ${work}/sources.txt CONTENT "${lines}\n")
-  cmake_path(ABSOLUTE_PATH F_SOURCE BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  add_executable(${F_NAME} ${F_SOURCE})
+  target_link_libraries(${F_NAME} PRIVATE ${F_LIBRARIES})
+  target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(corvane_fuzzers ${F_NAME})
+  set(corpus ${CMAKE_BINARY_DIR}/fuzz/${F_NAME}/corpus)
+  file(MAKE_DIRECTORY ${corpus})
   cmake_path(ABSOLUTE_PATH F_CORPUS BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME ${F_NAME}
-    COMMAND bash ${CORVANE_FUZZ_RUNNER} ${CMAKE_SOURCE_DIR} ${work} ${F_SOURCE} ${F_CORPUS}
-            200000 ${F_MAX_LEN} ${F_PACKAGES})
-  set_tests_properties(${F_NAME} PROPERTIES TIMEOUT 600 LABELS fuzz)
+    COMMAND ${F_NAME} -runs=200000 -max_total_time=20 -max_len=${F_MAX_LEN} -timeout=10 ${corpus} ${F_CORPUS})
+  set_tests_properties(${F_NAME} PROPERTIES
+    TIMEOUT 600 LABELS fuzz ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()

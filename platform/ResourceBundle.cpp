@@ -1,5 +1,6 @@
 #include "platform/ResourceBundle.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
@@ -11,6 +12,16 @@ bool isFolder(const std::filesystem::path& path)
 {
     std::error_code error;
     return std::filesystem::is_directory(path, error);
+}
+
+// Whether path (canonical) lies in folder, compared part by part.
+bool isWithin(const std::filesystem::path& path, const std::filesystem::path& folder)
+{
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, error);
+    if (error || resolved.empty())
+        return false;
+    return std::mismatch(resolved.begin(), resolved.end(), path.begin(), path.end()).first == resolved.end();
 }
 
 std::optional<std::filesystem::path> executableFolder()
@@ -31,7 +42,8 @@ std::vector<std::filesystem::path> places()
         return {std::filesystem::path(fromEnvironment)};
     }
     std::vector<std::filesystem::path> out;
-    if (const auto binFolder = executableFolder()) {
+    const auto binFolder = executableFolder();
+    if (binFolder) {
         // Only a short walk: further up, a "resources" folder is unlikely to be ours.
         std::filesystem::path folder = *binFolder;
         for (int level = 0; level < 3 && !folder.empty(); ++level) {
@@ -42,8 +54,12 @@ std::vector<std::filesystem::path> places()
         }
         out.push_back(binFolder->parent_path() / "share" / "corvane" / "resources");
     }
-#ifdef CORVANE_BUILD_RESOURCES_DIR
-    out.push_back(std::filesystem::path(CORVANE_BUILD_RESOURCES_DIR));
+#if defined(CORVANE_BUILD_RESOURCES_DIR) && defined(CORVANE_BUILD_TREE_DIR)
+    // Only a program still in the build tree may fall back on the checkout:
+    // an installed copy whose own folder is missing must fail, not quietly
+    // run on whatever sources sit where it was built.
+    if (binFolder && isWithin(*binFolder, std::filesystem::path(CORVANE_BUILD_TREE_DIR)))
+        out.push_back(std::filesystem::path(CORVANE_BUILD_RESOURCES_DIR));
 #endif
     return out;
 }

@@ -7,7 +7,8 @@
 //   2. "resources" beside the executable's folder or one of its two parents
 //      (build tree: <build>/bin/<exe>, install tree: <prefix>/bin/<exe>);
 //   3. <prefix>/share/corvane/resources, <prefix> being the executable folder's parent;
-//   4. the source tree's resources folder recorded at build time, when one was.
+//   4. the source tree's resources folder recorded at build time, only for a
+//      program run from inside the build tree (never for an installed copy).
 // Nothing is cached: the lookup is a few stat calls. Any thread.
 
 #include <filesystem>

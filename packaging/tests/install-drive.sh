@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Installs the two deliverables and drives the installed copies with the
+# source and build trees out of reach: the drive runs in a mount namespace of
+# its own where an empty folder covers both, so an installed file that still
+# pointed into either would fail it. Other processes keep seeing both trees,
+# so tests running beside this one are not disturbed.
+#
+#   install-drive.sh prefix <build> <source> <keyring tool>
+#       cmake --install into a temporary prefix
+#   install-drive.sh deb <build> <source> <keyring tool>
+#       the .deb files made by CPack, installed with dpkg and removed again;
+#       root only (exit 77, skipped, otherwise or when a copy is installed)
+set -euo pipefail
+mode="$1"
+build="$(realpath "$2")"
+source="$(realpath "$3")"
+keyring_tool="$4"
+packages=(corvane-native-host node-quaylet)
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/corvane-install.XXXXXX")"
+installed_debs=0
+cleanup() {
+  if [ "$installed_debs" = 1 ]; then
+    dpkg -r "${packages[@]}" >"$work/dpkg-remove.log" 2>&1 || cat "$work/dpkg-remove.log" >&2
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+case "$mode" in
+  prefix)
+    cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
+    prefix="$work/prefix"
+    # Text files the process reads (pages, scripts, the addon's package file)
+    # must not name either tree.
+    if leaks=$(grep -rIl -e "$source" -e "$build" "$prefix"); then
+      echo "installed files naming the source or build tree:" >&2
+      echo "$leaks" >&2
+      exit 1
+    fi
+    ;;
+  deb)
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "skipped: installing packages needs root"
+      exit 77
+    fi
+    for p in "${packages[@]}"; do
+      if dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "installed"; then
+        echo "skipped: $p is already installed on this machine; not replacing it"
+        exit 77
+      fi
+    done
+    cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1 \
+      || { cat "$work/cpack.log" >&2; exit 1; }
+    installed_debs=1
+    dpkg -i "$work/packages/"*.deb >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; exit 1; }
+    for deb in "$work/packages/"*.deb; do
+      echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
+      dpkg-deb -f "$deb" Depends | sed 's/^/  Depends: /'
+    done
+    prefix=/usr
+    ;;
+  *)
+    echo "usage: $0 prefix|deb <build> <source> <keyring tool>" >&2
+    exit 2
+    ;;
+esac
+
+# What the drive needs, copied out before the trees are hidden.
+drive="$work/drive"
+mkdir -p "$drive/packaging/tests" "$drive/tests/lib" "$drive/tools" "$work/home" "$work/empty"
+cp "$source/packaging/tests/installed.test.mjs" "$drive/packaging/tests/"
+cp "$source/tests/lib/hostProcess.mjs" "$drive/tests/lib/"
+cp "$source/addon/tests/run-with-keyring.sh" "$keyring_tool" "$drive/tools/"
+/usr/bin/python3 "$source/packaging/tests/render-request.py" "$work/request.png"
+
+# Deeper folder first: covering the other one first could hide it.
+hidden=("$build" "$source")
+if [ "${#source}" -gt "${#build}" ]; then hidden=("$source" "$build"); fi
+
+export CORVANE_NATIVE_HOST="$prefix/bin/CorvaneNativeHost"
+export QUAYLET_PACKAGE="$prefix/lib/node_modules/quaylet"
+export CORVANE_REQUEST_IMAGE="$work/request.png"
+QUAYLET_KEYRING_TOOL="$drive/tools/$(basename "$keyring_tool")"
+export QUAYLET_KEYRING_TOOL
+export CORVANE_DRIVE="$drive" CORVANE_EMPTY="$work/empty" CORVANE_HIDDEN="${hidden[*]}"
+export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
+export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
+unset CORVANE_RESOURCES CORVANE_OCR_RECOGNIZER CORVANE_ASSIGNMENT_RULES QUAYLET_IN_KEYRING_SESSION
+cd "$work"
+# shellcheck disable=SC2016
+unshare --map-root-user --mount --propagation private bash -euc '
+  for folder in $CORVANE_HIDDEN; do
+    mount --bind "$CORVANE_EMPTY" "$folder"
+  done
+  for folder in $CORVANE_HIDDEN; do
+    if [ -e "$folder" ] && [ -n "$(ls -A "$folder")" ]; then
+      echo "$folder is still reachable" >&2
+      exit 1
+    fi
+  done
+  test="$CORVANE_DRIVE/packaging/tests/installed.test.mjs"
+  node --test "$test"
+  bash "$CORVANE_DRIVE/tools/run-with-keyring.sh" node --test "$test"
+'
