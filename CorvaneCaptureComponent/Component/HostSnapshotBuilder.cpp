@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <mutex>
 #include <set>
 
@@ -286,13 +287,19 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnsw
     const std::vector<const TaskRecord*> ordered = store_order::taskOrder(state);
 
     // Everything that can fail is computed before the first byte is written.
-    std::vector<AttachmentPresentation> files;
+    // Kept projections are used where they are; the others live here.
+    std::vector<const AttachmentPresentation*> files;
+    std::deque<AttachmentPresentation> made;
     files.reserve(ordered.size());
     for (const TaskRecord* record : ordered) {
-        std::vector<QJsonObject> versions;
-        if (inputs.versions)
-            versions = inputs.versions(store, *record);
-        files.push_back(attachmentPresentation(store, record->id, versions));
+        const AttachmentPresentation* kept = answers.presentation(store, *record, inputs.versions);
+        if (!kept) {
+            std::vector<QJsonObject> versions;
+            if (inputs.versions)
+                versions = inputs.versions(store, *record);
+            kept = &made.emplace_back(attachmentPresentation(store, record->id, versions));
+        }
+        files.push_back(kept);
     }
     const RuleResults rules = answers.evaluate(store, ordered);
     const auto& requestersByMaterial = rules.requestersByMaterial;
@@ -378,7 +385,7 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnsw
     w.key("captures");
     w.beginArray();
     for (std::size_t i = 0; i < ordered.size(); ++i)
-        writeCapture(w, state, *ordered[i], files[i]);
+        writeCapture(w, state, *ordered[i], *files[i]);
     w.endArray();
 
     w.key("deletedMaterials");
@@ -429,8 +436,12 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs)
 std::string encode(const TaskStore& store, const Inputs& inputs, RuleAnswers& answers, const Encoding& encoding)
 {
     std::string out;
+    // Sized from the snapshot before: growing a string of megabytes step by
+    // step copies it over and over.
+    out.reserve(answers.lastSnapshotBytes() + answers.lastSnapshotBytes() / 8);
     JsonWriter w(out, JsonWriteOptions{.sortedKeys = encoding.sortedKeys, .escapeSlashes = true});
     write(w, store, inputs, answers, encoding.markers);
+    answers.setLastSnapshotBytes(out.size());
     return out;
 }
 
