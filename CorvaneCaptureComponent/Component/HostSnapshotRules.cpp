@@ -415,7 +415,7 @@ struct RuleAnswers::KeptSource {
 
     const GroupVersions& group(const TaskStore& store, const TaskRecord& record) const
     {
-        static const GroupVersions kNone{{}, digestOf(versionsText({}))};
+        static const GroupVersions kNone{{}, digestOf(versionsText({})), nullptr};
         if (!record.assignment)
             return kNone;
         // Captures sharing group and deliverable (every capture of a group,
@@ -494,7 +494,9 @@ const AttachmentPresentation* RuleAnswers::presentation(const TaskStore& store, 
     auto kept = m_presentations.find(key);
     if (kept == m_presentations.end()) {
         ++m_presentationComputations;
-        AttachmentPresentation made = attachmentPresentation(store, record.id, group.versions);
+        if (!group.read)
+            group.read = std::make_shared<const ReadVersions>(ReadVersions::of(group.versions));
+        AttachmentPresentation made = projectedAttachments(store, record.id, *group.read);
         kept = m_presentations.emplace(key, KeptPresentation{std::move(made), 0}).first;
     }
     kept->second.used = m_generation + 1;
@@ -681,7 +683,7 @@ RuleAnswers::GroupVersions RuleAnswers::versions(const TaskStore& store, const T
         kept = m_versions.emplace(key, KeptVersions{std::move(computed), content, std::move(ids), names, 0}).first;
     }
     kept->second.used = m_generation + 1;
-    return GroupVersions{kept->second.versions, kept->second.content};
+    return GroupVersions{kept->second.versions, kept->second.content, nullptr};
 }
 
 void RuleAnswers::dropUnused()

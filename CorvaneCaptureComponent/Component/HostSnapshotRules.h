@@ -175,6 +175,7 @@ private:
     struct GroupVersions {
         std::vector<QJsonObject> versions;
         std::optional<Digest> content;
+        mutable std::shared_ptr<const ReadVersions> read; // made by the first projection that needs it
     };
     const RecordArgument& argument(const std::shared_ptr<const TaskRecordEntry>& entry);
     // The digest of the record's whole stored text; throws RecordEncodeError.
