@@ -73,6 +73,25 @@ void RequestReply::reply(const QJsonValue& result)
         m_host->writeLine(QJsonObject{{"id", m_id}, {"result", result}});
 }
 
+void RequestReply::replyJson(std::string_view result)
+{
+    if (!takeAnswer() || !m_host)
+        return;
+    // The bytes writeLine gives for {"id", "result"}: keys in that order.
+    std::string line;
+    line.reserve(result.size() + static_cast<std::size_t>(m_id.size()) * 3 + 32);
+    {
+        JsonWriter w(line, JsonWriteOptions{.sortedKeys = true, .escapeSlashes = true});
+        w.beginObject();
+        w.field("id", m_id);
+        w.key("result");
+        w.raw(result);
+        w.endObject();
+    }
+    line.push_back('\n');
+    m_host->writeEncodedLine(line);
+}
+
 void RequestReply::reject(const std::exception& error, const std::optional<std::string>& code)
 {
     if (!takeAnswer())
@@ -168,16 +187,7 @@ void Host::start()
     m_pythonExecutable = optionValue(m_arguments, kPythonFlag);
     createComponent();
 
-    QJsonObject ready{{"event", "ready"}};
-    addContractKeys(ready);
-    if (m_snapshotSource) {
-        try {
-            ready["data"] = snapshot();
-        } catch (const std::exception& failure) {
-            fatalStop(failure.what());
-        }
-    }
-    writeLine(ready);
+    writeReady();
 
     QPointer<Host> self(this);
     m_reader = std::make_unique<StdinReader>(m_inputFd, [self](std::string_view chunk) {
@@ -339,11 +349,67 @@ QJsonObject Host::snapshot()
     return object;
 }
 
-bool Host::writeSnapshotEvent(const char* event)
+std::optional<std::string> Host::snapshotText()
+{
+    if (!m_snapshotTextSource)
+        return std::nullopt;
+    return m_snapshotTextSource(std::vector<std::string>(std::begin(kContractKeys), std::end(kContractKeys)));
+}
+
+void Host::replySnapshot(const ReplyHandle& reply)
+{
+    if (std::optional<std::string> data = snapshotText())
+        reply->replyJson(*data);
+    else
+        reply->reply(snapshot());
+}
+
+void Host::writeReady()
 {
     std::optional<std::string> data;
-    if (m_snapshotTextSource)
-        data = m_snapshotTextSource(std::vector<std::string>(std::begin(kContractKeys), std::end(kContractKeys)));
+    bool asObject = false;
+    if (m_snapshotSource) {
+        try {
+            data = snapshotText();
+            asObject = !data;
+        } catch (const std::exception& failure) {
+            fatalStop(failure.what());
+        }
+    }
+    if (asObject) {
+        QJsonObject ready{{"event", "ready"}};
+        addContractKeys(ready);
+        try {
+            ready["data"] = snapshot();
+        } catch (const std::exception& failure) {
+            fatalStop(failure.what());
+        }
+        writeLine(ready);
+        return;
+    }
+    // The bytes writeLine gives for the same object; the writer puts the
+    // members in key order.
+    std::string line;
+    line.reserve((data ? data->size() : 0) + 256);
+    {
+        JsonWriter w(line, JsonWriteOptions{.sortedKeys = true, .escapeSlashes = true});
+        w.beginObject();
+        for (const char* key : kContractKeys)
+            w.field(key, std::int64_t{1});
+        if (data) {
+            w.key("data");
+            w.raw(*data);
+        }
+        w.field("event", "ready");
+        w.endObject();
+    }
+    line.push_back('\n');
+    m_writer.writeBytes(line);
+}
+
+bool Host::writeSnapshotEvent(const char* event)
+{
+    std::optional<std::string> data = snapshotText();
     if (!data)
         return writeLine(QJsonObject{{"event", event}, {"data", snapshot()}});
     // The bytes encodeProtocolLine gives for the same object, without
@@ -398,6 +464,8 @@ void Host::handleLine(const std::string& line)
 }
 
 bool Host::writeLine(const QJsonObject& object) { return m_writer.writeLine(object); }
+
+bool Host::writeEncodedLine(std::string_view line) { return m_writer.writeBytes(line); }
 
 // ---- shutdown ----
 

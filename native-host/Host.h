@@ -34,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
     RequestReply(const RequestReply&) = delete;
     RequestReply& operator=(const RequestReply&) = delete;
     void reply(const QJsonValue& result);
+    // The same with the result already written as JSON text (the host snapshot).
+    void replyJson(std::string_view result);
     void reject(const std::exception& error, const std::optional<std::string>& code = std::nullopt);
     bool answered() const { return m_answered; }
     const QString& id() const { return m_id; }
@@ -112,6 +115,8 @@ public:
     void receive(std::string_view chunk);
     void dispatch(const QJsonObject& request);
     bool writeLine(const QJsonObject& object);
+    // Writes one line already encoded, its 0x0A included.
+    bool writeEncodedLine(std::string_view line);
 
     // A termination request (SIGTERM stands in for the application's quit).
     void requestTermination();
@@ -186,6 +191,13 @@ private:
     // Writes {"data": snapshot with the contract keys, "event": event};
     // throws when the snapshot cannot be made.
     bool writeSnapshotEvent(const char* event);
+    // The snapshot with the contract keys as protocol text; none when the
+    // component offers only the object. Throws when it cannot be made.
+    std::optional<std::string> snapshotText();
+    // Answers with the snapshot, written straight as its text where it can be.
+    void replySnapshot(const ReplyHandle& reply);
+    // The "ready" event: the contract keys and, with a component, its snapshot.
+    void writeReady();
     void takeLock();
     // Stops the process unless path is UTF-8 text.
     void requireUtf8DataPath(const std::string& path);

@@ -40,7 +40,7 @@ void Host::handleConfigureNativeCatalog(const HostRequest& request, const ReplyH
 void Host::handleSyncCatalog(const HostRequest& request, const ReplyHandle& reply)
 {
     requireComponent().synchronizeHostCatalog(request.params);
-    reply->reply(snapshot());
+    replySnapshot(reply);
 }
 
 void Host::handleEditorHostContext(const HostRequest& request, const ReplyHandle& reply)

@@ -98,7 +98,7 @@ void Host::dispatch(const QJsonObject& object)
     }
 }
 
-void Host::handleSnapshot(const HostRequest&, const ReplyHandle& reply) { reply->reply(snapshot()); }
+void Host::handleSnapshot(const HostRequest&, const ReplyHandle& reply) { replySnapshot(reply); }
 
 // ---- screen-recording permission ----
 

@@ -211,7 +211,7 @@ void Host::handleHostResult(const HostRequest& request, const ReplyHandle& reply
         }
     }
     if (k->kind == HostRequestKind::notificationMerge)
-        reply->reply(snapshot());
+        replySnapshot(reply);
     else
         reply->reply(true);
 }

@@ -84,6 +84,29 @@ using VersionSource = std::function<std::vector<QJsonObject>(const TaskStore&, c
 AttachmentPresentation attachmentPresentation(const TaskStore& store, const std::string& id,
                                               const std::vector<QJsonObject>& versions);
 
+// A group's versions read once, so that each of its captures is projected
+// without reading the dictionaries again. Reading never fails: what is
+// missing is noted, and the projection of any capture fails there.
+struct ReadVersions {
+    struct Entry {
+        bool isObject = false;
+        std::optional<std::string> owner; // ownerCaptureID when a text
+        std::optional<std::string> id;    // id when a text
+        bool isFinal = false;
+    };
+    struct Version {
+        bool complete = false; // every stable field there, with its type
+        AttachmentBatch batch; // without attachments
+        std::vector<Entry> entries;
+    };
+    std::vector<Version> versions;
+
+    static ReadVersions of(const std::vector<QJsonObject>& versions);
+};
+// The same projection from versions already read.
+AttachmentPresentation projectedAttachments(const TaskStore& store, const std::string& id,
+                                            const ReadVersions& versions);
+
 struct Inputs {
     std::string componentVersion;
     std::vector<std::string> warnings;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <mutex>
 #include <set>
 
@@ -193,8 +194,57 @@ void writeCapture(JsonWriter& w, const AssignmentState& state, const TaskRecord&
 
 } // namespace
 
+ReadVersions ReadVersions::of(const std::vector<QJsonObject>& versions)
+{
+    ReadVersions out;
+    out.versions.reserve(versions.size());
+    for (const QJsonObject& version : versions) {
+        Version& read = out.versions.emplace_back();
+        AttachmentBatch& batch = read.batch;
+        const QJsonValue listed = version.value(QLatin1String("attachments"));
+        read.complete = readText(version, "id", batch.id) && readText(version, "name", batch.name)
+            && readInteger(version, "sequence", batch.sequence)
+            && readInteger(version, "firstCaptureAt", batch.firstCaptureAt)
+            && readInteger(version, "lastCaptureAt", batch.lastCaptureAt)
+            && readText(version, "anchorCaptureID", batch.anchorCaptureID)
+            && readTexts(version, "captureIDs", batch.captureIDs) && listed.isArray();
+        if (!read.complete)
+            continue; // the projection stops here
+        const QJsonArray list = listed.toArray();
+        read.entries.reserve(static_cast<std::size_t>(list.size()));
+        for (const QJsonValue& item : list) {
+            Entry& entry = read.entries.emplace_back();
+            entry.isObject = item.isObject();
+            if (!entry.isObject)
+                break; // the projection stops here
+            const QJsonObject object = item.toObject();
+            const QJsonValue owner = object.value(QLatin1String("ownerCaptureID"));
+            if (owner.isString())
+                entry.owner = owner.toString().toStdString();
+            const QJsonValue attachmentID = object.value(QLatin1String("id"));
+            if (attachmentID.isString())
+                entry.id = attachmentID.toString().toStdString();
+            const QJsonValue finalMark = object.value(QLatin1String("isFinal"));
+            entry.isFinal = finalMark.isBool() && finalMark.toBool();
+        }
+    }
+    return out;
+}
+
 AttachmentPresentation attachmentPresentation(const TaskStore& store, const std::string& id,
                                               const std::vector<QJsonObject>& versions)
+{
+    {
+        // An unknown record fails before anything of the versions is read.
+        std::lock_guard lock(store.lock());
+        if (!store.state().records.contains(id))
+            throw TaskStoreError::invalidRecord(id);
+    }
+    return projectedAttachments(store, id, ReadVersions::of(versions));
+}
+
+AttachmentPresentation projectedAttachments(const TaskStore& store, const std::string& id,
+                                            const ReadVersions& versions)
 {
     std::lock_guard lock(store.lock());
     const AssignmentState& state = store.state();
@@ -217,33 +267,22 @@ AttachmentPresentation attachmentPresentation(const TaskStore& store, const std:
 
     AttachmentPresentation out;
     std::map<std::string, std::pair<std::string, bool>> placement;
-    for (const QJsonObject& version : versions) {
-        AttachmentBatch batch;
-        const QJsonValue listed = version.value(QLatin1String("attachments"));
-        if (!readText(version, "id", batch.id) || !readText(version, "name", batch.name)
-            || !readInteger(version, "sequence", batch.sequence)
-            || !readInteger(version, "firstCaptureAt", batch.firstCaptureAt)
-            || !readInteger(version, "lastCaptureAt", batch.lastCaptureAt)
-            || !readText(version, "anchorCaptureID", batch.anchorCaptureID)
-            || !readTexts(version, "captureIDs", batch.captureIDs) || !listed.isArray())
+    for (const ReadVersions::Version& version : versions.versions) {
+        if (!version.complete)
             throw TaskStoreError::invalidRecord(kVersionMissingIdentity);
-        for (const QJsonValue& item : listed.toArray()) {
-            if (!item.isObject())
+        AttachmentBatch batch = version.batch;
+        for (const ReadVersions::Entry& entry : version.entries) {
+            if (!entry.isObject)
                 throw TaskStoreError::invalidRecord(kVersionMissingIdentity);
-            const QJsonObject entry = item.toObject();
-            const QJsonValue owner = entry.value(QLatin1String("ownerCaptureID"));
-            if (!owner.isString() || owner.toString().toStdString() != id)
+            if (!entry.owner || *entry.owner != id)
                 continue;
-            const QJsonValue attachmentID = entry.value(QLatin1String("id"));
-            auto stored = attachmentID.isString() ? byID.find(attachmentID.toString().toStdString()) : byID.end();
+            auto stored = entry.id ? byID.find(*entry.id) : byID.end();
             if (stored == byID.end())
                 throw TaskStoreError::invalidRecord(kVersionAttachmentGone);
-            const QJsonValue finalMark = entry.value(QLatin1String("isFinal"));
-            const bool isFinal = finalMark.isBool() && finalMark.toBool();
-            placement[stored->first] = {batch.id, isFinal};
+            placement[stored->first] = {batch.id, entry.isFinal};
             Attachment a = projected(*stored->second, id, originalID);
             a.batchID = batch.id;
-            a.isFinal = isFinal;
+            a.isFinal = entry.isFinal;
             batch.attachments.push_back(std::move(a));
         }
         const bool concerns = !batch.attachments.empty() || batch.anchorCaptureID == id
@@ -286,13 +325,19 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnsw
     const std::vector<const TaskRecord*> ordered = store_order::taskOrder(state);
 
     // Everything that can fail is computed before the first byte is written.
-    std::vector<AttachmentPresentation> files;
+    // Kept projections are used where they are; the others live here.
+    std::vector<const AttachmentPresentation*> files;
+    std::deque<AttachmentPresentation> made;
     files.reserve(ordered.size());
     for (const TaskRecord* record : ordered) {
-        std::vector<QJsonObject> versions;
-        if (inputs.versions)
-            versions = inputs.versions(store, *record);
-        files.push_back(attachmentPresentation(store, record->id, versions));
+        const AttachmentPresentation* kept = answers.presentation(store, *record, inputs.versions);
+        if (!kept) {
+            std::vector<QJsonObject> versions;
+            if (inputs.versions)
+                versions = inputs.versions(store, *record);
+            kept = &made.emplace_back(attachmentPresentation(store, record->id, versions));
+        }
+        files.push_back(kept);
     }
     const RuleResults rules = answers.evaluate(store, ordered);
     const auto& requestersByMaterial = rules.requestersByMaterial;
@@ -378,7 +423,7 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnsw
     w.key("captures");
     w.beginArray();
     for (std::size_t i = 0; i < ordered.size(); ++i)
-        writeCapture(w, state, *ordered[i], files[i]);
+        writeCapture(w, state, *ordered[i], *files[i]);
     w.endArray();
 
     w.key("deletedMaterials");
@@ -429,8 +474,12 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs)
 std::string encode(const TaskStore& store, const Inputs& inputs, RuleAnswers& answers, const Encoding& encoding)
 {
     std::string out;
+    // Sized from the snapshot before: growing a string of megabytes step by
+    // step copies it over and over.
+    out.reserve(answers.lastSnapshotBytes() + answers.lastSnapshotBytes() / 8);
     JsonWriter w(out, JsonWriteOptions{.sortedKeys = encoding.sortedKeys, .escapeSlashes = true});
     write(w, store, inputs, answers, encoding.markers);
+    answers.setLastSnapshotBytes(out.size());
     return out;
 }
 

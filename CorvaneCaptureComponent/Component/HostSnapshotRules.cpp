@@ -9,6 +9,7 @@
 #include <QByteArrayView>
 #include <QCryptographicHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <algorithm>
 #include <cstring>
@@ -24,6 +25,7 @@ constexpr std::string_view kRecordTag = "corvane-rule-record\n";
 constexpr std::string_view kCallTag = "corvane-rule-call\n";
 constexpr std::string_view kBytesTag = "corvane-rule-bytes\n";
 constexpr std::string_view kVersionsTag = "corvane-rule-versions\n";
+constexpr std::string_view kPresentationTag = "corvane-rule-presentation\n";
 
 void add(QCryptographicHash& hash, std::string_view bytes)
 {
@@ -68,6 +70,15 @@ const std::optional<std::string>& materialOf(const TaskRecord& record)
 {
     static const std::optional<std::string> kNone;
     return record.assignment ? record.assignment->materialID : kNone;
+}
+
+// The versions as one JSON text: what a projection made from them is keyed by.
+std::string versionsText(const std::vector<QJsonObject>& versions)
+{
+    QJsonArray list;
+    for (const QJsonObject& version : versions)
+        list.append(version);
+    return QJsonDocument(list).toJson(QJsonDocument::Compact).toStdString();
 }
 
 } // namespace
@@ -372,7 +383,8 @@ struct RuleAnswers::VersionScope {
         const std::vector<std::string>* captures = nullptr;
     };
     std::unordered_map<std::string, std::vector<Deleted>> deleted;
-    std::map<std::pair<std::string, std::optional<std::string>>, std::vector<QJsonObject>> presented;
+    std::map<std::pair<std::string, std::optional<std::string>>, GroupVersions> presented;
+    std::unordered_map<const TaskRecord*, std::shared_ptr<const TaskRecordEntry>> entries;
 
     // The digest of the names the given versions are shown under.
     Digest namesOf(const std::vector<std::string>& versionIDs) const
@@ -396,12 +408,39 @@ const Digest& RuleAnswers::storedDigest(const std::shared_ptr<const TaskRecordEn
     return it->second.digest;
 }
 
+// The source versionSource() hands out; presentation() knows it by its type.
+struct RuleAnswers::KeptSource {
+    RuleAnswers* owner = nullptr;
+    std::shared_ptr<VersionScope> scope;
+
+    const GroupVersions& group(const TaskStore& store, const TaskRecord& record) const
+    {
+        static const GroupVersions kNone{{}, digestOf(versionsText({})), nullptr};
+        if (!record.assignment)
+            return kNone;
+        // Captures sharing group and deliverable (every capture of a group,
+        // as a rule) are listed with the first one's versions.
+        std::pair<std::string, std::optional<std::string>> key{record.taskGroupKey(), record.assignment->materialID};
+        auto found = scope->presented.find(key);
+        if (found == scope->presented.end())
+            found = scope->presented.emplace(std::move(key), owner->versions(store, record, *scope)).first;
+        return found->second;
+    }
+    std::vector<QJsonObject> operator()(const TaskStore& store, const TaskRecord& record) const
+    {
+        return group(store, record).versions;
+    }
+};
+
 VersionSource RuleAnswers::versionSource(const TaskStore& store)
 {
     const AssignmentState& state = store.state();
     auto scope = std::make_shared<VersionScope>();
-    for (auto it = state.records.begin(); it != state.records.end(); ++it)
+    scope->entries.reserve(state.records.size());
+    for (auto it = state.records.begin(); it != state.records.end(); ++it) {
         scope->groups[it.entry()->record().taskGroupKey()].push_back(it.entry());
+        scope->entries.emplace(&it.entry()->record(), it.entry());
+    }
     if (state.attachmentVersionLayouts) {
         std::size_t place = 0;
         for (const auto& [key, layout] : *state.attachmentVersionLayouts) {
@@ -426,27 +465,96 @@ VersionSource RuleAnswers::versionSource(const TaskStore& store)
             }
         }
     }
-    return [this, scope](const TaskStore& store, const TaskRecord& record) {
-        if (!record.assignment)
-            return std::vector<QJsonObject>{};
-        // Captures sharing group and deliverable (every capture of a group,
-        // as a rule) are listed with the first one's versions.
-        std::pair<std::string, std::optional<std::string>> key{record.taskGroupKey(), record.assignment->materialID};
-        auto found = scope->presented.find(key);
-        if (found == scope->presented.end())
-            found = scope->presented.emplace(std::move(key), versions(store, record, *scope)).first;
-        return found->second;
-    };
+    return KeptSource{this, std::move(scope)};
 }
 
-std::vector<QJsonObject> RuleAnswers::versions(const TaskStore& store, const TaskRecord& record,
-                                               const VersionScope& scope)
+const AttachmentPresentation* RuleAnswers::presentation(const TaskStore& store, const TaskRecord& record,
+                                                        const VersionSource& versions)
+{
+    const KeptSource* source = versions.target<KeptSource>();
+    if (!source || source->owner != this)
+        return nullptr;
+    auto entry = source->scope->entries.find(&record);
+    if (entry == source->scope->entries.end())
+        return nullptr;
+    const GroupVersions& group = source->group(store, record);
+    if (!group.content)
+        return nullptr;
+    // The projection reads the record (its id, attachments and original) and
+    // the versions, nothing else.
+    QCryptographicHash hash(kAlgorithm);
+    add(hash, kPresentationTag);
+    try {
+        add(hash, storedDigest(entry->second));
+    } catch (const RecordEncodeError&) {
+        return nullptr;
+    }
+    add(hash, *group.content);
+    const Digest key = finish(hash);
+    auto kept = m_presentations.find(key);
+    if (kept == m_presentations.end()) {
+        ++m_presentationComputations;
+        if (!group.read)
+            group.read = std::make_shared<const ReadVersions>(ReadVersions::of(group.versions));
+        AttachmentPresentation made = projectedAttachments(store, record.id, *group.read);
+        kept = m_presentations.emplace(key, KeptPresentation{std::move(made), 0}).first;
+    }
+    kept->second.used = m_generation + 1;
+    return &kept->second.presentation;
+}
+
+bool RuleAnswers::roundsAnswer(const TaskStore& store, const TaskRecord& record, const VersionScope& scope)
+{
+    // The call the store's presentation makes: every record of the group with
+    // the capture's deliverable, less those a correction receipt set apart.
+    const std::string& material = *record.assignment->materialID;
+    auto group = scope.groups.find(record.taskGroupKey());
+    if (group == scope.groups.end())
+        return false;
+    const auto& receipts = store.state().captureMaterialAssignmentReceipts;
+    try {
+        std::vector<RecordArgument> rewritten;
+        rewritten.reserve(group->second.size()); // the call points into it
+        RuleCall call;
+        call.entry = AssignmentRules::entry::kRounds;
+        for (const auto& member : group->second) {
+            const TaskRecord& stored = member->record();
+            std::optional<TaskRecord> taken;
+            if (stored.assignment && stored.assignment->materialID != material) {
+                taken = stored;
+                taken->assignment->materialID = material;
+            }
+            const TaskRecord& r = taken ? *taken : stored;
+            if (r.captureCorrectionID && receipts) {
+                auto receipt = receipts->find(*r.captureCorrectionID);
+                if (receipt != receipts->end() && receipt->second.destinationGroup
+                    && *receipt->second.destinationGroup == r.taskGroupKey())
+                    continue;
+            }
+            if (taken) {
+                rewritten.push_back(RecordArgument::of(*taken));
+                call.records.push_back(&rewritten.back());
+            } else {
+                call.records.push_back(&argument(member));
+            }
+        }
+        call.lastArgument = RuleArguments::encodedText(material);
+        call.lastDigest = digestOf(call.lastArgument);
+        answerAll(store.rules(), {call});
+        return true;
+    } catch (const RulesError&) {
+        return false;
+    }
+}
+
+RuleAnswers::GroupVersions RuleAnswers::versions(const TaskStore& store, const TaskRecord& record,
+                                                 const VersionScope& scope)
 {
     auto compute = [&] {
         ++m_versionComputations;
-        std::vector<QJsonObject> out;
+        GroupVersions out;
         for (const QJsonValue& version : store.presentedVersions(record.id))
-            out.push_back(version.toObject());
+            out.versions.push_back(version.toObject());
         return out;
     };
     auto group = scope.groups.find(record.taskGroupKey());
@@ -545,7 +653,12 @@ std::vector<QJsonObject> RuleAnswers::versions(const TaskStore& store, const Tas
     if (kept != m_versions.end() && scope.namesOf(kept->second.ids) != kept->second.names)
         kept = (m_versions.erase(kept), m_versions.end());
     if (kept == m_versions.end()) {
-        std::vector<QJsonObject> computed = compute();
+        // A failing rounds rule leaves the presentation without its rounds:
+        // shown, never kept, so the next snapshot asks again.
+        if (record.assignment->materialID && !roundsAnswer(store, record, scope))
+            return compute();
+        GroupVersions made = compute();
+        std::vector<QJsonObject>& computed = made.versions;
         // The key covers the group's records only: versions naming any other
         // capture (which the rounds rule would have had to invent) are not kept.
         std::set<QString> members;
@@ -555,27 +668,29 @@ std::vector<QJsonObject> RuleAnswers::versions(const TaskStore& store, const Tas
         for (const QJsonObject& version : computed) {
             for (const QJsonValue& id : version.value(QLatin1String("captureIDs")).toArray()) {
                 if (!named(id))
-                    return computed;
+                    return made;
             }
             for (const QJsonValue& attachment : version.value(QLatin1String("attachments")).toArray()) {
                 if (!named(attachment.toObject().value(QLatin1String("ownerCaptureID"))))
-                    return computed;
+                    return made;
             }
         }
         std::vector<std::string> ids;
         for (const QJsonObject& version : computed)
             ids.push_back(version.value(QLatin1String("id")).toString().toStdString());
         const Digest names = scope.namesOf(ids);
-        kept = m_versions.emplace(key, KeptVersions{std::move(computed), std::move(ids), names, 0}).first;
+        const Digest content = digestOf(versionsText(computed));
+        kept = m_versions.emplace(key, KeptVersions{std::move(computed), content, std::move(ids), names, 0}).first;
     }
     kept->second.used = m_generation + 1;
-    return kept->second.versions;
+    return GroupVersions{kept->second.versions, kept->second.content, nullptr};
 }
 
 void RuleAnswers::dropUnused()
 {
     std::erase_if(m_storedTexts, [&](const auto& kept) { return kept.second.used != m_generation; });
     std::erase_if(m_versions, [&](const auto& kept) { return kept.second.used != m_generation; });
+    std::erase_if(m_presentations, [&](const auto& kept) { return kept.second.used != m_generation; });
     std::erase_if(m_records, [&](const auto& kept) { return kept.second.used != m_generation; });
     std::erase_if(m_answers, [&](const auto& kept) { return kept.second.used != m_generation; });
 }

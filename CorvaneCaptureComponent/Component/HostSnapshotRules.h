@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -112,11 +113,27 @@ public:
     // this object.
     VersionSource versionSource(const TaskStore& store);
 
+    // The record's attachments projected against its group's versions, kept
+    // under a digest of the record's stored text and of the versions' text
+    // when versions came from this object's versionSource(); nothing
+    // (the caller projects afresh) for any other source, or versions that are
+    // not kept. Throws what attachmentPresentation() throws, keeping nothing.
+    // The result stays valid until the next evaluation after this one.
+    // Caller holds the store's lock.
+    const AttachmentPresentation* presentation(const TaskStore& store, const TaskRecord& record,
+                                               const VersionSource& versions);
+
     std::size_t keptAnswers() const { return m_answers.size(); }
     std::size_t keptVersions() const { return m_versions.size(); }
     // Groups whose versions were computed for this object so far.
     std::uint64_t versionComputations() const { return m_versionComputations; }
     std::size_t keptRecords() const { return m_records.size(); }
+    std::size_t keptPresentations() const { return m_presentations.size(); }
+    // Captures whose attachments were projected for this object so far.
+    std::uint64_t presentationComputations() const { return m_presentationComputations; }
+    // The size of the last snapshot written with this object, to size the next.
+    std::size_t lastSnapshotBytes() const { return m_lastSnapshotBytes; }
+    void setLastSnapshotBytes(std::size_t bytes) { m_lastSnapshotBytes = bytes; }
     // Entry applications the engine ran for this object so far.
     std::uint64_t applications() const { return m_applications; }
 
@@ -138,6 +155,7 @@ private:
     };
     struct KeptVersions {
         std::vector<QJsonObject> versions;
+        Digest content{}; // of the versions' JSON text, for the projections made from them
         std::vector<std::string> ids; // of the versions, whose names are kept apart from the key
         Digest names{};
         std::uint64_t used = 0;
@@ -147,11 +165,26 @@ private:
         Digest digest{};
         std::uint64_t used = 0;
     };
+    struct KeptPresentation {
+        AttachmentPresentation presentation;
+        std::uint64_t used = 0;
+    };
     struct VersionScope;
+    struct KeptSource;
+    // The versions of one group, and the digest of their text when they are kept.
+    struct GroupVersions {
+        std::vector<QJsonObject> versions;
+        std::optional<Digest> content;
+        mutable std::shared_ptr<const ReadVersions> read; // made by the first projection that needs it
+    };
     const RecordArgument& argument(const std::shared_ptr<const TaskRecordEntry>& entry);
     // The digest of the record's whole stored text; throws RecordEncodeError.
     const Digest& storedDigest(const std::shared_ptr<const TaskRecordEntry>& entry);
-    std::vector<QJsonObject> versions(const TaskStore& store, const TaskRecord& record, const VersionScope& scope);
+    GroupVersions versions(const TaskStore& store, const TaskRecord& record, const VersionScope& scope);
+    // Whether the rounds the store's presentation asks of the rules for the
+    // record's group give an answer (kept, so a later call finds it); false
+    // when the rules fail there, so nothing made from them may be kept.
+    bool roundsAnswer(const TaskStore& store, const TaskRecord& record, const VersionScope& scope);
     // The kept answer of each call, in order; the calls without one run first,
     // all in one call into the engine.
     std::vector<const KeptAnswer*> answerAll(const RulesSource& rules, const std::vector<RuleCall>& calls);
@@ -162,6 +195,9 @@ private:
     std::unordered_map<Digest, KeptAnswer, DigestHash> m_answers;
     std::unordered_map<const TaskRecordEntry*, KeptStoredText> m_storedTexts;
     std::unordered_map<Digest, KeptVersions, DigestHash> m_versions;
+    std::unordered_map<Digest, KeptPresentation, DigestHash> m_presentations;
+    std::uint64_t m_presentationComputations = 0;
+    std::size_t m_lastSnapshotBytes = 0;
     std::uint64_t m_versionComputations = 0;
     std::uint64_t m_generation = 0;
     std::uint64_t m_applications = 0;

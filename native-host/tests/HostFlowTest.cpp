@@ -531,10 +531,11 @@ TEST_F(HostFlowTest, TheHostsCloseEndsTheProcessATenthOfASecondAfterItsAnswer)
     EXPECT_EQ(m_island->calls, std::vector<std::string>{"shutdown"});
 }
 
-// The "changed" line written from the snapshot's text is the very line the
-// protocol encoder makes of the decoded snapshot: a real store whose snapshot
-// holds text that escapes, non-ASCII keys, nested objects and optional fields.
-TEST_F(HostFlowTest, ChangedLineFromTheSnapshotTextEqualsTheEncodedObject)
+// The lines that carry the snapshot ("changed", the "snapshot" reply, "ready")
+// written from the snapshot's text are the very lines the protocol encoder
+// makes of the decoded snapshot: a real store whose snapshot holds text that
+// escapes, non-ASCII keys, nested objects and optional fields.
+TEST_F(HostFlowTest, SnapshotLinesFromTheSnapshotTextEqualTheEncodedObject)
 {
     store_test::CatalogStore s;
     const store_test::CatalogStore::Basics b = s.basics("活动/春季 \"A\"", "主视觉\\海报", "张三\t");
@@ -553,20 +554,52 @@ TEST_F(HostFlowTest, ChangedLineFromTheSnapshotTextEqualsTheEncodedObject)
     inputs.componentVersion = "0.4.2";
     inputs.warnings = {"提示/一"};
     host_snapshot::RuleAnswers answers;
-    m_component->snapshotObject = [&] {
+    const auto object = [&] {
         const std::string text = host_snapshot::encode(s.store(), inputs);
         return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
     };
-    m_host->sendChanged();
-    const std::vector<std::string> decoded = outputLines();
-    m_component->snapshotTextOf = [&](const std::vector<std::string>& markers) {
+    const auto text = [&](const std::vector<std::string>& markers) -> std::optional<std::string> {
         return host_snapshot::encode(s.store(), inputs, answers, host_snapshot::Encoding{.sortedKeys = true, .markers = markers});
     };
-    m_host->sendChanged();
-    const std::vector<std::string> direct = outputLines();
-    ASSERT_EQ(decoded.size(), 1u);
-    ASSERT_NE(decoded[0].find(R"("event":"changed")"), std::string::npos) << decoded[0];
-    EXPECT_EQ(direct, decoded);
+    // A second bridge on a folder of its own writes its "ready" into the same output.
+    const auto ready = [&](bool fromText) {
+        QTemporaryDir folder;
+        Host other(std::vector<std::string>{"host", "--data", QDir(folder.path()).filePath("Data").toStdString()},
+                   m_writer, m_scheduler, m_permission, m_input[0]);
+        HostParts parts;
+        parts.makeComponent = [&](CorvaneComponent::Configuration) {
+            auto made = std::make_unique<ScriptedComponent>();
+            made->snapshotObject = object;
+            if (fromText)
+                made->snapshotTextOf = text;
+            return made;
+        };
+        other.setParts(std::move(parts));
+        other.start();
+    };
+    struct Row {
+        const char* name;
+        const char* expected;
+        std::function<void(bool fromText)> write;
+    };
+    const std::vector<Row> rows = {
+        {"changed", R"("event":"changed")", [&](bool) { m_host->sendChanged(); }},
+        {"snapshot reply", R"({"id":"s\/1","result":{)", [&](bool) { send(R"({"id":"s/1","method":"snapshot"})"); }},
+        {"ready", R"("event":"ready")", ready},
+    };
+    for (const Row& row : rows) {
+        m_component->snapshotObject = object;
+        m_component->snapshotTextOf = nullptr;
+        row.write(false);
+        const std::vector<std::string> decoded = outputLines();
+        m_component->snapshotTextOf = text;
+        row.write(true);
+        const std::vector<std::string> direct = outputLines();
+        ASSERT_EQ(decoded.size(), 1u) << row.name;
+        ASSERT_NE(decoded[0].find(row.expected), std::string::npos) << row.name << ": " << decoded[0];
+        ASSERT_NE(decoded[0].find("taskFieldContract"), std::string::npos) << row.name;
+        EXPECT_EQ(direct, decoded) << row.name;
+    }
 }
 
 } // namespace

@@ -373,6 +373,65 @@ TEST_F(KeptAnswersTest, OneTasksChangeRecomputesOnlyItsGroupsVersions)
     EXPECT_EQ(answers.keptVersions(), 0u);
 }
 
+TEST_F(KeptAnswersTest, OneTasksChangeProjectsOnlyItsGroupsCapturesAgain)
+{
+    keptVersions();
+    const std::uint64_t cold = answers.presentationComputations();
+    EXPECT_EQ(cold, tasks.size());
+    keptVersions();
+    EXPECT_EQ(answers.presentationComputations(), cold) << "nothing changed, nothing projected";
+
+    // A rename changes the record's text: its own projection is made again,
+    // and its group's versions (which list it) with every capture of the group.
+    s.edit([&](AssignmentState& n) { change(n, tasks[2], [](TaskRecord& r) { r.title = "新标题"; }); });
+    EXPECT_EQ(keptVersions(), freshVersions());
+    std::size_t group = 0;
+    {
+        std::lock_guard guard(s.store().lock());
+        const std::string key = s.store().state().records.at(tasks[2]).taskGroupKey();
+        for (const auto& [id, record] : s.store().state().records)
+            group += record.taskGroupKey() == key ? 1 : 0;
+    }
+    EXPECT_EQ(answers.presentationComputations(), cold + group);
+    EXPECT_EQ(answers.keptPresentations(), tasks.size());
+}
+
+// Rules whose rounds entry fails its first `failures` calls in each engine,
+// then answers as the shipped rules do.
+std::shared_ptr<const RulesSource> roundsFailingFirst(const std::filesystem::path& folder, int failures)
+{
+    std::filesystem::copy(*testing::resourceRules()->folder(), folder);
+    const std::filesystem::path script = folder / "assignment.js";
+    std::stringstream text;
+    text << std::ifstream(script).rdbuf();
+    std::string changed = text.str();
+    const std::string entry = "rounds: policy.rounds,";
+    const std::size_t at = changed.find(entry);
+    if (at == std::string::npos)
+        return nullptr;
+    changed.replace(at, entry.size(),
+                    "rounds: (function () { var left = " + std::to_string(failures)
+                        + "; return function (records, materialID) { if (left > 0) { left -= 1;"
+                          " throw new Error('rounds unavailable'); } return policy.rounds(records, materialID); }; })(),");
+    std::ofstream(script, std::ios::trunc) << changed;
+    return testing::rulesIn(folder);
+}
+
+TEST_F(KeptAnswersTest, VersionsMadeWhileTheRoundsRuleFailsAreNotKept)
+{
+    TempDir dir;
+    const auto failing = roundsFailingFirst(std::filesystem::path(dir.path()) / "Rules", 1);
+    ASSERT_TRUE(failing);
+    s.reopen(failing);
+    // The first snapshot meets the failure; the second must not show what was
+    // made of it.
+    const std::string first = keptVersions();
+    const std::uint64_t computed = answers.versionComputations();
+    EXPECT_EQ(keptVersions(), freshVersions());
+    EXPECT_GT(answers.versionComputations(), computed) << "the group met by the failure is asked again";
+    static_cast<void>(first);
+}
+
 TEST_F(KeptAnswersTest, OneTasksChangeRerunsOnlyItsOwnCalls)
 {
     kept();
