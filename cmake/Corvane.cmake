@@ -1,5 +1,21 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
+# corvane_include_tree(<target>)
+# Gives a library its public include path: a folder of the build that holds
+# only the library's own folder, linked in at its place in the repository. The
+# sources keep including "CorvaneCaptureComponent/TaskStore/TaskStore.h", and a
+# target sees the headers of itself and of what it links, nothing else, so a
+# dependency nobody declared fails to compile.
+function(corvane_include_tree target)
+  cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE folder)
+  string(REGEX REPLACE "/$" "" folder "${folder}")
+  set(tree ${CMAKE_BINARY_DIR}/include-trees/${target})
+  cmake_path(GET folder PARENT_PATH parent)
+  file(MAKE_DIRECTORY ${tree}/${parent})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${tree}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${tree})
+endfunction()
+
 # The one main of the widget tests (a QApplication, offscreen by default): a
 # test lists it among its sources.
 set(CORVANE_WIDGET_TEST_MAIN "${CMAKE_CURRENT_LIST_DIR}/../tests/WidgetTestMain.cpp")
