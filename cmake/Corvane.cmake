@@ -1,5 +1,21 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
+# corvane_include_tree(<target>)
+# Gives a library its public include path: a folder of the build that holds
+# only the library's own folder, linked in at its place in the repository. The
+# sources keep including "CorvaneCaptureComponent/TaskStore/TaskStore.h", and a
+# target sees the headers of itself and of what it links, nothing else, so a
+# dependency nobody declared fails to compile.
+function(corvane_include_tree target)
+  cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE folder)
+  string(REGEX REPLACE "/$" "" folder "${folder}")
+  set(tree ${CMAKE_BINARY_DIR}/include-trees/${target})
+  cmake_path(GET folder PARENT_PATH parent)
+  file(MAKE_DIRECTORY ${tree}/${parent})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${tree}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${tree})
+endfunction()
+
 # The one main of the widget tests (a QApplication, offscreen by default): a
 # test lists it among its sources.
 set(CORVANE_WIDGET_TEST_MAIN "${CMAKE_CURRENT_LIST_DIR}/../tests/WidgetTestMain.cpp")
@@ -13,8 +29,56 @@ if(CORVANE_BUILD_TESTS)
   add_custom_target(corvane_core_tests)
 endif()
 
+# Whether any of the given targets links Qt WebEngine, directly or through
+# what it links. Sees the targets defined so far: folders are added in
+# dependency order.
+function(_corvane_links_web_engine result)
+  set(pending ${ARGN})
+  set(seen)
+  set(${result} FALSE PARENT_SCOPE)
+  while(pending)
+    list(POP_FRONT pending item)
+    if(item MATCHES "^\\$<LINK_ONLY:(.+)>$")
+      set(item "${CMAKE_MATCH_1}")
+    endif()
+    if(item IN_LIST seen OR item MATCHES "^\\$<")
+      continue()
+    endif()
+    list(APPEND seen "${item}")
+    if(item MATCHES "^Qt6?::WebEngine")
+      set(${result} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET "${item}")
+      continue()
+    endif()
+    get_target_property(imported "${item}" IMPORTED)
+    get_target_property(interface "${item}" INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND pending ${interface})
+    endif()
+    if(NOT imported)
+      get_target_property(linked "${item}" LINK_LIBRARIES)
+      if(linked)
+        list(APPEND pending ${linked})
+      endif()
+    endif()
+  endwhile()
+endfunction()
+
+set(CORVANE_SUITE_DISCOVERY "${CMAKE_CURRENT_LIST_DIR}/DiscoverSuites.cmake")
+if(CORVANE_BUILD_TESTS)
+  # A suite's entry prints every case it ran; should a failing one print more
+  # than CTest keeps, its middle goes, so the start and GoogleTest's closing
+  # list of failed cases both stay.
+  file(WRITE ${CMAKE_BINARY_DIR}/CTestCustom.cmake
+       "set(CTEST_CUSTOM_MAXIMUM_FAILED_TEST_OUTPUT_SIZE 1048576)\nset(CTEST_CUSTOM_TEST_OUTPUT_TRUNCATION middle)\n")
+endif()
+
 # corvane_add_test(NAME <target> SOURCES <files...> LIBS <libs...> [ENV <k=v...>])
-# Builds one GoogleTest executable and registers its cases with CTest.
+# Builds one GoogleTest executable and registers its cases with CTest: one
+# entry per case, or, for a binary that links Qt WebEngine (whose start-up
+# costs seconds), one entry per suite named <target>.<suite>.
 function(corvane_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
   if(NOT CORVANE_BUILD_TESTS)
@@ -35,9 +99,34 @@ function(corvane_add_test)
     set(labels core)
     add_dependencies(corvane_core_tests ${T_NAME})
   endif()
-  gtest_discover_tests(${T_NAME}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 LABELS "${labels}")
+  _corvane_links_web_engine(web_engine ${T_LIBS})
+  if(NOT web_engine)
+    gtest_discover_tests(${T_NAME}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT 300 LABELS "${labels}")
+    return()
+  endif()
+  set(discovered ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_suites.cmake)
+  set(parameters ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_suites_parameters.cmake)
+  file(GENERATE OUTPUT ${parameters} CONTENT "set(TEST_TARGET [==[${T_NAME}]==])
+set(TEST_COMMAND [==[/usr/bin/env;${env};$<TARGET_FILE:${T_NAME}>]==])
+set(TEST_LABELS [==[${labels}]==])
+set(TEST_TIMEOUT 900)
+set(TEST_OUTPUT [==[${discovered}]==])
+")
+  add_custom_command(TARGET ${T_NAME} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D PARAMETERS=${parameters} -P ${CORVANE_SUITE_DISCOVERY}
+    BYPRODUCTS ${discovered}
+    VERBATIM)
+  # Until the binary is built, one entry says so and fails.
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_include.cmake)
+  file(WRITE ${include_file} "if(EXISTS [==[${discovered}]==])
+  include([==[${discovered}]==])
+else()
+  add_test([==[${T_NAME}_NOT_BUILT]==] [==[${T_NAME}_NOT_BUILT]==])
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # corvane_add_fuzzer(NAME <target> SOURCE <file> LIBRARIES <targets...>

@@ -229,7 +229,7 @@ void Host::createComponent()
 {
     if (!m_parts.makeComponent)
         return;
-    CorvaneComponent::Configuration configuration;
+    HostComponentConfiguration configuration;
     configuration.dataDirectory = QUrl::fromLocalFile(QString::fromStdString(m_root + "/"));
     configuration.pythonExecutable = m_pythonExecutable;
     configuration.notificationDuration = 5;

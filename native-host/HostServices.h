@@ -7,12 +7,12 @@
 // Main thread only. Each call throws what the real operation throws; every
 // completion is called once, on the main thread.
 
-#include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
-
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <QUrl>
 
 #include "native-host/HostError.h"
@@ -27,14 +27,44 @@
 
 namespace corvane {
 
+// The bridge's own copies of what it exchanges with the component: it does
+// not link the component, so the adapters in HostWiring convert.
+
+// The host's answer to a request it must confirm: an object, or the failure's
+// sentence.
+using HostAnswer = std::function<void(std::optional<QJsonObject> success, std::optional<std::string> failure)>;
+
 // The answer of an attachment import ("addAttachments").
-using AttachmentImportOutcome = CorvaneComponent::AttachmentImportOutcome;
+struct AttachmentImportOutcome {
+    std::string operationID;
+    std::string anchorCaptureID;
+    std::vector<std::string> failures;
+    std::vector<std::string> failedPaths;
+    std::vector<std::string> importedAttachmentIDs;
+};
+
+// What the component is made with.
+struct HostComponentConfiguration {
+    QUrl dataDirectory;                          // a file URL
+    std::optional<std::string> pythonExecutable; // none: the OCR service's default
+    double notificationDuration = 5.0;           // seconds
+    double interactionGrace = 0.0;               // seconds
+    std::function<bool()> screenPermissionCheck;
+    std::optional<QString> screenPermissionAppName;
+};
 
 class HostComponent {
 public:
     // stage text, milliseconds, number of displays when reported
     using Timing = std::function<void(const std::string& stage, double milliseconds, std::optional<int> displays)>;
-    using CaptureResult = CorvaneComponent::CaptureResult;
+    struct CaptureResult {
+        enum class Kind { saved, failed, cancelled };
+        Kind kind = Kind::cancelled;
+        QUrl fileURL;                        // saved
+        QRectF rect;                         // saved: global points, origin bottom-left
+        std::optional<QPointF> releasePoint; // saved: always filled
+        QString message;                     // failed
+    };
 
     virtual ~HostComponent() = default;
 
@@ -144,7 +174,7 @@ struct WorkFileOutcome {
 // methods that need one fail with "截图组件未接入".
 struct HostParts {
     // Throws when the component cannot be made (the start-up's fatal text).
-    std::function<std::unique_ptr<HostComponent>(CorvaneComponent::Configuration)> makeComponent;
+    std::function<std::unique_ptr<HostComponent>(HostComponentConfiguration)> makeComponent;
     // root: the island folder. emit writes one event to the host. Throws what
     // the runtime's constructor throws.
     std::function<std::unique_ptr<HostIsland>(const QUrl& root, std::function<bool(const QJsonObject&)> emitEvent)>

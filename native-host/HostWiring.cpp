@@ -47,6 +47,30 @@ void refuse(const HostAnswer& answer, const char* text)
         answer(std::nullopt, std::string(text));
 }
 
+HostComponent::CaptureResult captureResultOf(const CorvaneComponent::CaptureResult& result)
+{
+    using Kind = HostComponent::CaptureResult::Kind;
+    Kind kind = Kind::cancelled;
+    switch (result.kind) {
+    case CorvaneComponent::CaptureResult::Kind::saved:
+        kind = Kind::saved;
+        break;
+    case CorvaneComponent::CaptureResult::Kind::failed:
+        kind = Kind::failed;
+        break;
+    case CorvaneComponent::CaptureResult::Kind::cancelled:
+        kind = Kind::cancelled;
+        break;
+    }
+    return {kind, result.fileURL, result.rect, result.releasePoint, result.message};
+}
+
+AttachmentImportOutcome importOutcomeOf(CorvaneComponent::AttachmentImportOutcome outcome)
+{
+    return {std::move(outcome.operationID), std::move(outcome.anchorCaptureID), std::move(outcome.failures),
+            std::move(outcome.failedPaths), std::move(outcome.importedAttachmentIDs)};
+}
+
 class ComponentAdapter final : public HostComponent {
 public:
     explicit ComponentAdapter(std::unique_ptr<CorvaneComponent> component) : m_component(std::move(component))
@@ -152,7 +176,11 @@ public:
                 timing(std::string(captureDiagnosticStageName(stage)), milliseconds, displays);
             };
         }
-        m_component->captureScreenshot(output, std::move(stages), std::move(completion));
+        m_component->captureScreenshot(
+            output, std::move(stages),
+            [completion = std::move(completion)](const CorvaneComponent::CaptureResult& result) {
+                completion(captureResultOf(result));
+            });
     }
     std::string importScreenshot(const QUrl& image, double capturedAt) override
     {
@@ -239,10 +267,10 @@ public:
         m_component->addHostAttachments(
             captureID, paths, operationID, automaticScreenshot, targetVersionID,
             host_parameters::fileIdentities(originals),
-            [completion = std::move(completion)](std::optional<AttachmentImportOutcome> outcome,
+            [completion = std::move(completion)](std::optional<CorvaneComponent::AttachmentImportOutcome> outcome,
                                                  std::exception_ptr failure) {
                 if (outcome)
-                    return completion(std::move(outcome), std::nullopt);
+                    return completion(importOutcomeOf(std::move(*outcome)), std::nullopt);
                 completion(std::nullopt, describe(failure));
             });
     }
@@ -271,6 +299,18 @@ private:
 std::unique_ptr<HostComponent> adaptComponent(std::unique_ptr<CorvaneComponent> component)
 {
     return std::make_unique<ComponentAdapter>(std::move(component));
+}
+
+CorvaneComponent::Configuration componentConfiguration(HostComponentConfiguration configuration)
+{
+    CorvaneComponent::Configuration result;
+    result.dataDirectory = std::move(configuration.dataDirectory);
+    result.pythonExecutable = std::move(configuration.pythonExecutable);
+    result.notificationDuration = configuration.notificationDuration;
+    result.interactionGrace = configuration.interactionGrace;
+    result.screenPermissionCheck = std::move(configuration.screenPermissionCheck);
+    result.screenPermissionAppName = std::move(configuration.screenPermissionAppName);
+    return result;
 }
 
 std::unique_ptr<HostIsland> adaptIsland(std::unique_ptr<IslandRuntime> runtime)

@@ -6,6 +6,7 @@
 
 #include "native-host/HostServices.h"
 
+#include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 #include "CorvaneIsland/Runtime/HostWorkFileController.h"
 #include "CorvaneIsland/Runtime/IslandRuntime.h"
 
@@ -14,6 +15,8 @@
 namespace corvane {
 
 std::unique_ptr<HostComponent> adaptComponent(std::unique_ptr<CorvaneComponent> component);
+// The component's configuration from what the bridge asks for.
+CorvaneComponent::Configuration componentConfiguration(HostComponentConfiguration configuration);
 std::unique_ptr<HostIsland> adaptIsland(std::unique_ptr<IslandRuntime> runtime);
 // The island's displays as the "islandDisplays" reply.
 QJsonArray islandScreens();

@@ -130,7 +130,7 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     HostParts parts;
     parts.workFile = workFileOperation(workFile);
     parts.screens = islandScreens;
-    parts.makeComponent = [&](CorvaneComponent::Configuration configuration) {
+    parts.makeComponent = [&](HostComponentConfiguration configuration) {
         CorvaneComponent::Services services;
         services.scheduler = &scheduler;
         services.rules = rules;
@@ -148,7 +148,8 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
             return makeMaterialManagerWindow(store, std::move(environment));
         };
         services.makeEditor = [&scheduler](TaskStore& store) { return makeTaskEditor(store, scheduler); };
-        return adaptComponent(std::make_unique<CorvaneComponent>(std::move(configuration), std::move(services)));
+        return adaptComponent(std::make_unique<CorvaneComponent>(componentConfiguration(std::move(configuration)),
+                                                                 std::move(services)));
     };
     parts.makeIsland = [&](const QUrl& root, IslandEmit emitEvent) {
         IslandRuntimeParts runtimeParts;

@@ -205,7 +205,7 @@ protected:
         m_host = std::make_unique<Host>(std::vector<std::string>{"host", "--data", data}, m_writer, m_scheduler,
                                         m_permission, m_input[0]);
         HostParts parts;
-        parts.makeComponent = [this](CorvaneComponent::Configuration) {
+        parts.makeComponent = [this](HostComponentConfiguration) {
             auto made = std::make_unique<ScriptedComponent>();
             m_component = made.get();
             return made;
