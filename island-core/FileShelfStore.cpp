@@ -130,7 +130,7 @@ void FileShelfStore::open()
             throw PosixError(readError, "read", path);
         database = decodeShelvesFile(bytes);
     } catch (const std::exception& failure) {
-        throw IslandError(kUnreadable + describeError(failure));
+        throw IslandError(kUnreadable + describeFailure(failure));
     }
 
     if (database.schema != kSchema)
@@ -236,7 +236,7 @@ std::vector<ShelfAddResult> FileShelfStore::add(const std::vector<QUrl>& urls)
         } catch (const std::exception& failure) {
             result.item.reset();
             result.isDuplicate = false;
-            result.error = describeError(failure);
+            result.error = describeFailure(failure);
         }
         results.push_back(std::move(result));
     }

@@ -155,7 +155,7 @@ std::vector<ShelfTrashResult> FileShelfStore::trashStaged(const std::vector<std:
             removeEmptyStagedFolder(path);
             results.push_back({id, std::nullopt});
         } catch (const std::exception& failure) {
-            results.push_back({id, describeError(failure)});
+            results.push_back({id, describeFailure(failure)});
         }
     }
     return results;
@@ -183,14 +183,14 @@ RestoreResult FileShelfStore::rebindRestoredShelf(const QUrl& folder)
     if (islandError == ENOENT || islandError == ENOTDIR)
         return nothing;
     if (islandError != 0)
-        throw IslandError(kShelvesUnreadable + describeError(PosixError(islandError, "open", island)));
+        throw IslandError(kShelvesUnreadable + describeFailure(PosixError(islandError, "open", island)));
     UniqueFd shelvesFd;
     const int shelvesError = openBelowAt(islandFd.get(), kShelvesFileName, O_RDONLY | O_NONBLOCK, shelvesFd);
     if (shelvesError == ENOENT)
         return nothing;
     if (shelvesError != 0)
         throw IslandError(kShelvesUnreadable
-                          + describeError(PosixError(shelvesError, "read", island + "/" + std::string(kShelvesFileName))));
+                          + describeFailure(PosixError(shelvesError, "read", island + "/" + std::string(kShelvesFileName))));
     // The store below reaches the folder by its path again: it must still be
     // the folder checked here whenever the list is written.
     const auto sameIsland = [&] {
@@ -198,7 +198,7 @@ RestoreResult FileShelfStore::rebindRestoredShelf(const QUrl& folder)
         struct stat now {};
         if (::fstat(islandFd.get(), &opened) != 0 || ::lstat(island.c_str(), &now) != 0 || !S_ISDIR(now.st_mode)
             || opened.st_dev != now.st_dev || opened.st_ino != now.st_ino)
-            throw IslandError(kShelvesUnreadable + describeError(PosixError(ELOOP, "open", island)));
+            throw IslandError(kShelvesUnreadable + describeFailure(PosixError(ELOOP, "open", island)));
     };
 
     FileShelfStore store(fileUrl(island));

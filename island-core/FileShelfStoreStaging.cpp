@@ -276,7 +276,7 @@ std::vector<ShelfAddResult> FileShelfStore::stage(const std::vector<QUrl>& urls)
             entries.push_back(entry);
             results.push_back({url, entry, std::nullopt, false});
         } catch (const std::exception& failure) {
-            results.push_back({url, std::nullopt, describeError(failure), false});
+            results.push_back({url, std::nullopt, describeFailure(failure), false});
             if (!createdPath.empty())
                 rollbackCreatedFile(createdPath, copyIdentity);
         }

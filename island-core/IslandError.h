@@ -1,24 +1,24 @@
 #pragma once
-// The one error type of the island model and the file shelf store. It carries a
-// complete sentence meant for the user; what() is exactly that sentence.
+// The island model's and the file shelf store's errors, in the one failure
+// form: domain "Island", code 1, and as text a complete sentence meant for the
+// user; what() is exactly that sentence.
 //
 // Operations that fail for a platform reason throw the platform's own error
-// (PosixError, JsonDecodeError) instead; describeError() gives the text either way.
+// (PosixError, JsonDecodeError) instead; describeFailure() gives the text either way.
 
-#include <exception>
-#include <stdexcept>
+#include "platform/Error.h"
+
 #include <string>
+#include <string_view>
 
 namespace corvane {
 
-class IslandError : public std::runtime_error {
-public:
-    explicit IslandError(const std::string& message) : std::runtime_error(message) {}
-    std::string message() const { return what(); }
-};
+inline constexpr std::string_view kIslandErrorDomain = "Island";
 
-// The description a result record carries for a failure: the message of an
-// IslandError, the what() text of any other error.
-std::string describeError(const std::exception& error);
+class IslandError : public Error {
+public:
+    explicit IslandError(const std::string& message) : Error(std::string(kIslandErrorDomain), 1, message) {}
+    std::string message() const { return text(); }
+};
 
 } // namespace corvane

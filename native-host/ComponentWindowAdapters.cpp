@@ -1,24 +1,14 @@
 #include "native-host/ComponentWindowAdapters.h"
 
 #include "CorvaneCaptureComponent/Component/HostSnapshot.h"
-#include "CorvaneCaptureComponent/ResultPanel/ResultPanelPayloads.h"
+
+#include "platform/Error.h"
 
 #include <QVariantMap>
 
 namespace corvane {
 
 namespace {
-
-std::string describe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return resultErrorDescription(e);
-    } catch (...) {
-        return "操作失败";
-    }
-}
 
 class ResultPanelAdapter final : public ResultPanelWindow {
 public:
@@ -113,9 +103,9 @@ private:
                                            const std::string& operationID, std::function<bool()> isCurrent,
                                            ResultPanelController::MergeCompletion done) {
                 onMergeCommit(std::any_cast<const NotificationMergeChoice&>(offer.value), revision, operationID,
-                              std::move(isCurrent), [done](std::exception_ptr failure) {
-                                  if (failure)
-                                      done({false, describe(failure)});
+                              std::move(isCurrent), [done](const Result<void>& merged) {
+                                  if (!merged)
+                                      done({false, merged.error().text()});
                                   else
                                       done({true, {}});
                               });

@@ -283,10 +283,10 @@ namespace {
 HostCompletion completionFor(HostAnswer answer)
 {
     return [answer = std::move(answer)](HostOutcome outcome) {
-        if (const auto* error = std::get_if<HostError>(&outcome))
-            answer(std::nullopt, std::string(error->what()));
+        if (!outcome)
+            answer(std::nullopt, outcome.error().text());
         else
-            answer(std::get<QJsonObject>(outcome), std::nullopt);
+            answer(*outcome, std::nullopt);
     };
 }
 

@@ -92,7 +92,7 @@ struct HostRequest {
 void requireFilePath(const std::string& path);
 
 // What the host answered to a request of this process: an object or an error.
-using HostOutcome = std::variant<QJsonObject, HostError>;
+using HostOutcome = Result<QJsonObject>;
 using HostCompletion = std::function<void(HostOutcome)>;
 
 enum class HostRequestKind { projectDelete, projectActivity, note, status, fields, notificationMerge };

@@ -87,9 +87,9 @@ void Host::handleOpenTimelineAttachment(const HostRequest& request, const ReplyH
     const std::string captureID = request.string("captureID");
     const std::string owner = request.string("ownerCaptureID");
     const std::string attachmentID = request.string("attachmentID");
-    requireComponent().openTimelineAttachment(captureID, owner, attachmentID, [reply](std::optional<HostError> error) {
-        if (error)
-            reply->reject(*error);
+    requireComponent().openTimelineAttachment(captureID, owner, attachmentID, [reply](const Result<void>& opened) {
+        if (!opened)
+            reply->reject(opened.error());
         else
             reply->reply(QJsonObject{{"opened", true}});
     });
@@ -142,11 +142,11 @@ void Host::handleAddAttachments(const HostRequest& request, const ReplyHandle& r
     QPointer<Host> self(this);
     component.addHostAttachments(
         captureID, files, operationID, automatic.isBool() && automatic.toBool(), targetVersionID, originals,
-        [self, reply](std::optional<AttachmentImportOutcome> outcome, std::optional<std::string> failure) {
+        [self, reply](const Result<AttachmentImportOutcome>& outcome) {
             if (self)
                 self->m_busy = false;
             if (!outcome) {
-                reply->reject(hostFailure(failure.value_or("附件导入失败")));
+                reply->reject(hostFailure(outcome.error().text()));
                 return;
             }
             reply->reply(QJsonObject{{"importedAttachmentIDs", json_value::toArray(outcome->importedAttachmentIDs)},

@@ -24,7 +24,7 @@ QJsonObject failureReply(const QString& id, const std::string& message,
 
 std::string diagnosticCodeOf(const std::exception& error)
 {
-    if (const auto* hostError = dynamic_cast<const HostError*>(&error))
+    if (const auto* hostError = dynamic_cast<const Error*>(&error))
         return hostError->diagnosticCode();
     return {};
 }

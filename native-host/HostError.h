@@ -1,32 +1,19 @@
 #pragma once
 // Error values of the bridge: a domain, a code and a complete message, plus the
-// diagnostic code some errors carry to the host as "errorCode".
+// diagnostic code some errors carry to the host as "errorCode". They are the one
+// failure form every library throws.
+
+#include "platform/Error.h"
 
 #include <QJsonObject>
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace corvane {
 
-class HostError : public std::runtime_error {
-public:
-    HostError(std::string domain, int code, const std::string& message, std::string diagnosticCode = {})
-        : std::runtime_error(message), m_domain(std::move(domain)), m_code(code),
-          m_diagnosticCode(std::move(diagnosticCode)) {}
-
-    const std::string& domain() const { return m_domain; }
-    int code() const { return m_code; }
-    // "" when the error carries none.
-    const std::string& diagnosticCode() const { return m_diagnosticCode; }
-
-private:
-    std::string m_domain;
-    int m_code;
-    std::string m_diagnosticCode;
-};
+using HostError = Error;
 
 inline constexpr const char* kHostErrorDomain = "CorvaneHost";
 

@@ -131,11 +131,11 @@ public:
                                          const std::string& group, std::function<void()> completion) = 0;
     // The attachment's file path.
     virtual std::string resolveHostAttachment(const std::string& captureID, const std::string& attachmentID) = 0;
-    // Throws, or answers none (opened) or the failure, carrying its
-    // diagnostic code as a HostError.
+    // Throws, or answers success (opened) or the failure, carrying its
+    // diagnostic code.
     virtual void openTimelineAttachment(const std::string& captureID, const std::string& ownerCaptureID,
                                         const std::string& attachmentID,
-                                        std::function<void(std::optional<HostError>)> completion) = 0;
+                                        std::function<void(Result<void>)> completion) = 0;
     virtual QJsonObject editHostVersion(const QJsonObject& params) = 0;
     virtual QJsonObject assignHostTask(const QJsonObject& params) = 0;
     virtual QJsonObject hostAssignmentReceipt(const QJsonObject& params) = 0;
@@ -145,9 +145,7 @@ public:
     virtual void addHostAttachments(const std::string& captureID, const std::vector<QUrl>& files,
                                     const std::string& operationID, bool automaticScreenshot,
                                     const std::optional<std::string>& targetVersionID, const QJsonObject& originals,
-                                    std::function<void(std::optional<AttachmentImportOutcome>,
-                                                       std::optional<std::string> failure)>
-                                        completion) = 0;
+                                    std::function<void(Result<AttachmentImportOutcome>)> completion) = 0;
 };
 
 class HostIsland {

@@ -4,6 +4,7 @@
 #include "CorvaneCaptureComponent/Component/ComponentHostText.h"
 #include "CorvaneCaptureComponent/Component/HostParameters.h"
 
+#include "platform/Error.h"
 #include "platform/JsonReader.h"
 
 #include <QJsonDocument>
@@ -14,31 +15,6 @@
 namespace corvane {
 
 namespace {
-
-std::string describe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        return failure.what();
-    } catch (...) {
-        return "未知错误";
-    }
-}
-
-// A failure as the bridge replies it; opening errors carry their code.
-HostError hostErrorOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const TimelineAttachmentOpenError& failure) {
-        return HostError(kHostErrorDomain, 1, failure.what(), failure.diagnosticCode());
-    } catch (const HostError& failure) {
-        return failure;
-    } catch (...) {
-        return hostFailure(describe(std::current_exception()));
-    }
-}
 
 // A host request the bridge has not taken on fails at once with its text.
 void refuse(const HostAnswer& answer, const char* text)
@@ -79,9 +55,9 @@ public:
             if (onChange)
                 onChange();
         };
-        m_component->onError = [this](std::exception_ptr error) {
-            if (onError && error)
-                onError(describe(error));
+        m_component->onError = [this](const Error& error) {
+            if (onError)
+                onError(error.text());
         };
         m_component->onEditorVisibility = [this](bool visible, std::optional<std::string> captureID) {
             if (onEditorVisibility)
@@ -161,9 +137,7 @@ public:
     void prepareForCapture(std::function<void(bool, const std::optional<HostError>&)> completion) override
     {
         // Asked first: the component reports its reason only through onError.
-        std::optional<HostError> refusal;
-        if (const std::exception_ptr reason = m_component->captureRefusal())
-            refusal = hostErrorOf(reason);
+        std::optional<HostError> refusal = m_component->captureRefusal();
         m_component->prepareForCapture([refusal, completion = std::move(completion)](bool prepared) {
             completion(prepared, prepared ? std::nullopt : refusal);
         });
@@ -234,19 +208,10 @@ public:
     }
     void openTimelineAttachment(const std::string& captureID, const std::string& ownerCaptureID,
                                 const std::string& attachmentID,
-                                std::function<void(std::optional<HostError>)> completion) override
+                                std::function<void(Result<void>)> completion) override
     {
-        try {
-            m_component->openTimelineAttachment(
-                captureID, ownerCaptureID, attachmentID,
-                [completion = std::move(completion)](std::exception_ptr failure) {
-                    if (!failure)
-                        return completion(std::nullopt);
-                    completion(hostErrorOf(failure));
-                });
-        } catch (const TimelineAttachmentOpenError&) {
-            throw hostErrorOf(std::current_exception());
-        }
+        // An opening error carries its diagnostic code whether it is thrown or answered.
+        m_component->openTimelineAttachment(captureID, ownerCaptureID, attachmentID, std::move(completion));
     }
     QJsonObject editHostVersion(const QJsonObject& params) override { return m_component->editHostVersion(params); }
     QJsonObject assignHostTask(const QJsonObject& params) override { return m_component->assignHostTask(params); }
@@ -258,8 +223,7 @@ public:
     void addHostAttachments(const std::string& captureID, const std::vector<QUrl>& files,
                             const std::string& operationID, bool automaticScreenshot,
                             const std::optional<std::string>& targetVersionID, const QJsonObject& originals,
-                            std::function<void(std::optional<AttachmentImportOutcome>, std::optional<std::string>)>
-                                completion) override
+                            std::function<void(Result<AttachmentImportOutcome>)> completion) override
     {
         std::vector<std::string> paths;
         for (const QUrl& file : files)
@@ -267,11 +231,10 @@ public:
         m_component->addHostAttachments(
             captureID, paths, operationID, automaticScreenshot, targetVersionID,
             host_parameters::fileIdentities(originals),
-            [completion = std::move(completion)](std::optional<CorvaneComponent::AttachmentImportOutcome> outcome,
-                                                 std::exception_ptr failure) {
-                if (outcome)
-                    return completion(importOutcomeOf(std::move(*outcome)), std::nullopt);
-                completion(std::nullopt, describe(failure));
+            [completion = std::move(completion)](Result<CorvaneComponent::AttachmentImportOutcome> outcome) {
+                if (!outcome)
+                    return completion(outcome.error());
+                completion(importOutcomeOf(std::move(*outcome)));
             });
     }
 

@@ -57,19 +57,6 @@ int FileCalls::unlinkAt(int dirFd, const char* name, int flags)
 
 // ---- steps and errors ----
 
-std::string describeException(const std::exception_ptr& error, std::string_view unknown)
-{
-    if (!error)
-        return std::string(unknown);
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return std::string(unknown);
-    }
-}
-
 std::string_view durableStepName(DurableStep step)
 {
     switch (step) {
@@ -93,7 +80,7 @@ std::optional<DurableStep> durableStepFromName(std::string_view name)
 DurableStepError::DurableStepError(DurableStep step, bool replaced, std::exception_ptr underlying)
     : m_step(step), m_replaced(replaced), m_underlying(std::move(underlying))
 {
-    m_description = std::string(durableStepName(step)) + ": " + describeException(m_underlying);
+    m_description = std::string(durableStepName(step)) + ": " + describeFailure(m_underlying);
 }
 
 int DurableStepError::error() const

@@ -12,6 +12,7 @@
 //
 // Threads: no state besides the calls object; callers serialise their own use.
 
+#include "platform/Error.h"
 #include "platform/Posix.h"
 
 #include <sys/stat.h>
@@ -128,8 +129,5 @@ DurableWriteResult replaceFileDurably(FileCalls& calls, const std::string& path,
 
 // Flushes the folder at path. Returns 0 or errno.
 int fsyncDirectory(FileCalls& calls, const std::string& path);
-
-// Description of an exception held in an exception_ptr (what(), or a fixed text).
-std::string describeException(const std::exception_ptr& error, std::string_view unknown = "unknown error");
 
 } // namespace corvane

@@ -28,6 +28,8 @@
 #include "CorvaneCaptureComponent/Assignment/RecordJson.h"
 #include "CorvaneCaptureComponent/Assignment/RuleDecisions.h"
 
+#include "platform/Error.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -46,10 +48,11 @@ namespace corvane {
 
 struct TaskRecord;
 
-// Any failure of the rule scripts; what() says which entry and why.
-class RulesError : public std::runtime_error {
+// Any failure of the rule scripts (domain "AssignmentRules", code 1); the text
+// says which entry and why.
+class RulesError : public Error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit RulesError(const std::string& text) : Error("AssignmentRules", 1, text) {}
 };
 
 namespace AssignmentRules::detail {

@@ -12,6 +12,7 @@
 // both usually one line over the record's field table.
 // Any thread.
 
+#include "platform/Error.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonStreamReader.h"
 #include "platform/JsonWriter.h"
@@ -34,9 +35,10 @@
 namespace corvane {
 
 // A record that cannot be written as JSON (a non-finite score).
-class RecordEncodeError : public std::runtime_error {
+// Domain "RecordJson", code 1.
+class RecordEncodeError : public Error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit RecordEncodeError(const std::string& text) : Error("RecordJson", 1, text) {}
 };
 
 // a + b, or nullopt when the sum leaves the signed 64-bit range. Counters never wrap:

@@ -12,6 +12,7 @@
 // in the process, ManualScheduler in tests); what a timer does is decided on
 // the service queue, so a timer that fires late does nothing harmful.
 
+#include "platform/Error.h"
 #include "platform/Scheduler.h"
 
 #include <chrono>
@@ -35,7 +36,8 @@ struct OCRTaskResult {
     std::optional<std::string> resultJSON;
 };
 
-class OCRServiceError : public std::exception {
+// Domain "OCR", the case as the code; the text is what the task shows.
+class OCRServiceError : public Error {
 public:
     enum class Kind { bridge, unavailable, timedOut, invalidResult, processFailed };
 
@@ -45,15 +47,12 @@ public:
     static OCRServiceError invalidResult() { return {Kind::invalidResult, {}}; }
     static OCRServiceError processFailed() { return {Kind::processFailed, {}}; }
 
-    Kind kind() const { return m_kind; }
+    Kind kind() const { return static_cast<Kind>(code()); }
     // The text the task shows.
-    const std::string& description() const { return m_description; }
-    const char* what() const noexcept override { return m_description.c_str(); }
+    const std::string& description() const { return text(); }
 
 private:
     OCRServiceError(Kind kind, std::string bridgeText);
-    Kind m_kind;
-    std::string m_description;
 };
 
 using OCRAnswer = std::variant<OCRTaskResult, OCRServiceError>;

@@ -147,7 +147,7 @@ OCRAnswer decodeReading(const QJsonObject& object, int waitStatus)
 } // namespace
 
 OCRServiceError::OCRServiceError(Kind kind, std::string bridgeText)
-    : m_kind(kind), m_description(descriptionFor(kind, std::move(bridgeText)))
+    : Error("OCR", static_cast<int>(kind), descriptionFor(kind, std::move(bridgeText)))
 {
 }
 

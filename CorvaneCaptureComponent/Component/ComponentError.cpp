@@ -2,9 +2,12 @@
 
 namespace corvane {
 
-const char* ComponentError::what() const noexcept
+namespace {
+
+const char* textOf(ComponentError::Kind kind)
 {
-    switch (m_kind) {
+    using Kind = ComponentError::Kind;
+    switch (kind) {
     case Kind::closed:
         return component_text::kClosed;
     case Kind::missingCapture:
@@ -15,6 +18,13 @@ const char* ComponentError::what() const noexcept
         return component_text::kInvalidConfiguration;
     }
     return component_text::kClosed;
+}
+
+} // namespace
+
+ComponentError::ComponentError(Kind kind)
+    : Error(std::string(domain()), static_cast<int>(kind), textOf(kind))
+{
 }
 
 } // namespace corvane

@@ -1,40 +1,31 @@
 #pragma once
-// The component's errors. ComponentError has four fixed cases whose position is
-// their code; ComponentMessageError is an error built from a text, in the
-// domain "CorvaneComponent" (code 1, or 2 for the capture-preparation refusal).
+// The component's errors, in the one failure form. ComponentError has four
+// fixed cases whose position is their code; ComponentMessageError is an error
+// built from a text, in the domain "CorvaneComponent" (code 1, or 2 for the
+// capture-preparation refusal).
 
-#include <exception>
+#include "platform/Error.h"
+
 #include <string>
 #include <string_view>
 
 namespace corvane {
 
-class ComponentError : public std::exception {
+class ComponentError : public Error {
 public:
     enum class Kind { closed, missingCapture, editorOpen, invalidConfiguration };
 
-    explicit ComponentError(Kind kind) : m_kind(kind) {}
-    Kind kind() const { return m_kind; }
-    int code() const { return static_cast<int>(m_kind); }
+    explicit ComponentError(Kind kind);
+    Kind kind() const { return static_cast<Kind>(code()); }
     static constexpr std::string_view domain() { return "CorvaneComponent.ComponentError"; }
-    const char* what() const noexcept override;
-    std::string description() const { return what(); }
-
-private:
-    Kind m_kind;
+    std::string description() const { return text(); }
 };
 
-class ComponentMessageError : public std::exception {
+class ComponentMessageError : public Error {
 public:
-    ComponentMessageError(int code, std::string text) : m_code(code), m_text(std::move(text)) {}
+    ComponentMessageError(int code, std::string text) : Error(std::string(domain()), code, std::move(text)) {}
     static constexpr std::string_view domain() { return "CorvaneComponent"; }
-    int code() const { return m_code; }
-    const std::string& description() const { return m_text; }
-    const char* what() const noexcept override { return m_text.c_str(); }
-
-private:
-    int m_code;
-    std::string m_text;
+    const std::string& description() const { return text(); }
 };
 
 namespace component_text {

@@ -11,6 +11,8 @@
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
 #include "CorvaneCaptureComponent/Component/QuickMaterialSession.h"
 
+#include "platform/Error.h"
+
 #include <QJsonObject>
 #include <QRectF>
 
@@ -53,7 +55,7 @@ struct NotificationMergeChoice {
 
 // The outcome of a merge commit: null on success, else the failure (its
 // what() is the text the panel shows). Called once, on the main thread.
-using MergeCompletion = std::function<void(std::exception_ptr failure)>;
+using MergeCompletion = std::function<void(Result<void>)>;
 
 // Confirms a proposed split of a capture: capture id, run token, chosen
 // option indices. Throws what the store throws.

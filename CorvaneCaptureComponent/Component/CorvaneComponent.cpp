@@ -194,9 +194,9 @@ void CorvaneComponent::requireCapture(const std::string& captureID) const
         throw ComponentError(ComponentError::Kind::missingCapture);
 }
 
-void CorvaneComponent::report(std::exception_ptr error) const
+void CorvaneComponent::report(const Error& error) const
 {
-    if (onError && error)
+    if (onError)
         onError(error);
 }
 
@@ -283,7 +283,7 @@ void CorvaneComponent::teardown(bool editorClosed, Completion completion)
         try {
             markFailed(captureID, component_text::kInterruptedByClose);
         } catch (...) {
-            report(std::current_exception());
+            reportCurrent();
         }
     }
     m_attempts.clear();

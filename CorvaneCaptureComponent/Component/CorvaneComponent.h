@@ -11,7 +11,8 @@
 // calls into it after it is gone.
 //
 // Failures: operations throw ComponentError, ComponentMessageError, or the
-// store's errors unchanged; errors with no caller to answer go to onError.
+// store's errors unchanged (each an Error); completions receive a Result;
+// errors with no caller to answer go to onError as an Error.
 
 #include "CorvaneCaptureComponent/Capture/CaptureController.h"
 #include "CorvaneCaptureComponent/Capture/FlightController.h"
@@ -26,6 +27,7 @@
 #include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
 
 #include "platform/DurableFile.h"
+#include "platform/Error.h"
 #include "platform/Queues.h"
 #include "platform/ResourceBundle.h"
 #include "platform/Scheduler.h"
@@ -120,7 +122,7 @@ public:
         QString message;                     // failed
     };
 
-    using ErrorCallback = std::function<void(std::exception_ptr)>;
+    using ErrorCallback = std::function<void(const Error&)>;
     using Completion = std::function<void(bool)>;
 
     // Throws ComponentError::invalidConfiguration before touching the disk, or
@@ -148,8 +150,8 @@ public:
     // Never throws: refusals go to onError and completion(false).
     void prepareForCapture(Completion completion);
     // Why a capture may not start now (closing, the material manager open),
-    // or null. prepareForCapture refuses for exactly these reasons first.
-    std::exception_ptr captureRefusal() const;
+    // or none. prepareForCapture refuses for exactly these reasons first.
+    std::optional<Error> captureRefusal() const;
     void captureScreenshot(const QUrl& output, CaptureController::DiagnosticTiming onTiming,
                            std::function<void(const CaptureResult&)> completion);
     void captureScreenshot(const QUrl& output, std::function<void(const CaptureResult&)> completion);
@@ -285,14 +287,12 @@ public:
                             const std::string& operationID, bool automaticScreenshot,
                             const std::optional<std::string>& targetVersionID,
                             const std::map<std::string, AttachmentFileIdentity>& originals,
-                            std::function<void(std::optional<AttachmentImportOutcome>, std::exception_ptr)> completion);
+                            std::function<void(Result<AttachmentImportOutcome>)> completion);
     // The file path of an attachment of the task, confined below the store's root.
     std::string resolveHostAttachment(const std::string& captureID, const std::string& attachmentID);
-    // Lookup failures throw; the opening's result (none or the failure) comes
-    // later on the main queue.
+    // Lookup failures throw; the opening's result comes later on the main queue.
     void openTimelineAttachment(const std::string& captureID, const std::string& ownerCaptureID,
-                                const std::string& attachmentID,
-                                std::function<void(std::exception_ptr failure)> completion);
+                                const std::string& attachmentID, std::function<void(Result<void>)> completion);
     QJsonObject editHostVersion(const QJsonObject& params);
     QJsonObject searchOCR(const std::string& query);
 
@@ -338,7 +338,9 @@ private:
     void requireOpen() const;
     void requireCapture(const std::string& captureID) const;
     void changed(bool refreshEditor);
-    void report(std::exception_ptr error) const;
+    void report(const Error& error) const;
+    // The failure being handled.
+    void reportCurrent() const { report(Error::from(std::current_exception())); }
     void teardown(bool editorClosed, Completion completion);
     // Sets "failed" with text on the current record and commits (takes the lock).
     void markFailed(const std::string& captureID, const std::string& text);

@@ -69,7 +69,7 @@ CorvaneComponent::EditorCallbacks CorvaneComponent::editorCallbacks()
     callbacks.onError = [this, alive](const std::string& message) {
         if (alive.expired())
             return;
-        report(std::make_exception_ptr(ComponentMessageError(1, message)));
+        report(ComponentMessageError(1, message));
     };
     callbacks.onSetup = [this, alive] {
         if (!alive.expired())
@@ -82,7 +82,7 @@ CorvaneComponent::EditorCallbacks CorvaneComponent::editorCallbacks()
         try {
             recognize(captureID);
         } catch (...) {
-            report(std::current_exception());
+            reportCurrent();
         }
     };
     // One closure serves both windows' split confirmation.
@@ -133,7 +133,7 @@ void CorvaneComponent::editorSetup()
         try {
             target = materialTarget(*taskID, MaterialAssignmentScope::Task, newUuid());
         } catch (...) {
-            report(std::current_exception());
+            reportCurrent();
             return;
         }
         MaterialSessionOperations operations = materialSessionOperations(*target);
@@ -152,7 +152,7 @@ void CorvaneComponent::editorSetup()
             openMaterialManager(projectID, true, QuickMaterialRequest{newUuid(), *target, std::move(operations)},
                                 nullptr);
         } catch (...) {
-            report(std::current_exception());
+            reportCurrent();
         }
     });
 }

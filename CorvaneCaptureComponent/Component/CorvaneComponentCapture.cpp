@@ -12,20 +12,20 @@
 
 namespace corvane {
 
-std::exception_ptr CorvaneComponent::captureRefusal() const
+std::optional<Error> CorvaneComponent::captureRefusal() const
 {
     requireMainThread();
     if (m_closed || m_closing)
-        return std::make_exception_ptr(ComponentError(ComponentError::Kind::closed));
+        return ComponentError(ComponentError::Kind::closed);
     if (m_manager->isWindowVisible())
-        return std::make_exception_ptr(ComponentMessageError(2, component_text::kManagerOpen));
-    return nullptr;
+        return ComponentMessageError(2, component_text::kManagerOpen);
+    return std::nullopt;
 }
 
 void CorvaneComponent::prepareForCapture(Completion completion)
 {
-    if (const std::exception_ptr refusal = captureRefusal()) {
-        report(refusal);
+    if (const std::optional<Error> refusal = captureRefusal()) {
+        report(*refusal);
         completion(false);
         return;
     }
@@ -96,7 +96,7 @@ void CorvaneComponent::showNotification(const std::string& captureID, const QRec
         try {
             showEditor(captureID);
         } catch (...) {
-            report(std::current_exception());
+            reportCurrent();
         }
     };
     callbacks.onUndo = [this, alive, captureID] {

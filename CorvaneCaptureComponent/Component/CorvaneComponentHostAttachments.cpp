@@ -55,12 +55,10 @@ void CorvaneComponent::addHostAttachments(
     const std::string& captureID, const std::vector<std::string>& files, const std::string& operationID,
     bool automaticScreenshot, const std::optional<std::string>& targetVersionID,
     const std::map<std::string, AttachmentFileIdentity>& originals,
-    std::function<void(std::optional<AttachmentImportOutcome>, std::exception_ptr)> completion)
+    std::function<void(Result<AttachmentImportOutcome>)> completion)
 {
-    try {
-        requireCapture(captureID);
-    } catch (...) {
-        completion(std::nullopt, std::current_exception());
+    if (Result<void> open = resultOf([&] { requireCapture(captureID); }); !open) {
+        completion(open.error());
         return;
     }
     const double receivedAt = m_store->clock().nowSeconds();
@@ -71,21 +69,17 @@ void CorvaneComponent::addHostAttachments(
     // The queue is drained before the store goes, so store stays valid here.
     m_imports->post([this, alive, store, captureID, files, receivedAt, operationID, automaticScreenshot,
                      targetVersionID, originals, completion = std::move(completion)] {
-        std::optional<AttachmentImportOutcome> outcome;
-        std::exception_ptr failure;
-        try {
+        Result<AttachmentImportOutcome> outcome = resultOf([&] {
             TaskStore::AttachmentImportResult result = store->addAttachments(
                 captureID, files, receivedAt, operationID, automaticScreenshot, targetVersionID, originals, false);
-            outcome = AttachmentImportOutcome{std::move(result.operationID), std::move(result.anchorCaptureID),
-                                              std::move(result.failures), std::move(result.failedPaths),
-                                              std::move(result.importedAttachmentIDs)};
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        postToMain([this, alive, outcome = std::move(outcome), failure, completion] {
+            return AttachmentImportOutcome{std::move(result.operationID), std::move(result.anchorCaptureID),
+                                           std::move(result.failures), std::move(result.failedPaths),
+                                           std::move(result.importedAttachmentIDs)};
+        });
+        postToMain([this, alive, outcome = std::move(outcome), completion] {
             if (outcome && !alive.expired())
                 changed(true);
-            completion(outcome, failure);
+            completion(outcome);
         });
     });
 }
@@ -110,15 +104,14 @@ std::string CorvaneComponent::resolveHostAttachment(const std::string& captureID
 
 void CorvaneComponent::openTimelineAttachment(const std::string& captureID, const std::string& ownerCaptureID,
                                               const std::string& attachmentID,
-                                              std::function<void(std::exception_ptr)> completion)
+                                              std::function<void(Result<void>)> completion)
 {
     requireOpen();
     const std::string file = m_store->timelineAttachmentForOpen(captureID, ownerCaptureID, attachmentID);
     // The opener may answer on any thread, or before returning; the caller
     // always hears later, on the main queue.
-    attachmentOpener.open(file, [completion = std::move(completion)](std::optional<TimelineAttachmentOpenError> error) {
-        std::exception_ptr failure = error ? std::make_exception_ptr(*error) : nullptr;
-        postToMain([completion, failure] { completion(failure); });
+    attachmentOpener.open(file, [completion = std::move(completion)](Result<void> opened) {
+        postToMain([completion, opened = std::move(opened)] { completion(opened); });
     });
 }
 

@@ -14,6 +14,7 @@
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
+#include "platform/Error.h"
 #include "platform/DurableFile.h"
 #include "platform/Queues.h"
 #include "platform/Uuid.h"
@@ -35,7 +36,7 @@ void CorvaneComponent::recognize(const std::string& captureID)
             try {
                 startRecognition(captureID);
             } catch (...) {
-                report(std::current_exception());
+                reportCurrent();
             }
         });
     };
@@ -103,11 +104,11 @@ void CorvaneComponent::recognitionAnswered(const std::string& captureID, const s
         try {
             markFailed(captureID, failure->description());
         } catch (...) {
-            report(std::current_exception());
+            reportCurrent();
             return;
         }
         changed(true);
-        report(std::make_exception_ptr(*failure));
+        report(*failure);
         return;
     }
     const auto& result = std::get<OCRTaskResult>(answer);
@@ -116,7 +117,7 @@ void CorvaneComponent::recognitionAnswered(const std::string& captureID, const s
     try {
         saveRecognition(recognition, captureID);
     } catch (...) {
-        report(std::current_exception());
+        reportCurrent();
     }
 }
 
@@ -142,9 +143,9 @@ void CorvaneComponent::saveRecognition(const Recognition& recognition, const std
         const std::optional<TaskRecord> task = m_store->task(captureID);
         if (task && task->ocrStatus == ocr_status::kPending && !m_attempts.count(captureID)) {
             try {
-                markFailed(captureID, describeException(storeError));
+                markFailed(captureID, describeFailure(storeError));
             } catch (...) {
-                report(std::current_exception());
+                reportCurrent();
                 std::rethrow_exception(storeError);
             }
             changed(true);

@@ -80,7 +80,7 @@ void CorvaneComponent::installResultPanelCallbacks()
                                                   const std::string& operationID, std::function<bool()> isCurrent,
                                                   MergeCompletion completion) {
         if (alive.expired()) {
-            completion(std::make_exception_ptr(ComponentError(ComponentError::Kind::closed)));
+            completion(ComponentError(ComponentError::Kind::closed));
             return;
         }
         mergeCommit(choice, revision, operationID, std::move(isCurrent), std::move(completion));
@@ -285,12 +285,7 @@ void CorvaneComponent::mergeCommit(const NotificationMergeChoice& choice, std::i
                                    MergeCompletion completion)
 {
     auto mergeHere = [this, choice, revision, operationID](const std::function<bool()>& current) {
-        try {
-            localMerge(choice, revision, operationID, current);
-            return std::exception_ptr();
-        } catch (...) {
-            return std::current_exception();
-        }
+        return resultOf([&] { localMerge(choice, revision, operationID, current); });
     };
     if (choice.isHostChoice() && onHostNotificationMerge) {
         const QJsonObject request = mergeRequest(choice, revision, operationID);
@@ -299,12 +294,12 @@ void CorvaneComponent::mergeCommit(const NotificationMergeChoice& choice, std::i
             request, once([alive, mergeHere, isCurrent = std::move(isCurrent), completion = std::move(completion)](
                               std::optional<QJsonObject>, std::optional<std::string> failure) {
                 if (failure) {
-                    completion(std::make_exception_ptr(ComponentMessageError(1, *failure)));
+                    completion(ComponentMessageError(1, *failure));
                     return;
                 }
                 // The host agreed, but the component may be gone by now.
                 if (alive.expired()) {
-                    completion(std::make_exception_ptr(ComponentError(ComponentError::Kind::missingCapture)));
+                    completion(ComponentError(ComponentError::Kind::missingCapture));
                     return;
                 }
                 completion(mergeHere(isCurrent));
@@ -315,7 +310,7 @@ void CorvaneComponent::mergeCommit(const NotificationMergeChoice& choice, std::i
         completion(mergeHere(isCurrent));
         return;
     }
-    completion(std::make_exception_ptr(TaskStoreError::invalidRecord(assignment_text::kMergeNotAgreed)));
+    completion(TaskStoreError::invalidRecord(assignment_text::kMergeNotAgreed));
 }
 
 void CorvaneComponent::localMerge(const NotificationMergeChoice& choice, std::int64_t revision,

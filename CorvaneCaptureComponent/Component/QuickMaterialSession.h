@@ -10,6 +10,7 @@
 #include "CorvaneCaptureComponent/Assignment/MaterialAssignmentTarget.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 
+#include "platform/Error.h"
 #include "platform/Uuid.h"
 
 #include <exception>
@@ -101,10 +102,8 @@ public:
                 throw TaskStoreError::invalidRecord(quick_session_text::kEnded);
             m_operations.validate(target);
             m_operations.apply(target, *materialID);
-        } catch (const std::exception& error) {
-            return failure(error.what());
         } catch (...) {
-            return failure("未知错误");
+            return failure(describeFailure(std::current_exception()));
         }
         applied = true;
         m_operations.published();

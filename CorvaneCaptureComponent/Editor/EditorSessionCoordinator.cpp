@@ -1,6 +1,6 @@
 #include "CorvaneCaptureComponent/Editor/EditorSessionCoordinator.h"
 
-#include "platform/DurableFile.h"
+#include "platform/Error.h"
 #include "platform/JsonValues.h"
 #include "platform/Uuid.h"
 
@@ -148,12 +148,12 @@ void EditorSessionCoordinator::collected(Collected result, const std::string& se
     if (m_editorSessionID == sessionID && m_taskID == taskID && m_view) {
         m_flushing = false;
         if (m_view->identity == view.identity) {
-            if (const auto* error = std::get_if<std::exception_ptr>(&result)) {
+            if (!result) {
                 if (view.report)
-                    view.report(std::string(editor_text::kCollectFailed) + describeException(*error, editor_text::kUnknownError));
+                    view.report(std::string(editor_text::kCollectFailed) + result.error().text());
                 outcome = false;
             } else {
-                outcome = save(std::get<QJsonObject>(result));
+                outcome = save(*result);
             }
             if (view.lock)
                 view.lock(false);
@@ -220,7 +220,7 @@ bool EditorSessionCoordinator::save(const QJsonObject& payload)
     } catch (...) {
         const bool hostSaved = payload.value(QStringLiteral("hostFieldsCommitted")) == QJsonValue(true);
         reportIfAttached(std::string(hostSaved ? editor_text::kHostSavedPrefix : editor_text::kSavePrefix)
-                         + editor_text::kKeptBaseline + describeException(std::current_exception(), editor_text::kUnknownError) + "\n"
+                         + editor_text::kKeptBaseline + describeFailure(std::current_exception()) + "\n"
                          + editor_text::kCheckAgain);
         return false;
     }

@@ -15,6 +15,7 @@
 // outlives the coordinator.
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "platform/Error.h"
 #include "platform/Queues.h"
 
 #include <QJsonObject>
@@ -39,13 +40,12 @@ inline constexpr const char* kSavePrefix = "截图校正未确认。";
 inline constexpr const char* kKeptBaseline = "输入与原基线已保留：";
 inline constexpr const char* kCheckAgain = "请核对后重试。";
 inline constexpr const char* kImportMismatch = "附件操作标识不匹配，未更新当前窗口";
-inline constexpr const char* kUnknownError = "未知错误"; // a failure that says nothing of itself
 } // namespace editor_text
 
 class EditorSessionCoordinator : public std::enable_shared_from_this<EditorSessionCoordinator> {
 public:
     // The page's input, or why it could not be collected.
-    using Collected = std::variant<QJsonObject, std::exception_ptr>;
+    using Collected = Result<QJsonObject>;
 
     // The hooks of the page attached now. Two views are the same page when
     // their identities are the same object.
@@ -73,7 +73,7 @@ public:
         bool resultUnknown = false;
     };
 
-    using ImportOutcome = std::variant<TaskStore::AttachmentImportResult, std::exception_ptr>;
+    using ImportOutcome = Result<TaskStore::AttachmentImportResult>;
 
     // Made only through make(): hooks and background work hold it weakly.
     static std::shared_ptr<EditorSessionCoordinator> make(TaskStore& store);

@@ -4,6 +4,7 @@
 // (the store answers a repeated identifier with its stored result).
 #include "CorvaneCaptureComponent/Editor/EditorSessionCoordinator.h"
 
+#include "platform/Error.h"
 #include "platform/Uuid.h"
 
 #include <utility>
@@ -63,13 +64,10 @@ void EditorSessionCoordinator::startImport(std::vector<std::string> paths, const
         // thread would join this very queue.
         if (weak.expired())
             return;
-        ImportOutcome outcome;
-        try {
-            outcome = store->addAttachments(anchor, paths, receivedAt, operationID, automaticScreenshot,
-                                            targetVersionID, {}, true);
-        } catch (...) {
-            outcome = std::current_exception();
-        }
+        ImportOutcome outcome = resultOf([&] {
+            return store->addAttachments(anchor, paths, receivedAt, operationID, automaticScreenshot,
+                                         targetVersionID, {}, true);
+        });
         postToMain([weak, view, taskID, sessionID, operationID, paths = std::move(paths), anchor, receivedAt,
                     automaticScreenshot, targetVersionID = std::move(targetVersionID),
                     completion = std::move(completion), outcome = std::move(outcome)]() mutable {
@@ -102,24 +100,18 @@ void EditorSessionCoordinator::finishImport(ImportOutcome outcome, const std::st
         record.automaticScreenshot = automaticScreenshot;
         record.targetVersionID = targetVersionID;
         record.receivedAt = receivedAt;
-        if (const auto* error = std::get_if<std::exception_ptr>(&outcome)) {
+        if (!outcome) {
             if (!m_store.task(anchor)) {
                 m_failedImport.reset();
             } else {
                 record.failedURLs = std::move(paths);
-                try {
-                    std::rethrow_exception(*error);
-                } catch (const std::exception& e) {
-                    record.failures = {e.what()};
-                } catch (...) {
-                    record.failures = {"未知错误"};
-                }
+                record.failures = {outcome.error().text()};
                 record.resultUnknown = true;
                 m_failedImport = std::move(record);
             }
             completion(outcome);
         } else {
-            const auto& result = std::get<TaskStore::AttachmentImportResult>(outcome);
+            const auto& result = *outcome;
             if (result.operationID != operationID || result.anchorCaptureID != anchor) {
                 if (view.report)
                     view.report(editor_text::kImportMismatch);

@@ -6,6 +6,7 @@
 #include "CorvaneCaptureComponent/Editor/EditorClipboardScreenshot.h"
 #include "CorvaneCaptureComponent/Editor/EditorWebView.h"
 
+#include "platform/Error.h"
 #include "platform/Posix.h"
 #include "platform/Uuid.h"
 
@@ -76,10 +77,10 @@ void TaskEditorController::importFinished(const EditorSessionCoordinator::Import
                                           bool automaticScreenshot, const std::vector<std::string>& paths,
                                           const std::optional<std::string>& target)
 {
-    if (const auto* error = std::get_if<std::exception_ptr>(&outcome)) {
-        report(kAddFailed + describeException(*error, editor_text::kUnknownError));
+    if (!outcome) {
+        report(kAddFailed + outcome.error().text());
     } else {
-        const auto& result = std::get<TaskStore::AttachmentImportResult>(outcome);
+        const auto& result = *outcome;
         const std::set<std::string> imported(result.importedAttachmentIDs.begin(), result.importedAttachmentIDs.end());
         if (automaticScreenshot && result.failures.empty()) {
             const std::filesystem::path clipboardFolder =

@@ -27,14 +27,7 @@ constexpr const char* kNoBaseline = "截图编辑缺少原始字段基线";
 constexpr const char* kBusyDrop = "当前操作正在完成，请稍后再拖入附件。";
 
 // A page that is gone (1) or answered no object (2).
-class EditorPageError : public std::exception {
-public:
-    explicit EditorPageError(int code) : m_text("CorvaneEditor error " + std::to_string(code)) {}
-    const char* what() const noexcept override { return m_text.c_str(); }
-
-private:
-    std::string m_text;
-};
+Error editorPageError(int code) { return Error("CorvaneEditor", code, "CorvaneEditor error " + std::to_string(code)); }
 
 // The three keys of the collected input checked before anything is saved.
 void checkCollected(const QJsonObject& input)
@@ -95,7 +88,7 @@ void TaskEditorController::installHooks()
     };
     hooks.collect = [self, isCurrent, runScript](std::function<void(EditorSessionCoordinator::Collected)> done) {
         if (!isCurrent()) {
-            done(std::make_exception_ptr(EditorPageError(1)));
+            done(editorPageError(1));
             return;
         }
         const std::string sessionID = self->m_session->editorSessionID();
@@ -104,18 +97,16 @@ void TaskEditorController::installHooks()
                   [self, isCurrent, sessionID, taskID, done](const QVariant& value) {
                       if (!isCurrent() || self->m_session->editorSessionID() != sessionID
                           || self->m_session->taskID() != taskID) {
-                          done(std::make_exception_ptr(TaskStoreError::invalidRecord(kStaleInput)));
+                          done(TaskStoreError::invalidRecord(kStaleInput));
                           return;
                       }
                       if (value.typeId() != QMetaType::QVariantMap) {
-                          done(std::make_exception_ptr(EditorPageError(2)));
+                          done(editorPageError(2));
                           return;
                       }
                       const QJsonObject input = QJsonObject::fromVariantMap(value.toMap());
-                      try {
-                          checkCollected(input);
-                      } catch (...) {
-                          done(std::current_exception());
+                      if (Result<void> checked = resultOf([&] { checkCollected(input); }); !checked) {
+                          done(checked.error());
                           return;
                       }
                       self->commitHostNote(input, done);

@@ -26,10 +26,10 @@ using Failure = std::optional<std::string>;
 
 namespace {
 
-std::exception_ptr refusal(const char* text)
-{
-    return std::make_exception_ptr(TaskStoreError::invalidRecord(text));
-}
+Error refusal(const char* text) { return TaskStoreError::invalidRecord(text); }
+
+// The host's own refusal, its text as the host gave it.
+Error hostRefusal(const Failure& failure) { return Error("CorvaneEditor.Host", 1, failure.value_or("")); }
 
 double firstScreenTop()
 {
@@ -95,7 +95,7 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
     try {
         retainDraft(*pending);
     } catch (...) {
-        completion(std::current_exception());
+        completion(Error::from(std::current_exception()));
         return;
     }
 
@@ -115,7 +115,7 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
                 onChange();
         } catch (const std::exception& e) {
             const std::string text = e.what();
-            completion(std::current_exception());
+            completion(Error::from(std::current_exception()));
             report(std::string(ht::kAssignmentsPrefix) + text);
             return;
         }
@@ -148,7 +148,7 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
             }
             if (!success) {
                 self->report(std::string(ht::kFieldReplyPrefix) + failure.value_or(""));
-                completion(std::make_exception_ptr(std::runtime_error(failure.value_or(""))));
+                completion(hostRefusal(failure));
                 return;
             }
             QJsonObject saved = *success;
@@ -179,7 +179,7 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
                                return;
                            }
                            if (!success) {
-                               completion(std::make_exception_ptr(std::runtime_error(failure.value_or(""))));
+                               completion(hostRefusal(failure));
                                self->report(std::string(ht::kNoteReplyPrefix) + failure.value_or(""));
                                return;
                            }
@@ -201,7 +201,7 @@ void TaskEditorController::finishHostCommit(const std::shared_ptr<QJsonObject>& 
                                             EditorSessionCoordinator::Collected result,
                                             const std::function<void(EditorSessionCoordinator::Collected)>& completion)
 {
-    if (std::holds_alternative<QJsonObject>(result) && pending->value("dirty") != QJsonValue(true)) {
+    if (result.ok() && pending->value("dirty") != QJsonValue(true)) {
         if (const auto taskID = ej::text(*pending, "taskID"))
             clearDraft(*taskID);
     }

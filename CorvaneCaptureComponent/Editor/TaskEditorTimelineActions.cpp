@@ -9,6 +9,7 @@
 #include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
 
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
+#include "platform/Error.h"
 #include "platform/JsonValues.h"
 #include "platform/Queues.h"
 #include "platform/Workspace.h"
@@ -282,10 +283,10 @@ void TaskEditorController::openFile(const QJsonObject& message)
     QPointer<TaskEditorController> self(this);
     const std::string capture = *shown;
     const std::string sessionID = m_session->editorSessionID();
-    timelineAttachmentOpener.open(file, [self, capture, sessionID](std::optional<TimelineAttachmentOpenError> error) {
-        if (!error)
+    timelineAttachmentOpener.open(file, [self, capture, sessionID](const Result<void>& opened) {
+        if (opened)
             return;
-        const std::string text = error->errorDescription();
+        const std::string text = opened.error().text();
         // The launch may answer on another thread.
         postToMain([self, capture, sessionID, text] {
             if (self && self->m_session->taskID() == capture && self->m_session->editorSessionID() == sessionID
@@ -416,7 +417,7 @@ void TaskEditorController::exportRecognitionDiagnosis()
                 if (!result)
                     return;
                 if (result->error)
-                    self->report(std::string(kExportFailed) + describeException(result->error, editor_text::kUnknownError));
+                    self->report(std::string(kExportFailed) + describeFailure(result->error));
                 else
                     self->send(QJsonObject{{"type", "notice"}, {"message", kExported}});
             },

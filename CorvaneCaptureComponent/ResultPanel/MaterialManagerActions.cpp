@@ -8,6 +8,7 @@
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 #include "CorvaneCaptureComponent/ResultPanel/CatalogWindow.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelPayloads.h"
+#include "platform/Error.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "platform/JsonValues.h"
 
@@ -143,7 +144,7 @@ void MaterialManagerController::openOrigin(const QString& requestID, const QJson
         try {
             onOpenOrigin(captureID);
         } catch (...) {
-            catalogError(requestID, resultErrorDescription(std::current_exception()));
+            catalogError(requestID, describeFailure(std::current_exception()));
             return;
         }
         catalogResult(requestID, {{"opened", true}});
@@ -203,7 +204,7 @@ void MaterialManagerController::configureCatalog(const QString& requestID, const
         id = m_store.configure(kind->toStdString(), *values, m_store.clock().nowSeconds(), false,
                                operationID->toStdString(), expected);
     } catch (...) {
-        catalogError(requestID, resultErrorDescription(std::current_exception()));
+        catalogError(requestID, describeFailure(std::current_exception()));
         return;
     }
     QJsonObject result;
@@ -242,7 +243,7 @@ void MaterialManagerController::configure(const QJsonObject& body)
     } catch (...) {
         send({{"type", "error"},
               {"contextID", QString::fromStdString(m_contextID)},
-              {"message", QString::fromStdString(resultErrorDescription(std::current_exception()))}});
+              {"message", QString::fromStdString(describeFailure(std::current_exception()))}});
         return;
     }
     if (onChange)

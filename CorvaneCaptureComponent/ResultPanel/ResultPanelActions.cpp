@@ -6,6 +6,7 @@
 
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelPayloads.h"
+#include "platform/Error.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultSurface.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
@@ -107,7 +108,7 @@ void ResultPanelController::confirmSplit(const QJsonObject& body)
     } catch (...) {
         send({{"type", "ocrSplitError"},
               {"captureID", QString::fromStdString(id)},
-              {"message", QString::fromStdString(resultErrorDescription(std::current_exception()))}});
+              {"message", QString::fromStdString(describeFailure(std::current_exception()))}});
         return;
     }
     refresh();
@@ -165,7 +166,7 @@ void ResultPanelController::beginSetup(const std::optional<std::string>& project
         onSetup(projectID, token);
     } catch (...) {
         // A setup that cannot start ends at once, as a failed one does.
-        reportSetupFailure(resultErrorDescription(std::current_exception()), token);
+        reportSetupFailure(describeFailure(std::current_exception()), token);
         resumeAfterSetup(token);
     }
 }
@@ -267,7 +268,7 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
             try {
                 onMergeCommit(m_mergeChoice->choice, *revision, operationID, isCurrent, completion);
             } catch (...) {
-                mergeFinished(generation, captureID, {false, resultErrorDescription(std::current_exception())});
+                mergeFinished(generation, captureID, {false, describeFailure(std::current_exception())});
             }
             return;
         }
@@ -294,7 +295,7 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
             }
         }
     } catch (...) {
-        assignmentFailed(captureID, resultErrorDescription(std::current_exception()), false);
+        assignmentFailed(captureID, describeFailure(std::current_exception()), false);
         return;
     }
     assign(captureID, materialID, *revision, operationID, false);
@@ -319,7 +320,7 @@ void ResultPanelController::assign(const std::string& captureID, const std::stri
             }
         }
     } catch (...) {
-        assignmentFailed(captureID, resultErrorDescription(std::current_exception()), reselect);
+        assignmentFailed(captureID, describeFailure(std::current_exception()), reselect);
         return;
     }
     m_mergeChoice.reset();

@@ -3,6 +3,7 @@
 #include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelPayloads.h"
+#include "platform/Error.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultSurface.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
@@ -390,7 +391,7 @@ void ResultPanelController::finish(Action action)
             if (undo)
                 undo();
         } catch (const std::exception& error) {
-            failure = resultErrorDescription(error);
+            failure = describeFailure(error);
         } catch (...) {
             failure = "撤销失败";
         }

@@ -7,24 +7,6 @@
 
 namespace corvane {
 
-std::string resultErrorDescription(const std::exception& error)
-{
-    if (const auto* store = dynamic_cast<const TaskStoreError*>(&error))
-        return store->description();
-    return error.what();
-}
-
-std::string resultErrorDescription(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return resultErrorDescription(e);
-    } catch (...) {
-        return "操作失败";
-    }
-}
-
 std::optional<std::int64_t> pageInteger(const QJsonValue& value)
 {
     if (!value.isDouble())

@@ -60,8 +60,10 @@ std::optional<std::string> realPath(const std::string& path)
 
 } // namespace
 
-const char* TimelineAttachmentOpenError::diagnosticCode() const { return textsOf(m_case).code; }
-const char* TimelineAttachmentOpenError::errorDescription() const { return textsOf(m_case).description; }
+TimelineAttachmentOpenError::TimelineAttachmentOpenError(Case c)
+    : Error("TimelineAttachment", static_cast<int>(c), textsOf(c).description, textsOf(c).code)
+{
+}
 
 std::string TimelineAttachmentOpenError::readableURL(const std::string& root, const std::vector<std::string>& components)
 {
@@ -132,7 +134,7 @@ void TimelineAttachmentOpener::open(const std::string& file, Completion completi
         if (error)
             completion(TimelineAttachmentOpenError::launchError(*error));
         else
-            completion(std::nullopt);
+            completion({});
     });
 }
 

@@ -9,6 +9,7 @@
 // completion runs exactly once, on whatever thread the launch reports on.
 
 #include "platform/DefaultApplication.h"
+#include "platform/Error.h"
 
 #include <exception>
 #include <functional>
@@ -19,16 +20,16 @@
 
 namespace corvane {
 
-class TimelineAttachmentOpenError : public std::exception {
+// Domain "TimelineAttachment", the case as the code, and the host's diagnostic
+// code for the case.
+class TimelineAttachmentOpenError : public Error {
 public:
     enum class Case { notInTask, missing, permission, unsafe, noApplication, launchFailed };
 
-    explicit TimelineAttachmentOpenError(Case c) : m_case(c) {}
-    Case kind() const { return m_case; }
-    const char* diagnosticCode() const;
-    const char* errorDescription() const;
-    const char* what() const noexcept override { return errorDescription(); }
-    bool operator==(const TimelineAttachmentOpenError& other) const { return m_case == other.m_case; }
+    explicit TimelineAttachmentOpenError(Case c);
+    Case kind() const { return static_cast<Case>(code()); }
+    const char* diagnosticCode() const { return Error::diagnosticCode().c_str(); }
+    const char* errorDescription() const { return what(); }
 
     // The real path of a regular file root/components..., checked without
     // following a link at every step, opened O_RDONLY|O_NONBLOCK|O_NOFOLLOW|
@@ -36,13 +37,11 @@ public:
     static std::string readableURL(const std::string& root, const std::vector<std::string>& components);
     // The case a launch failure stands for.
     static TimelineAttachmentOpenError launchError(const PlatformError& error);
-
-private:
-    Case m_case;
 };
 
 struct TimelineAttachmentOpener {
-    using Completion = std::function<void(std::optional<TimelineAttachmentOpenError>)>;
+    // A failed result holds a TimelineAttachmentOpenError's error.
+    using Completion = std::function<void(Result<void>)>;
     // The application the desktop would open the file with.
     std::function<std::optional<std::string>(const std::string& file)> defaultApplication;
     // Opens the file with that application; calls done once (none on success).

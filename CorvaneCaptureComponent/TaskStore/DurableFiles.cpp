@@ -25,7 +25,7 @@ DurableFiles::Failure::Failure(Step step, bool replaced, std::exception_ptr unde
         m_description = "持久化失败（";
         m_description += stepName(step);
         m_description += "）：";
-        m_description += describeException(this->underlying());
+        m_description += describeFailure(this->underlying());
     }
 }
 

@@ -10,6 +10,7 @@
 //
 // Any thread; reads the file system, changes nothing.
 
+#include "platform/Error.h"
 #include "platform/Posix.h"
 
 #include <exception>
@@ -18,21 +19,16 @@
 
 namespace corvane {
 
-// The diagnosis export's one error type.
-class OCRDiagnosticError : public std::exception {
+// The diagnosis export's errors: domain "OCRDiagnostics", the case as the code.
+class OCRDiagnosticError : public Error {
 public:
     enum class Kind { UnsafePath, MissingOriginal, ArchiveFailed, InvalidDestination };
 
-    explicit OCRDiagnosticError(Kind kind) : m_kind(kind) {}
+    explicit OCRDiagnosticError(Kind kind) : Error("OCRDiagnostics", static_cast<int>(kind), description(kind)) {}
     static OCRDiagnosticError unsafePath() { return OCRDiagnosticError(Kind::UnsafePath); }
 
-    Kind kind() const { return m_kind; }
+    Kind kind() const { return static_cast<Kind>(code()); }
     static const char* description(Kind kind);
-    const char* what() const noexcept override { return description(m_kind); }
-    bool operator==(const OCRDiagnosticError& other) const { return m_kind == other.m_kind; }
-
-private:
-    Kind m_kind;
 };
 
 namespace OCRDiagnostics {

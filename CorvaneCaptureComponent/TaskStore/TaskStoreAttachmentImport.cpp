@@ -24,11 +24,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Result = TaskStore::AttachmentImportResult;
+using ImportResult = TaskStore::AttachmentImportResult;
 
-Result resultOf(const TaskRecord& record, const std::string& operationID)
+ImportResult resultOf(const TaskRecord& record, const std::string& operationID)
 {
-    Result result;
+    ImportResult result;
     result.record = record;
     result.operationID = operationID;
     result.anchorCaptureID = record.id;
@@ -36,7 +36,7 @@ Result resultOf(const TaskRecord& record, const std::string& operationID)
 }
 
 // The answer of a stored receipt, or the refusal of a reused identifier.
-std::optional<Result> replay(const TaskRecord& record, const std::string& operationID, const std::string& digest)
+std::optional<ImportResult> replay(const TaskRecord& record, const std::string& operationID, const std::string& digest)
 {
     if (!record.attachmentImportReceipts)
         return std::nullopt;
@@ -45,7 +45,7 @@ std::optional<Result> replay(const TaskRecord& record, const std::string& operat
         return std::nullopt;
     if (found->second.inputDigest != digest)
         throw TaskStoreError::invalidRecord(attachment_text::kOperationReused);
-    Result result = resultOf(record, operationID);
+    ImportResult result = resultOf(record, operationID);
     result.failures = found->second.failures;
     result.failedPaths = found->second.failedPaths;
     result.importedAttachmentIDs = found->second.importedAttachmentIDs;
@@ -95,7 +95,7 @@ TaskStore::AttachmentImportResult TaskStore::addAttachments(
         std::lock_guard guard(m_lock);
         record = currentRecord(taskID);
     }
-    if (std::optional<Result> repeated = replay(record, operationID, digest))
+    if (std::optional<ImportResult> repeated = replay(record, operationID, digest))
         return *repeated;
     if (paths.empty())
         return resultOf(record, operationID);
@@ -158,7 +158,7 @@ TaskStore::AttachmentImportResult TaskStore::addAttachments(
 
     if (staged.empty()) {
         std::lock_guard guard(m_lock);
-        Result result = resultOf(currentRecord(taskID), operationID);
+        ImportResult result = resultOf(currentRecord(taskID), operationID);
         result.failures = failures;
         result.failedPaths = failedPaths;
         return result;
@@ -166,7 +166,7 @@ TaskStore::AttachmentImportResult TaskStore::addAttachments(
 
     std::lock_guard guard(m_lock);
     record = currentRecord(taskID);
-    if (std::optional<Result> repeated = replay(record, operationID, digest))
+    if (std::optional<ImportResult> repeated = replay(record, operationID, digest))
         return *repeated;
 
     const std::string taskFolder = path(store_layout::kTasks) + "/" + taskID;
@@ -305,7 +305,7 @@ TaskStore::AttachmentImportResult TaskStore::addAttachments(
         throw;
     }
 
-    Result result = resultOf(m_state.records.at(taskID), operationID);
+    ImportResult result = resultOf(m_state.records.at(taskID), operationID);
     result.failures = std::move(failures);
     result.failedPaths = std::move(failedPaths);
     for (const TaskAttachment& attachment : staged)

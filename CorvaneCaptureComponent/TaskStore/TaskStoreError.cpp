@@ -23,10 +23,8 @@ std::string_view TaskStoreError::prefix(Kind kind)
     return {};
 }
 
-TaskStoreError::TaskStoreError(Kind kind, std::string payload)
-    : m_kind(kind)
-    , m_payload(std::move(payload))
-    , m_description(std::string(prefix(kind)) + m_payload)
+TaskStoreError::TaskStoreError(Kind kind, const std::string& payload)
+    : Error(std::string(kTaskStoreErrorDomain), static_cast<int>(kind), std::string(prefix(kind)) + payload)
 {
 }
 

@@ -1,41 +1,40 @@
 #pragma once
-// The store's one error type. Six cases, each carrying one text; what() is the
-// case's fixed Chinese prefix immediately followed by that text, and that
-// description is the whole contract: callers show it, nobody branches on the case.
-// Operational refusals are invalidRecord with a complete sentence.
+// The store's errors, in the one failure form: domain "TaskStore", the case as
+// the code, and as text the case's fixed Chinese prefix immediately followed by
+// the case's payload. The text is the contract: callers show it, nobody
+// branches on the case. Operational refusals are invalidRecord with a complete
+// sentence.
+
+#include "platform/Error.h"
 
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <string_view>
 
 namespace corvane {
 
-class TaskStoreError : public std::exception {
+inline constexpr std::string_view kTaskStoreErrorDomain = "TaskStore";
+
+class TaskStoreError : public Error {
 public:
     enum class Kind { InvalidID, MissingTask, DuplicateTask, InvalidRecord, InvalidAttachment, NotRegularFile };
 
-    TaskStoreError(Kind kind, std::string payload);
+    TaskStoreError(Kind kind, const std::string& payload);
 
-    static TaskStoreError invalidID(std::string id) { return {Kind::InvalidID, std::move(id)}; }
-    static TaskStoreError missingTask(std::string id) { return {Kind::MissingTask, std::move(id)}; }
-    static TaskStoreError duplicateTask(std::string id) { return {Kind::DuplicateTask, std::move(id)}; }
-    static TaskStoreError invalidRecord(std::string text) { return {Kind::InvalidRecord, std::move(text)}; }
-    static TaskStoreError invalidAttachment(std::string path) { return {Kind::InvalidAttachment, std::move(path)}; }
+    static TaskStoreError invalidID(std::string id) { return {Kind::InvalidID, id}; }
+    static TaskStoreError missingTask(std::string id) { return {Kind::MissingTask, id}; }
+    static TaskStoreError duplicateTask(std::string id) { return {Kind::DuplicateTask, id}; }
+    static TaskStoreError invalidRecord(std::string text) { return {Kind::InvalidRecord, text}; }
+    static TaskStoreError invalidAttachment(std::string path) { return {Kind::InvalidAttachment, path}; }
     // Takes the file's name (last path component), not its path.
-    static TaskStoreError notRegularFile(std::string name) { return {Kind::NotRegularFile, std::move(name)}; }
+    static TaskStoreError notRegularFile(std::string name) { return {Kind::NotRegularFile, name}; }
 
     static std::string_view prefix(Kind kind);
 
-    Kind kind() const { return m_kind; }
-    const std::string& payload() const { return m_payload; }
-    const std::string& description() const { return m_description; }
-    const char* what() const noexcept override { return m_description.c_str(); }
-
-private:
-    Kind m_kind;
-    std::string m_payload;
-    std::string m_description;
+    Kind kind() const { return static_cast<Kind>(code()); }
+    // The text after the case's prefix.
+    std::string payload() const { return text().substr(prefix(kind()).size()); }
+    const std::string& description() const { return text(); }
 };
 
 // Refusal text of a "+1" counter that would pass the 64-bit limit.

@@ -173,7 +173,7 @@ IslandControllerEnvironment ShelfIslandController::withShelf(IslandControllerEnv
             payload = ShelfImagePayload::read(&data);
         } catch (const std::exception& error) {
             // Nothing staged; the shelf says why.
-            island.setShelfMessage(describeError(error));
+            island.setShelfMessage(describeFailure(error));
             island.render();
             return false;
         }

@@ -209,7 +209,7 @@ void IslandController::addToShelf(const std::vector<QUrl>& urls)
             if (added.error)
                 m_shelfMessage = *added.error;
     } catch (const std::exception& error) {
-        m_shelfMessage = describeError(error);
+        m_shelfMessage = describeFailure(error);
     }
     render();
 }

@@ -102,7 +102,7 @@ void HostWorkFileController::perform(const std::string& action, const std::optio
     try {
         std::tie(url, current) = FileReference::refreshedWorkLink(given);
     } catch (const std::exception& error) {
-        completion(failure(describeError(error)));
+        completion(failure(describeFailure(error)));
         return;
     }
     QJsonObject reply;
@@ -147,7 +147,7 @@ void HostWorkFileController::choose(std::function<void(HostWorkFileOutcome)> com
                              reply.insert(QStringLiteral("workFile"), workFileJson(link));
                              completion(success(reply));
                          } catch (const std::exception& error) {
-                             completion(failure(describeError(error)));
+                             completion(failure(describeFailure(error)));
                          }
                      });
 }

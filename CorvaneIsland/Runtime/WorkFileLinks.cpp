@@ -34,7 +34,7 @@ QString unreachableText(const std::exception& error)
 {
     const auto* system = dynamic_cast<const std::system_error*>(&error);
     if (!system || system->code().category() != std::generic_category())
-        return text(describeError(error));
+        return text(describeFailure(error));
     const int code = system->code().value();
     QString sentence;
     switch (code) {
@@ -216,7 +216,7 @@ void WorkFileLinks::chooseWorkFile(const std::string& taskID, std::optional<Work
                              validateWorkIntent(intent, false);
                              link = FileReference::makeWorkLink(*chosen);
                          } catch (const std::exception& error) {
-                             fail(describeError(error));
+                             fail(describeFailure(error));
                              return;
                          }
                          persistWorkLink(link, intent, std::nullopt, operationID);

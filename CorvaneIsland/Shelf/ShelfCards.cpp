@@ -135,7 +135,7 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
     };
     button->onDragError = [self](const std::exception& error) {
         if (!self.isNull())
-            self->alertError(QString::fromStdString(describeError(error)));
+            self->alertError(QString::fromStdString(describeFailure(error)));
     };
     button->onMenuTracking = [self](bool tracking) {
         if (!self.isNull())
@@ -249,7 +249,7 @@ void ShelfController::cardAction(const ShelfItem& item, bool pinned)
     try {
         m_island.fileShelf().remove(item.id);
     } catch (const std::exception& error) {
-        alertError(QString::fromStdString(describeError(error)));
+        alertError(QString::fromStdString(describeFailure(error)));
         return;
     }
     m_island.setShelfMessage("已移出文件架，原件保留");
@@ -290,7 +290,7 @@ void ShelfController::openShelfItem(const ShelfItem& item, bool reveal)
         m_island.collapse();
         failure = openResolved(*m_services.workspace, url, item, reveal);
     } catch (const std::exception& error) {
-        failure = QString::fromStdString(describeError(error));
+        failure = QString::fromStdString(describeFailure(error));
     }
     if (failure && !self.isNull())
         showShelfTools(ShelfToolsPage::message("文件不可用", *failure));

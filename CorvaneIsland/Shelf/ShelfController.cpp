@@ -340,7 +340,7 @@ void ShelfController::addToShelf(const std::vector<QUrl>& urls)
         if (firstError)
             message += "；" + QString::fromStdString(*firstError);
     } catch (const std::exception& error) {
-        message = QString::fromStdString(describeError(error));
+        message = QString::fromStdString(describeFailure(error));
     }
     m_island.setShelfMessage(message);
     m_shelfScroll = nullptr; // the new items stand at the start

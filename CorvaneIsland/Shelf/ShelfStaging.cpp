@@ -66,7 +66,7 @@ void ShelfController::performShelfStorage(const QString& message, StorageWork wo
         try {
             outcome = {true, work()};
         } catch (const std::exception& error) {
-            outcome = {false, describeError(error)};
+            outcome = {false, describeFailure(error)};
         }
         postToMain([self, operationID, outcome] {
             if (self.isNull())
@@ -105,7 +105,7 @@ void ShelfController::updateStagingUsage(bool force)
             removed = store->reconcileStagedItems();
             usage = store->stagingUsage();
         } catch (const std::exception& failure) {
-            error = describeError(failure);
+            error = describeFailure(failure);
         }
         postToMain([self, removed, usage, error] {
             if (self.isNull())
@@ -134,7 +134,7 @@ void ShelfController::pasteShelfImage(const QMimeData* clipboard)
         stageShelfImage(ShelfImagePayload::read(clipboard));
     } catch (const std::exception& error) {
         m_island.collapse();
-        alertError(QString::fromStdString(describeError(error)));
+        alertError(QString::fromStdString(describeFailure(error)));
     }
 }
 
@@ -176,7 +176,7 @@ void ShelfController::openStagingFolder()
         try {
             folder = store->ensureStagingDirectory();
         } catch (const std::exception& failure) {
-            error = describeError(failure);
+            error = describeFailure(failure);
         }
         postToMain([self, folder, error] {
             if (self.isNull())
@@ -225,7 +225,7 @@ void ShelfController::executeStagingCleanup(const std::vector<std::string>& ids)
         try {
             results = store->trashStaged(ids, [trash](const QUrl& file) { trash->moveToTrash(file); });
         } catch (const std::exception& failure) {
-            error = describeError(failure);
+            error = describeFailure(failure);
         }
         postToMain([self, results, error, targets, operationID] {
             if (self.isNull())

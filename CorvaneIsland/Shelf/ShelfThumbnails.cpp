@@ -77,7 +77,7 @@ void ShelfThumbnails::load(const ShelfItem& item, FileShelfStore& store, ShelfPr
             key.version = ShelfFileVersion::read(url);
             key.path = url.toLocalFile();
         } catch (const std::exception& error) {
-            const QString message = QString::fromStdString(describeError(error));
+            const QString message = QString::fromStdString(describeFailure(error));
             postToMain([waiter = std::move(waiter), message] {
                 waiter(std::nullopt, ShelfPreviewState::unavailable(message));
             });

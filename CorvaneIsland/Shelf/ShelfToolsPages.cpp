@@ -301,7 +301,7 @@ void ShelfToolsController::saveLink()
             throw IslandError("这个文档已在文件架中，无需重复添加。");
         store.addFigmaLink(canonical, m_nameField->text().toStdString());
     } catch (const std::exception& failure) {
-        m_error = QString::fromStdString(describeError(failure));
+        m_error = QString::fromStdString(describeFailure(failure));
         render();
         setURLBorder(IslandInk::error());
         m_urlField->setFocus();

@@ -63,7 +63,7 @@ TEST(IslandErrorTest, DescriptionIsTheMessage)
 {
     const IslandError error("文件不可读，请检查权限。");
     EXPECT_STREQ(error.what(), "文件不可读，请检查权限。");
-    EXPECT_EQ(describeError(error), "文件不可读，请检查权限。");
+    EXPECT_EQ(describeFailure(error), "文件不可读，请检查权限。");
 }
 
 } // namespace

@@ -54,7 +54,8 @@ public:
     std::vector<QPointF> flightTargets;
     std::vector<QRectF> notificationAnchors;
     std::function<void(bool)> closing;
-    std::function<void(std::optional<AttachmentImportOutcome>, std::optional<std::string>)> importing;
+    std::function<void(Result<AttachmentImportOutcome>)> importing;
+    std::optional<Error> openingFailure; // how an attachment's opening answers
     std::vector<std::string> importedFiles;
     std::string importOperation;
     int imports = 0;
@@ -130,9 +131,11 @@ public:
     }
     std::string resolveHostAttachment(const std::string&, const std::string&) override { return {}; }
     void openTimelineAttachment(const std::string&, const std::string&, const std::string&,
-                                std::function<void(std::optional<HostError>)> completion) override
+                                std::function<void(Result<void>)> completion) override
     {
-        completion(std::nullopt);
+        if (openingFailure)
+            return completion(*openingFailure);
+        completion({});
     }
     QJsonObject editHostVersion(const QJsonObject&) override { return {}; }
     QJsonObject assignHostTask(const QJsonObject&) override { return {}; }
@@ -146,8 +149,7 @@ public:
     }
     void addHostAttachments(const std::string&, const std::vector<QUrl>& files, const std::string& operationID,
                             bool, const std::optional<std::string>&, const QJsonObject&,
-                            std::function<void(std::optional<AttachmentImportOutcome>, std::optional<std::string>)>
-                                completion) override
+                            std::function<void(Result<AttachmentImportOutcome>)> completion) override
     {
         calls.push_back("attach");
         importedFiles.clear();
@@ -311,6 +313,19 @@ TEST_F(HostFlowTest, ARefusedPreparationFreesTheGateForTheNextCapture)
     EXPECT_TRUE(m_host->busy());
 }
 
+// An opening's failure reaches the host with its text and its diagnostic code.
+TEST_F(HostFlowTest, AnAttachmentThatCannotOpenIsAnsweredWithItsCode)
+{
+    const char* open = R"({"id":"o","method":"openTimelineAttachment",)"
+                       R"("params":{"captureID":"C","ownerCaptureID":"C","attachmentID":"A"}})";
+    send(open);
+    EXPECT_EQ(output(), (std::vector<QJsonObject>{{{"id", "o"}, {"result", QJsonObject{{"opened", true}}}}}));
+    m_component->openingFailure = TimelineAttachmentOpenError(TimelineAttachmentOpenError::Case::noApplication);
+    send(open);
+    EXPECT_EQ(output(), std::vector<QJsonObject>{failure(
+                            "o", "系统未为此文件类型找到默认应用，请在 Finder 中选择“打开方式”。", "ATTACHMENT_NO_APP")});
+}
+
 TEST_F(HostFlowTest, AComponentRefusalIsAnsweredWithItsOwnReason)
 {
     send(R"({"id":"a","method":"capture"})");
@@ -437,7 +452,7 @@ TEST_F(HostFlowTest, AttachmentImportHoldsTheGatesUntilItsCompletion)
                         }));
 
     AttachmentImportOutcome outcome{m_component->importOperation, "C", {"b.txt：无法读取"}, {"/one/b.txt"}, {"A1"}};
-    m_component->importing(outcome, std::nullopt);
+    m_component->importing(outcome);
     EXPECT_FALSE(m_host->busy());
     EXPECT_EQ(output(), (std::vector<QJsonObject>{{{"id", "a"},
                                                    {"result", QJsonObject{{"importedAttachmentIDs", QJsonArray{"A1"}},
@@ -476,7 +491,7 @@ TEST_F(HostFlowTest, AttachmentParametersAreReadBeforeTheImportStarts)
         EXPECT_EQ(m_component->importedFiles, row.files);
         if (row.operationID)
             EXPECT_EQ(m_component->importOperation, row.operationID);
-        m_component->importing(std::nullopt, "截图记录不存在或已撤销。");
+        m_component->importing(hostFailure("截图记录不存在或已撤销。"));
         EXPECT_EQ(output(), std::vector<QJsonObject>{failure("a", "截图记录不存在或已撤销。")});
         EXPECT_FALSE(m_host->busy());
     }

@@ -68,10 +68,10 @@ protected:
     HostCompletion recorder(std::vector<std::string>& into)
     {
         return [&into](HostOutcome outcome) {
-            if (auto* error = std::get_if<HostError>(&outcome))
-                into.push_back(std::string("error:") + error->what());
+            if (!outcome)
+                into.push_back(std::string("error:") + outcome.error().what());
             else
-                into.push_back("ok:" + QJsonDocument(std::get<QJsonObject>(outcome)).toJson(QJsonDocument::Compact).toStdString());
+                into.push_back("ok:" + QJsonDocument(*outcome).toJson(QJsonDocument::Compact).toStdString());
         };
     }
 

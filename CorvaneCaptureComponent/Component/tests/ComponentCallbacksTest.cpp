@@ -145,12 +145,7 @@ TEST_F(ComponentCallbacksTest, ReportsReachTheHostCallbacks)
 
     editor.onError("页面保存失败");
     ASSERT_EQ(m_errors.size(), 1u);
-    try {
-        std::rethrow_exception(m_errors[0]);
-    } catch (const ComponentMessageError& error) {
-        EXPECT_EQ(error.code(), 1);
-        EXPECT_STREQ(error.what(), "页面保存失败");
-    }
+    EXPECT_EQ(m_errors[0], ComponentMessageError(1, "页面保存失败"));
 
     // The editor's change refreshes the panel and reports the tasks, not the editor.
     const int refreshes = m_panel->refreshes;

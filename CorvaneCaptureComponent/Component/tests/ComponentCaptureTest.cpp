@@ -20,6 +20,39 @@ namespace {
 
 class ComponentCaptureTest : public ComponentFixture {};
 
+// The component's refusals in the one failure form: the case's position is its
+// code, and a copy as Error keeps domain, code and text.
+TEST(ComponentErrors, AreErrorsWithTheirDomainAndCode)
+{
+    struct Row {
+        const char* name;
+        Error error;
+        std::string domain;
+        int code;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"closed", ComponentError(ComponentError::Kind::closed), "CorvaneComponent.ComponentError", 0,
+         "组件正在关闭或已经关闭。"},
+        {"missing capture", ComponentError(ComponentError::Kind::missingCapture), "CorvaneComponent.ComponentError", 1,
+         "截图记录不存在或已撤销。"},
+        {"editor open", ComponentError(ComponentError::Kind::editorOpen), "CorvaneComponent.ComponentError", 2,
+         "请先关闭需求编辑窗口，再删除截图。"},
+        {"invalid configuration", ComponentError(ComponentError::Kind::invalidConfiguration),
+         "CorvaneComponent.ComponentError", 3, "数据目录必须为本机目录，通知时间必须为有限非负数。"},
+        {"manager open", ComponentMessageError(2, component_text::kManagerOpen), "CorvaneComponent", 2,
+         "请先完成或关闭物料管理窗口，再开始截图"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.error.domain(), row.domain);
+        EXPECT_EQ(row.error.code(), row.code);
+        EXPECT_EQ(row.error.text(), row.text);
+        EXPECT_EQ(describeFailure(row.error), row.text);
+        EXPECT_EQ(row.error.diagnosticCode(), "");
+    }
+}
+
 TEST_F(ComponentCaptureTest, PrepareDismissesThePanelAndSuspendsTheEditor)
 {
     make();
@@ -43,12 +76,8 @@ TEST_F(ComponentCaptureTest, PrepareRefusesWhileTheMaterialManagerIsOpen)
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(*m_log, (std::vector<std::string>{"onError 请先完成或关闭物料管理窗口，再开始截图"}));
     ASSERT_EQ(m_errors.size(), 1u);
-    try {
-        std::rethrow_exception(m_errors[0]);
-    } catch (const ComponentMessageError& error) {
-        EXPECT_EQ(error.code(), 2);
-        EXPECT_EQ(ComponentMessageError::domain(), "CorvaneComponent");
-    }
+    EXPECT_EQ(m_errors[0].code(), 2);
+    EXPECT_EQ(m_errors[0].domain(), "CorvaneComponent");
 }
 
 TEST_F(ComponentCaptureTest, PrepareOnAClosedComponentReportsClosed)

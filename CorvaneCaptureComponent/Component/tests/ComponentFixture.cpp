@@ -120,9 +120,9 @@ CorvaneComponent& ComponentFixture::make()
         m_adjust(services, configuration);
     m_component = std::make_unique<CorvaneComponent>(configuration, std::move(services));
     m_log->clear();
-    m_component->onError = [this](std::exception_ptr error) {
+    m_component->onError = [this](const Error& error) {
         m_errors.push_back(error);
-        m_log->push_back("onError " + describeException(error));
+        m_log->push_back("onError " + describeFailure(error));
     };
     m_component->onChange = [this](const std::vector<CorvaneComponent::TaskSnapshot>& tasks) {
         m_changes.push_back(tasks);
@@ -200,7 +200,7 @@ std::vector<std::string> ComponentFixture::errorTexts() const
 {
     std::vector<std::string> texts;
     for (const auto& error : m_errors)
-        texts.push_back(describeException(error));
+        texts.push_back(describeFailure(error));
     return texts;
 }
 

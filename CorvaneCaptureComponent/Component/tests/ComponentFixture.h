@@ -68,7 +68,7 @@ protected:
     RecordingManager* m_manager = nullptr;
     bool m_systemDark = false; // what the desktop appearance answers
     std::unique_ptr<CorvaneComponent> m_component;
-    std::vector<std::exception_ptr> m_errors;
+    std::vector<Error> m_errors;
     std::vector<std::vector<CorvaneComponent::TaskSnapshot>> m_changes;
     std::vector<std::pair<bool, std::optional<std::string>>> m_visibility;
     // Applied last by services(): lets a test change the platform pieces.

@@ -44,8 +44,18 @@ protected:
 
     struct Imported {
         std::optional<CorvaneComponent::AttachmentImportOutcome> outcome;
-        std::exception_ptr failure;
+        std::optional<Error> failure;
         int calls = 0;
+
+        void take(const Result<CorvaneComponent::AttachmentImportOutcome>& answer)
+        {
+            if (answer)
+                outcome = *answer;
+            else
+                failure = answer.error();
+            ++calls;
+        }
+        std::string failureText() const { return failure ? failure->text() : "(no failure)"; }
     };
 
     // Imports files into the capture and waits for the answer.
@@ -54,11 +64,7 @@ protected:
     {
         Imported result;
         m_component->addHostAttachments(captureID, files, operationID, false, std::nullopt, {},
-                                        [&result](auto outcome, std::exception_ptr failure) {
-                                            result.outcome = std::move(outcome);
-                                            result.failure = failure;
-                                            ++result.calls;
-                                        });
+                                        [&result](const auto& answer) { result.take(answer); });
         EXPECT_TRUE(spin([&] { return result.calls > 0; }));
         return result;
     }
@@ -110,13 +116,9 @@ TEST_F(ComponentHostAttachmentsTest, ImportRunsOffTheMainThreadAndReplays)
     // A refusal answers at once, before any background work.
     Imported refused;
     m_component->addHostAttachments(newUuid(), {}, newUuid(), false, std::nullopt, {},
-                                    [&](auto outcome, std::exception_ptr failure) {
-                                        refused.outcome = outcome;
-                                        refused.failure = failure;
-                                        ++refused.calls;
-                                    });
+                                    [&](const auto& answer) { refused.take(answer); });
     ASSERT_EQ(refused.calls, 1);
-    EXPECT_EQ(describeException(refused.failure), kMissing);
+    EXPECT_EQ(refused.failureText(), kMissing);
 
     m_capture = importOne();
     writeText(path("a.txt"), "甲");
@@ -125,16 +127,14 @@ TEST_F(ComponentHostAttachmentsTest, ImportRunsOffTheMainThreadAndReplays)
     m_changes.clear();
     Imported first;
     m_component->addHostAttachments(m_capture, {path("a.txt"), path("b.txt"), path("missing.txt")}, operation, false,
-                                    std::nullopt, {}, [&](auto outcome, std::exception_ptr failure) {
+                                    std::nullopt, {}, [&](const auto& answer) {
                                         // The change is announced before the answer.
                                         EXPECT_EQ(m_changes.size(), 1u);
-                                        first.outcome = outcome;
-                                        first.failure = failure;
-                                        ++first.calls;
+                                        first.take(answer);
                                     });
     EXPECT_EQ(first.calls, 0);
     ASSERT_TRUE(spin([&] { return first.calls > 0; }));
-    ASSERT_TRUE(first.outcome) << describeException(first.failure);
+    ASSERT_TRUE(first.outcome) << first.failureText();
     EXPECT_EQ(first.outcome->operationID, operation);
     EXPECT_EQ(first.outcome->anchorCaptureID, m_capture);
     EXPECT_EQ(first.outcome->importedAttachmentIDs.size(), 2u);
@@ -150,7 +150,7 @@ TEST_F(ComponentHostAttachmentsTest, ImportRunsOffTheMainThreadAndReplays)
     EXPECT_EQ(attachmentIDs().size(), 3u);
     const Imported other = import(m_capture, {path("a.txt")}, operation);
     EXPECT_FALSE(other.outcome);
-    EXPECT_NE(describeException(other.failure).find("附件操作编号已用于不同文件，请重新投递"), std::string::npos);
+    EXPECT_NE(other.failureText().find("附件操作编号已用于不同文件，请重新投递"), std::string::npos);
 }
 
 TEST_F(ComponentHostAttachmentsTest, ImportStillAnswersWhenTheComponentGoes)
@@ -160,10 +160,7 @@ TEST_F(ComponentHostAttachmentsTest, ImportStillAnswersWhenTheComponentGoes)
     writeText(path("a.txt"), "甲");
     Imported result;
     m_component->addHostAttachments(m_capture, {path("a.txt")}, newUuid(), false, std::nullopt, {},
-                                    [&](auto outcome, std::exception_ptr) {
-                                        result.outcome = outcome;
-                                        ++result.calls;
-                                    });
+                                    [&](const auto& answer) { result.take(answer); });
     m_component.reset(); // waits for the import, which then answers on the main queue
     ASSERT_TRUE(spin([&] { return result.calls > 0; }));
     EXPECT_EQ(result.calls, 1);
@@ -209,40 +206,39 @@ TEST_F(ComponentHostAttachmentsTest, OpensWithTheDefaultApplicationOnTheMainQueu
 
     struct Opened {
         int calls = 0;
-        std::exception_ptr failure;
+        std::optional<Error> failure;
+
+        void take(const Result<void>& answer)
+        {
+            if (!answer)
+                failure = answer.error();
+            ++calls;
+        }
     };
     Opened opened;
-    m_component->openTimelineAttachment(m_capture, m_capture, file, [&](std::exception_ptr failure) {
-        opened.failure = failure;
-        ++opened.calls;
-    });
+    m_component->openTimelineAttachment(m_capture, m_capture, file,
+                                        [&](const Result<void>& answer) { opened.take(answer); });
     EXPECT_EQ(opened.calls, 0);
     ASSERT_TRUE(spin([&] { return opened.calls > 0; }));
-    EXPECT_FALSE(opened.failure) << describeException(opened.failure);
+    EXPECT_FALSE(opened.failure) << opened.failure->text();
     std::ifstream got(fifo);
     std::string handed;
     std::getline(got, handed);
     EXPECT_EQ(handed, m_component->resolveHostAttachment(m_capture, file));
 
     Opened none;
-    m_component->openTimelineAttachment(m_capture, m_capture, blob, [&](std::exception_ptr failure) {
-        none.failure = failure;
-        ++none.calls;
-    });
+    m_component->openTimelineAttachment(m_capture, m_capture, blob,
+                                        [&](const Result<void>& answer) { none.take(answer); });
     EXPECT_EQ(none.calls, 0);
     ASSERT_TRUE(spin([&] { return none.calls > 0; }));
-    try {
-        std::rethrow_exception(none.failure);
-    } catch (const TimelineAttachmentOpenError& error) {
-        EXPECT_STREQ(error.diagnosticCode(), "ATTACHMENT_NO_APP");
-    } catch (...) {
-        ADD_FAILURE() << describeException(none.failure);
-    }
+    ASSERT_TRUE(none.failure);
+    EXPECT_EQ(*none.failure, TimelineAttachmentOpenError(TimelineAttachmentOpenError::Case::noApplication));
+    EXPECT_EQ(none.failure->diagnosticCode(), "ATTACHMENT_NO_APP");
 
     // A file outside the task's timeline is refused at once; the completion never runs.
     int later = 0;
     try {
-        m_component->openTimelineAttachment(m_capture, m_capture, newUuid(), [&](std::exception_ptr) { ++later; });
+        m_component->openTimelineAttachment(m_capture, m_capture, newUuid(), [&](const Result<void>&) { ++later; });
         ADD_FAILURE() << "opened an unknown file";
     } catch (const TimelineAttachmentOpenError& error) {
         EXPECT_STREQ(error.diagnosticCode(), "ATTACHMENT_NOT_IN_TASK");
@@ -417,12 +413,9 @@ TEST_F(ComponentHostAttachmentsTest, SearchAndClosedRefusals)
     EXPECT_EQ(failureOf([&] { m_component->openTimelineAttachment(m_capture, m_capture, "x", nullptr); }), kClosed);
     Imported refused;
     m_component->addHostAttachments(m_capture, {}, newUuid(), false, std::nullopt, {},
-                                    [&](auto, std::exception_ptr failure) {
-                                        refused.failure = failure;
-                                        ++refused.calls;
-                                    });
+                                    [&](const auto& answer) { refused.take(answer); });
     EXPECT_EQ(refused.calls, 1);
-    EXPECT_EQ(describeException(refused.failure), kClosed);
+    EXPECT_EQ(refused.failureText(), kClosed);
 }
 
 } // namespace

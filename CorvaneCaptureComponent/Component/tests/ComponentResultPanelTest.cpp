@@ -43,7 +43,7 @@ std::string failureOf(F&& call)
     try {
         call();
     } catch (...) {
-        return describeException(std::current_exception());
+        return describeFailure(std::current_exception());
     }
     return "no failure";
 }
@@ -162,9 +162,7 @@ public: // the tables' rows arrange the scene through these
         auto outcomes = std::make_shared<std::vector<std::string>>();
         m_panel->onMergeCommit(
             choice, at, operationID, [current] { return current; },
-            [outcomes](std::exception_ptr failure) {
-                outcomes->push_back(failure ? describeException(failure) : "ok");
-            });
+            [outcomes](const Result<void>& merged) { outcomes->push_back(merged ? "ok" : merged.error().text()); });
         m_outcomes = outcomes;
         return *outcomes;
     }
@@ -242,7 +240,7 @@ TEST_F(ComponentPanel, CallbacksOfAGoneComponentRefuse)
     EXPECT_EQ(failureOf([&] { previewing(source[1], kBanner, 1); }), closed);
     std::vector<std::string> outcomes;
     committing(NotificationMergeChoice{}, 1, newUuid(), [] { return true; },
-               [&](std::exception_ptr failure) { outcomes.push_back(describeException(failure)); });
+               [&](const Result<void>& merged) { outcomes.push_back(merged.error().text()); });
     EXPECT_EQ(outcomes, std::vector<std::string>{closed});
     setup(std::nullopt, newUuid()); // nothing to do, nothing to crash
     assignment(source[1]);

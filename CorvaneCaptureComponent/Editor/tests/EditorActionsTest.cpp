@@ -476,7 +476,7 @@ TEST_F(HostEdits, FieldAndNoteEditsOfASave)
     EXPECT_TRUE(answers.empty()); // outstanding until the host answers
     pending[0](QJsonObject{{"revision", 6}}, std::nullopt);
     ASSERT_EQ(answers.size(), 1u);
-    const QJsonObject saved = std::get<QJsonObject>(answers[0]);
+    const QJsonObject saved = answers[0].value();
     EXPECT_EQ(saved["hostNote"], (QJsonObject{{"dirty", false}}));
     EXPECT_EQ(saved["hostFieldsCommitted"], true);
     EXPECT_EQ(next("hostFieldsSaved", 0)["editRevision"], 3);
@@ -498,12 +498,8 @@ TEST_F(HostEdits, FieldAndNoteEditsOfASave)
     ASSERT_TRUE(editor->session().begin(other));
     pending.back()(QJsonObject{{"syncPending", false}}, std::nullopt);
     ASSERT_EQ(answers.size(), 3u);
-    ASSERT_TRUE(std::holds_alternative<std::exception_ptr>(answers[2]));
-    try {
-        std::rethrow_exception(std::get<std::exception_ptr>(answers[2]));
-    } catch (const std::exception& e) {
-        EXPECT_EQ(std::string(e.what()), kPrefix + "编辑会话已改变，未应用备注回执");
-    }
+    ASSERT_FALSE(answers[2].ok());
+    EXPECT_EQ(answers[2].error().text(), kPrefix + "编辑会话已改变，未应用备注回执");
     EXPECT_FALSE(editor->host().hostNotes.count(s.taskID()));
 }
 

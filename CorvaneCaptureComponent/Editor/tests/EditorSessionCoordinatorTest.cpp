@@ -154,7 +154,7 @@ TEST_F(SessionTest, RefusalsAreReportedAndKeepTheInput)
     };
     const std::string unreadable = editor_text::kUnreadableInput;
     const Case cases[] = {
-        {"collect failed", [](QJsonObject) { return std::make_exception_ptr(std::runtime_error("脚本错误")); },
+        {"collect failed", [](QJsonObject) -> EditorSessionCoordinator::Collected { return Error("Page", 1, "脚本错误"); },
          "保存未完成，窗口与输入已保留：脚本错误"},
         {"other task", [](QJsonObject o) { o["taskID"] = QString::fromStdString(newUuid()); return o; }, unreadable},
         {"no fields", [](QJsonObject o) { o.remove("fields"); return o; }, unreadable},
@@ -212,7 +212,7 @@ TEST_F(SessionTest, CloseFlushesThenTearsDownOnce)
     session->close([&] { ++teardowns; }, [&](bool ok) { answers.push_back(ok); });
     EXPECT_TRUE(session->closing());
     ASSERT_EQ(page.pending.size(), 1u) << "a second close runs no second flush";
-    page.answer(std::make_exception_ptr(std::runtime_error("页面拒绝")));
+    page.answer(Error("Page", 1, "页面拒绝"));
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
     EXPECT_EQ(teardowns, 0);
     EXPECT_EQ(session->taskID(), s.taskID());
@@ -284,7 +284,7 @@ TEST_F(SessionTest, ImportsSaveFirstAndRetryUnderTheSameIdentifierOnlyWhenUnknow
     session->flush([&](bool ok) { waited = ok; });
     ASSERT_TRUE(spinUntil([&] { return outcome.has_value(); }));
     EXPECT_TRUE(waited);
-    const auto& partial = std::get<TaskStore::AttachmentImportResult>(*outcome);
+    const auto& partial = outcome->value();
     EXPECT_EQ(partial.importedAttachmentIDs.size(), 1u);
     ASSERT_TRUE(session->failedImport());
     EXPECT_EQ(session->failedImport()->failedURLs, std::vector<std::string>{missing});
@@ -295,7 +295,7 @@ TEST_F(SessionTest, ImportsSaveFirstAndRetryUnderTheSameIdentifierOnlyWhenUnknow
     const std::string nowhere = newUuid();
     run({good}, 200, nowhere);
     ASSERT_TRUE(spinUntil([&] { return outcome.has_value(); }));
-    EXPECT_TRUE(std::holds_alternative<std::exception_ptr>(*outcome));
+    EXPECT_FALSE(outcome->ok());
     EXPECT_FALSE(session->failedImport()) << "the anchor is gone: nothing to retry";
 
     // A refusal for a real anchor leaves the outcome unknown: the same
@@ -323,7 +323,7 @@ TEST_F(SessionTest, ImportsSaveFirstAndRetryUnderTheSameIdentifierOnlyWhenUnknow
     run({s.dir() / "later.png"}, 300, s.taskID());
     ASSERT_TRUE(spinUntil([&] { return outcome.has_value(); }));
     EXPECT_FALSE(session->failedImport()) << "a clean import clears the record";
-    EXPECT_NE(std::get<TaskStore::AttachmentImportResult>(*outcome).operationID, partialID);
+    EXPECT_NE(outcome->value().operationID, partialID);
     EXPECT_EQ(events.size(), 6u);
 }
 

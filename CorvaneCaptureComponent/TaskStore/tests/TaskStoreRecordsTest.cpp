@@ -51,6 +51,21 @@ TEST(TaskStoreError, DescriptionIsPrefixThenPayload)
     EXPECT_STREQ(TaskStoreError::invalidRecord("持久化路径越界").what(), "任务记录无法安全读取，原文件已保留：持久化路径越界");
 }
 
+// Carried as the one failure form (a completion's Result, a catch of Error),
+// a store error keeps its domain, its case and its text.
+TEST(TaskStoreError, TravelsAsTheOneFailureForm)
+{
+    const Result<int> failed = resultOf([]() -> int { throw TaskStoreError::missingTask("T-1"); });
+    ASSERT_FALSE(failed.ok());
+    const Error& error = failed.error();
+    EXPECT_EQ(error.domain(), kTaskStoreErrorDomain);
+    EXPECT_EQ(error.code(), static_cast<int>(TaskStoreError::Kind::MissingTask));
+    EXPECT_EQ(error.text(), "找不到任务，可能已撤销：T-1");
+    EXPECT_EQ(error.diagnosticCode(), "");
+    EXPECT_EQ(error, TaskStoreError::missingTask("T-1"));
+    EXPECT_EQ(describeFailure(error), "找不到任务，可能已撤销：T-1");
+}
+
 TEST(TaskStoreError, CounterAtTheLimitIsRefused)
 {
     EXPECT_EQ(incrementCounter(7), 8);

@@ -108,6 +108,13 @@ TEST(TimelineOpener, LaunchErrorTable)
         EXPECT_EQ(TimelineAttachmentOpenError::launchError({domain, code, ""}).kind(), expected) << domain << code;
 }
 
+std::optional<Error> failureOf(const Result<void>& opened)
+{
+    if (opened)
+        return std::nullopt;
+    return opened.error();
+}
+
 TEST(TimelineOpener, NoApplicationNeverLaunches)
 {
     TempDir dir;
@@ -116,9 +123,9 @@ TEST(TimelineOpener, NoApplicationNeverLaunches)
     bool launched = false;
     opener.defaultApplication = [](const std::string&) { return std::nullopt; };
     opener.launch = [&](const std::string&, const std::string&, auto) { launched = true; };
-    std::optional<TimelineAttachmentOpenError> result;
+    std::optional<Error> result;
     int calls = 0;
-    opener.open(dir / "a.txt", [&](auto error) { result = error; ++calls; });
+    opener.open(dir / "a.txt", [&](const Result<void>& opened) { result = failureOf(opened); ++calls; });
     EXPECT_EQ(calls, 1);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->diagnosticCode(), std::string("ATTACHMENT_NO_APP"));
@@ -147,9 +154,9 @@ TEST(TimelineOpener, LaunchesTheDefaultApplicationWithTheFile)
 
     const TimelineAttachmentOpener opener = TimelineAttachmentOpener::system();
     EXPECT_EQ(opener.defaultApplication(dir / "note.txt"), "corvane-test-viewer.desktop");
-    std::optional<TimelineAttachmentOpenError> result;
+    std::optional<Error> result;
     int calls = 0;
-    opener.open(dir / "note.txt", [&](auto error) { result = error; ++calls; });
+    opener.open(dir / "note.txt", [&](const Result<void>& opened) { result = failureOf(opened); ++calls; });
     ASSERT_EQ(calls, 1);
     ASSERT_FALSE(result) << result->diagnosticCode();
     EXPECT_EQ(readBytes(fifo), "1|" + (dir / "note.txt"));
@@ -157,9 +164,9 @@ TEST(TimelineOpener, LaunchesTheDefaultApplicationWithTheFile)
     // Desktop entries and executables are never handed on.
     const std::vector<std::string> refused{home + "/applications/corvane-test-viewer.desktop", script};
     for (const std::string& file : refused) {
-        opener.open(file, [&](auto error) { result = error; });
+        opener.open(file, [&](const Result<void>& opened) { result = failureOf(opened); });
         ASSERT_TRUE(result) << file;
-        EXPECT_EQ(result->kind(), Case::unsafe) << file;
+        EXPECT_EQ(*result, TimelineAttachmentOpenError(Case::unsafe)) << file;
     }
 }
 
