@@ -25,13 +25,13 @@ target_compile_definitions(capture_portal_tests PRIVATE
 # The real capture on an X11 display of its own: the overlay, the tool and the
 # pixels it writes. The wrapper starts a virtual display around the binary.
 add_executable(capture_session_x11_tests ${_session_tests_dir}/CaptureControllerTest.cpp)
-target_link_libraries(capture_session_x11_tests PRIVATE corvane_capture Qt6::Widgets Qt6::Test
+target_link_libraries(capture_session_x11_tests PRIVATE corvane_capture corvane_test_support Qt6::Widgets Qt6::Test
                       GTest::gtest GTest::gtest_main)
 target_compile_definitions(capture_session_x11_tests PRIVATE
   CORVANE_CAPTURE_ARTEFACTS_DIR="${_capture_artefacts}"
   CORVANE_SCREENSHOT_TOOL="$<TARGET_FILE:corvane-screenshot>")
 add_test(NAME capture_session_x11_tests
-  COMMAND ${_session_tests_dir}/run-under-xvfb.sh $<TARGET_FILE:capture_session_x11_tests>)
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/support/run-under-xvfb.sh $<TARGET_FILE:capture_session_x11_tests>)
 set_tests_properties(capture_session_x11_tests PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=xcb;CORVANE_RESOURCES=${CORVANE_RESOURCES_DIR}"
   TIMEOUT 300)

@@ -14,7 +14,7 @@ corvane_add_test(NAME TaskStoreDecisionsTest
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTestMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreDecisionsTest.cpp
-  LIBS corvane_taskstore)
+  LIBS corvane_taskstore corvane_test_catalog)
 corvane_add_test(NAME TaskStoreSourceEditsTest
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TaskStoreTestMain.cpp
