@@ -89,7 +89,6 @@ protected:
     void SetUp() override
     {
         EditorWindowTest::SetUp();
-        m_dataHome.emplace("XDG_DATA_HOME", s.dir() / "xdg");
         editor->setQuestions(&questions);
         editor->revealFile = [this](const std::string& path) -> std::optional<std::string> {
             revealed.push_back(path);
@@ -118,7 +117,6 @@ protected:
 
     ScriptedQuestions questions;
     std::vector<std::string> revealed;
-    std::optional<store_test::ScopedEnvironment> m_dataHome;
 };
 
 TEST_F(EditorActions, VersionsCreatedRenamedAndDeleted)
