@@ -565,10 +565,14 @@ TEST_F(EditorHooks, DropsRefusedWhileBusyOrOvertakenAreNeverSilent)
     ASSERT_TRUE(editor->session().begin(other));
     EXPECT_EQ(next("notice", before)["message"], "当前操作正在完成，请稍后再拖入附件。");
     settle();
-    for (const std::string& id : {s.taskID(), other})
-        for (const TaskBatch& batch : s.store().task(id)->batches)
+    for (const std::string& id : {s.taskID(), other}) {
+        // Held here: a range over a member of the returned temporary would dangle.
+        const std::optional<TaskRecord> record = s.store().task(id);
+        ASSERT_TRUE(record) << id;
+        for (const TaskBatch& batch : record->batches)
             for (const TaskAttachment& a : batch.attachments)
                 EXPECT_NE(a.name, "dropped.txt") << id;
+    }
 }
 
 TEST_F(EditorHooks, CollectedInputNamingAHostFieldIsRefusedWhole)
