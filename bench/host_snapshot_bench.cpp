@@ -84,7 +84,12 @@ Fixture& fixture(int tasks)
         const std::string& material = next.catalog.materials[i % kMaterials].id;
         r.taskGroupID = "material:" + material;
         TaskBatch batch{newUuid(), kFirstBatchName, r.createdAt, {}};
-        batch.attachments.push_back({newUuid(), "capture.png", "attachments/capture.png", r.createdAt});
+        TaskAttachment capture;
+        capture.id = newUuid();
+        capture.name = "capture.png";
+        capture.relativePath = "attachments/capture.png";
+        capture.addedAt = r.createdAt;
+        batch.attachments.push_back(std::move(capture));
         const bool versioned = (i % kMaterials) % kVersionedEvery == 0;
         if (versioned)
         {
