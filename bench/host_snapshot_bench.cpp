@@ -89,7 +89,7 @@ Fixture& fixture(int tasks)
         capture.name = "capture.png";
         capture.relativePath = "attachments/capture.png";
         capture.addedAt = r.createdAt;
-        batch.attachments.push_back(capture);
+        batch.attachments.push_back(std::move(capture));
         const bool versioned = (i % kMaterials) % kVersionedEvery == 0;
         if (versioned)
         {

@@ -2,7 +2,7 @@
 // the full screen and for a small region, beside its two inner steps in
 // process: reading the pixels and encoding the PNG (the tool's fast level
 // against zlib's default). Needs an X display: run it the way the capture tests run,
-//   CorvaneCaptureComponent/Capture/tests/run-under-xvfb.sh build/bench/corvane_bench_screenshot
+//   tests/support/run-under-xvfb.sh build/bench/corvane_bench_screenshot
 // A full-screen window with gradients and text stands in for a desktop, so
 // the encoder sees something like a design request rather than black.
 

@@ -85,7 +85,7 @@ function(corvane_add_test)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} corvane_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   set(env QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
           CORVANE_RESOURCES=${CORVANE_RESOURCES_DIR} ${T_ENV})
   # gtest_discover_tests splits a list-valued ENVIRONMENT property into separate

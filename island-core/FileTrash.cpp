@@ -12,7 +12,7 @@ TrashFunction FileTrash::asFunction()
 
 void FreedesktopTrash::moveToTrash(const QUrl& file)
 {
-    if (auto error = SystemTrash::tryMoveToTrash(file.toLocalFile().toStdString()))
+    if (auto error = m_trash.tryMoveToTrash(file.toLocalFile().toStdString()))
         throw IslandError(*error);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Moving a file to the Trash, behind a small interface tests can replace.
-// The real one uses the freedesktop Trash of the file's volume.
+// The real one moves it with the platform's Trash service.
 
 #include "island-core/FileShelfStore.h"
 
 #include <QUrl>
 
 namespace corvane {
+
+class Trash;
 
 class FileTrash {
 public:
@@ -19,8 +21,13 @@ public:
 
 class FreedesktopTrash final : public FileTrash {
 public:
-    // The platform's Trash; throws IslandError naming the file and the reason.
+    // trash (the user's, or a test's own) must outlive this.
+    explicit FreedesktopTrash(Trash& trash) : m_trash(trash) {}
+    // Throws IslandError naming the file and the reason.
     void moveToTrash(const QUrl& file) override;
+
+private:
+    Trash& m_trash;
 };
 
 } // namespace corvane

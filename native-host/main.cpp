@@ -25,6 +25,7 @@
 #include "platform/Posix.h"
 #include "platform/ResourceBundle.h"
 #include "platform/Scheduler.h"
+#include "platform/Trash.h"
 #include "platform/Workspace.h"
 
 #include <QApplication>
@@ -108,6 +109,8 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     QtScheduler scheduler;
     const std::shared_ptr<const RulesSource> rules = ruleScripts();
     SystemScreenPermission permission(QGuiApplication::platformName().toStdString());
+    // The user's Trash, for the store's attachments and the shelf's copies alike.
+    const auto trash = std::make_shared<DesktopTrash>();
 
     // The island's platform pieces, made once; the work page outlives every
     // island controller the runtime makes.
@@ -134,6 +137,7 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
         CorvaneComponent::Services services;
         services.scheduler = &scheduler;
         services.rules = rules;
+        services.trash = trash;
         services.flight.reduceMotion = [&accessibility] { return accessibility.reduceMotion(); };
         services.makeResultPanel = [&scheduler, &accessibility] {
             ResultPanelEnvironment environment;
@@ -153,7 +157,9 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     };
     parts.makeIsland = [&](const QUrl& root, IslandEmit emitEvent) {
         IslandRuntimeParts runtimeParts;
-        runtimeParts.makeIsland = islandWithShelfFactory(islandEnvironment);
+        IslandShelfParts shelfParts;
+        shelfParts.desktopTrash = trash.get();
+        runtimeParts.makeIsland = islandWithShelfFactory(islandEnvironment, std::move(shelfParts));
         runtimeParts.alerts = &islandAlerts;
         RecentDesignFilesOptions recent;
         recent.scheduler = &scheduler;

@@ -1,18 +1,43 @@
 #pragma once
-// Moving a file to the desktop's Trash: the freedesktop Trash of the file's
-// volume (files/ plus info/<name>.trashinfo), as the file managers keep it.
-// The home Trash (and the data home above it) is made, 0700, when missing;
-// when it cannot be made the move is refused, never put anywhere else.
-// Any thread.
+// Moving a file to the desktop's Trash, as a service passed to whoever moves
+// files there (the store, the editor, the shelf), so that tests give one
+// rooted in their own folder instead of redirecting the user's.
+//
+// DesktopTrash is the freedesktop Trash: a file on the data home's volume goes
+// to the home Trash, "<data home>/Trash" (files/ plus info/<name>.trashinfo,
+// as the file managers keep it); a file on another volume goes to that
+// volume's own Trash. The home Trash (and the data home above it) is made,
+// 0700, when missing; when it cannot be made the move is refused, never put
+// anywhere else. Any thread.
 
 #include <optional>
 #include <string>
 
-namespace corvane::SystemTrash {
+namespace corvane {
 
-// Answers the failure's sentence, naming the file and the reason, or none.
-std::optional<std::string> tryMoveToTrash(const std::string& path);
-// The same, throwing std::runtime_error with that sentence.
-void moveToTrash(const std::string& path);
+class Trash {
+public:
+    virtual ~Trash() = default;
+    // Answers the failure's sentence, naming the file and the reason, or none.
+    virtual std::optional<std::string> tryMoveToTrash(const std::string& path) = 0;
+    // The same, throwing std::runtime_error with that sentence.
+    void moveToTrash(const std::string& path);
+};
 
-} // namespace corvane::SystemTrash
+class DesktopTrash final : public Trash {
+public:
+    // The user's: the data home XDG_DATA_HOME names, else ~/.local/share.
+    DesktopTrash();
+    // The home Trash in dataHome, which must be an absolute path.
+    explicit DesktopTrash(std::string dataHome);
+
+    std::optional<std::string> tryMoveToTrash(const std::string& path) override;
+
+    // "<data home>/Trash".
+    std::string homeTrash() const { return m_dataHome + "/Trash"; }
+
+private:
+    std::string m_dataHome;
+};
+
+} // namespace corvane

@@ -50,6 +50,7 @@ public:
     const QUrl& page() const { return m_page; }
 
     void setHandler(Handler handler) { m_handler = std::move(handler); }
+    const Handler& handler() const { return m_handler; }
     void load();
     // Runs script in the main frame; its result and errors are ignored.
     void runScript(const QString& script);

@@ -31,6 +31,7 @@
 #include "platform/Queues.h"
 #include "platform/ResourceBundle.h"
 #include "platform/Scheduler.h"
+#include "platform/Trash.h"
 #include "platform/Time.h"
 
 #include <QImage>
@@ -83,6 +84,8 @@ public:
         std::function<bool()> systemLooksDark;
         // The store's system calls (must outlive the component); none: the real ones.
         FileCalls* fileCalls = nullptr;
+        // Where attachments a user trashes go; none: the user's desktop Trash.
+        std::shared_ptr<Trash> trash;
         // Where the pages, rule scripts and OCR engine are; none: the real lookup.
         std::function<ResourceLookup()> lookUpResources;
     };

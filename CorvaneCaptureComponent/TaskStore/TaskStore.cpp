@@ -12,9 +12,11 @@
 namespace corvane {
 
 TaskStore::TaskStore(std::optional<std::string> root, std::unique_ptr<DurableFiles> durable,
-                     std::shared_ptr<const RulesSource> rules, std::shared_ptr<const Clock> clock)
+                     std::shared_ptr<const RulesSource> rules, std::shared_ptr<const Clock> clock,
+                     std::shared_ptr<Trash> trash)
     : m_durable(std::move(durable)),
       m_clock(clock ? std::move(clock) : std::make_shared<SystemClock>()),
+      m_trash(trash ? std::move(trash) : std::make_shared<DesktopTrash>()),
       m_rules(std::move(rules))
 {
     if (!m_rules)

@@ -28,6 +28,7 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 #include "platform/Queues.h"
 #include "platform/Time.h"
+#include "platform/Trash.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -82,10 +83,12 @@ public:
     // Opens the store over root (the default folder when absent), standardized.
     // durable (required) is the store's writer for its whole life; rules
     // (required) are the rule scripts every operation runs; clock gives "now"
-    // (the system clock when null). Throws std::invalid_argument without rules,
-    // else when the store cannot open.
+    // (the system clock when null); trash takes the files a user moves to the
+    // Trash (the user's desktop Trash when null). Throws std::invalid_argument
+    // without rules, else when the store cannot open.
     TaskStore(std::optional<std::string> root, std::unique_ptr<DurableFiles> durable,
-              std::shared_ptr<const RulesSource> rules, std::shared_ptr<const Clock> clock = nullptr);
+              std::shared_ptr<const RulesSource> rules, std::shared_ptr<const Clock> clock = nullptr,
+              std::shared_ptr<Trash> trash = nullptr);
     ~TaskStore();
     TaskStore(const TaskStore&) = delete;
     TaskStore& operator=(const TaskStore&) = delete;
@@ -103,6 +106,7 @@ public:
     bool durabilityPending() const { return m_durabilityPending; }
     const std::vector<std::string>& loadWarnings() const { return m_loadWarnings; }
     const Clock& clock() const { return *m_clock; }
+    Trash& trash() const { return *m_trash; }
     const RulesSource& rules() const { return *m_rules; }
     std::string path(std::string_view relative) const { return m_root + "/" + std::string(relative); }
     std::string stateFilePath() const { return path(kStateFileName); }
@@ -411,15 +415,15 @@ public:
     TimelineAttachment timelineAttachment(const std::string& captureID, const std::string& owner,
                                           const std::string& attachmentID, bool forTrash);
     // Moves that file to the Trash while its identity token is still expected,
-    // then drops the attachment. move: the system Trash after reopening the
+    // then drops the attachment. move: the store's Trash after reopening the
     // file without following links and matching its identity. Takes lock.
     void trashTimelineAttachment(const std::string& captureID, const std::string& owner,
                                  const std::string& attachmentID, const std::string& expected,
                                  const TrashMove& move = {});
     // The default trash move: reopens path without following a link, requires
     // a regular file with identity's device, inode and birth, then moves it to
-    // the system Trash. Refuses with "附件文件已变化，请重新核对".
-    static void moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity);
+    // trash. Refuses with "附件文件已变化，请重新核对".
+    static void moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity, Trash& trash);
 
     // Sets or clears the final mark of an attachment of the capture's group. Takes lock.
     void markAttachmentFinal(const std::string& captureID, const std::string& owner,
@@ -529,6 +533,7 @@ private:
     AssignmentState m_state;
     std::unique_ptr<DurableFiles> m_durable;
     std::shared_ptr<const Clock> m_clock;
+    std::shared_ptr<Trash> m_trash;
     std::shared_ptr<const RulesSource> m_rules;
     bool m_durabilityPending = false;
 

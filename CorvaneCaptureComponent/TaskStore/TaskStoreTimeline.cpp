@@ -60,7 +60,8 @@ std::string ownArea(const std::string& root)
 
 } // namespace
 
-void TaskStore::moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity)
+void TaskStore::moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity,
+                                       Trash& trash)
 {
     UniqueFd fd(retryEintr([&] { return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); }));
     if (!fd.valid())
@@ -72,7 +73,7 @@ void TaskStore::moveToTrashIfUnchanged(const std::string& path, const Attachment
         || std::to_string(now->device) != identity.device || std::to_string(now->inode) != identity.inode
         || std::to_string(birth) != identity.birth)
         throw TaskStoreError::invalidRecord(attachment_text::kFileChanged);
-    SystemTrash::moveToTrash(path);
+    trash.moveToTrash(path);
 }
 
 std::string TaskStore::timelineAttachmentForOpen(const std::string& captureID, const std::string& owner,
@@ -152,7 +153,7 @@ void TaskStore::trashTimelineAttachment(const std::string& captureID, const std:
     if (move)
         move(found.identity.path);
     else
-        moveToTrashIfUnchanged(found.identity.path, found.identity);
+        moveToTrashIfUnchanged(found.identity.path, found.identity, *m_trash);
 
     AssignmentState next = m_state;
     removeAttachmentReference(owner, attachmentID, next);

@@ -14,6 +14,7 @@
 #include "CorvaneIsland/Shelf/ShelfToolsController.h"
 #include "island-core/FileShelfStore.h"
 #include "island-core/IslandError.h"
+#include "platform/Trash.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -200,8 +201,11 @@ ShelfIslandController::ShelfIslandController(IslandRuntime& app, IslandControlle
         m_ownWorkspace = std::make_unique<DesktopShelfWorkspace>();
     if (!m_parts.alerts)
         m_ownAlerts = std::make_unique<IslandAlertPresenter>(kit());
-    if (!m_parts.trash)
-        m_ownTrash = std::make_unique<FreedesktopTrash>();
+    if (!m_parts.trash) {
+        if (!m_parts.desktopTrash)
+            m_desktopTrash = std::make_unique<DesktopTrash>();
+        m_ownTrash = std::make_unique<FreedesktopTrash>(m_parts.desktopTrash ? *m_parts.desktopTrash : *m_desktopTrash);
+    }
     services.workspace = m_parts.workspace ? m_parts.workspace : m_ownWorkspace.get();
     services.alerts = m_parts.alerts ? m_parts.alerts : m_ownAlerts.get();
     services.trash = m_parts.trash ? m_parts.trash : m_ownTrash.get();

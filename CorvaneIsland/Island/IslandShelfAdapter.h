@@ -16,6 +16,7 @@
 #include "CorvaneIsland/Shelf/TargetPicker.h"
 #include "CorvaneIsland/Shelf/ShelfWorkspace.h"
 #include "island-core/FileTrash.h"
+#include "platform/Trash.h"
 
 #include <functional>
 #include <memory>
@@ -74,11 +75,13 @@ private:
 };
 
 // What the shelf is built with. Empty members get the desktop's: GIO and the
-// file manager, modal alerts, the freedesktop Trash, a file dialog, QDrag.
+// file manager, modal alerts, the desktop's Trash (desktopTrash, else the
+// user's), a file dialog, QDrag.
 struct IslandShelfParts {
     ShelfWorkspace* workspace = nullptr; // not owned
     AlertPresenter* alerts = nullptr;    // not owned
     FileTrash* trash = nullptr;          // not owned
+    Trash* desktopTrash = nullptr;       // not owned; what the default trash moves files with
     ShelfThumbnails::Generator thumbnails;
     ShelfFilePicker::MakePanel makePanel;
     ShelfController::DragPerformer drag;
@@ -109,6 +112,7 @@ private:
     IslandShelfParts m_parts;
     std::unique_ptr<ShelfWorkspace> m_ownWorkspace;
     std::unique_ptr<AlertPresenter> m_ownAlerts;
+    std::unique_ptr<Trash> m_desktopTrash;
     std::unique_ptr<FileTrash> m_ownTrash;
     IslandShelfAdapter m_adapter;
     std::unique_ptr<ShelfController> m_shelf;

@@ -79,3 +79,26 @@ export function expectedBytesError(error) {
 export function record(hex) {
   return Buffer.concat([Buffer.from('v10'), Buffer.from(hex, 'hex')]);
 }
+
+// Runs work with one environment variable set, then puts back what was there
+// (or removes it again), also when work throws; a promise work returns is
+// awaited before the variable goes back.
+export function withEnvironment(name, value, work) {
+  const had = Object.hasOwn(process.env, name);
+  const previous = process.env[name];
+  const restore = () => {
+    if (had) process.env[name] = previous;
+    else delete process.env[name];
+  };
+  process.env[name] = value;
+  let result;
+  try {
+    result = work();
+  } catch (error) {
+    restore();
+    throw error;
+  }
+  if (result && typeof result.then === 'function') return result.finally(restore);
+  restore();
+  return result;
+}

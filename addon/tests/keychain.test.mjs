@@ -6,7 +6,7 @@ import { spawnSync } from 'node:child_process';
 import { createCipheriv, pbkdf2Sync } from 'node:crypto';
 import { beforeEach, test } from 'node:test';
 
-import { keyring, loadModule, messages, rows, storageError } from './helpers.mjs';
+import { keyring, loadModule, messages, rows, storageError, withEnvironment } from './helpers.mjs';
 
 const quaylet = loadModule();
 const ready = { ok: true, reason: 'ready' };
@@ -103,12 +103,8 @@ test('an empty password makes the item invalid', async (t) => {
 
 test('another program creating the item first makes preparation fail', () => {
   const racing = loadModule('QUAYLET_TEST_MODULE');
-  process.env.QUAYLET_TEST_KEYRING = 'racing';
-  try {
-    assert.deepEqual(racing.prepareSafeStorageState(false), { ok: false, reason: 'keychain-unavailable' });
-  } finally {
-    delete process.env.QUAYLET_TEST_KEYRING;
-  }
+  assert.deepEqual(withEnvironment('QUAYLET_TEST_KEYRING', 'racing', () => racing.prepareSafeStorageState(false)),
+                   { ok: false, reason: 'keychain-unavailable' });
   assert.equal(keyring.lookup(rows.canonical), 'rival-password');
   // The winner's item is a sound one for everybody after that.
   assert.deepEqual(racing.prepareSafeStorageState(false), ready);
@@ -124,14 +120,9 @@ test('an item another program added just before ours stays the canonical one', (
   for (let round = 0; round < 6; round++) {
     keyring.clearAll();
     for (let other = 0; other < round % 3; other++) keyring.store([`other-${round}`, `${other}`], 'x');
-    process.env.QUAYLET_TEST_KEYRING = 'late-rival';
-    try {
-      // Both items are kept; ours came second and must lose.
-      assert.deepEqual(racing.prepareSafeStorageState(false), { ok: false, reason: 'keychain-unavailable' },
-                       `round ${round}`);
-    } finally {
-      delete process.env.QUAYLET_TEST_KEYRING;
-    }
+    // Both items are kept; ours came second and must lose.
+    assert.deepEqual(withEnvironment('QUAYLET_TEST_KEYRING', 'late-rival', () => racing.prepareSafeStorageState(false)),
+                     { ok: false, reason: 'keychain-unavailable' }, `round ${round}`);
     assert.equal(keyring.count(rows.canonical), 2);
     // Every later use keeps to the first item's password.
     assert.deepEqual(quaylet.prepareSafeStorageState(true), ready);

@@ -6,7 +6,7 @@ import { once } from 'node:events';
 import { createInterface } from 'node:readline';
 import { afterEach, test } from 'node:test';
 
-import { loadModule } from './helpers.mjs';
+import { loadModule, withEnvironment } from './helpers.mjs';
 
 const quaylet = loadModule();
 let service = null;
@@ -50,10 +50,6 @@ test('a service that never answers gives -1 after the time-out', async () => {
   await startService('--silent');
   // The test build reads its time-out from the environment at each query.
   const shortWait = loadModule('QUAYLET_TEST_MODULE');
-  process.env.QUAYLET_TEST_NOTIFICATION_TIMEOUT_MS = '200';
-  try {
-    assert.equal(await shortWait.getAuthorizationStatus(), -1);
-  } finally {
-    delete process.env.QUAYLET_TEST_NOTIFICATION_TIMEOUT_MS;
-  }
+  assert.equal(
+    await withEnvironment('QUAYLET_TEST_NOTIFICATION_TIMEOUT_MS', '200', () => shortWait.getAuthorizationStatus()), -1);
 });

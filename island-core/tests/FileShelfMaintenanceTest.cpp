@@ -5,6 +5,7 @@
 #include "island-core/FileBookmark.h"
 #include "island-core/FileReference.h"
 #include "island-core/FileTrash.h"
+#include "platform/Trash.h"
 #include "island-core/IslandError.h"
 #include "platform/JsonReader.h"
 #include "platform/Posix.h"
@@ -163,18 +164,12 @@ TEST_F(FileShelfMaintenanceTest, TrashOfACopyInItsPrivateFolderLeavesNoFolder)
 
 TEST_F(FileShelfMaintenanceTest, FreedesktopTrashMovesIntoTheDataHomeTrash)
 {
-    const char* saved = std::getenv("XDG_DATA_HOME");
-    const std::string savedValue = saved ? saved : "";
-    ::setenv("XDG_DATA_HOME", makeFolder("data").c_str(), 1);
+    DesktopTrash desktop(makeFolder("data"));
     makeFile("a.txt");
     FileShelfStore store(islandUrl());
     const std::string id = store.stage({url("a.txt")})[0].item->id;
-    FreedesktopTrash trash;
+    FreedesktopTrash trash(desktop);
     const auto results = store.trashStaged({id}, trash.asFunction());
-    if (saved)
-        ::setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
-    else
-        ::unsetenv("XDG_DATA_HOME");
     ASSERT_TRUE(results[0].succeeded()) << results[0].error.value_or("");
     EXPECT_FALSE(exists("Island/临时文件架/a.txt"));
     EXPECT_EQ(list("data/Trash/files"), (std::vector<std::string>{"a.txt"}));

@@ -489,8 +489,9 @@ TEST_F(HostFlowTest, AttachmentParametersAreReadBeforeTheImportStarts)
         }
         ASSERT_TRUE(m_component->importing);
         EXPECT_EQ(m_component->importedFiles, row.files);
-        if (row.operationID)
+        if (row.operationID) {
             EXPECT_EQ(m_component->importOperation, row.operationID);
+        }
         m_component->importing(hostFailure("截图记录不存在或已撤销。"));
         EXPECT_EQ(output(), std::vector<QJsonObject>{failure("a", "截图记录不存在或已撤销。")});
         EXPECT_FALSE(m_host->busy());

@@ -1,6 +1,7 @@
 #include "platform/ChildProcess.h"
 #include "platform/Posix.h"
 #include "platform/XdgPaths.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +16,7 @@
 namespace corvane {
 namespace {
 
-// Sets an environment variable for one scope, then puts the old value back.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~ScopedVariable() { m_old ? ::setenv(m_name, m_old->c_str(), 1) : ::unsetenv(m_name); }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using test_support::ScopedEnvironment;
 
 // Runs a shell line as a child with its output on a pipe; returns what it
 // printed and its wait status.
@@ -101,9 +88,9 @@ TEST(ChildProcessTest, AMissingProgramIsAnError)
 
 TEST(ChildProcessTest, EnvironmentWithRemovesAndOverrides)
 {
-    ScopedVariable a("CORVANE_TEST_A", "old");
-    ScopedVariable b("CORVANE_TEST_B", "gone");
-    ScopedVariable c("CORVANE_TEST_C", "kept");
+    ScopedEnvironment a("CORVANE_TEST_A", "old");
+    ScopedEnvironment b("CORVANE_TEST_B", "gone");
+    ScopedEnvironment c("CORVANE_TEST_C", "kept");
     const std::vector<std::string> env = environmentWith({"CORVANE_TEST_A=new"}, {"CORVANE_TEST_B"});
     auto has = [&](const std::string& entry) { return std::count(env.begin(), env.end(), entry); };
     EXPECT_EQ(has("CORVANE_TEST_A=new"), 1);
@@ -115,13 +102,13 @@ TEST(ChildProcessTest, EnvironmentWithRemovesAndOverrides)
 
 TEST(XdgPathsTest, DataHomeFollowsTheVariableOnlyWhenAbsolute)
 {
-    ScopedVariable home("HOME", "/home/someone");
+    ScopedEnvironment home("HOME", "/home/someone");
     {
-        ScopedVariable data("XDG_DATA_HOME", "/data/home");
+        ScopedEnvironment data("XDG_DATA_HOME", "/data/home");
         EXPECT_EQ(xdgDataHome(), "/data/home");
     }
     for (const char* ignored : {static_cast<const char*>(nullptr), "", "relative/data"}) {
-        ScopedVariable data("XDG_DATA_HOME", ignored);
+        ScopedEnvironment data("XDG_DATA_HOME", ignored ? std::optional<std::string>(ignored) : std::nullopt);
         EXPECT_EQ(xdgDataHome(), "/home/someone/.local/share") << (ignored ? ignored : "unset");
     }
 }

@@ -146,12 +146,14 @@ TEST(JsonStreamReaderTest, FollowsTheDocumentReaderRules)
         const auto documentError = errorOf([&] { b = throughDocument(row.text); });
         EXPECT_EQ(a.has_value(), row.decodes) << streamError.value_or("");
         EXPECT_EQ(b.has_value(), row.decodes || row.documentAcceptsIt) << documentError.value_or("");
-        if (a && b)
+        if (a && b) {
             EXPECT_TRUE(*a == *b);
+        }
         if (row.error) {
             EXPECT_EQ(streamError.value_or("(none)"), row.error);
-            if (row.documentWordsItAlike)
+            if (row.documentWordsItAlike) {
                 EXPECT_EQ(documentError.value_or("(none)"), row.error);
+            }
         }
     }
     const Sample s = streamed(R"({"s":"a\/b \u4e2d \ud83d\ude00","n":-0})");

@@ -5,6 +5,7 @@
 #include "PrivatePortalBus.h"
 #include "TempFolderTest.h"
 #include "TestApp.h"
+#include "tests/support/EventLoopWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ namespace {
 using std::chrono::milliseconds;
 using Status = PortalFrame::Status;
 using test::PortalBehaviour;
+using test_support::spinUntil;
 
 // A bus of the test's own, and optionally a portal on it.
 class ScreenshotPortalTest : public testing::TempFolderTest {
@@ -53,16 +55,8 @@ protected:
     {
         std::optional<PortalFrame> result;
         portal.requestFrame([&](const PortalFrame& frame) { result = frame; });
-        spinUntil([&] { return result.has_value(); });
+        EXPECT_TRUE(spinUntil([&] { return result.has_value(); }));
         return result;
-    }
-
-    template <typename Predicate>
-    void spinUntil(Predicate done)
-    {
-        QDeadlineTimer guard(60000);
-        while (!done() && !guard.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
 
     QString fileUri(const std::string& name) const
@@ -149,14 +143,14 @@ TEST_F(ScreenshotPortalTest, SilentPortalTimesOutOnTheSchedulerAndIsClosed)
     ScreenshotPortal portal(m_scheduler, client(), milliseconds(12000));
     std::optional<PortalFrame> result;
     portal.requestFrame([&](const PortalFrame& frame) { result = frame; });
-    spinUntil([&] { return !m_portal->lastRequestPath().isEmpty(); });
+    ASSERT_TRUE(spinUntil([&] { return !m_portal->lastRequestPath().isEmpty(); }));
     ASSERT_FALSE(m_portal->lastRequestPath().isEmpty());
     m_scheduler.advance(milliseconds(11999));
     EXPECT_FALSE(result);
     m_scheduler.advance(milliseconds(1));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, Status::timedOut);
-    spinUntil([&] { return m_portal->requestObject.closes > 0; });
+    ASSERT_TRUE(spinUntil([&] { return m_portal->requestObject.closes > 0; }));
     EXPECT_EQ(m_portal->requestObject.closes, 1);
     EXPECT_FALSE(portal.pending());
 }
@@ -167,9 +161,9 @@ TEST_F(ScreenshotPortalTest, CancelledRequestNeverCompletes)
     ScreenshotPortal portal(m_scheduler, client());
     bool completed = false;
     portal.requestFrame([&](const PortalFrame&) { completed = true; });
-    spinUntil([&] { return !m_portal->lastRequestPath().isEmpty(); });
+    ASSERT_TRUE(spinUntil([&] { return !m_portal->lastRequestPath().isEmpty(); }));
     portal.cancel();
-    spinUntil([&] { return m_portal->requestObject.closes > 0; });
+    ASSERT_TRUE(spinUntil([&] { return m_portal->requestObject.closes > 0; }));
     EXPECT_EQ(m_portal->requestObject.closes, 1);
     m_scheduler.advance(milliseconds(60000));
     EXPECT_FALSE(completed);

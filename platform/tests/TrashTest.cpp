@@ -1,5 +1,7 @@
-// The Trash with a data home that is missing or unusable: the home Trash is
-// made (0700) or the move is refused, and nothing lands in the current folder.
+// The Trash rooted in a test's own data home: the layout the desktop's tools
+// read, unique names, and a data home that is missing or unusable (the home
+// Trash is made 0700 or the move is refused; nothing lands in the current
+// folder).
 #include "platform/Trash.h"
 #include "platform/tests/TempFolderTest.h"
 
@@ -8,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -18,14 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolderTest;
 
-// Sets XDG_DATA_HOME and the current folder for one test, then puts both back.
+// Sets the current folder for one test, then puts it back.
 class TrashTest : public TempFolderTest {
 protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
-        if (const char* old = std::getenv("XDG_DATA_HOME"))
-            m_oldDataHome = old;
         char cwd[4096];
         ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
         m_oldCwd = cwd;
@@ -34,10 +36,6 @@ protected:
     }
     void TearDown() override
     {
-        if (m_oldDataHome)
-            ::setenv("XDG_DATA_HOME", m_oldDataHome->c_str(), 1);
-        else
-            ::unsetenv("XDG_DATA_HOME");
         EXPECT_EQ(::chdir(m_oldCwd.c_str()), 0);
         TempFolderTest::TearDown();
     }
@@ -49,17 +47,25 @@ protected:
         return st.st_mode & 07777;
     }
 
-    std::optional<std::string> m_oldDataHome;
+    static std::vector<std::string> namesIn(const std::string& folder)
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     std::string m_oldCwd;
 };
 
 TEST_F(TrashTest, AMissingDataHomeGetsItsTrashMadePrivate)
 {
     const std::string home = path("no/such/share");
-    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    DesktopTrash trash(home);
     writeText("note.txt", "kept");
 
-    EXPECT_EQ(SystemTrash::tryMoveToTrash(path("note.txt")), std::nullopt);
+    EXPECT_EQ(trash.tryMoveToTrash(path("note.txt")), std::nullopt);
 
     EXPECT_FALSE(fs::exists(path("note.txt")));
     std::vector<std::string> trashed;
@@ -97,16 +103,56 @@ TEST_F(TrashTest, AnUnusableDataHomeRefusesTheMove)
             fs::create_directories(fs::path(row.blocker).parent_path());
             std::ofstream(row.blocker) << "in the way";
         }
-        ::setenv("XDG_DATA_HOME", row.dataHome.c_str(), 1);
+        DesktopTrash trash(row.dataHome);
         writeText("note.txt", "kept");
 
-        const std::optional<std::string> refused = SystemTrash::tryMoveToTrash(path("note.txt"));
+        const std::optional<std::string> refused = trash.tryMoveToTrash(path("note.txt"));
 
         ASSERT_TRUE(refused.has_value());
         EXPECT_EQ(refused->rfind("无法移至废纸篓：" + path("note.txt") + "（" + row.reason, 0), 0u) << *refused;
         EXPECT_EQ(readText("note.txt"), "kept");
         EXPECT_TRUE(fs::is_empty(path("cwd"))) << "nothing in the current folder";
     }
+}
+
+TEST_F(TrashTest, NamesStayUniqueAndTheInfoSaysWhereEachCameFrom)
+{
+    DesktopTrash trash(path("share"));
+    const std::string folder = path("工作 稿");
+    fs::create_directory(folder);
+    for (const char* text : {"first", "second", "third"}) {
+        std::ofstream(folder + "/海报.txt") << text;
+        ASSERT_EQ(trash.tryMoveToTrash(folder + "/海报.txt"), std::nullopt) << text;
+    }
+    fs::create_directory(folder + "/old");
+    ASSERT_EQ(trash.tryMoveToTrash(folder + "/old/"), std::nullopt) << "a folder, named with a slash";
+
+    const std::string files = trash.homeTrash() + "/files";
+    const std::string info = trash.homeTrash() + "/info";
+    EXPECT_EQ(namesIn(files), (std::vector<std::string>{"old", "海报.txt", "海报.txt-0001", "海报.txt-0002"}));
+    EXPECT_EQ(namesIn(info), (std::vector<std::string>{"old.trashinfo", "海报.txt-0001.trashinfo",
+                                                       "海报.txt-0002.trashinfo", "海报.txt.trashinfo"}));
+    std::string bytes;
+    ASSERT_EQ(readFile(files + "/海报.txt-0002", bytes), 0);
+    EXPECT_EQ(bytes, "third");
+    ASSERT_EQ(readFile(info + "/海报.txt-0001.trashinfo", bytes), 0);
+    const std::string expected = "[Trash Info]\nPath=" + path("") + "%E5%B7%A5%E4%BD%9C%20%E7%A8%BF/"
+                                 "%E6%B5%B7%E6%8A%A5.txt\nDeletionDate=";
+    EXPECT_EQ(bytes.rfind(expected, 0), 0u) << bytes;
+    EXPECT_EQ(bytes.size(), expected.size() + std::string("2026-12-15T07:45:00\n").size()) << bytes;
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(TrashTest, AFileThatIsGoneLeavesNoEntryBehind)
+{
+    DesktopTrash trash(path("share"));
+
+    const std::optional<std::string> refused = trash.tryMoveToTrash(path("missing.txt"));
+
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->rfind("无法移至废纸篓：" + path("missing.txt") + "（lstat ", 0), 0u) << *refused;
+    EXPECT_TRUE(fs::is_empty(trash.homeTrash() + "/files"));
+    EXPECT_TRUE(fs::is_empty(trash.homeTrash() + "/info"));
 }
 
 } // namespace

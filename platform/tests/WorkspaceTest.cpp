@@ -4,6 +4,7 @@
 // and reads what it received through a FIFO, so it waits on a read, not a clock.
 
 #include "platform/Workspace.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,8 +29,9 @@ void writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions 
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    if (permissions)
+    if (permissions) {
         ASSERT_TRUE(file.setPermissions(permissions));
+    }
 }
 
 // Reads what a test application wrote into the FIFO (waits for the writer).
@@ -54,14 +56,13 @@ std::string readFifo(const QString& fifo)
 class TestApplications {
 public:
     TestApplications()
-        : m_oldData(qgetenv("XDG_DATA_HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
     {
         if (!m_dir.isValid())
             return;
         const QString data = m_dir.path() + "/data";
         const QString config = m_dir.path() + "/config";
-        qputenv("XDG_DATA_HOME", data.toUtf8());
-        qputenv("XDG_CONFIG_HOME", config.toUtf8());
+        m_data.emplace("XDG_DATA_HOME", data.toStdString());
+        m_config.emplace("XDG_CONFIG_HOME", config.toStdString());
         QDir().mkpath(data + "/applications");
         QDir().mkpath(config);
         writeFile(data + "/applications/corvane-test-viewer.desktop",
@@ -80,24 +81,10 @@ public:
     bool ready() const { return m_ready; }
     QString fifo(const char* name) const { return m_dir.path() + "/" + name + ".fifo"; }
 
-    ~TestApplications()
-    {
-        restore("XDG_DATA_HOME", m_oldData);
-        restore("XDG_CONFIG_HOME", m_oldConfig);
-    }
-
 private:
-    static void restore(const char* name, const QByteArray& old)
-    {
-        if (old.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, old);
-    }
-
-    const QByteArray m_oldData;
-    const QByteArray m_oldConfig;
     QTemporaryDir m_dir;
+    std::optional<test_support::ScopedEnvironment> m_data;
+    std::optional<test_support::ScopedEnvironment> m_config;
     bool m_ready = false;
 };
 
@@ -193,14 +180,12 @@ TEST(DesktopWorkspace, RevealWithoutAFileManagerOpensTheFolder)
 
     // A session bus nobody listens on: no file manager service answers, and
     // unlike an unset address nothing starts a bus of its own.
-    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + dir.path() + "/no-bus").toUtf8());
-    DesktopWorkspace workspace;
-    const std::optional<std::string> error = workspace.reveal(QUrl::fromLocalFile(dir.path() + "/work/poster.txt"));
-    if (bus.isNull())
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    else
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    const std::optional<std::string> error = [&] {
+        const test_support::ScopedEnvironment bus("DBUS_SESSION_BUS_ADDRESS",
+                                                  ("unix:path=" + dir.path() + "/no-bus").toStdString());
+        DesktopWorkspace workspace;
+        return workspace.reveal(QUrl::fromLocalFile(dir.path() + "/work/poster.txt"));
+    }();
     ASSERT_EQ(error, std::nullopt);
     EXPECT_EQ(QDir::cleanPath(QString::fromStdString(readFifo(fifo))), dir.path() + "/work");
     ::unlink(fifo.toUtf8().constData());

@@ -5,6 +5,7 @@
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
 #include "platform/ResourceBundle.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -421,27 +422,21 @@ TEST_F(RulesBridgeTest, ResourceFolderIsUsedWithoutLocator)
 
 TEST(ResourceBundleTest, FindsTheResourcesOfThisCheckoutWithoutEnvironment)
 {
-    const char* saved = std::getenv("CORVANE_RESOURCES");
-    const std::string keep = saved ? saved : "";
-    unsetenv("CORVANE_RESOURCES");
-    const auto folder = resourceFolder();
-    if (saved)
-        setenv("CORVANE_RESOURCES", keep.c_str(), 1);
+    const auto folder = [] {
+        const test_support::ScopedEnvironment unset("CORVANE_RESOURCES", std::nullopt);
+        return resourceFolder();
+    }();
     ASSERT_TRUE(folder.has_value());
     EXPECT_TRUE(fs::exists(*folder / "Rules" / "assignment.js")) << folder->string();
 }
 
 TEST(ResourceBundleTest, AFolderNamedThatIsNotThereIsAFailureNamingIt)
 {
-    const char* saved = std::getenv("CORVANE_RESOURCES");
-    const std::string keep = saved ? saved : "";
     const std::string missing = "/nonexistent/corvane-resources";
-    setenv("CORVANE_RESOURCES", missing.c_str(), 1);
-    const ResourceLookup lookup = lookUpResources();
-    if (saved)
-        setenv("CORVANE_RESOURCES", keep.c_str(), 1);
-    else
-        unsetenv("CORVANE_RESOURCES");
+    const ResourceLookup lookup = [&] {
+        const test_support::ScopedEnvironment named("CORVANE_RESOURCES", missing);
+        return lookUpResources();
+    }();
     EXPECT_FALSE(lookup.folder);
     EXPECT_EQ(lookup.failure, "could not load resource bundle: from " + missing);
     EXPECT_TRUE(lookUpResources().failure.empty()) << "found again once restored";

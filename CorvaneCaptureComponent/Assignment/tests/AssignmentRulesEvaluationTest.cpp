@@ -9,6 +9,7 @@
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
+#include "tests/support/CatalogBuilders.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -25,49 +26,10 @@
 namespace corvane {
 namespace {
 
-VeskProject project(const char* id, const char* name, std::vector<std::string> aliases = {}, bool available = true)
-{
-    VeskProject p;
-    p.id = id;
-    p.name = name;
-    p.aliases = std::move(aliases);
-    p.available = available;
-    return p;
-}
-
-VeskMaterial material(const char* id, const char* projectID, const char* name, std::vector<std::string> aliases = {},
-                      bool completed = false)
-{
-    VeskMaterial m;
-    m.id = id;
-    m.projectID = projectID;
-    m.name = name;
-    m.aliases = std::move(aliases);
-    m.completed = completed;
-    return m;
-}
-
-VeskRequester requester(const char* id, const char* name)
-{
-    VeskRequester r;
-    r.id = id;
-    r.displayName = name;
-    r.source = kScreenshotNicknameSource;
-    return r;
-}
-
-VeskRelation relation(const char* requesterID, const char* projectID, std::optional<std::string> materialID,
-                      std::int64_t at)
-{
-    VeskRelation r;
-    r.requesterID = requesterID;
-    r.projectID = projectID;
-    r.materialID = std::move(materialID);
-    r.sourceEventID = "host-" + std::to_string(at);
-    r.effectiveAt = at;
-    r.seq = at;
-    return r;
-}
+using test_support::material;
+using test_support::project;
+using test_support::relation;
+using test_support::requester;
 
 // A name the user confirmed earlier for a deliverable ("商品图" means 主图).
 ConfirmedDeliverableAlias confirmed(const char* deliverableId, const char* projectId, const char* alias)

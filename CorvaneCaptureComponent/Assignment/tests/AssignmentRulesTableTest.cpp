@@ -4,6 +4,7 @@
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
+#include "tests/support/CatalogBuilders.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -17,60 +18,24 @@
 namespace corvane {
 namespace {
 
-VeskProject project(const char* id, const char* name, bool available = true)
-{
-    VeskProject p;
-    p.id = id;
-    p.name = name;
-    p.available = available;
-    return p;
-}
-
-VeskMaterial material(const char* id, const char* projectID, const char* name, bool completed = false)
-{
-    VeskMaterial m;
-    m.id = id;
-    m.projectID = projectID;
-    m.name = name;
-    m.completed = completed;
-    return m;
-}
-
-VeskRequester requester(const char* id, const char* name)
-{
-    VeskRequester r;
-    r.id = id;
-    r.displayName = name;
-    r.source = kScreenshotNicknameSource;
-    return r;
-}
-
-VeskRelation relation(const char* requesterID, const char* projectID, std::optional<std::string> materialID,
-                      std::int64_t at, std::int64_t seq)
-{
-    VeskRelation r;
-    r.requesterID = requesterID;
-    r.projectID = projectID;
-    r.materialID = std::move(materialID);
-    r.sourceEventID = "host-" + std::to_string(seq);
-    r.effectiveAt = at;
-    r.seq = seq;
-    return r;
-}
+using test_support::material;
+using test_support::project;
+using test_support::relation;
+using test_support::requester;
 
 // 李四 (R1) works on 主图 of the 618 sale; 王五 (R2) on the 11.11 poster; 张三
 // (R3) is new. 主图 and 主图设计稿 are the same deliverable name in two spellings.
 AssignmentCatalog sampleCatalog()
 {
     AssignmentCatalog c;
-    c.projects = {project("P1", "618大促"), project("P2", "双11"), project("P3", "旧项目", false)};
+    c.projects = {project("P1", "618大促"), project("P2", "双11"), project("P3", "旧项目", {}, /*available=*/false)};
     c.materials = {
         material("M1", "P1", "618海报"),
         material("M2", "P1", "主图"),
         material("M3", "P1", "主图设计稿"),
         material("M4", "P2", "双11海报"),
         material("M5", "P1", "年货节长图"),
-        material("M7", "P1", "详情页", /*completed=*/true),
+        material("M7", "P1", "详情页", {}, /*completed=*/true),
         material("M8", "P3", "海报"),
     };
     c.requesters = {requester("R1", "李四"), requester("R2", "王五"), requester("R3", "张三")};

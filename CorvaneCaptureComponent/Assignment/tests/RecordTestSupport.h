@@ -91,8 +91,9 @@ void expectStrictDecoding(const T& sample, const std::set<std::string>& required
         }
         EXPECT_EQ(streamed.has_value(), document.has_value()) << text;
         EXPECT_EQ(streamedError, documentError) << text;
-        if (streamed && document)
+        if (streamed && document) {
             EXPECT_TRUE(*streamed == *document) << text;
+        }
         return streamed.has_value();
     };
 
@@ -111,8 +112,9 @@ void expectStrictDecoding(const T& sample, const std::set<std::string>& required
         QJsonObject nulled = full;
         nulled.insert(it.key(), QJsonValue::Null);
         EXPECT_EQ(decodes(nulled), !isRequired) << "null " << key;
-        if (!isRequired)
+        if (!isRequired) {
             EXPECT_TRUE(json::decode<T>(toText(nulled)) == json::decode<T>(toText(missing))) << "null " << key;
+        }
 
         QJsonObject wrong = full;
         wrong.insert(it.key(), otherType(it.value()));

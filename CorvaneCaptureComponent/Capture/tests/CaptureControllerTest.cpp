@@ -9,6 +9,8 @@
 #include "CorvaneCaptureComponent/Capture/tests/CaptureTestApp.h"
 
 #include "platform/Scheduler.h"
+#include "tests/support/EventLoopWaits.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <QCursor>
 #include <QFile>
@@ -87,7 +89,7 @@ bool screenShowsPattern(const QRect& area)
     return true;
 }
 
-bool spinUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 30000); }
+using test_support::spinUntil;
 
 struct Recorded {
     int calls = 0;
@@ -101,7 +103,7 @@ public:
         test::captureTestApp();
         ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run through run-under-xvfb.sh";
         ASSERT_TRUE(m_dir.isValid());
-        ::unsetenv("CORVANE_CAPTURE_TIMING");
+        m_timing.emplace("CORVANE_CAPTURE_TIMING", std::nullopt);
     }
 
     void TearDown() override
@@ -109,6 +111,7 @@ public:
         m_controller.reset();
         // Panels and tool processes delete themselves on the event loop.
         QTest::qWait(0);
+        m_timing.reset();
     }
 
     CaptureController& controller(const QString& tool = QStringLiteral(CORVANE_SCREENSHOT_TOOL))
@@ -169,6 +172,7 @@ public:
     }
 
     QTemporaryDir m_dir;
+    std::optional<test_support::ScopedEnvironment> m_timing; // unset for each case, put back after it
     ManualScheduler m_scheduler;
     std::unique_ptr<CaptureController> m_controller;
     std::function<ScreenSpace()> m_screens;
@@ -677,7 +681,7 @@ TEST_F(CaptureControllerTest, ResigningActiveCancelsOnlyWhileSelecting)
 
 TEST_F(CaptureControllerTest, TimingLinesAndStagesOfASuccessfulStart)
 {
-    ::setenv("CORVANE_CAPTURE_TIMING", "1", 1);
+    m_timing->set("1");
     std::vector<std::pair<CaptureDiagnosticStage, std::optional<int>>> stages;
     controller().start(output(), [&](CaptureDiagnosticStage s, double, std::optional<int> n) { stages.emplace_back(s, n); },
                        recorder());
@@ -703,12 +707,12 @@ TEST_F(CaptureControllerTest, TimingLinesAndStagesOfASuccessfulStart)
     // Only "1" turns the lines on; a refused start still writes its first line.
     for (const char* value : {"true", "01"}) {
         m_timingLines.clear();
-        ::setenv("CORVANE_CAPTURE_TIMING", value, 1);
+        m_timing->set(value);
         controller().start(QUrl("https://example.com/a.png"), nullptr, recorder());
         EXPECT_TRUE(m_timingLines.empty()) << value;
     }
     m_timingLines.clear();
-    ::setenv("CORVANE_CAPTURE_TIMING", "1", 1);
+    m_timing->set("1");
     controller().start(QUrl("https://example.com/a.png"), nullptr, recorder());
     ASSERT_EQ(m_timingLines.size(), 1u);
     EXPECT_NE(m_timingLines[0].find("\"phase\":\"start\""), std::string::npos);

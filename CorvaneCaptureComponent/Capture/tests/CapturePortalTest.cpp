@@ -7,6 +7,7 @@
 #include "CaptureTestApp.h"
 
 #include "platform/tests/PrivatePortalBus.h"
+#include "tests/support/EventLoopWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::PortalBehaviour;
+using test_support::spinUntil;
 
 // No two pixels alike, so a shifted or scaled cut cannot pass.
 QImage patternImage(QSize size)
@@ -34,15 +36,6 @@ QImage patternImage(QSize size)
             image.setPixel(x, y, qRgb(x & 255, y & 255, ((x >> 8) * 16 + (y >> 8)) & 255));
     }
     return image;
-}
-
-template <typename Predicate>
-bool spinUntil(Predicate done)
-{
-    QDeadlineTimer guard(60000);
-    while (!done() && !guard.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return done();
 }
 
 class CapturePortalTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "platform/Queues.h"
 #include "platform/Scheduler.h"
 #include "platform/Uuid.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -76,10 +77,12 @@ protected:
     {
         test::ensureApplication();
         // Set before any service runs: the engine must see these dropped or replaced.
-        ::setenv("PYTHONPATH", "/should/not/pass", 1);
-        ::setenv("PYTHONHOME", "/should/not/pass", 1);
-        ::setenv("PYTHONUNBUFFERED", "0", 1);
+        for (const char* name : {"PYTHONPATH", "PYTHONHOME"})
+            s_python.emplace_back(std::make_unique<test_support::ScopedEnvironment>(name, "/should/not/pass"));
+        s_python.emplace_back(std::make_unique<test_support::ScopedEnvironment>("PYTHONUNBUFFERED", "0"));
     }
+    static void TearDownTestSuite() { s_python.clear(); }
+    static inline std::vector<std::unique_ptr<test_support::ScopedEnvironment>> s_python;
 
     void SetUp() override
     {
@@ -562,19 +565,13 @@ TEST(OCRServiceDefaultsTest, InterpreterLivesUnderTheDataHome)
 {
     QTemporaryDir home;
     const std::string dataHome = home.path().toStdString();
-    const char* saved = std::getenv("XDG_DATA_HOME");
-    const std::string previous = saved ? saved : "";
-    ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    const test_support::ScopedEnvironment dataHomeVariable("XDG_DATA_HOME", dataHome);
     // Not installed: the system interpreter.
     EXPECT_EQ(OCRService::defaultPythonExecutable(), "/usr/bin/python3");
     const std::string runtime = dataHome + "/CorvaneCaptureOCRVesk/runtime/bin/python3";
     QDir().mkpath(QFileInfo(QString::fromStdString(runtime)).path());
     test::writeText(runtime, "#!/bin/sh\n", true);
     EXPECT_EQ(OCRService::defaultPythonExecutable(), runtime);
-    if (saved)
-        ::setenv("XDG_DATA_HOME", previous.c_str(), 1);
-    else
-        ::unsetenv("XDG_DATA_HOME");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "CorvaneCaptureComponent/Capture/tests/OCRTestSupport.h"
 
+#include "tests/support/ScopedEnvironment.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTest>
@@ -17,11 +19,11 @@ namespace {
 
 // The test registration is meant to set CORVANE_RESOURCES; fall back on the
 // source tree's folder so the tests also run without it. Before main, so no
-// thread reads the environment yet.
-const bool kResourcesSet = [] {
-    ::setenv("CORVANE_RESOURCES", CORVANE_TEST_RESOURCES_DIR, 0);
-    return true;
-}();
+// thread reads the environment yet; put back as it was when the binary ends.
+const test_support::ScopedEnvironment kResources("CORVANE_RESOURCES", [] {
+    const char* given = std::getenv("CORVANE_RESOURCES");
+    return std::string(given ? given : CORVANE_TEST_RESOURCES_DIR);
+}());
 
 } // namespace
 
@@ -32,11 +34,6 @@ void ensureApplication()
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance())
         new QGuiApplication(argc, argv); // lives for the whole test binary
-}
-
-bool spinUntil(const std::function<bool()>& done)
-{
-    return QTest::qWaitFor(done, 60000);
 }
 
 void writeText(const std::string& path, const std::string& text, bool executable)

@@ -2,6 +2,8 @@
 // Shared pieces of the capture tests: one GUI application per test binary,
 // waiting on the event loop for a condition, and small file helpers.
 
+#include "tests/support/EventLoopWaits.h"
+
 #include <functional>
 #include <string>
 
@@ -10,9 +12,7 @@ namespace corvane::test {
 // Creates the QGuiApplication once (offscreen in tests).
 void ensureApplication();
 
-// Runs the main event loop until done() is true; false after 60 s without it.
-// Waits on events, never on time: the limit only ends a broken test.
-bool spinUntil(const std::function<bool()>& done);
+using test_support::spinUntil;
 
 void writeText(const std::string& path, const std::string& text, bool executable = false);
 std::string readText(const std::string& path);

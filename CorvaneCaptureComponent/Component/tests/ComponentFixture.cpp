@@ -90,6 +90,7 @@ CorvaneComponent::Services ComponentFixture::services()
     services.scheduler = &m_timers;
     services.rules = testing::resourceRules();
     services.clock = m_clock;
+    services.trash = m_trash;
     services.ocr.bridgeScript = resourcesDirectory() + "/OCR/bridge.py";
     services.flight.showPanel = false;
     services.capture.timingOutput = [](const std::string&) {};

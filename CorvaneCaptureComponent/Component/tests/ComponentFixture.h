@@ -60,6 +60,8 @@ protected:
 
     QTemporaryDir m_dir;
     std::string m_root;
+    // The store's Trash, in the test's own folder.
+    std::shared_ptr<DesktopTrash> m_trash = std::make_shared<DesktopTrash>(path("trash-home"));
     ManualScheduler m_timers;
     std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>(1700000000.0);
     CallLog m_log = std::make_shared<std::vector<std::string>>();

@@ -3,8 +3,9 @@
 // desktop's default applications, the version actions with their parameter
 // limits, the Trash move with its identity check, and the text search.
 //
-// The data home of each test is its own folder, so the Trash and the default
-// applications the desktop layer finds are the test's own.
+// The data home of each test is its own folder, so the default applications
+// the desktop layer finds are the test's own; the store's Trash is the
+// fixture's, in that folder too.
 
 #include "CorvaneCaptureComponent/Component/tests/HostOperationsFixture.h"
 #include "CorvaneCaptureComponent/TaskStore/tests/StoreTestSupport.h"
@@ -389,9 +390,10 @@ TEST_F(ComponentHostAttachmentsTest, RevealAndTrashCheckTheFileFirst)
     EXPECT_FALSE(fs::exists(stored));
     EXPECT_EQ(attachmentIDs().size(), 1u);
     EXPECT_EQ(m_changes.size(), 1u);
-    // In the freedesktop Trash of the data home, with its information file.
-    const std::string trashed = path("home/Trash/files/") + fs::path(stored).filename().string();
-    EXPECT_TRUE(fs::exists(trashed)) << trashed;
+    // In the component's Trash, with its information file.
+    const std::string name = fs::path(stored).filename().string();
+    EXPECT_TRUE(fs::exists(m_trash->homeTrash() + "/files/" + name)) << name;
+    EXPECT_TRUE(fs::exists(m_trash->homeTrash() + "/info/" + name + ".trashinfo")) << name;
 }
 
 TEST_F(ComponentHostAttachmentsTest, SearchAndClosedRefusals)

@@ -288,8 +288,9 @@ TEST_F(CorvaneUITest, PageRequestsAreTrustedObjectsWithATextAction)
         message.body = row.body;
         const auto request = CorvaneUI::pageRequest(message, page, &view);
         EXPECT_EQ(request ? std::optional(request->action) : std::nullopt, row.action) << row.name;
-        if (request)
+        if (request) {
             EXPECT_EQ(request->body, row.body.toObject()) << row.name;
+        }
     }
 }
 

@@ -56,20 +56,6 @@ QJsonObject captureOf(const QJsonObject& snapshot, const std::string& id)
     return {};
 }
 
-// Fails folder fsyncs while armed, so a commit replaces the file unconfirmed.
-class FolderSyncFails : public FileCalls {
-public:
-    bool armed = false;
-    int fsyncDirectory(int fd) override
-    {
-        if (armed) {
-            errno = EIO;
-            return -1;
-        }
-        return FileCalls::fsyncDirectory(fd);
-    }
-};
-
 TEST(HostSnapshotTest, EmptyStoreHasEveryKey)
 {
     CatalogStore s;

@@ -89,7 +89,6 @@ protected:
     void SetUp() override
     {
         EditorWindowTest::SetUp();
-        m_dataHome.emplace("XDG_DATA_HOME", s.dir() / "xdg");
         editor->setQuestions(&questions);
         editor->revealFile = [this](const std::string& path) -> std::optional<std::string> {
             revealed.push_back(path);
@@ -118,7 +117,6 @@ protected:
 
     ScriptedQuestions questions;
     std::vector<std::string> revealed;
-    std::optional<store_test::ScopedEnvironment> m_dataHome;
 };
 
 TEST_F(EditorActions, VersionsCreatedRenamedAndDeleted)
@@ -563,10 +561,14 @@ TEST_F(EditorHooks, DropsRefusedWhileBusyOrOvertakenAreNeverSilent)
     ASSERT_TRUE(editor->session().begin(other));
     EXPECT_EQ(next("notice", before)["message"], "当前操作正在完成，请稍后再拖入附件。");
     settle();
-    for (const std::string& id : {s.taskID(), other})
-        for (const TaskBatch& batch : s.store().task(id)->batches)
+    for (const std::string& id : {s.taskID(), other}) {
+        // Held here: a range over a member of the returned temporary would dangle.
+        const std::optional<TaskRecord> record = s.store().task(id);
+        ASSERT_TRUE(record) << id;
+        for (const TaskBatch& batch : record->batches)
             for (const TaskAttachment& a : batch.attachments)
                 EXPECT_NE(a.name, "dropped.txt") << id;
+    }
 }
 
 TEST_F(EditorHooks, CollectedInputNamingAHostFieldIsRefusedWhole)

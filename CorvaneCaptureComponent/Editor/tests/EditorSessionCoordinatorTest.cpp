@@ -340,7 +340,7 @@ TEST_F(SessionTest, AnImportForAnEndedSessionIsDropped)
     other.ready = false;
     session->attach(other.view());
     session->drainImports();
-    settle();
+    runPendingEvents();
     EXPECT_FALSE(completed);
     EXPECT_FALSE(session->importing());
     EXPECT_FALSE(session->activeImportID());

@@ -14,23 +14,6 @@
 
 namespace corvane::editor_test {
 
-bool spinUntil(const std::function<bool()>& done)
-{
-    QDeadlineTimer deadline(60'000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
-}
-
-void settle()
-{
-    for (int round = 0; round < 5; ++round)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 QVariant evaluate(QWebEngineView* view, const QString& script)
 {
     bool answered = false;

@@ -4,6 +4,7 @@
 // script, and images written in the formats the previews read.
 
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
+#include "tests/support/EventLoopWaits.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -24,10 +25,8 @@ using store_test::TempDir;
 using store_test::readBytes;
 using store_test::writeBytes;
 
-// Runs the event loop until done(); false after 60 s (only a broken test waits that long).
-bool spinUntil(const std::function<bool()>& done);
-// Runs the event loop for the events already queued and those they queue.
-void settle();
+using test_support::runPendingEvents;
+using test_support::spinUntil;
 
 // Evaluates script in the view's main frame and waits for its value.
 QVariant evaluate(QWebEngineView* view, const QString& script);

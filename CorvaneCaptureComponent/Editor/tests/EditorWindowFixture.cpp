@@ -1,20 +1,12 @@
 #include "CorvaneCaptureComponent/Editor/tests/EditorWindowFixture.h"
 
+#include "CorvaneCaptureComponent/Component/CorvaneUI.h"
+
 #include <QJsonDocument>
 
 #include <filesystem>
 
 namespace corvane::editor_test {
-
-ResourceOverride::ResourceOverride(const std::string& folder) : m_previous(qgetenv("CORVANE_RESOURCES"))
-{
-    qputenv("CORVANE_RESOURCES", QByteArray::fromStdString(folder));
-}
-
-ResourceOverride::~ResourceOverride()
-{
-    qputenv("CORVANE_RESOURCES", m_previous);
-}
 
 std::string copyResources(TempDir& dir)
 {
@@ -36,11 +28,35 @@ void EditorWindowTest::SetUp()
 void EditorWindowTest::TearDown()
 {
     editor.reset();
-    settle();
+    runPendingEvents();
+}
+
+void EditorWindowTest::settle()
+{
+    WebWindow* window = editor->webWindow();
+    ASSERT_TRUE(window && view()) << "no page to wait for";
+    if (window != m_probedWindow) {
+        // The probe stops here; everything else goes on to the editor.
+        window->setHandler([forward = window->handler(), seen = m_probesSeen](const ScriptMessage& message) {
+            const QJsonValue probe = message.body.toObject().value(QStringLiteral("testRoundTrip"));
+            if (probe.isDouble())
+                *seen = probe.toInt();
+            else if (forward)
+                forward(message);
+        });
+        m_probedWindow = window;
+    }
+    const int probe = ++m_probesSent;
+    evaluate(view(), QStringLiteral("window.webkit.messageHandlers.%1.postMessage({testRoundTrip: %2}); true")
+                         .arg(QLatin1String(kPageHandlerName))
+                         .arg(probe));
+    ASSERT_TRUE(spinUntil([&] { return *m_probesSeen == probe; })) << "the page's messages never arrived";
+    runPendingEvents();
 }
 
 void EditorWindowTest::show(const std::string& taskID)
 {
+    m_probedWindow.clear();
     editor->show(taskID);
     if (view())
         recordPageMessages(view());

@@ -5,9 +5,11 @@
 
 #include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
 #include "CorvaneCaptureComponent/Editor/tests/EditorTestSupport.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QWebEngineView>
 
 #include <memory>
@@ -39,11 +41,10 @@ struct RecordingDialogs final : EditorDialogs {
 // Points the resource lookup at a folder for the fixture's life.
 class ResourceOverride {
 public:
-    explicit ResourceOverride(const std::string& folder);
-    ~ResourceOverride();
+    explicit ResourceOverride(const std::string& folder) : m_variable("CORVANE_RESOURCES", folder) {}
 
 private:
-    QByteArray m_previous;
+    test_support::ScopedEnvironment m_variable;
 };
 
 // A copy of the repository's UI folder under dir/resources, to be altered.
@@ -65,6 +66,11 @@ protected:
     TaskRecord stored() { return *s.store().task(s.taskID()); }
     // Closes through the controller and waits for the answer.
     bool closeEditor();
+    // Before a test asserts that the page's messages changed nothing: the page
+    // posts one more message and the native side waits until it arrives. The
+    // channel keeps order, so everything posted before it has been handled;
+    // then the events that handling posted are run.
+    void settle();
 
     EditorStore s;
     ManualScheduler scheduler;
@@ -73,6 +79,11 @@ protected:
     std::vector<std::string> errors;
     std::vector<bool> visibility;
     int changes = 0;
+
+private:
+    QPointer<WebWindow> m_probedWindow; // the window whose handler lets probes stop
+    std::shared_ptr<int> m_probesSeen = std::make_shared<int>(0);
+    int m_probesSent = 0;
 };
 
 } // namespace corvane::editor_test

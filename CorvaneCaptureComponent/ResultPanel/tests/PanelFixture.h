@@ -7,6 +7,7 @@
 
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelController.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "tests/support/EventLoopWaits.h"
 
 #include "platform/DurableFile.h"
 #include "platform/Scheduler.h"
@@ -26,8 +27,7 @@
 
 namespace corvane::test {
 
-// Runs the event loop until done() holds; false after 60 s (a broken test).
-bool spinUntil(const std::function<bool()>& done);
+using test_support::spinUntil;
 
 // Installs the recorder of received messages into a page window.
 void recordReceived(WebWindow& window);

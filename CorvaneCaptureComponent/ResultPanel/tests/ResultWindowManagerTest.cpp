@@ -5,6 +5,7 @@
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelGeometry.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultSurface.h"
 #include "platform/WindowCompositing.h"
+#include "tests/support/X11Display.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -21,22 +22,10 @@
 namespace corvane {
 namespace {
 
-template <typename Condition>
-bool waitFor(Condition condition, int milliseconds = 20000)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}
-
-QColor screenPixel(const QPoint& at)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
-}
+using test_support::grabScreen;
+using test_support::screenPixel;
+using test_support::spinUntil;
+using test_support::waitUntilExposed;
 
 const QColor kDesktop(214, 40, 170);
 
@@ -54,7 +43,7 @@ protected:
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
         composited = qgetenv("CORVANE_TEST_COMPOSITOR") == "1";
         // The compositing manager takes its selection a moment after it starts.
-        ASSERT_TRUE(waitFor([this] { return windowsComposited() == composited; }));
+        ASSERT_TRUE(spinUntil([this] { return windowsComposited() == composited; }));
         // A loud desktop under the panel, so black corners cannot pass for it.
         desktop = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
         desktop->setAutoFillBackground(true);
@@ -65,7 +54,7 @@ protected:
         // filling the monitor in its full-screen layer, above everything.
         desktop->setGeometry(0, 0, 1280, 799);
         desktop->show();
-        ASSERT_TRUE(waitFor([this] { return desktop->windowHandle() && desktop->windowHandle()->isExposed(); }));
+        ASSERT_TRUE(waitUntilExposed(*desktop));
     }
 
     bool composited = false;
@@ -81,25 +70,23 @@ TEST_P(ResultWindowManagerTest, CornersShowTheDesktop)
     panel.setGeometry(400, 300, static_cast<int>(kResultPanelWidth), static_cast<int>(kResultPanelHeight));
     panel.show();
     panel.raise();
-    ASSERT_TRUE(waitFor([&] { return panel.windowHandle() && panel.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(waitUntilExposed(panel));
     EXPECT_EQ(panel.testAttribute(Qt::WA_TranslucentBackground), composited);
 
     const QPoint origin = panel.mapToGlobal(QPoint(0, 0));
     const QPoint middle = origin + QPoint(panel.width() / 2, panel.height() / 2);
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(spinUntil([&] {
         const QColor c = screenPixel(middle);
         return c.red() > 200 && c.green() > 200 && c.blue() > 200;
     })) << "the panel's card never showed";
 
     const QRect area(origin - QPoint(12, 12), panel.size() + QSize(24, 24));
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(),
-                                                                      area.height());
+    const QImage image = grabScreen(area);
     const QString folder = QStringLiteral(CORVANE_RESULT_PANEL_ARTEFACTS);
     QDir().mkpath(folder);
-    EXPECT_TRUE(shot.save(folder + "/x11-wm-" + (composited ? "composited" : "plain") + "-" + GetParam().name
+    EXPECT_TRUE(image.save(folder + "/x11-wm-" + (composited ? "composited" : "plain") + "-" + GetParam().name
                           + ".png"));
 
-    const QImage image = shot.toImage();
     const QPoint inShot = origin - area.topLeft();
     const int w = panel.width();
     const int h = panel.height();

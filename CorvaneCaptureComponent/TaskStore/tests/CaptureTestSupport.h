@@ -31,12 +31,15 @@ public:
     const std::string& root() const { return m_root; }
     const std::string& screenshot() const { return m_screenshot; }
     TempDir& dir() { return m_dir; }
+    // The Trash the store moves files to, in "xdg/Trash" of the folder.
+    const std::shared_ptr<DesktopTrash>& trash() const { return m_trash; }
     std::string taskFolder(const std::string& id) const { return m_root + "/Tasks/" + id; }
 
     void reopen()
     {
         m_store.reset();
-        m_store = std::make_unique<TaskStore>(m_root, std::make_unique<DurableFiles>(m_calls), m_rules, m_clock);
+        m_store =
+            std::make_unique<TaskStore>(m_root, std::make_unique<DurableFiles>(m_calls), m_rules, m_clock, m_trash);
     }
     // Opens the store again over the same folder, running rules from now on.
     void reopen(std::shared_ptr<const RulesSource> rules)
@@ -65,6 +68,7 @@ private:
     FileCalls& m_calls;
     TempDir m_dir;
     std::shared_ptr<ManualClock> m_clock;
+    std::shared_ptr<DesktopTrash> m_trash = std::make_shared<DesktopTrash>(m_dir / "xdg");
     std::shared_ptr<const RulesSource> m_rules = resourceRules();
     std::string m_root;
     std::string m_screenshot;

@@ -65,8 +65,9 @@ TEST_F(CatalogNameMerge, Table)
         }
         const bool wrote = next.catalogNameReceipts && next.catalogNameReceipts->count(key);
         EXPECT_EQ(wrote, row.writesReceipt);
-        if (row.writesReceipt)
+        if (row.writesReceipt) {
             EXPECT_EQ(next.catalogNameReceipts->at(key), (CatalogNameReceipt{*row.base, row.incoming, 3}));
+        }
     }
 }
 

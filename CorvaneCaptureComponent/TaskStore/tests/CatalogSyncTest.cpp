@@ -12,18 +12,6 @@
 namespace corvane::store_test {
 namespace {
 
-const VeskProject* onlyProjectNamed(const AssignmentState& s, const std::string& name)
-{
-    const VeskProject* found = nullptr;
-    for (const VeskProject& p : s.catalog.projects)
-        if (p.name == name) {
-            if (found)
-                return nullptr;
-            found = &p;
-        }
-    return found;
-}
-
 std::string localProject(const AssignmentState& s, const std::string& hostID)
 {
     return s.hostProjects ? s.hostProjects->at(hostID) : std::string();

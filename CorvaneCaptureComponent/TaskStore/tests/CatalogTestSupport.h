@@ -26,7 +26,8 @@ public:
     {
         m_store.reset();
         m_store =
-            std::make_unique<TaskStore>(m_dir.path(), std::make_unique<DurableFiles>(realCalls()), m_rules, m_clock);
+            std::make_unique<TaskStore>(m_dir.path(), std::make_unique<DurableFiles>(realCalls()), m_rules, m_clock,
+                                        std::make_shared<DesktopTrash>(m_dir / "xdg"));
     }
     // Opens the store again over the same folder, running rules from now on.
     void reopen(std::shared_ptr<const RulesSource> rules)

@@ -275,8 +275,9 @@ TEST_F(DurableFilesTest, FaultAtEveryStepKeepsOldContentOrReportsReplaced)
                 ? std::string(durable_text::kReplacedUnconfirmed)
                 : "持久化失败（" + std::string(DurableFiles::stepName(row.step)) + "）：";
             EXPECT_EQ(std::string(failure.what()).rfind(expected, 0), 0u) << failure.what();
-            if (row.hookStep && !row.replaced)
+            if (row.hookStep && !row.replaced) {
                 EXPECT_EQ(std::string(failure.what()), expected + "hook refused");
+            }
             if (row.writeReturnsZero) {
                 try {
                     std::rethrow_exception(failure.underlying());

@@ -72,8 +72,9 @@ TEST_F(AssignCapture, ARequesterWithHistoryLetsTheRulesPlaceAnUnplacedCapture)
     EXPECT_EQ(stored.assignment->requesterID, kZhang);
     EXPECT_EQ(stored.assignment->projectID, kProjectA);
     EXPECT_EQ(stored.assignment->source, "manual");
-    if (stored.assignment->materialID) // the scripts chose a deliverable: the capture follows its group
+    if (stored.assignment->materialID) { // the scripts chose a deliverable: the capture follows its group
         EXPECT_EQ(stored.taskGroupKey(), s.record(earlier).taskGroupKey());
+    }
 }
 
 TEST_F(AssignCapture, RefusalsLeaveTheStoreUnchanged)

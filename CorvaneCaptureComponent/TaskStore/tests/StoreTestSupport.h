@@ -6,10 +6,12 @@
 #include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "platform/Uuid.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,31 +48,7 @@ private:
     std::string m_path;
 };
 
-// Sets an environment variable for one scope and puts the old value (or its
-// absence) back: a data home left pointing into a removed temporary folder
-// would send a later test's Trash somewhere nobody looks.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::string& value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using test_support::ScopedEnvironment;
 
 inline std::string readBytes(const std::string& path)
 {
@@ -126,6 +104,20 @@ inline TaskBatch batchWith(std::string batchID, const std::vector<std::pair<std:
     }
     return batch;
 }
+
+// Fails folder fsyncs while armed, so a commit replaces the file unconfirmed.
+class FolderSyncFails : public FileCalls {
+public:
+    bool armed = false;
+    int fsyncDirectory(int fd) override
+    {
+        if (armed) {
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::fsyncDirectory(fd);
+    }
+};
 
 // The real calls, for tests that fail none.
 inline FileCalls& realCalls()

@@ -14,6 +14,7 @@ namespace corvane {
 namespace {
 
 using store_test::exists;
+using store_test::FolderSyncFails;
 using store_test::makeRecord;
 using store_test::readBytes;
 using store_test::TempDir;
@@ -22,25 +23,22 @@ using store_test::writeBytes;
 
 const std::string kPrefix = "任务记录无法安全读取，原文件已保留：";
 
+// An attachment with what a commit checks: its name and its path.
+TaskAttachment attachmentAt(const std::string& name, const std::string& relativePath)
+{
+    TaskAttachment a;
+    a.id = newUuid();
+    a.name = name;
+    a.relativePath = relativePath;
+    a.addedAt = "2026-01-01T00:00:00.000Z";
+    return a;
+}
+
 ino_t inodeOf(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
-
-// Fails folder fsyncs while armed.
-class FolderSyncFails : public FileCalls {
-public:
-    bool armed = false;
-    int fsyncDirectory(int fd) override
-    {
-        if (armed) {
-            errno = EIO;
-            return -1;
-        }
-        return FileCalls::fsyncDirectory(fd);
-    }
-};
 
 class TaskStoreCommitTest : public ::testing::Test {
 protected:
@@ -340,8 +338,7 @@ TEST_F(TaskStoreCommitTest, InvalidStatesAreRefusedAndNothingChanges)
         {"bad id", [](TaskRecord& r) { r.id = "abc"; }, "任务编号无效：abc"},
         {"unsafe path",
          [](TaskRecord& r) {
-             r.batches.push_back({newUuid(), "初稿", "2026-01-01T00:00:00.000Z",
-                                  {{newUuid(), "x", "attachments/../x", "2026-01-01T00:00:00.000Z"}}});
+             r.batches.push_back({newUuid(), "初稿", "2026-01-01T00:00:00.000Z", {attachmentAt("x", "attachments/../x")}});
          },
          "附件路径无效：attachments/../x"},
     };
@@ -362,8 +359,7 @@ TEST_F(TaskStoreCommitTest, InvalidStatesAreRefusedAndNothingChanges)
 TEST_F(TaskStoreCommitTest, NewAttachmentFilesMustExist)
 {
     TaskRecord r = makeRecord();
-    r.batches.push_back({newUuid(), "初稿", "2026-01-01T00:00:00.000Z",
-                         {{newUuid(), "a.png", "attachments/a.png", "2026-01-01T00:00:00.000Z"}}});
+    r.batches.push_back({newUuid(), "初稿", "2026-01-01T00:00:00.000Z", {attachmentAt("a.png", "attachments/a.png")}});
     const std::string bytes = readBytes(file());
     try {
         store->commit(r);
@@ -548,8 +544,9 @@ TEST(TaskStoreEncoding, PiecewiseEncodingEqualsAWholeOne)
         // Records nobody replaced are the committed entries, text and all.
         for (auto it = next.records.begin(); it != next.records.end(); ++it) {
             auto old = committed.records.find(it->first);
-            if (old != committed.records.end() && old.entry() == it.entry())
+            if (old != committed.records.end() && old.entry() == it.entry()) {
                 EXPECT_EQ(&old.entry()->stateFileText(), &it.entry()->stateFileText());
+            }
         }
         committed = std::move(next);
     }

@@ -2,6 +2,7 @@
 // rule scripts.
 
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
+#include "tests/support/CatalogBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,7 @@ using namespace store_test;
 constexpr const char* kProject = "P1";
 constexpr const char* kRequester = "R1";
 
-VeskMaterial material(const char* id, const char* name)
-{
-    VeskMaterial m;
-    m.id = id;
-    m.projectID = kProject;
-    m.name = name;
-    return m;
-}
+VeskMaterial material(const char* id, const char* name) { return test_support::material(id, kProject, name); }
 
 // An automatic creation decision as the scripts make it for "双12活动海报".
 CaptureAssignment autoCreation(std::string name = "双12活动海报")

@@ -121,8 +121,9 @@ TEST(TaskPayloads, RequesterFromTheCatalogOrTheRecord)
         EXPECT_EQ(str(p["requester"]), row.expectedRequester) << row.name;
         EXPECT_EQ(str(p["requesterLabel"]), row.expectedLabel) << row.name;
         EXPECT_EQ(p.contains("requesterSource"), row.source) << row.name;
-        if (row.source)
+        if (row.source) {
             EXPECT_EQ(str(p["requesterSource"]), "手工输入");
+        }
     }
 }
 
@@ -179,8 +180,9 @@ TEST(TaskPayloads, PendingSplitBecomesAReview)
         EXPECT_EQ(str(review["token"]), "run-" + std::to_string(options));
         const QJsonArray list = review["options"].toArray();
         ASSERT_EQ(list.size(), options);
-        if (options == 2)
+        if (options == 2) {
             EXPECT_EQ(list[1].toObject(), (QJsonObject{{"name", "海报 1"}, {"title", "标题 1"}}));
+        }
     }
 }
 

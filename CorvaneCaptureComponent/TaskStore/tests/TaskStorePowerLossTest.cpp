@@ -102,8 +102,9 @@ TEST_F(TaskStorePowerLossTest, EveryStepLeavesTheAcknowledgedOrTheInFlightState)
             ADD_FAILURE() << "the rebuilt store does not open: " << error.what();
             continue;
         }
-        if (acknowledged)
+        if (acknowledged) {
             EXPECT_TRUE(second) << "an acknowledged commit survives the power loss";
+        }
         inFlightKept += second && !acknowledged;
     }
     RecordProperty("inFlightKept", inFlightKept);

@@ -452,7 +452,11 @@ TEST_F(Recognition, AChangedCatalogMakesTheChoiceStale)
         for (VeskMaterial& m : next.catalog.materials)
             if (m.id == kPoster)
                 m.aliases.push_back("年中海报");
-        next.catalog.materials.push_back(VeskMaterial{.id = "M2", .projectID = kProject, .name = "详情页"});
+        VeskMaterial detail;
+        detail.id = "M2";
+        detail.projectID = kProject;
+        detail.name = "详情页";
+        next.catalog.materials.push_back(detail);
     });
     const AssignmentState before = state();
     EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().confirmOCRSplit(a.id, token, {0, 1}); }),
@@ -595,8 +599,9 @@ TEST(RecognitionCommitFailure, NewCaptureFoldersGoUnlessTheStateIsInForce)
         EXPECT_EQ(s.store().durabilityPending(), replaced);
         EXPECT_EQ(s.store().state().records.size(), replaced ? 3u : 1u);
         EXPECT_EQ(folders, replaced ? 3 : 1);
-        if (replaced) // confirming again is answered from the receipt
+        if (replaced) { // confirming again is answered from the receipt
             EXPECT_TRUE(s.store().confirmOCRSplit(a.id, token, {2, 1, 0}).ocrSplitReceipt);
+        }
     }
 }
 

@@ -242,9 +242,7 @@ TEST(TimelineAttachments, LookupChecksTheOutsideOriginal)
 TEST(TimelineAttachments, TrashMovesTheFileIntoTheFreedesktopTrash)
 {
     TimelineStore s;
-    const std::string home = s.dir() / "xdg";
-    fs::create_directory(home);
-    const store_test::ScopedEnvironment dataHome("XDG_DATA_HOME", home);
+    const std::string trash = s.trash()->homeTrash();
     const auto found = s.store().timelineAttachment(s.task.id, s.mate.id, s.attachmentID, true);
 
     EXPECT_EQ(whatOf<TaskStoreError>(
@@ -254,8 +252,8 @@ TEST(TimelineAttachments, TrashMovesTheFileIntoTheFreedesktopTrash)
 
     s.store().trashTimelineAttachment(s.task.id, s.mate.id, s.attachmentID, found.identity.token());
     EXPECT_FALSE(exists(s.dir() / "outside.txt"));
-    EXPECT_EQ(readBytes(home + "/Trash/files/outside.txt"), "outside original");
-    const std::string info = readBytes(home + "/Trash/info/outside.txt.trashinfo");
+    EXPECT_EQ(readBytes(trash + "/files/outside.txt"), "outside original");
+    const std::string info = readBytes(trash + "/info/outside.txt.trashinfo");
     EXPECT_NE(info.find("[Trash Info]"), std::string::npos);
     EXPECT_NE(info.find("Path="), std::string::npos);
     EXPECT_NE(info.find("DeletionDate="), std::string::npos);
@@ -265,8 +263,7 @@ TEST(TimelineAttachments, TrashMovesTheFileIntoTheFreedesktopTrash)
 TEST(TimelineAttachments, TrashRefusesAFileSwappedAfterTheCheck)
 {
     TempDir dir;
-    fs::create_directory(dir / "xdg");
-    const store_test::ScopedEnvironment dataHome("XDG_DATA_HOME", dir / "xdg");
+    DesktopTrash trash(dir / "xdg");
     writeBytes(dir / "a.txt", "a");
     const AttachmentFileIdentity identity = *AttachmentFileIdentity::read(dir / "a.txt", true);
     const std::string refused = kPrefix + "附件文件已变化，请重新核对";
@@ -274,18 +271,21 @@ TEST(TimelineAttachments, TrashRefusesAFileSwappedAfterTheCheck)
     // A link in its place, then another file of the same name: refused, untouched.
     fs::rename(dir / "a.txt", dir / "moved.txt");
     fs::create_symlink(dir / "moved.txt", dir / "a.txt");
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { TaskStore::moveToTrashIfUnchanged(dir / "a.txt", identity); }), refused);
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { TaskStore::moveToTrashIfUnchanged(dir / "a.txt", identity, trash); }),
+              refused);
     EXPECT_TRUE(fs::is_symlink(dir / "a.txt"));
     fs::remove(dir / "a.txt");
     writeBytes(dir / "a.txt", "another file");
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { TaskStore::moveToTrashIfUnchanged(dir / "a.txt", identity); }), refused);
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { TaskStore::moveToTrashIfUnchanged(dir / "a.txt", identity, trash); }),
+              refused);
     EXPECT_TRUE(exists(dir / "a.txt"));
     fs::remove(dir / "a.txt");
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { TaskStore::moveToTrashIfUnchanged(dir / "a.txt", identity); }), refused);
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { TaskStore::moveToTrashIfUnchanged(dir / "a.txt", identity, trash); }),
+              refused);
 
     // The file itself goes.
     fs::rename(dir / "moved.txt", dir / "a.txt");
-    TaskStore::moveToTrashIfUnchanged(dir / "a.txt", identity);
+    TaskStore::moveToTrashIfUnchanged(dir / "a.txt", identity, trash);
     EXPECT_FALSE(exists(dir / "a.txt"));
     EXPECT_EQ(readBytes(dir / "xdg/Trash/files/a.txt"), "a");
 }

@@ -15,6 +15,7 @@
 #include "CorvaneIsland/Runtime/HostWorkFileController.h"
 #include "platform/WindowCompositing.h"
 #include "platform/Workspace.h"
+#include "tests/support/X11Display.h"
 
 #include <QCursor>
 #include <QDeadlineTimer>
@@ -46,25 +47,11 @@ public:
     }
 };
 
-template <typename Condition>
-bool waitFor(Condition condition, int milliseconds = 20000)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}
-
-// The real pointer's button, pressed and released by the X server's test
-// extension where the pointer is.
-void clickHere()
-{
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")}), 0);
-}
+using test_support::clickPointer;
+using test_support::grabScreen;
+using test_support::screenPixel;
+using test_support::spinUntil;
+using test_support::waitUntilExposed;
 
 ActionButton* buttonNamed(QWidget& root, const QString& text)
 {
@@ -82,7 +69,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         composited = qgetenv("CORVANE_TEST_COMPOSITOR") == "1";
         // The compositing manager takes its selection a moment after it starts.
-        ASSERT_TRUE(waitFor([this] { return windowsComposited() == composited; }));
+        ASSERT_TRUE(spinUntil([this] { return windowsComposited() == composited; }));
         setIslandDiagnosticSink([](const std::string&) {});
         QCursor::setPos(5, 700);
 
@@ -97,7 +84,7 @@ protected:
         // that fills the monitor in its full-screen layer, above the island.
         desktop->setGeometry(0, 0, 1280, 799);
         desktop->show();
-        ASSERT_TRUE(waitFor([this] { return desktop->windowHandle()->isExposed(); }));
+        ASSERT_TRUE(waitUntilExposed(*desktop));
 
         hints = std::make_unique<WorkFileTooltip>(scheduler);
         kit = KitEnvironment{&scheduler, &accessibility, hints.get()};
@@ -113,12 +100,7 @@ protected:
         IslandShelfParts shelfParts;
         shelfParts.alerts = &alerts;
         IslandRuntimeParts parts;
-        auto factory = islandWithShelfFactory(environment, shelfParts);
-        parts.makeIsland = [this, factory](IslandRuntime& r) {
-            auto made = factory(r);
-            controller = static_cast<IslandController*>(made.get());
-            return made;
-        };
+        parts.makeIsland = notingController(islandWithShelfFactory(environment, shelfParts), controller);
         parts.alerts = &alerts;
         runtime = std::make_unique<IslandRuntime>(QUrl::fromLocalFile(folder.path() + "/Island"),
                                                   [this](const QJsonObject& event) {
@@ -127,7 +109,7 @@ protected:
                                                   },
                                                   std::move(parts));
         runtime->applySnapshot(snapshot({task("T1", "processing", "春节主图"), task("T2", "inbox", "详情页")}));
-        ASSERT_TRUE(waitFor([this] { return panelExposed(); }));
+        ASSERT_TRUE(waitUntilExposed(controller->panel()));
     }
     void TearDown() override
     {
@@ -138,11 +120,6 @@ protected:
         setIslandDiagnosticSink(nullptr);
     }
 
-    bool panelExposed() const
-    {
-        QWindow* window = controller->panel().windowHandle();
-        return window && window->isExposed();
-    }
     QString mode() const { return composited ? QStringLiteral("composited") : QStringLiteral("plain"); }
 
     void hoverOpen()
@@ -151,14 +128,14 @@ protected:
         // The crossing into the pill arms the hover; when the window manager
         // stacked the pill a moment after the pointer arrived, the 0.15 s
         // pointer poll does, as it would in a running process.
-        if (!waitFor([this] { return controller->hoverTimerRunning(); }, 2000))
+        if (!spinUntil([this] { return controller->hoverTimerRunning(); }, std::chrono::seconds(2)))
             scheduler.advance(std::chrono::milliseconds(150));
-        ASSERT_TRUE(waitFor([this] { return controller->hoverTimerRunning(); }));
+        ASSERT_TRUE(spinUntil([this] { return controller->hoverTimerRunning(); }));
         scheduler.advance(std::chrono::milliseconds(200));
         ASSERT_TRUE(controller->expanded());
         scheduler.advance(std::chrono::milliseconds(300)); // the reveal, where there is one, ends
         ASSERT_FALSE(controller->isOpening());
-        ASSERT_TRUE(waitFor([this] { return panelExposed(); }));
+        ASSERT_TRUE(waitUntilExposed(controller->panel()));
     }
 
     // Where the island's shadow window sits in the X stack against the
@@ -174,7 +151,7 @@ protected:
         const std::uint32_t panel = x11RootChild(&controller->panel());
         const std::uint32_t below = x11RootChild(shadow);
         // The window manager raises the panel after we asked; the shadow follows.
-        EXPECT_TRUE(waitFor([&] {
+        EXPECT_TRUE(spinUntil([&] {
             const std::vector<std::uint32_t> stack = x11RootStack();
             const auto p = std::find(stack.begin(), stack.end(), panel);
             const auto s = std::find(stack.begin(), stack.end(), below);
@@ -190,12 +167,11 @@ protected:
         controller->panel().repaint();
         QCoreApplication::processEvents();
         const QRect area = controller->panel().geometry().adjusted(-60, 0, 60, 60).intersected(QRect(0, 0, 1280, 800));
-        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(),
-                                                                          area.height());
+        const QImage shot = grabScreen(area);
         const QString path = QStringLiteral(CORVANE_ISLAND_ARTEFACTS);
         QDir().mkpath(path);
         EXPECT_TRUE(shot.save(path + "/x11-wm-" + mode() + "-" + name));
-        return shot.toImage();
+        return shot;
     }
 
     void moveOnto(QWidget* widget)
@@ -224,9 +200,8 @@ protected:
 TEST_F(IslandWindowManagerTest, HoverOpensATabTakesAClickAndLeavingCloses)
 {
     // The pill is on screen (a compositor paints it a moment after it maps).
-    EXPECT_TRUE(waitFor([] {
-        const QImage spot = QGuiApplication::primaryScreen()->grabWindow(0, 600, 10, 1, 1).toImage();
-        return QColor(spot.pixel(0, 0)).lightness() < 60;
+    EXPECT_TRUE(spinUntil([] {
+        return screenPixel(QPoint(600, 10)).lightness() < 60;
     })) << "the collapsed island does not show";
     saveScreen("collapsed.png");
     hoverOpen();
@@ -238,23 +213,22 @@ TEST_F(IslandWindowManagerTest, HoverOpensATabTakesAClickAndLeavingCloses)
     EXPECT_GT(corner.lightness(), 150) << "a corner of the open island is dark: " << corner.name().toStdString();
 
     moveOnto(buttonNamed(controller->surface(), QStringLiteral("已逾期")));
-    clickHere();
-    ASSERT_TRUE(waitFor([this] { return controller->workFilter() == TodayWorkFilter::overdue; }))
+    ASSERT_TRUE(clickPointer());
+    ASSERT_TRUE(spinUntil([this] { return controller->workFilter() == TodayWorkFilter::overdue; }))
         << "the tab never took the click";
     EXPECT_TRUE(controller->expanded());
     saveScreen("tab-clicked.png");
 
     QCursor::setPos(640, 700);
-    ASSERT_TRUE(waitFor([this] { return controller->closeTimerRunning(); })) << "leaving never armed the close";
+    ASSERT_TRUE(spinUntil([this] { return controller->closeTimerRunning(); })) << "leaving never armed the close";
     scheduler.advance(std::chrono::milliseconds(450));
     EXPECT_FALSE(controller->expanded());
     EXPECT_EQ(controller->panel().geometry(), QRect(542, 0, 196, 20));
     EXPECT_FALSE(controller->shadow().window()->isVisible());
     // What was the open island's body shows the desktop again (a compositor
     // repaints the screen a moment later).
-    EXPECT_TRUE(waitFor([] {
-        const QImage spot = QGuiApplication::primaryScreen()->grabWindow(0, 400, 200, 1, 1).toImage();
-        return QColor(spot.pixel(0, 0)).lightness() > 150;
+    EXPECT_TRUE(spinUntil([] {
+        return screenPixel(QPoint(400, 200)).lightness() > 150;
     })) << "the closed island still shows";
     saveScreen("closed.png");
 }
@@ -264,17 +238,17 @@ TEST_F(IslandWindowManagerTest, TheChevronAndSeeAllTakeClicks)
     hoverOpen();
     moveOnto(buttonNamed(controller->surface(), QStringLiteral("查看全部")));
     const std::size_t before = events.size();
-    clickHere();
-    ASSERT_TRUE(waitFor([&] { return events.size() > before; })) << "查看全部 never took the click";
+    ASSERT_TRUE(clickPointer());
+    ASSERT_TRUE(spinUntil([&] { return events.size() > before; })) << "查看全部 never took the click";
     EXPECT_FALSE(controller->expanded()) << "查看全部 closes the island";
 
     QCursor::setPos(640, 700); // away and back: hovering reopens only after leaving
-    ASSERT_TRUE(waitFor([this] { return !controller->pointerInsidePanel(); }));
+    ASSERT_TRUE(spinUntil([this] { return !controller->pointerInsidePanel(); }));
     scheduler.advance(std::chrono::milliseconds(150));
     hoverOpen();
     moveOnto(buttonNamed(controller->panel(), QStringLiteral("收起灵动岛")));
-    clickHere();
-    ASSERT_TRUE(waitFor([this] { return !controller->expanded(); })) << "the chevron never took the click";
+    ASSERT_TRUE(clickPointer());
+    ASSERT_TRUE(spinUntil([this] { return !controller->expanded(); })) << "the chevron never took the click";
 }
 
 TEST_F(IslandWindowManagerTest, AnAlertHasRoundCornersWithOrWithoutACompositor)
@@ -283,17 +257,15 @@ TEST_F(IslandWindowManagerTest, AnAlertHasRoundCornersWithOrWithoutACompositor)
                       {QStringLiteral("好")}, kit);
     QWidget* window = alert.dialog().window;
     alert.dialog().show(nullptr, false);
-    ASSERT_TRUE(waitFor([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    ASSERT_TRUE(waitUntilExposed(*window));
     const QRect frame = window->geometry();
     // The outermost corner pixel lies outside the rounded outline: the desktop
     // shows there, not black.
-    EXPECT_TRUE(waitFor([&] {
-        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
-                                                                         frame.height()).toImage();
+    EXPECT_TRUE(spinUntil([&] {
+        const QImage shot = grabScreen(frame);
         return QColor(shot.pixel(1, 1)).lightness() > 150 && QColor(shot.pixel(frame.width() / 2, 30)).lightness() < 100;
     })) << "a dark corner or no dialog";
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, frame.x() - 10, frame.y() - 10,
-                                                                      frame.width() + 20, frame.height() + 20);
+    const QImage shot = grabScreen(frame.adjusted(-10, -10, 10, 10));
     EXPECT_TRUE(shot.save(QStringLiteral(CORVANE_ISLAND_ARTEFACTS) + "/x11-wm-" + mode() + "-alert.png"));
     window->close();
 }

@@ -219,9 +219,10 @@ TEST(IslandAlert, TheIslandsDialogWithWrappedTextAndOrderedAnswers)
             QRect(0, 0, alert.informativeLabel()->width(), 10000), Qt::TextWordWrap, alert.informativeLabel()->text());
         EXPECT_LE(needed.height(), alert.informativeLabel()->height()) << row.name;
         dialog.show(nullptr, false);
-        if (row.name == std::string("first"))
+        if (row.name == std::string("first")) {
             EXPECT_TRUE(QDir().mkpath(QStringLiteral(CORVANE_KIT_ARTEFACTS))
                         && dialog.window->grab().save(QStringLiteral(CORVANE_KIT_ARTEFACTS) + "/island-alert.png"));
+        }
         std::vector<ActionButton*> buttons;
         for (ActionButton* b : dialog.footer->findChildren<ActionButton*>())
             buttons.push_back(b);

@@ -1,5 +1,6 @@
 #include "CorvaneIsland/Kit/AccessibilitySettings.h"
 #include "CorvaneIsland/Kit/Ticker.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -69,16 +70,10 @@ TEST(AccessibilitySettings, FixedAnswersTellTheirSubscribersOfChanges)
 
 TEST(AccessibilitySettings, DesktopHighContrastThemeIsIncreasedContrast)
 {
-    const char* saved = std::getenv("GTK_THEME");
-    std::string previous = saved ? saved : "";
-    setenv("GTK_THEME", "HighContrast", 1);
+    const test_support::ScopedEnvironment theme("GTK_THEME", "HighContrast");
     SystemAccessibilitySettings settings;
     EXPECT_TRUE(settings.increaseContrast());
     EXPECT_FALSE(settings.reduceTransparency()) << "no Linux desktop has that switch";
-    if (saved)
-        setenv("GTK_THEME", previous.c_str(), 1);
-    else
-        unsetenv("GTK_THEME");
 }
 
 } // namespace

@@ -195,12 +195,7 @@ TEST_F(DropTest, ImageDataIsHandedToTheShelfOnlyThere)
     };
     environment.pages.shelfStorageBusy = [&storageBusy](IslandController&) { return storageBusy; };
     IslandRuntimeParts parts;
-    auto factory = islandControllerFactory(environment);
-    parts.makeIsland = [this, factory](IslandRuntime& r) {
-        auto made = factory(r);
-        controller = static_cast<IslandController*>(made.get());
-        return made;
-    };
+    parts.makeIsland = notingController(islandControllerFactory(environment), controller);
     parts.alerts = &alerts;
     parts.screens = &screens;
     runtime = std::make_unique<IslandRuntime>(QUrl::fromLocalFile(folder.path() + "/Island"),

@@ -212,12 +212,7 @@ TEST_F(PanelTest, PasteGoesToTheShelfOnlyOnTheOpenHomePage)
     environment.pointer = &pointer;
     environment.pages.pasteShelfImage = [&pastes](IslandController&) { ++pastes; };
     IslandRuntimeParts parts;
-    auto factory = islandControllerFactory(environment);
-    parts.makeIsland = [this, factory](IslandRuntime& r) {
-        auto made = factory(r);
-        controller = static_cast<IslandController*>(made.get());
-        return made;
-    };
+    parts.makeIsland = notingController(islandControllerFactory(environment), controller);
     parts.alerts = &alerts;
     parts.screens = &screens;
     runtime = std::make_unique<IslandRuntime>(QUrl::fromLocalFile(folder.path() + "/Island"),
@@ -392,12 +387,7 @@ TEST_F(PanelTest, RecommendationsRefreshOnceTheHomePageIsOpen)
     environment.screens = &screens;
     environment.pointer = &pointer;
     IslandRuntimeParts parts;
-    auto factory = islandControllerFactory(environment);
-    parts.makeIsland = [this, factory](IslandRuntime& r) {
-        auto made = factory(r);
-        controller = static_cast<IslandController*>(made.get());
-        return made;
-    };
+    parts.makeIsland = notingController(islandControllerFactory(environment), controller);
     parts.recommendations = std::move(recommendations);
     parts.alerts = &alerts;
     parts.screens = &screens;

@@ -5,6 +5,8 @@
 
 #include "PanelTestSupport.h"
 
+#include "tests/support/X11Display.h"
+
 #include <QCursor>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -15,12 +17,8 @@
 namespace corvane::test {
 namespace {
 
-template <typename Condition>
-void waitFor(Condition condition)
-{
-    while (!condition())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
+using test_support::spinUntil;
+using test_support::waitUntilExposed;
 
 class X11Test : public ::testing::Test {
 protected:
@@ -35,12 +33,7 @@ protected:
         IslandControllerEnvironment environment;
         environment.kit = kit; // Qt's screens and the real pointer
         IslandRuntimeParts parts;
-        auto factory = islandControllerFactory(environment);
-        parts.makeIsland = [this, factory](IslandRuntime& r) {
-            auto made = factory(r);
-            controller = static_cast<IslandController*>(made.get());
-            return made;
-        };
+        parts.makeIsland = notingController(islandControllerFactory(environment), controller);
         parts.alerts = &alerts;
         runtime = std::make_unique<IslandRuntime>(QUrl::fromLocalFile(folder.path() + "/Island"),
                                                   [this](const QJsonObject& event) {
@@ -49,7 +42,7 @@ protected:
                                                   },
                                                   std::move(parts));
         runtime->applySnapshot(snapshot({task("T1", "processing", "春节主图"), task("T2", "inbox", "详情页")}));
-        waitFor([this] { return controller->panel().windowHandle() && controller->panel().windowHandle()->isExposed(); });
+        ASSERT_TRUE(waitUntilExposed(controller->panel()));
     }
     void TearDown() override
     {
@@ -94,16 +87,16 @@ TEST_F(X11Test, TheTabSitsAtTheTopCentreOfTheScreen)
 TEST_F(X11Test, HoverOpensAndLeavingCloses)
 {
     QCursor::setPos(640, 10);
-    waitFor([this] { return controller->hoverTimerRunning(); });
+    ASSERT_TRUE(spinUntil([this] { return controller->hoverTimerRunning(); }));
     scheduler.advance(std::chrono::milliseconds(200));
     ASSERT_TRUE(controller->expanded());
     EXPECT_EQ(controller->panel().geometry(), QRect(216, 0, 848, 362)); // no panel bar: a 30-point top
     scheduler.advance(std::chrono::milliseconds(300)); // the reveal ends
-    waitFor([this] { return controller->panel().windowHandle()->isExposed(); });
+    ASSERT_TRUE(waitUntilExposed(controller->panel()));
     saveScreen("expanded.png");
 
     QCursor::setPos(640, 600);
-    waitFor([this] { return controller->closeTimerRunning(); });
+    ASSERT_TRUE(spinUntil([this] { return controller->closeTimerRunning(); }));
     scheduler.advance(std::chrono::milliseconds(450));
     EXPECT_FALSE(controller->expanded());
     EXPECT_EQ(controller->panel().geometry(), QRect(542, 0, 196, 20));

@@ -29,6 +29,17 @@ inline IslandScreen screen(std::int64_t id, QRectF frame, double menuBar = 32)
     return s;
 }
 
+// The runtime's island factory, noting in `made` each controller it builds.
+template <typename Factory>
+decltype(IslandRuntimeParts::makeIsland) notingController(Factory factory, IslandController*& made)
+{
+    return [factory = std::move(factory), &made](IslandRuntime& runtime) {
+        auto island = factory(runtime);
+        made = static_cast<IslandController*>(island.get());
+        return island;
+    };
+}
+
 class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -60,12 +71,7 @@ protected:
         };
         environment.pages.addToShelf = [this](IslandController&, const std::vector<QUrl>& urls) { shelved = urls; };
         IslandRuntimeParts parts;
-        auto factory = islandControllerFactory(environment);
-        parts.makeIsland = [this, factory](IslandRuntime& runtime) {
-            auto made = factory(runtime);
-            controller = static_cast<IslandController*>(made.get());
-            return made;
-        };
+        parts.makeIsland = notingController(islandControllerFactory(environment), controller);
         parts.alerts = &alerts;
         parts.screens = &screens;
         runtime = std::make_unique<IslandRuntime>(QUrl::fromLocalFile(folder.path() + "/Island"),

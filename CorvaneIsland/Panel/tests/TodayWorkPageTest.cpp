@@ -11,6 +11,7 @@
 #include "CorvaneIsland/Runtime/WorkFileLinks.h"
 #include "island-core/FileReference.h"
 #include "platform/Workspace.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -518,7 +519,7 @@ TEST_F(TodayWorkPageTest, AttachmentPreviewsFromRealFiles)
 TEST_F(TodayWorkPageTest, DesktopThumbnailCacheIsUsedOnlyForTheCurrentVersion)
 {
     const QString cacheHome = folder.path() + "/cache";
-    qputenv("XDG_CACHE_HOME", cacheHome.toUtf8());
+    const test_support::ScopedEnvironment cache("XDG_CACHE_HOME", cacheHome.toStdString());
     const QString path = folder.path() + "/design.png";
     QImage source(32, 32, QImage::Format_ARGB32);
     source.fill(Qt::red);
@@ -545,7 +546,6 @@ TEST_F(TodayWorkPageTest, DesktopThumbnailCacheIsUsedOnlyForTheCurrentVersion)
     auto fresh = FilePreview::make(path, QSize(360, 280));
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->pixelColor(4, 4), QColor(Qt::red));
-    qunsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(TodayWorkPageTest, WorkFileButtonFollowsAvailability)

@@ -172,15 +172,16 @@ TEST(IslandTaskAdapter, Dates)
     for (const Row& row : rows) {
         const auto parsed = IslandTaskAdapter::parseDate(row.value);
         ASSERT_EQ(parsed.has_value(), row.seconds.has_value()) << row.value.toVariant().toString().toStdString();
-        if (row.seconds)
+        if (row.seconds) {
             EXPECT_NEAR(*parsed + kReferenceDateOffsetSeconds, *row.seconds, 1e-6);
+        }
     }
 }
 
 TEST(IslandTaskAdapter, AttachmentURL)
 {
     EXPECT_EQ(IslandTaskAdapter::attachmentURL({"a", "n", "/tmp/x y.png"}), QUrl::fromLocalFile("/tmp/x y.png"));
-    for (const std::string path : {std::string(""), std::string("tmp/x"), std::string("/tmp/a\0b", 8)}) {
+    for (const std::string& path : {std::string(""), std::string("tmp/x"), std::string("/tmp/a\0b", 8)}) {
         try {
             IslandTaskAdapter::attachmentURL({"a", "n", path});
             ADD_FAILURE() << "accepted " << path;

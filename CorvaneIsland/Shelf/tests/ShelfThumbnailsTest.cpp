@@ -1,6 +1,7 @@
 #include "CorvaneIsland/Shelf/ShelfPreviewView.h"
 #include "CorvaneIsland/Shelf/ShelfThumbnails.h"
 #include "CorvaneIsland/Shelf/tests/ShelfTestSupport.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -213,7 +214,7 @@ TEST_F(ShelfThumbnailsTest, FallbackReadsImagesAndFirstPdfPages)
 
 TEST_F(ShelfThumbnailsTest, SystemGeneratorMakesPreviewsOffTheMainThread)
 {
-    qputenv("XDG_CACHE_HOME", (dir.path() + "/empty-cache").toUtf8());
+    const test_support::ScopedEnvironment cache("XDG_CACHE_HOME", (dir.path() + "/empty-cache").toStdString());
     ShelfThumbnails system(scheduler);
     QImage image(720, 360, QImage::Format_ARGB32);
     image.fill(Qt::darkCyan);
@@ -249,12 +250,11 @@ TEST_F(ShelfThumbnailsTest, SystemGeneratorMakesPreviewsOffTheMainThread)
             EXPECT_LE(std::max(view->bitmap().width(), view->bitmap().height()), 360) << row.name;
         }
     }
-    qunsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(ShelfThumbnailsTest, DesktopCacheIsUsedOnlyForTheFilesCurrentState)
 {
-    qputenv("XDG_CACHE_HOME", (dir.path() + "/cache").toUtf8());
+    const test_support::ScopedEnvironment cache("XDG_CACHE_HOME", (dir.path() + "/cache").toStdString());
     const QString path = dir.path() + "/cached.psd";
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -275,7 +275,6 @@ TEST_F(ShelfThumbnailsTest, DesktopCacheIsUsedOnlyForTheFilesCurrentState)
     thumb.setText("Thumb::MTime", "1");
     ASSERT_TRUE(thumb.save(dir.path() + "/cache/thumbnails/large/" + name));
     EXPECT_FALSE(ShelfThumbnails::cachedDesktopThumbnail(path));
-    qunsetenv("XDG_CACHE_HOME");
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// A test's view of a real X display (Xvfb, run through run-under-xvfb.sh):
+// waiting until the server maps and exposes a window, reading back what the
+// screen shows, and the real pointer's button. Main thread only.
+
+#include "tests/support/EventLoopWaits.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace corvane::test_support {
+
+// True once the widget's window exists and the server has exposed it.
+bool isExposed(const QWidget& widget);
+// Waits until isExposed(widget); false when the limit passed first.
+bool waitUntilExposed(const QWidget& widget, std::chrono::milliseconds limit = kWaitLimit);
+
+// What the screen shows there, read back from the server (windows of every
+// depth composed as the user sees them).
+QImage grabScreen(const QRect& area);
+QColor screenPixel(const QPoint& at);
+
+// Presses and releases the pointer's first button where the pointer is, through
+// the server's test extension (xdotool); false when that failed.
+bool clickPointer();
+
+} // namespace corvane::test_support
