@@ -209,7 +209,7 @@ protected:
     // With the versions as the component hands them.
     static std::string withVersions(const TaskStore& store, RuleAnswers& into)
     {
-        std::lock_guard guard(store.lock());
+        auto guard = store.read();
         host_snapshot::Inputs inputs = snapshotInputs();
         inputs.versions = into.versionSource(store);
         return host_snapshot::encode(store, inputs, into);
