@@ -62,7 +62,7 @@ Fixture& fixture(int tasks)
     fs::create_directories(f.root);
     f.store =
         std::make_unique<TaskStore>(f.root, std::make_unique<DurableFiles>(fileCalls()), testing::resourceRules());
-    std::lock_guard guard(f.store->lock());
+    auto guard = f.store->transaction();
     AssignmentState next = f.store->state();
     VeskProject project = VeskProject::make("春季活动");
     next.catalog.projects.push_back(project);
@@ -140,7 +140,7 @@ host_snapshot::Inputs inputs(const TaskStore& store, host_snapshot::RuleAnswers&
 
 std::string coldSnapshot(const TaskStore& store)
 {
-    std::lock_guard guard(store.lock());
+    auto guard = store.read();
     host_snapshot::RuleAnswers answers;
     return host_snapshot::encode(store, inputs(store, answers), answers);
 }
@@ -178,7 +178,7 @@ std::string changedLine(const TaskStore& store, host_snapshot::RuleAnswers& answ
     encoding.sortedKeys = true;
     encoding.markers = {"taskMutationContract", "assignmentContract", "requesterContract",
                         "catalogCreationContract", "catalogNameContract", "taskFieldContract"};
-    std::lock_guard guard(store.lock());
+    auto guard = store.read();
     const std::string data = host_snapshot::encode(store, inputs(store, answers), answers, encoding);
     std::string line;
     line.reserve(data.size() + 64); // one allocation for a line of megabytes
@@ -209,7 +209,7 @@ void BM_ChangedAfterOneTask(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         {
-            std::lock_guard guard(f.store->lock());
+            auto guard = f.store->transaction();
             AssignmentState next = f.store->state();
             const std::string& id = ids[(turn * 7919) % ids.size()];
             TaskRecord record = next.records.at(id);

@@ -90,7 +90,7 @@ Fixture& fixture(int tasks)
     f.root = makeRoot(std::to_string(tasks).c_str());
     f.store =
         std::make_unique<TaskStore>(f.root, std::make_unique<DurableFiles>(fileCalls()), testing::resourceRules());
-    std::lock_guard guard(f.store->lock());
+    auto guard = f.store->transaction();
     AssignmentState next = f.store->state();
     for (int i = 0; i < tasks; ++i) {
         TaskRecord r = sampleRecord(i);
@@ -115,7 +115,7 @@ std::string stateBytes(const Fixture& f)
 void BM_Commit(benchmark::State& state)
 {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
-    std::lock_guard guard(f.store->lock());
+    auto guard = f.store->transaction();
     const std::string marked = f.store->state().records.begin()->first;
     // One counter for every run: a repetition that restarted it would set the
     // titles the previous one left and measure an unchanged state.
@@ -133,7 +133,7 @@ void BM_Commit(benchmark::State& state)
 void BM_StateCopy(benchmark::State& state)
 {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
-    std::lock_guard guard(f.store->lock());
+    auto guard = f.store->transaction();
     for (auto _ : state) {
         AssignmentState next = f.store->state(); // copied and freed again, as a caller does
         benchmark::DoNotOptimize(next.records.size());
@@ -143,7 +143,7 @@ void BM_StateCopy(benchmark::State& state)
 void BM_CommitUnchanged(benchmark::State& state)
 {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
-    std::lock_guard guard(f.store->lock());
+    auto guard = f.store->transaction();
     for (auto _ : state) {
         state.PauseTiming();
         AssignmentState next = f.store->state();

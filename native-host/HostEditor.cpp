@@ -70,6 +70,7 @@ public:
     std::set<std::string>& recognitionPreparing() override { return m_editor.session().recognitionPreparing(); }
     void flush(std::function<void(bool)> completion) override { m_editor.session().flush(std::move(completion)); }
     void closeSession(std::function<void(bool)> completion) override { m_editor.close(std::move(completion)); }
+    void finishBackgroundWork() override { m_editor.finishBackgroundWork(); }
     void refresh(const std::string& taskID) override { m_editor.refresh(taskID); }
     void show(const std::string& taskID) override { m_editor.show(taskID); }
     void suspendForCapture(std::function<void(bool)> completion) override

@@ -16,7 +16,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QThreadPool>
 
 #include <zip.h>
 
@@ -394,10 +393,10 @@ void OCRDiagnostics::writeExportPayload(const std::string& taskID, TaskStore& st
     std::optional<OCRDiagnosticSnapshot> snapshot;
     double now = 0;
     {
-        std::lock_guard guard(store.lock());
-        report = store.assignmentReport(taskID);
+        auto transaction = store.transaction();
+        report = transaction->assignmentReport(taskID);
         if (includeEvidence)
-            snapshot = store.diagnosticSnapshot(taskID);
+            snapshot = transaction->diagnosticSnapshot(taskID);
         now = store.clock().nowSeconds();
     }
     if (snapshot)
@@ -467,11 +466,13 @@ void OCRDiagnostics::installArchive(const std::string& archive, const std::strin
 }
 
 void OCRDiagnostics::exportDiagnosis(const std::string& taskID, TaskStore& store, DiagnosisDestinationChooser& chooser,
-                                     DiagnosisExportCompletion completion, DiagnosisExportOptions options)
+                                     SerialQueue& executor, DiagnosisExportCompletion completion,
+                                     DiagnosisExportOptions options)
 {
     if (!isMainThread()) {
-        postToMain([taskID, &store, &chooser, completion = std::move(completion), options = std::move(options)]() mutable {
-            exportDiagnosis(taskID, store, chooser, std::move(completion), std::move(options));
+        postToMain([taskID, &store, &chooser, &executor, completion = std::move(completion),
+                    options = std::move(options)]() mutable {
+            exportDiagnosis(taskID, store, chooser, executor, std::move(completion), std::move(options));
         });
         return;
     }
@@ -480,14 +481,14 @@ void OCRDiagnostics::exportDiagnosis(const std::string& taskID, TaskStore& store
         return;
     }
     const std::string suggested = "Corvane-OCR-" + taskID.substr(0, 8) + ".zip";
-    chooser.choose(suggested, [taskID, &store, completion = std::move(completion),
+    chooser.choose(suggested, [taskID, &store, &executor, completion = std::move(completion),
                                options = std::move(options)](std::optional<DiagnosisDestination> destination) mutable {
         if (!destination || destination->path.empty()) {
             completion(std::nullopt);
             return;
         }
-        QThreadPool::globalInstance()->start([taskID, &store, destination = std::move(*destination),
-                                              completion = std::move(completion), options = std::move(options)] {
+        executor.post([taskID, &store, destination = std::move(*destination), completion = std::move(completion),
+                       options = std::move(options)] {
             DiagnosisExportResult result = runExport(taskID, store, destination, options);
             postToMain([completion, result = std::move(result)] { completion(result); });
         });

@@ -21,6 +21,7 @@ class QWidget;
 
 namespace corvane {
 
+class SerialQueue;
 class TaskStore;
 
 // Names inside the archive and of the temporary folders.
@@ -105,11 +106,13 @@ void packArchive(const std::string& folder, const std::string& archive);
 void installArchive(const std::string& archive, const std::string& destination);
 
 // The whole export of one task (the editor's action): asks chooser for the
-// place, then builds and installs the archive off the main thread.
+// place, then builds and installs the archive on executor.
 // completion: nothing when the user cancelled, else the destination or the
-// error. The store and the chooser must outlive the call's completion.
+// error. The store and the chooser must outlive the call's completion; the
+// executor's owner drains it before the store goes.
 void exportDiagnosis(const std::string& taskID, TaskStore& store, DiagnosisDestinationChooser& chooser,
-                     DiagnosisExportCompletion completion, DiagnosisExportOptions options = {});
+                     SerialQueue& executor, DiagnosisExportCompletion completion,
+                     DiagnosisExportOptions options = {});
 
 } // namespace OCRDiagnostics
 } // namespace corvane

@@ -2,9 +2,11 @@
 //
 // `pending` and `active` belong to the service queue; `tokens` to its lock;
 // timer handles to the main thread. Tasks on the service queue hold the Impl
-// by plain pointer (the queue drains before the Impl's other members go);
-// everything that runs elsewhere (the main queue, the scheduler, the thread
-// that waits for the engine) holds it weakly and does nothing once it is gone.
+// by plain pointer (the queue drains before the Impl's other members go), and
+// so does the engine's waiter, a queue of its own that the Impl kills the
+// engine for and joins before anything else goes; everything that runs
+// elsewhere (the main queue, the scheduler) holds it weakly and does nothing
+// once it is gone.
 
 #include "CorvaneCaptureComponent/Capture/OCRService.h"
 
@@ -29,13 +31,13 @@
 #include <map>
 #include <mutex>
 #include <system_error>
-#include <thread>
 
 namespace corvane {
 
 namespace {
 
 constexpr const char* kQueueName = "com.oxbellow.captureocr.ocr";
+constexpr const char* kWaiterName = "com.oxbellow.captureocr.ocr.wait";
 constexpr const char* kRuntimeInterpreter = "CorvaneCaptureOCRVesk/runtime/bin/python3";
 constexpr const char* kSystemInterpreter = "/usr/bin/python3";
 constexpr const char* kEngineFiles[] = {"recognizer.py", "config.json", "corvane_ocr/rules.py",
@@ -120,6 +122,7 @@ struct OCRService::Impl : std::enable_shared_from_this<OCRService::Impl> {
           bridge(std::move(bridgeScript)), scheduler(timers), options(opts)
     {
     }
+    ~Impl();
 
     bool isReady() const;
     bool isCurrent(const OCRJob& job);
@@ -150,7 +153,24 @@ struct OCRService::Impl : std::enable_shared_from_this<OCRService::Impl> {
 
     // Last, so it drains and joins before the members its work uses go.
     SerialQueue state{kQueueName};
+    // Waits for the running engine to end, then hands over to the service
+    // queue; one engine runs at a time. Goes first: its work posts to state.
+    SerialQueue waiter{kWaiterName};
 };
+
+OCRService::Impl::~Impl()
+{
+    // The waiter is joined here, so the engine it waits for must end now;
+    // the job's folder is removed as the answer, which nobody takes, is made.
+    state.post([this] {
+        pending.clear();
+        if (active && active->pid > 0 && !active->reaped)
+            signalEngine(active->pid, SIGKILL);
+    });
+    state.drain();
+    waiter.drain();
+    state.drain();
+}
 
 bool OCRService::Impl::isReady() const
 {
@@ -223,32 +243,13 @@ bool OCRService::Impl::launch(const JobPtr& job)
     }
     job->pid = pid;
 
-    // Stands in for a termination handler: waits on a thread of its own, then
+    // Stands in for a termination handler: waits on the waiter queue, then
     // hops onto the service queue. The child stays unreaped until then, so
     // signals sent meanwhile cannot reach a reused pid.
-    try {
-        std::thread([weak = weak_from_this(), job, pid] {
-            const bool waited = waitForEngineEnd(pid);
-            if (auto self = weak.lock()) {
-                Impl* impl = self.get();
-                impl->state.post([impl, job] { impl->finished(job); });
-            } else if (waited) {
-                // The service is gone: nobody else removes the job's folder.
-                reapEngine(pid);
-                if (job->directory) {
-                    std::error_code ignored;
-                    std::filesystem::remove_all(*job->directory, ignored);
-                }
-            }
-        }).detach();
-    } catch (const std::system_error& error) {
-        // Nobody would notice the engine end: do not leave it running.
-        qWarning("OCR: cannot watch the engine: %s", error.what());
-        signalEngine(pid, SIGKILL);
-        reapEngine(pid);
-        job->pid = -1;
-        return false;
-    }
+    waiter.post([this, job, pid] {
+        waitForEngineEnd(pid);
+        state.post([this, job] { finished(job); });
+    });
     return true;
 }
 

@@ -87,7 +87,8 @@ public:
     OCRService(std::string root, std::optional<std::string> pythonExecutable, Scheduler& scheduler);
     OCRService(std::string root, std::optional<std::string> pythonExecutable, Scheduler& scheduler,
                Options options);
-    // Does not stop a running engine; call cancelAll() first.
+    // Kills a running engine and returns once it has ended and its folder is
+    // gone; no answer is delivered after that. Main thread.
     ~OCRService();
     OCRService(const OCRService&) = delete;
     OCRService& operator=(const OCRService&) = delete;

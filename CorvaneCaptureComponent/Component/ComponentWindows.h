@@ -139,6 +139,9 @@ public:
     virtual void resumeAfterCapture() = 0;
     // The host's whole editor context, exactly as the host sent it.
     virtual void setHostContext(const QJsonObject& context) = 0;
+    // Returns once the editor's background work (diagnosis exports) has ended;
+    // the component calls it while closing, before the store may go.
+    virtual void finishBackgroundWork() {}
 
     // Set by the component (each holds it weakly).
     std::function<void(bool visible)> onVisibility;

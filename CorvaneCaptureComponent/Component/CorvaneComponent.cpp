@@ -205,8 +205,8 @@ std::vector<CorvaneComponent::TaskSnapshot> CorvaneComponent::tasks() const
 {
     requireMainThread();
     std::vector<TaskSnapshot> list;
-    std::lock_guard lock(m_store->lock());
-    const std::vector<const TaskRecord*> ordered = store_order::taskOrder(m_store->state());
+    auto transaction = m_store->read();
+    const std::vector<const TaskRecord*> ordered = store_order::taskOrder(transaction.state());
     list.reserve(ordered.size());
     for (const TaskRecord* record : ordered)
         list.push_back(TaskSnapshot::from(*record));
@@ -234,13 +234,13 @@ void CorvaneComponent::changed(bool refreshEditor)
 
 void CorvaneComponent::markFailed(const std::string& captureID, const std::string& text)
 {
-    std::lock_guard lock(m_store->lock());
-    TaskRecord record = m_store->currentRecord(captureID);
+    auto transaction = m_store->transaction();
+    TaskRecord record = transaction->currentRecord(captureID);
     record.pendingOCRSplit.reset();
     record.ocrStatus = ocr_status::kFailed;
     record.ocrError = text;
     record.updatedAt = iso8601FromSeconds(m_store->clock().nowSeconds());
-    m_store->commit(std::move(record));
+    transaction.commit(std::move(record));
 }
 
 // ---- close ----
@@ -280,6 +280,8 @@ void CorvaneComponent::teardown(bool editorClosed, Completion completion)
     m_capture->cancel();
     m_flight->finish("cancelled", false);
     m_ocr->cancelAll();
+    // A running diagnosis export reads the store: closing waits for it.
+    m_editor->finishBackgroundWork();
     for (const auto& [captureID, attempt] : m_attempts) {
         try {
             markFailed(captureID, component_text::kInterruptedByClose);

@@ -172,14 +172,14 @@ CorvaneComponent::materialSessionOperations(const MaterialAssignmentTarget& targ
     operations.create = [alive, store, target](const std::map<std::string, std::string>& values) {
         if (alive.expired())
             throw ComponentError(ComponentError::Kind::closed);
-        std::lock_guard lock(store->lock());
-        return store->createMaterial(values, target);
+        auto transaction = store->transaction();
+        return transaction->createMaterial(values, target);
     };
     operations.apply = [alive, store](const MaterialAssignmentTarget& applied, const std::string& materialID) {
         if (alive.expired())
             throw ComponentError(ComponentError::Kind::closed);
-        std::lock_guard lock(store->lock());
-        store->applyMaterial(materialID, applied);
+        auto transaction = store->transaction();
+        transaction->applyMaterial(materialID, applied);
     };
     operations.published = [this, alive] {
         if (!alive.expired())
@@ -222,8 +222,8 @@ MaterialAssignmentTarget CorvaneComponent::materialTarget(const std::string& cap
         hostTaskID = entry->second;
         members = hostMembers(entry->second);
     }
-    std::lock_guard lock(m_store->lock());
-    return m_store->materialAssignmentTarget(captureID, hostTaskID, members, trashedCaptures, scope, operationID);
+    auto transaction = m_store->transaction();
+    return transaction->materialAssignmentTarget(captureID, hostTaskID, members, trashedCaptures, scope, operationID);
 }
 
 void CorvaneComponent::validateMaterialTarget(const MaterialAssignmentTarget& target)
@@ -233,8 +233,8 @@ void CorvaneComponent::validateMaterialTarget(const MaterialAssignmentTarget& ta
     if (trashed)
         throw ComponentError(ComponentError::Kind::missingCapture);
     {
-        std::lock_guard lock(m_store->lock());
-        if (m_store->materialAssignmentWasApplied(target))
+        auto transaction = m_store->transaction();
+        if (transaction->materialAssignmentWasApplied(target))
             return;
     }
     const auto entry = hostTaskIDs.find(target.captureID);
@@ -242,8 +242,8 @@ void CorvaneComponent::validateMaterialTarget(const MaterialAssignmentTarget& ta
         throw TaskStoreError::invalidRecord(host_text::kSourceTaskChanged);
     if (entry != hostTaskIDs.end() && hostMembers(entry->second) != target.captureIDs)
         throw TaskStoreError::invalidRecord(host_text::kSourceMembersChanged);
-    std::lock_guard lock(m_store->lock());
-    m_store->validateMaterialAssignmentTarget(target);
+    auto transaction = m_store->transaction();
+    transaction->validateMaterialAssignmentTarget(target);
 }
 
 } // namespace corvane

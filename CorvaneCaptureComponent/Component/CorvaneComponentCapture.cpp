@@ -129,8 +129,8 @@ void CorvaneComponent::removeCapture(const std::string& captureID)
     // The store's undo goes first: when it fails, the task and its running
     // recognition stay exactly as they were.
     {
-        std::lock_guard lock(m_store->lock());
-        m_store->undo(captureID);
+        auto transaction = m_store->transaction();
+        transaction->undo(captureID);
     }
     m_ocr->cancel(captureID);
     m_attempts.erase(captureID);

@@ -87,12 +87,9 @@ void CorvaneComponent::setEditorHostContext(const QJsonObject& context)
     trashedCaptures = textSet(context.value(QStringLiteral("deletedCaptureIDs")));
     m_host = HostContext::from(context);
     {
-        std::lock_guard lock(m_store->lock());
-        m_store->excludedHostCaptureIDs() = trashedCaptures;
-    }
-    {
-        std::lock_guard lock(m_store->lock());
-        m_store->hostTaskMembership() = hostTaskIDs;
+        auto transaction = m_store->transaction();
+        transaction.excludedHostCaptureIDs() = trashedCaptures;
+        transaction.hostTaskMembership() = hostTaskIDs;
     }
     // The desktop is asked only when the context leaves the choice to it.
     const bool askSystem = !explicitAppearance(context.value(QStringLiteral("appearance")))
@@ -111,8 +108,8 @@ void InertMaterialManager::setHostContext(const QJsonObject& context)
 {
     if (!m_store)
         return;
-    std::lock_guard lock(m_store->lock());
-    m_store->setHostProjectActivity(context);
+    auto transaction = m_store->transaction();
+    transaction->setHostProjectActivity(context);
 }
 
 } // namespace corvane

@@ -178,10 +178,10 @@ QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
         const std::string owner = required(params, "ownerCaptureID");
         const std::string attachmentID = required(params, "attachmentID");
         announcingAdopted([&] {
-            std::lock_guard lock(m_store->lock());
-            if (isOriginalScreenshot(m_store->task(owner), attachmentID))
+            auto transaction = m_store->transaction();
+            if (isOriginalScreenshot(transaction->task(owner), attachmentID))
                 throw TaskStoreError::invalidRecord(host_text::kSourceScreenshotKept);
-            m_store->deleteAttachment(id, owner, attachmentID);
+            transaction->deleteAttachment(id, owner, attachmentID);
         });
         changed(true);
         return {};

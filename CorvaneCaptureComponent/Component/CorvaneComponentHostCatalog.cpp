@@ -26,8 +26,8 @@ namespace hp = host_parameters;
 void CorvaneComponent::announcingAdopted(const std::function<void()>& change)
 {
     const auto revision = [this] {
-        std::lock_guard lock(m_store->lock());
-        return m_store->state().snapshotRevision;
+        auto transaction = m_store->read();
+        return transaction.state().snapshotRevision;
     };
     const std::optional<std::int64_t> before = revision();
     try {
@@ -52,8 +52,8 @@ void CorvaneComponent::synchronizeHostCatalog(const HostCatalogInput& input)
 QJsonObject CorvaneComponent::nativeCatalogPresentation()
 {
     requireOpen();
-    std::lock_guard lock(m_store->lock());
-    return m_store->nativeCatalogPresentation();
+    auto transaction = m_store->read();
+    return transaction->nativeCatalogPresentation();
 }
 
 QJsonObject CorvaneComponent::configureNativeCatalog(const std::string& kind,
@@ -70,8 +70,8 @@ QJsonObject CorvaneComponent::configureNativeCatalog(const std::string& kind,
     });
     QJsonObject presentation;
     {
-        std::lock_guard lock(m_store->lock());
-        presentation = m_store->nativeCatalogPresentation();
+        auto transaction = m_store->read();
+        presentation = transaction->nativeCatalogPresentation();
     }
     presentation.insert(QStringLiteral("id"), QString::fromStdString(id));
     presentation.insert(QStringLiteral("operationID"), QString::fromStdString(operationID));
@@ -99,11 +99,11 @@ TaskRecord CorvaneComponent::requireAssignmentBaseline(const std::string& captur
                                                        const std::string& group,
                                                        const std::set<std::string>& members)
 {
-    std::lock_guard lock(m_store->lock());
-    TaskRecord record = m_store->currentRecord(captureID);
-    const std::optional<std::int64_t> stored = m_store->state().snapshotRevision;
+    auto transaction = m_store->transaction();
+    TaskRecord record = transaction->currentRecord(captureID);
+    const std::optional<std::int64_t> stored = transaction.state().snapshotRevision;
     if (!stored || *stored != revision || record.taskGroupKey() != group || !members.count(captureID)
-        || m_store->assignmentMembers(captureID) != members)
+        || transaction->assignmentMembers(captureID) != members)
         throw TaskStoreError::invalidRecord(host_text::kAssignmentBaselineChanged);
     return record;
 }
@@ -128,9 +128,9 @@ QJsonObject CorvaneComponent::assignHostTask(const QJsonObject& params)
             return earlier;
     }
     announcingAdopted([&] {
-        std::lock_guard lock(m_store->lock());
+        auto transaction = m_store->transaction();
         requireAssignmentBaseline(*captureID, *expectedRevision, *group, *captureIDs);
-        m_store->changeTaskMaterial(*captureID, hp::text(params, "materialID").value_or(std::string()),
+        transaction->changeTaskMaterial(*captureID, hp::text(params, "materialID").value_or(std::string()),
                                     hp::text(params, "createName"), hp::text(params, "projectID"),
                                     hp::text(params, "creationRequesterID"), *hostTaskID, *captureIDs,
                                     std::nullopt, *expectedRevision, hp::text(params, "operationID"),

@@ -70,13 +70,13 @@ void CorvaneComponent::startRecognition(const std::string& captureID)
         throw ComponentError(ComponentError::Kind::missingCapture);
     const TaskAttachment screenshot = *original;
     {
-        std::lock_guard lock(m_store->lock());
-        TaskRecord record = m_store->currentRecord(captureID);
+        auto transaction = m_store->transaction();
+        TaskRecord record = transaction->currentRecord(captureID);
         record.pendingOCRSplit.reset();
         record.ocrStatus = ocr_status::kPending;
         record.ocrError.clear();
         record.updatedAt = iso8601FromSeconds(m_store->clock().nowSeconds());
-        m_store->commit(std::move(record));
+        transaction.commit(std::move(record));
     }
     const std::string attempt = newUuid();
     m_attempts.insert_or_assign(captureID, attempt);
@@ -127,15 +127,15 @@ void CorvaneComponent::saveRecognition(const Recognition& recognition, const std
     std::exception_ptr storeError;
     bool adopted = false;
     {
-        std::lock_guard lock(m_store->lock());
-        const std::optional<std::int64_t> before = m_store->state().snapshotRevision;
+        auto transaction = m_store->transaction();
+        const std::optional<std::int64_t> before = transaction.state().snapshotRevision;
         try {
-            updated = m_store->saveRecognition(captureID, recognition.requester, recognition.brief,
+            updated = transaction->saveRecognition(captureID, recognition.requester, recognition.brief,
                                                recognition.size, recognition.rawText, recognition.predictionJSON);
             adopted = true;
         } catch (...) {
             storeError = std::current_exception();
-            adopted = m_store->state().snapshotRevision != before;
+            adopted = transaction.state().snapshotRevision != before;
         }
     }
     if (storeError && !adopted) {
@@ -191,14 +191,14 @@ void CorvaneComponent::confirmOCRSplit(const std::string& captureID, const std::
 {
     requireCapture(captureID);
     try {
-        std::lock_guard lock(m_store->lock());
-        m_store->confirmOCRSplit(captureID, token, selected);
+        auto transaction = m_store->transaction();
+        transaction->confirmOCRSplit(captureID, token, selected);
     } catch (const DurableFiles::Failure& failure) {
         if (!failure.replaced())
             throw;
         // The state file was replaced but not confirmed: one more run settles it.
-        std::lock_guard lock(m_store->lock());
-        m_store->confirmOCRSplit(captureID, token, selected);
+        auto transaction = m_store->transaction();
+        transaction->confirmOCRSplit(captureID, token, selected);
     }
     changed(true);
 }

@@ -48,9 +48,9 @@ HostAnswer once(HostAnswer answer)
 
 bool CorvaneComponent::catalogOwnedByHost() const
 {
-    std::lock_guard lock(m_store->lock());
+    auto transaction = m_store->read();
     // An acknowledgement whose write is not yet durable counts as absent, as in the snapshot.
-    return m_store->state().hostCatalogAck.has_value() && !m_store->durabilityPending();
+    return transaction.state().hostCatalogAck.has_value() && !transaction->durabilityPending();
 }
 
 void CorvaneComponent::installResultPanelCallbacks()
@@ -143,8 +143,8 @@ void CorvaneComponent::continuePanelSetup(const std::optional<std::string>& proj
         return;
     }
     {
-        std::lock_guard lock(m_store->lock());
-        m_store->setHostProjectActivity(activity.value_or(QJsonObject()));
+        auto transaction = m_store->transaction();
+        transaction->setHostProjectActivity(activity.value_or(QJsonObject()));
     }
     try {
         validateMaterialTarget(target);
@@ -168,25 +168,25 @@ void CorvaneComponent::continuePanelSetup(const std::optional<std::string>& proj
 void CorvaneComponent::chooseMaterial(const std::string& captureID, const std::string& materialID,
                                       std::int64_t revision, const std::string& operationID)
 {
-    std::lock_guard lock(m_store->lock());
+    auto transaction = m_store->transaction();
     if (!isUuid(operationID))
         throw TaskStoreError::invalidRecord(assignment_text::kInvalidOperationID);
-    const auto& receipts = m_store->state().captureMaterialAssignmentReceipts;
+    const auto& receipts = transaction.state().captureMaterialAssignmentReceipts;
     if (receipts) {
         if (const auto found = receipts->find(operationID); found != receipts->end()) {
             const CaptureMaterialAssignmentReceipt receipt = found->second;
             if (receipt.target.captureID != captureID || receipt.materialID != materialID
                 || receipt.destinationGroup)
                 throw TaskStoreError::invalidRecord(assignment_text::kOperationReused);
-            if (m_store->materialAssignmentWasApplied(receipt.target))
+            if (transaction->materialAssignmentWasApplied(receipt.target))
                 return;
         }
     }
-    if (m_store->state().snapshotRevision != revision)
+    if (transaction.state().snapshotRevision != revision)
         throw TaskStoreError::invalidRecord(assignment_text::kChoiceRevisionMoved);
     const MaterialAssignmentTarget target = materialTarget(captureID, MaterialAssignmentScope::Capture, operationID);
     validateMaterialTarget(target);
-    m_store->applyMaterial(materialID, target);
+    transaction->applyMaterial(materialID, target);
 }
 
 // ---- merging into an existing task ----
@@ -198,10 +198,10 @@ std::optional<NotificationMergeChoice> CorvaneComponent::mergePreview(const std:
     requireCapture(captureID);
     std::optional<CaptureMergeCandidate> candidate;
     {
-        std::lock_guard lock(m_store->lock());
-        if (m_store->state().snapshotRevision != revision)
+        auto transaction = m_store->read();
+        if (transaction.state().snapshotRevision != revision)
             throw TaskStoreError::invalidRecord(assignment_text::kPreviewRevisionMoved);
-        candidate = m_store->captureMergeCandidate(captureID, materialID);
+        candidate = transaction->captureMergeCandidate(captureID, materialID);
     }
     if (!candidate || candidate->destinationMembers.empty())
         return std::nullopt;
@@ -257,8 +257,8 @@ QJsonObject CorvaneComponent::mergeRequest(const NotificationMergeChoice& choice
     const CaptureMergeCandidate& candidate = choice.candidate;
     std::string storeID;
     {
-        std::lock_guard lock(m_store->lock());
-        storeID = m_store->state().storeID.value_or(std::string());
+        auto transaction = m_store->transaction();
+        storeID = transaction.state().storeID.value_or(std::string());
     }
     auto text = [](const std::string& value) { return QString::fromStdString(value); };
     return QJsonObject{
@@ -320,8 +320,8 @@ void CorvaneComponent::localMerge(const NotificationMergeChoice& choice, std::in
     if (!isCurrent || !isCurrent())
         throw ComponentError(ComponentError::Kind::missingCapture);
     requireCapture(candidate.captureID);
-    std::lock_guard lock(m_store->lock());
-    if (m_store->captureMaterialAssignmentWasApplied(operationID, candidate.captureID, candidate.materialID,
+    auto transaction = m_store->transaction();
+    if (transaction->captureMaterialAssignmentWasApplied(operationID, candidate.captureID, candidate.materialID,
                                                      candidate.destinationGroup))
         return;
     // The host context may have moved between the preview and this commit.
@@ -332,7 +332,7 @@ void CorvaneComponent::localMerge(const NotificationMergeChoice& choice, std::in
     const MaterialAssignmentTarget target =
         materialTarget(candidate.captureID, MaterialAssignmentScope::Capture, operationID);
     validateMaterialTarget(target);
-    m_store->mergeCapture(candidate, target, revision);
+    transaction->mergeCapture(candidate, target, revision);
 }
 
 } // namespace corvane

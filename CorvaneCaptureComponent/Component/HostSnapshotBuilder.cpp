@@ -236,8 +236,8 @@ AttachmentPresentation attachmentPresentation(const TaskStore& store, const std:
 {
     {
         // An unknown record fails before anything of the versions is read.
-        std::lock_guard lock(store.lock());
-        if (!store.state().records.contains(id))
+        auto transaction = store.read();
+        if (!transaction.state().records.contains(id))
             throw TaskStoreError::invalidRecord(id);
     }
     return projectedAttachments(store, id, ReadVersions::of(versions));
@@ -246,8 +246,8 @@ AttachmentPresentation attachmentPresentation(const TaskStore& store, const std:
 AttachmentPresentation projectedAttachments(const TaskStore& store, const std::string& id,
                                             const ReadVersions& versions)
 {
-    std::lock_guard lock(store.lock());
-    const AssignmentState& state = store.state();
+    auto transaction = store.read();
+    const AssignmentState& state = transaction.state();
     auto found = state.records.find(id);
     if (found == state.records.end())
         throw TaskStoreError::invalidRecord(id);
@@ -319,8 +319,8 @@ std::int64_t taskRoundCount(const TaskStore& store, const TaskRecord& record)
 void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnswers& answers,
            const std::vector<std::string>& markers)
 {
-    std::lock_guard lock(store.lock());
-    const AssignmentState& state = store.state();
+    auto transaction = store.read();
+    const AssignmentState& state = transaction.state();
     const AssignmentCatalog& catalog = state.catalog;
     const std::vector<const TaskRecord*> ordered = store_order::taskOrder(state);
 
@@ -350,7 +350,7 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnsw
     const std::map<std::string, std::string> hostMaterials = inverse(state.hostMaterials);
 
     w.beginObject();
-    if (state.hostCatalogAck && !store.durabilityPending()) {
+    if (state.hostCatalogAck && !transaction->durabilityPending()) {
         w.key("catalogAck");
         state.hostCatalogAck->writeJson(w);
     }
@@ -539,7 +539,7 @@ namespace corvane {
 std::string CorvaneComponent::hostSnapshot(const host_snapshot::Encoding& encoding)
 {
     requireMainThread();
-    std::lock_guard lock(m_store->lock());
+    auto reading = m_store->read();
     host_snapshot::Inputs inputs;
     inputs.componentVersion = version;
     inputs.warnings = startupWarnings();

@@ -120,14 +120,14 @@ void commitEditorAssignment(TaskStore& store, const EditorAssignmentScope& scope
                             double now)
 {
     const Baseline baseline = readRequest(scope, request);
-    std::lock_guard guard(store.lock());
+    auto transaction = store.transaction();
     commitLocked(store, scope, request, baseline, now);
 }
 
 void commitEditorAssignments(TaskStore& store, const EditorAssignmentScope& scope, const QJsonArray& items,
                              double now)
 {
-    std::lock_guard guard(store.lock());
+    auto transaction = store.transaction();
     for (const QJsonValue& value : items) {
         const QJsonObject item = value.toObject();
         const auto capture = ej::text(item, "captureID");
@@ -141,7 +141,7 @@ void commitEditorAssignments(TaskStore& store, const EditorAssignmentScope& scop
     for (const QJsonValue& value : items) {
         QJsonObject item = value.toObject();
         // Each commit advances the revision; every item was checked against the first.
-        item["expectedRevision"] = static_cast<qint64>(store.state().snapshotRevision.value_or(0));
+        item["expectedRevision"] = static_cast<qint64>(transaction.state().snapshotRevision.value_or(0));
         commitEditorAssignment(store, scope, item, now);
     }
 }

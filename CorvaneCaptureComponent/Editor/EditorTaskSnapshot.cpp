@@ -154,8 +154,8 @@ std::optional<EditorSnapshot> buildEditorSnapshot(TaskStore& store, const Editor
     message["appearance"] = input.appearance;
     message["presentationID"] = input.presentationID;
     {
-        std::lock_guard guard(store.lock());
-        message["storeRevision"] = static_cast<qint64>(store.state().snapshotRevision.value_or(0));
+        auto transaction = store.read();
+        message["storeRevision"] = static_cast<qint64>(transaction.state().snapshotRevision.value_or(0));
     }
     message["reducedTransparency"] = input.reducedTransparency;
     message["anchorCaptureID"] = QString::fromStdString(*snapshot.attachmentAnchorID);

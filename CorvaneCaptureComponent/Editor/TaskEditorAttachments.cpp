@@ -104,7 +104,7 @@ void TaskEditorController::importFinished(const EditorSessionCoordinator::Import
                 }
         }
         {
-            std::lock_guard guard(m_store.lock());
+            auto reading = m_store.read();
             sendTaskSnapshot(true, reveal);
         }
         if (result.failures.empty())

@@ -345,7 +345,7 @@ void TaskEditorController::receive(const ScriptMessage& message)
 void TaskEditorController::report(const std::string& message)
 {
     if (m_ready) {
-        std::lock_guard guard(m_store.lock());
+        auto reading = m_store.read();
         sendTaskSnapshot(true, std::nullopt);
     }
     send(QJsonObject{{QStringLiteral("type"), QStringLiteral("error")},
@@ -546,7 +546,7 @@ void TaskEditorController::refresh(const std::string& taskID)
     m_session->refresh([self, taskID] {
         if (!self || self->m_session->taskID() != taskID || self->m_session->closing())
             return;
-        std::lock_guard guard(self->m_store.lock());
+        auto reading = self->m_store.read();
         self->sendTaskSnapshot(false, std::nullopt);
     });
 }

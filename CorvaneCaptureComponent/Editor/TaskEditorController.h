@@ -24,6 +24,7 @@
 #include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
 
 #include "platform/DurableFile.h"
+#include "platform/Queues.h"
 #include "platform/Scheduler.h"
 #include "platform/WebWindow.h"
 #endif
@@ -180,6 +181,9 @@ public:
     void commitAssignment(const QJsonObject& request);
     void reviewOCRSplit(const std::string& token);
     void exportRecognitionDiagnosis();
+    // Returns once every diagnosis export started so far has ended; its
+    // answer still arrives on the main queue. Main thread.
+    void finishBackgroundWork() { m_diagnosisExports.drain(); }
 
     // ---- reads ----
     EditorSessionCoordinator& session() const { return *m_session; }
@@ -301,6 +305,8 @@ private:
     EditorHostState m_host;
     EditorQuestions* m_questions = nullptr;
     std::unique_ptr<EditorQuestionSheets> m_ownQuestions;
+    // Diagnosis exports read the store; joined before the controller goes.
+    SerialQueue m_diagnosisExports{"corvane.editor.diagnosis-export"};
 };
 
 } // namespace corvane

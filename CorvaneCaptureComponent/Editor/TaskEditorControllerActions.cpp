@@ -41,7 +41,7 @@ void TaskEditorController::handlePageMessage(const QJsonObject& message)
              if (c.m_webView)
                  c.m_webView->routesEscapeToPage = true;
              {
-                 std::lock_guard guard(c.m_store.lock());
+                 auto reading = c.m_store.read();
                  c.sendTaskSnapshot(false, std::nullopt);
              }
              c.offerDraft();
@@ -182,7 +182,7 @@ void TaskEditorController::assignFromPage(const QJsonObject& message)
     }
     m_attachmentAnchorID = shown;
     {
-        std::lock_guard guard(m_store.lock());
+        auto reading = m_store.read();
         sendTaskSnapshot(true, std::nullopt);
     }
     if (onChange)
@@ -211,7 +211,7 @@ void TaskEditorController::selectCapture(const QJsonObject& message)
             return;
         self->send(QJsonObject{{"type", "importFailures"}, {"count", 0}});
         self->m_attachmentAnchorID = next;
-        std::lock_guard guard(self->m_store.lock());
+        auto reading = self->m_store.read();
         self->sendTaskSnapshot(false, std::nullopt);
     });
 }

@@ -127,7 +127,7 @@ void TaskEditorController::installHooks()
             self->send(message);
         if (!self)
             return;
-        std::lock_guard guard(self->m_store.lock());
+        auto reading = self->m_store.read();
         self->sendTaskSnapshot(true, std::nullopt);
     };
     hooks.report = [self](const std::string& message) {

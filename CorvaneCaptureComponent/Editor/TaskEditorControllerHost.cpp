@@ -108,7 +108,7 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
             (*pending)["assignments"] = QJsonArray();
             retainDraft(*pending);
             {
-                std::lock_guard guard(m_store.lock());
+                auto reading = m_store.read();
                 sendTaskSnapshot(true, std::nullopt);
             }
             if (onChange)

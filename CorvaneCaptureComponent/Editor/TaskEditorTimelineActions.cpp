@@ -69,7 +69,7 @@ void TaskEditorController::afterFlush(std::function<void()> action)
 void TaskEditorController::refreshAttachments(const std::optional<std::string>& revealBatchID)
 {
     {
-        std::lock_guard guard(m_store.lock());
+        auto reading = m_store.read();
         sendTaskSnapshot(true, revealBatchID);
     }
     if (onChange)
@@ -92,12 +92,12 @@ void TaskEditorController::newVersion(const QJsonObject& message, bool move)
                 const auto version = ej::text(message, "versionID");
                 if (!owner || !attachment || !version)
                     return;
-                std::lock_guard guard(self->m_store.lock());
-                self->m_store.moveVersionAttachments(capture, *owner, {*attachment}, *version);
+                auto transaction = self->m_store.transaction();
+                transaction->moveVersionAttachments(capture, *owner, {*attachment}, *version);
                 versionID = *version;
             } else {
-                std::lock_guard guard(self->m_store.lock());
-                versionID = self->m_store.createAttachmentVersion(capture);
+                auto transaction = self->m_store.transaction();
+                versionID = transaction->createAttachmentVersion(capture);
             }
         } catch (const std::exception& e) {
             self->report(e.what());
@@ -174,8 +174,8 @@ void TaskEditorController::askVersionName(QPointer<QWidget> window, std::string 
             if (!answer.first || !self || self->m_session->taskID() != capture || self->m_session->closing())
                 return;
             try {
-                std::lock_guard guard(self->m_store.lock());
-                self->m_store.renameAttachmentVersion(capture, versionID, answer.text.toStdString(),
+                auto transaction = self->m_store.transaction();
+                transaction->renameAttachmentVersion(capture, versionID, answer.text.toStdString(),
                                                       ej::text(intent, "expectedName").value_or(""),
                                                       ej::exactInteger(intent.value("expectedRevision")).value_or(0));
             } catch (const std::exception& e) {
@@ -406,7 +406,7 @@ void TaskEditorController::exportRecognitionDiagnosis()
         self->m_presentingPicker = true;
         auto chooser = std::shared_ptr<DiagnosisDestinationChooser>(self->questions().diagnosisChooser(window));
         OCRDiagnostics::exportDiagnosis(
-            capture, self->m_store, *chooser,
+            capture, self->m_store, *chooser, self->m_diagnosisExports,
             [self, window, capture, chooser](std::optional<DiagnosisExportResult> result) {
                 if (!self)
                     return;

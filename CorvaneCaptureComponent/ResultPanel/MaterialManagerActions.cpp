@@ -133,8 +133,8 @@ void MaterialManagerController::openOrigin(const QString& requestID, const QJson
     const std::string captureID = captureValue->toStdString();
     bool found = false;
     {
-        std::lock_guard lock(m_store.lock());
-        for (const VeskMaterial& material : m_store.state().catalog.materials)
+        auto transaction = m_store.read();
+        for (const VeskMaterial& material : transaction.state().catalog.materials)
             if (material.creationOrigin && material.creationOrigin->captureID == captureID) {
                 found = true;
                 break;
@@ -157,8 +157,8 @@ void MaterialManagerController::getCatalog(const QString& requestID)
 {
     QJsonObject result;
     {
-        std::lock_guard lock(m_store.lock());
-        result = m_store.nativeCatalogPresentation();
+        auto transaction = m_store.read();
+        result = transaction->nativeCatalogPresentation();
     }
     result.insert("canRecycleProjects", bool(onProjectDelete));
     catalogResult(requestID, result);
@@ -209,8 +209,8 @@ void MaterialManagerController::configureCatalog(const QString& requestID, const
     }
     QJsonObject result;
     {
-        std::lock_guard lock(m_store.lock());
-        result = m_store.nativeCatalogPresentation();
+        auto transaction = m_store.read();
+        result = transaction->nativeCatalogPresentation();
     }
     result.insert("id", QString::fromStdString(id));
     result.insert("operationID", *operationID);

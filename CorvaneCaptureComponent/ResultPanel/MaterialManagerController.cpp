@@ -321,8 +321,8 @@ void MaterialManagerController::setAppearance(const QString& mode)
 void MaterialManagerController::setHostContext(const QJsonObject& context)
 {
     {
-        std::lock_guard lock(m_store.lock());
-        m_store.setHostProjectActivity(context);
+        auto transaction = m_store.transaction();
+        transaction->setHostProjectActivity(context);
     }
     m_hostSource = m_env.hostPresentation ? m_env.hostPresentation(context) : nullptr;
 }
@@ -338,8 +338,8 @@ QJsonObject MaterialManagerController::catalogMessage() const
 {
     QJsonObject message;
     {
-        std::lock_guard lock(m_store.lock());
-        message = m_store.nativeCatalogPresentation();
+        auto transaction = m_store.read();
+        message = transaction->nativeCatalogPresentation();
     }
     std::string title;
     std::string person;

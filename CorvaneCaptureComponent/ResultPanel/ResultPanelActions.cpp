@@ -135,12 +135,12 @@ void ResultPanelController::setup(const QJsonObject& body)
     const std::optional<std::int64_t> expected = pageInteger(body.value("expectedRevision"));
     std::optional<std::string> projectID;
     {
-        std::lock_guard lock(store->lock());
-        if (!expected || store->state().snapshotRevision != expected) {
+        auto transaction = store->transaction();
+        if (!expected || transaction.state().snapshotRevision != expected) {
             refuse();
             return;
         }
-        projectID = store->creationProjectID(id);
+        projectID = transaction->creationProjectID(id);
     }
     beginSetup(projectID);
 }
@@ -279,8 +279,9 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
     try {
         bool applied = false;
         {
-            std::lock_guard lock(store->lock());
-            applied = store->captureMaterialAssignmentWasApplied(operationID, captureID, materialID, std::nullopt);
+            auto transaction = store->transaction();
+            applied =
+                transaction->captureMaterialAssignmentWasApplied(operationID, captureID, materialID, std::nullopt);
         }
         if (!applied && onMergePreview) {
             if (std::optional<OfferedMerge> choice = onMergePreview(captureID, materialID, *revision)) {
@@ -310,13 +311,13 @@ void ResultPanelController::assign(const std::string& captureID, const std::stri
         } else {
             // One hold of the lock from the revision check to the apply, so no
             // commit of another thread can slip between them.
-            std::lock_guard lock(store->lock());
-            if (!store->captureMaterialAssignmentWasApplied(operationID, captureID, materialID, std::nullopt)) {
-                if (store->state().snapshotRevision != revision)
+            auto transaction = store->transaction();
+            if (!transaction->captureMaterialAssignmentWasApplied(operationID, captureID, materialID, std::nullopt)) {
+                if (transaction.state().snapshotRevision != revision)
                     throw TaskStoreError::invalidRecord(kRevisionMoved);
-                const MaterialAssignmentTarget target = store->materialAssignmentTarget(
+                const MaterialAssignmentTarget target = transaction->materialAssignmentTarget(
                     captureID, std::nullopt, std::nullopt, {}, MaterialAssignmentScope::Capture, operationID);
-                store->applyMaterial(materialID, target);
+                transaction->applyMaterial(materialID, target);
             }
         }
     } catch (...) {

@@ -9,10 +9,13 @@
 // Operations of later subsystems are members too, each group in its own source
 // file (TaskStore<Group>.cpp).
 //
-// Threads: no thread of its own. lock() is one recursive mutex held for the whole
-// of each public operation on the caller's thread; callers take it around a
-// read-modify-commit of their own. Members documented "caller holds lock" take
-// no lock themselves. The constructor runs before the store is shared.
+// Threads: no thread of its own. One recursive mutex is held for the whole of
+// each public operation on the caller's thread. Callers never take it
+// themselves: a read-modify-commit of their own opens a Transaction (or a
+// ReadTransaction to only read), which holds it for its lifetime. Members
+// documented "caller holds lock" expect such a transaction to be open on the
+// calling thread and take no lock themselves. The constructor runs before the
+// store is shared.
 // Failures: TaskStoreError with the texts of the operations; DurableFiles
 // refusals and Failure; PosixError; JsonDecodeError for a state file that cannot
 // be decoded; RulesError from the rule scripts; OCRDiagnosticError from the
@@ -96,12 +99,19 @@ public:
     // The data home (XDG_DATA_HOME, else ~/.local/share) + the store's folder.
     static std::string defaultRoot();
 
+    // ---- transactions ----
+    // The way into the state: each holds the store's lock from construction to
+    // destruction on the calling thread (see below the class).
+    class ReadTransaction;
+    class Transaction;
+    // Opens a transaction; blocks while another thread holds one.
+    Transaction transaction();
+    ReadTransaction read() const;
+
     // ---- fields ----
     const std::string& root() const { return m_root; }
-    std::recursive_mutex& lock() const { return m_lock; }
-    // The committed state (caller holds lock).
+    // The committed state (caller holds a transaction).
     const AssignmentState& state() const { return m_state; }
-    DurableFiles& durable() { return *m_durable; }
     // True while the state file was replaced but not confirmed on disk.
     bool durabilityPending() const { return m_durabilityPending; }
     const std::vector<std::string>& loadWarnings() const { return m_loadWarnings; }
@@ -111,15 +121,6 @@ public:
     std::string path(std::string_view relative) const { return m_root + "/" + std::string(relative); }
     std::string stateFilePath() const { return path(kStateFileName); }
 
-    // In-memory host mirrors, never written to disk (caller holds lock).
-    std::set<std::string>& excludedHostCaptureIDs() { return m_excludedHostCaptureIDs; }
-    std::map<std::string, std::string>& hostTaskMembership() { return m_hostTaskMembership; }
-    std::map<std::string, std::int64_t>& hostProjectActivity() { return m_hostProjectActivity; }
-    std::map<std::string, std::map<std::string, std::int64_t>>& hostCatalogUsage() { return m_hostCatalogUsage; }
-    std::optional<std::string>& activityHostSession() { return m_activityHostSession; }
-    std::int64_t& activityHostRevision() { return m_activityHostRevision; }
-    std::set<std::string>& retiredActivitySessions() { return m_retiredActivitySessions; }
-
     // ---- record checks ----
     // Throws TaskStoreError::invalidID unless id is a 36-character UUID text.
     static void validateID(std::string_view id);
@@ -127,7 +128,7 @@ public:
     // record), attachment paths (unique, "attachments/" + one plain name).
     static void validateRecord(const TaskRecord& record);
 
-    // ---- commits (caller holds lock) ----
+    // ---- commits (caller holds a Transaction; Transaction::commit is the way in) ----
     // Stamps, checks and durably writes next, then adopts it. An unchanged state
     // writes nothing. activityAt: seconds since 1970 of the user's activity.
     // A Failure with replaced() keeps next in memory and sets durabilityPending.
@@ -570,5 +571,77 @@ private:
     // else goes.
     SerialQueue m_reclaimer{"corvane.store.reclaim"};
 };
+
+// Holds the store's lock for its lifetime and gives const access to the
+// committed state, the in-memory host mirrors and the store's reads ("caller
+// holds lock" members through ->). Lives on one thread; the lock is recursive,
+// so operations that take it themselves may run inside.
+class TaskStore::ReadTransaction {
+public:
+    explicit ReadTransaction(const TaskStore& store) : m_store(store), m_guard(store.m_lock) {}
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+    const AssignmentState& state() const { return m_store.m_state; }
+    const TaskStore* operator->() const { return &m_store; }
+    const std::set<std::string>& excludedHostCaptureIDs() const { return m_store.m_excludedHostCaptureIDs; }
+    const std::map<std::string, std::string>& hostTaskMembership() const { return m_store.m_hostTaskMembership; }
+    const std::map<std::string, std::int64_t>& hostProjectActivity() const { return m_store.m_hostProjectActivity; }
+    const std::map<std::string, std::map<std::string, std::int64_t>>& hostCatalogUsage() const
+    {
+        return m_store.m_hostCatalogUsage;
+    }
+    const std::optional<std::string>& activityHostSession() const { return m_store.m_activityHostSession; }
+    std::int64_t activityHostRevision() const { return m_store.m_activityHostRevision; }
+    const std::set<std::string>& retiredActivitySessions() const { return m_store.m_retiredActivitySessions; }
+
+private:
+    const TaskStore& m_store;
+    std::lock_guard<std::recursive_mutex> m_guard;
+};
+
+// A read-modify-commit: reads the committed state, builds the next one from a
+// copy and commits it (commitState's failures and durability rules apply).
+// The host mirrors, never written to disk, change through it too. Anything
+// not committed when it ends is simply dropped.
+class TaskStore::Transaction {
+public:
+    explicit Transaction(TaskStore& store) : m_store(store), m_guard(store.m_lock) {}
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    const AssignmentState& state() const { return m_store.m_state; }
+    // The store's operations, run under this transaction's lock.
+    TaskStore* operator->() const { return &m_store; }
+    void commit(AssignmentState next, std::optional<double> activityAt = std::nullopt)
+    {
+        m_store.commitState(std::move(next), activityAt);
+    }
+    void commit(TaskRecord record) { m_store.commit(std::move(record)); }
+
+    std::set<std::string>& excludedHostCaptureIDs() { return m_store.m_excludedHostCaptureIDs; }
+    std::map<std::string, std::string>& hostTaskMembership() { return m_store.m_hostTaskMembership; }
+    std::map<std::string, std::int64_t>& hostProjectActivity() { return m_store.m_hostProjectActivity; }
+    std::map<std::string, std::map<std::string, std::int64_t>>& hostCatalogUsage() { return m_store.m_hostCatalogUsage; }
+    std::optional<std::string>& activityHostSession() { return m_store.m_activityHostSession; }
+    std::int64_t& activityHostRevision() { return m_store.m_activityHostRevision; }
+    std::set<std::string>& retiredActivitySessions() { return m_store.m_retiredActivitySessions; }
+    // The store's writer, for fault hooks.
+    DurableFiles& durable() { return *m_store.m_durable; }
+
+private:
+    TaskStore& m_store;
+    std::lock_guard<std::recursive_mutex> m_guard;
+};
+
+inline TaskStore::Transaction TaskStore::transaction()
+{
+    return Transaction(*this);
+}
+
+inline TaskStore::ReadTransaction TaskStore::read() const
+{
+    return ReadTransaction(*this);
+}
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 #include "CorvaneCaptureComponent/Capture/DiagnosisExport.h"
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
 #include "platform/JsonReader.h"
+#include "platform/Queues.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ protected:
     std::optional<DiagnosisExportResult> run(FixedChooser& chooser, const std::string& id)
     {
         return exportAndWait([&](DiagnosisExportCompletion done) {
-            OCRDiagnostics::exportDiagnosis(id, fixture.store(), chooser, std::move(done), options);
+            OCRDiagnostics::exportDiagnosis(id, fixture.store(), chooser, exports, std::move(done), options);
         });
     }
     // The archive's files below the top folder.
@@ -186,6 +187,8 @@ protected:
     std::string temporary;
     std::string out;
     DiagnosisExportOptions options;
+    // Declared after the store, so it joins before the store goes.
+    SerialQueue exports{"corvane.test.diagnosis-export"};
 };
 
 TEST_F(DiagnosisExportTest, WithoutEvidenceOnlyTheAssignmentReportIsPacked)
@@ -320,7 +323,7 @@ TEST_F(DiagnosisExportTest, BadIdsCancelAndBackgroundCalls)
     // From another thread: the same flow, ending on the main thread.
     const auto outcome = exportAndWait([&](DiagnosisExportCompletion done) {
         std::thread([&, done = std::move(done)]() mutable {
-            OCRDiagnostics::exportDiagnosis(record.id, fixture.store(), chooser, std::move(done), options);
+            OCRDiagnostics::exportDiagnosis(record.id, fixture.store(), chooser, exports, std::move(done), options);
         }).join();
     });
     ASSERT_TRUE(outcome && outcome->destination);

@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <signal.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -462,9 +465,30 @@ TEST_F(OCRServiceTest, JobFolderGoesWhenTheEngineEndsAfterTheService)
     ocr.recognize("A", snippet("while [ ! -e '" + go + "' ]; do sleep 0.05; done"), m_answers.completion("A"));
     ASSERT_TRUE(test::spinUntil([&] { return m_timers.pendingCount() == 1; }));
     ASSERT_EQ(jobFolders().size(), 1);
-    m_service.reset(); // the engine keeps running
+    m_service.reset(); // the engine is stopped with the service
     test::writeText(go, "");
     EXPECT_TRUE(test::spinUntil([&] { return jobFolders().isEmpty(); }));
+    EXPECT_FALSE(m_answers.has(1));
+}
+
+TEST_F(OCRServiceTest, DestroyingTheServiceEndsItsEngineBeforeReturning)
+{
+    const std::string pidFile = path("engine-pid");
+    OCRService& ocr = service();
+    const std::string script = "echo $$ > '" + pidFile + ".tmp'\nmv '" + pidFile + ".tmp' '" + pidFile + "'\nexec sleep 1000";
+    ocr.recognize("A", snippet(script), m_answers.completion("A"));
+    ASSERT_TRUE(test::spinUntil([&] { return QFileInfo::exists(QString::fromStdString(pidFile)); }));
+    const pid_t engine = static_cast<pid_t>(std::stol(test::readText(pidFile)));
+    ASSERT_EQ(jobFolders().size(), 1);
+
+    m_service.reset();
+    // Already ended and reaped, its folder gone: nothing of the job outlives the service.
+    EXPECT_EQ(::kill(engine, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
+    EXPECT_TRUE(jobFolders().isEmpty());
+    bool settled = false;
+    postToMain([&] { settled = true; });
+    ASSERT_TRUE(test::spinUntil([&] { return settled; }));
     EXPECT_FALSE(m_answers.has(1));
 }
 

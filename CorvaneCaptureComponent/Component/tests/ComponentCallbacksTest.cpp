@@ -290,7 +290,7 @@ TEST_F(ComponentCallbacksTest, SetupTargetFailureGoesToOnError)
     m_component->showEditor(id);
     {
         // The capture is gone from the store behind the editor's back.
-        std::lock_guard lock(m_component->store().lock());
+        auto lock = m_component->store().transaction();
         m_component->store().undo(id);
     }
     editor.onSetup();

@@ -169,7 +169,7 @@ TEST_F(ComponentCaptureTest, PanelCallbacksEditUndoAndExpire)
 
     // Expiring after recognition finished is not remembered.
     for (const char* status : {"completed", "needs_review", "split_review", "failed", "interrupted"}) {
-        std::lock_guard lock(m_component->store().lock());
+        auto lock = m_component->store().transaction();
         TaskRecord r = record(other);
         r.ocrStatus = status;
         m_component->store().commit(std::move(r));

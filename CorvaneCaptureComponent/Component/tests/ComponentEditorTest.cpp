@@ -74,10 +74,10 @@ TEST_F(ComponentEditor, TheContextReachesTheStoreThePanelTheManagerAndTheEditorW
 
     EXPECT_EQ(component.hostTaskIDs, (std::map<std::string, std::string>{{"a", "H1"}}));
     {
-        std::lock_guard lock(component.store().lock());
-        EXPECT_EQ(component.store().excludedHostCaptureIDs(), (std::set<std::string>{"d"}));
-        EXPECT_EQ(component.store().hostTaskMembership(), (std::map<std::string, std::string>{{"a", "H1"}}));
-        EXPECT_EQ(component.store().hostProjectActivity(), (std::map<std::string, std::int64_t>{{"P-1", 1700000000000}}));
+        auto lock = component.store().transaction();
+        EXPECT_EQ(lock.excludedHostCaptureIDs(), (std::set<std::string>{"d"}));
+        EXPECT_EQ(lock.hostTaskMembership(), (std::map<std::string, std::string>{{"a", "H1"}}));
+        EXPECT_EQ(lock.hostProjectActivity(), (std::map<std::string, std::int64_t>{{"P-1", 1700000000000}}));
     }
     EXPECT_EQ(m_panel->appearances, (std::vector<std::string>{"dark"}));
     EXPECT_EQ(*m_log, (std::vector<std::string>{"manager.appearance dark", "manager.context", "editor.context"}));
@@ -90,10 +90,10 @@ TEST_F(ComponentEditor, TheContextReachesTheStoreThePanelTheManagerAndTheEditorW
     component.setEditorHostContext(json(R"({"titles":{"b":"横幅"}})"));
     EXPECT_EQ(component.hostContext(), HostContext::from(json(R"({"titles":{"b":"横幅"}})")));
     EXPECT_TRUE(component.hostTaskIDs.empty());
-    std::lock_guard lock(component.store().lock());
-    EXPECT_TRUE(component.store().excludedHostCaptureIDs().empty());
-    EXPECT_TRUE(component.store().hostTaskMembership().empty());
-    EXPECT_TRUE(component.store().hostProjectActivity().empty());
+    auto lock = component.store().transaction();
+    EXPECT_TRUE(lock.excludedHostCaptureIDs().empty());
+    EXPECT_TRUE(lock.hostTaskMembership().empty());
+    EXPECT_TRUE(lock.hostProjectActivity().empty());
 }
 
 TEST_F(ComponentEditor, TheAppearanceIsResolvedFromTheContextOrTheDesktop)
@@ -131,8 +131,8 @@ TEST_F(ComponentEditor, TheContextIsTakenWhileClosedToo)
     component.setEditorHostContext(json(R"({"taskIDs":{"a":"H1"},"hostRevision":9})"));
     EXPECT_EQ(component.hostContext().notificationHostRevision, 9);
     EXPECT_EQ(m_editor->contexts.size(), 1u);
-    std::lock_guard lock(component.store().lock());
-    EXPECT_EQ(component.store().hostTaskMembership().size(), 1u);
+    auto lock = component.store().transaction();
+    EXPECT_EQ(lock.hostTaskMembership().size(), 1u);
 }
 
 TEST_F(ComponentEditor, OpeningTheEditorDismissesThePanelAndForgetsAnExpiredOne)

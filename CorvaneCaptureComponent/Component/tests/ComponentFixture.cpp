@@ -188,7 +188,7 @@ std::string ComponentFixture::importOne(double capturedAt)
 
 TaskRecord ComponentFixture::record(const std::string& id)
 {
-    std::lock_guard lock(m_component->store().lock());
+    auto lock = m_component->store().transaction();
     return m_component->store().state().records.at(id);
 }
 

@@ -326,7 +326,7 @@ TEST_F(ComponentHostAttachmentsTest, FileActionsRemoveMoveAndMarkFinal)
     mark["value"] = true;
     version("final", mark);
     auto isFinal = [&] {
-        std::lock_guard lock(m_component->store().lock());
+        auto lock = m_component->store().transaction();
         const auto& layouts = m_component->store().state().attachmentVersionLayouts;
         if (!layouts)
             return false;

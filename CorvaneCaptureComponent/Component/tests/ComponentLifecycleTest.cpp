@@ -136,7 +136,7 @@ TEST_F(ComponentLifecycleTest, TasksAreNewestFirstWithTrimmedTitles)
     const std::string second = importOne(1700000000.0); // same millisecond: higher sequence first
     const std::string older = importOne(1600000000.0);
     {
-        std::lock_guard lock(m_component->store().lock());
+        auto lock = m_component->store().transaction();
         TaskRecord r = record(first);
         r.title = "  618 海报\n";
         m_component->store().commit(std::move(r));
@@ -224,6 +224,17 @@ TEST_F(ComponentLifecycleTest, CloseWithoutEditorWindowReportsHiddenThenTearsDow
     // Reads still answer after a close.
     EXPECT_EQ(m_component->tasks().size(), 1u);
     EXPECT_THROW(importOne(), ComponentError);
+}
+
+TEST_F(ComponentLifecycleTest, CloseWaitsForTheEditorsBackgroundWorkBeforeAnswering)
+{
+    make();
+    std::vector<int> finishedAtAnswer;
+    m_component->close([&](bool ok) {
+        EXPECT_TRUE(ok);
+        finishedAtAnswer.push_back(m_editor->backgroundFinishes);
+    });
+    EXPECT_EQ(finishedAtAnswer, std::vector<int>{1});
 }
 
 TEST_F(ComponentLifecycleTest, CloseThatCannotSaveTheEditorLeavesComponentUsable)

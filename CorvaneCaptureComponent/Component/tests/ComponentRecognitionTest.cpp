@@ -153,7 +153,7 @@ TEST_F(ComponentRecognitionTest, CaptureWithoutScreenshotReportsMissingCapture)
     make();
     const std::string id = importOne();
     {
-        std::lock_guard lock(m_component->store().lock());
+        auto lock = m_component->store().transaction();
         TaskRecord r = record(id);
         r.batches.clear();
         r.originalAttachmentID.reset();
@@ -246,7 +246,7 @@ TEST_F(ComponentRecognitionTest, StoreFailureAfterAdoptionIsAnnouncedAndReported
     int folderFlushes = 0;
     const std::string stateFile = m_component->store().stateFilePath();
     bool renamed = false;
-    m_component->store().durable().beforeStep = [&](DurableStep step, const std::string& target) {
+    m_component->store().transaction().durable().beforeStep = [&](DurableStep step, const std::string& target) {
         if (step == DurableStep::Rename && target == stateFile)
             renamed = true;
         else if (step == DurableStep::DirectorySync && renamed && ++folderFlushes == 1)
@@ -255,7 +255,7 @@ TEST_F(ComponentRecognitionTest, StoreFailureAfterAdoptionIsAnnouncedAndReported
     const std::size_t changes = m_changes.size();
     release();
     ASSERT_TRUE(spin([&] { return m_component->runningRecognitions().empty() && !m_errors.empty(); }));
-    m_component->store().durable().beforeStep = nullptr;
+    m_component->store().transaction().durable().beforeStep = nullptr;
     EXPECT_EQ(folderFlushes, 1);
     EXPECT_TRUE(m_component->store().durabilityPending());
     const TaskRecord stored = record(id);
@@ -293,7 +293,7 @@ protected:
     {
         ComponentRecognitionTest::SetUp();
         make();
-        std::lock_guard lock(m_component->store().lock());
+        auto lock = m_component->store().transaction();
         AssignmentState next = m_component->store().state();
         next.catalog.projects.push_back(VeskProject{"P1", "电商项目", {}, true, std::nullopt});
         VeskMaterial poster;
@@ -385,7 +385,7 @@ TEST_F(ComponentRecognitionTest, CloseMarksRunningRecognitionsFailed)
     ASSERT_TRUE(spin([&] { return m_component->runningRecognitions().size() == 3; }));
     {
         // Gone from the store behind the component's back.
-        std::lock_guard lock(m_component->store().lock());
+        auto lock = m_component->store().transaction();
         m_component->store().undo(deleted);
     }
     m_changes.clear();

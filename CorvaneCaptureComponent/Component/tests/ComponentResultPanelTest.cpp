@@ -94,7 +94,7 @@ public: // the tables' rows arrange the scene through these
 
     void change(const std::function<void(AssignmentState&)>& edit)
     {
-        std::lock_guard lock(store().lock());
+        auto lock = store().transaction();
         AssignmentState next = store().state();
         edit(next);
         store().commitState(std::move(next));
@@ -129,7 +129,7 @@ public: // the tables' rows arrange the scene through these
 
     std::int64_t revision()
     {
-        std::lock_guard lock(store().lock());
+        auto lock = store().transaction();
         return *store().state().snapshotRevision;
     }
 
@@ -264,8 +264,8 @@ TEST_F(ComponentPanel, ASetUpWithoutTheHostOpensTheCompactManagerAndAppliesOnce)
     EXPECT_EQ(m_manager->session->target.captureID, source[1]);
     EXPECT_EQ(m_manager->session->target.scope, MaterialAssignmentScope::Capture);
     {
-        std::lock_guard lock(store().lock());
-        EXPECT_TRUE(store().hostProjectActivity().empty()); // the empty answer replaced the host's
+        auto lock = store().transaction();
+        EXPECT_TRUE(lock.hostProjectActivity().empty()); // the empty answer replaced the host's
     }
 
     const auto outcome = m_manager->session->createAndUse({{"projectID", kProject}, {"name", "手提袋"}});
@@ -344,8 +344,8 @@ TEST_F(ComponentPanel, TheHostsActivityAnswerIsActedOnOnce)
     asked[0](std::nullopt, std::string("第二次回答"));
     EXPECT_EQ(*m_log, std::vector<std::string>{"manager.show"});
     EXPECT_TRUE(m_panel->setupFailures.empty());
-    std::lock_guard lock(store().lock());
-    EXPECT_EQ(store().hostProjectActivity(), (std::map<std::string, std::int64_t>{{"P-A", 1700000000000}}));
+    auto lock = store().transaction();
+    EXPECT_EQ(lock.hostProjectActivity(), (std::map<std::string, std::int64_t>{{"P-A", 1700000000000}}));
 }
 
 TEST_F(ComponentPanel, AFailedSetUpIsReportedAndAlwaysResumesThePanel)
@@ -465,7 +465,7 @@ TEST_F(ComponentPanel, AnAcknowledgementNotYetOnDiskDoesNotOwnTheCatalog)
         ASSERT_TRUE(error.replaced());
     }
     {
-        std::lock_guard lock(store().lock());
+        auto lock = store().transaction();
         ASSERT_TRUE(store().durabilityPending());
     }
     const auto choice = preview();
@@ -568,7 +568,7 @@ TEST_F(ComponentPanel, AHostMergeAsksTheHostWithTheWholeRequestFirst)
 
     std::string storeID;
     {
-        std::lock_guard lock(store().lock());
+        auto lock = store().transaction();
         storeID = *store().state().storeID;
     }
     auto list = [](std::vector<std::string> ids) {

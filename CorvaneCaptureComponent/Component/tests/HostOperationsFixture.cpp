@@ -36,7 +36,7 @@ void HostOperationsFixture::assign(const std::string& captureID, const std::opti
                                    const std::optional<std::string>& material)
 {
     TaskStore& store = m_component->store();
-    std::lock_guard lock(store.lock());
+    auto lock = store.transaction();
     TaskRecord record = store.currentRecord(captureID);
     record.assignment->projectID = project;
     record.assignment->materialID = material;
@@ -46,16 +46,16 @@ void HostOperationsFixture::assign(const std::string& captureID, const std::opti
 void HostOperationsFixture::hostTask(const std::string& hostTask, const std::vector<std::string>& captureIDs)
 {
     TaskStore& store = m_component->store();
-    std::lock_guard lock(store.lock());
+    auto lock = store.transaction();
     for (const std::string& id : captureIDs) {
         m_component->hostTaskIDs[id] = hostTask;
-        store.hostTaskMembership()[id] = hostTask;
+        lock.hostTaskMembership()[id] = hostTask;
     }
 }
 
 std::int64_t HostOperationsFixture::revision()
 {
-    std::lock_guard lock(m_component->store().lock());
+    auto lock = m_component->store().transaction();
     return m_component->store().state().snapshotRevision.value_or(-1);
 }
 

@@ -209,7 +209,7 @@ protected:
     // With the versions as the component hands them.
     static std::string withVersions(const TaskStore& store, RuleAnswers& into)
     {
-        std::lock_guard guard(store.lock());
+        auto guard = store.read();
         host_snapshot::Inputs inputs = snapshotInputs();
         inputs.versions = into.versionSource(store);
         return host_snapshot::encode(store, inputs, into);
@@ -387,9 +387,9 @@ TEST_F(KeptAnswersTest, OneTasksChangeProjectsOnlyItsGroupsCapturesAgain)
     EXPECT_EQ(keptVersions(), freshVersions());
     std::size_t group = 0;
     {
-        std::lock_guard guard(s.store().lock());
-        const std::string key = s.store().state().records.at(tasks[2]).taskGroupKey();
-        for (const auto& [id, record] : s.store().state().records)
+        auto transaction = s.store().read();
+        const std::string key = transaction.state().records.at(tasks[2]).taskGroupKey();
+        for (const auto& [id, record] : transaction.state().records)
             group += record.taskGroupKey() == key ? 1 : 0;
     }
     EXPECT_EQ(answers.presentationComputations(), cold + group);

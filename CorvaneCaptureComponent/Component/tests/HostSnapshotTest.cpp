@@ -150,7 +150,7 @@ TEST(HostSnapshotTest, CatalogAckAbsentWhileCommitUnconfirmed)
     FolderSyncFails calls;
     std::unique_ptr<TaskStore> store = openStore(dir.path(), calls);
     auto commitAck = [&](std::int64_t version) {
-        std::lock_guard lock(store->lock());
+        auto lock = store->transaction();
         AssignmentState next = store->state();
         next.hostCatalogAck = HostCatalogReceipt{"library-A", version, "abc"};
         store->commitState(std::move(next));

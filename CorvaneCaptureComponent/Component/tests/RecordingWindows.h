@@ -134,6 +134,7 @@ public:
         contexts.push_back(context);
         m_log->push_back("editor.context");
     }
+    void finishBackgroundWork() override { ++backgroundFinishes; }
 
     // Answers the oldest held flush.
     void answerFlush(bool saved)
@@ -158,6 +159,7 @@ public:
     std::vector<std::string> refreshed;
     std::vector<QJsonObject> contexts;
     int flushes = 0;
+    int backgroundFinishes = 0;
 
 private:
     CallLog m_log;
@@ -195,7 +197,7 @@ public:
     void setHostContext(const QJsonObject& context) override
     {
         {
-            std::lock_guard lock(m_store.lock());
+            auto lock = m_store.transaction();
             m_store.setHostProjectActivity(context);
         }
         contexts.push_back(context);

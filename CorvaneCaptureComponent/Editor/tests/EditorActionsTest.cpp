@@ -12,8 +12,12 @@
 #include <QDir>
 #include <QJsonDocument>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 namespace corvane {
 namespace {
@@ -150,7 +154,7 @@ TEST_F(EditorActions, VersionsCreatedRenamedAndDeleted)
 
     // A save elsewhere moves the revision on: the baseline no longer holds.
     {
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         s.store().createAttachmentVersion(s.taskID());
     }
     questions.answer(true, "终稿");
@@ -268,14 +272,14 @@ TEST_F(EditorActions, TagsAgainstAStaleRevision)
                         {"captureIDs", QJsonArray{task()}},
                         {"hostTaskID", ""}};
     {
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         request["expectedRevision"] = static_cast<qint64>(*s.store().state().snapshotRevision - 1);
     }
     post("assign", request);
     EXPECT_EQ(next("assignmentError", 0)["message"].toString().toStdString(),
               kPrefix + "任务归属或成员已变化，输入已保留，请重新打开核对");
     {
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         request["expectedRevision"] = static_cast<qint64>(*s.store().state().snapshotRevision);
     }
     post("assign", request);
@@ -335,6 +339,37 @@ TEST_F(EditorActions, DiagnosisExport)
     EXPECT_EQ(next("notice", notices)["message"], "本条任务的识别诊断已保存到所选位置。");
     EXPECT_TRUE(store_test::exists(s.dir() / "diagnosis.zip"));
     EXPECT_FALSE(editor->exportingDiagnosis());
+}
+
+TEST_F(EditorActions, FinishingBackgroundWorkWaitsForARunningExport)
+{
+    std::promise<void> packing;
+    std::future<void> packingStarted = packing.get_future();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> packed = false;
+    editor->diagnosisOptions.pack = [&packing, released, &packed](const std::string& folder,
+                                                                  const std::string& archive) {
+        packing.set_value();
+        released.wait();
+        OCRDiagnostics::packArchive(folder, archive);
+        packed = true;
+    };
+    questions.destination = DiagnosisDestination{s.dir() / "diagnosis.zip", false};
+    const std::size_t notices = messages("notice").size();
+    post("exportDiagnosis");
+    ASSERT_TRUE(spinUntil(
+        [&] { return packingStarted.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+
+    // The export holds on until another thread lets it go; finishing returns
+    // only once the archive is written.
+    std::thread releaser([&release] { release.set_value(); });
+    editor->finishBackgroundWork();
+    EXPECT_TRUE(packed);
+    EXPECT_TRUE(store_test::exists(s.dir() / "diagnosis.zip"));
+    releaser.join();
+    // Its answer still reaches the page on the main queue.
+    EXPECT_EQ(next("notice", notices)["message"], "本条任务的识别诊断已保存到所选位置。");
 }
 
 TEST_F(EditorActions, TrashTheTaskAndSwitchWithinTheGroup)

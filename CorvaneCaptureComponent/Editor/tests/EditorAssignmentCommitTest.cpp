@@ -34,7 +34,7 @@ protected:
     // The request the page would send for the task as it is now.
     QJsonObject request(const std::string& field, const std::string& value)
     {
-        std::lock_guard guard(s->lock());
+        auto guard = s->transaction();
         QJsonArray members;
         for (const std::string& id : s->assignmentMembers(a))
             members.append(QString::fromStdString(id));
@@ -112,8 +112,8 @@ TEST_F(EditorAssign, MembersInAnyOrderAndTheHostsGrouping)
     const std::string c = s.capture(120'000);
     hostTaskIDs = {{a, "H-1"}, {b, "H-1"}, {c, "H-1"}};
     {
-        std::lock_guard guard(s->lock());
-        s->hostTaskMembership() = {{a, "H-1"}, {b, "H-1"}};
+        auto guard = s->transaction();
+        guard.hostTaskMembership() = {{a, "H-1"}, {b, "H-1"}};
     }
     QJsonObject hosted = request("requester", kZhang);
     hosted["hostTaskID"] = "H-1";

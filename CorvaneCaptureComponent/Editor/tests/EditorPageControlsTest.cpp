@@ -153,7 +153,7 @@ TEST_F(PageControls, TagsArePickedOrTypedAndCommittedAtOnce)
                                 .arg(row.field, literal(row.note))))
             << row.name;
         EXPECT_TRUE(js("document.getElementById('picker').hidden").toBool()) << row.name;
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         EXPECT_TRUE(row.stored(stored())) << row.name;
     }
     EXPECT_EQ(textOf("t-material"), QStringLiteral("社媒配图 · 品牌升级"));

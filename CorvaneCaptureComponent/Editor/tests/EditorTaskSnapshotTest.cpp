@@ -58,7 +58,7 @@ struct SnapshotStore {
         input.presentationID = kPresentation;
         input.host = &host;
         input.appearance = host.resolvedAppearance;
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         std::optional<EditorSnapshot> made = buildEditorSnapshot(s.store(), input);
         if (!made)
             throw std::runtime_error("no snapshot");
@@ -187,7 +187,7 @@ TEST(EditorTaskSnapshot, NothingForATaskTheStoreLacks)
     EditorSnapshotInput input;
     input.taskID = newUuid();
     input.host = &f.host;
-    std::lock_guard guard(f.s.store().lock());
+    auto guard = f.s.store().transaction();
     EXPECT_FALSE(buildEditorSnapshot(f.s.store(), input));
 }
 

@@ -97,7 +97,7 @@ protected:
     {
         MaterialAssignmentTarget target;
         {
-            std::lock_guard lock(m_store->lock());
+            auto lock = m_store->transaction();
             target = m_store->materialAssignmentTarget(m_captureID, std::nullopt, std::nullopt, {},
                                                        MaterialAssignmentScope::Capture, newUuid());
         }
@@ -109,7 +109,7 @@ protected:
         ops.apply = [this, failApply](const MaterialAssignmentTarget& t, const std::string& id) {
             if (failApply)
                 throw TaskStoreError::invalidRecord("来源通知已结束或被替换；已创建的目录保留，未改动其他任务。");
-            std::lock_guard lock(m_store->lock());
+            auto lock = m_store->transaction();
             m_store->applyMaterial(id, t);
         };
         ops.published = [this] { ++m_changes; };
@@ -166,7 +166,7 @@ TEST_F(ManagerTest, FullManagerShowsTheCatalogAndEditsIt)
     EXPECT_FALSE(result.value("result").toObject().value("id").toString().isEmpty());
     EXPECT_EQ(m_store->task(m_captureID).has_value(), true);
     {
-        std::lock_guard lock(m_store->lock());
+        auto lock = m_store->transaction();
         EXPECT_EQ(m_store->state().catalog.projects.size(), 2u);
     }
 
@@ -198,7 +198,7 @@ TEST_F(ManagerTest, FullManagerShowsTheCatalogAndEditsIt)
     ASSERT_TRUE(spinUntil([&] { return run("document.getElementById('sheet').hidden").toBool(); }));
     shot("requesters-light", false);
     shot("requesters-dark", true);
-    std::lock_guard lock(m_store->lock());
+    auto lock = m_store->transaction();
     ASSERT_EQ(m_store->state().catalog.requesters.size(), 1u);
     EXPECT_EQ(m_store->state().catalog.requesters.front().displayName, "王小明");
 }
@@ -303,7 +303,7 @@ TEST_F(ManagerTest, CompactDialogKeepsACreatedDeliverableWhenApplyFails)
     waitForType("applicationPending", [](const QJsonObject& m) {
         return m.value("message").toString().endsWith(QStringLiteral("请仅重试应用已经创建的交付项。"));
     });
-    std::lock_guard lock(m_store->lock());
+    auto lock = m_store->transaction();
     EXPECT_EQ(m_store->state().catalog.materials.size(), 3u);
 }
 
@@ -413,7 +413,7 @@ TEST_F(ManagerTest, PlainCreationSavesAndCloses)
         "document.getElementById('quickSubmit').click(); true");
     ASSERT_TRUE(spinUntil([&] { return m_finished == 1; }));
     EXPECT_EQ(m_changes, 1);
-    std::lock_guard lock(m_store->lock());
+    auto lock = m_store->transaction();
     ASSERT_EQ(m_store->state().catalog.materials.size(), 3u);
     EXPECT_EQ(m_store->state().catalog.materials.back().name, "朋友圈九宫格");
 }
@@ -465,7 +465,7 @@ TEST_F(ManagerTest, OpenOriginNeedsTheCreatingCapture)
               QStringLiteral("任务记录无法安全读取，原文件已保留：来源截图已移除或暂不可打开；交付项的新建来源记录仍保留"));
     // A deliverable created from this capture opens it.
     {
-        std::lock_guard lock(m_store->lock());
+        auto lock = m_store->transaction();
         AssignmentState next = m_store->state();
         VocabularyCreation origin;
         origin.captureID = m_captureID;

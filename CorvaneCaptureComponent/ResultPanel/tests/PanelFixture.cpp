@@ -262,7 +262,7 @@ TaskRecord PanelFixture::record() const
 
 std::int64_t PanelFixture::revision() const
 {
-    std::lock_guard lock(m_store->lock());
+    auto lock = m_store->transaction();
     return *m_store->state().snapshotRevision;
 }
 

@@ -89,7 +89,7 @@ TEST_F(PanelTest, CountdownPausesOnTheBodyNotOnTheArrowStrip)
 TEST_F(PanelTest, PendingSplitNeverExpires)
 {
     {
-        std::lock_guard lock(m_store->lock());
+        auto lock = m_store->transaction();
         TaskRecord task = *m_store->task(m_captureID);
         PendingOCRSplit split;
         split.token = newUuid();

@@ -58,7 +58,7 @@ public:
     template <typename F>
     void change(F&& edit)
     {
-        std::lock_guard guard(m_store->lock());
+        auto guard = m_store->transaction();
         AssignmentState next = m_store->state();
         edit(next);
         m_store->commitState(std::move(next));

@@ -157,7 +157,7 @@ TEST(CatalogDisplayUsage, CommitsStampAndPrune)
     const std::string gone = s.addTask(b.project, b.material, std::nullopt);
     const auto activityBefore = s.state().projectDisplayActivity;
     {
-        std::lock_guard lock(s->lock());
+        auto lock = s->transaction();
         AssignmentState next = s.state();
         TaskRecord r = next.records.at(kept);
         r.priority = "高";
@@ -177,13 +177,13 @@ class HostProjectActivity : public ::testing::Test {
 protected:
     void send(const char* json)
     {
-        std::lock_guard lock(s->lock());
+        auto lock = s->transaction();
         s->setHostProjectActivity(QJsonDocument::fromJson(json).object());
     }
     std::map<std::string, std::int64_t> activity()
     {
-        std::lock_guard lock(s->lock());
-        return s->hostProjectActivity();
+        auto lock = s->transaction();
+        return lock.hostProjectActivity();
     }
     CatalogStore s;
 };
@@ -213,9 +213,9 @@ TEST_F(HostProjectActivity, SessionsAndRevisions)
         const auto map = activity();
         EXPECT_EQ(map.count("p") ? map.at("p") : 0, steps[i].expected) << "step " << i;
     }
-    std::lock_guard lock(s->lock());
-    EXPECT_EQ(s->retiredActivitySessions(), (std::set<std::string>{"A", "B"}));
-    EXPECT_FALSE(s->activityHostSession());
+    auto lock = s->transaction();
+    EXPECT_EQ(lock.retiredActivitySessions(), (std::set<std::string>{"A", "B"}));
+    EXPECT_FALSE(lock.activityHostSession());
 }
 
 TEST_F(HostProjectActivity, ValuesKept)
@@ -225,15 +225,15 @@ TEST_F(HostProjectActivity, ValuesKept)
              "hostCatalogUsage": {"materials": {"m": 4, "x": 0.5}, "requesters": {}}})");
     EXPECT_EQ(activity(), (std::map<std::string, std::int64_t>{{"limit", 9007199254740991}, {"today", 1765700000000}}));
     {
-        std::lock_guard lock(s->lock());
-        EXPECT_EQ(s->hostCatalogUsage(), (std::map<std::string, std::map<std::string, std::int64_t>>{
+        auto lock = s->transaction();
+        EXPECT_EQ(lock.hostCatalogUsage(), (std::map<std::string, std::map<std::string, std::int64_t>>{
                                              {"materials", {{"m", 4}}}, {"requesters", {}}}));
     }
     send(R"({"hostRevision": 1, "hostProjectActivity": {"a": 5, "b": "6"},
              "hostCatalogUsage": {"materials": {"m": 4}, "requesters": {"r": "x"}}})");
     EXPECT_TRUE(activity().empty()) << "one text empties the whole map";
-    std::lock_guard lock(s->lock());
-    EXPECT_TRUE(s->hostCatalogUsage().empty());
+    auto lock = s->transaction();
+    EXPECT_TRUE(lock.hostCatalogUsage().empty());
 }
 
 } // namespace

@@ -251,7 +251,7 @@ TEST(CatalogConfiguration, RenamesTogglesAndUpdates)
 TEST(CatalogConfiguration, RequesterForTypedName)
 {
     CatalogStore s;
-    std::lock_guard lock(s->lock());
+    auto lock = s->transaction();
     const std::string created = s->requesterForTypedName("王五");
     EXPECT_EQ(s.state().catalog.requester(created)->source, catalog_text::kTypedRequesterSource);
     EXPECT_EQ(s->requesterForTypedName("王 五"), created);

@@ -55,7 +55,7 @@ TEST_F(CatalogNameMerge, Table)
     };
     for (const MergeRow& row : rows) {
         SCOPED_TRACE(row.name);
-        std::lock_guard lock(s->lock());
+        auto lock = s->transaction();
         AssignmentState next = s.state();
         if (row.error) {
             EXPECT_EQ(refusal([&] { s->synchronizedName(key, row.current, row.incoming, row.base, next); }),
@@ -74,7 +74,7 @@ TEST_F(CatalogNameMerge, Table)
 TEST_F(CatalogNameMerge, RepeatedAcceptedRenameWritesNothing)
 {
     {
-        std::lock_guard lock(s->lock());
+        auto lock = s->transaction();
         AssignmentState next = s.state();
         const CatalogNameBase base{"本地", 2};
         ASSERT_EQ(s->synchronizedName(key, "本地", "主体", base, next), "主体");
@@ -84,7 +84,7 @@ TEST_F(CatalogNameMerge, RepeatedAcceptedRenameWritesNothing)
         s->commitState(std::move(next));
     }
     ASSERT_EQ(s.state().catalogNameVersions->at(key), 3);
-    std::lock_guard lock(s->lock());
+    auto lock = s->transaction();
     AssignmentState next = s.state();
     next.catalogNameReceipts.reset(); // so a written receipt would show
     EXPECT_EQ(s->synchronizedName(key, "主体", "主体", CatalogNameBase{"本地", 2}, next), "主体");

@@ -107,8 +107,8 @@ TEST(CatalogPresentation, RelationLists)
         st.hostRequesterNames = std::map<std::string, std::map<std::string, std::string>>{{"H3", {{b.requester, "张三"}}}};
     });
     {
-        std::lock_guard lock(s->lock());
-        s->excludedHostCaptureIDs().insert(excluded);
+        auto lock = s->transaction();
+        lock.excludedHostCaptureIDs().insert(excluded);
     }
     const QJsonObject catalog = s->nativeCatalogPresentation().value("catalog").toObject();
     const QStringList current = sourcesOf(catalog.value("materialCurrentRelations"));
@@ -148,7 +148,7 @@ TEST(CatalogPresentation, ActivityAndUsage)
         st.catalogTaskUsageAt = std::map<std::string, std::int64_t>{{task, 5'000}};
     });
     {
-        std::lock_guard lock(s->lock());
+        auto lock = s->transaction();
         s->setHostProjectActivity(QJsonDocument::fromJson(R"({"hostRevision": 1,
             "hostProjectActivity": {"hp-1": 1900000000000, "other": 7},
             "hostCatalogUsage": {"materials": {"m": 3}}})").object());

@@ -45,7 +45,7 @@ public:
     // Commits the state as edit leaves it (no activity time).
     void edit(const std::function<void(AssignmentState&)>& change)
     {
-        std::lock_guard lock(m_store->lock());
+        auto lock = m_store->transaction();
         AssignmentState next = m_store->state();
         change(next);
         m_store->commitState(std::move(next));

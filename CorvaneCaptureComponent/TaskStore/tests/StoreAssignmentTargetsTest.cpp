@@ -98,7 +98,7 @@ TEST_F(AssignTargets, ACaptureChoiceAppliesOnceAndAnswersRepeatsFromItsReceipt)
 
     MaterialAssignmentTarget other = t;
     other.captureIDs.erase(c);
-    std::lock_guard guard(s->lock());
+    auto guard = s->transaction();
     EXPECT_EQ(refusal([&] { s->materialAssignmentWasApplied(other); }), kTargetReceiptStale);
 }
 
@@ -106,18 +106,18 @@ TEST_F(AssignTargets, TheAppliedCheckDropsOnlyTheStaleHostMembershipOfThatTask)
 {
     const MaterialAssignmentTarget t = target(a, MaterialAssignmentScope::Capture, {}, std::string("HT"));
     {
-        std::lock_guard guard(s->lock());
-        s->hostTaskMembership() = {{a, "HT"}, {b, "HT"}, {c, "HT"}};
+        auto guard = s->transaction();
+        guard.hostTaskMembership() = {{a, "HT"}, {b, "HT"}, {c, "HT"}};
     }
     s->applyMaterial(kBanner, t);
-    std::lock_guard guard(s->lock());
-    EXPECT_FALSE(s->hostTaskMembership().count(a)); // the change itself drops it
-    s->hostTaskMembership()[a] = "OTHER";
+    auto guard = s->transaction();
+    EXPECT_FALSE(guard.hostTaskMembership().count(a)); // the change itself drops it
+    guard.hostTaskMembership()[a] = "OTHER";
     EXPECT_TRUE(s->materialAssignmentWasApplied(t));
-    EXPECT_EQ(s->hostTaskMembership().at(a), "OTHER");
-    s->hostTaskMembership()[a] = "HT";
+    EXPECT_EQ(guard.hostTaskMembership().at(a), "OTHER");
+    guard.hostTaskMembership()[a] = "HT";
     EXPECT_TRUE(s->materialAssignmentWasApplied(t));
-    EXPECT_FALSE(s->hostTaskMembership().count(a));
+    EXPECT_FALSE(guard.hostTaskMembership().count(a));
 }
 
 TEST_F(AssignTargets, AMovedOnMemberRefusesACaptureChoiceButATaskChoiceOnlyWhenHandMade)
@@ -144,7 +144,7 @@ TEST_F(AssignTargets, ATaskChoiceIsNeverAnsweredFromAReceipt)
 {
     const MaterialAssignmentTarget t = target(a, MaterialAssignmentScope::Task);
     {
-        std::lock_guard guard(s->lock());
+        auto guard = s->transaction();
         EXPECT_FALSE(s->materialAssignmentWasApplied(t));
     }
     s->applyMaterial(kBanner, t);
@@ -198,7 +198,7 @@ TEST(AssignTargetsDurability, AReceiptCountsOnlyOnceItsWriteIsConfirmed)
 
     calls.failures = 1;
     EXPECT_ANY_THROW(s->applyMaterial(kBanner, t));
-    std::lock_guard guard(s->lock());
+    auto guard = s->transaction();
     ASSERT_TRUE(s->durabilityPending());
     EXPECT_EQ(s.assignment(a).materialID, kBanner); // in force, not yet confirmed
 
@@ -225,7 +225,7 @@ TEST_F(AssignSingleCapture, TheSameDeliverableOnlyStampsAndKeepsTheGroup)
     const TaskRecord before = s.record(a);
     const std::size_t relations = s.state().catalog.relations.size();
     const MaterialAssignmentTarget t = target(a, MaterialAssignmentScope::Capture);
-    std::lock_guard guard(s->lock());
+    auto guard = s->transaction();
     s->changeCaptureMaterial(kPoster, t, std::nullopt);
     const TaskRecord& after = s.record(a);
     EXPECT_EQ(after.taskGroupID, before.taskGroupID);
@@ -243,7 +243,7 @@ TEST_F(AssignSingleCapture, ALoneCaptureSnapshottedWithOthersStillGetsAGroupOfIt
     const MaterialAssignmentTarget t = target(a, MaterialAssignmentScope::Capture);
     s.place(b, kPoster, kZhang, "capture:" + b);
     s.place(c, kPoster, kZhang, "capture:" + c);
-    std::lock_guard guard(s->lock());
+    auto guard = s->transaction();
     s->changeCaptureMaterial(kBanner, t, std::nullopt);
     EXPECT_NE(s.record(a).taskGroupID, std::string("material:") + kPoster);
     EXPECT_EQ(s.record(a).taskGroupID->rfind("capture:", 0), 0u);
@@ -255,7 +255,7 @@ TEST_F(AssignSingleCapture, AnUnavailableProjectRefusesTheChange)
 {
     const MaterialAssignmentTarget t = target(a, MaterialAssignmentScope::Capture);
     const std::string before = s.stateBytes();
-    std::lock_guard guard(s->lock());
+    auto guard = s->transaction();
     EXPECT_EQ(refusal([&] { s->changeCaptureMaterial(kOffMaterial, t, std::nullopt); }), kMaterialUnavailable);
     EXPECT_EQ(refusal([&] { s->changeCaptureMaterial("M-UNKNOWN", t, std::nullopt); }), kMaterialUnavailable);
     EXPECT_TRUE(s.stateBytes() == before);
@@ -268,7 +268,7 @@ TEST_F(AssignSingleCapture, AnAutomaticallyCreatedLoneCaptureJoinsTheOnlyGroupOf
     s.place(c, kBanner, kZhang, group);
     const std::string lone = s.capture(600'000);
     s.place(lone, kPoster, kZhang, "capture:" + lone, assignment_source::kNewDeliverableAuto);
-    std::lock_guard guard(s->lock());
+    auto guard = s->transaction();
     s->changeCaptureMaterial(kBanner, target(lone, MaterialAssignmentScope::Capture), std::nullopt);
     EXPECT_EQ(s.record(lone).taskGroupID, group);
 
@@ -310,7 +310,7 @@ TEST_F(AssignSingleCapture, TheCaptureTakesItsVersionsAlong)
         next.attachmentVersionLayouts = std::map<std::string, AttachmentVersionLayout>{{group, layout}};
     });
     const MaterialAssignmentTarget t = target(b, MaterialAssignmentScope::Capture);
-    std::lock_guard guard(s->lock());
+    auto guard = s->transaction();
     s->changeCaptureMaterial(kBanner, t, std::nullopt);
 
     const std::string moved = *s.record(b).taskGroupID;
@@ -343,7 +343,7 @@ struct MergeScene {
 
     std::optional<CaptureMergeCandidate> candidate(const std::string& id, const char* material = kBanner)
     {
-        std::lock_guard guard(s->lock());
+        auto guard = s->transaction();
         return s->captureMergeCandidate(id, material);
     }
 
@@ -382,7 +382,7 @@ TEST_F(AssignMerge, AProposalIsCommittedOnceAndItsReceiptAnswersTheRepeat)
     EXPECT_EQ(refusal([&] { s->applyMaterial(kBanner, t); }), kTargetOperationReused);
 
     // The merged capture forms a round of its own in its new group.
-    std::lock_guard guard(s->lock());
+    auto guard = s->transaction();
     const auto rounds = s->taskRounds(c);
     ASSERT_FALSE(rounds.empty());
     EXPECT_EQ(rounds.back().captureIDs, (std::vector<std::string>{c}));
@@ -418,8 +418,8 @@ TEST_F(AssignMerge, NoProposalWhenTheMoveWouldBeAmbiguousOrDisturbAGroup)
          }},
         {"a peer the host removed",
          [](MergeScene& m) {
-             std::lock_guard guard(m.s->lock());
-             m.s->excludedHostCaptureIDs() = {m.dest[1]};
+             auto guard = m.s->transaction();
+             guard.excludedHostCaptureIDs() = {m.dest[1]};
          }},
         {"a finished peer without a host catalog",
          [](MergeScene& m) { m.s.edit(m.dest[0], [](TaskRecord& r) { r.status = "已完成"; }); }},

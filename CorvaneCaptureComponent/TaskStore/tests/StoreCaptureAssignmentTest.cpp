@@ -174,7 +174,7 @@ TEST_F(AssignCapture, ConfirmingAnApproximateMatchRemembersTheAliasOnce)
     EXPECT_EQ(aliases[0].confirmation, audit);
     EXPECT_EQ(aliases[0].confirmedAt, iso8601FromSeconds(s.now()));
 
-    std::lock_guard guard(s->lock());
+    auto guard = s->transaction();
     AssignmentState next = s.state();
     s->confirmMatch(audit, kPoster, next, s.now());
     EXPECT_EQ(next.catalog.material(kPoster)->confirmedAliases->size(), 1u);
@@ -294,7 +294,7 @@ TEST_F(AssignCapture, CandidatesAndCreationProjectNeverFail)
     const std::string unplaced = s.capture(60'000);
     s.place(c, kPoster, kZhang, std::nullopt);
     {
-        std::lock_guard guard(s->lock());
+        auto guard = s->transaction();
         EXPECT_TRUE(s->candidates(newUuid()).empty());
         EXPECT_FALSE(s->creationProjectID(newUuid()));
         EXPECT_EQ(s->creationProjectID(c), kProjectA);
@@ -302,7 +302,7 @@ TEST_F(AssignCapture, CandidatesAndCreationProjectNeverFail)
     // The same data under scripts that cannot be read: the folder holds none.
     TempDir empty;
     s.reopen(rulesIn(empty.path()));
-    std::lock_guard guard(s->lock());
+    auto guard = s->transaction();
     EXPECT_TRUE(s->candidates(c).empty());
     EXPECT_EQ(s->creationProjectID(c), kProjectA);
     const std::string before = s.stateBytes();

@@ -144,8 +144,8 @@ TEST_F(AssignTaskMaterial, AHostReceiptAnswersRepeatsUntilAMemberMovesOn)
 
     // The host task now names both captures.
     {
-        std::lock_guard guard(s->lock());
-        s->hostTaskMembership() = {{a, "HT-1"}, {b, "HT-1"}};
+        auto guard = s->transaction();
+        guard.hostTaskMembership() = {{a, "HT-1"}, {b, "HT-1"}};
     }
     const auto answer = s->assignmentReceipt(op, "fp", "HT-1", {a, b});
     ASSERT_TRUE(answer);
@@ -163,8 +163,8 @@ TEST_F(AssignTaskMaterial, AHostReceiptAnswersRepeatsUntilAMemberMovesOn)
     EXPECT_EQ(s->assignmentReceipt(op, "fp", "HT-1", {a, b})->value("superseded").toBool(), true);
 
     {
-        std::lock_guard guard(s->lock());
-        s->hostTaskMembership() = {{a, "HT-1"}, {b, "HT-2"}};
+        auto guard = s->transaction();
+        guard.hostTaskMembership() = {{a, "HT-1"}, {b, "HT-2"}};
     }
     EXPECT_EQ(refusal([&] { s->assignmentReceipt(op, "fp", "HT-1", {a, b}); }), kReceiptMembersChanged);
 }

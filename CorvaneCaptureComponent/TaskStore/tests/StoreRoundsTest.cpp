@@ -27,10 +27,10 @@ TEST_F(AssignRounds, MembersFollowTheHostTaskWhileItNamesOne)
     const std::string a = s.capture();
     const std::string b = s.capture(1);
     const std::string c = s.capture(2);
-    std::lock_guard guard(s->lock());
-    s->hostTaskMembership() = {{a, "H1"}, {b, "H1"}, {c, "H2"}, {"not-in-store", "H1"}};
+    auto guard = s->transaction();
+    guard.hostTaskMembership() = {{a, "H1"}, {b, "H1"}, {c, "H2"}, {"not-in-store", "H1"}};
     EXPECT_EQ(s->assignmentMembers(a), (std::set<std::string>{a, b}));
-    s->excludedHostCaptureIDs() = {a};
+    guard.excludedHostCaptureIDs() = {a};
     EXPECT_EQ(s->assignmentMembers(a), (std::set<std::string>{b}));
     EXPECT_EQ(s->assignmentMembers(c), (std::set<std::string>{c}));
     EXPECT_TRUE(s->assignmentMembers(newUuid()).empty());
@@ -47,10 +47,10 @@ TEST_F(AssignRounds, WithoutHostMembersShareTheGroupKey)
     s.place(b, std::nullopt, std::nullopt, "capture:" + a);
     s.place(c, kPoster, kZhang, std::nullopt);
     s.place(d, kPoster, kZhang, std::nullopt);
-    std::lock_guard guard(s->lock());
+    auto guard = s->transaction();
     EXPECT_EQ(s->assignmentMembers(a), (std::set<std::string>{a, b}));
     EXPECT_EQ(s->assignmentMembers(c), (std::set<std::string>{c, d}));
-    s->excludedHostCaptureIDs() = {d};
+    guard.excludedHostCaptureIDs() = {d};
     EXPECT_EQ(s->assignmentMembers(c), (std::set<std::string>{c}));
 }
 
@@ -63,7 +63,7 @@ TEST_F(AssignRounds, RoundsSplitByTimeAndByDemand)
     for (const std::string& id : {first, sameDay, nextDay, demand})
         s.place(id, kPoster, kZhang, std::string("material:") + kPoster);
     s.edit(demand, [](TaskRecord& r) { r.assignment->forceNewRound = true; });
-    std::lock_guard guard(s->lock());
+    auto guard = s->transaction();
     const std::vector<MaterialRound> rounds = s->taskRounds(sameDay);
     EXPECT_EQ(captureLists(rounds),
               (std::vector<std::vector<std::string>>{{first, sameDay}, {nextDay}, {demand}}));
@@ -97,7 +97,7 @@ TEST_F(AssignRounds, AReceiptedMoveStandsAloneAfterTheRuleRounds)
     s.edit(last, [&](TaskRecord& r) { r.captureCorrectionID = plain; });
     s.change([&](AssignmentState& next) { next.captureMaterialAssignmentReceipts = receipts; });
 
-    std::lock_guard guard(s->lock());
+    auto guard = s->transaction();
     const std::vector<MaterialRound> rounds = s->taskRounds(first);
     const std::string a = std::min(movedLate, movedEarly);
     const std::string b = std::max(movedLate, movedEarly);
@@ -114,7 +114,7 @@ TEST_F(AssignRounds, ACaptureWithoutDeliverableAsksForTheEmptyDeliverable)
     const std::string a = s.capture();
     const std::string b = s.capture(kHour);
     s.place(b, std::nullopt, std::nullopt, "capture:" + a);
-    std::lock_guard guard(s->lock());
+    auto guard = s->transaction();
     const std::vector<MaterialRound> rounds = s->taskRounds(a);
     ASSERT_EQ(rounds.size(), 1u);
     EXPECT_EQ(rounds[0].materialID, "");

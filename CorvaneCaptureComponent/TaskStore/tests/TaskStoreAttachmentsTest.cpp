@@ -46,7 +46,7 @@ struct ImportStore : CaptureStore {
 
     AssignmentState state()
     {
-        std::lock_guard guard(store().lock());
+        auto guard = store().transaction();
         return store().state();
     }
 };
@@ -419,7 +419,7 @@ TEST(AttachmentDeletion, LinkedAttachmentsFolderIsRefused)
     // A missing file gives no location.
     fs::remove(folder);
     fs::create_directory(folder);
-    std::lock_guard guard(s.store().lock());
+    auto guard = s.store().transaction();
     EXPECT_FALSE(s.store().deletionFile(task.id, stored.relativePath));
     EXPECT_THROW(s.store().deletionFile("not-a-uuid", stored.relativePath), TaskStoreError);
     EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().deletionFile(task.id, "attachments/../x"); }),

@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     try {
         static FileCalls calls;
         TaskStore store(std::string(argv[1]), std::make_unique<DurableFiles>(calls), corvane::testing::resourceRules());
-        std::lock_guard guard(store.lock());
+        auto guard = store.transaction();
         if (store.state().catalog.projects.empty()) {
             AssignmentState next = store.state();
             next.catalog.projects.push_back({"P1", "电商项目", {}, true, std::nullopt});

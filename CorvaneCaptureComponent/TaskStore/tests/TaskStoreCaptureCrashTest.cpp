@@ -94,7 +94,7 @@ TEST(TaskStoreCaptureCrash, KilledCapturesAndRecognitionsLeaveWholeTasks)
         ::close(child.out);
 
         auto store = std::make_unique<TaskStore>(root, std::make_unique<DurableFiles>(realCalls()), resourceRules());
-        std::lock_guard guard(store->lock());
+        auto guard = store->transaction();
         const AssignmentState& state = store->state();
         for (const std::string& id : reported)
             EXPECT_TRUE(state.records.contains(id)) << "reported but not committed: " << id;

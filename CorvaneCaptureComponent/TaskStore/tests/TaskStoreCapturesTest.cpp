@@ -168,7 +168,7 @@ TEST(TaskStoreCaptures, FirstCaptureOfAnEmptyStore)
     EXPECT_FALSE(a.requesterID || a.projectID || a.materialID || a.matchAudit || a.relationAt);
 
     {
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         EXPECT_EQ(s.store().state().sequence, 1);
         EXPECT_EQ(s.store().state().records.at(id), r);
     }
@@ -226,7 +226,7 @@ TEST(TaskStoreCaptures, DuplicatesAndBadIDsCreateAndRemoveNothing)
     EXPECT_EQ(whatOf<TaskStoreError>([&] { s.capture(kCaptureTime, "not-a-uuid"); }), "任务编号无效：not-a-uuid");
     EXPECT_EQ(readBytes(s.taskFolder(withTask) + "/keep"), "task");
     EXPECT_EQ(readBytes(s.root() + "/Incoming/" + staged + "/keep"), "staged");
-    std::lock_guard guard(s.store().lock());
+    auto guard = s.store().transaction();
     EXPECT_EQ(s.store().state().records.size(), 1u);
     EXPECT_EQ(s.store().state().sequence, 1);
 }
@@ -244,7 +244,7 @@ TEST(TaskStoreCaptures, ScreenshotsThatAreNotRegularFilesLeaveNoStaging)
     EXPECT_THROW(s.store().createCapture(s.dir() / "gone.png", newUuid(), kCaptureTime, false), PosixError);
     EXPECT_TRUE(entries(s.root() + "/Incoming").empty());
     EXPECT_TRUE(entries(s.root() + "/Tasks").empty());
-    std::lock_guard guard(s.store().lock());
+    auto guard = s.store().transaction();
     EXPECT_TRUE(s.store().state().records.empty());
 }
 
@@ -340,7 +340,7 @@ TEST(TaskStoreCaptures, UndoKeepsACopyInTrashAndDropsWhatNamesTheCapture)
     });
     std::string before;
     {
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         before = json::encode(s.store().state().records.at(gone.id));
     }
 
@@ -360,7 +360,7 @@ TEST(TaskStoreCaptures, UndoKeepsACopyInTrashAndDropsWhatNamesTheCapture)
     EXPECT_TRUE(exists(s.taskFolder(kept.id)));
 
     {
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         const AssignmentState& state = s.store().state();
         EXPECT_FALSE(state.records.contains(gone.id));
         EXPECT_TRUE(state.records.contains(kept.id));
@@ -383,7 +383,7 @@ TEST(TaskStoreCaptures, UndoWithoutReceiptMapsLeavesThemAbsent)
     CaptureStore s;
     const TaskRecord r = s.capture();
     s.store().undo(r.id);
-    std::lock_guard guard(s.store().lock());
+    auto guard = s.store().transaction();
     EXPECT_FALSE(s.store().state().captureWorkflowBaselines);
     EXPECT_FALSE(s.store().state().captureMaterialAssignmentReceipts);
     EXPECT_EQ(s.store().state().sequence, 1); // the sequence never goes back

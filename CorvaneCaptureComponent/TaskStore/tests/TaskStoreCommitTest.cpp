@@ -45,7 +45,7 @@ protected:
     TempDir dir;
     FolderSyncFails calls;
     std::unique_ptr<TaskStore> store = store_test::openStore(dir.path(), calls);
-    std::lock_guard<std::recursive_mutex> guard{store->lock()};
+    TaskStore::Transaction guard{*store};
 
     std::string file() const { return dir / "assignment-state.json"; }
     AssignmentState copy() const { return store->state(); }
@@ -118,7 +118,7 @@ protected:
     {
         {
             auto writer = store_test::openStore(dir.path());
-            std::lock_guard guard(writer->lock());
+            auto guard = writer->transaction();
             writer->commit(makeRecord());
         }
         AssignmentState edited = decodeStateFile(readBytes(dir / "assignment-state.json"));
@@ -131,7 +131,7 @@ protected:
     }
     void commitAnotherRecord()
     {
-        std::lock_guard guard(store->lock());
+        auto guard = store->transaction();
         AssignmentState next = store->state();
         TaskRecord added = makeRecord();
         next.records.insert_or_assign(added.id, added);

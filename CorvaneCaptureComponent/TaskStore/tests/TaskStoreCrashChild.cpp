@@ -34,7 +34,7 @@ int importUntilKilled(const std::string& root, const std::string& file)
     r.taskGroupID = "capture:" + r.id;
     r.assignment = CaptureAssignment::forNewCapture(1'700'000'000'000, 1, 0, false);
     {
-        std::lock_guard guard(store.lock());
+        auto guard = store.transaction();
         store.commit(r);
     }
     hooks.beforeStep = [](DurableFiles::Step, const std::string&) {
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     FileCalls calls;
     try {
         TaskStore store(std::string(argv[1]), std::make_unique<DurableFiles>(calls), corvane::testing::resourceRules());
-        std::lock_guard guard(store.lock());
+        auto guard = store.transaction();
         if (store.state().records.empty()) {
             // Enough records that a kill often lands in the middle of a write.
             AssignmentState first = store.state();

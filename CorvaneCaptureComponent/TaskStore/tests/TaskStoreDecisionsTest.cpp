@@ -48,7 +48,7 @@ protected:
 
     AssignmentState pending()
     {
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         return s.store().state();
     }
 
@@ -207,14 +207,14 @@ TEST_F(Decisions, AutomaticTaskGroups)
             next.records.insert_or_assign(id, std::move(r));
         }
     });
-    std::lock_guard guard(s.store().lock());
+    auto guard = s.store().transaction();
     EXPECT_EQ(s.store().automaticTaskGroup(std::string("M1"), self.id), "group-b"); // the latest capture only
     EXPECT_EQ(s.store().automaticTaskGroup(std::nullopt, self.id), "capture:" + self.id);
     EXPECT_EQ(s.store().automaticTaskGroup(std::string("M4"), self.id), "material:M4");
     EXPECT_EQ(s.store().automaticTaskGroup(std::string("M3"), self.id), "capture:" + self.id); // key taken
-    s.store().excludedHostCaptureIDs().insert(newer.id);
+    guard.excludedHostCaptureIDs().insert(newer.id);
     EXPECT_EQ(s.store().automaticTaskGroup(std::string("M1"), self.id), "group-a");
-    s.store().excludedHostCaptureIDs().clear();
+    guard.excludedHostCaptureIDs().clear();
 }
 
 TEST_F(Decisions, DeadlinesPassToANewGroupMember)
@@ -249,7 +249,7 @@ TEST_F(Decisions, DeadlinesPassToANewGroupMember)
         {"locked time", own, [](TaskRecord& r) { r.assignment->locks = {"deadlineTime"}; }, "", ""},
         {"still alone", own, [&](TaskRecord& r) { r.taskGroupID = own; }, "", ""},
     };
-    std::lock_guard guard(s.store().lock());
+    auto guard = s.store().transaction();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         TaskRecord r = s.store().state().records.at(joining.id);
@@ -298,7 +298,7 @@ protected:
 TEST_F(Revival, ARealDemandReopensTheGroupOncePerTrigger)
 {
     AssignmentState next = pending();
-    std::lock_guard guard(s.store().lock());
+    auto guard = s.store().transaction();
     EXPECT_TRUE(s.store().reviveForDemand(fresh.id, fresh.id, "EXACT", next, false));
     const TaskRecord& r = next.records.at(fresh.id);
     EXPECT_EQ(r.status, "修改中");
@@ -333,7 +333,7 @@ TEST_F(Revival, HistoryFollowsTheTasksCurrentDeliverable)
 {
     {
         AssignmentState next = pending();
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         ASSERT_TRUE(s.store().reviveForDemand(fresh.id, fresh.id, "EXACT", next, false));
         next.workflowHistory->push_back(WorkflowRevival{"M2", "已完成", "修改中", "other", "EXACT", "t", "r", false});
         next.catalog.materials.push_back(material("M2", "主图"));
@@ -376,7 +376,7 @@ TEST_F(Revival, WhatIsNeverRevived)
         SCOPED_TRACE(row.name);
         AssignmentState next = pending();
         row.edit(next);
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         EXPECT_FALSE(s.store().reviveForDemand(fresh.id, fresh.id, "EXACT", next, false));
         EXPECT_EQ(next.records.at(fresh.id).status, "收件箱");
         EXPECT_FALSE(next.workflowHistory);
@@ -393,7 +393,7 @@ TEST_F(Revival, UnfinishedWorkKeepsOnlyTheReceipt)
         committed.records.insert_or_assign(r.id, std::move(r));
     });
     AssignmentState next = pending();
-    std::lock_guard guard(s.store().lock());
+    auto guard = s.store().transaction();
     EXPECT_FALSE(s.store().reviveForDemand(fresh.id, fresh.id, "EXACT", next, false));
     EXPECT_EQ(next.workflowDemandReceipts->at(fresh.id), "M1");
     EXPECT_FALSE(next.workflowHistory);
@@ -411,7 +411,7 @@ TEST_F(Revival, WithAHostCatalogOnlyTheDeliverableReopens)
     AssignmentState next = pending();
     next.hostCatalogAck = HostCatalogReceipt{"domain", 1, "hash"};
     next.catalog.materials[0].workflowStatus = "done";
-    std::lock_guard guard(s.store().lock());
+    auto guard = s.store().transaction();
     EXPECT_TRUE(s.store().reviveForDemand(fresh.id, fresh.id, "EXACT", next, false));
     EXPECT_EQ(next.catalog.materials[0].workflowStatus, std::optional<std::string>("processing"));
     EXPECT_EQ(next.records.at(fresh.id).status, "收件箱");
@@ -425,7 +425,7 @@ TEST_F(Revival, AnImportIsARealDemandJudgedByItsOwnTask)
     TaskRecord r = next.records.at(done.id);
     r.brief = "";
     next.records.insert_or_assign(r.id, std::move(r));
-    std::lock_guard guard(s.store().lock());
+    auto guard = s.store().transaction();
     EXPECT_TRUE(s.store().reviveForDemand(done.id, "import:op-1", "MANUAL_IMPORT", next, true));
     EXPECT_EQ(next.records.at(done.id).status, "修改中");
     EXPECT_EQ(next.records.at(fresh.id).status, "修改中");

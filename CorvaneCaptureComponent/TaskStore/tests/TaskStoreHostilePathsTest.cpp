@@ -49,7 +49,7 @@ std::map<std::string, std::pair<std::string, std::int64_t>> snapshot(const std::
 void storeWithOneTask(const std::string& root)
 {
     auto store = openStore(root);
-    std::lock_guard guard(store->lock());
+    auto guard = store->transaction();
     store->commit(makeRecord(kT1));
     fs::create_directories(root + "/Tasks/" + kT1);
 }

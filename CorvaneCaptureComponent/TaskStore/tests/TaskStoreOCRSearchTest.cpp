@@ -54,7 +54,7 @@ protected:
 
     void SetUp() override
     {
-        std::lock_guard<std::recursive_mutex> guard(store->lock());
+        auto guard = store->transaction();
         AssignmentState next = store->state();
         for (const Task& task : kTasks) {
             TaskRecord r = recordFor(task.capturedAt, task.seq, task.rawText, task.original);
@@ -136,7 +136,7 @@ protected:
 
     void expectStorePair(const QJsonObject& answer) const
     {
-        std::lock_guard<std::recursive_mutex> guard(store->lock());
+        auto guard = store->transaction();
         EXPECT_EQ(answer.keys(), (QStringList{"captureIDs", "revision", "storeID"}));
         EXPECT_EQ(answer.value("storeID").toString().toStdString(), *store->state().storeID);
         EXPECT_EQ(answer.value("revision").toInteger(-1), *store->state().snapshotRevision);
@@ -210,7 +210,7 @@ TEST_F(TaskStoreOCRSearchTest, LengthLimitIsCheckedOnTheTextAsGiven)
 
 TEST_F(TaskStoreOCRSearchTest, AnswerFollowsTheCommittedState)
 {
-    std::lock_guard<std::recursive_mutex> guard(store->lock()); // the search takes it again
+    auto guard = store->transaction(); // the search takes it again
     const std::int64_t before = *store->state().snapshotRevision;
 
     TaskRecord newest = recordFor(9000, 500, "Fresh ＴＥＸＴ", Original::FirstAttachment);

@@ -58,7 +58,7 @@ TEST(TaskPayloads, ACaptureAloneWithDefaultsAndPassedThroughFields)
     EXPECT_FALSE(p.contains("previousGapMs"));
     EXPECT_EQ(str(p["sourceProjectID"]), "");
     {
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         EXPECT_EQ(p["assignmentRevision"].toInteger(), *s.store().state().snapshotRevision);
     }
     EXPECT_EQ(p["assignmentMembers"].toArray(), QJsonArray{QString::fromStdString(task.id)});

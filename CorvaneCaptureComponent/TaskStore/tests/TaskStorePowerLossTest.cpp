@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         auto store = openStore(committed());
-        std::lock_guard lock(store->lock());
+        auto lock = store->transaction();
         store->commit(m_first);
     }
 
@@ -50,7 +50,7 @@ protected:
         auto store = openStore(root, calls);
         calls.calls = 0;
         calls.budget = budget;
-        std::lock_guard lock(store->lock());
+        auto lock = store->transaction();
         try {
             store->commit(m_second);
             return true;
@@ -66,7 +66,7 @@ protected:
         const std::string rebuilt = m_dir / name;
         calls.rebuild(rebuilt);
         auto store = openStore(rebuilt);
-        std::lock_guard lock(store->lock());
+        auto lock = store->transaction();
         EXPECT_TRUE(store->state().records.contains(m_first.id)) << name;
         EXPECT_EQ(store->state().records.size(), store->state().records.contains(m_second.id) ? 2u : 1u);
         return store->state().records.contains(m_second.id);

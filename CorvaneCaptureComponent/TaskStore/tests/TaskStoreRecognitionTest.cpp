@@ -70,7 +70,7 @@ protected:
 
     AssignmentState state()
     {
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         return s.store().state();
     }
 
@@ -388,10 +388,10 @@ TEST_F(Recognition, ConfirmationNeedsItsRunFilesAndAVisibleCapture)
     const std::string token = recognise(a.id, "李四", "三个需求", threeRequests()).pendingOCRSplit->token;
     const std::string run = s.taskFolder(a.id) + "/OCR/" + token;
 
-    s.store().excludedHostCaptureIDs().insert(a.id);
+    s.store().transaction().excludedHostCaptureIDs().insert(a.id);
     EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().confirmOCRSplit(a.id, token, {0, 1}); }),
               "找不到任务，可能已撤销：" + a.id);
-    s.store().excludedHostCaptureIDs().clear();
+    s.store().transaction().excludedHostCaptureIDs().clear();
 
     fs::rename(run + "/raw-text.txt", run + "/moved.txt");
     EXPECT_THROW(s.store().confirmOCRSplit(a.id, token, {0, 1}), PosixError);
@@ -470,7 +470,7 @@ TEST_F(Recognition, ApprovalIndicesOutOfRangeAreStaleNotTrusted)
     const TaskRecord a = s.capture();
     const TaskRecord pending = recognise(a.id, "李四", "三个需求", threeRequests());
     const TaskRecord stored = s.store().currentRecord(a.id);
-    std::lock_guard guard(s.store().lock());
+    auto guard = s.store().transaction();
     const std::string run = s.taskFolder(a.id) + "/OCR/" + pending.pendingOCRSplit->token;
     for (const std::vector<std::int64_t>& selected : {std::vector<std::int64_t>{0, 7}, std::vector<std::int64_t>{1, 1}}) {
         EXPECT_EQ(whatOf<TaskStoreError>([&] {
@@ -533,7 +533,7 @@ TEST_F(Recognition, ARecordWithoutAssignmentIsRefused)
     TaskRecord bare = a;
     bare.assignment.reset();
     const AssignmentState before = state();
-    std::lock_guard guard(s.store().lock());
+    auto guard = s.store().transaction();
     EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().commitOCR(bare, newUuid(), "李四", "", "", "", std::nullopt, std::nullopt); }),
               "任务记录无法安全读取，原文件已保留：截图缺少时间与归属状态");
     EXPECT_EQ(s.store().state(), before);
@@ -595,7 +595,7 @@ TEST(RecognitionCommitFailure, NewCaptureFoldersGoUnlessTheStateIsInForce)
         EXPECT_THROW(s.store().confirmOCRSplit(a.id, token, {0, 1, 2}), DurableFiles::Failure);
         calls.mode = FailingStateWrite::Mode::Off;
         const auto folders = std::distance(fs::directory_iterator(s.root() + "/Tasks"), fs::directory_iterator());
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         EXPECT_EQ(s.store().durabilityPending(), replaced);
         EXPECT_EQ(s.store().state().records.size(), replaced ? 3u : 1u);
         EXPECT_EQ(folders, replaced ? 3 : 1);

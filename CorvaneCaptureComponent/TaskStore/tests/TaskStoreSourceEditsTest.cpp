@@ -34,13 +34,13 @@ protected:
 
     TaskRecord stored()
     {
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         return s.store().state().records.at(id);
     }
 
     AssignmentState state()
     {
-        std::lock_guard guard(s.store().lock());
+        auto guard = s.store().transaction();
         return s.store().state();
     }
 

@@ -191,7 +191,7 @@ struct TimelineStore : CaptureStore {
     }
     AssignmentState state()
     {
-        std::lock_guard guard(store().lock());
+        auto guard = store().transaction();
         return store().state();
     }
     TaskRecord task, mate, stranger;
