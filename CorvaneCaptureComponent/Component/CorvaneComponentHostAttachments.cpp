@@ -74,8 +74,15 @@ void CorvaneComponent::addHostAttachments(
         std::optional<AttachmentImportOutcome> outcome;
         std::exception_ptr failure;
         try {
-            TaskStore::AttachmentImportResult result = store->addAttachments(
-                captureID, files, receivedAt, operationID, automaticScreenshot, targetVersionID, originals, false);
+            TaskStore::AttachmentImportResult result = store->addAttachments({
+                .taskID = captureID,
+                .paths = files,
+                .receivedAt = receivedAt,
+                .operationID = operationID,
+                .automaticScreenshot = automaticScreenshot,
+                .targetVersionID = targetVersionID,
+                .originals = originals,
+            });
             outcome = AttachmentImportOutcome{std::move(result.operationID), std::move(result.anchorCaptureID),
                                               std::move(result.failures), std::move(result.failedPaths),
                                               std::move(result.importedAttachmentIDs)};

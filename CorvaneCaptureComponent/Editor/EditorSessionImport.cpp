@@ -65,8 +65,15 @@ void EditorSessionCoordinator::startImport(std::vector<std::string> paths, const
             return;
         ImportOutcome outcome;
         try {
-            outcome = store->addAttachments(anchor, paths, receivedAt, operationID, automaticScreenshot,
-                                            targetVersionID, {}, true);
+            outcome = store->addAttachments({
+                .taskID = anchor,
+                .paths = paths,
+                .receivedAt = receivedAt,
+                .operationID = operationID,
+                .automaticScreenshot = automaticScreenshot,
+                .targetVersionID = targetVersionID,
+                .fromNativePicker = true,
+            });
         } catch (...) {
             outcome = std::current_exception();
         }
