@@ -70,8 +70,15 @@ void CorvaneComponent::addHostAttachments(
     m_imports->post([this, alive, store, captureID, files, receivedAt, operationID, automaticScreenshot,
                      targetVersionID, originals, completion = std::move(completion)] {
         Result<AttachmentImportOutcome> outcome = resultOf([&] {
-            TaskStore::AttachmentImportResult result = store->addAttachments(
-                captureID, files, receivedAt, operationID, automaticScreenshot, targetVersionID, originals, false);
+            TaskStore::AttachmentImportResult result = store->addAttachments({
+                .taskID = captureID,
+                .paths = files,
+                .receivedAt = receivedAt,
+                .operationID = operationID,
+                .automaticScreenshot = automaticScreenshot,
+                .targetVersionID = targetVersionID,
+                .originals = originals,
+            });
             return AttachmentImportOutcome{std::move(result.operationID), std::move(result.anchorCaptureID),
                                            std::move(result.failures), std::move(result.failedPaths),
                                            std::move(result.importedAttachmentIDs)};

@@ -66,7 +66,13 @@ QJsonObject CorvaneComponent::configureNativeCatalog(const std::string& kind,
         throw TaskStoreError::invalidRecord(host_text::kUnsupportedCatalogKind);
     std::string id;
     announcingAdopted([&] {
-        id = m_store->configure(kind, values, m_store->clock().nowSeconds(), false, operationID, expectedRevision);
+        id = m_store->configure({
+            .kind = kind,
+            .values = values,
+            .now = m_store->clock().nowSeconds(),
+            .operationID = operationID,
+            .expectedRevision = expectedRevision,
+        });
     });
     QJsonObject presentation;
     {
@@ -130,11 +136,19 @@ QJsonObject CorvaneComponent::assignHostTask(const QJsonObject& params)
     announcingAdopted([&] {
         auto transaction = m_store->transaction();
         requireAssignmentBaseline(*captureID, *expectedRevision, *group, *captureIDs);
-        transaction->changeTaskMaterial(*captureID, hp::text(params, "materialID").value_or(std::string()),
-                                    hp::text(params, "createName"), hp::text(params, "projectID"),
-                                    hp::text(params, "creationRequesterID"), *hostTaskID, *captureIDs,
-                                    std::nullopt, *expectedRevision, hp::text(params, "operationID"),
-                                    hp::text(params, "fingerprint"), m_store->clock().nowSeconds());
+        transaction->changeTaskMaterial({
+            .id = *captureID,
+            .value = hp::text(params, "materialID").value_or(std::string()),
+            .createName = hp::text(params, "createName"),
+            .projectID = hp::text(params, "projectID"),
+            .creationRequesterID = hp::text(params, "creationRequesterID"),
+            .hostTaskID = *hostTaskID,
+            .captureIDs = *captureIDs,
+            .expectedRevision = *expectedRevision,
+            .operationID = hp::text(params, "operationID"),
+            .fingerprint = hp::text(params, "fingerprint"),
+            .now = m_store->clock().nowSeconds(),
+        });
     });
     changed(true);
     if (replayable)

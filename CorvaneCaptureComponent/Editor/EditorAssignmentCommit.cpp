@@ -89,9 +89,16 @@ void commitLocked(TaskStore& store, const EditorAssignmentScope& scope, const QJ
 
     const std::optional<std::string> createName = ej::text(request, "createName");
     if (baseline.field == "material") {
-        store.changeTaskMaterial(taskID, baseline.value, createName, ej::text(request, "projectID"), std::nullopt,
-                                 hostTask, baseline.members, std::nullopt, baseline.expectedRevision, std::nullopt,
-                                 std::nullopt, now);
+        store.changeTaskMaterial({
+            .id = taskID,
+            .value = baseline.value,
+            .createName = createName,
+            .projectID = ej::text(request, "projectID"),
+            .hostTaskID = hostTask,
+            .captureIDs = baseline.members,
+            .expectedRevision = baseline.expectedRevision,
+            .now = now,
+        });
         return;
     }
     std::string chosen = baseline.value;
@@ -104,7 +111,7 @@ void commitLocked(TaskStore& store, const EditorAssignmentScope& scope, const QJ
                     break;
                 }
             }
-            chosen = found ? *found : store.configure("project", {{"name", *createName}}, now, false);
+            chosen = found ? *found : store.configure("project", {{"name", *createName}}, now);
         } else if (baseline.field == "requester") {
             chosen = store.requesterForTypedName(*createName);
         } else {

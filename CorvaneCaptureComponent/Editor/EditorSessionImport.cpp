@@ -65,8 +65,15 @@ void EditorSessionCoordinator::startImport(std::vector<std::string> paths, const
         if (weak.expired())
             return;
         ImportOutcome outcome = resultOf([&] {
-            return store->addAttachments(anchor, paths, receivedAt, operationID, automaticScreenshot,
-                                         targetVersionID, {}, true);
+            return store->addAttachments({
+                .taskID = anchor,
+                .paths = paths,
+                .receivedAt = receivedAt,
+                .operationID = operationID,
+                .automaticScreenshot = automaticScreenshot,
+                .targetVersionID = targetVersionID,
+                .fromNativePicker = true,
+            });
         });
         postToMain([weak, view, taskID, sessionID, operationID, paths = std::move(paths), anchor, receivedAt,
                     automaticScreenshot, targetVersionID = std::move(targetVersionID),

@@ -241,6 +241,9 @@ public:
 private:
     void buildWindow(const std::string& taskID);
     void installHooks(); // TaskEditorControllerHooks.cpp
+    // Runs a script in the current view; answer (when set) gets its value.
+    using ScriptRunner = std::function<void(const QString& script, std::function<void(const QVariant&)> answer)>;
+    void installViewHooks(const ScriptRunner& runScript); // dropped files, drag state, Escape
     // TaskEditorControllerActions.cpp and TaskEditorTimelineActions.cpp.
     void trashTask();
     void assignFromPage(const QJsonObject& message);

@@ -143,7 +143,12 @@ void TaskEditorController::installHooks()
             self->refresh(*self->m_session->taskID());
     };
     m_session->attach(std::move(hooks));
+    installViewHooks(runScript);
+}
 
+void TaskEditorController::installViewHooks(const ScriptRunner& runScript)
+{
+    QPointer<TaskEditorController> self(this);
     m_webView->onFiles = [self, runScript](const std::vector<std::string>& paths, QPointF point) {
         if (!self)
             return false;

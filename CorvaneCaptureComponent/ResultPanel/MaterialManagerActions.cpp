@@ -201,8 +201,13 @@ void MaterialManagerController::configureCatalog(const QString& requestID, const
     }
     std::string id;
     try {
-        id = m_store.configure(kind->toStdString(), *values, m_store.clock().nowSeconds(), false,
-                               operationID->toStdString(), expected);
+        id = m_store.configure({
+            .kind = kind->toStdString(),
+            .values = *values,
+            .now = m_store.clock().nowSeconds(),
+            .operationID = operationID->toStdString(),
+            .expectedRevision = expected,
+        });
     } catch (...) {
         catalogError(requestID, describeFailure(std::current_exception()));
         return;
@@ -238,8 +243,12 @@ void MaterialManagerController::configure(const QJsonObject& body)
     if (operationID->toStdString() != m_creationOperationID)
         return;
     try {
-        m_store.configure("material", *values, m_store.clock().nowSeconds(), false, m_creationOperationID,
-                          std::nullopt);
+        m_store.configure({
+            .kind = "material",
+            .values = *values,
+            .now = m_store.clock().nowSeconds(),
+            .operationID = m_creationOperationID,
+        });
     } catch (...) {
         send({{"type", "error"},
               {"contextID", QString::fromStdString(m_contextID)},

@@ -207,11 +207,20 @@ public:
     TaskRecord saveRecognition(const std::string& id, const std::string& requester, const std::string& brief,
                                const std::string& size, const std::string& rawText,
                                const std::optional<std::string>& resultJSON);
+    // One recognition result: the run's token, the recognised fields, the raw
+    // text, the engine's result document when there is one, and the user's
+    // approval of a pending split.
+    struct OCRResult {
+        std::string token{};
+        std::string requester{};
+        std::string brief{};
+        std::string size{};
+        std::string rawText{};
+        std::optional<std::string> resultJSON{};
+        std::optional<OCRSplitReceipt> approval{};
+    };
     // Stores one recognition result on a capture (caller holds lock).
-    TaskRecord commitOCR(const TaskRecord& record, const std::string& token, const std::string& requester,
-                         const std::string& brief, const std::string& size, const std::string& rawText,
-                         const std::optional<std::string>& resultJSON,
-                         const std::optional<OCRSplitReceipt>& approval);
+    TaskRecord commitOCR(const TaskRecord& record, const OCRResult& result);
     // Carries out the user's choice of a pending split, repeat-safely. Takes lock.
     TaskRecord confirmOCRSplit(const std::string& id, const std::string& token, std::vector<std::int64_t> selected);
 
@@ -264,19 +273,29 @@ public:
     std::vector<MaterialRound> captureRounds(const std::vector<TaskRecord>& records,
                                              const std::string& materialID) const;
 
-    // Changes the deliverable of a whole task in one commit, optionally
-    // creating it by name first; keeps a host receipt when operationID,
-    // fingerprint and hostTaskID are all given. Takes lock.
-    void changeTaskMaterial(const std::string& id, const std::string& value,
-                            const std::optional<std::string>& createName,
-                            const std::optional<std::string>& projectID,
-                            const std::optional<std::string>& creationRequesterID,
-                            const std::optional<std::string>& hostTaskID,
-                            const std::optional<std::set<std::string>>& captureIDs,
-                            const std::optional<std::string>& taskGroupID,
-                            std::optional<std::int64_t> expectedRevision,
-                            const std::optional<std::string>& operationID,
-                            const std::optional<std::string>& fingerprint, double now);
+    // A change of the deliverable of a whole task. value: the deliverable id,
+    // "" to clear it; createName: a deliverable to create (or reuse) by name
+    // in projectID first, for creationRequesterID ("" for none; absent for
+    // the capture's requester). hostTaskID or taskGroupID names the group the
+    // members go to; captureIDs the members the caller saw. A host receipt is
+    // kept when operationID, fingerprint and hostTaskID are all given. now:
+    // seconds since 1970.
+    struct TaskMaterialChange {
+        std::string id{};
+        std::string value{};
+        std::optional<std::string> createName{};
+        std::optional<std::string> projectID{};
+        std::optional<std::string> creationRequesterID{};
+        std::optional<std::string> hostTaskID{};
+        std::optional<std::set<std::string>> captureIDs{};
+        std::optional<std::string> taskGroupID{};
+        std::optional<std::int64_t> expectedRevision{};
+        std::optional<std::string> operationID{};
+        std::optional<std::string> fingerprint{};
+        double now = 0;
+    };
+    // Changes the deliverable of a whole task in one commit. Takes lock.
+    void changeTaskMaterial(const TaskMaterialChange& change);
     // {"found", "committed", "operationID", "superseded"} of an earlier host
     // assignment, or nothing when none is stored under operationID. Takes lock.
     std::optional<QJsonObject> assignmentReceipt(const std::string& operationID, const std::string& fingerprint,
@@ -339,16 +358,26 @@ public:
         std::string anchorCaptureID;
         std::vector<std::string> importedAttachmentIDs;
     };
+    // One attachment import: the files (paths as given) joining taskID under
+    // operationID, received at receivedAt (seconds since 1970).
+    // automaticScreenshot: a screenshot taken for the task, placed in the
+    // version of its round. targetVersionID: the version the files go to.
+    // originals: identities of outside originals keyed by the path as given.
+    // fromNativePicker: paths the user chose, whose identities are read here.
+    struct AttachmentImport {
+        std::string taskID{};
+        std::vector<std::string> paths{};
+        double receivedAt = 0;
+        std::string operationID{};
+        bool automaticScreenshot = false;
+        std::optional<std::string> targetVersionID{};
+        std::map<std::string, AttachmentFileIdentity> originals{};
+        bool fromNativePicker = false;
+    };
     // Adds files to a task repeat-safely under operationID. Copies without the
     // lock into "AttachmentImports/<uuid>", then moves and commits under it.
-    // originals: identities keyed by the path as given. Takes lock itself;
-    // call it without holding the lock.
-    AttachmentImportResult addAttachments(const std::string& taskID, const std::vector<std::string>& paths,
-                                          double receivedAt, const std::string& operationID,
-                                          bool automaticScreenshot,
-                                          const std::optional<std::string>& targetVersionID,
-                                          const std::map<std::string, AttachmentFileIdentity>& originals,
-                                          bool fromNativePicker);
+    // Takes lock itself; call it without holding the lock.
+    AttachmentImportResult addAttachments(const AttachmentImport& request);
 
     // Default name of the version at a 0-based position: "初稿", "第一版" ...
     // "第十版", then "第11版".
@@ -456,13 +485,23 @@ public:
     void setHostProjectActivity(const QJsonObject& payload);
     // Takes one host catalog push in and commits it once (takes lock).
     void synchronizeHostCatalog(const HostCatalogInput& input);
-    // One catalog edit of the thirteen kinds, repeat-safe by operationID and
-    // checked against expectedRevision; now is seconds since 1970. Returns the
-    // id of the created, reused or removed entry, or "" (takes lock).
-    std::string configure(const std::string& kind, const std::map<std::string, std::string>& values, double now,
-                          bool reuseExistingMaterial = false,
-                          const std::optional<std::string>& operationID = std::nullopt,
-                          std::optional<std::int64_t> expectedRevision = std::nullopt);
+    // One catalog edit of the thirteen kinds with its values; now is seconds
+    // since 1970. reuseExistingMaterial: a deliverable creation may answer
+    // with an existing deliverable of that name. Repeat-safe by operationID
+    // and checked against expectedRevision when given.
+    struct CatalogEdit {
+        std::string kind{};
+        std::map<std::string, std::string> values{};
+        double now = 0;
+        bool reuseExistingMaterial = false;
+        std::optional<std::string> operationID{};
+        std::optional<std::int64_t> expectedRevision{};
+    };
+    // Carries out the edit. Returns the id of the created, reused or removed
+    // entry, or "" (takes lock).
+    std::string configure(const CatalogEdit& edit);
+    // The edit without reuse, operation id or revision check.
+    std::string configure(const std::string& kind, const std::map<std::string, std::string>& values, double now);
     // The requester a typed name stands for; a new one ("手工输入") when no
     // requester has that name (caller holds lock).
     std::string requesterForTypedName(const std::string& name);
@@ -509,6 +548,17 @@ public:
     // ---- end of diagnosis snapshot ----
 
 private:
+    // The recognition commit's stages over one pending state (TaskStoreRecognition.cpp).
+    class OCRCommit;
+    // An attachment import's stages (TaskStoreAttachmentImport.cpp).
+    class AttachmentImportRun;
+    // A host material's reconciliation stages (TaskStoreReconciliation.cpp).
+    class HostMaterialReconciliation;
+    // One member's part of a task's deliverable change (TaskStoreMaterialChange.cpp).
+    struct MaterialChangeTarget;
+    void changeMemberMaterial(const TaskMaterialChange& change, const MaterialChangeTarget& target,
+                              const std::string& memberID, const std::string& groupKey, AssignmentState& next) const;
+
     // Opening (TaskStoreOpen.cpp).
     void open();
     void openExisting();

@@ -147,7 +147,13 @@ std::string TaskStore::createMaterial(const std::map<std::string, std::string>& 
         copy["requesterID"] = *capture->second.assignment->requesterID;
     else
         copy.erase("requesterID");
-    return configure("material", copy, m_clock->nowSeconds(), true, target.operationID, std::nullopt);
+    return configure({
+        .kind = "material",
+        .values = copy,
+        .now = m_clock->nowSeconds(),
+        .reuseExistingMaterial = true,
+        .operationID = target.operationID,
+    });
 }
 
 void TaskStore::applyMaterial(const std::string& materialID, const MaterialAssignmentTarget& target)
@@ -165,9 +171,14 @@ void TaskStore::applyMaterial(const std::string& materialID, const MaterialAssig
         changeCaptureMaterial(materialID, target, std::nullopt);
         return;
     }
-    changeTaskMaterial(target.captureID, materialID, std::nullopt, std::nullopt, std::nullopt, target.hostTaskID,
-                       target.captureIDs, target.taskGroupID, std::nullopt, std::nullopt, std::nullopt,
-                       m_clock->nowSeconds());
+    changeTaskMaterial({
+        .id = target.captureID,
+        .value = materialID,
+        .hostTaskID = target.hostTaskID,
+        .captureIDs = target.captureIDs,
+        .taskGroupID = target.taskGroupID,
+        .now = m_clock->nowSeconds(),
+    });
 }
 
 } // namespace corvane

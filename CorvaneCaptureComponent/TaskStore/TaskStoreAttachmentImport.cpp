@@ -81,183 +81,242 @@ std::int64_t nextSequence(const QJsonArray& versions)
 
 } // namespace
 
-TaskStore::AttachmentImportResult TaskStore::addAttachments(
-    const std::string& taskID, const std::vector<std::string>& paths, double receivedAt,
-    const std::string& operationID, bool automaticScreenshot, const std::optional<std::string>& targetVersionID,
-    const std::map<std::string, AttachmentFileIdentity>& originals, bool fromNativePicker)
-{
-    if (operationID.empty() || operationID.size() > 256)
-        throw TaskStoreError::invalidRecord(attachment_text::kBadOperationID);
-    const std::string digest = attachmentImportInputDigest(automaticScreenshot, targetVersionID, paths);
-
-    TaskRecord record;
+// One import run: its request, the staged copies and what failed to copy.
+// Each member function is one stage, in the order run() calls them.
+class TaskStore::AttachmentImportRun {
+public:
+    AttachmentImportRun(TaskStore& store, const AttachmentImport& request)
+        : m_store(store), m_request(request), m_taskID(request.taskID),
+          m_digest(attachmentImportInputDigest(request.automaticScreenshot, request.targetVersionID, request.paths))
     {
-        std::lock_guard guard(m_lock);
-        record = currentRecord(taskID);
-    }
-    if (std::optional<ImportResult> repeated = replay(record, operationID, digest))
-        return *repeated;
-    if (paths.empty())
-        return resultOf(record, operationID);
-
-    // Staging: copies land below the store root, on the task folders' volume.
-    const std::string stagingRoot = path(attachment_text::kImportStaging);
-    // The copies are written by path: a link in the staging folder's place
-    // would have them written (and removed again) elsewhere.
-    m_durable->check(stagingRoot, m_root);
-    std::error_code error;
-    fs::create_directories(stagingRoot, error);
-    if (error)
-        throw PosixError(error.value(), "mkdir", stagingRoot);
-    const std::string stagingPath = stagingRoot + "/" + newUuid();
-    if (::mkdir(stagingPath.c_str(), 0700) != 0)
-        throw PosixError(errno, "mkdir", stagingPath);
-    StagingFolder staging(stagingPath);
-    m_durable->check(stagingPath, m_root);
-
-    const std::string addedAt = iso8601FromSeconds(receivedAt);
-    const std::string dropBatchID = newUuid();
-    const std::string ownArea = durable_walk::lastComponent(m_root) == attachment_text::kComponentFolder
-        ? durable_walk::parentPath(m_root)
-        : m_root;
-
-    std::vector<TaskAttachment> staged;
-    std::vector<std::string> failures;
-    std::vector<std::string> failedPaths;
-    std::set<std::string> seen;
-    for (const std::string& given : paths) {
-        const std::string location = standardizedFilePath(given);
-        if (!seen.insert(location).second)
-            continue;
-        std::optional<AttachmentFileIdentity> identity;
-        if (auto original = originals.find(given); original != originals.end())
-            identity = original->second;
-        else if (!automaticScreenshot && fromNativePicker)
-            identity = AttachmentFileIdentity::read(location, false);
-
-        TaskAttachment attachment;
-        try {
-            attachment = copyAttachment(location, staging.path(), addedAt);
-        } catch (const std::exception& e) {
-            failures.push_back(durable_walk::lastComponent(location) + attachment_text::kFailureSeparator + e.what());
-            failedPaths.push_back(given);
-            continue;
-        }
-        attachment.savedAt = iso8601FromSeconds(m_clock->nowSeconds());
-        attachment.dropBatchID = dropBatchID;
-        attachment.anchorCaptureID = taskID;
-        if (automaticScreenshot) {
-            attachment.isPastedScreenshot = true;
-        } else if (identity && identity->isOutside(ownArea)) {
-            // Kept only while the recorded path is still exactly that file.
-            if (AttachmentFileIdentity::read(identity->path, true) == identity)
-                attachment.externalOriginal = identity;
-        }
-        staged.push_back(std::move(attachment));
     }
 
-    if (staged.empty()) {
-        std::lock_guard guard(m_lock);
-        ImportResult result = resultOf(currentRecord(taskID), operationID);
-        result.failures = failures;
-        result.failedPaths = failedPaths;
+    ImportResult run()
+    {
+        TaskRecord record;
+        {
+            std::lock_guard guard(m_store.m_lock);
+            record = m_store.currentRecord(m_taskID);
+        }
+        if (std::optional<ImportResult> repeated = replay(record, m_request.operationID, m_digest))
+            return *repeated;
+        if (m_request.paths.empty())
+            return resultOf(record, m_request.operationID);
+
+        StagingFolder staging(makeStagingFolder());
+        stage(staging.path());
+        if (m_staged.empty()) {
+            std::lock_guard guard(m_store.m_lock);
+            return finalResult(m_store.currentRecord(m_taskID));
+        }
+
+        std::lock_guard guard(m_store.m_lock);
+        record = m_store.currentRecord(m_taskID);
+        if (std::optional<ImportResult> repeated = replay(record, m_request.operationID, m_digest))
+            return *repeated;
+        moveAndCommit(staging.path(), std::move(record));
+        ImportResult result = finalResult(m_store.m_state.records.at(m_taskID));
+        for (const TaskAttachment& attachment : m_staged)
+            result.importedAttachmentIDs.push_back(attachment.id);
         return result;
     }
 
-    std::lock_guard guard(m_lock);
-    record = currentRecord(taskID);
-    if (std::optional<ImportResult> repeated = replay(record, operationID, digest))
-        return *repeated;
+private:
+    ImportResult finalResult(const TaskRecord& record)
+    {
+        ImportResult result = resultOf(record, m_request.operationID);
+        result.failures = m_failures;
+        result.failedPaths = m_failedPaths;
+        return result;
+    }
 
-    const std::string taskFolder = path(store_layout::kTasks) + "/" + taskID;
-    const std::string attachments = taskFolder + "/" + capture_text::kAttachments;
-    // A task folder that became a link must not take the files elsewhere.
-    m_durable->check(attachments, m_root);
-    fs::create_directories(attachments, error);
-    if (error)
-        throw PosixError(error.value(), "mkdir", attachments);
+    // Copies land below the store root, on the task folders' volume.
+    std::string makeStagingFolder() const
+    {
+        const std::string stagingRoot = m_store.path(attachment_text::kImportStaging);
+        // The copies are written by path: a link in the staging folder's place
+        // would have them written (and removed again) elsewhere.
+        m_store.m_durable->check(stagingRoot, m_store.m_root);
+        std::error_code error;
+        fs::create_directories(stagingRoot, error);
+        if (error)
+            throw PosixError(error.value(), "mkdir", stagingRoot);
+        const std::string stagingPath = stagingRoot + "/" + newUuid();
+        if (::mkdir(stagingPath.c_str(), 0700) != 0)
+            throw PosixError(errno, "mkdir", stagingPath);
+        return stagingPath;
+    }
 
-    std::vector<std::string> moved;
-    try {
-        for (const TaskAttachment& attachment : staged) {
-            const std::string from = staging.path() + "/" + attachment.relativePath;
-            const std::string to = taskFolder + "/" + attachment.relativePath;
-            if (int failed = renameNoReplace(from, to); failed != 0)
-                throw PosixError(failed, "rename", to);
-            moved.push_back(to);
+    // Copies every distinct file into the staging folder without the lock; a
+    // file that cannot be copied is a failure of its own, not of the import.
+    void stage(const std::string& stagingPath)
+    {
+        m_store.m_durable->check(stagingPath, m_store.m_root);
+        const std::string& root = m_store.m_root;
+        const std::string addedAt = iso8601FromSeconds(m_request.receivedAt);
+        const std::string dropBatchID = newUuid();
+        const std::string ownArea = durable_walk::lastComponent(root) == attachment_text::kComponentFolder
+            ? durable_walk::parentPath(root)
+            : root;
+        std::set<std::string> seen;
+        for (const std::string& given : m_request.paths) {
+            const std::string location = standardizedFilePath(given);
+            if (!seen.insert(location).second)
+                continue;
+            std::optional<AttachmentFileIdentity> identity;
+            if (auto original = m_request.originals.find(given); original != m_request.originals.end())
+                identity = original->second;
+            else if (!m_request.automaticScreenshot && m_request.fromNativePicker)
+                identity = AttachmentFileIdentity::read(location, false);
+
+            TaskAttachment attachment;
+            try {
+                attachment = copyAttachment(location, stagingPath, addedAt);
+            } catch (const std::exception& e) {
+                m_failures.push_back(durable_walk::lastComponent(location) + attachment_text::kFailureSeparator
+                                     + e.what());
+                m_failedPaths.push_back(given);
+                continue;
+            }
+            attachment.savedAt = iso8601FromSeconds(m_store.m_clock->nowSeconds());
+            attachment.dropBatchID = dropBatchID;
+            attachment.anchorCaptureID = m_taskID;
+            if (m_request.automaticScreenshot) {
+                attachment.isPastedScreenshot = true;
+            } else if (identity && identity->isOutside(ownArea)) {
+                // Kept only while the recorded path is still exactly that file.
+                if (AttachmentFileIdentity::read(identity->path, true) == identity)
+                    attachment.externalOriginal = identity;
+            }
+            m_staged.push_back(std::move(attachment));
         }
+    }
 
-        if (record.batches.empty()) {
-            TaskBatch batch;
-            batch.id = newUuid();
-            batch.name = attachment_text::kFirstBatchName;
-            batch.createdAt = iso8601FromSeconds(m_clock->nowSeconds());
-            record.batches.push_back(std::move(batch));
+    // Under the lock: moves the copies into the task folder and commits them
+    // with their version placement and receipt. Moved files go again when the
+    // new state does not come into force.
+    void moveAndCommit(const std::string& stagingPath, TaskRecord record)
+    {
+        const std::string taskFolder = m_store.path(store_layout::kTasks) + "/" + m_taskID;
+        const std::string attachments = taskFolder + "/" + capture_text::kAttachments;
+        // A task folder that became a link must not take the files elsewhere.
+        m_store.m_durable->check(attachments, m_store.m_root);
+        std::error_code error;
+        fs::create_directories(attachments, error);
+        if (error)
+            throw PosixError(error.value(), "mkdir", attachments);
+
+        std::vector<std::string> moved;
+        try {
+            for (const TaskAttachment& attachment : m_staged) {
+                const std::string from = stagingPath + "/" + attachment.relativePath;
+                const std::string to = taskFolder + "/" + attachment.relativePath;
+                if (int failed = renameNoReplace(from, to); failed != 0)
+                    throw PosixError(failed, "rename", to);
+                moved.push_back(to);
+            }
+            if (record.batches.empty()) {
+                TaskBatch batch;
+                batch.id = newUuid();
+                batch.name = attachment_text::kFirstBatchName;
+                batch.createdAt = iso8601FromSeconds(m_store.m_clock->nowSeconds());
+                record.batches.push_back(std::move(batch));
+            }
+            AssignmentState next = m_store.m_state;
+            const std::optional<std::string> openedVersion = placeInVersion(next);
+            const std::vector<std::string> imported = addToRecord(record, next);
+            reopenForDemand(next, openedVersion, imported);
+            m_store.commitState(std::move(next));
+        } catch (const DurableFiles::Failure& failure) {
+            if (!failure.replaced())
+                for (const std::string& file : moved)
+                    ::unlink(file.c_str());
+            throw;
+        } catch (...) {
+            for (const std::string& file : moved)
+                ::unlink(file.c_str());
+            throw;
         }
+    }
 
-        AssignmentState next = m_state;
-        const std::string scope = versionScope(taskID);
+    // Places the imported files in the asked version, or a screenshot in the
+    // version of its round (opening one when none fits). Returns the version
+    // this import opened for exactly its own files, if any.
+    std::optional<std::string> placeInVersion(AssignmentState& next) const
+    {
+        const std::string scope = m_store.versionScope(m_taskID);
         AttachmentVersionLayout layout;
         if (next.attachmentVersionLayouts) {
             if (auto found = next.attachmentVersionLayouts->find(scope); found != next.attachmentVersionLayouts->end())
                 layout = found->second;
         }
-        // The version this import opened for exactly its own files, if any.
         std::optional<std::string> openedVersion;
         std::optional<std::string> target;
-        if (targetVersionID) {
+        if (m_request.targetVersionID) {
             bool presented = false;
-            for (const QJsonValue& version : presentedVersions(taskID))
-                presented = presented || version.toObject()["id"].toString().toStdString() == *targetVersionID;
+            for (const QJsonValue& version : m_store.presentedVersions(m_taskID))
+                presented = presented || version.toObject()["id"].toString().toStdString() == *m_request.targetVersionID;
             if (!presented)
                 throw TaskStoreError::invalidRecord(attachment_text::kTargetVersionGone);
-            target = targetVersionID;
-        } else if (automaticScreenshot) {
-            const std::int64_t received = millisecondsFromSeconds(receivedAt);
-            const QJsonArray versions = presentedVersions(taskID);
-            std::optional<std::int64_t> bestTime;
-            std::string bestVersion;
-            for (const QJsonValue& value : versions) {
-                const QJsonObject version = value.toObject();
-                if (!version["id"].isString())
-                    continue;
-                for (const QJsonValue& entry : version["attachments"].toArray()) {
-                    const QJsonObject attachment = entry.toObject();
-                    if (!attachment["isCapture"].toBool(false) && !attachment["isPastedScreenshot"].toBool(false))
-                        continue;
-                    std::optional<std::int64_t> time = json_value::safeInteger(attachment["eventTime"]);
-                    if (!time || *time > received || (bestTime && *time <= *bestTime))
-                        continue;
-                    bestTime = time;
-                    bestVersion = version["id"].toString().toStdString();
-                }
-            }
-            if (bestTime && AssignmentRules::sameScreenshotRound(rules(), *bestTime, received)) {
-                target = bestVersion;
-            } else {
-                AttachmentVersion version;
-                version.id = newUuid();
-                version.sequence = nextSequence(versions);
-                version.createdAt = received;
-                version.anchorCaptureID = taskID;
-                layout.versions.push_back(version);
-                target = version.id;
-                openedVersion = version.id;
-            }
+            target = m_request.targetVersionID;
+        } else if (m_request.automaticScreenshot) {
+            target = screenshotVersion(layout, openedVersion);
         }
         if (target) {
-            for (const TaskAttachment& attachment : staged)
-                layout.placements.insert_or_assign(attachmentKey(taskID, attachment.id), *target);
+            for (const TaskAttachment& attachment : m_staged)
+                layout.placements.insert_or_assign(attachmentKey(m_taskID, attachment.id), *target);
             if (!next.attachmentVersionLayouts)
                 next.attachmentVersionLayouts.emplace();
             next.attachmentVersionLayouts->insert_or_assign(scope, layout);
         }
+        return openedVersion;
+    }
 
+    // The version holding the latest screenshot taken at or before this one,
+    // while the rules see both in one round; else a new version in layout.
+    std::string screenshotVersion(AttachmentVersionLayout& layout, std::optional<std::string>& openedVersion) const
+    {
+        const std::int64_t received = millisecondsFromSeconds(m_request.receivedAt);
+        const QJsonArray versions = m_store.presentedVersions(m_taskID);
+        std::optional<std::int64_t> bestTime;
+        std::string bestVersion;
+        for (const QJsonValue& value : versions) {
+            const QJsonObject version = value.toObject();
+            if (!version["id"].isString())
+                continue;
+            for (const QJsonValue& entry : version["attachments"].toArray()) {
+                const QJsonObject attachment = entry.toObject();
+                if (!attachment["isCapture"].toBool(false) && !attachment["isPastedScreenshot"].toBool(false))
+                    continue;
+                std::optional<std::int64_t> time = json_value::safeInteger(attachment["eventTime"]);
+                if (!time || *time > received || (bestTime && *time <= *bestTime))
+                    continue;
+                bestTime = time;
+                bestVersion = version["id"].toString().toStdString();
+            }
+        }
+        if (bestTime && AssignmentRules::sameScreenshotRound(m_store.rules(), *bestTime, received))
+            return bestVersion;
+        AttachmentVersion version;
+        version.id = newUuid();
+        version.sequence = nextSequence(versions);
+        version.createdAt = received;
+        version.anchorCaptureID = m_taskID;
+        layout.versions.push_back(version);
+        openedVersion = version.id;
+        return version.id;
+    }
+
+    // Numbers the files, adds them to the record's first batch with the
+    // receipt of this operation, and puts the record into next. Returns the
+    // imported attachment ids.
+    std::vector<std::string> addToRecord(TaskRecord& record, AssignmentState& next)
+    {
         StoredAttachmentImportReceipt receipt;
-        receipt.inputDigest = digest;
-        receipt.failures = failures;
-        receipt.failedPaths = failedPaths;
-        for (TaskAttachment& attachment : staged) {
+        receipt.inputDigest = m_digest;
+        receipt.failures = m_failures;
+        receipt.failedPaths = m_failedPaths;
+        for (TaskAttachment& attachment : m_staged) {
             next.sequence = incrementCounter(next.sequence);
             attachment.eventSeq = next.sequence;
             receipt.importedAttachmentIDs.push_back(attachment.id);
@@ -265,52 +324,54 @@ TaskStore::AttachmentImportResult TaskStore::addAttachments(
         }
         if (!record.attachmentImportReceipts)
             record.attachmentImportReceipts.emplace();
-        record.attachmentImportReceipts->insert_or_assign(operationID, receipt);
-        record.updatedAt = iso8601FromSeconds(m_clock->nowSeconds());
-        next.records.insert_or_assign(taskID, record);
-
-        const std::string trigger = std::string(capture_text::kImportTriggerPrefix) + operationID;
-        if (reviveForDemand(taskID, trigger, attachment_text::kImportDecision, next, true) && !openedVersion) {
-            // Reopened work gets its own version for the imported files; a
-            // version this import already opened for them serves as that one.
-            const std::string reopenScope = versionScope(taskID);
-            AttachmentVersionLayout reopened;
-            if (next.attachmentVersionLayouts) {
-                if (auto found = next.attachmentVersionLayouts->find(reopenScope);
-                    found != next.attachmentVersionLayouts->end())
-                    reopened = found->second;
-            }
-            AttachmentVersion version;
-            version.id = newUuid();
-            version.sequence = nextSequence(presentedVersions(taskID));
-            version.createdAt = nowMilliseconds(*m_clock);
-            version.anchorCaptureID = taskID;
-            reopened.versions.push_back(version);
-            for (const std::string& id : receipt.importedAttachmentIDs)
-                reopened.placements.insert_or_assign(attachmentKey(taskID, id), version.id);
-            if (!next.attachmentVersionLayouts)
-                next.attachmentVersionLayouts.emplace();
-            next.attachmentVersionLayouts->insert_or_assign(reopenScope, reopened);
-        }
-
-        commitState(std::move(next));
-    } catch (const DurableFiles::Failure& failure) {
-        if (!failure.replaced())
-            for (const std::string& file : moved)
-                ::unlink(file.c_str());
-        throw;
-    } catch (...) {
-        for (const std::string& file : moved)
-            ::unlink(file.c_str());
-        throw;
+        record.attachmentImportReceipts->insert_or_assign(m_request.operationID, receipt);
+        record.updatedAt = iso8601FromSeconds(m_store.m_clock->nowSeconds());
+        next.records.insert_or_assign(m_taskID, record);
+        return receipt.importedAttachmentIDs;
     }
 
-    ImportResult result = resultOf(m_state.records.at(taskID), operationID);
-    result.failures = std::move(failures);
-    result.failedPaths = std::move(failedPaths);
-    for (const TaskAttachment& attachment : staged)
-        result.importedAttachmentIDs.push_back(attachment.id);
-    return result;
+    // Reopened work gets its own version for the imported files; a version
+    // this import already opened for them serves as that one.
+    void reopenForDemand(AssignmentState& next, const std::optional<std::string>& openedVersion,
+                         const std::vector<std::string>& imported) const
+    {
+        const std::string trigger = std::string(capture_text::kImportTriggerPrefix) + m_request.operationID;
+        if (!m_store.reviveForDemand(m_taskID, trigger, attachment_text::kImportDecision, next, true) || openedVersion)
+            return;
+        const std::string reopenScope = m_store.versionScope(m_taskID);
+        AttachmentVersionLayout reopened;
+        if (next.attachmentVersionLayouts) {
+            if (auto found = next.attachmentVersionLayouts->find(reopenScope);
+                found != next.attachmentVersionLayouts->end())
+                reopened = found->second;
+        }
+        AttachmentVersion version;
+        version.id = newUuid();
+        version.sequence = nextSequence(m_store.presentedVersions(m_taskID));
+        version.createdAt = nowMilliseconds(*m_store.m_clock);
+        version.anchorCaptureID = m_taskID;
+        reopened.versions.push_back(version);
+        for (const std::string& id : imported)
+            reopened.placements.insert_or_assign(attachmentKey(m_taskID, id), version.id);
+        if (!next.attachmentVersionLayouts)
+            next.attachmentVersionLayouts.emplace();
+        next.attachmentVersionLayouts->insert_or_assign(reopenScope, reopened);
+    }
+
+    TaskStore& m_store;
+    const AttachmentImport& m_request;
+    const std::string& m_taskID;
+    const std::string m_digest;
+    std::vector<TaskAttachment> m_staged;
+    std::vector<std::string> m_failures;
+    std::vector<std::string> m_failedPaths;
+};
+
+TaskStore::AttachmentImportResult TaskStore::addAttachments(const AttachmentImport& request)
+{
+    if (request.operationID.empty() || request.operationID.size() > 256)
+        throw TaskStoreError::invalidRecord(attachment_text::kBadOperationID);
+    return AttachmentImportRun(*this, request).run();
 }
 
 } // namespace corvane

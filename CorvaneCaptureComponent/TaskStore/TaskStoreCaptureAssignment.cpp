@@ -18,6 +18,30 @@ namespace corvane {
 using namespace assignment_text;
 using namespace assignment_steps;
 
+namespace {
+
+// An unplaced capture whose requester a person chose is resolved again by the
+// rule scripts around that choice.
+void resolveForChosenRequester(const RulesSource& rules, const std::string& id, const AssignmentState& next,
+                               CaptureAssignment& a)
+{
+    const std::vector<VeskRelation> relations = relationsOf(rules, next, id);
+    const std::optional<std::string> chosen = a.requesterID;
+    const std::vector<std::string> locks = a.locks;
+    a = AssignmentRules::resolve(rules, a, next.catalog, relations, "", false);
+    // The person's choice outlives whatever the scripts answer, so the
+    // next recognition cannot overwrite it.
+    a.requesterID = chosen;
+    std::vector<std::string> merged = locks;
+    for (const std::string& lock : a.locks) {
+        if (std::find(merged.begin(), merged.end(), lock) == merged.end())
+            merged.push_back(lock);
+    }
+    a.locks = std::move(merged);
+}
+
+} // namespace
+
 TaskRecord TaskStore::assign(const std::string& id, const std::string& field, const std::string& value,
                              std::optional<std::int64_t> expectedRevision, double now)
 {
@@ -37,8 +61,7 @@ TaskRecord TaskStore::assign(const std::string& id, const std::string& field, co
             handOver = current && current->needsReview == std::optional<bool>(true);
         }
         if (handOver) {
-            changeTaskMaterial(id, value, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                               std::nullopt, expectedRevision, std::nullopt, std::nullopt, now);
+            changeTaskMaterial({.id = id, .value = value, .expectedRevision = expectedRevision, .now = now});
             return currentRecord(id);
         }
     }
@@ -98,21 +121,8 @@ TaskRecord TaskStore::assign(const std::string& id, const std::string& field, co
             record.requester = requester->displayName;
         }
         a.addLocks({assignment_lock::kRequester});
-        if (!placed && !a.hasLock(assignment_lock::kMaterial) && !a.hasLock(assignment_lock::kProject)) {
-            const std::vector<VeskRelation> relations = relationsOf(rules(), next, id);
-            const std::optional<std::string> chosen = a.requesterID;
-            const std::vector<std::string> locks = a.locks;
-            a = AssignmentRules::resolve(rules(), a, next.catalog, relations, "", false);
-            // The person's choice outlives whatever the scripts answer, so the
-            // next recognition cannot overwrite it.
-            a.requesterID = chosen;
-            std::vector<std::string> merged = locks;
-            for (const std::string& lock : a.locks) {
-                if (std::find(merged.begin(), merged.end(), lock) == merged.end())
-                    merged.push_back(lock);
-            }
-            a.locks = std::move(merged);
-        }
+        if (!placed && !a.hasLock(assignment_lock::kMaterial) && !a.hasLock(assignment_lock::kProject))
+            resolveForChosenRequester(rules(), id, next, a);
     } else {
         throw TaskStoreError::invalidRecord(kUnknownField);
     }

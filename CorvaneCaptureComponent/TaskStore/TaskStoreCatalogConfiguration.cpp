@@ -295,10 +295,19 @@ std::string flipMaterial(Edit& e, bool VeskMaterial::*flag)
 } // namespace
 
 std::string TaskStore::configure(const std::string& kind, const std::map<std::string, std::string>& values,
-                                 double now, bool reuseExistingMaterial,
-                                 const std::optional<std::string>& operationID,
-                                 std::optional<std::int64_t> expectedRevision)
+                                 double now)
 {
+    return configure({.kind = kind, .values = values, .now = now});
+}
+
+std::string TaskStore::configure(const CatalogEdit& edit)
+{
+    const std::string& kind = edit.kind;
+    const std::map<std::string, std::string>& values = edit.values;
+    const double now = edit.now;
+    const bool reuseExistingMaterial = edit.reuseExistingMaterial;
+    const std::optional<std::string>& operationID = edit.operationID;
+    const std::optional<std::int64_t>& expectedRevision = edit.expectedRevision;
     std::lock_guard guard(m_lock);
     const std::string fingerprint = CatalogMutationReceipt::fingerprintFor(kind, values);
     if (operationID) {

@@ -28,141 +28,156 @@ const VeskProject* availableProject(const AssignmentCatalog& catalog, const std:
     return project && project->available ? project : nullptr;
 }
 
+// The deliverable a task change names: value, or the one the rules resolve
+// for createName (created in next when they ask for a new one).
+std::string changeTarget(const TaskStore& store, const TaskStore::TaskMaterialChange& change,
+                         const TaskRecord& capture, AssignmentState& next)
+{
+    const std::string name = change.createName ? trimWhitespaceAndNewlines(*change.createName) : std::string();
+    if (name.empty())
+        return change.value;
+    if (!availableProject(next.catalog, change.projectID))
+        throw TaskStoreError::invalidRecord(kChooseProjectFirst);
+    std::optional<std::string> requester;
+    if (change.creationRequesterID)
+        requester = change.creationRequesterID->empty() ? std::nullopt : change.creationRequesterID;
+    else if (capture.assignment)
+        requester = capture.assignment->requesterID;
+    if (requester && !next.catalog.requester(*requester))
+        throw TaskStoreError::invalidRecord(kCreationRequesterChanged);
+    const CreationDecision decision = AssignmentRules::creationResolution(
+        store.rules(), *change.projectID, name, requester, true, next.catalog, relationsOf(store.rules(), next));
+    if (decision.reusesExisting())
+        return *decision.materialID;
+    if (!decision.creates())
+        throw TaskStoreError::invalidRecord(decision.reason.value_or(kAmbiguousMaterial));
+    VeskMaterial created;
+    created.id = newUuid();
+    created.projectID = *change.projectID;
+    created.name = name;
+    created.available = true;
+    created.completed = false;
+    created.createdAt = iso8601FromSeconds(change.now);
+    const std::string id = created.id;
+    next.catalog.materials.push_back(std::move(created));
+    return id;
+}
+
+// The host's receipt of the change: its fingerprint and each member's
+// relation sequence as committed.
+HostAssignmentReceipt hostReceipt(const TaskStore::TaskMaterialChange& change, const std::set<std::string>& members,
+                                  const AssignmentState& next)
+{
+    HostAssignmentReceipt receipt;
+    receipt.fingerprint = *change.fingerprint;
+    receipt.hostTaskID = *change.hostTaskID;
+    for (const std::string& memberID : members) {
+        receipt.captureIDs.push_back(memberID);
+        auto found = next.records.find(memberID);
+        receipt.relationSequences[memberID] =
+            found != next.records.end() && found->second.assignment ? found->second.assignment->relationSeq : 0;
+    }
+    return receipt;
+}
+
 } // namespace
 
-void TaskStore::changeTaskMaterial(const std::string& id, const std::string& value,
-                                   const std::optional<std::string>& createName,
-                                   const std::optional<std::string>& projectID,
-                                   const std::optional<std::string>& creationRequesterID,
-                                   const std::optional<std::string>& hostTaskID,
-                                   const std::optional<std::set<std::string>>& captureIDs,
-                                   const std::optional<std::string>& taskGroupID,
-                                   std::optional<std::int64_t> expectedRevision,
-                                   const std::optional<std::string>& operationID,
-                                   const std::optional<std::string>& fingerprint, double now)
+// The chosen deliverable as the members take it.
+struct TaskStore::MaterialChangeTarget {
+    std::string id{};
+    std::string projectID{};
+    bool wasUnderReview = false;
+};
+
+void TaskStore::changeMemberMaterial(const TaskMaterialChange& change, const MaterialChangeTarget& target,
+                                     const std::string& memberID, const std::string& groupKey,
+                                     AssignmentState& next) const
+{
+    auto found = next.records.find(memberID);
+    if (found == next.records.end())
+        return;
+    TaskRecord member = found->second;
+    if (!member.assignment)
+        throw TaskStoreError::invalidRecord(memberID);
+    CaptureAssignment& a = *member.assignment;
+    const std::optional<std::string> wanted = target.id.empty() ? std::nullopt : std::optional<std::string>(target.id);
+    if (a.materialID != wanted)
+        retainMaterialRelation(member, next.catalog);
+    a.relationSeq = nextSequence(next);
+    if (!a.sourceProject)
+        a.sourceProject = CaptureSourceProject{a.projectID};
+    if (wanted) {
+        a.materialID = wanted;
+        a.projectID = target.projectID;
+        a.matchAudit = confirmMatch(a.matchAudit, target.id, next, change.now);
+    } else {
+        a.materialID.reset();
+        if (a.matchAudit) {
+            a.matchAudit->chosenDeliverableId.reset();
+            a.matchAudit->decisionStatus = decision_status::kUserCleared;
+        }
+        if (change.projectID)
+            a.projectID = change.projectID->empty() ? std::nullopt : change.projectID;
+    }
+    a.addLocks({assignment_lock::kMaterial, assignment_lock::kProject});
+    a.source = assignment_source::kManual;
+    a.reason = kReasonTaskMaterial;
+    a.revision = incrementCounter(a.revision);
+    a.relationAt = nowMilliseconds(*m_clock);
+    member.taskGroupID = groupKey;
+    clearResolvedAssignmentReview(member, next);
+    member.project = projectText(a, next.catalog);
+    if (target.wasUnderReview && member.ocrError == capture_text::kNewDeliverableByOCR
+        && member.requesterNameReliable == std::optional<bool>(true)) {
+        member.ocrStatus = kCompletedStatus;
+        member.ocrError.clear();
+    }
+    next.records.insert_or_assign(memberID, std::move(member));
+    reviveForDemand(memberID, memberID, decision_status::kUserConfirmed, next, false);
+}
+
+void TaskStore::changeTaskMaterial(const TaskMaterialChange& change)
 {
     std::lock_guard guard(m_lock);
-    if (expectedRevision && m_state.snapshotRevision != expectedRevision)
+    if (change.expectedRevision && m_state.snapshotRevision != change.expectedRevision)
         throw TaskStoreError::invalidRecord(kTaskRevisionStale);
+    const std::string& id = change.id;
     const TaskRecord capture = currentRecord(id);
-    const std::string groupKey = hostTaskID ? kHostGroupPrefix + *hostTaskID
-        : taskGroupID                       ? *taskGroupID
-                                            : capture.taskGroupKey();
+    const std::string groupKey = change.hostTaskID ? kHostGroupPrefix + *change.hostTaskID
+        : change.taskGroupID                       ? *change.taskGroupID
+                                                   : capture.taskGroupKey();
 
     const std::set<std::string> current = assignmentMembers(id);
-    const std::set<std::string> members = captureIDs ? *captureIDs : current;
+    const std::set<std::string> members = change.captureIDs ? *change.captureIDs : current;
     if (!members.count(id) || members != current)
         throw TaskStoreError::invalidRecord(kTaskMembersChanged);
 
     AssignmentState next = m_state;
-    if (projectID && !projectID->empty() && !availableProject(next.catalog, projectID))
+    if (change.projectID && !change.projectID->empty() && !availableProject(next.catalog, change.projectID))
         throw TaskStoreError::invalidRecord(kProjectUnavailable);
 
-    std::string target = value;
-    const std::string name = createName ? trimWhitespaceAndNewlines(*createName) : std::string();
-    if (!name.empty()) {
-        if (!availableProject(next.catalog, projectID))
-            throw TaskStoreError::invalidRecord(kChooseProjectFirst);
-        std::optional<std::string> requester;
-        if (creationRequesterID)
-            requester = creationRequesterID->empty() ? std::nullopt : creationRequesterID;
-        else if (capture.assignment)
-            requester = capture.assignment->requesterID;
-        if (requester && !next.catalog.requester(*requester))
-            throw TaskStoreError::invalidRecord(kCreationRequesterChanged);
-        const CreationDecision decision = AssignmentRules::creationResolution(
-            rules(), *projectID, name, requester, true, next.catalog, relationsOf(rules(), next));
-        if (decision.reusesExisting()) {
-            target = *decision.materialID;
-        } else if (decision.creates()) {
-            VeskMaterial created;
-            created.id = newUuid();
-            created.projectID = *projectID;
-            created.name = name;
-            created.available = true;
-            created.completed = false;
-            created.createdAt = iso8601FromSeconds(now);
-            target = created.id;
-            next.catalog.materials.push_back(std::move(created));
-        } else {
-            throw TaskStoreError::invalidRecord(decision.reason.value_or(kAmbiguousMaterial));
-        }
-    }
-
-    bool targetUnderReview = false;
-    std::string targetProject;
-    if (!target.empty()) {
-        const VeskMaterial* material = usableMaterial(next.catalog, target);
+    MaterialChangeTarget target{.id = changeTarget(*this, change, capture, next)};
+    if (!target.id.empty()) {
+        const VeskMaterial* material = usableMaterial(next.catalog, target.id);
         if (!material)
             throw TaskStoreError::invalidRecord(kMaterialUnavailable);
-        if (projectID && material->projectID != *projectID)
+        if (change.projectID && material->projectID != *change.projectID)
             throw TaskStoreError::invalidRecord(kNotInProject);
-        targetProject = material->projectID;
-        targetUnderReview = material->needsReview == std::optional<bool>(true);
-        if (targetUnderReview)
-            mutableMaterial(next.catalog, target)->needsReview = false;
+        target.projectID = material->projectID;
+        target.wasUnderReview = material->needsReview == std::optional<bool>(true);
+        if (target.wasUnderReview)
+            mutableMaterial(next.catalog, target.id)->needsReview = false;
     }
 
-    for (const std::string& memberID : members) {
-        auto found = next.records.find(memberID);
-        if (found == next.records.end())
-            continue;
-        TaskRecord member = found->second;
-        if (!member.assignment)
-            throw TaskStoreError::invalidRecord(memberID);
-        CaptureAssignment& a = *member.assignment;
-        const std::optional<std::string> wanted = target.empty() ? std::nullopt : std::optional<std::string>(target);
-        if (a.materialID != wanted)
-            retainMaterialRelation(member, next.catalog);
-        a.relationSeq = nextSequence(next);
-        if (!a.sourceProject)
-            a.sourceProject = CaptureSourceProject{a.projectID};
-        if (wanted) {
-            a.materialID = wanted;
-            a.projectID = targetProject;
-            a.matchAudit = confirmMatch(a.matchAudit, target, next, now);
-        } else {
-            a.materialID.reset();
-            if (a.matchAudit) {
-                a.matchAudit->chosenDeliverableId.reset();
-                a.matchAudit->decisionStatus = decision_status::kUserCleared;
-            }
-            if (projectID)
-                a.projectID = projectID->empty() ? std::nullopt : projectID;
-        }
-        a.addLocks({assignment_lock::kMaterial, assignment_lock::kProject});
-        a.source = assignment_source::kManual;
-        a.reason = kReasonTaskMaterial;
-        a.revision = incrementCounter(a.revision);
-        a.relationAt = nowMilliseconds(*m_clock);
-        member.taskGroupID = groupKey;
-        clearResolvedAssignmentReview(member, next);
-        member.project = projectText(a, next.catalog);
-        if (targetUnderReview && member.ocrError == capture_text::kNewDeliverableByOCR
-            && member.requesterNameReliable == std::optional<bool>(true)) {
-            member.ocrStatus = kCompletedStatus;
-            member.ocrError.clear();
-        }
-        next.records.insert_or_assign(memberID, std::move(member));
-        reviveForDemand(memberID, memberID, decision_status::kUserConfirmed, next, false);
-    }
+    for (const std::string& memberID : members)
+        changeMemberMaterial(change, target, memberID, groupKey, next);
 
-    if (operationID && fingerprint && hostTaskID) {
-        HostAssignmentReceipt receipt;
-        receipt.fingerprint = *fingerprint;
-        receipt.hostTaskID = *hostTaskID;
-        for (const std::string& memberID : members) {
-            receipt.captureIDs.push_back(memberID);
-            auto found = next.records.find(memberID);
-            receipt.relationSequences[memberID] = found != next.records.end() && found->second.assignment
-                ? found->second.assignment->relationSeq
-                : 0;
-        }
+    if (change.operationID && change.fingerprint && change.hostTaskID) {
         if (!next.hostAssignmentReceipts)
             next.hostAssignmentReceipts.emplace();
-        next.hostAssignmentReceipts->insert_or_assign(*operationID, std::move(receipt));
+        next.hostAssignmentReceipts->insert_or_assign(*change.operationID, hostReceipt(change, members, next));
     }
-    commitState(std::move(next), now);
+    commitState(std::move(next), change.now);
 }
 
 std::optional<QJsonObject> TaskStore::assignmentReceipt(const std::string& operationID,

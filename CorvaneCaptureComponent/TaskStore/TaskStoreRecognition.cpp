@@ -95,319 +95,415 @@ void removeFolders(const std::vector<std::string>& folders)
 
 } // namespace
 
-TaskRecord TaskStore::commitOCR(const TaskRecord& input, const std::string& token, const std::string& requester,
-                                const std::string& brief, const std::string& size, const std::string& rawText,
-                                const std::optional<std::string>& resultJSON,
-                                const std::optional<OCRSplitReceipt>& approval)
-{
-    if (!input.assignment)
-        throw TaskStoreError::invalidRecord(store_text::kMissingAssignment); // refused as the commit would
-    const CaptureAssignment& given = *input.assignment;
-    auto locked = [&](const char* field) { return given.hasLock(field); };
-    const std::string& id = input.id;
-    const double now = m_clock->nowSeconds();
-    const std::string nowText = iso8601FromSeconds(now);
-
-    AssignmentState next = m_state;
-    TaskRecord record = input;
-    CaptureAssignment assignment = given;
-
-    // Preparation.
-    QJsonObject recognition = recognitionObject(resultJSON);
-    const QJsonValue reviewFlag = recognition.value(QStringLiteral("requester_needs_review"));
-    const bool requesterNeedsReview = reviewFlag.isBool() && reviewFlag.toBool();
-    if (!locked(kSizeLock))
-        record.size = size;
-    if (!locked(kRequesterLock)) {
-        record.requester = requester;
-        const bool reliable = !requesterNeedsReview && reliableRequester(rules(), requester, recognition);
-        record.requesterNameReliable = reliable;
-        assignment.requesterID =
-            resolveRequester(rules(), requester, reliable, next.catalog, millisecondsFromSeconds(now));
+// One run of the recognition commit over one pending state. Each member
+// function is one stage of the commit, in the order run() calls them.
+class TaskStore::OCRCommit {
+public:
+    OCRCommit(TaskStore& store, const TaskRecord& input, const OCRResult& result)
+        : m_store(store), m_input(input), m_result(result), m_id(input.id), m_given(*input.assignment),
+          m_now(store.m_clock->nowSeconds()), m_nowText(iso8601FromSeconds(m_now)), m_next(store.m_state),
+          m_record(input), m_assignment(m_given)
+    {
     }
 
-    std::vector<const TaskRecord*> others;
-    for (const auto& [otherID, other] : next.records) {
-        if (otherID != id && !m_excludedHostCaptureIDs.count(otherID))
-            others.push_back(&other);
-    }
-    std::vector<VeskRelation> relations;
-    for (VeskRelation& relation : AssignmentRules::relations(rules(), others, next.catalog)) {
-        if (relation.effectiveAt < given.capturedAt
-            || (relation.effectiveAt == given.capturedAt && relation.seq <= given.captureSeq))
-            relations.push_back(std::move(relation));
+    TaskRecord run()
+    {
+        prepare();
+        takeDecision();
+        if (!choosePath())
+            return m_store.m_state.records.at(m_id);
+        applySelection();
+        finishCapture();
+        addSplitCaptures();
+        return m_store.m_state.records.at(m_id);
     }
 
-    const bool placed = given.materialID || given.splitCaptureIDs
-        || input.taskGroupKey() != kCaptureGroupPrefix + id;
+private:
+    bool locked(const char* field) const { return m_given.hasLock(field); }
 
-    if (!recognition.contains(QStringLiteral("messages"))) {
-        QJsonArray messages;
-        for (const QString& line : QString::fromStdString(brief).split(QLatin1Char('\n')))
-            messages.append(line);
-        recognition.insert(QStringLiteral("messages"), messages);
-    }
-    TitleContext context;
-    context.captureID = id;
-    context.existingTitle = input.title;
-    context.titleEditedManually = locked(kTitleLock);
-    for (const auto& [otherID, other] : next.records) {
-        if (m_excludedHostCaptureIDs.count(otherID))
-            continue;
-        TitleContextRecord row;
-        row.captureID = otherID;
-        row.title = other.title;
-        if (other.assignment) {
-            row.materialID = other.assignment->materialID;
-            row.projectID = other.assignment->projectID;
-            row.requesterID = other.assignment->requesterID;
-            row.capturedAt = other.assignment->capturedAt;
-            row.timezoneOffset = other.assignment->timezoneOffset;
+    // The requester, the relations before this capture and the title context
+    // the rule scripts decide with; then their decision.
+    void prepare()
+    {
+        const RulesSource& rules = m_store.rules();
+        m_recognition = recognitionObject(m_result.resultJSON);
+        const QJsonValue reviewFlag = m_recognition.value(QStringLiteral("requester_needs_review"));
+        m_requesterNeedsReview = reviewFlag.isBool() && reviewFlag.toBool();
+        if (!locked(kSizeLock))
+            m_record.size = m_result.size;
+        if (!locked(kRequesterLock)) {
+            m_record.requester = m_result.requester;
+            const bool reliable =
+                !m_requesterNeedsReview && reliableRequester(rules, m_result.requester, m_recognition);
+            m_record.requesterNameReliable = reliable;
+            m_assignment.requesterID = resolveRequester(rules, m_result.requester, reliable, m_next.catalog,
+                                                        millisecondsFromSeconds(m_now));
         }
-        context.records.push_back(std::move(row));
+
+        std::vector<const TaskRecord*> others;
+        for (const auto& [otherID, other] : m_next.records) {
+            if (otherID != m_id && !m_store.m_excludedHostCaptureIDs.count(otherID))
+                others.push_back(&other);
+        }
+        std::vector<VeskRelation> relations;
+        for (VeskRelation& relation : AssignmentRules::relations(rules, others, m_next.catalog)) {
+            if (relation.effectiveAt < m_given.capturedAt
+                || (relation.effectiveAt == m_given.capturedAt && relation.seq <= m_given.captureSeq))
+                relations.push_back(std::move(relation));
+        }
+
+        m_placed = m_given.materialID || m_given.splitCaptureIDs || m_input.taskGroupKey() != kCaptureGroupPrefix + m_id;
+
+        if (!m_recognition.contains(QStringLiteral("messages"))) {
+            QJsonArray messages;
+            for (const QString& line : QString::fromStdString(m_result.brief).split(QLatin1Char('\n')))
+                messages.append(line);
+            m_recognition.insert(QStringLiteral("messages"), messages);
+        }
+        m_decision = AssignmentRules::processOCR(rules, m_recognition, m_assignment, m_next.catalog, relations,
+                                                 titleContext());
     }
 
-    const OCRDecision decision =
-        AssignmentRules::processOCR(rules(), recognition, assignment, next.catalog, relations, context);
-
-    // Taking the decision.
-    if (placed)
-        assignment.realDemand = decision.assignment.realDemand;
-    else
-        assignment = decision.assignment;
-    if (decision.targetResolved && assignment.matchAudit) {
-        assignment.matchAudit->titleAuditJSON = decision.titleAuditJSON;
-        assignment.matchAudit->titleDecisionStatus = decision.titleDecisionStatus;
-        assignment.matchAudit->titleRuleVersion = decision.titleRuleVersion;
-        assignment.matchAudit->generatedTitle = decision.title;
+    TitleContext titleContext() const
+    {
+        TitleContext context;
+        context.captureID = m_id;
+        context.existingTitle = m_input.title;
+        context.titleEditedManually = locked(kTitleLock);
+        for (const auto& [otherID, other] : m_next.records) {
+            if (m_store.m_excludedHostCaptureIDs.count(otherID))
+                continue;
+            TitleContextRecord row;
+            row.captureID = otherID;
+            row.title = other.title;
+            if (other.assignment) {
+                row.materialID = other.assignment->materialID;
+                row.projectID = other.assignment->projectID;
+                row.requesterID = other.assignment->requesterID;
+                row.capturedAt = other.assignment->capturedAt;
+                row.timezoneOffset = other.assignment->timezoneOffset;
+            }
+            context.records.push_back(std::move(row));
+        }
+        return context;
     }
-    if (!locked(kTitleLock) && decision.title)
-        record.title = *decision.title;
-    if (decision.targetResolved && !locked(kBriefLock))
-        record.brief = decision.detail;
-    const std::vector<DeliverableMatchAudit> candidates = distinctCandidates(assignment);
-    const std::optional<std::vector<DeliverableMatchAudit>> allCandidates =
-        assignment.matchAudit ? assignment.matchAudit->candidateOptions : std::nullopt;
 
-    // Choosing the path.
-    std::vector<DeliverableMatchAudit> selection;
-    if (candidates.size() >= 2 && !approval) {
+    // A placed capture keeps its place and takes only the demand.
+    void takeDecision()
+    {
+        if (m_placed)
+            m_assignment.realDemand = m_decision.assignment.realDemand;
+        else
+            m_assignment = m_decision.assignment;
+        if (m_decision.targetResolved && m_assignment.matchAudit) {
+            m_assignment.matchAudit->titleAuditJSON = m_decision.titleAuditJSON;
+            m_assignment.matchAudit->titleDecisionStatus = m_decision.titleDecisionStatus;
+            m_assignment.matchAudit->titleRuleVersion = m_decision.titleRuleVersion;
+            m_assignment.matchAudit->generatedTitle = m_decision.title;
+        }
+        if (!locked(kTitleLock) && m_decision.title)
+            m_record.title = *m_decision.title;
+        if (m_decision.targetResolved && !locked(kBriefLock))
+            m_record.brief = m_decision.detail;
+        m_candidates = distinctCandidates(m_assignment);
+        m_allCandidates = m_assignment.matchAudit ? m_assignment.matchAudit->candidateOptions : std::nullopt;
+    }
+
+    // Two or more requests without approval leave a split proposal and end the
+    // run (returns false); an approval must match the proposal exactly.
+    bool choosePath()
+    {
+        const std::optional<OCRSplitReceipt>& approval = m_result.approval;
+        if (m_candidates.size() >= 2 && !approval) {
+            commitSplitProposal();
+            return false;
+        }
+        if (m_candidates.size() >= 2) {
+            if (m_placed || !m_input.pendingOCRSplit)
+                stale();
+            std::vector<PendingOCRSplit::Option> fresh;
+            for (const DeliverableMatchAudit& candidate : m_candidates)
+                fresh.push_back(
+                    PendingOCRSplit::Option::fromCandidate(candidate, m_assignment.projectID, m_next.catalog));
+            if (fresh != m_input.pendingOCRSplit->options)
+                stale();
+            // Indices are checked here too, not trusted: an out-of-range one is stale.
+            std::set<std::int64_t> seen;
+            for (std::int64_t index : approval->selected) {
+                if (index < 0 || index >= static_cast<std::int64_t>(m_candidates.size()) || !seen.insert(index).second)
+                    stale();
+                m_selection.push_back(m_candidates[static_cast<std::size_t>(index)]);
+            }
+            m_record.pendingOCRSplit.reset();
+            m_record.ocrSplitReceipt = *approval;
+        } else {
+            if (approval)
+                stale();
+            m_record.pendingOCRSplit.reset();
+            m_selection = m_candidates;
+        }
+        return true;
+    }
+
+    void commitSplitProposal()
+    {
         PendingOCRSplit pending;
-        pending.token = token;
-        pending.requester = requester;
-        pending.brief = brief;
-        pending.size = size;
-        pending.hasPrediction = resultJSON.has_value();
-        for (const DeliverableMatchAudit& candidate : candidates)
-            pending.options.push_back(PendingOCRSplit::Option::fromCandidate(candidate, assignment.projectID, next.catalog));
-        TaskRecord review = input;
-        review.rawText = rawText;
+        pending.token = m_result.token;
+        pending.requester = m_result.requester;
+        pending.brief = m_result.brief;
+        pending.size = m_result.size;
+        pending.hasPrediction = m_result.resultJSON.has_value();
+        for (const DeliverableMatchAudit& candidate : m_candidates)
+            pending.options.push_back(
+                PendingOCRSplit::Option::fromCandidate(candidate, m_assignment.projectID, m_next.catalog));
+        TaskRecord review = m_input;
+        review.rawText = m_result.rawText;
         review.ocrStatus = ocr_status::kSplitReview;
         review.ocrError.clear();
         review.pendingOCRSplit = std::move(pending);
-        review.updatedAt = nowText;
-        commit(std::move(review));
-        return m_state.records.at(id);
-    }
-    if (candidates.size() >= 2) {
-        if (placed || !input.pendingOCRSplit)
-            stale();
-        std::vector<PendingOCRSplit::Option> fresh;
-        for (const DeliverableMatchAudit& candidate : candidates)
-            fresh.push_back(PendingOCRSplit::Option::fromCandidate(candidate, assignment.projectID, next.catalog));
-        if (fresh != input.pendingOCRSplit->options)
-            stale();
-        // Indices are checked here too, not trusted: an out-of-range one is stale.
-        std::set<std::int64_t> seen;
-        for (std::int64_t index : approval->selected) {
-            if (index < 0 || index >= static_cast<std::int64_t>(candidates.size()) || !seen.insert(index).second)
-                stale();
-            selection.push_back(candidates[static_cast<std::size_t>(index)]);
-        }
-        record.pendingOCRSplit.reset();
-        record.ocrSplitReceipt = *approval;
-    } else {
-        if (approval)
-            stale();
-        record.pendingOCRSplit.reset();
-        selection = candidates;
+        review.updatedAt = m_nowText;
+        m_store.commit(std::move(review));
     }
 
-    // Applying a selection.
-    std::vector<std::string> captureIDs;
-    if (!selection.empty()) {
-        captureIDs.push_back(id);
-        for (std::size_t i = 1; i < selection.size(); ++i)
-            captureIDs.push_back(newUuid());
-        DeliverableMatchAudit first = selection.front();
-        first.requesterId = assignment.requesterID;
-        first.projectId = assignment.projectID;
+    // The first selected request stays on this capture; each further one gets
+    // a capture id of its own.
+    void applySelection()
+    {
+        if (m_selection.empty())
+            return;
+        m_captureIDs.push_back(m_id);
+        for (std::size_t i = 1; i < m_selection.size(); ++i)
+            m_captureIDs.push_back(newUuid());
+        DeliverableMatchAudit first = m_selection.front();
+        first.requesterId = m_assignment.requesterID;
+        first.projectId = m_assignment.projectID;
         first.parentDecisionStatus = decision_status::kMultiAutoSplit;
-        first.candidateOptions = allCandidates;
-        assignment.materialID = first.chosenDeliverableId;
-        assignment.source = first.decisionStatus;
-        assignment.reason = first.reason;
-        assignment.splitSourceCaptureID = id;
-        assignment.splitCaptureIDs = captureIDs;
-        assignment.splitIndex = 0;
-        assignment.realDemand = realDemandOf(first);
+        first.candidateOptions = m_allCandidates;
+        m_assignment.materialID = first.chosenDeliverableId;
+        m_assignment.source = first.decisionStatus;
+        m_assignment.reason = first.reason;
+        m_assignment.splitSourceCaptureID = m_id;
+        m_assignment.splitCaptureIDs = m_captureIDs;
+        m_assignment.splitIndex = 0;
+        m_assignment.realDemand = realDemandOf(first);
         if (!locked(kTitleLock) && first.generatedTitle)
-            record.title = *first.generatedTitle;
-        assignment.matchAudit = std::move(first);
+            m_record.title = *first.generatedTitle;
+        m_assignment.matchAudit = std::move(first);
     }
 
-    // Finishing the capture itself.
-    materializeOCRDecision(assignment, next, id);
-    const VeskMaterial* chosen = assignment.materialID ? next.catalog.material(*assignment.materialID) : nullptr;
-    const bool newDeliverable = chosen && chosen->needsReview == true;
-    if (newDeliverable)
-        assignment.reason = kNewDeliverableByOCR;
-    if (!(assignment.relationAt && assignment.source == assignment_source::kManual)) {
-        assignment.relationAt = assignment.projectID ? std::optional<std::int64_t>(assignment.capturedAt) : std::nullopt;
-        assignment.relationSeq = assignment.captureSeq;
-    }
-    if (!assignment.requesterID)
-        assignment.reason += kRequesterUnresolved;
-    if (assignment.source != assignment_source::kManual && !placed) {
-        record.taskGroupID = automaticTaskGroup(assignment.materialID, id);
-        std::optional<std::string> previousGroup;
-        if (auto committed = m_state.records.find(id); committed != m_state.records.end())
-            previousGroup = committed->second.taskGroupKey();
-        inheritDeadlineForNewGroupMember(record, previousGroup);
-    }
-    record.assignment = assignment;
-    const std::optional<std::string>& projectID =
-        assignment.sourceProject ? assignment.sourceProject->projectID : assignment.projectID;
-    const VeskProject* project = projectID ? next.catalog.project(*projectID) : nullptr;
-    record.project = project ? project->name : "";
-    record.rawText = rawText;
-
-    std::vector<std::string> reviewReasons = decision.reviewReasons;
-    bool reviewFlagged = decision.needsReview;
-    if (approval && !selection.empty()) {
-        reviewReasons = selection.front().reviewReasons.value_or(decision.reviewReasons);
-        reviewFlagged = selection.front().semanticNeedsReview.value_or(decision.needsReview);
-    }
-    const bool bothLocked = locked(kBriefLock) && locked(kTitleLock);
-    const bool contentNeedsReview = !decision.targetResolved || (reviewFlagged && !bothLocked);
-    CaptureAssignment& finished = *record.assignment;
-    finished.contentNeedsReview = contentNeedsReview;
-    if (finished.matchAudit) {
-        finished.matchAudit->semanticNeedsReview = contentNeedsReview;
-        finished.matchAudit->reviewReasons = contentNeedsReview ? reviewReasons : std::vector<std::string>{};
-    }
-    const bool needsReview = contentNeedsReview || !finished.requesterID || !finished.materialID
-        || requesterNeedsReview || newDeliverable;
-    if (needsReview) {
-        record.ocrStatus = ocr_status::kNeedsReview;
-        if (newDeliverable || !finished.materialID)
-            record.ocrError = finished.reason;
-        else if (contentNeedsReview)
-            record.ocrError = joined(reviewReasons, kReasonSeparator);
-        else
-            record.ocrError = kReviewGeneric;
-    } else {
-        record.ocrStatus = ocr_status::kCompleted;
-        record.ocrError.clear();
-    }
-    record.updatedAt = nowText;
-    next.records.insert_or_assign(id, record);
-    reviveForDemand(id, id, finished.matchAudit ? finished.matchAudit->decisionStatus : finished.source, next, false);
-
-    // The further captures of an approved split.
-    std::vector<std::string> created;
-    try {
-        for (std::size_t i = 1; i < selection.size(); ++i) {
-            const DeliverableMatchAudit& candidate = selection[i];
-            const std::string& newID = captureIDs[i];
-            const std::string folder = path(std::string(store_layout::kTasks) + "/" + newID);
-            m_durable->check(folder, m_root); // "Tasks" swapped for a link since opening
-            if (::mkdir(folder.c_str(), 0755) != 0)
-                throw PosixError(errno, "mkdir", folder);
-            created.push_back(folder);
-
-            const TaskAttachment* screenshot = record.originalAttachment();
-            if (!screenshot)
-                throw TaskStoreError::invalidRecord(kSplitWithoutScreenshot);
-            TaskAttachment copy = copyAttachment(attachmentURL(*screenshot, id), folder, screenshot->addedAt);
-            next.sequence = incrementCounter(next.sequence);
-            const std::int64_t seq = next.sequence;
-            copy.name = screenshot->name;
-            copy.eventSeq = seq;
-            copy.anchorCaptureID = newID;
-
-            CaptureAssignment split = finished;
-            DeliverableMatchAudit audit = candidate;
-            audit.requesterId = finished.requesterID;
-            audit.projectId = finished.projectID;
-            audit.parentDecisionStatus = decision_status::kMultiAutoSplit;
-            audit.candidateOptions = allCandidates;
-            split.matchAudit = std::move(audit);
-            split.materialID = candidate.chosenDeliverableId;
-            split.source = candidate.decisionStatus;
-            split.reason = candidate.reason;
-            split.captureSeq = seq;
-            split.relationSeq = seq;
-            split.forceNewRound.reset();
-            split.splitIndex = static_cast<std::int64_t>(i);
-            split.realDemand = realDemandOf(candidate);
-            split.contentNeedsReview = candidate.semanticNeedsReview == true && !bothLocked;
-            materializeOCRDecision(split, next, id);
-
-            TaskRecord added = record;
-            added.id = newID;
-            added.originalAttachmentID = copy.id;
-            TaskBatch batch;
-            batch.id = newUuid();
-            batch.name = kFirstBatchName;
-            batch.createdAt = record.createdAt;
-            batch.attachments.push_back(copy);
-            added.batches = {std::move(batch)};
-            added.status = kInboxStatus;
-            added.deadlineDate = input.deadlineDate;
-            added.deadlineTime = input.deadlineTime;
-            added.ocrSplitReceipt.reset();
-            added.workflowStatusRevision.reset();
-            added.workflowStatusChangedAt.reset();
-            added.sourceFieldVersions.reset();
-            added.attachmentImportReceipts.reset();
-            if (!locked(kTitleLock))
-                added.title = candidate.generatedTitle.value_or(kDefaultTitle);
-            added.assignment = split;
-            added.taskGroupID = automaticTaskGroup(split.materialID, newID);
-            inheritDeadlineForNewGroupMember(added, kCaptureGroupPrefix + newID);
-
-            const VeskMaterial* material = split.materialID ? next.catalog.material(*split.materialID) : nullptr;
-            const bool materialNew = material && material->needsReview == true;
-            const bool splitContentReview = split.contentNeedsReview == true;
-            if (split.requesterID && split.materialID && !requesterNeedsReview && !materialNew && !splitContentReview) {
-                added.ocrStatus = ocr_status::kCompleted;
-                added.ocrError.clear();
-            } else {
-                added.ocrStatus = ocr_status::kNeedsReview;
-                if (materialNew)
-                    added.ocrError = kNewDeliverableByOCR;
-                else if (splitContentReview)
-                    added.ocrError = joined(candidate.reviewReasons.value_or(std::vector<std::string>{}), kReasonSeparator);
-                else
-                    added.ocrError = split.reason;
-            }
-
-            writeRecord(added, folder);
-            m_durable->syncTree(folder, m_root);
-            next.records.insert_or_assign(newID, std::move(added));
-            reviveForDemand(newID, newID, candidate.decisionStatus, next, false);
+    // The capture's deliverable, group, project, review state and demand.
+    void finishCapture()
+    {
+        m_store.materializeOCRDecision(m_assignment, m_next, m_id);
+        const VeskMaterial* chosen =
+            m_assignment.materialID ? m_next.catalog.material(*m_assignment.materialID) : nullptr;
+        m_newDeliverable = chosen && chosen->needsReview == true;
+        if (m_newDeliverable)
+            m_assignment.reason = kNewDeliverableByOCR;
+        if (!(m_assignment.relationAt && m_assignment.source == assignment_source::kManual)) {
+            m_assignment.relationAt =
+                m_assignment.projectID ? std::optional<std::int64_t>(m_assignment.capturedAt) : std::nullopt;
+            m_assignment.relationSeq = m_assignment.captureSeq;
         }
-        commitState(std::move(next));
-    } catch (const DurableFiles::Failure& failure) {
-        if (!failure.replaced())
-            removeFolders(created); // the new state is not in force
-        throw;
-    } catch (...) {
-        removeFolders(created);
-        throw;
+        if (!m_assignment.requesterID)
+            m_assignment.reason += kRequesterUnresolved;
+        if (m_assignment.source != assignment_source::kManual && !m_placed) {
+            m_record.taskGroupID = m_store.automaticTaskGroup(m_assignment.materialID, m_id);
+            std::optional<std::string> previousGroup;
+            if (auto committed = m_store.m_state.records.find(m_id); committed != m_store.m_state.records.end())
+                previousGroup = committed->second.taskGroupKey();
+            m_store.inheritDeadlineForNewGroupMember(m_record, previousGroup);
+        }
+        m_record.assignment = m_assignment;
+        const std::optional<std::string>& projectID =
+            m_assignment.sourceProject ? m_assignment.sourceProject->projectID : m_assignment.projectID;
+        const VeskProject* project = projectID ? m_next.catalog.project(*projectID) : nullptr;
+        m_record.project = project ? project->name : "";
+        m_record.rawText = m_result.rawText;
+        markReview();
+        m_record.updatedAt = m_nowText;
+        m_next.records.insert_or_assign(m_id, m_record);
+        const CaptureAssignment& finished = *m_record.assignment;
+        m_store.reviveForDemand(m_id, m_id, finished.matchAudit ? finished.matchAudit->decisionStatus : finished.source,
+                                m_next, false);
     }
-    return m_state.records.at(id);
+
+    void markReview()
+    {
+        std::vector<std::string> reviewReasons = m_decision.reviewReasons;
+        bool reviewFlagged = m_decision.needsReview;
+        if (m_result.approval && !m_selection.empty()) {
+            reviewReasons = m_selection.front().reviewReasons.value_or(m_decision.reviewReasons);
+            reviewFlagged = m_selection.front().semanticNeedsReview.value_or(m_decision.needsReview);
+        }
+        m_bothLocked = locked(kBriefLock) && locked(kTitleLock);
+        const bool contentNeedsReview = !m_decision.targetResolved || (reviewFlagged && !m_bothLocked);
+        CaptureAssignment& finished = *m_record.assignment;
+        finished.contentNeedsReview = contentNeedsReview;
+        if (finished.matchAudit) {
+            finished.matchAudit->semanticNeedsReview = contentNeedsReview;
+            finished.matchAudit->reviewReasons = contentNeedsReview ? reviewReasons : std::vector<std::string>{};
+        }
+        const bool needsReview = contentNeedsReview || !finished.requesterID || !finished.materialID
+            || m_requesterNeedsReview || m_newDeliverable;
+        if (needsReview) {
+            m_record.ocrStatus = ocr_status::kNeedsReview;
+            if (m_newDeliverable || !finished.materialID)
+                m_record.ocrError = finished.reason;
+            else if (contentNeedsReview)
+                m_record.ocrError = joined(reviewReasons, kReasonSeparator);
+            else
+                m_record.ocrError = kReviewGeneric;
+        } else {
+            m_record.ocrStatus = ocr_status::kCompleted;
+            m_record.ocrError.clear();
+        }
+    }
+
+    // The further captures of an approved split, then the one commit. Folders
+    // made here go again when the new state does not come into force.
+    void addSplitCaptures()
+    {
+        std::vector<std::string> created;
+        try {
+            for (std::size_t i = 1; i < m_selection.size(); ++i)
+                addSplitCapture(i, created);
+            m_store.commitState(std::move(m_next));
+        } catch (const DurableFiles::Failure& failure) {
+            if (!failure.replaced())
+                removeFolders(created); // the new state is not in force
+            throw;
+        } catch (...) {
+            removeFolders(created);
+            throw;
+        }
+    }
+
+    void addSplitCapture(std::size_t i, std::vector<std::string>& created)
+    {
+        const DeliverableMatchAudit& candidate = m_selection[i];
+        const std::string& newID = m_captureIDs[i];
+        const std::string folder = m_store.path(std::string(store_layout::kTasks) + "/" + newID);
+        m_store.m_durable->check(folder, m_store.m_root); // "Tasks" swapped for a link since opening
+        if (::mkdir(folder.c_str(), 0755) != 0)
+            throw PosixError(errno, "mkdir", folder);
+        created.push_back(folder);
+
+        const TaskAttachment* screenshot = m_record.originalAttachment();
+        if (!screenshot)
+            throw TaskStoreError::invalidRecord(kSplitWithoutScreenshot);
+        TaskAttachment copy = copyAttachment(m_store.attachmentURL(*screenshot, m_id), folder, screenshot->addedAt);
+        m_next.sequence = incrementCounter(m_next.sequence);
+        const std::int64_t seq = m_next.sequence;
+        copy.name = screenshot->name;
+        copy.eventSeq = seq;
+        copy.anchorCaptureID = newID;
+
+        const CaptureAssignment split = splitAssignment(candidate, i, seq);
+        TaskRecord added = splitRecord(newID, copy);
+        if (!locked(kTitleLock))
+            added.title = candidate.generatedTitle.value_or(kDefaultTitle);
+        added.assignment = split;
+        added.taskGroupID = m_store.automaticTaskGroup(split.materialID, newID);
+        m_store.inheritDeadlineForNewGroupMember(added, kCaptureGroupPrefix + newID);
+
+        const VeskMaterial* material = split.materialID ? m_next.catalog.material(*split.materialID) : nullptr;
+        const bool materialNew = material && material->needsReview == true;
+        const bool splitContentReview = split.contentNeedsReview == true;
+        if (split.requesterID && split.materialID && !m_requesterNeedsReview && !materialNew && !splitContentReview) {
+            added.ocrStatus = ocr_status::kCompleted;
+            added.ocrError.clear();
+        } else {
+            added.ocrStatus = ocr_status::kNeedsReview;
+            if (materialNew)
+                added.ocrError = kNewDeliverableByOCR;
+            else if (splitContentReview)
+                added.ocrError = joined(candidate.reviewReasons.value_or(std::vector<std::string>{}), kReasonSeparator);
+            else
+                added.ocrError = split.reason;
+        }
+
+        m_store.writeRecord(added, folder);
+        m_store.m_durable->syncTree(folder, m_store.m_root);
+        m_next.records.insert_or_assign(newID, std::move(added));
+        m_store.reviveForDemand(newID, newID, candidate.decisionStatus, m_next, false);
+    }
+
+    CaptureAssignment splitAssignment(const DeliverableMatchAudit& candidate, std::size_t index, std::int64_t seq)
+    {
+        const CaptureAssignment& finished = *m_record.assignment;
+        CaptureAssignment split = finished;
+        DeliverableMatchAudit audit = candidate;
+        audit.requesterId = finished.requesterID;
+        audit.projectId = finished.projectID;
+        audit.parentDecisionStatus = decision_status::kMultiAutoSplit;
+        audit.candidateOptions = m_allCandidates;
+        split.matchAudit = std::move(audit);
+        split.materialID = candidate.chosenDeliverableId;
+        split.source = candidate.decisionStatus;
+        split.reason = candidate.reason;
+        split.captureSeq = seq;
+        split.relationSeq = seq;
+        split.forceNewRound.reset();
+        split.splitIndex = static_cast<std::int64_t>(index);
+        split.realDemand = realDemandOf(candidate);
+        split.contentNeedsReview = candidate.semanticNeedsReview == true && !m_bothLocked;
+        m_store.materializeOCRDecision(split, m_next, m_id);
+        return split;
+    }
+
+    // A further capture starts as a copy of this one with its own screenshot
+    // and none of this capture's history.
+    TaskRecord splitRecord(const std::string& newID, const TaskAttachment& copy) const
+    {
+        TaskRecord added = m_record;
+        added.id = newID;
+        added.originalAttachmentID = copy.id;
+        TaskBatch batch;
+        batch.id = newUuid();
+        batch.name = kFirstBatchName;
+        batch.createdAt = m_record.createdAt;
+        batch.attachments.push_back(copy);
+        added.batches = {std::move(batch)};
+        added.status = kInboxStatus;
+        added.deadlineDate = m_input.deadlineDate;
+        added.deadlineTime = m_input.deadlineTime;
+        added.ocrSplitReceipt.reset();
+        added.workflowStatusRevision.reset();
+        added.workflowStatusChangedAt.reset();
+        added.sourceFieldVersions.reset();
+        added.attachmentImportReceipts.reset();
+        return added;
+    }
+
+    TaskStore& m_store;
+    const TaskRecord& m_input;
+    const OCRResult& m_result;
+    const std::string& m_id;
+    const CaptureAssignment& m_given;
+    const double m_now;
+    const std::string m_nowText;
+
+    AssignmentState m_next;
+    TaskRecord m_record;
+    CaptureAssignment m_assignment;
+    QJsonObject m_recognition;
+    bool m_requesterNeedsReview = false;
+    bool m_placed = false;
+    OCRDecision m_decision;
+    std::vector<DeliverableMatchAudit> m_candidates;
+    std::optional<std::vector<DeliverableMatchAudit>> m_allCandidates;
+    std::vector<DeliverableMatchAudit> m_selection;
+    std::vector<std::string> m_captureIDs;
+    bool m_newDeliverable = false;
+    bool m_bothLocked = false;
+};
+
+TaskRecord TaskStore::commitOCR(const TaskRecord& input, const OCRResult& result)
+{
+    if (!input.assignment)
+        throw TaskStoreError::invalidRecord(store_text::kMissingAssignment); // refused as the commit would
+    return OCRCommit(*this, input, result).run();
 }
 
 TaskRecord TaskStore::saveRecognition(const std::string& id, const std::string& requester, const std::string& brief,
@@ -430,7 +526,8 @@ TaskRecord TaskStore::saveRecognition(const std::string& id, const std::string& 
         m_durable->replace(*resultJSON, run + "/" + kResultFile, m_root);
     m_durable->syncTree(run, m_root);
     m_durable->syncParents(ocr, m_root);
-    return commitOCR(record, token, requester, brief, size, rawText, resultJSON, std::nullopt);
+    return commitOCR(record, {.token = token, .requester = requester, .brief = brief, .size = size,
+                              .rawText = rawText, .resultJSON = resultJSON});
 }
 
 } // namespace corvane

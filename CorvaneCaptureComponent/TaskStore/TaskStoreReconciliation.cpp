@@ -73,201 +73,253 @@ bool TaskStore::validCreationTimestamp(std::string_view text)
     return parseIso8601(text, FractionRule::Required) || parseIso8601(text, FractionRule::Forbidden);
 }
 
-void TaskStore::reconcileHostMaterial(const HostCatalogInput::Material& m, AssignmentState& next,
-                                      const std::set<std::string>& deletedIDs) const
-{
+// One host material reconciled into a push's working state. Each member
+// function is one stage, in the order run() calls them.
+class TaskStore::HostMaterialReconciliation {
+public:
     using HostIntent = HostCatalogInput::CreationIntent;
 
-    // 1. A deliverable deleted here is never brought back.
-    if (deletedIDs.count(m.id) || (m.componentID && deletedIDs.count(*m.componentID)))
-        return;
+    HostMaterialReconciliation(const TaskStore& store, const HostCatalogInput::Material& material,
+                               AssignmentState& next)
+        : m_store(store), m_m(material), m_next(next),
+          m_intent(material.creationIntent ? &*material.creationIntent : nullptr)
+    {
+    }
 
-    // 2. Whether this push is the first to carry its creation intent.
-    const HostIntent* intent = m.creationIntent ? &*m.creationIntent : nullptr;
-    const bool firstIntent = intent && !entry(next.hostMaterialCreations, intent->id);
-    if (firstIntent && intent->requesterID && !next.catalog.requester(*intent->requesterID))
-        refuse(catalog_text::kIntentRequesterChanged);
+    void run()
+    {
+        checkInput();
+        const std::string local = localDeliverable();
+        recordIntentReceipt(local);
+        if (!m_next.hostMaterials)
+            m_next.hostMaterials.emplace();
+        m_next.hostMaterials->insert_or_assign(m_m.id, local);
+        updateCatalogEntry(local);
+        markRoundBoundaries(local);
+        const std::set<std::string> current = mirrorCurrentRequesters();
+        linkRequesters(local, current);
+    }
 
-    // 3, 4. Identity and project.
-    if (m.id.empty() || trimWhitespaceAndNewlines(m.name).empty())
-        refuse(catalog_text::kHostMaterialInvalid);
-    std::string project;
-    if (const std::string* bound = entry(next.hostProjects, m.projectID))
-        project = *bound;
-    else if (next.catalog.project(m.projectID))
-        project = m.projectID;
-    else
-        refuse(catalog_text::kHostMaterialInvalid);
+private:
+    // Whether this push is the first to carry its creation intent, the
+    // material's identity, its project as bound here, and its creation time.
+    void checkInput()
+    {
+        m_firstIntent = m_intent && !entry(m_next.hostMaterialCreations, m_intent->id);
+        if (m_firstIntent && m_intent->requesterID && !m_next.catalog.requester(*m_intent->requesterID))
+            refuse(catalog_text::kIntentRequesterChanged);
+        if (m_m.id.empty() || trimWhitespaceAndNewlines(m_m.name).empty())
+            refuse(catalog_text::kHostMaterialInvalid);
+        if (const std::string* bound = entry(m_next.hostProjects, m_m.projectID))
+            m_project = *bound;
+        else if (m_next.catalog.project(m_m.projectID))
+            m_project = m_m.projectID;
+        else
+            refuse(catalog_text::kHostMaterialInvalid);
+        if (m_m.createdAt && !validCreationTimestamp(*m_m.createdAt))
+            refuse(catalog_text::kCreationTimeInvalid);
+    }
 
-    // 5.
-    if (m.createdAt && !validCreationTimestamp(*m.createdAt))
-        refuse(catalog_text::kCreationTimeInvalid);
+    const std::string& intentNameKey()
+    {
+        if (!m_intentKey)
+            m_intentKey = AssignmentRules::normalized(m_store.rules(), m_intent->name);
+        return *m_intentKey;
+    }
 
-    // The intent's own consistency, asked for by 6d and 7.
-    std::optional<std::string> intentKey;
-    auto intentNameKey = [&]() -> const std::string& {
-        if (!intentKey)
-            intentKey = AssignmentRules::normalized(rules(), intent->name);
-        return *intentKey;
-    };
-    auto intentConsistent = [&] {
-        return isUuid(intent->id) && intent->projectID == m.projectID
-            && intentNameKey() == AssignmentRules::normalized(rules(), m.name);
-    };
-    auto receiptMatches = [&](const HostMaterialCreationReceipt& r) {
-        return r.hostID == m.id && r.projectID == project && r.nameKey == intentNameKey()
-            && r.requesterID == intent->requesterID;
-    };
+    // The intent's own consistency with the material it came with.
+    bool intentConsistent()
+    {
+        return isUuid(m_intent->id) && m_intent->projectID == m_m.projectID
+            && intentNameKey() == AssignmentRules::normalized(m_store.rules(), m_m.name);
+    }
 
-    // 6. Which local deliverable this host material is.
-    std::string local;
-    if (const std::string* bound = entry(next.hostMaterials, m.id)) {
-        if (m.componentID && *m.componentID != *bound)
-            refuse(catalog_text::kIdentityConflict);
-        local = *bound;
-    } else if (m.componentID) {
-        const VeskMaterial* component = next.catalog.material(*m.componentID);
-        if (!component || component->projectID != project || boundElsewhere(next, m.id, *m.componentID))
-            refuse(catalog_text::kIdentityChanged);
-        local = *m.componentID;
-    } else if (!intent) {
-        local = newUuid();
-    } else {
+    bool receiptMatches(const HostMaterialCreationReceipt& r)
+    {
+        return r.hostID == m_m.id && r.projectID == m_project && r.nameKey == intentNameKey()
+            && r.requesterID == m_intent->requesterID;
+    }
+
+    // Which local deliverable this host material is: its binding, the
+    // component it names, its intent's receipt, or what the rules resolve.
+    std::string localDeliverable()
+    {
+        if (const std::string* bound = entry(m_next.hostMaterials, m_m.id)) {
+            if (m_m.componentID && *m_m.componentID != *bound)
+                refuse(catalog_text::kIdentityConflict);
+            return *bound;
+        }
+        if (m_m.componentID) {
+            const VeskMaterial* component = m_next.catalog.material(*m_m.componentID);
+            if (!component || component->projectID != m_project || boundElsewhere(m_next, m_m.id, *m_m.componentID))
+                refuse(catalog_text::kIdentityChanged);
+            return *m_m.componentID;
+        }
+        if (!m_intent)
+            return newUuid();
         if (!intentConsistent())
             refuse(catalog_text::kIntentChanged);
-        if (const HostMaterialCreationReceipt* receipt = entry(next.hostMaterialCreations, intent->id)) {
-            if (!receiptMatches(*receipt) || !next.catalog.material(receipt->materialID))
+        if (const HostMaterialCreationReceipt* receipt = entry(m_next.hostMaterialCreations, m_intent->id)) {
+            if (!receiptMatches(*receipt) || !m_next.catalog.material(receipt->materialID))
                 refuse(catalog_text::kReceiptConflictNotCreated);
-            local = receipt->materialID;
-        } else {
-            if (intent->requesterID && !next.catalog.requester(*intent->requesterID))
-                refuse(catalog_text::kIntentRequesterChanged);
-            const CreationDecision decision =
-                AssignmentRules::creationResolution(rules(), project, intent->name, intent->requesterID, true,
-                                                    next.catalog, derivedRelations(rules(), next));
-            if (decision.reusesExisting()) {
-                if (boundElsewhere(next, m.id, *decision.materialID))
-                    refuse(catalog_text::kBoundElsewhere);
-                local = *decision.materialID;
-            } else if (decision.creates()) {
-                local = newUuid();
-            } else {
-                throw TaskStoreError::invalidRecord(decision.refusalReason());
-            }
+            return receipt->materialID;
         }
+        if (m_intent->requesterID && !m_next.catalog.requester(*m_intent->requesterID))
+            refuse(catalog_text::kIntentRequesterChanged);
+        const RulesSource& rules = m_store.rules();
+        const CreationDecision decision =
+            AssignmentRules::creationResolution(rules, m_project, m_intent->name, m_intent->requesterID, true,
+                                                m_next.catalog, derivedRelations(rules, m_next));
+        if (decision.reusesExisting()) {
+            if (boundElsewhere(m_next, m_m.id, *decision.materialID))
+                refuse(catalog_text::kBoundElsewhere);
+            return *decision.materialID;
+        }
+        if (decision.creates())
+            return newUuid();
+        throw TaskStoreError::invalidRecord(decision.refusalReason());
     }
 
-    // 7. The intent's receipt.
-    if (intent) {
-        if (const HostMaterialCreationReceipt* receipt = entry(next.hostMaterialCreations, intent->id)) {
-            if (!receiptMatches(*receipt) || receipt->materialID != local || intent->projectID != m.projectID)
+    // The intent's receipt binds it to exactly this deliverable.
+    void recordIntentReceipt(const std::string& local)
+    {
+        if (!m_intent)
+            return;
+        if (const HostMaterialCreationReceipt* receipt = entry(m_next.hostMaterialCreations, m_intent->id)) {
+            if (!receiptMatches(*receipt) || receipt->materialID != local || m_intent->projectID != m_m.projectID)
                 refuse(catalog_text::kReceiptConflict);
+            return;
+        }
+        if (!intentConsistent())
+            refuse(catalog_text::kIntentChanged);
+        if (!m_next.hostMaterialCreations)
+            m_next.hostMaterialCreations.emplace();
+        m_next.hostMaterialCreations->insert_or_assign(
+            m_intent->id,
+            HostMaterialCreationReceipt{m_m.id, local, m_project, intentNameKey(), m_intent->requesterID});
+    }
+
+    // The catalog entry: created, or moved, renamed by the three-way merge
+    // and dated; then the host's workflow and activity.
+    void updateCatalogEntry(const std::string& local)
+    {
+        VeskMaterial* material = materialIn(m_next.catalog, local);
+        if (!material) {
+            VeskMaterial created;
+            created.id = local;
+            created.projectID = m_project;
+            created.name = m_m.name;
+            created.createdAt = m_m.createdAt;
+            m_next.catalog.materials.push_back(std::move(created));
+            material = &m_next.catalog.materials.back();
         } else {
-            if (!intentConsistent())
-                refuse(catalog_text::kIntentChanged);
-            if (!next.hostMaterialCreations)
-                next.hostMaterialCreations.emplace();
-            next.hostMaterialCreations->insert_or_assign(
-                intent->id, HostMaterialCreationReceipt{m.id, local, project, intentNameKey(), intent->requesterID});
+            if (material->projectID != m_project) {
+                for (const auto& [id, record] : m_next.records)
+                    if (record.assignment && record.assignment->materialID == local)
+                        refuse(catalog_text::kMaterialHasHistory);
+            }
+            // An existing deliverable chosen for a new intent keeps its own name.
+            if (!m_firstIntent)
+                material->name = m_store.synchronizedName(materialNameKey(local), material->name, m_m.name,
+                                                          m_m.nameBase, m_next);
+            material->projectID = m_project;
+            if (!material->createdAt)
+                material->createdAt = m_m.createdAt;
         }
+        material->workflowStatus = m_m.workflowStatus;
+        material->lastActivityAt = m_m.lastActivityAt;
+        material->activitySequence = m_m.activitySequence;
     }
 
-    // 8.
-    if (!next.hostMaterials)
-        next.hostMaterials.emplace();
-    next.hostMaterials->insert_or_assign(m.id, local);
-
-    // 9. The catalog entry.
-    VeskMaterial* material = materialIn(next.catalog, local);
-    if (!material) {
-        VeskMaterial created;
-        created.id = local;
-        created.projectID = project;
-        created.name = m.name;
-        created.createdAt = m.createdAt;
-        next.catalog.materials.push_back(std::move(created));
-        material = &next.catalog.materials.back();
-    } else {
-        if (material->projectID != project) {
-            for (const auto& [id, record] : next.records)
-                if (record.assignment && record.assignment->materialID == local)
-                    refuse(catalog_text::kMaterialHasHistory);
-        }
-        // An existing deliverable chosen for a new intent keeps its own name.
-        if (!firstIntent)
-            material->name = synchronizedName(materialNameKey(local), material->name, m.name, m.nameBase, next);
-        material->projectID = project;
-        if (!material->createdAt)
-            material->createdAt = m.createdAt;
-    }
-
-    // 10.
-    material->workflowStatus = m.workflowStatus;
-    material->lastActivityAt = m.lastActivityAt;
-    material->activitySequence = m.activitySequence;
-
-    // 11. Round boundaries the host marked.
-    if (m.roundBoundaryCaptureIDs) {
-        for (const std::string& captureID : *m.roundBoundaryCaptureIDs) {
-            auto it = next.records.find(captureID);
-            if (it == next.records.end() || !it->second.assignment || it->second.assignment->materialID != local)
+    // Round boundaries the host marked on captures of this deliverable.
+    void markRoundBoundaries(const std::string& local)
+    {
+        if (!m_m.roundBoundaryCaptureIDs)
+            return;
+        for (const std::string& captureID : *m_m.roundBoundaryCaptureIDs) {
+            auto it = m_next.records.find(captureID);
+            if (it == m_next.records.end() || !it->second.assignment || it->second.assignment->materialID != local)
                 continue;
             TaskRecord record = it->second;
             record.assignment->forceNewRound = true;
-            next.records.insert_or_assign(captureID, std::move(record));
+            m_next.records.insert_or_assign(captureID, std::move(record));
         }
     }
 
-    // 12.
-    if (m.currentRequesterNames) {
-        std::set<std::string> names;
-        for (const std::string& name : *m.currentRequesterNames)
-            if (std::string trimmed = trimWhitespaceAndNewlines(name); !trimmed.empty())
-                names.insert(std::move(trimmed));
-        if (!next.hostCurrentRequesterNames)
-            next.hostCurrentRequesterNames.emplace();
-        next.hostCurrentRequesterNames->insert_or_assign(m.id, std::vector<std::string>(names.begin(), names.end()));
+    // The host's current requester names and known ids of this material;
+    // returns those ids.
+    std::set<std::string> mirrorCurrentRequesters()
+    {
+        if (m_m.currentRequesterNames) {
+            std::set<std::string> names;
+            for (const std::string& name : *m_m.currentRequesterNames)
+                if (std::string trimmed = trimWhitespaceAndNewlines(name); !trimmed.empty())
+                    names.insert(std::move(trimmed));
+            if (!m_next.hostCurrentRequesterNames)
+                m_next.hostCurrentRequesterNames.emplace();
+            m_next.hostCurrentRequesterNames->insert_or_assign(m_m.id,
+                                                               std::vector<std::string>(names.begin(), names.end()));
+        }
+        for (const VeskRequester& r : m_next.catalog.requesters)
+            m_known.insert(r.id);
+        std::set<std::string> current;
+        if (m_m.currentRequesterIDs)
+            for (const std::string& id : *m_m.currentRequesterIDs)
+                if (m_known.count(id))
+                    current.insert(id);
+        if (!m_next.hostCurrentRequesterIDs)
+            m_next.hostCurrentRequesterIDs.emplace();
+        m_next.hostCurrentRequesterIDs->insert_or_assign(m_m.id,
+                                                         std::vector<std::string>(current.begin(), current.end()));
+        return current;
     }
 
-    // 13.
-    std::set<std::string> known;
-    for (const VeskRequester& r : next.catalog.requesters)
-        known.insert(r.id);
-    std::set<std::string> current;
-    if (m.currentRequesterIDs)
-        for (const std::string& id : *m.currentRequesterIDs)
-            if (known.count(id))
-                current.insert(id);
-    if (!next.hostCurrentRequesterIDs)
-        next.hostCurrentRequesterIDs.emplace();
-    next.hostCurrentRequesterIDs->insert_or_assign(m.id, std::vector<std::string>(current.begin(), current.end()));
-
-    // 14. Relations for the requesters the host links, never removed here.
-    std::set<std::string> targets = current;
-    if (m.requesterIDs)
-        for (const std::string& id : *m.requesterIDs)
-            if (known.count(id))
-                targets.insert(id);
-    if (intent && intent->requesterID && known.count(*intent->requesterID))
-        targets.insert(*intent->requesterID);
-    const std::string source = "host-" + m.id;
-    for (const std::string& requester : targets) {
-        const bool present = std::any_of(next.catalog.relations.begin(), next.catalog.relations.end(),
-                                         [&](const VeskRelation& r) {
-                                             return r.requesterID == requester && r.materialID == local
-                                                 && r.sourceEventID == source;
-                                         });
-        if (present)
-            continue;
-        VeskRelation relation;
-        relation.requesterID = requester;
-        relation.projectID = project;
-        relation.materialID = local;
-        relation.sourceEventID = source;
-        relation.effectiveAt = nowMilliseconds(*m_clock);
-        relation.seq = nextSequence(next);
-        next.catalog.relations.push_back(std::move(relation));
+    // Relations for the requesters the host links, never removed here.
+    void linkRequesters(const std::string& local, std::set<std::string> targets)
+    {
+        if (m_m.requesterIDs)
+            for (const std::string& id : *m_m.requesterIDs)
+                if (m_known.count(id))
+                    targets.insert(id);
+        if (m_intent && m_intent->requesterID && m_known.count(*m_intent->requesterID))
+            targets.insert(*m_intent->requesterID);
+        const std::string source = "host-" + m_m.id;
+        for (const std::string& requester : targets) {
+            const bool present = std::any_of(m_next.catalog.relations.begin(), m_next.catalog.relations.end(),
+                                             [&](const VeskRelation& r) {
+                                                 return r.requesterID == requester && r.materialID == local
+                                                     && r.sourceEventID == source;
+                                             });
+            if (present)
+                continue;
+            VeskRelation relation;
+            relation.requesterID = requester;
+            relation.projectID = m_project;
+            relation.materialID = local;
+            relation.sourceEventID = source;
+            relation.effectiveAt = nowMilliseconds(*m_store.m_clock);
+            relation.seq = nextSequence(m_next);
+            m_next.catalog.relations.push_back(std::move(relation));
+        }
     }
+
+    const TaskStore& m_store;
+    const HostCatalogInput::Material& m_m;
+    AssignmentState& m_next;
+    const HostIntent* m_intent;
+    bool m_firstIntent = false;
+    std::string m_project;
+    std::optional<std::string> m_intentKey;
+    std::set<std::string> m_known;
+};
+
+void TaskStore::reconcileHostMaterial(const HostCatalogInput::Material& m, AssignmentState& next,
+                                      const std::set<std::string>& deletedIDs) const
+{
+    // A deliverable deleted here is never brought back.
+    if (deletedIDs.count(m.id) || (m.componentID && deletedIDs.count(*m.componentID)))
+        return;
+    HostMaterialReconciliation(*this, m, next).run();
 }
 
 } // namespace corvane

@@ -76,8 +76,9 @@ TaskRecord TaskStore::confirmOCRSplit(const std::string& id, const std::string& 
     if (pending.hasPrediction)
         result = readChecked(run + "/" + kResultFile, m_root);
 
-    return commitOCR(record, token, pending.requester, pending.brief, pending.size, rawText, result,
-                     OCRSplitReceipt{token, selected});
+    return commitOCR(record, {.token = token, .requester = pending.requester, .brief = pending.brief,
+                              .size = pending.size, .rawText = rawText, .resultJSON = result,
+                              .approval = OCRSplitReceipt{token, selected}});
 }
 
 } // namespace corvane

@@ -186,7 +186,29 @@ void TodayWorkPage::renderWorkRow(IslandController& controller, const IslandTask
                               QRectF(rowW - 105, 12, 95, 15), Qt::AlignRight);
     due->setObjectName(QStringLiteral("corvane-work-due"));
 
-    ActionButton* status = button(row, QString(), glyphOf(task.status), ActionButtonStyle::plain,
+    ActionButton* status = renderStatusButton(controller, task, *row, enabled);
+    ActionButton* file = renderWorkFileButton(controller, task, *row, enabled);
+
+    if (waiting)
+        for (ActionButton* control : {check, edit, toggle, status, file})
+            control->disabledOpacity = 0.3;
+
+    if (task.workFile)
+        updateWorkFileButton(controller, file, task);
+    if (expanded)
+        renderAttachments(controller, task, *row);
+}
+
+ActionButton* TodayWorkPage::renderStatusButton(IslandController& controller, const IslandTask& task, QWidget& row,
+                                               bool enabled)
+{
+    QPointer<IslandController> weak(&controller);
+    std::weak_ptr<bool> alive = m_alive;
+    const KitEnvironment& kit = controller.kit();
+    const double rowW = row.width();
+    const std::optional<std::string> session = controller.app().mutationSession();
+    const QString title = qs(task.title);
+    ActionButton* status = button(&row, QString(), glyphOf(task.status), ActionButtonStyle::plain,
                                   ActionButtonRole::status, 13, QRectF(rowW - 75, 31, 30, 28), kit, {});
     status->setObjectName(QStringLiteral("corvane-work-status"));
     status->showsDisclosure = true;
@@ -212,9 +234,18 @@ void TodayWorkPage::renderWorkRow(IslandController& controller, const IslandTask
         }
         showIslandMenu(*weak, std::move(entries), statusWeak, IslandMenu::kStatusWidth, 30);
     });
+    return status;
+}
 
+ActionButton* TodayWorkPage::renderWorkFileButton(IslandController& controller, const IslandTask& task, QWidget& row,
+                                                 bool enabled)
+{
+    QPointer<IslandController> weak(&controller);
+    std::weak_ptr<bool> alive = m_alive;
+    const KitEnvironment& kit = controller.kit();
+    const double rowW = row.width();
     const bool linked = task.workFile.has_value();
-    ActionButton* file = button(row, QString(), linked ? QStringLiteral("doc") : QStringLiteral("doc.badge.plus"),
+    ActionButton* file = button(&row, QString(), linked ? QStringLiteral("doc") : QStringLiteral("doc.badge.plus"),
                                 linked ? ActionButtonStyle::linked : ActionButtonStyle::emptyFile,
                                 ActionButtonRole::none, 13, QRectF(rowW - 38, 31, 28, 28), kit,
                                 [this, alive, weak, id = task.id] {
@@ -235,15 +266,7 @@ void TodayWorkPage::renderWorkRow(IslandController& controller, const IslandTask
             return;
         showIslandMenu(*weak, menuEntries(workFiles(*weak).workMenu(id)), fileWeak, 210, 38);
     };
-
-    if (waiting)
-        for (ActionButton* control : {check, edit, toggle, status, file})
-            control->disabledOpacity = 0.3;
-
-    if (linked)
-        updateWorkFileButton(controller, fileWeak, task);
-    if (expanded)
-        renderAttachments(controller, task, *row);
+    return file;
 }
 
 void TodayWorkPage::updateWorkFileButton(IslandController& controller, QPointer<ActionButton> button,

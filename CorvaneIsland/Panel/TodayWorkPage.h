@@ -77,6 +77,10 @@ private:
     void renderEmptyState(IslandController& controller, QWidget& document, double W);
     void renderFooter(IslandController& controller, QWidget& surface, double W, double H, std::size_t listed);
     void renderWorkRow(IslandController& controller, const IslandTask& task, QWidget& document, double y, double height);
+    // The status menu button and the work-file button at the right of a row.
+    ActionButton* renderStatusButton(IslandController& controller, const IslandTask& task, QWidget& row, bool enabled);
+    ActionButton* renderWorkFileButton(IslandController& controller, const IslandTask& task, QWidget& row,
+                                       bool enabled);
     void renderAttachments(IslandController& controller, const IslandTask& task, QWidget& row);
     void sendStatus(IslandController& controller, const IslandTask& task, const std::optional<std::string>& session,
                     Workflow status);

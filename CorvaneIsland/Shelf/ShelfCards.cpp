@@ -102,6 +102,34 @@ void ShelfCardReveal::set(bool shown)
     m_ticker->start();
 }
 
+namespace {
+
+// A card's preview, status line and hint once its thumbnail is known.
+void showPreviewState(const ShelfPreviewState& state, const QString& hint, PassiveLabel& status,
+                      ShelfPreviewView& preview, ShelfFileButton& button)
+{
+    switch (state.kind) {
+    case ShelfPreviewState::Kind::available:
+        status.hide();
+        preview.setBackground(QColor(225, 230, 235));
+        break;
+    case ShelfPreviewState::Kind::noPreview:
+        status.setText("无预览");
+        button.setToolTip(hint + "\n无缩略图，原件仍可打开");
+        preview.setImage(IslandGlyph::image("file-question", kGlyphStroke));
+        break;
+    case ShelfPreviewState::Kind::unavailable:
+        status.setText("不可用");
+        status.setTextColor(QColor(224, 189, 145));
+        preview.setImage(IslandGlyph::image("exclamationmark.triangle", kGlyphStroke));
+        preview.setBackground(QColor(60, 48, 39));
+        button.setToolTip(hint + "\n" + state.message);
+        break;
+    }
+}
+
+} // namespace
+
 void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* document, const QRectF& frame)
 {
     const ShelfCardTexts texts = shelfCardTexts(item, pinned);
@@ -181,24 +209,7 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
                            [weakStatus, weakPreview, weakButton, hint](const ShelfPreviewState& state) {
                                if (weakStatus.isNull() || weakPreview.isNull() || weakButton.isNull())
                                    return;
-                               switch (state.kind) {
-                               case ShelfPreviewState::Kind::available:
-                                   weakStatus->hide();
-                                   weakPreview->setBackground(QColor(225, 230, 235));
-                                   break;
-                               case ShelfPreviewState::Kind::noPreview:
-                                   weakStatus->setText("无预览");
-                                   weakButton->setToolTip(hint + "\n无缩略图，原件仍可打开");
-                                   weakPreview->setImage(IslandGlyph::image("file-question", kGlyphStroke));
-                                   break;
-                               case ShelfPreviewState::Kind::unavailable:
-                                   weakStatus->setText("不可用");
-                                   weakStatus->setTextColor(QColor(224, 189, 145));
-                                   weakPreview->setImage(IslandGlyph::image("exclamationmark.triangle", kGlyphStroke));
-                                   weakPreview->setBackground(QColor(60, 48, 39));
-                                   weakButton->setToolTip(hint + "\n" + state.message);
-                                   break;
-                               }
+                               showPreviewState(state, hint, *weakStatus, *weakPreview, *weakButton);
                            });
     } else {
         preview->setImage(IslandGlyph::image("link", kGlyphStroke));

@@ -208,8 +208,13 @@ TEST_F(EditorActions, FinalMarksAndRevealing)
 TEST_F(EditorActions, TrashOfAnOutsideOriginalChecksItsIdentityAgain)
 {
     writeBytes(s.dir() / "outside.txt", "outside original");
-    const auto result = s.store().addAttachments(s.taskID(), {s.dir() / "outside.txt"}, store_test::kCaptureTime + 5,
-                                                 newUuid(), false, std::nullopt, {}, true);
+    const auto result = s.store().addAttachments({
+        .taskID = s.taskID(),
+        .paths = {s.dir() / "outside.txt"},
+        .receivedAt = store_test::kCaptureTime + 5,
+        .operationID = newUuid(),
+        .fromNativePicker = true,
+    });
     const QString attachment = QString::fromStdString(result.importedAttachmentIDs.at(0));
 
     // The file is replaced while the question is open: nothing moves.
@@ -235,8 +240,12 @@ TEST_F(EditorActions, TrashOfAnOutsideOriginalChecksItsIdentityAgain)
 
     // A managed copy goes to the Trash and leaves the timeline.
     writeBytes(s.dir() / "copy.txt", "managed");
-    const auto managed = s.store().addAttachments(s.taskID(), {s.dir() / "copy.txt"}, store_test::kCaptureTime + 6,
-                                                  newUuid(), false, std::nullopt, {}, false);
+    const auto managed = s.store().addAttachments({
+        .taskID = s.taskID(),
+        .paths = {s.dir() / "copy.txt"},
+        .receivedAt = store_test::kCaptureTime + 6,
+        .operationID = newUuid(),
+    });
     const QString copy = QString::fromStdString(managed.importedAttachmentIDs.at(0));
     post("trashAttachment", {{"captureID", task()}, {"ownerCaptureID", task()}, {"attachmentID", copy}});
     ASSERT_TRUE(spinUntil([&] { return questions.alerts.size() == 2; }));

@@ -155,7 +155,13 @@ TEST_F(SchemeTest, ThePageSeesPreviewsAndNoPaths)
     writeBytes(broken, "\x89PNG\r\n\x1a\n not an image");
     const std::string notes = s.dir() / "notes.txt";
     writeBytes(notes, "plain text");
-    s.store().addAttachments(s.taskID(), {photo, scan, broken, notes}, 10, newUuid(), false, std::nullopt, {}, true);
+    s.store().addAttachments({
+        .taskID = s.taskID(),
+        .paths = {photo, scan, broken, notes},
+        .receivedAt = 10,
+        .operationID = newUuid(),
+        .fromNativePicker = true,
+    });
     open(s.taskID());
 
     const QString photoURL = previewOf("photo.jpg");

@@ -330,7 +330,7 @@ TEST_F(PageControls, CapturesRoundsAndMovingAttachments)
     });
     const std::string doc = s.dir() / "需求说明.pdf";
     writeBytes(doc, "%PDF-1.4 not really");
-    s.store().addAttachments(s.taskID(), {doc}, 1000, newUuid(), false, std::nullopt, {}, false);
+    s.store().addAttachments({.taskID = s.taskID(), .paths = {doc}, .receivedAt = 1000, .operationID = newUuid()});
     const std::string version = s.store().createAttachmentVersion(s.taskID());
     open(s.taskID());
 

@@ -124,7 +124,7 @@ void EditorStore::addPictureDocumentAndVersion()
     writeBytes(png, encode(twoColours(600, 400), "PNG").toStdString());
     const std::string doc = dir() / "需求说明.pdf";
     writeBytes(doc, "%PDF-1.4 not really");
-    store().addAttachments(m_taskID, {png, doc}, 1000, newUuid(), false, std::nullopt, {}, false);
+    store().addAttachments({.taskID = m_taskID, .paths = {png, doc}, .receivedAt = 1000, .operationID = newUuid()});
     store().createAttachmentVersion(m_taskID);
 }
 

@@ -306,7 +306,13 @@ TEST_F(EditorWindowTest, ScreenshotsInBothAppearances)
     writeBytes(jpeg, jpegWithOrientation(twoColours(400, 240), 6).toStdString());
     const std::string doc = s.dir() / "需求说明.pdf";
     writeBytes(doc, "%PDF-1.4 not really");
-    s.store().addAttachments(s.taskID(), {png, jpeg, doc}, 1000, newUuid(), false, std::nullopt, {}, true);
+    s.store().addAttachments({
+        .taskID = s.taskID(),
+        .paths = {png, jpeg, doc},
+        .receivedAt = 1000,
+        .operationID = newUuid(),
+        .fromNativePicker = true,
+    });
     TaskRecord r = stored();
     r.title = "春季活动主视觉";
     r.brief = "首页横幅与两张社媒配图，保持品牌蓝。";

@@ -18,23 +18,50 @@ TEST(CatalogConfiguration, SameOperationTwiceAnswersFromItsReceipt)
     const std::string op = newUuid();
     const Values values{{"projectID", project}, {"name", "海报"}};
     const std::int64_t revision = *s.state().snapshotRevision;
-    const std::string id = s->configure("material", values, kNow, false, op, revision);
+    const std::string id = s->configure({
+        .kind = "material",
+        .values = values,
+        .now = kNow,
+        .operationID = op,
+        .expectedRevision = revision,
+    });
     EXPECT_EQ(s.state().catalogMutationReceipts->at(op),
               (CatalogMutationReceipt{id, CatalogMutationReceipt::fingerprintFor("material", values)}));
 
     s.configure("project", {{"name", "又一个"}}); // the catalog moves on
     const std::string bytes = readBytes(s.dir() / kStateFileName);
-    EXPECT_EQ(s->configure("material", values, kNow, false, op, revision), id) << "stale revision not compared";
+    EXPECT_EQ(s->configure({
+        .kind = "material",
+        .values = values,
+        .now = kNow,
+        .operationID = op,
+        .expectedRevision = revision,
+    }), id) << "stale revision not compared";
     EXPECT_EQ(readBytes(s.dir() / kStateFileName), bytes);
 
     Values spaced = values;
     spaced["name"] = "海报 ";
-    EXPECT_EQ(refusal([&] { s->configure("material", spaced, kNow, false, op); }), catalog_text::kOperationIDReused);
+    EXPECT_EQ(refusal([&] { s->configure({
+        .kind = "material",
+        .values = spaced,
+        .now = kNow,
+        .operationID = op,
+    }); }), catalog_text::kOperationIDReused);
 
     // Lower-case identifiers are identifiers too; other texts are not.
     std::string lower = QString::fromStdString(newUuid()).toLower().toStdString();
-    EXPECT_NO_THROW(s->configure("project", {{"name", "小写编号"}}, kNow, false, lower));
-    EXPECT_EQ(refusal([&] { s->configure("project", {{"name", "x"}}, kNow, false, std::string("op-1")); }),
+    EXPECT_NO_THROW(s->configure({
+        .kind = "project",
+        .values = {{"name", "小写编号"}},
+        .now = kNow,
+        .operationID = lower,
+    }));
+    EXPECT_EQ(refusal([&] { s->configure({
+        .kind = "project",
+        .values = {{"name", "x"}},
+        .now = kNow,
+        .operationID = std::string("op-1"),
+    }); }),
               catalog_text::kOperationIDInvalid);
 }
 
@@ -42,9 +69,14 @@ TEST(CatalogConfiguration, ExpectedRevision)
 {
     CatalogStore s;
     const std::int64_t revision = *s.state().snapshotRevision;
-    EXPECT_EQ(refusal([&] { s->configure("project", {{"name", "甲"}}, kNow, false, std::nullopt, revision - 1); }),
+    EXPECT_EQ(refusal([&] { s->configure({
+        .kind = "project",
+        .values = {{"name", "甲"}},
+        .now = kNow,
+        .expectedRevision = revision - 1,
+    }); }),
               catalog_text::kRevisionStale);
-    s->configure("project", {{"name", "甲"}}, kNow, false, std::nullopt, revision);
+    s->configure({.kind = "project", .values = {{"name", "甲"}}, .now = kNow, .expectedRevision = revision});
     EXPECT_EQ(*s.state().snapshotRevision, revision + 1);
     s->configure("project", {{"name", "乙"}}, kNow); // omitted: not checked
 }
@@ -106,8 +138,12 @@ TEST(CatalogConfiguration, MaterialByProjectName)
     CatalogStore s;
     const std::string r = s.configure("requester", {{"name", "张三"}, {"source", "测试"}});
     const std::string op = newUuid();
-    const std::string m = s->configure(
-        "material", {{"projectName", "新项目"}, {"name", "海报"}, {"requesterID", r}, {"aliases", "主图"}}, kNow, false, op);
+    const std::string m = s->configure({
+        .kind = "material",
+        .values = {{"projectName", "新项目"}, {"name", "海报"}, {"requesterID", r}, {"aliases", "主图"}},
+        .now = kNow,
+        .operationID = op,
+    });
     const VeskMaterial& material = *s.material(m);
     const VeskProject* project = s.project(material.projectID);
     ASSERT_NE(project, nullptr);
@@ -160,7 +196,12 @@ TEST(CatalogConfiguration, MaterialReuseReturnsTheExistingDeliverable)
     CatalogStore s;
     const auto b = s.basics();
     const std::size_t relations = s.state().catalog.relations.size();
-    const std::string id = s->configure("material", {{"projectID", b.project}, {"name", "主视觉 海报"}}, kNow, true);
+    const std::string id = s->configure({
+        .kind = "material",
+        .values = {{"projectID", b.project}, {"name", "主视觉 海报"}},
+        .now = kNow,
+        .reuseExistingMaterial = true,
+    });
     EXPECT_EQ(id, b.material);
     EXPECT_EQ(s.state().catalog.materials.size(), 1u);
     EXPECT_EQ(s.state().catalog.relations.size(), relations);

@@ -35,7 +35,12 @@ protected:
 TEST_F(CatalogRulesMissing, EditsFailAndCommitNothing)
 {
     const std::string op = newUuid();
-    EXPECT_THROW(s->configure("project", {{"name", "新项目"}}, kNow, false, op), RulesError);
+    EXPECT_THROW(s->configure({
+        .kind = "project",
+        .values = {{"name", "新项目"}},
+        .now = kNow,
+        .operationID = op,
+    }), RulesError);
     EXPECT_THROW(s.configure("material", {{"projectID", b.project}, {"name", "横幅"}}), RulesError);
     EXPECT_THROW(s.configure("renameProject", {{"id", b.project}, {"name", "改名"}}), RulesError);
     EXPECT_THROW(s.configure("relation", {{"requesterID", b.requester}, {"materialID", b.material}}), RulesError);
@@ -83,10 +88,21 @@ TEST(CatalogRoundTrip, PushEditReadBack)
     const std::string project =
         read.value("catalog").toObject().value("projects").toArray()[0].toObject().value("id").toString().toStdString();
     const std::string op = newUuid();
-    const std::string created = s->configure("material", {{"projectID", project}, {"name", "横幅"}}, kNow, false, op,
-                                             revision);
+    const std::string created = s->configure({
+        .kind = "material",
+        .values = {{"projectID", project}, {"name", "横幅"}},
+        .now = kNow,
+        .operationID = op,
+        .expectedRevision = revision,
+    });
     EXPECT_EQ(refusal([&] {
-        s->configure("material", {{"projectID", project}, {"name", "展架"}}, kNow, false, newUuid(), revision);
+        s->configure({
+            .kind = "material",
+            .values = {{"projectID", project}, {"name", "展架"}},
+            .now = kNow,
+            .operationID = newUuid(),
+            .expectedRevision = revision,
+        });
     }), catalog_text::kRevisionStale);
 
     read = s->nativeCatalogPresentation();

@@ -30,8 +30,18 @@ protected:
                 const std::optional<std::string>& operation = std::nullopt,
                 const std::optional<std::string>& fingerprint = std::nullopt)
     {
-        s->changeTaskMaterial(a, value, createName, project, std::nullopt, hostTask, members, group, std::nullopt,
-                              operation, fingerprint, s.now());
+        s->changeTaskMaterial({
+            .id = a,
+            .value = value,
+            .createName = createName,
+            .projectID = project,
+            .hostTaskID = hostTask,
+            .captureIDs = members,
+            .taskGroupID = group,
+            .operationID = operation,
+            .fingerprint = fingerprint,
+            .now = s.now(),
+        });
     }
 
     AssignmentStore s;
@@ -115,7 +125,10 @@ TEST_F(AssignTaskMaterial, RefusalsLeaveTheStoreUnchanged)
         const char* text;
     } cases[] = {
         {"stale revision",
-         [&] { s->changeTaskMaterial(a, kBanner, {}, {}, {}, {}, {}, {}, *s.state().snapshotRevision + 1, {}, {}, s.now()); },
+         [&] {
+             s->changeTaskMaterial(
+                 {.id = a, .value = kBanner, .expectedRevision = *s.state().snapshotRevision + 1, .now = s.now()});
+         },
          kTaskRevisionStale},
         {"members without the capture", [&] { change(kBanner, {}, {}, {}, std::set<std::string>{b}); }, kTaskMembersChanged},
         {"other members", [&] { change(kBanner, {}, {}, {}, std::set<std::string>{a, b, loner}); }, kTaskMembersChanged},

@@ -41,7 +41,15 @@ struct ImportStore : CaptureStore {
                                              std::optional<std::string> target = std::nullopt,
                                              bool nativePicker = false, double at = kCaptureTime + 30)
     {
-        return store().addAttachments(id, paths, at, operation, screenshot, target, {}, nativePicker);
+        return store().addAttachments({
+            .taskID = id,
+            .paths = paths,
+            .receivedAt = at,
+            .operationID = operation,
+            .automaticScreenshot = screenshot,
+            .targetVersionID = target,
+            .fromNativePicker = nativePicker,
+        });
     }
 
     AssignmentState state()
@@ -173,8 +181,13 @@ TEST(AttachmentImport, OutsideOriginalsAreKeptOnlyWhenVerified)
     // A host identity that no longer matches the file is dropped, not a failure.
     AttachmentFileIdentity stale = *AttachmentFileIdentity::read(outside, true);
     stale.inode = "1";
-    const auto host = s.store().addAttachments(task.id, {s.dir() / "b.pdf"}, kCaptureTime + 40, "host", false,
-                                               std::nullopt, {{s.dir() / "b.pdf", stale}}, false);
+    const auto host = s.store().addAttachments({
+        .taskID = task.id,
+        .paths = {s.dir() / "b.pdf"},
+        .receivedAt = kCaptureTime + 40,
+        .operationID = "host",
+        .originals = {{s.dir() / "b.pdf", stale}},
+    });
     EXPECT_EQ(host.importedAttachmentIDs.size(), 1u);
     EXPECT_FALSE(s.state().records.at(task.id).batches.front().attachments.back().externalOriginal);
     // Pasted screenshots never record one.

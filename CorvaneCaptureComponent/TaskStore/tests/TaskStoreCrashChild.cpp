@@ -43,7 +43,7 @@ int importUntilKilled(const std::string& root, const std::string& file)
         for (;;)
             ::pause();
     };
-    store.addAttachments(r.id, {file}, 1.7e9, "import", false, std::nullopt, {}, false);
+    store.addAttachments({.taskID = r.id, .paths = {file}, .receivedAt = 1.7e9, .operationID = "import"});
     return 4; // the kill never came
 }
 

@@ -120,7 +120,12 @@ TEST(TaskStoreHostilePaths, ImportStagingAndRecoveryLinksAreNeverWrittenThrough)
         } else {
             auto store = openStore(root);
             EXPECT_EQ(whatOf<TaskStoreError>([&] {
-                          store->addAttachments(kT1, {dir / "brief.pdf"}, 1.7e9, "op", false, std::nullopt, {}, false);
+                          store->addAttachments({
+                              .taskID = kT1,
+                              .paths = {dir / "brief.pdf"},
+                              .receivedAt = 1.7e9,
+                              .operationID = "op",
+                          });
                       }),
                       kUnsafeLink);
             EXPECT_TRUE(store->state().records.at(kT1).batches.empty());

@@ -474,9 +474,12 @@ TEST_F(Recognition, ApprovalIndicesOutOfRangeAreStaleNotTrusted)
     const std::string run = s.taskFolder(a.id) + "/OCR/" + pending.pendingOCRSplit->token;
     for (const std::vector<std::int64_t>& selected : {std::vector<std::int64_t>{0, 7}, std::vector<std::int64_t>{1, 1}}) {
         EXPECT_EQ(whatOf<TaskStoreError>([&] {
-                      s.store().commitOCR(stored, pending.pendingOCRSplit->token, "李四", "三个需求", "", "t",
-                                          readBytes(run + "/result.json"),
-                                          OCRSplitReceipt{pending.pendingOCRSplit->token, selected});
+                      s.store().commitOCR(stored, {.token = pending.pendingOCRSplit->token,
+                                                   .requester = "李四",
+                                                   .brief = "三个需求",
+                                                   .rawText = "t",
+                                                   .resultJSON = readBytes(run + "/result.json"),
+                                                   .approval = OCRSplitReceipt{pending.pendingOCRSplit->token, selected}});
                   }),
                   "任务记录无法安全读取，原文件已保留：识别到的交付项已变化，请重新识别后核对。");
     }
@@ -534,7 +537,7 @@ TEST_F(Recognition, ARecordWithoutAssignmentIsRefused)
     bare.assignment.reset();
     const AssignmentState before = state();
     auto guard = s.store().transaction();
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().commitOCR(bare, newUuid(), "李四", "", "", "", std::nullopt, std::nullopt); }),
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().commitOCR(bare, {.token = newUuid(), .requester = "李四"}); }),
               "任务记录无法安全读取，原文件已保留：截图缺少时间与归属状态");
     EXPECT_EQ(s.store().state(), before);
 }

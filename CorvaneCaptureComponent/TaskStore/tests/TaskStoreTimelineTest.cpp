@@ -185,8 +185,13 @@ struct TimelineStore : CaptureStore {
                 next.records.insert_or_assign(id, std::move(r));
             }
         });
-        const auto result = store().addAttachments(mate.id, {dir() / "outside.txt"}, kCaptureTime + 3, "op", false,
-                                                   std::nullopt, {}, true);
+        const auto result = store().addAttachments({
+            .taskID = mate.id,
+            .paths = {dir() / "outside.txt"},
+            .receivedAt = kCaptureTime + 3,
+            .operationID = "op",
+            .fromNativePicker = true,
+        });
         attachmentID = result.importedAttachmentIDs.at(0);
     }
     AssignmentState state()
