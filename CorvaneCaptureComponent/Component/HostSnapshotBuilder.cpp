@@ -316,52 +316,14 @@ std::int64_t taskRoundCount(const TaskStore& store, const TaskRecord& record)
     return static_cast<std::int64_t>(rounds.size());
 }
 
-void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnswers& answers,
-           const std::vector<std::string>& markers)
+namespace {
+
+void writeProjects(JsonWriter& w, const AssignmentState& state, const CatalogDisplayUsage::Usage& usage)
 {
-    auto transaction = store.read();
-    const AssignmentState& state = transaction.state();
-    const AssignmentCatalog& catalog = state.catalog;
-    const std::vector<const TaskRecord*> ordered = store_order::taskOrder(state);
-
-    // Everything that can fail is computed before the first byte is written.
-    // Kept projections are used where they are; the others live here.
-    std::vector<const AttachmentPresentation*> files;
-    std::deque<AttachmentPresentation> made;
-    files.reserve(ordered.size());
-    for (const TaskRecord* record : ordered) {
-        const AttachmentPresentation* kept = answers.presentation(store, *record, inputs.versions);
-        if (!kept) {
-            std::vector<QJsonObject> versions;
-            if (inputs.versions)
-                versions = inputs.versions(store, *record);
-            kept = &made.emplace_back(attachmentPresentation(store, record->id, versions));
-        }
-        files.push_back(kept);
-    }
-    const RuleResults rules = answers.evaluate(store, ordered);
-    const auto& requestersByMaterial = rules.requestersByMaterial;
-    const auto& taskRounds = rules.taskRounds;
-    const auto& materialRounds = rules.materialRounds;
-    static const std::map<std::string, std::int64_t> kNoUsage;
-    const CatalogDisplayUsage::Usage usage =
-        CatalogDisplayUsage::presentation(state.records, state.catalogTaskUsageAt ? *state.catalogTaskUsageAt : kNoUsage);
     const std::map<std::string, std::string> hostProjects = inverse(state.hostProjects);
-    const std::map<std::string, std::string> hostMaterials = inverse(state.hostMaterials);
-
-    w.beginObject();
-    if (state.hostCatalogAck && !transaction->durabilityPending()) {
-        w.key("catalogAck");
-        state.hostCatalogAck->writeJson(w);
-    }
-    w.field("storeID", state.storeID.value_or(""));
-    w.field("revision", state.snapshotRevision.value_or(0));
-    w.field("protocolVersion", kProtocolVersion);
-    w.field("componentVersion", inputs.componentVersion);
-
     w.key("projects");
     w.beginArray();
-    for (const VeskProject& p : catalog.projects) {
+    for (const VeskProject& p : state.catalog.projects) {
         const std::string key = "project:" + p.id;
         w.beginObject();
         w.field("id", p.id);
@@ -382,10 +344,15 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnsw
         w.endObject();
     }
     w.endArray();
+}
 
+void writeMaterials(JsonWriter& w, const AssignmentState& state,
+                    const decltype(RuleResults::requestersByMaterial)& requestersByMaterial)
+{
+    const std::map<std::string, std::string> hostMaterials = inverse(state.hostMaterials);
     w.key("materials");
     w.beginArray();
-    for (const VeskMaterial& m : catalog.materials) {
+    for (const VeskMaterial& m : state.catalog.materials) {
         const std::string key = "material:" + m.id;
         w.beginObject();
         w.field("id", m.id);
@@ -419,6 +386,52 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnsw
         w.endObject();
     }
     w.endArray();
+}
+
+} // namespace
+
+void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnswers& answers,
+           const std::vector<std::string>& markers)
+{
+    auto transaction = store.read();
+    const AssignmentState& state = transaction.state();
+    const AssignmentCatalog& catalog = state.catalog;
+    const std::vector<const TaskRecord*> ordered = store_order::taskOrder(state);
+
+    // Everything that can fail is computed before the first byte is written.
+    // Kept projections are used where they are; the others live here.
+    std::vector<const AttachmentPresentation*> files;
+    std::deque<AttachmentPresentation> made;
+    files.reserve(ordered.size());
+    for (const TaskRecord* record : ordered) {
+        const AttachmentPresentation* kept = answers.presentation(store, *record, inputs.versions);
+        if (!kept) {
+            std::vector<QJsonObject> versions;
+            if (inputs.versions)
+                versions = inputs.versions(store, *record);
+            kept = &made.emplace_back(attachmentPresentation(store, record->id, versions));
+        }
+        files.push_back(kept);
+    }
+    const RuleResults rules = answers.evaluate(store, ordered);
+    const auto& taskRounds = rules.taskRounds;
+    const auto& materialRounds = rules.materialRounds;
+    static const std::map<std::string, std::int64_t> kNoUsage;
+    const CatalogDisplayUsage::Usage usage =
+        CatalogDisplayUsage::presentation(state.records, state.catalogTaskUsageAt ? *state.catalogTaskUsageAt : kNoUsage);
+
+    w.beginObject();
+    if (state.hostCatalogAck && !transaction->durabilityPending()) {
+        w.key("catalogAck");
+        state.hostCatalogAck->writeJson(w);
+    }
+    w.field("storeID", state.storeID.value_or(""));
+    w.field("revision", state.snapshotRevision.value_or(0));
+    w.field("protocolVersion", kProtocolVersion);
+    w.field("componentVersion", inputs.componentVersion);
+
+    writeProjects(w, state, usage);
+    writeMaterials(w, state, rules.requestersByMaterial);
 
     w.key("captures");
     w.beginArray();

@@ -397,7 +397,65 @@ struct RuleAnswers::VersionScope {
         }
         return digestOf(text);
     }
+    // Adds the layout entries of one group's records to a versions key.
+    void addLayouts(QCryptographicHash& hash, const std::vector<std::shared_ptr<const TaskRecordEntry>>& members) const;
 };
+
+// The layouts as the presentation reads them for one group: the versions
+// anchored at its captures, where its attachments are placed and which are
+// final, the deleted versions naming its captures. The names are checked
+// against the versions an answer lists.
+void RuleAnswers::VersionScope::addLayouts(QCryptographicHash& hash,
+                                           const std::vector<std::shared_ptr<const TaskRecordEntry>>& members) const
+{
+    std::vector<std::pair<std::size_t, const AttachmentVersion*>> groupAnchored;
+    std::vector<Deleted> groupDeleted;
+    for (const auto& member : members) {
+        if (auto found = anchored.find(member->id()); found != anchored.end())
+            groupAnchored.insert(groupAnchored.end(), found->second.begin(), found->second.end());
+        if (auto found = deleted.find(member->id()); found != deleted.end())
+            groupDeleted.insert(groupDeleted.end(), found->second.begin(), found->second.end());
+    }
+    std::sort(groupAnchored.begin(), groupAnchored.end());
+    std::string text;
+    {
+        JsonWriter w(text);
+        w.beginArray();
+        for (const auto& [place, version] : groupAnchored)
+            version->writeJson(w);
+        w.endArray();
+    }
+    add(hash, digestOf(text));
+    std::sort(groupDeleted.begin(), groupDeleted.end(),
+              [](const Deleted& a, const Deleted& b) { return a.place < b.place; });
+    std::map<std::string, const std::vector<std::string>*> merged;
+    for (const Deleted& entry : groupDeleted)
+        merged.insert_or_assign(*entry.version, entry.captures);
+    text.clear();
+    for (const auto& [version, captures] : merged) {
+        text += std::to_string(version.size()) + ":" + version + "=" + std::to_string(captures->size());
+        for (const std::string& capture : *captures)
+            text += "," + std::to_string(capture.size()) + ":" + capture;
+        text += ";";
+    }
+    add(hash, digestOf(text));
+    text.clear();
+    for (const auto& member : members) {
+        for (const TaskBatch& batch : member->record().batches) {
+            for (const TaskAttachment& attachment : batch.attachments) {
+                const std::string at = attachmentKey(member->id(), attachment.id);
+                auto placed = placements.find(at);
+                auto mark = finals.find(at);
+                text += std::to_string(at.size()) + ":" + at;
+                text += placed == placements.end()
+                    ? std::string("-")
+                    : "+" + std::to_string(placed->second.size()) + ":" + placed->second;
+                text += mark == finals.end() ? "-" : mark->second ? "1" : "0";
+            }
+        }
+    }
+    add(hash, digestOf(text));
+}
 
 const Digest& RuleAnswers::storedDigest(const std::shared_ptr<const TaskRecordEntry>& entry)
 {
@@ -592,57 +650,7 @@ RuleAnswers::GroupVersions RuleAnswers::versions(const TaskStore& store, const T
                 add(hash, std::uint64_t{0});
             }
         }
-        // The layouts as the presentation reads them for this group: the
-        // versions anchored at its captures, where its attachments are placed
-        // and which are final, the deleted versions naming its captures. The
-        // names are checked against the versions an answer lists (below).
-        std::vector<std::pair<std::size_t, const AttachmentVersion*>> anchored;
-        std::vector<VersionScope::Deleted> deleted;
-        for (const auto& member : group->second) {
-            if (auto found = scope.anchored.find(member->id()); found != scope.anchored.end())
-                anchored.insert(anchored.end(), found->second.begin(), found->second.end());
-            if (auto found = scope.deleted.find(member->id()); found != scope.deleted.end())
-                deleted.insert(deleted.end(), found->second.begin(), found->second.end());
-        }
-        std::sort(anchored.begin(), anchored.end());
-        std::string text;
-        {
-            JsonWriter w(text);
-            w.beginArray();
-            for (const auto& [place, version] : anchored)
-                version->writeJson(w);
-            w.endArray();
-        }
-        add(hash, digestOf(text));
-        std::sort(deleted.begin(), deleted.end(),
-                  [](const VersionScope::Deleted& a, const VersionScope::Deleted& b) { return a.place < b.place; });
-        std::map<std::string, const std::vector<std::string>*> merged;
-        for (const VersionScope::Deleted& entry : deleted)
-            merged.insert_or_assign(*entry.version, entry.captures);
-        text.clear();
-        for (const auto& [version, captures] : merged) {
-            text += std::to_string(version.size()) + ":" + version + "=" + std::to_string(captures->size());
-            for (const std::string& capture : *captures)
-                text += "," + std::to_string(capture.size()) + ":" + capture;
-            text += ";";
-        }
-        add(hash, digestOf(text));
-        text.clear();
-        for (const auto& member : group->second) {
-            for (const TaskBatch& batch : member->record().batches) {
-                for (const TaskAttachment& attachment : batch.attachments) {
-                    const std::string at = attachmentKey(member->id(), attachment.id);
-                    auto placed = scope.placements.find(at);
-                    auto mark = scope.finals.find(at);
-                    text += std::to_string(at.size()) + ":" + at;
-                    text += placed == scope.placements.end()
-                        ? std::string("-")
-                        : "+" + std::to_string(placed->second.size()) + ":" + placed->second;
-                    text += mark == scope.finals.end() ? "-" : mark->second ? "1" : "0";
-                }
-            }
-        }
-        add(hash, digestOf(text));
+        scope.addLayouts(hash, group->second);
         key = finish(hash);
     } catch (const RecordEncodeError&) {
         return compute(); // a record without stored text is presented, not kept

@@ -10,6 +10,7 @@
 #include "native-host/ScreenPermission.h"
 
 #include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
+#include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
 #include "CorvaneCaptureComponent/TaskStore/tests/CatalogTestSupport.h"
 
 #include <QDir>
@@ -583,7 +584,7 @@ TEST_F(HostFlowTest, SnapshotLinesFromTheSnapshotTextEqualTheEncodedObject)
         Host other(std::vector<std::string>{"host", "--data", QDir(folder.path()).filePath("Data").toStdString()},
                    m_writer, m_scheduler, m_permission, m_input[0]);
         HostParts parts;
-        parts.makeComponent = [&](CorvaneComponent::Configuration) {
+        parts.makeComponent = [&](HostComponentConfiguration) {
             auto made = std::make_unique<ScriptedComponent>();
             made->snapshotObject = object;
             if (fromText)
