@@ -128,12 +128,7 @@ protected:
         parts.alerts = &alerts;
         parts.screens = &screens;
         parts.recommendations = recommendations();
-        runtime = std::make_unique<IslandRuntime>(QUrl::fromLocalFile(folder.path() + "/Island"),
-                                                  [this](const QJsonObject& event) {
-                                                      events.push_back(event);
-                                                      return true;
-                                                  },
-                                                  std::move(parts));
+        runtime = recordingRuntime(folder, events, std::move(parts));
         enable();
     }
     void TearDown() override

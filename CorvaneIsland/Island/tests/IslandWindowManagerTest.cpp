@@ -102,12 +102,7 @@ protected:
         IslandRuntimeParts parts;
         parts.makeIsland = notingController(islandWithShelfFactory(environment, shelfParts), controller);
         parts.alerts = &alerts;
-        runtime = std::make_unique<IslandRuntime>(QUrl::fromLocalFile(folder.path() + "/Island"),
-                                                  [this](const QJsonObject& event) {
-                                                      events.push_back(event);
-                                                      return true;
-                                                  },
-                                                  std::move(parts));
+        runtime = recordingRuntime(folder, events, std::move(parts));
         runtime->applySnapshot(snapshot({task("T1", "processing", "春节主图"), task("T2", "inbox", "详情页")}));
         ASSERT_TRUE(waitUntilExposed(controller->panel()));
     }

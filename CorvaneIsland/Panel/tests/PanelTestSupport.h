@@ -74,12 +74,7 @@ protected:
         parts.makeIsland = notingController(islandControllerFactory(environment), controller);
         parts.alerts = &alerts;
         parts.screens = &screens;
-        runtime = std::make_unique<IslandRuntime>(QUrl::fromLocalFile(folder.path() + "/Island"),
-                                                  [this](const QJsonObject& event) {
-                                                      events.push_back(event);
-                                                      return true;
-                                                  },
-                                                  std::move(parts));
+        runtime = recordingRuntime(folder, events, std::move(parts));
     }
     void enable(std::vector<QJsonObject> tasks = {task("T1", "processing", "春节主图"), task("T2", "inbox", "详情页")},
                 QJsonObject configuration = {{"enabled", true}})

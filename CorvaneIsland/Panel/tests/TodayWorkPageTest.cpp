@@ -94,12 +94,7 @@ protected:
         };
         runtimeParts.alerts = &alerts;
         runtimeParts.screens = &screens;
-        runtime = std::make_unique<IslandRuntime>(QUrl::fromLocalFile(folder.path() + "/Island"),
-                                                  [this](const QJsonObject& event) {
-                                                      events.push_back(event);
-                                                      return true;
-                                                  },
-                                                  std::move(runtimeParts));
+        runtime = recordingRuntime(folder, events, std::move(runtimeParts));
     }
     void TearDown() override
     {

@@ -110,6 +110,19 @@ inline QJsonObject snapshot(std::vector<QJsonObject> tasks, QJsonValue revision 
     return object;
 }
 
+// A runtime below `folder` whose events are kept in `events`, each accepted
+// by the host.
+inline std::unique_ptr<IslandRuntime> recordingRuntime(const QTemporaryDir& folder, std::vector<QJsonObject>& events,
+                                                       IslandRuntimeParts parts)
+{
+    return std::make_unique<IslandRuntime>(QUrl::fromLocalFile(folder.path() + "/Island"),
+                                           [&events](const QJsonObject& event) {
+                                               events.push_back(event);
+                                               return true;
+                                           },
+                                           std::move(parts));
+}
+
 class RuntimeTest : public ::testing::Test {
 protected:
     void SetUp() override
