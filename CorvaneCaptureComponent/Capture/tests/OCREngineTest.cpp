@@ -10,27 +10,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFont>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 namespace corvane {
 namespace {
 
-// A chat screenshot: large, clear text on white.
-QImage chatScreenshot(const QString& text)
-{
-    QImage image(1100, 360, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(44);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(40, 40, 1020, 280), Qt::TextWordWrap, text);
-    return image;
-}
+using test::chatScreenshot;
 
 TEST(OCREngineTest, ScreenshotComesBackAsTheFieldsOfTheRequest)
 {

@@ -3,6 +3,8 @@
 #include "tests/support/ScopedEnvironment.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -59,6 +61,20 @@ std::string resourcesDirectory()
 {
     const char* value = std::getenv("CORVANE_RESOURCES");
     return value ? value : "";
+}
+
+// A chat screenshot: large, clear text on white.
+QImage chatScreenshot(const QString& text)
+{
+    QImage image(1100, 360, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(44);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(40, 40, 1020, 280), Qt::TextWordWrap, text);
+    return image;
 }
 
 } // namespace corvane::test

@@ -4,6 +4,9 @@
 
 #include "tests/support/EventLoopWaits.h"
 
+#include <QImage>
+#include <QString>
+
 #include <functional>
 #include <string>
 
@@ -19,5 +22,8 @@ std::string readText(const std::string& path);
 
 // The resource folder of the source tree ($CORVANE_RESOURCES).
 std::string resourcesDirectory();
+
+// A chat screenshot: large, clear text on white.
+QImage chatScreenshot(const QString& text);
 
 } // namespace corvane::test

@@ -10,10 +10,8 @@
 #include "platform/DurableFile.h"
 
 #include <QFile>
-#include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPainter>
 
 #include <filesystem>
 
@@ -426,17 +424,7 @@ TEST_F(ComponentRecognitionTest, RealRecognitionIsTheDiagnosisResult)
     };
     make();
     ASSERT_TRUE(m_component->isOCRReady());
-    QImage chat(1100, 360, QImage::Format_RGB32);
-    chat.fill(Qt::white);
-    {
-        QPainter painter(&chat);
-        QFont font(QStringLiteral("Noto Sans CJK SC"));
-        font.setPixelSize(44);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(40, 40, 1020, 280), Qt::TextWordWrap,
-                         QStringLiteral("张三：请做一张活动海报\n尺寸 1080×1920，明天下午五点前交"));
-    }
+    const QImage chat = test::chatScreenshot(QStringLiteral("张三：请做一张活动海报\n尺寸 1080×1920，明天下午五点前交"));
     const std::string image = path("chat.png");
     ASSERT_TRUE(chat.save(QString::fromStdString(image)));
     const std::string id = m_component->importScreenshot(QUrl::fromLocalFile(QString::fromStdString(image)),
