@@ -35,28 +35,12 @@ void EditorWindowTest::settle()
 {
     WebWindow* window = editor->webWindow();
     ASSERT_TRUE(window && view()) << "no page to wait for";
-    if (window != m_probedWindow) {
-        // The probe stops here; everything else goes on to the editor.
-        window->setHandler([forward = window->handler(), seen = m_probesSeen](const ScriptMessage& message) {
-            const QJsonValue probe = message.body.toObject().value(QStringLiteral("testRoundTrip"));
-            if (probe.isDouble())
-                *seen = probe.toInt();
-            else if (forward)
-                forward(message);
-        });
-        m_probedWindow = window;
-    }
-    const int probe = ++m_probesSent;
-    evaluate(view(), QStringLiteral("window.webkit.messageHandlers.%1.postMessage({testRoundTrip: %2}); true")
-                         .arg(QLatin1String(kPageHandlerName))
-                         .arg(probe));
-    ASSERT_TRUE(spinUntil([&] { return *m_probesSeen == probe; })) << "the page's messages never arrived";
-    runPendingEvents();
+    ASSERT_TRUE(m_roundTrip.settle(*window)) << "the page's messages never arrived";
 }
 
 void EditorWindowTest::show(const std::string& taskID)
 {
-    m_probedWindow.clear();
+    m_roundTrip.forget();
     editor->show(taskID);
     if (view())
         recordPageMessages(view());

@@ -3,13 +3,14 @@
 // WebEngine (offscreen), with recorded callbacks, a hand-driven scheduler for
 // the load watchdog and dialogs that answer as the test says.
 
+#include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 #include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
 #include "CorvaneCaptureComponent/Editor/tests/EditorTestSupport.h"
+#include "tests/support/PageRoundTrip.h"
 #include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <QPointer>
 #include <QWebEngineView>
 
 #include <memory>
@@ -81,9 +82,7 @@ protected:
     int changes = 0;
 
 private:
-    QPointer<WebWindow> m_probedWindow; // the window whose handler lets probes stop
-    std::shared_ptr<int> m_probesSeen = std::make_shared<int>(0);
-    int m_probesSent = 0;
+    test_support::PageRoundTrip m_roundTrip{QString::fromLatin1(kPageHandlerName)};
 };
 
 } // namespace corvane::editor_test

@@ -6,6 +6,7 @@
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 #include "CorvaneCaptureComponent/ResultPanel/MaterialManagerController.h"
 #include "CorvaneCaptureComponent/ResultPanel/tests/PanelFixture.h"
+#include "tests/support/PageRoundTrip.h"
 
 #include "platform/Uuid.h"
 
@@ -380,8 +381,10 @@ TEST_F(ManagerTest, QuickLayoutBounds)
 {
     manager().show(m_projectID, true, session(), nullptr);
     waitForType("catalog");
-    // The page's own report comes first; the rows follow it.
+    // The page reports its own layout, possibly more than once, before the rows.
     ASSERT_TRUE(spinUntil([&] { return m_manager->window()->windowOpacity() == 1.0; }));
+    test_support::PageRoundTrip roundTrip(QString::fromLatin1(kPageHandlerName));
+    ASSERT_TRUE(roundTrip.settle(*m_manager->webWindow()));
     const LayoutRow rows[] = {
         {"zero width", {{"x", 10}, {"y", 10}, {"width", 0}, {"height", 10}}, false},
         {"negative x", {{"x", -1}, {"y", 10}, {"width", 10}, {"height", 10}}, false},
@@ -393,7 +396,7 @@ TEST_F(ManagerTest, QuickLayoutBounds)
     for (const LayoutRow& row : rows) {
         m_manager->window()->setWindowOpacity(0);
         postAction({{"action", "quickLayout"}, {"bounds", row.bounds}});
-        run("true"); // the post has been handled once the page answers again
+        ASSERT_TRUE(roundTrip.settle(*m_manager->webWindow())) << row.name;
         EXPECT_EQ(m_manager->window()->windowOpacity() == 1.0, row.accepted) << row.name;
     }
 }

@@ -213,6 +213,13 @@ void PanelFixture::post(const QJsonObject& action)
     evaluate(QStringLiteral("window.webkit.messageHandlers.corvane.postMessage(%1); true").arg(json));
 }
 
+void PanelFixture::settle()
+{
+    WebWindow* window = m_panel ? m_panel->webWindow() : nullptr;
+    ASSERT_TRUE(window) << "no page to wait for";
+    ASSERT_TRUE(m_roundTrip.settle(*window)) << "the page's messages never arrived";
+}
+
 QVariant PanelFixture::evaluate(const QString& script)
 {
     QVariant result;

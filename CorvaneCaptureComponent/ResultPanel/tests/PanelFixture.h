@@ -8,6 +8,7 @@
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelController.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "tests/support/EventLoopWaits.h"
+#include "tests/support/PageRoundTrip.h"
 
 #include "platform/DurableFile.h"
 #include "platform/Scheduler.h"
@@ -60,6 +61,9 @@ protected:
     void post(const QJsonObject& action);
     // Runs script in the page and waits for its result.
     QVariant evaluate(const QString& script);
+    // Before asserting that the page's messages changed nothing: waits until
+    // everything the page posted so far was handled.
+    void settle();
     void advance(double seconds);
     // Waits until the page shows its task at the window's current size, then saves a picture.
     void picture(const std::string& name, bool dark);
@@ -77,6 +81,7 @@ protected:
     std::string m_materialID;
     std::string m_otherMaterialID;
     ManualScheduler m_scheduler;
+    test_support::PageRoundTrip m_roundTrip{QStringLiteral("corvane")};
     QPointF m_pointer{-5000, -5000};
     std::vector<ResultScreen> m_screens{{QRectF(0, 0, 1280, 800), QRectF(0, 0, 1280, 775)}};
     std::optional<QUrl> m_page; // none: the real mini.html

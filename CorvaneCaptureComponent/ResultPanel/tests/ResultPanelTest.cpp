@@ -355,7 +355,7 @@ TEST_F(ProtocolTest, SetupRunsOnceAndResumesInOrder)
     post(setup);
     post(setup);
     ASSERT_TRUE(spinUntil([&] { return tokens.size() == 1; }));
-    evaluate("true");
+    settle();
     EXPECT_EQ(tokens.size(), 1u);
     ASSERT_TRUE(m_panel->isSetupActive(tokens[0], m_captureID));
     EXPECT_TRUE(m_panel->lifetime().paused());
@@ -487,7 +487,7 @@ TEST_F(ProtocolTest, MenuAndHoverOnlyResynchronize)
     post({{"action", "menu"}, {"active", false}});
     post({{"action", "hover"}, {"hovered", true}});
     post({{"action", "focus"}});
-    evaluate("true");
+    settle();
     // The paused state did not change, so nothing was sent.
     EXPECT_EQ(received().size(), before);
     EXPECT_TRUE(m_panel->isShown());
