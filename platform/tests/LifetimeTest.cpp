@@ -91,45 +91,42 @@ TEST(LifetimeTest, TokenOutlivesAnOwnerDestroyedByItsOwnCallback)
 }
 
 // A worker's answer hops to the main thread as the owners' callbacks do; the
-// owner ends on the main thread in between, so the late answer is dropped on arrival.
+// owner ends on the main thread in between, so the late answer is dropped on
+// arrival. The main thread drains the worker before running what it posted:
+// the queue's lock orders the two threads where ThreadSanitizer can see it.
 TEST(LifetimeTest, LateAnswerFromAWorkerThreadDoesNothingAfterTheOwnerEnded)
 {
     test::testApp();
-    struct Owner {
-        std::vector<std::string> answers; // main thread only
-        Lifetime lifetime;
-    };
-    auto owner = std::make_unique<Owner>();
-    std::vector<std::string> answersAtEnd;
-    std::atomic<bool> ended{false};
-    std::atomic<bool> expiredOnWorker{false};
-    bool lateArrived = false;
-    QEventLoop loop;
+    std::vector<std::string> answers; // main thread only
+    auto owner = std::make_unique<Lifetime>();
     SerialQueue worker("corvane.test.lifetime");
-    auto answer = owner->lifetime.guard([raw = owner.get()](const std::string& text) { raw->answers.push_back(text); });
-    worker.post([&, answer, token = owner->lifetime.token()] {
-        // Posts from one thread arrive in order: the early answer, then the owner's end.
-        postToMain([answer] { answer("early"); });
-        postToMain([&] {
-            answersAtEnd = owner->answers;
-            owner.reset();
-            ended = true;
-        });
-        while (!ended.load())
-            std::this_thread::yield();
+    auto answer = owner->guard([&answers](const std::string& text) { answers.push_back(text); });
+    auto runPosted = [&worker] {
+        worker.drain();
+        QEventLoop loop;
+        postToMain([&loop] { loop.quit(); });
+        loop.exec();
+    };
+
+    worker.post([answer] { postToMain([answer] { answer("early"); }); });
+    runPosted();
+    EXPECT_EQ(answers, std::vector<std::string>{"early"});
+
+    const Lifetime::Token token = owner->token();
+    owner.reset();
+    bool expiredOnWorker = false;
+    bool lateArrived = false;
+    worker.post([&, answer, token] {
         expiredOnWorker = token.expired();
-        postToMain([answer, &lateArrived, &loop] {
+        postToMain([answer, &lateArrived] {
             answer("late");
             lateArrived = true;
-            loop.quit();
         });
     });
-    loop.exec();
-    worker.drain();
-    EXPECT_EQ(answersAtEnd, std::vector<std::string>{"early"});
+    runPosted();
     EXPECT_TRUE(expiredOnWorker) << "the worker sees the end made on the main thread";
     EXPECT_TRUE(lateArrived);
-    EXPECT_FALSE(owner);
+    EXPECT_EQ(answers, std::vector<std::string>{"early"});
 }
 
 // Many threads check and make tokens while the owner ends: every call made
