@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainterPath>
-#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
