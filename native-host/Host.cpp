@@ -40,6 +40,11 @@ void addContractKeys(QJsonObject& object)
 
 // ---- replies ----
 
+RequestReply::RequestReply(Host& host, QString id)
+    : m_host(&host), m_hostAlive(host.m_lifetime.token()), m_id(std::move(id))
+{
+}
+
 RequestReply::~RequestReply()
 {
     if (!m_answered)
@@ -59,7 +64,7 @@ bool RequestReply::takeAnswer()
 void RequestReply::complain(const char* what) const
 {
     const std::string text = "request " + m_id.toStdString() + " " + what;
-    if (m_host && m_host->onReplyMisuse)
+    if (!m_hostAlive.expired() && m_host->onReplyMisuse)
         m_host->onReplyMisuse(text);
     else
         std::fprintf(stderr, "Corvane host: %s\n", text.c_str());
@@ -69,13 +74,13 @@ void RequestReply::reply(const QJsonValue& result)
 {
     if (!takeAnswer())
         return;
-    if (m_host)
+    if (!m_hostAlive.expired())
         m_host->writeLine(QJsonObject{{"id", m_id}, {"result", result}});
 }
 
 void RequestReply::replyJson(std::string_view result)
 {
-    if (!takeAnswer() || !m_host)
+    if (!takeAnswer() || m_hostAlive.expired())
         return;
     // The bytes writeLine gives for {"id", "result"}: keys in that order.
     std::string line;
@@ -96,7 +101,7 @@ void RequestReply::reject(const std::exception& error, const std::optional<std::
 {
     if (!takeAnswer())
         return;
-    if (m_host)
+    if (!m_hostAlive.expired())
         m_host->writeLine(failureReply(m_id, error.what(), code, diagnosticCodeOf(error)));
 }
 
@@ -189,10 +194,10 @@ void Host::start()
 
     writeReady();
 
-    QPointer<Host> self(this);
-    m_reader = std::make_unique<StdinReader>(m_inputFd, [self](std::string_view chunk) {
-        if (self)
-            self->receive(chunk);
+    const Lifetime::Token alive = m_lifetime.token();
+    m_reader = std::make_unique<StdinReader>(m_inputFd, [this, alive](std::string_view chunk) {
+        if (!alive.expired())
+            receive(chunk);
     });
 }
 
@@ -253,26 +258,26 @@ void Host::wireComponent()
     };
     m_componentClose = [component](std::function<void(bool)> completion) { component->close(std::move(completion)); };
 
-    QPointer<Host> self(this);
-    component->onChange = [self] {
-        if (self)
-            self->sendChanged();
+    const Lifetime::Token alive = m_lifetime.token();
+    component->onChange = [this, alive] {
+        if (!alive.expired())
+            sendChanged();
     };
-    component->onEditorVisibility = [self](bool visible, std::optional<std::string> captureID) {
-        if (!self)
+    component->onEditorVisibility = [this, alive](bool visible, std::optional<std::string> captureID) {
+        if (alive.expired())
             return;
         std::optional<QString> id;
         if (captureID)
             id = QString::fromStdString(*captureID);
-        self->sendEditorVisibility(visible, id);
+        sendEditorVisibility(visible, id);
     };
-    component->onError = [self](const std::string& message) {
-        if (self)
-            self->sendError(message);
+    component->onError = [this, alive](const std::string& message) {
+        if (!alive.expired())
+            sendError(message);
     };
-    component->onTrashRequest = [self](const std::string& captureID) {
-        if (self)
-            self->sendTrashRequest(QString::fromStdString(captureID));
+    component->onTrashRequest = [this, alive](const std::string& captureID) {
+        if (!alive.expired())
+            sendTrashRequest(QString::fromStdString(captureID));
     };
     wireHostRequests(*component);
 }
@@ -294,42 +299,42 @@ HostCompletion completionFor(HostAnswer answer)
 
 void Host::wireHostRequests(HostComponent& component)
 {
-    QPointer<Host> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     // With the bridge gone a request fails at once with its not-connected text.
     auto gone = [](HostRequestKind kind, const HostAnswer& answer) { answer(std::nullopt, notConnectedText(kind)); };
-    component.onHostProjectDelete = [self, gone](const std::string& projectID, const std::string& operationID,
+    component.onHostProjectDelete = [this, alive, gone](const std::string& projectID, const std::string& operationID,
                                                  std::optional<std::int64_t> expectedRevision, HostAnswer answer) {
-        if (!self)
+        if (alive.expired())
             return gone(HostRequestKind::projectDelete, answer);
-        self->requestProjectDelete(QString::fromStdString(projectID), QString::fromStdString(operationID),
+        requestProjectDelete(QString::fromStdString(projectID), QString::fromStdString(operationID),
                                    expectedRevision, completionFor(std::move(answer)));
     };
-    component.onHostProjectActivity = [self, gone](HostAnswer answer) {
-        if (!self)
+    component.onHostProjectActivity = [this, alive, gone](HostAnswer answer) {
+        if (alive.expired())
             return gone(HostRequestKind::projectActivity, answer);
-        self->requestProjectActivity(completionFor(std::move(answer)));
+        requestProjectActivity(completionFor(std::move(answer)));
     };
-    component.onHostNoteEdit = [self, gone](const std::string& captureID, const std::string& note,
+    component.onHostNoteEdit = [this, alive, gone](const std::string& captureID, const std::string& note,
                                             const std::string& baseline, HostAnswer answer) {
-        if (!self)
+        if (alive.expired())
             return gone(HostRequestKind::note, answer);
-        self->requestNoteEdit(QString::fromStdString(captureID), QString::fromStdString(note),
+        requestNoteEdit(QString::fromStdString(captureID), QString::fromStdString(note),
                               QString::fromStdString(baseline), completionFor(std::move(answer)));
     };
-    component.onHostStatusEdit = [self, gone](const QJsonObject& payload, HostAnswer answer) {
-        if (!self)
+    component.onHostStatusEdit = [this, alive, gone](const QJsonObject& payload, HostAnswer answer) {
+        if (alive.expired())
             return gone(HostRequestKind::status, answer);
-        self->requestStatusEdit(payload, completionFor(std::move(answer)));
+        requestStatusEdit(payload, completionFor(std::move(answer)));
     };
-    component.onHostFieldsEdit = [self, gone](const QJsonObject& payload, HostAnswer answer) {
-        if (!self)
+    component.onHostFieldsEdit = [this, alive, gone](const QJsonObject& payload, HostAnswer answer) {
+        if (alive.expired())
             return gone(HostRequestKind::fields, answer);
-        self->requestFieldsEdit(payload, completionFor(std::move(answer)));
+        requestFieldsEdit(payload, completionFor(std::move(answer)));
     };
-    component.onHostNotificationMerge = [self, gone](const QJsonObject& payload, HostAnswer answer) {
-        if (!self)
+    component.onHostNotificationMerge = [this, alive, gone](const QJsonObject& payload, HostAnswer answer) {
+        if (alive.expired())
             return gone(HostRequestKind::notificationMerge, answer);
-        self->requestNotificationMerge(payload, completionFor(std::move(answer)));
+        requestNotificationMerge(payload, completionFor(std::move(answer)));
     };
 }
 
@@ -505,17 +510,17 @@ void Host::closeWithoutHost()
             return;
         }
         m_orphanCloseInProgress = true;
-        QPointer<Host> self(this);
-        m_componentClose([self](bool closed) {
-            if (!self)
+        const Lifetime::Token alive = m_lifetime.token();
+        m_componentClose([this, alive](bool closed) {
+            if (alive.expired())
                 return;
-            self->m_orphanCloseInProgress = false;
+            m_orphanCloseInProgress = false;
             if (closed)
-                self->finishTermination();
+                finishTermination();
             else
                 // Nobody is left to ask again (an editor that could not save
                 // keeps the component open): retry rather than leave an orphan.
-                self->scheduleOrphanRetry();
+                scheduleOrphanRetry();
         });
         return;
     }
@@ -531,12 +536,12 @@ void Host::scheduleOrphanRetry()
 {
     if (m_orphanCloseTimer || m_terminationAllowed)
         return;
-    QPointer<Host> self(this);
-    m_orphanCloseTimer = m_scheduler.schedule(kOrphanCloseRetry, [self] {
-        if (!self)
+    const Lifetime::Token alive = m_lifetime.token();
+    m_orphanCloseTimer = m_scheduler.schedule(kOrphanCloseRetry, [this, alive] {
+        if (alive.expired())
             return;
-        self->m_orphanCloseTimer = 0;
-        self->closeWithoutHost();
+        m_orphanCloseTimer = 0;
+        closeWithoutHost();
     });
 }
 

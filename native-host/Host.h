@@ -20,12 +20,12 @@
 
 #include "native-host/HostServices.h"
 
+#include "platform/Lifetime.h"
 #include "platform/Posix.h"
 #include "platform/Scheduler.h"
 
 #include <QJsonObject>
 #include <QObject>
-#include <QPointer>
 #include <QUuid>
 
 #include <array>
@@ -52,7 +52,8 @@ class Host;
 // Main thread.
 class RequestReply {
 public:
-    RequestReply(QPointer<Host> host, QString id) : m_host(std::move(host)), m_id(std::move(id)) {}
+    // The reply may outlive the host: it then writes nothing.
+    RequestReply(Host& host, QString id);
     ~RequestReply();
     RequestReply(const RequestReply&) = delete;
     RequestReply& operator=(const RequestReply&) = delete;
@@ -68,7 +69,8 @@ private:
     bool takeAnswer();
     void complain(const char* what) const;
 
-    QPointer<Host> m_host;
+    Host* m_host;
+    Lifetime::Token m_hostAlive;
     QString m_id;
     bool m_answered = false;
 };
@@ -255,6 +257,11 @@ private:
     std::optional<PendingHostRequest> takePending(HostRequestKind kind, const QString& operationID);
     void failPendingForDisconnect();
 
+    friend class RequestReply;
+
+    // First, so it ends after the members below: callbacks fired while they
+    // are torn down (the component, the island) still reach the host.
+    Lifetime m_lifetime;
     std::vector<std::string> m_arguments;
     LineWriter& m_writer;
     Scheduler& m_scheduler;

@@ -67,12 +67,12 @@ void Host::handleCapture(const HostRequest& request, const ReplyHandle& reply)
     m_busy = true;
     m_latestIntent = QUuid::createUuid();
     const QUuid intent = m_latestIntent;
-    QPointer<Host> self(this);
-    component.prepareForCapture([self, request, reply, intent](bool prepared, const std::optional<HostError>& refusal) {
-        if (!self)
+    const Lifetime::Token alive = m_lifetime.token();
+    component.prepareForCapture([this, alive, request, reply, intent](bool prepared, const std::optional<HostError>& refusal) {
+        if (alive.expired())
             return;
         if (!prepared) {
-            self->m_busy = false;
+            m_busy = false;
             // The editor's refusal has its own code; any other reason is the component's.
             if (refusal)
                 reply->reject(*refusal);
@@ -80,7 +80,7 @@ void Host::handleCapture(const HostRequest& request, const ReplyHandle& reply)
                 reply->reject(hostFailure("编辑内容尚未保存，请完成保存后再截图"), "EDITOR_UNSAVED");
             return;
         }
-        self->startCapture(request, reply, intent);
+        startCapture(request, reply, intent);
     });
 }
 
@@ -88,26 +88,26 @@ void Host::startCapture(const HostRequest& request, const ReplyHandle& reply, co
 {
     const std::string file = m_root + "/capture-" + newUuid() + ".png";
     const QUrl output = QUrl::fromLocalFile(QString::fromStdString(file));
-    QPointer<Host> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     HostComponent::Timing timing;
     if (request.diagnosticTiming) {
-        timing = [self, id = request.id](const std::string& stage, double milliseconds, std::optional<int> displays) {
-            if (!self)
+        timing = [this, alive, id = request.id](const std::string& stage, double milliseconds, std::optional<int> displays) {
+            if (alive.expired())
                 return;
             QJsonObject event{{"event", "diagnostic-stage"}, {"requestID", id},
                               {"stage", QString::fromStdString(stage)},
                               {"durationMs", milliseconds}};
             if (displays)
                 event["displayCount"] = *displays;
-            self->writeLine(event);
+            writeLine(event);
         };
     }
-    auto cleanUp = [self, file] {
-        if (!self)
+    auto cleanUp = [this, alive, file] {
+        if (alive.expired())
             return;
-        self->m_busy = false;
-        if (self->m_component)
-            self->m_component->resumeAfterCapture();
+        m_busy = false;
+        if (m_component)
+            m_component->resumeAfterCapture();
         std::error_code ignored; // the file may never have been written
         std::filesystem::remove(file, ignored);
     };
@@ -115,8 +115,8 @@ void Host::startCapture(const HostRequest& request, const ReplyHandle& reply, co
     try {
         m_component->captureScreenshot(
             output, std::move(timing),
-            [self, reply, intent, anchor, cleanUp](const HostComponent::CaptureResult& result) {
-                if (!self)
+            [this, alive, reply, intent, anchor, cleanUp](const HostComponent::CaptureResult& result) {
+                if (alive.expired())
                     return;
                 using Kind = HostComponent::CaptureResult::Kind;
                 if (result.kind == Kind::cancelled) {
@@ -125,7 +125,7 @@ void Host::startCapture(const HostRequest& request, const ReplyHandle& reply, co
                     reply->reject(hostFailure(result.message.toStdString()));
                 } else {
                     try {
-                        self->captureSaved(result, anchor.value_or(QJsonObject()), reply, intent);
+                        captureSaved(result, anchor.value_or(QJsonObject()), reply, intent);
                     } catch (const std::exception& error) {
                         reply->reject(error);
                     }
@@ -151,15 +151,15 @@ void Host::captureSaved(const HostComponent::CaptureResult& result, const QJsonO
     if (image.isNull()) {
         component.showNotification(id, anchor);
     } else {
-        QPointer<Host> self(this);
-        component.animateScreenshot(image, result.rect, result.releasePoint, anchor.center(), [self, id, anchor, intent] {
+        const Lifetime::Token alive = m_lifetime.token();
+        component.animateScreenshot(image, result.rect, result.releasePoint, anchor.center(), [this, alive, id, anchor, intent] {
             // A newer capture has taken over the panel: this one lands silently.
-            if (!self || !self->m_component || self->m_latestIntent != intent)
+            if (alive.expired() || !m_component || m_latestIntent != intent)
                 return;
             try {
-                self->m_component->showNotification(id, anchor);
+                m_component->showNotification(id, anchor);
             } catch (const std::exception& error) {
-                self->sendError(error.what());
+                sendError(error.what());
             }
         });
     }

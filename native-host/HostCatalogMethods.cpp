@@ -139,12 +139,12 @@ void Host::handleAddAttachments(const HostRequest& request, const ReplyHandle& r
     std::optional<std::string> targetVersionID;
     if (target.isString())
         targetVersionID = target.toString().toStdString();
-    QPointer<Host> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     component.addHostAttachments(
         captureID, files, operationID, automatic.isBool() && automatic.toBool(), targetVersionID, originals,
-        [self, reply](const Result<AttachmentImportOutcome>& outcome) {
-            if (self)
-                self->m_busy = false;
+        [this, alive, reply](const Result<AttachmentImportOutcome>& outcome) {
+            if (!alive.expired())
+                m_busy = false;
             if (!outcome) {
                 reply->reject(hostFailure(outcome.error().text()));
                 return;

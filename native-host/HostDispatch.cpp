@@ -75,7 +75,7 @@ void Host::dispatch(const QJsonObject& object)
     request.diagnosticTiming = isTrue(request.params.value("diagnosticTiming"))
                                && operation.isString() && isUuidText(operation.toString());
 
-    auto reply = std::make_shared<RequestReply>(QPointer<Host>(this), request.id);
+    auto reply = std::make_shared<RequestReply>(*this, request.id);
     try {
         const std::string name = request.method.toStdString();
         if (m_busy) {

@@ -29,8 +29,8 @@ HostIsland& Host::island()
     if (m_islandRuntime)
         return *m_islandRuntime;
     const QUrl root = QUrl::fromLocalFile(QString::fromStdString(islandFolder(m_root) + "/"));
-    QPointer<Host> self(this);
-    auto emitEvent = [self](const QJsonObject& event) { return self ? self->writeLine(event) : false; };
+    const Lifetime::Token alive = m_lifetime.token();
+    auto emitEvent = [this, alive](const QJsonObject& event) { return !alive.expired() ? writeLine(event) : false; };
     if (!m_parts.makeIsland)
         throw hostFailure("灵动岛未接入");
     // A failed creation keeps nothing, so the next snapshot tries again.

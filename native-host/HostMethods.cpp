@@ -53,17 +53,17 @@ void Host::handleHostWorkFile(const HostRequest& request, const ReplyHandle& rep
     std::optional<QJsonObject> reference;
     if (const QJsonValue value = request.params.value("reference"); value.isObject())
         reference = value.toObject();
-    QPointer<Host> self(this);
-    m_parts.workFile(action, reference, [self, reply](WorkFileOutcome outcome) {
-        if (!self)
+    const Lifetime::Token alive = m_lifetime.token();
+    m_parts.workFile(action, reference, [this, alive, reply](WorkFileOutcome outcome) {
+        if (alive.expired())
             return;
-        self->m_busy = false;
+        m_busy = false;
         if (outcome.result)
             reply->reply(*outcome.result);
         else
             reply->reject(hostFailure(outcome.error.value_or("工作文件引用无效，请重新选择。")));
-        if (!self->m_parentConnected)
-            self->closeWithoutHost();
+        if (!m_parentConnected)
+            closeWithoutHost();
     });
 }
 
@@ -71,15 +71,15 @@ void Host::handleClose(const HostRequest&, const ReplyHandle& reply)
 {
     if (!nothingBusy())
         throw hostFailure("附件、截图或文件架正在保存，请稍后退出");
-    QPointer<Host> self(this);
-    auto closed = [self, reply](bool closed) {
+    const Lifetime::Token alive = m_lifetime.token();
+    auto closed = [this, alive, reply](bool closed) {
         reply->reply(closed);
-        if (!self || !closed)
+        if (alive.expired() || !closed)
             return;
         // The answer goes out before the process ends.
-        self->m_scheduler.schedule(kTerminationDelay, [self] {
-            if (self)
-                self->finishTermination();
+        m_scheduler.schedule(kTerminationDelay, [this, alive] {
+            if (!alive.expired())
+                finishTermination();
         });
     };
     if (m_componentClose)

@@ -81,11 +81,11 @@ void Host::sendHostRequest(HostRequestKind kind, const QString& operationID, QJs
         completion(hostFailure(k.alreadyPending));
         return;
     }
-    QPointer<Host> self(this);
-    const TimerId timer = m_scheduler.schedule(k.timeout, [self, kind, operationID] {
-        if (!self)
+    const Lifetime::Token alive = m_lifetime.token();
+    const TimerId timer = m_scheduler.schedule(k.timeout, [this, alive, kind, operationID] {
+        if (alive.expired())
             return;
-        if (std::optional<PendingHostRequest> entry = self->takePending(kind, operationID))
+        if (std::optional<PendingHostRequest> entry = takePending(kind, operationID))
             entry->completion(hostFailure(info(kind).timedOut));
     });
     pending[operationID] = PendingHostRequest{std::move(completion), timer};

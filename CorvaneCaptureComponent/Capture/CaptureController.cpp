@@ -244,7 +244,6 @@ CaptureController::CaptureController(Scheduler& scheduler)
 CaptureController::CaptureController(Scheduler& scheduler, Configuration configuration)
     : m_scheduler(scheduler)
     , m_configuration(std::move(configuration))
-    , m_alive(std::make_shared<int>(0))
 {
     if (!m_configuration.timingOutput) {
         m_configuration.timingOutput = [](const std::string& line) {
@@ -262,7 +261,7 @@ CaptureController::CaptureController(Scheduler& scheduler, Configuration configu
 
 CaptureController::~CaptureController()
 {
-    m_alive.reset();
+    m_lifetime.end();
     if (m_active) {
         teardown(*m_active);
         if (m_active->process && m_active->process->state() != QProcess::NotRunning)
@@ -363,7 +362,7 @@ void CaptureController::requestFrozenFrame(const std::shared_ptr<Session>& sessi
     if (!m_portal)
         m_portal = std::make_unique<ScreenshotPortal>(m_scheduler, m_configuration.portalBus);
     session->awaitingFrame = true;
-    std::weak_ptr<int> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     std::weak_ptr<Session> weakSession = session;
     m_portal->requestFrame([this, alive, weakSession](const PortalFrame& frame) {
         auto s = weakSession.lock();
@@ -415,7 +414,7 @@ void CaptureController::frozenFrameArrived(const std::shared_ptr<Session>& sessi
 
 void CaptureController::showOverlays(const std::shared_ptr<Session>& session, Timing& timing)
 {
-    std::weak_ptr<int> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     std::weak_ptr<Session> weakSession = session;
     auto guarded = [this, alive, weakSession](auto&& body) {
         return [this, alive, weakSession, body](auto&&... args) {
@@ -522,7 +521,7 @@ void CaptureController::showOverlays(const std::shared_ptr<Session>& session, Ti
 
 void CaptureController::observe(const std::shared_ptr<Session>& session)
 {
-    std::weak_ptr<int> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     std::weak_ptr<Session> weakSession = session;
 
     session->keyMonitor = std::make_unique<KeyMonitor>([this, alive, weakSession](QKeyEvent* event) {
@@ -574,7 +573,7 @@ void CaptureController::selected(const std::optional<QRectF>& rect, const QPoint
     session->releasePoint = releasePoint;
     hideOverlays(*session);
 
-    std::weak_ptr<int> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     std::weak_ptr<Session> weakSession = session;
     // A moment for the window system to take the overlays off the screen.
     m_scheduler.schedule(kToolDelay, [this, alive, weakSession] {
@@ -705,7 +704,7 @@ void CaptureController::runCapture(const QRectF& rect, const std::shared_ptr<Ses
     // The process object outlives the session when the tool has to be
     // terminated; it deletes itself once the tool has ended. The notice holds
     // the session so a late one can still remove its staging file.
-    std::weak_ptr<int> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     QObject::connect(process, &QProcess::finished, process,
                      [this, alive, session, process](int exitCode, QProcess::ExitStatus status) {
                          process->deleteLater();

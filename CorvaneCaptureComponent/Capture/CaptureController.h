@@ -23,6 +23,7 @@
 
 #include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
 
+#include "platform/Lifetime.h"
 #include "platform/Scheduler.h"
 #include "platform/ScreenAccess.h"
 
@@ -150,7 +151,7 @@ private:
     Configuration m_configuration;
     std::shared_ptr<Session> m_active;
     std::unique_ptr<class ScreenshotPortal> m_portal; // made on first use
-    std::shared_ptr<int> m_alive; // weak handles tell delayed work the controller is gone
+    Lifetime m_lifetime; // tells delayed work the controller is gone
     QString m_stagingDirectory;
 };
 

@@ -128,7 +128,6 @@ FlightController::FlightController(Scheduler& scheduler)
 FlightController::FlightController(Scheduler& scheduler, Configuration configuration)
     : m_scheduler(scheduler)
     , m_configuration(std::move(configuration))
-    , m_alive(std::make_shared<int>(0))
 {
     if (!m_configuration.mediaTime)
         m_configuration.mediaTime = steadySeconds;
@@ -138,7 +137,7 @@ FlightController::FlightController(Scheduler& scheduler, Configuration configura
 
 FlightController::~FlightController()
 {
-    m_alive.reset();
+    m_lifetime.end();
     if (m_timer)
         m_scheduler.cancel(m_timer);
     if (m_scene)
@@ -315,7 +314,7 @@ void FlightController::fly(const QImage& image, const QRectF& captureRectIn, con
     m_info.set("initial_display_and_flush_ms", (now() - displayStart) * 1000);
     m_info.set("initial_flush_completed_after_request_ms", sinceSetup(now()));
 
-    std::weak_ptr<int> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     const std::uint64_t token = m_token;
     const double preparation = plan.preparationMilliseconds;
     m_scheduler.schedule(0ms, [this, alive, token, preparation] {
@@ -334,7 +333,7 @@ void FlightController::submitPausedAnimation(std::uint64_t runToken, double prep
         m_panel->repaint();
     m_info.set("keyframe_install_and_flush_ms", (now() - start) * 1000);
     m_info.set("full_keyframes_flush_after_request_ms", sinceSetup(now()));
-    std::weak_ptr<int> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     m_scheduler.schedule(0ms, [this, alive, runToken, preparationMilliseconds] {
         if (!alive.expired())
             startSubmittedAnimation(runToken, preparationMilliseconds);
@@ -373,7 +372,7 @@ void FlightController::scheduleHeartbeat(std::uint64_t runToken, int index)
     // scheduler's milliseconds, so they do not drift.
     const double due = m_heartbeatOrigin + index * kHeartbeatInterval;
     const auto delay = std::chrono::milliseconds(std::max<long long>(0, (long long)std::ceil((due - now()) * 1000 - 1e-9)));
-    std::weak_ptr<int> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     m_timer = m_scheduler.schedule(delay, [this, alive, runToken, index] {
         if (!alive.expired())
             heartbeat(runToken, index);

@@ -16,6 +16,7 @@
 #include "CorvaneCaptureComponent/Capture/FlightDiagnostics.h"
 #include "CorvaneCaptureComponent/Capture/FlightLayerScene.h"
 
+#include "platform/Lifetime.h"
 #include "platform/Scheduler.h"
 
 #include <QImage>
@@ -137,7 +138,7 @@ private:
     std::optional<double> m_startedAt;
     double m_durationMilliseconds = 0;
     double m_heartbeatOrigin = 0; // media time the heartbeat grid starts from
-    std::shared_ptr<int> m_alive;
+    Lifetime m_lifetime;
 };
 
 } // namespace corvane

@@ -5,13 +5,14 @@
 // by plain pointer (the queue drains before the Impl's other members go), and
 // so does the engine's waiter, a queue of its own that the Impl kills the
 // engine for and joins before anything else goes; everything that runs
-// elsewhere (the main queue, the scheduler) holds it weakly and does nothing
-// once it is gone.
+// elsewhere (the main queue, the scheduler) holds a token of its lifetime and
+// does nothing once it is gone.
 
 #include "CorvaneCaptureComponent/Capture/OCRService.h"
 
 #include "platform/ResourceBundle.h"
 #include "CorvaneCaptureComponent/Capture/OCREngineProcess.h"
+#include "platform/Lifetime.h"
 #include "platform/Posix.h"
 #include "platform/XdgPaths.h"
 #include "platform/Queues.h"
@@ -115,7 +116,7 @@ struct OCRJob {
 };
 using JobPtr = std::shared_ptr<OCRJob>;
 
-struct OCRService::Impl : std::enable_shared_from_this<OCRService::Impl> {
+struct OCRService::Impl {
     Impl(std::string rootPath, std::string python, std::optional<std::string> bridgeScript,
          Scheduler& timers, Options opts)
         : root(std::move(rootPath)), jobsDirectory(root + "/OCRJobs"), pythonPath(std::move(python)),
@@ -150,6 +151,8 @@ struct OCRService::Impl : std::enable_shared_from_this<OCRService::Impl> {
 
     std::deque<JobPtr> pending; // service queue only
     JobPtr active;              // service queue only
+    // Main-queue steps check it: they may arrive after the service is gone.
+    Lifetime lifetime;
 
     // Last, so it drains and joins before the members its work uses go.
     SerialQueue state{kQueueName};
@@ -160,6 +163,7 @@ struct OCRService::Impl : std::enable_shared_from_this<OCRService::Impl> {
 
 OCRService::Impl::~Impl()
 {
+    lifetime.end();
     // The waiter is joined here, so the engine it waits for must end now;
     // the job's folder is removed as the answer, which nobody takes, is made.
     state.post([this] {
@@ -256,20 +260,17 @@ bool OCRService::Impl::launch(const JobPtr& job)
 void OCRService::Impl::armTimer(const JobPtr& job, bool kill)
 {
     const auto delay = kill ? options.killDelay : options.timeout;
-    postToMain([weak = weak_from_this(), job, kill, delay] {
-        auto self = weak.lock();
-        if (!self)
+    postToMain([this, alive = lifetime.token(), job, kill, delay] {
+        if (alive.expired())
             return;
         TimerId& slot = kill ? job->killTimer : job->timeoutTimer;
         if (slot)
-            self->scheduler.cancel(slot);
-        slot = self->scheduler.schedule(delay, [weak, weakJob = std::weak_ptr<OCRJob>(job), kill] {
-            auto service = weak.lock();
+            scheduler.cancel(slot);
+        slot = scheduler.schedule(delay, [this, alive, weakJob = std::weak_ptr<OCRJob>(job), kill] {
             auto firing = weakJob.lock();
-            if (!service || !firing)
+            if (alive.expired() || !firing)
                 return;
-            Impl* impl = service.get();
-            impl->state.post([impl, firing, kill] { impl->timerFired(firing, kill); });
+            state.post([this, firing, kill] { timerFired(firing, kill); });
         });
     });
 }
@@ -278,13 +279,12 @@ void OCRService::Impl::disarmTimers(const JobPtr& job)
 {
     job->timeoutArmed = false;
     job->killArmed = false;
-    postToMain([weak = weak_from_this(), job] {
-        auto self = weak.lock();
-        if (!self)
+    postToMain([this, alive = lifetime.token(), job] {
+        if (alive.expired())
             return;
         for (TimerId* slot : {&job->timeoutTimer, &job->killTimer}) {
             if (*slot)
-                self->scheduler.cancel(*slot);
+                scheduler.cancel(*slot);
             *slot = 0;
         }
     });
@@ -311,10 +311,9 @@ void OCRService::Impl::stop(const JobPtr& job)
 {
     if (job->timeoutArmed) {
         job->timeoutArmed = false;
-        postToMain([weak = weak_from_this(), job] {
-            auto self = weak.lock();
-            if (self && job->timeoutTimer)
-                self->scheduler.cancel(job->timeoutTimer);
+        postToMain([this, alive = lifetime.token(), job] {
+            if (!alive.expired() && job->timeoutTimer)
+                scheduler.cancel(job->timeoutTimer);
             job->timeoutTimer = 0;
         });
     }
@@ -373,16 +372,15 @@ void OCRService::Impl::cleanup(const JobPtr& job)
 
 void OCRService::Impl::deliver(const JobPtr& job, OCRAnswer answer)
 {
-    postToMain([weak = weak_from_this(), job, answer = std::move(answer)]() mutable {
-        auto self = weak.lock();
-        if (!self)
+    postToMain([this, alive = lifetime.token(), job, answer = std::move(answer)]() mutable {
+        if (alive.expired())
             return;
         {
-            std::lock_guard lock(self->tokensLock);
-            auto it = self->tokens.find(job->id);
-            if (it == self->tokens.end() || it->second != job->token)
+            std::lock_guard lock(tokensLock);
+            auto it = tokens.find(job->id);
+            if (it == tokens.end() || it->second != job->token)
                 return;
-            self->tokens.erase(it);
+            tokens.erase(it);
         }
         OCRService::Completion completion = std::move(job->completion);
         if (completion)
@@ -401,7 +399,7 @@ OCRService::OCRService(std::string root, std::optional<std::string> pythonExecut
     std::string python = pythonExecutable ? absolutePath(*pythonExecutable) : defaultPythonExecutable();
     std::optional<std::string> bridge = options.bridgeScript ? std::optional(absolutePath(*options.bridgeScript))
                                                              : bundleBridgeScript();
-    m_impl = std::make_shared<Impl>(absolutePath(root), std::move(python), std::move(bridge), scheduler, options);
+    m_impl = std::make_unique<Impl>(absolutePath(root), std::move(python), std::move(bridge), scheduler, options);
 }
 
 OCRService::~OCRService() = default;

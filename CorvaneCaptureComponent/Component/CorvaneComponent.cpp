@@ -135,7 +135,7 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
 
 CorvaneComponent::~CorvaneComponent()
 {
-    m_alive.reset();
+    m_lifetime.end();
     // A running import uses the store: let it finish before the store goes.
     m_imports.reset();
     // The service leaves a running engine alone; the component owns it, so it stops it.
@@ -257,7 +257,7 @@ void CorvaneComponent::close(Completion completion)
         return;
     }
     m_closing = true;
-    const std::weak_ptr<int> alive = weakSelf();
+    const Lifetime::Token alive = m_lifetime.token();
     auto next = [this, alive, completion](bool editorClosed) {
         if (alive.expired()) {
             completion(false);

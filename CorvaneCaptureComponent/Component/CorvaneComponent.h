@@ -7,8 +7,8 @@
 // called from elsewhere. Background work (OCR) answers on the main queue; an
 // answer that no longer matches the capture's current attempt is dropped, and
 // a cancelled flight never calls its completion. Closures handed to the
-// controllers hold the component weakly (an alive token), so none keeps it or
-// calls into it after it is gone.
+// controllers hold a token of the component's lifetime, so none calls into it
+// after it is gone.
 //
 // Failures: operations throw ComponentError, ComponentMessageError, or the
 // store's errors unchanged (each an Error); completions receive a Result;
@@ -28,6 +28,7 @@
 
 #include "platform/DurableFile.h"
 #include "platform/Error.h"
+#include "platform/Lifetime.h"
 #include "platform/Queues.h"
 #include "platform/ResourceBundle.h"
 #include "platform/Scheduler.h"
@@ -351,7 +352,6 @@ private:
     void recognitionAnswered(const std::string& captureID, const std::string& attempt, OCRAnswer answer);
     void saveRecognition(const Recognition& recognition, const std::string& captureID);
     void installCallbacks();
-    std::weak_ptr<int> weakSelf() const { return m_alive; }
 
     std::unique_ptr<ResultPanelWindow> m_notification;
     std::optional<std::pair<std::string, QRectF>> m_expiredOCRNotification;
@@ -367,7 +367,7 @@ private:
     std::map<std::string, std::string> m_attempts; // capture id -> attempt UUID
     bool m_closed = false;
     bool m_closing = false;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    Lifetime m_lifetime;
 
     // ---- editor and result panel ----
 public:

@@ -1,7 +1,7 @@
 // The closures the task editor and the material manager fire, and the two
 // checks every deliverable assignment started from a window goes through.
 //
-// Each closure holds the component weakly (its alive token): a controller may
+// Each closure holds a token of the component's lifetime: a controller may
 // fire one after the component is gone, and then a host request fails at once
 // with its fixed text while everything else does nothing. No closure holds the
 // store's lock across a flush, a host callback or a window.
@@ -31,7 +31,7 @@ void refuse(const HostAnswer& answer, const char* text)
 
 CorvaneComponent::EditorCallbacks CorvaneComponent::editorCallbacks()
 {
-    const std::weak_ptr<int> alive = weakSelf();
+    const Lifetime::Token alive = m_lifetime.token();
     EditorCallbacks callbacks;
     // The editor reported the change itself, so only the panel and the host hear of it.
     callbacks.onChange = [this, alive] {
@@ -97,7 +97,7 @@ CorvaneComponent::EditorCallbacks CorvaneComponent::editorCallbacks()
 
 CorvaneComponent::ManagerCallbacks CorvaneComponent::managerCallbacks()
 {
-    const std::weak_ptr<int> alive = weakSelf();
+    const Lifetime::Token alive = m_lifetime.token();
     ManagerCallbacks callbacks;
     callbacks.onProjectDelete = [this, alive](const std::string& operationID, const std::string& projectID,
                                               std::optional<std::int64_t> expectedRevision, HostAnswer answer) {
@@ -124,7 +124,7 @@ void CorvaneComponent::editorSetup()
     const std::optional<std::string> taskID = m_editor->sessionTaskID();
     if (!taskID)
         return;
-    const std::weak_ptr<int> alive = weakSelf();
+    const Lifetime::Token alive = m_lifetime.token();
     m_editor->flush([this, alive, taskID](bool saved) {
         if (!saved || alive.expired() || m_editor->sessionTaskID() != taskID || !m_editor->hasWindow()
             || !m_editor->isWindowVisible())
@@ -160,7 +160,7 @@ void CorvaneComponent::editorSetup()
 CorvaneComponent::MaterialSessionOperations
 CorvaneComponent::materialSessionOperations(const MaterialAssignmentTarget& target)
 {
-    const std::weak_ptr<int> alive = weakSelf();
+    const Lifetime::Token alive = m_lifetime.token();
     TaskStore* store = m_store.get();
     MaterialSessionOperations operations;
     operations.validate = [this, alive](const MaterialAssignmentTarget& checked) {

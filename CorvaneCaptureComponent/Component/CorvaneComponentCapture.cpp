@@ -88,7 +88,7 @@ void CorvaneComponent::showNotification(const std::string& captureID, const QRec
     const std::optional<TaskRecord> record = m_store->task(captureID);
     if (!record)
         throw ComponentError(ComponentError::Kind::missingCapture);
-    const std::weak_ptr<int> alive = weakSelf();
+    const Lifetime::Token alive = m_lifetime.token();
     ResultPanelWindow::Callbacks callbacks;
     callbacks.onEdit = [this, alive, captureID] {
         if (alive.expired())

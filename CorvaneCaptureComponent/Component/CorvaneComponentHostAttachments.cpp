@@ -65,7 +65,7 @@ void CorvaneComponent::addHostAttachments(
     if (!m_imports)
         m_imports = std::make_unique<SerialQueue>("corvane.component.imports");
     TaskStore* store = m_store.get();
-    const std::weak_ptr<int> alive = weakSelf();
+    const Lifetime::Token alive = m_lifetime.token();
     // The queue is drained before the store goes, so store stays valid here.
     m_imports->post([this, alive, store, captureID, files, receivedAt, operationID, automaticScreenshot,
                      targetVersionID, originals, completion = std::move(completion)] {

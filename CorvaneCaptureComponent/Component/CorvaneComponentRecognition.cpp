@@ -26,7 +26,7 @@ namespace corvane {
 void CorvaneComponent::recognize(const std::string& captureID)
 {
     requireCapture(captureID);
-    const std::weak_ptr<int> alive = weakSelf();
+    const Lifetime::Token alive = m_lifetime.token();
     // The answer is always taken on a later turn of the main queue, so the
     // caller returns before the recognition starts.
     auto answered = [this, alive, captureID](bool ready) {
@@ -82,7 +82,7 @@ void CorvaneComponent::startRecognition(const std::string& captureID)
     m_attempts.insert_or_assign(captureID, attempt);
     changed(true);
     const std::string image = m_store->attachmentURL(screenshot, captureID);
-    const std::weak_ptr<int> alive = weakSelf();
+    const Lifetime::Token alive = m_lifetime.token();
     m_ocr->recognize(captureID, image, [this, alive, captureID, attempt](OCRAnswer answer) {
         if (alive.expired())
             return;

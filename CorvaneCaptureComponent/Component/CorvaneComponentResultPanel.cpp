@@ -55,7 +55,7 @@ bool CorvaneComponent::catalogOwnedByHost() const
 
 void CorvaneComponent::installResultPanelCallbacks()
 {
-    const std::weak_ptr<int> alive = weakSelf();
+    const Lifetime::Token alive = m_lifetime.token();
     m_notification->onAssignment = [this, alive](const std::string&) {
         if (!alive.expired())
             changed(true);
@@ -102,7 +102,7 @@ void CorvaneComponent::beginPanelSetup(const std::optional<std::string>& project
         m_notification->resumeAfterSetup(token);
         return;
     }
-    const std::weak_ptr<int> alive = weakSelf();
+    const Lifetime::Token alive = m_lifetime.token();
     QuickMaterialRequest request{token, target, materialSessionOperations(target)};
     // Applies only while the panel still waits for this very set-up.
     request.operations.validate = [this, alive, token](const MaterialAssignmentTarget& checked) {
@@ -152,7 +152,7 @@ void CorvaneComponent::continuePanelSetup(const std::optional<std::string>& proj
         fail(error.what());
         return;
     }
-    const std::weak_ptr<int> alive = weakSelf();
+    const Lifetime::Token alive = m_lifetime.token();
     try {
         openMaterialManager(projectID, true, request, [this, alive, token] {
             if (!alive.expired())
@@ -289,7 +289,7 @@ void CorvaneComponent::mergeCommit(const NotificationMergeChoice& choice, std::i
     };
     if (choice.isHostChoice() && onHostNotificationMerge) {
         const QJsonObject request = mergeRequest(choice, revision, operationID);
-        const std::weak_ptr<int> alive = weakSelf();
+        const Lifetime::Token alive = m_lifetime.token();
         onHostNotificationMerge(
             request, once([alive, mergeHere, isCurrent = std::move(isCurrent), completion = std::move(completion)](
                               std::optional<QJsonObject>, std::optional<std::string> failure) {

@@ -106,13 +106,13 @@ void AttachmentSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
     const std::uint64_t identity = ++m_lastRequest;
     m_active.insert(identity);
     QPointer<QWebEngineUrlRequestJob> guarded(job);
-    QPointer<AttachmentSchemeHandler> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     // The work takes the path and the job, not the map: a snapshot replacing
     // the map meanwhile does not touch a request already started.
-    m_queue->post([self, guarded, identity, path = found->second, root = m_root] {
+    m_queue->post([this, alive, guarded, identity, path = found->second, root = m_root] {
         std::optional<QByteArray> png = preview(path, root);
-        postToMain([self, guarded, identity, png = std::move(png)] {
-            if (!self || self->m_active.erase(identity) == 0 || !guarded)
+        postToMain([this, alive, guarded, identity, png = std::move(png)] {
+            if (alive.expired() || m_active.erase(identity) == 0 || !guarded)
                 return;
             if (!png) {
                 guarded->fail(QWebEngineUrlRequestJob::RequestFailed);

@@ -12,6 +12,8 @@
 // Handler calls: main thread. A request WebEngine drops (the job is deleted)
 // gets no answer.
 
+#include "platform/Lifetime.h"
+
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
@@ -59,6 +61,7 @@ private:
     std::set<std::uint64_t> m_active;
     std::uint64_t m_lastRequest = 0;
     std::unique_ptr<SerialQueue> m_queue;
+    Lifetime m_lifetime; // answers made after the handler went are dropped
 };
 
 } // namespace corvane

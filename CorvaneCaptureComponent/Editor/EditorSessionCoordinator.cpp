@@ -70,16 +70,19 @@ void callAll(Callbacks& list, Args... args)
 
 } // namespace
 
-std::shared_ptr<EditorSessionCoordinator> EditorSessionCoordinator::make(TaskStore& store)
+std::unique_ptr<EditorSessionCoordinator> EditorSessionCoordinator::make(TaskStore& store)
 {
-    return std::shared_ptr<EditorSessionCoordinator>(new EditorSessionCoordinator(store));
+    return std::unique_ptr<EditorSessionCoordinator>(new EditorSessionCoordinator(store));
 }
 
 EditorSessionCoordinator::EditorSessionCoordinator(TaskStore& store) : m_store(store), m_editorSessionID(newUuid())
 {
 }
 
-EditorSessionCoordinator::~EditorSessionCoordinator() = default;
+EditorSessionCoordinator::~EditorSessionCoordinator()
+{
+    m_lifetime.end();
+}
 
 void EditorSessionCoordinator::attach(View view)
 {
@@ -105,11 +108,10 @@ void EditorSessionCoordinator::flush(std::function<void(bool)> completion)
 {
     const std::string sessionID = m_editorSessionID;
     if (m_importing) {
-        std::weak_ptr<EditorSessionCoordinator> weak = weak_from_this();
-        m_importWaiters.push_back([weak, sessionID, completion = std::move(completion)]() mutable {
-            const auto self = weak.lock();
-            if (self && self->m_editorSessionID == sessionID)
-                self->flush(std::move(completion));
+        const Lifetime::Token alive = m_lifetime.token();
+        m_importWaiters.push_back([this, alive, sessionID, completion = std::move(completion)]() mutable {
+            if (!alive.expired() && m_editorSessionID == sessionID)
+                flush(std::move(completion));
             else
                 completion(false);
         });
@@ -126,24 +128,25 @@ void EditorSessionCoordinator::flush(std::function<void(bool)> completion)
     const View view = *m_view;
     if (view.lock)
         view.lock(true);
-    std::weak_ptr<EditorSessionCoordinator> weak = weak_from_this();
+    const Lifetime::Token alive = m_lifetime.token();
     const std::optional<std::string> taskID = m_taskID;
     // The cycle's first caller is told false when the coordinator is gone
     // before the page answers; while it lives, the queue answers everyone.
     std::function<void(bool)> first = m_flushCallbacks.front();
-    view.collect([weak, sessionID, taskID, view, first](Collected result) {
-        const auto self = weak.lock();
-        if (!self) {
+    view.collect([this, alive, sessionID, taskID, view, first](Collected result) {
+        if (alive.expired()) {
             first(false);
             return;
         }
-        self->collected(std::move(result), sessionID, taskID, view);
+        collected(std::move(result), sessionID, taskID, view);
     });
 }
 
 void EditorSessionCoordinator::collected(Collected result, const std::string& sessionID,
                                          const std::optional<std::string>& taskID, const View& view)
 {
+    // A caller told the outcome may end the coordinator; the rest then hear false.
+    const Lifetime::Token alive = m_lifetime.token();
     bool outcome = false;
     if (m_editorSessionID == sessionID && m_taskID == taskID && m_view) {
         m_flushing = false;
@@ -164,7 +167,9 @@ void EditorSessionCoordinator::collected(Collected result, const std::string& se
     std::vector<std::function<void(bool)>> callbacks;
     callbacks.swap(m_flushCallbacks);
     for (auto& callback : callbacks)
-        callback(outcome && m_editorSessionID == sessionID && m_taskID == taskID);
+        callback(!alive.expired() && outcome && m_editorSessionID == sessionID && m_taskID == taskID);
+    if (alive.expired())
+        return;
     if (m_pendingRefresh) {
         m_pendingRefresh = false;
         if (m_editorSessionID == sessionID && m_view && m_view->refreshed)
@@ -255,15 +260,14 @@ void EditorSessionCoordinator::prepareRecognition(const std::string& captureID, 
     }
     if (!m_recognitionPreparing.insert(captureID).second)
         return;
-    std::weak_ptr<EditorSessionCoordinator> weak = weak_from_this();
-    flush([weak, captureID, completion = std::move(completion)](bool saved) {
-        const auto self = weak.lock();
-        if (!self) {
+    const Lifetime::Token alive = m_lifetime.token();
+    flush([this, alive, captureID, completion = std::move(completion)](bool saved) {
+        if (alive.expired()) {
             completion(false);
             return;
         }
-        self->m_recognitionPreparing.erase(captureID);
-        completion(saved && !self->m_closing);
+        m_recognitionPreparing.erase(captureID);
+        completion(saved && !m_closing);
     });
 }
 
@@ -273,24 +277,25 @@ void EditorSessionCoordinator::close(std::function<void()> teardown, std::functi
     if (m_closing)
         return;
     m_closing = true;
-    std::weak_ptr<EditorSessionCoordinator> weak = weak_from_this();
-    flush([weak, teardown = std::move(teardown), completion = std::move(completion)](bool saved) {
-        const auto self = weak.lock();
-        if (!self) {
+    const Lifetime::Token alive = m_lifetime.token();
+    flush([this, alive, teardown = std::move(teardown), completion = std::move(completion)](bool saved) {
+        if (alive.expired()) {
             completion(false);
             return;
         }
         if (saved) {
             if (teardown)
                 teardown();
-            self->m_editorSessionID = newUuid();
-            self->m_failedImport.reset();
-            self->m_taskID.reset();
-            self->m_view.reset();
-            self->m_pendingRefresh = false;
+            if (alive.expired())
+                return;
+            m_editorSessionID = newUuid();
+            m_failedImport.reset();
+            m_taskID.reset();
+            m_view.reset();
+            m_pendingRefresh = false;
         }
-        self->m_closing = false;
-        callAll(self->m_closeCallbacks, saved);
+        m_closing = false;
+        callAll(m_closeCallbacks, saved);
     });
 }
 

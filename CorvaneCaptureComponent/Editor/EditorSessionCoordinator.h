@@ -16,6 +16,7 @@
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "platform/Error.h"
+#include "platform/Lifetime.h"
 #include "platform/Queues.h"
 
 #include <QJsonObject>
@@ -42,7 +43,7 @@ inline constexpr const char* kCheckAgain = "请核对后重试。";
 inline constexpr const char* kImportMismatch = "附件操作标识不匹配，未更新当前窗口";
 } // namespace editor_text
 
-class EditorSessionCoordinator : public std::enable_shared_from_this<EditorSessionCoordinator> {
+class EditorSessionCoordinator {
 public:
     // The page's input, or why it could not be collected.
     using Collected = Result<QJsonObject>;
@@ -75,8 +76,8 @@ public:
 
     using ImportOutcome = Result<TaskStore::AttachmentImportResult>;
 
-    // Made only through make(): hooks and background work hold it weakly.
-    static std::shared_ptr<EditorSessionCoordinator> make(TaskStore& store);
+    // Hooks and background work hold a token of its lifetime, never the coordinator.
+    static std::unique_ptr<EditorSessionCoordinator> make(TaskStore& store);
     ~EditorSessionCoordinator();
     EditorSessionCoordinator(const EditorSessionCoordinator&) = delete;
     EditorSessionCoordinator& operator=(const EditorSessionCoordinator&) = delete;
@@ -149,6 +150,7 @@ private:
     std::vector<std::function<void(bool)>> m_closeCallbacks;
     bool m_pendingRefresh = false;
     std::set<std::string> m_recognitionPreparing;
+    Lifetime m_lifetime; // ended first thing in the destructor, so queued imports see it
     // Last member: its destructor waits for a running store call before the
     // rest of the coordinator goes.
     SerialQueue m_imports{"com.corvane.editor.imports"};

@@ -19,15 +19,14 @@ void EditorSessionCoordinator::importAttachments(std::vector<std::string> paths,
 {
     const std::optional<std::string> taskID = m_taskID;
     const std::string sessionID = m_editorSessionID;
-    std::weak_ptr<EditorSessionCoordinator> weak = weak_from_this();
-    flush([weak, taskID, sessionID, paths = std::move(paths), anchor, receivedAt, automaticScreenshot,
+    const Lifetime::Token alive = m_lifetime.token();
+    flush([this, alive, taskID, sessionID, paths = std::move(paths), anchor, receivedAt, automaticScreenshot,
            targetVersionID = std::move(targetVersionID), started = std::move(started),
            completion = std::move(completion)](bool saved) mutable {
-        const auto self = weak.lock();
-        if (!saved || !self || self->m_taskID != taskID || self->m_editorSessionID != sessionID
-            || self->m_importing || self->m_closing || !self->m_view)
+        if (!saved || alive.expired() || m_taskID != taskID || m_editorSessionID != sessionID || m_importing
+            || m_closing || !m_view)
             return;
-        self->startImport(std::move(paths), anchor, receivedAt, automaticScreenshot, std::move(targetVersionID),
+        startImport(std::move(paths), anchor, receivedAt, automaticScreenshot, std::move(targetVersionID),
                           std::move(started), std::move(completion));
     });
 }
@@ -55,14 +54,13 @@ void EditorSessionCoordinator::startImport(std::vector<std::string> paths, const
 
     const std::optional<std::string> taskID = m_taskID;
     const std::string sessionID = m_editorSessionID;
-    std::weak_ptr<EditorSessionCoordinator> weak = weak_from_this();
+    const Lifetime::Token alive = m_lifetime.token();
     TaskStore* store = &m_store;
-    m_imports.post([weak, store, view, taskID, sessionID, operationID, paths = std::move(paths), anchor, receivedAt,
-                    automaticScreenshot, targetVersionID = std::move(targetVersionID),
+    m_imports.post([this, alive, store, view, taskID, sessionID, operationID, paths = std::move(paths), anchor,
+                    receivedAt, automaticScreenshot, targetVersionID = std::move(targetVersionID),
                     completion = std::move(completion)]() mutable {
-        // Never lock the coordinator here: its last owner letting go on this
-        // thread would join this very queue.
-        if (weak.expired())
+        // The coordinator ends its lifetime before its destructor drains this queue.
+        if (alive.expired())
             return;
         ImportOutcome outcome = resultOf([&] {
             return store->addAttachments({
@@ -75,11 +73,11 @@ void EditorSessionCoordinator::startImport(std::vector<std::string> paths, const
                 .fromNativePicker = true,
             });
         });
-        postToMain([weak, view, taskID, sessionID, operationID, paths = std::move(paths), anchor, receivedAt,
+        postToMain([this, alive, view, taskID, sessionID, operationID, paths = std::move(paths), anchor, receivedAt,
                     automaticScreenshot, targetVersionID = std::move(targetVersionID),
                     completion = std::move(completion), outcome = std::move(outcome)]() mutable {
-            if (const auto self = weak.lock())
-                self->finishImport(std::move(outcome), operationID, sessionID, taskID, view, std::move(paths),
+            if (!alive.expired())
+                finishImport(std::move(outcome), operationID, sessionID, taskID, view, std::move(paths),
                                    anchor, receivedAt, automaticScreenshot, targetVersionID, completion);
         });
     });
@@ -94,6 +92,7 @@ void EditorSessionCoordinator::finishImport(ImportOutcome outcome, const std::st
 {
     if (!m_activeImportID || *m_activeImportID != operationID)
         return;
+    const Lifetime::Token alive = m_lifetime.token(); // the completion may end the coordinator
     m_activeImportID.reset();
     m_importing = false;
 
@@ -137,6 +136,8 @@ void EditorSessionCoordinator::finishImport(ImportOutcome outcome, const std::st
 
     if (view.changed)
         view.changed();
+    if (alive.expired())
+        return;
     std::vector<std::function<void()>> waiters;
     waiters.swap(m_importWaiters);
     for (auto& waiter : waiters)

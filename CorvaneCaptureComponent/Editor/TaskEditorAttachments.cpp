@@ -60,16 +60,16 @@ void TaskEditorController::addAttachments(std::vector<std::string> paths, bool a
         return;
     const std::string anchor = m_attachmentAnchorID.value_or(*taskID);
     const std::optional<std::string> target = m_attachmentVersionID;
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     m_session->importAttachments(
         paths, anchor, receivedAt, automaticScreenshot, target,
-        [self] {
-            if (self)
-                self->send(notice(kAdding));
+        [this, alive] {
+            if (!alive.expired())
+                send(notice(kAdding));
         },
-        [self, automaticScreenshot, paths, target](EditorSessionCoordinator::ImportOutcome outcome) {
-            if (self)
-                self->importFinished(outcome, automaticScreenshot, paths, target);
+        [this, alive, automaticScreenshot, paths, target](EditorSessionCoordinator::ImportOutcome outcome) {
+            if (!alive.expired())
+                importFinished(outcome, automaticScreenshot, paths, target);
         });
 }
 
@@ -137,24 +137,24 @@ void TaskEditorController::chooseAttachments()
 {
     if (m_presentingPicker || m_exportingDiagnosis || !m_window || !m_session->taskID())
         return;
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     QPointer<EditorWindow> window = m_window;
     const std::optional<std::string> taskID = m_session->taskID();
     const std::string sessionID = m_session->editorSessionID();
-    auto current = [self, window, taskID, sessionID] {
-        return self && self->m_window == window && self->m_session->taskID() == taskID
-               && self->m_session->editorSessionID() == sessionID && !self->m_session->closing();
+    auto current = [this, alive, window, taskID, sessionID] {
+        return !alive.expired() && m_window == window && m_session->taskID() == taskID
+               && m_session->editorSessionID() == sessionID && !m_session->closing();
     };
-    m_session->flush([self, window, current](bool saved) {
+    m_session->flush([this, alive, window, current](bool saved) {
         if (!saved || !window || !current())
             return;
-        self->m_presentingPicker = true;
-        self->m_dialogs->chooseFiles(window, [self, current](std::optional<std::vector<std::string>> paths) {
-            if (!self)
+        m_presentingPicker = true;
+        m_dialogs->chooseFiles(window, [this, alive, current](std::optional<std::vector<std::string>> paths) {
+            if (alive.expired())
                 return;
-            self->m_presentingPicker = false;
+            m_presentingPicker = false;
             if (current() && paths)
-                self->addAttachments(std::move(*paths), false, self->now());
+                addAttachments(std::move(*paths), false, now());
         });
     });
 }

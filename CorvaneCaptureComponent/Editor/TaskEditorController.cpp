@@ -205,10 +205,10 @@ void TaskEditorController::show(const std::string& taskID)
             revealWindow();
             return;
         }
-        QPointer<TaskEditorController> self(this);
-        close([self, taskID](bool closed) {
-            if (self && closed)
-                self->show(taskID);
+        const Lifetime::Token alive = m_lifetime.token();
+        close([this, alive, taskID](bool closed) {
+            if (!alive.expired() && closed)
+                show(taskID);
         });
         return;
     }
@@ -289,20 +289,20 @@ void TaskEditorController::buildWindow(const std::string&)
     m_webWindow = std::move(web);
     m_window = window;
 
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     const QPointer<QWebEngineView> guardedView(view);
-    connect(view->page(), &QWebEnginePage::loadingChanged, this, [self, guardedView](const QWebEngineLoadingInfo& info) {
-        if (!self || !guardedView || !self->m_webWindow || self->m_webWindow->view() != guardedView)
+    connect(view->page(), &QWebEnginePage::loadingChanged, this, [this, alive, guardedView](const QWebEngineLoadingInfo& info) {
+        if (alive.expired() || !guardedView || !m_webWindow || m_webWindow->view() != guardedView)
             return;
         if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
-            self->pageLoading(true, info.errorString());
+            pageLoading(true, info.errorString());
     });
     connect(view->page(), &QWebEnginePage::renderProcessTerminated, this,
-            [self, guardedView](QWebEnginePage::RenderProcessTerminationStatus status, int) {
-                if (!self || !guardedView || !self->m_webWindow || self->m_webWindow->view() != guardedView)
+            [this, alive, guardedView](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+                if (alive.expired() || !guardedView || !m_webWindow || m_webWindow->view() != guardedView)
                     return;
                 if (status != QWebEnginePage::NormalTerminationStatus)
-                    self->showLoadFailure(editor_window_text::kPageCrashed);
+                    showLoadFailure(editor_window_text::kPageCrashed);
             });
     installHooks();
 
@@ -370,17 +370,17 @@ void TaskEditorController::scheduleLoadTimeout()
     const std::uint64_t generation = ++m_loadTimeoutGeneration;
     if (m_loadTimer)
         m_scheduler.cancel(*m_loadTimer);
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     QPointer<QWebEngineView> view = m_webWindow ? m_webWindow->view() : nullptr;
-    m_loadTimer = m_scheduler.schedule(kLoadTimeout, [self, view, generation] {
-        if (!self || !view || !self->m_webWindow || self->m_webWindow->view() != view
-            || self->m_loadTimeoutGeneration != generation)
+    m_loadTimer = m_scheduler.schedule(kLoadTimeout, [this, alive, view, generation] {
+        if (alive.expired() || !view || !m_webWindow || m_webWindow->view() != view
+            || m_loadTimeoutGeneration != generation)
             return;
-        self->m_loadTimer.reset();
-        if (self->m_captureSuspendedWindow)
+        m_loadTimer.reset();
+        if (m_captureSuspendedWindow)
             return;
-        if (!self->m_contentReady && !self->m_session->closing())
-            self->showLoadFailure(editor_window_text::kLoadTimeout);
+        if (!m_contentReady && !m_session->closing())
+            showLoadFailure(editor_window_text::kLoadTimeout);
     });
 }
 
@@ -407,11 +407,11 @@ void TaskEditorController::presentLoadFailure()
     const std::string message = *m_pendingLoadFailureMessage;
     m_pendingLoadFailureMessage.reset();
     revealWindow();
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     m_dialogs->alert(m_window, QString::fromUtf8(editor_window_text::kAlertTitle), QString::fromStdString(message),
-                     QString::fromUtf8(editor_window_text::kAlertButton), [self] {
-                         if (self)
-                             self->close([](bool) {});
+                     QString::fromUtf8(editor_window_text::kAlertButton), [this, alive] {
+                         if (!alive.expired())
+                             close([](bool) {});
                      });
 }
 
@@ -423,11 +423,11 @@ void TaskEditorController::close(std::function<void(bool)> completion)
         completion(true);
         return;
     }
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     m_session->close(
-        [self] {
-            if (self)
-                self->teardown();
+        [this, alive] {
+            if (!alive.expired())
+                teardown();
         },
         std::move(completion));
 }
@@ -485,23 +485,23 @@ void TaskEditorController::suspendForCapture(std::function<void(bool)> completio
         return;
     }
     const bool wasVisible = m_window->isVisible();
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     QPointer<EditorWindow> window = m_window;
-    m_session->flush([self, window, wasVisible, completion = std::move(completion)](bool saved) {
-        if (!saved || !self || !window || self->m_window != window || self->m_session->closing()) {
+    m_session->flush([this, alive, window, wasVisible, completion = std::move(completion)](bool saved) {
+        if (!saved || alive.expired() || !window || m_window != window || m_session->closing()) {
             completion(false);
             return;
         }
-        self->m_captureSuspendedWindow.clear();
-        self->m_captureSuspendedWasForeground = false;
+        m_captureSuspendedWindow.clear();
+        m_captureSuspendedWasForeground = false;
         if (wasVisible && window->isVisible()) {
-            self->m_captureSuspendedWindow = window;
-            ++self->m_loadTimeoutGeneration;
-            self->m_captureSuspendedWasForeground =
+            m_captureSuspendedWindow = window;
+            ++m_loadTimeoutGeneration;
+            m_captureSuspendedWasForeground =
                 QGuiApplication::applicationState() == Qt::ApplicationActive && window->isActiveWindow();
             window->hide();
-            if (self->onVisibility)
-                self->onVisibility(false);
+            if (onVisibility)
+                onVisibility(false);
         }
         completion(true);
     });
@@ -542,12 +542,12 @@ void TaskEditorController::refresh(const std::string& taskID)
         m_session->setPendingRefresh();
         return;
     }
-    QPointer<TaskEditorController> self(this);
-    m_session->refresh([self, taskID] {
-        if (!self || self->m_session->taskID() != taskID || self->m_session->closing())
+    const Lifetime::Token alive = m_lifetime.token();
+    m_session->refresh([this, alive, taskID] {
+        if (alive.expired() || m_session->taskID() != taskID || m_session->closing())
             return;
-        auto reading = self->m_store.read();
-        self->sendTaskSnapshot(false, std::nullopt);
+        auto reading = m_store.read();
+        sendTaskSnapshot(false, std::nullopt);
     });
 }
 

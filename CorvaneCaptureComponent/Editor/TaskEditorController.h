@@ -11,8 +11,8 @@
 // TaskEditorControllerActions.cpp (the page's actions, the task snapshot and
 // the hooks handed to the session and the web view).
 //
-// Main thread only. Every deferred step holds the controller weakly
-// (QPointer) and re-checks the window, web view and session it began with.
+// Main thread only. Every deferred step holds a token of the controller's
+// lifetime and re-checks the window, web view and session it began with.
 
 // moc cannot parse the standard library's concepts that the store's headers
 // pull in; it needs none of them.
@@ -24,6 +24,7 @@
 #include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
 
 #include "platform/DurableFile.h"
+#include "platform/Lifetime.h"
 #include "platform/Queues.h"
 #include "platform/Scheduler.h"
 #include "platform/WebWindow.h"
@@ -277,6 +278,9 @@ private:
     QColor backgroundColor() const;
     double now() const;
 
+    // First, so it ends after the members below: callbacks fired while they
+    // are torn down (the page, the window) still reach the controller.
+    Lifetime m_lifetime;
     TaskStore& m_store;
     Scheduler& m_scheduler;
     EditorDialogs* m_dialogs;

@@ -74,13 +74,7 @@ void TaskEditorController::handlePageMessage(const QJsonObject& message)
         {"trash", [](TaskEditorController& c, const QJsonObject&) { c.trashTask(); }},
         {"close", [](TaskEditorController& c, const QJsonObject&) {
              if (c.m_window) {
-                 QPointer<TaskEditorController> self(&c);
-                 c.m_session->close(
-                     [self] {
-                         if (self)
-                             self->teardown();
-                     },
-                     [](bool) {});
+                 c.m_session->close(c.m_lifetime.guard([&c] { c.teardown(); }), [](bool) {});
              } else if (c.onVisibility) {
                  c.onVisibility(false);
              }
@@ -130,27 +124,27 @@ void TaskEditorController::trashTask()
     const std::optional<std::string> shown = m_session->taskID();
     if (!shown || !m_window)
         return;
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     const std::string captured = *shown;
     questions().alert(m_window, {kTrashQuestion, kTrashInformative, kTrashButton, kCancel, std::nullopt},
-                      [self, captured](EditorAlertAnswer answer) {
-                          if (!answer.first || !self)
+                      [this, alive, captured](EditorAlertAnswer answer) {
+                          if (!answer.first || alive.expired())
                               return;
-                          if (!self->m_window) {
-                              if (self->onVisibility)
-                                  self->onVisibility(false);
-                              if (self->onTrash)
-                                  self->onTrash(captured);
+                          if (!m_window) {
+                              if (onVisibility)
+                                  onVisibility(false);
+                              if (onTrash)
+                                  onTrash(captured);
                               return;
                           }
-                          self->m_session->close(
-                              [self] {
-                                  if (self)
-                                      self->teardown();
+                          m_session->close(
+                              [this, alive] {
+                                  if (!alive.expired())
+                                      teardown();
                               },
-                              [self, captured](bool closed) {
-                                  if (closed && self && self->onTrash)
-                                      self->onTrash(captured);
+                              [this, alive, captured](bool closed) {
+                                  if (closed && !alive.expired() && onTrash)
+                                      onTrash(captured);
                               });
                       });
 }
@@ -201,18 +195,18 @@ void TaskEditorController::selectCapture(const QJsonObject& message)
     const std::optional<TaskRecord> other = m_store.task(*target);
     if (!own || !other || own->taskGroupKey() != other->taskGroupKey())
         return;
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     const std::string captured = *shown;
     const std::string next = *target;
-    m_session->flush([self, captured, next](bool saved) {
-        if (!saved || !self || self->m_session->taskID() != captured || self->m_session->closing())
+    m_session->flush([this, alive, captured, next](bool saved) {
+        if (!saved || alive.expired() || m_session->taskID() != captured || m_session->closing())
             return;
-        if (!self->m_session->begin(next))
+        if (!m_session->begin(next))
             return;
-        self->send(QJsonObject{{"type", "importFailures"}, {"count", 0}});
-        self->m_attachmentAnchorID = next;
-        auto reading = self->m_store.read();
-        self->sendTaskSnapshot(false, std::nullopt);
+        send(QJsonObject{{"type", "importFailures"}, {"count", 0}});
+        m_attachmentAnchorID = next;
+        auto reading = m_store.read();
+        sendTaskSnapshot(false, std::nullopt);
     });
 }
 

@@ -69,34 +69,36 @@ QJsonObject sourceVersions(const TaskRecord& record)
 
 void TaskEditorController::installHooks()
 {
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     QPointer<QWebEngineView> view = m_webWindow->view();
     // While the view is being destroyed WebEngine answers pending scripts
     // with nothing; by then the controller no longer holds it, so nothing
     // here touches the half-destroyed view.
-    auto isCurrent = [self, view] { return self && view && self->m_webWindow && self->m_webWindow->view() == view; };
-    auto runScript = [self, isCurrent](const QString& script, WebWindow::Answer answer) {
+    auto isCurrent = [this, alive, view] {
+        return !alive.expired() && view && m_webWindow && m_webWindow->view() == view;
+    };
+    auto runScript = [this, isCurrent](const QString& script, WebWindow::Answer answer) {
         if (isCurrent())
-            self->m_webWindow->evaluate(script, std::move(answer));
+            m_webWindow->evaluate(script, std::move(answer));
     };
 
     EditorSessionCoordinator::View hooks;
     hooks.identity = view.data();
-    hooks.ready = [self, isCurrent] { return isCurrent() && self->m_ready; };
+    hooks.ready = [this, isCurrent] { return isCurrent() && m_ready; };
     hooks.lock = [runScript](bool locked) {
         runScript(QStringLiteral("window.corvaneLock(%1)").arg(locked ? "true" : "false"), {});
     };
-    hooks.collect = [self, isCurrent, runScript](std::function<void(EditorSessionCoordinator::Collected)> done) {
+    hooks.collect = [this, isCurrent, runScript](std::function<void(EditorSessionCoordinator::Collected)> done) {
         if (!isCurrent()) {
             done(editorPageError(1));
             return;
         }
-        const std::string sessionID = self->m_session->editorSessionID();
-        const std::optional<std::string> taskID = self->m_session->taskID();
+        const std::string sessionID = m_session->editorSessionID();
+        const std::optional<std::string> taskID = m_session->taskID();
         runScript(QStringLiteral("window.corvaneCollect()"),
-                  [self, isCurrent, sessionID, taskID, done](const QVariant& value) {
-                      if (!isCurrent() || self->m_session->editorSessionID() != sessionID
-                          || self->m_session->taskID() != taskID) {
+                  [this, isCurrent, sessionID, taskID, done](const QVariant& value) {
+                      if (!isCurrent() || m_session->editorSessionID() != sessionID
+                          || m_session->taskID() != taskID) {
                           done(TaskStoreError::invalidRecord(kStaleInput));
                           return;
                       }
@@ -109,38 +111,38 @@ void TaskEditorController::installHooks()
                           done(checked.error());
                           return;
                       }
-                      self->commitHostNote(input, done);
+                      commitHostNote(input, done);
                   });
     };
-    hooks.acknowledge = [self, view](std::int64_t revision) {
+    hooks.acknowledge = [this, alive, view](std::int64_t revision) {
         QJsonObject message{{"type", "saved"}, {"revision", static_cast<qint64>(revision)}};
-        if (self) {
-            if (const auto taskID = self->m_session->taskID()) {
-                if (const auto record = self->m_store.task(*taskID)) {
+        if (!alive.expired()) {
+            if (const auto taskID = m_session->taskID()) {
+                if (const auto record = m_store.task(*taskID)) {
                     message["sourceVersions"] = sourceVersions(*record);
                     message["sourceValues"] = sourceValues(*record);
                 }
-                self->clearDraft(*taskID);
+                clearDraft(*taskID);
             }
         }
-        if (self && view && self->m_webWindow && self->m_webWindow->view() == view)
-            self->send(message);
-        if (!self)
+        if (!alive.expired() && view && m_webWindow && m_webWindow->view() == view)
+            send(message);
+        if (alive.expired())
             return;
-        auto reading = self->m_store.read();
-        self->sendTaskSnapshot(true, std::nullopt);
+        auto reading = m_store.read();
+        sendTaskSnapshot(true, std::nullopt);
     };
-    hooks.report = [self](const std::string& message) {
-        if (self)
-            self->report(message);
+    hooks.report = [this, alive](const std::string& message) {
+        if (!alive.expired())
+            report(message);
     };
-    hooks.changed = [self] {
-        if (self && self->onChange)
-            self->onChange();
+    hooks.changed = [this, alive] {
+        if (!alive.expired() && onChange)
+            onChange();
     };
-    hooks.refreshed = [self] {
-        if (self && self->m_session->taskID())
-            self->refresh(*self->m_session->taskID());
+    hooks.refreshed = [this, alive] {
+        if (!alive.expired() && m_session->taskID())
+            refresh(*m_session->taskID());
     };
     m_session->attach(std::move(hooks));
     installViewHooks(runScript);
@@ -148,14 +150,14 @@ void TaskEditorController::installHooks()
 
 void TaskEditorController::installViewHooks(const ScriptRunner& runScript)
 {
-    QPointer<TaskEditorController> self(this);
-    m_webView->onFiles = [self, runScript](const std::vector<std::string>& paths, QPointF point) {
-        if (!self)
+    const Lifetime::Token alive = m_lifetime.token();
+    m_webView->onFiles = [this, alive, runScript](const std::vector<std::string>& paths, QPointF point) {
+        if (alive.expired())
             return false;
-        const auto& session = *self->m_session;
+        const auto& session = *m_session;
         const QJsonObject busy{{"type", "notice"}, {"message", kBusyDrop}};
-        if (!self->m_ready || session.closing() || session.importing() || session.flushing()) {
-            self->send(busy);
+        if (!m_ready || session.closing() || session.importing() || session.flushing()) {
+            send(busy);
             return false;
         }
         const std::optional<std::string> taskID = session.taskID();
@@ -165,38 +167,38 @@ void TaskEditorController::installViewHooks(const ScriptRunner& runScript)
             QStringLiteral("document.elementFromPoint(%1,%2)?.closest('[data-batch]')?.dataset.batch || ''")
                 .arg(QString::number(point.x(), 'g', QLocale::FloatingPointShortest),
                      QString::number(point.y(), 'g', QLocale::FloatingPointShortest));
-        runScript(probe, [self, paths, taskID, sessionID, receivedAt, busy](const QVariant& answer) {
-            if (!self)
+        runScript(probe, [this, alive, paths, taskID, sessionID, receivedAt, busy](const QVariant& answer) {
+            if (alive.expired())
                 return;
-            if (self->m_session->taskID() != taskID || self->m_session->editorSessionID() != sessionID
-                || self->m_session->closing()) {
+            if (m_session->taskID() != taskID || m_session->editorSessionID() != sessionID
+                || m_session->closing()) {
                 // Accepted, then overtaken: never into another task, but never silently.
-                self->send(busy);
+                send(busy);
                 return;
             }
             const QString batch = answer.typeId() == QMetaType::QString ? answer.toString() : QString();
             if (!batch.isEmpty() && taskID) {
-                const std::optional<QJsonObject> payload = self->m_store.assignmentPayload(*taskID);
+                const std::optional<QJsonObject> payload = m_store.assignmentPayload(*taskID);
                 for (const QJsonValue& value : payload ? payload->value("batches").toArray() : QJsonArray()) {
                     const QJsonObject entry = value.toObject();
                     if (entry.value("id") == QJsonValue(batch)) {
-                        self->m_attachmentVersionID = batch.toStdString();
-                        self->m_attachmentAnchorID = ej::text(entry, "anchorCaptureID").value_or(*taskID);
+                        m_attachmentVersionID = batch.toStdString();
+                        m_attachmentAnchorID = ej::text(entry, "anchorCaptureID").value_or(*taskID);
                         break;
                     }
                 }
             }
-            self->addAttachments(paths, false, receivedAt);
+            addAttachments(paths, false, receivedAt);
         });
         return true;
     };
-    m_webView->onDrag = [self](bool active) {
-        if (self)
-            self->send(QJsonObject{{"type", "drag"}, {"active", active}});
+    m_webView->onDrag = [this, alive](bool active) {
+        if (!alive.expired())
+            send(QJsonObject{{"type", "drag"}, {"active", active}});
     };
-    m_webView->onEscape = [self] {
-        if (self)
-            self->close([](bool) {});
+    m_webView->onEscape = [this, alive] {
+        if (!alive.expired())
+            close([](bool) {});
     };
 }
 

@@ -121,7 +121,7 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
         }
     }
 
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     const QObject* view = currentView();
     QPointer<const QObject> viewGuard(view);
     const QJsonValue hostFields = pending->value("hostFields");
@@ -141,23 +141,23 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
             completion(refusal(ht::kFieldSession));
             return;
         }
-        onHostFieldsEdit(fields, [self, task, sessionID, view, viewGuard, pending, completion](Success success, Failure failure) {
-            if (!self || !self->hostReplyCurrent(task, sessionID, viewGuard ? view : nullptr)) {
+        onHostFieldsEdit(fields, [this, alive, task, sessionID, view, viewGuard, pending, completion](Success success, Failure failure) {
+            if (alive.expired() || !hostReplyCurrent(task, sessionID, viewGuard ? view : nullptr)) {
                 completion(refusal(ht::kStaleFieldReply));
                 return;
             }
             if (!success) {
-                self->report(std::string(ht::kFieldReplyPrefix) + failure.value_or(""));
+                report(std::string(ht::kFieldReplyPrefix) + failure.value_or(""));
                 completion(hostRefusal(failure));
                 return;
             }
             QJsonObject saved = *success;
             saved["type"] = "hostFieldsSaved";
             saved["editRevision"] = static_cast<qint64>(ej::exactInteger(pending->value("revision")).value_or(0));
-            self->send(saved);
+            send(saved);
             (*pending)["hostNote"] = QJsonObject{{"dirty", false}};
             (*pending)["hostFieldsCommitted"] = true;
-            self->finishHostCommit(pending, *pending, completion);
+            finishHostCommit(pending, *pending, completion);
         });
         return;
     }
@@ -173,24 +173,24 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
         }
         const std::string text = *value;
         onHostNoteEdit(task, text, *baseline,
-                       [self, task, sessionID, view, viewGuard, pending, completion, text](Success success, Failure failure) {
-                           if (!self || !self->hostReplyCurrent(task, sessionID, viewGuard ? view : nullptr)) {
+                       [this, alive, task, sessionID, view, viewGuard, pending, completion, text](Success success, Failure failure) {
+                           if (alive.expired() || !hostReplyCurrent(task, sessionID, viewGuard ? view : nullptr)) {
                                completion(refusal(ht::kStaleNoteReply));
                                return;
                            }
                            if (!success) {
                                completion(hostRefusal(failure));
-                               self->report(std::string(ht::kNoteReplyPrefix) + failure.value_or(""));
+                               report(std::string(ht::kNoteReplyPrefix) + failure.value_or(""));
                                return;
                            }
                            const QJsonObject reply = *success;
-                           self->m_host.hostNotes[task] = text;
-                           self->send(QJsonObject{{"type", "hostNoteSaved"},
+                           m_host.hostNotes[task] = text;
+                           send(QJsonObject{{"type", "hostNoteSaved"},
                                                   {"syncPending", reply.value("syncPending").toBool(false)},
                                                   {"revision", static_cast<qint64>(
                                                                    ej::exactInteger(pending->value("revision")).value_or(0))},
                                                   {"note", QString::fromStdString(text)}});
-                           self->finishHostCommit(pending, *pending, completion);
+                           finishHostCommit(pending, *pending, completion);
                        });
         return;
     }
@@ -216,24 +216,24 @@ void TaskEditorController::hostStatus(const QJsonObject& message)
         send(statusRefusal(request));
         return;
     }
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     const std::string task = *taskID;
     const std::string sessionID = m_session->editorSessionID();
     const QObject* view = currentView();
     QPointer<const QObject> viewGuard(view);
     const QString operationID = request.toObject().value("operationID").toString();
-    onHostStatusEdit(request.toObject(), [self, task, sessionID, view, viewGuard, operationID](Success success, Failure failure) {
+    onHostStatusEdit(request.toObject(), [this, alive, task, sessionID, view, viewGuard, operationID](Success success, Failure failure) {
         // A late reply is dropped: the page it answers is gone or shows another task.
-        if (!self || !self->hostReplyCurrent(task, sessionID, viewGuard ? view : nullptr))
+        if (alive.expired() || !hostReplyCurrent(task, sessionID, viewGuard ? view : nullptr))
             return;
         if (!success) {
-            self->send(QJsonObject{{"type", "hostStatusResult"},
+            send(QJsonObject{{"type", "hostStatusResult"},
                                    {"operationID", operationID},
                                    {"ok", false},
                                    {"message", QString::fromStdString(failure.value_or(""))}});
             return;
         }
-        self->send(applyStatusReply(*success, task, operationID, self->m_host));
+        send(applyStatusReply(*success, task, operationID, m_host));
     });
 }
 

@@ -57,10 +57,10 @@ const TaskAttachment* attachmentIn(const TaskRecord& record, const std::string& 
 
 void TaskEditorController::afterFlush(std::function<void()> action)
 {
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     const std::optional<std::string> shown = m_session->taskID();
-    m_session->flush([self, shown, action = std::move(action)](bool saved) {
-        if (!saved || !self || self->m_session->taskID() != shown || self->m_session->closing())
+    m_session->flush([this, alive, shown, action = std::move(action)](bool saved) {
+        if (!saved || alive.expired() || m_session->taskID() != shown || m_session->closing())
             return;
         action();
     });
@@ -81,9 +81,9 @@ void TaskEditorController::newVersion(const QJsonObject& message, bool move)
     const std::optional<std::string> shown = m_session->taskID();
     if (!shown || m_session->importing() || m_session->closing() || ej::text(message, "captureID") != shown)
         return;
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     const std::string capture = *shown;
-    afterFlush([self, capture, message, move] {
+    afterFlush([this, capture, message, move] {
         std::string versionID;
         try {
             if (move) {
@@ -92,19 +92,19 @@ void TaskEditorController::newVersion(const QJsonObject& message, bool move)
                 const auto version = ej::text(message, "versionID");
                 if (!owner || !attachment || !version)
                     return;
-                auto transaction = self->m_store.transaction();
+                auto transaction = m_store.transaction();
                 transaction->moveVersionAttachments(capture, *owner, {*attachment}, *version);
                 versionID = *version;
             } else {
-                auto transaction = self->m_store.transaction();
+                auto transaction = m_store.transaction();
                 versionID = transaction->createAttachmentVersion(capture);
             }
         } catch (const std::exception& e) {
-            self->report(e.what());
+            report(e.what());
             return;
         }
-        self->m_attachmentVersionID = versionID;
-        self->refreshAttachments(versionID);
+        m_attachmentVersionID = versionID;
+        refreshAttachments(versionID);
     });
 }
 
@@ -118,20 +118,20 @@ void TaskEditorController::editVersion(const QJsonObject& message, bool rename)
     const std::optional<QJsonObject> batch = batchOf(m_store.assignmentPayload(*shown), *versionID);
     if (!batch)
         return;
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     QPointer<QWidget> window(m_window.data());
     const std::string capture = *shown;
     const std::string version = *versionID;
-    afterFlush([self, window, capture, version, batch, rename] {
+    afterFlush([this, alive, window, capture, version, batch, rename] {
         QJsonObject intent;
         if (rename) {
             try {
-                intent = self->m_store.attachmentVersionNameIntent(capture, version);
+                intent = m_store.attachmentVersionNameIntent(capture, version);
             } catch (const std::exception& e) {
-                self->report(e.what());
+                report(e.what());
                 return;
             }
-            self->askVersionName(window, version, intent, intent.value("expectedName").toString(),
+            askVersionName(window, version, intent, intent.value("expectedName").toString(),
                                  QStringLiteral("请输入版本名称。"));
             return;
         }
@@ -145,18 +145,18 @@ void TaskEditorController::editVersion(const QJsonObject& message, bool rename)
         }
         const QString informative = QStringLiteral("将删除此版本及其中的 %1 个附件。来源截图和外部原文件保留。")
                                         .arg(static_cast<qulonglong>(keys.size()));
-        self->questions().alert(window, {"删除版本？", informative, "删除", "取消", std::nullopt},
-                                [self, capture, version, keys](EditorAlertAnswer answer) {
-                                    if (!answer.first || !self || self->m_session->taskID() != capture
-                                        || self->m_session->closing())
+        questions().alert(window, {"删除版本？", informative, "删除", "取消", std::nullopt},
+                                [this, alive, capture, version, keys](EditorAlertAnswer answer) {
+                                    if (!answer.first || alive.expired() || m_session->taskID() != capture
+                                        || m_session->closing())
                                         return;
                                     try {
-                                        self->m_store.editAttachmentVersion(capture, version, std::nullopt, true, keys);
+                                        m_store.editAttachmentVersion(capture, version, std::nullopt, true, keys);
                                     } catch (const std::exception& e) {
-                                        self->report(e.what());
+                                        report(e.what());
                                         return;
                                     }
-                                    self->refreshAttachments(std::nullopt);
+                                    refreshAttachments(std::nullopt);
                                 });
     });
 }
@@ -167,14 +167,14 @@ void TaskEditorController::askVersionName(QPointer<QWidget> window, std::string 
     if (!window)
         return;
     const std::string capture = m_session->taskID().value_or("");
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     questions().alert(
         window, {"重命名版本", informative, "保存", "取消", typed},
-        [self, window, capture, versionID, intent](EditorAlertAnswer answer) {
-            if (!answer.first || !self || self->m_session->taskID() != capture || self->m_session->closing())
+        [this, alive, window, capture, versionID, intent](EditorAlertAnswer answer) {
+            if (!answer.first || alive.expired() || m_session->taskID() != capture || m_session->closing())
                 return;
             try {
-                auto transaction = self->m_store.transaction();
+                auto transaction = m_store.transaction();
                 transaction->renameAttachmentVersion(capture, versionID, answer.text.toStdString(),
                                                       ej::text(intent, "expectedName").value_or(""),
                                                       ej::exactInteger(intent.value("expectedRevision")).value_or(0));
@@ -182,13 +182,13 @@ void TaskEditorController::askVersionName(QPointer<QWidget> window, std::string 
                 // The same question again, with the refusal and the typed name.
                 const QString refusal = QString::fromUtf8(e.what());
                 const QString typed = answer.text;
-                QTimer::singleShot(0, self, [self, window, capture, versionID, intent, typed, refusal] {
-                    if (self && self->m_session->taskID() == capture && !self->m_session->closing())
-                        self->askVersionName(window, versionID, intent, typed, refusal);
+                QTimer::singleShot(0, this, [this, alive, window, capture, versionID, intent, typed, refusal] {
+                    if (!alive.expired() && m_session->taskID() == capture && !m_session->closing())
+                        askVersionName(window, versionID, intent, typed, refusal);
                 });
                 return;
             }
-            self->refreshAttachments(std::nullopt);
+            refreshAttachments(std::nullopt);
         });
 }
 
@@ -225,43 +225,43 @@ void TaskEditorController::trashAttachment(const QJsonObject& message)
     if (!shown || ej::text(message, "captureID") != shown || m_session->closing() || m_session->importing()
         || m_presentingPicker || !owner || !attachmentID || !m_window)
         return;
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     QPointer<QWidget> window(m_window.data());
     const std::string capture = *shown;
-    afterFlush([self, window, capture, owner = *owner, attachmentID = *attachmentID] {
+    afterFlush([this, alive, window, capture, owner = *owner, attachmentID = *attachmentID] {
         TaskStore::TimelineAttachment found;
         try {
-            found = self->m_store.timelineAttachment(capture, owner, attachmentID, true);
+            found = m_store.timelineAttachment(capture, owner, attachmentID, true);
         } catch (const std::exception& e) {
-            self->report(e.what());
+            report(e.what());
             return;
         }
         if (!window)
             return;
-        const std::string sessionID = self->m_session->editorSessionID();
+        const std::string sessionID = m_session->editorSessionID();
         const std::string token = found.identity.token();
         const char* question = found.file.externalOriginal ? "将原文件移到废纸篓？" : "将托管附件移到废纸篓？";
         const QString informative =
             QString::fromStdString(found.identity.path) + QStringLiteral("\n\n确认后，此附件将从时间轴移除。");
-        self->m_presentingPicker = true;
-        self->questions().alert(
+        m_presentingPicker = true;
+        questions().alert(
             window, {question, informative, "移到废纸篓", "取消", std::nullopt},
-            [self, capture, sessionID, owner, attachmentID, token](EditorAlertAnswer answer) {
-                if (!self)
+            [this, alive, capture, sessionID, owner, attachmentID, token](EditorAlertAnswer answer) {
+                if (alive.expired())
                     return;
-                self->m_presentingPicker = false;
-                const auto& session = *self->m_session;
+                m_presentingPicker = false;
+                const auto& session = *m_session;
                 if (!answer.first || session.taskID() != capture || session.editorSessionID() != sessionID
                     || session.closing() || session.importing())
                     return;
                 try {
-                    self->m_store.trashTimelineAttachment(capture, owner, attachmentID, token, self->trashMove);
+                    m_store.trashTimelineAttachment(capture, owner, attachmentID, token, trashMove);
                 } catch (const std::exception& e) {
-                    self->report(std::string(kTrashIncomplete) + e.what());
+                    report(std::string(kTrashIncomplete) + e.what());
                     return;
                 }
-                self->refreshAttachments(std::nullopt);
-                self->send(QJsonObject{{"type", "notice"}, {"message", kTrashedNotice}});
+                refreshAttachments(std::nullopt);
+                send(QJsonObject{{"type", "notice"}, {"message", kTrashedNotice}});
             });
     });
 }
@@ -280,18 +280,18 @@ void TaskEditorController::openFile(const QJsonObject& message)
         report(e.what());
         return;
     }
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     const std::string capture = *shown;
     const std::string sessionID = m_session->editorSessionID();
-    timelineAttachmentOpener.open(file, [self, capture, sessionID](const Result<void>& opened) {
+    timelineAttachmentOpener.open(file, [this, alive, capture, sessionID](const Result<void>& opened) {
         if (opened)
             return;
         const std::string text = opened.error().text();
         // The launch may answer on another thread.
-        postToMain([self, capture, sessionID, text] {
-            if (self && self->m_session->taskID() == capture && self->m_session->editorSessionID() == sessionID
-                && !self->m_session->closing())
-                self->report(text);
+        postToMain([this, alive, capture, sessionID, text] {
+            if (!alive.expired() && m_session->taskID() == capture && m_session->editorSessionID() == sessionID
+                && !m_session->closing())
+                report(text);
         });
     });
 }
@@ -311,33 +311,33 @@ void TaskEditorController::showOrMarkFile(const QJsonObject& message, bool mark)
     }
     // "value" must be a Bool; anything else clears the mark.
     const bool value = message.value("value").toBool(false);
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     const std::string capture = *shown;
-    afterFlush([self, capture, owner = *owner, attachmentID = *attachmentID, mark, value] {
+    afterFlush([this, capture, owner = *owner, attachmentID = *attachmentID, mark, value] {
         if (mark) {
             try {
-                self->m_store.markAttachmentFinal(capture, owner, attachmentID, value);
+                m_store.markAttachmentFinal(capture, owner, attachmentID, value);
             } catch (const std::exception& e) {
-                self->report(e.what());
+                report(e.what());
                 return;
             }
-            self->refreshAttachments(std::nullopt);
+            refreshAttachments(std::nullopt);
             return;
         }
         std::string path;
         try {
-            path = self->m_store.timelineAttachment(capture, owner, attachmentID, false).identity.path;
+            path = m_store.timelineAttachment(capture, owner, attachmentID, false).identity.path;
         } catch (const std::exception& e) {
-            self->report(e.what());
+            report(e.what());
             return;
         }
-        if (self->revealFile) {
-            if (auto failed = self->revealFile(path))
-                self->report(*failed);
+        if (revealFile) {
+            if (auto failed = revealFile(path))
+                report(*failed);
         } else {
             DesktopWorkspace workspace;
             if (auto failed = workspace.reveal(QUrl::fromLocalFile(QString::fromStdString(path))))
-                self->report(*failed);
+                report(*failed);
         }
     });
 }
@@ -346,42 +346,42 @@ void TaskEditorController::reviewOCRSplit(const std::string& token)
 {
     if (m_presentingPicker || m_exportingDiagnosis || !m_window || !m_session->taskID() || !onConfirmOCRSplit)
         return;
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     QPointer<QWidget> window(m_window.data());
     const std::string capture = *m_session->taskID();
     const std::string sessionID = m_session->editorSessionID();
-    auto current = [self, window, capture, sessionID] {
-        return self && window && self->m_window == window && self->m_session->taskID() == capture
-               && self->m_session->editorSessionID() == sessionID && !self->m_session->closing();
+    auto current = [this, alive, window, capture, sessionID] {
+        return !alive.expired() && window && m_window == window && m_session->taskID() == capture
+               && m_session->editorSessionID() == sessionID && !m_session->closing();
     };
-    m_session->flush([self, window, capture, token, current](bool saved) {
-        if (!saved || !current() || self->m_presentingPicker)
+    m_session->flush([this, alive, window, capture, token, current](bool saved) {
+        if (!saved || !current() || m_presentingPicker)
             return;
-        const std::optional<TaskRecord> task = self->m_store.task(capture);
+        const std::optional<TaskRecord> task = m_store.task(capture);
         if (!task || !task->pendingOCRSplit || task->pendingOCRSplit->token != token) {
-            self->refresh(capture);
+            refresh(capture);
             return;
         }
         std::vector<QString> options;
         for (const PendingOCRSplit::Option& option : task->pendingOCRSplit->options)
             options.push_back(QString::fromStdString(option.name + " · " + option.title));
-        self->m_presentingPicker = true;
-        self->questions().reviewSplit(
-            window, options, [self, capture, token, current](std::optional<std::vector<std::int64_t>> chosen) {
-                if (!self)
+        m_presentingPicker = true;
+        questions().reviewSplit(
+            window, options, [this, alive, capture, token, current](std::optional<std::vector<std::int64_t>> chosen) {
+                if (alive.expired())
                     return;
-                self->m_presentingPicker = false;
+                m_presentingPicker = false;
                 if (!chosen || !current())
                     return;
                 if (chosen->empty()) {
-                    self->report(kChooseOne);
+                    report(kChooseOne);
                     return;
                 }
                 try {
-                    self->onConfirmOCRSplit(capture, token, *chosen);
+                    onConfirmOCRSplit(capture, token, *chosen);
                 } catch (const std::exception& e) {
-                    self->report(e.what());
-                    self->refresh(capture);
+                    report(e.what());
+                    refresh(capture);
                 }
             });
     });
@@ -392,36 +392,36 @@ void TaskEditorController::exportRecognitionDiagnosis()
     if (!m_session->taskID() || m_presentingPicker || m_exportingDiagnosis || !m_window)
         return;
     m_exportingDiagnosis = true;
-    QPointer<TaskEditorController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     QPointer<QWidget> window(m_window.data());
     const std::string capture = *m_session->taskID();
-    m_session->flush([self, window, capture](bool saved) {
-        if (!self)
+    m_session->flush([this, alive, window, capture](bool saved) {
+        if (alive.expired())
             return;
-        if (!saved || !window || self->m_window != window || self->m_session->taskID() != capture
-            || self->m_session->closing()) {
-            self->m_exportingDiagnosis = false;
+        if (!saved || !window || m_window != window || m_session->taskID() != capture
+            || m_session->closing()) {
+            m_exportingDiagnosis = false;
             return;
         }
-        self->m_presentingPicker = true;
-        auto chooser = std::shared_ptr<DiagnosisDestinationChooser>(self->questions().diagnosisChooser(window));
+        m_presentingPicker = true;
+        auto chooser = std::shared_ptr<DiagnosisDestinationChooser>(questions().diagnosisChooser(window));
         OCRDiagnostics::exportDiagnosis(
-            capture, self->m_store, *chooser, self->m_diagnosisExports,
-            [self, window, capture, chooser](std::optional<DiagnosisExportResult> result) {
-                if (!self)
+            capture, m_store, *chooser, m_diagnosisExports,
+            [this, alive, window, capture, chooser](std::optional<DiagnosisExportResult> result) {
+                if (alive.expired())
                     return;
-                self->m_presentingPicker = false;
-                self->m_exportingDiagnosis = false;
-                if (self->m_session->taskID() != capture || self->m_window != window || self->m_session->closing())
+                m_presentingPicker = false;
+                m_exportingDiagnosis = false;
+                if (m_session->taskID() != capture || m_window != window || m_session->closing())
                     return;
                 if (!result)
                     return;
                 if (result->error)
-                    self->report(std::string(kExportFailed) + describeFailure(result->error));
+                    report(std::string(kExportFailed) + describeFailure(result->error));
                 else
-                    self->send(QJsonObject{{"type", "notice"}, {"message", kExported}});
+                    send(QJsonObject{{"type", "notice"}, {"message", kExported}});
             },
-            self->diagnosisOptions);
+            diagnosisOptions);
     });
 }
 

@@ -178,7 +178,7 @@ void MaterialManagerController::configureCatalog(const QString& requestID, const
             return;
         }
         const auto id = values->find("id");
-        const std::weak_ptr<int> alive = m_alive;
+        const Lifetime::Token alive = m_lifetime.token();
         const std::string context = m_contextID;
         onProjectDelete(id == values->end() ? std::string() : id->second, operationID->toStdString(), expected,
                         [this, alive, context, requestID](std::optional<QJsonObject> result,

@@ -52,7 +52,7 @@ MaterialManagerController::MaterialManagerController(TaskStore& store, MaterialM
 
 MaterialManagerController::~MaterialManagerController()
 {
-    m_alive.reset();
+    m_lifetime.end();
     if (m_web) {
         m_web->setHandler({});
         m_web->view()->setParent(nullptr);
@@ -126,7 +126,7 @@ void MaterialManagerController::buildWindow(const QUrl& page)
     m_page = page;
     m_pageLoaded = false;
     m_window = std::make_unique<CatalogWindow>();
-    const std::weak_ptr<int> alive = m_alive;
+    const Lifetime::Token alive = m_lifetime.token();
     m_window->onCloseRequest = [this, alive] {
         if (!alive.expired())
             requestClose();
@@ -218,7 +218,7 @@ void MaterialManagerController::present()
 
 void MaterialManagerController::armWatchdog()
 {
-    const std::weak_ptr<int> alive = m_alive;
+    const Lifetime::Token alive = m_lifetime.token();
     const std::string context = m_contextID;
     m_env.scheduler->schedule(kLayoutWatchdog, [this, alive, context] {
         if (alive.expired() || context != m_contextID || !m_window || !m_materialOnly)
@@ -291,7 +291,7 @@ void MaterialManagerController::requestClose()
         close();
         return;
     }
-    const std::weak_ptr<int> alive = m_alive;
+    const Lifetime::Token alive = m_lifetime.token();
     const std::string context = m_contextID;
     WebWindow* which = m_web.get();
     m_web->evaluate(

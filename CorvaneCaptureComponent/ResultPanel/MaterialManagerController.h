@@ -17,6 +17,7 @@
 #include "CorvaneCaptureComponent/Component/QuickMaterialSession.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelGeometry.h"
 
+#include "platform/Lifetime.h"
 #include "platform/Scheduler.h"
 #include "platform/WebWindow.h"
 
@@ -124,7 +125,7 @@ private:
 
     TaskStore& m_store;
     MaterialManagerEnvironment m_env;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    Lifetime m_lifetime;
     std::shared_ptr<Receiver> m_receiver;
 
     std::function<void()> m_onFinish;

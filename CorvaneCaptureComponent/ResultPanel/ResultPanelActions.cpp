@@ -256,7 +256,7 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
                 return;
             }
             m_mergeInProgress = true;
-            const std::weak_ptr<int> alive = m_alive;
+            const Lifetime::Token alive = m_controllerLifetime.token();
             const std::uint64_t generation = m_generation;
             auto isCurrent = [this, alive, generation, captureID] {
                 return !alive.expired() && mergeIsCurrent(generation, captureID);

@@ -57,7 +57,7 @@ ResultPanelController::ResultPanelController(ResultPanelEnvironment environment)
 
 ResultPanelController::~ResultPanelController()
 {
-    m_alive.reset();
+    m_controllerLifetime.end();
     if (m_timerRunning)
         m_env.scheduler->cancel(m_timer);
     if (m_web) {
@@ -130,7 +130,7 @@ void ResultPanelController::openWindow(const QRectF& frame)
     auto* layout = new QVBoxLayout(m_panel.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const std::weak_ptr<int> alive = m_alive;
+    const Lifetime::Token alive = m_controllerLifetime.token();
     const std::uint64_t generation = m_generation;
     m_panel->onDeactivate = [this, alive, generation] {
         if (!alive.expired() && generation == m_generation)
@@ -163,7 +163,7 @@ void ResultPanelController::attachPage(const QUrl& page)
     view->setAttribute(Qt::WA_TranslucentBackground);
     surfaceLayout->addWidget(view);
 
-    const std::weak_ptr<int> alive = m_alive;
+    const Lifetime::Token alive = m_controllerLifetime.token();
     const std::uint64_t generation = m_generation;
     WebWindow* which = m_web.get();
     auto current = [this, alive, generation, which] {
@@ -195,7 +195,7 @@ void ResultPanelController::attachPage(const QUrl& page)
 
 void ResultPanelController::guardReveal()
 {
-    const std::weak_ptr<int> alive = m_alive;
+    const Lifetime::Token alive = m_controllerLifetime.token();
     const std::uint64_t generation = m_generation;
     m_env.scheduler->schedule(std::chrono::seconds(5), [this, alive, generation] {
         if (!alive.expired() && generation == m_generation && m_revealing)

@@ -21,6 +21,7 @@
 #include "CorvaneCaptureComponent/ResultPanel/NotificationLifetime.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelGeometry.h"
 
+#include "platform/Lifetime.h"
 #include "platform/Scheduler.h"
 #include "platform/WebWindow.h"
 
@@ -197,7 +198,7 @@ private:
     void mergeFinished(std::uint64_t generation, const std::string& captureID, const MergeOutcome& outcome);
 
     ResultPanelEnvironment m_env;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    Lifetime m_controllerLifetime; // of the controller, not of the notification
     std::shared_ptr<Receiver> m_receiver;
 
     std::function<void()> m_onEdit;

@@ -63,7 +63,7 @@ void ResultPanelController::startTimer()
 
 void ResultPanelController::scheduleTick()
 {
-    const std::weak_ptr<int> alive = m_alive;
+    const Lifetime::Token alive = m_controllerLifetime.token();
     const std::uint64_t generation = m_generation;
     m_timer = m_env.scheduler->schedule(std::chrono::milliseconds(50), [this, alive, generation] {
         if (alive.expired() || generation != m_generation || !m_timerRunning)

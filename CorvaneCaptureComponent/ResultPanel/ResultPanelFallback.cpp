@@ -28,7 +28,7 @@ void ResultPanelController::showFallback()
     detachPage();
     m_lifetime.replaceReasons(derivedReasons(), uptime());
 
-    const std::weak_ptr<int> alive = m_alive;
+    const Lifetime::Token alive = m_controllerLifetime.token();
     const std::uint64_t generation = m_generation;
     auto* view = new ResultFallbackView(m_panel.get());
     view->resize(m_panel->size());

@@ -8,7 +8,6 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 
 namespace corvane {
 
@@ -26,10 +25,10 @@ IslandAuxiliaryWindow::IslandAuxiliaryWindow(QWidget* parent)
 void IslandAuxiliaryWindow::closeNow()
 {
     // willClose may end this window's owner, and the window with it.
-    QPointer<IslandAuxiliaryWindow> alive(this);
+    const Lifetime::Token alive = m_lifetime.token();
     m_forcing = true;
     close();
-    if (alive)
+    if (!alive.expired())
         m_forcing = false;
 }
 

@@ -4,6 +4,8 @@
 // which never travel further. Its owner may veto closing by the user and hears
 // of every close. Main thread only.
 
+#include "platform/Lifetime.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -42,6 +44,7 @@ protected:
 private:
     void fitShape();
 
+    Lifetime m_lifetime; // first, so it ends after the members below
     double m_cornerRadius = 14;
     bool m_forcing = false;
     bool m_dragging = false;

@@ -118,19 +118,19 @@ IslandDialog::IslandDialog(double width, double height, KitEnvironment environme
     bodyScroll->setWidget(body);
     body->setAutoFillBackground(false);
 
-    QPointer<IslandDialog> self = this;
-    closeButton->setHandler([self] {
-        if (self)
-            self->requestClose();
+    const Lifetime::Token alive = m_lifetime.token();
+    closeButton->setHandler([this, alive] {
+        if (!alive.expired())
+            requestClose();
     });
-    window->onEscape = [self] {
-        if (self)
-            self->requestClose();
+    window->onEscape = [this, alive] {
+        if (!alive.expired())
+            requestClose();
     };
-    window->shouldClose = [self] { return !self || !self->canClose || self->canClose(); };
-    window->willClose = [self] {
+    window->shouldClose = [this, alive] { return alive.expired() || !canClose || canClose(); };
+    window->willClose = [this, alive] {
         // A copy runs: owners typically release the dialog when it closes.
-        if (auto told = self ? self->onClose : nullptr)
+        if (auto told = !alive.expired() ? onClose : nullptr)
             told();
     };
 

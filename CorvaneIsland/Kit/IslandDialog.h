@@ -6,6 +6,7 @@
 
 #include "CorvaneIsland/Kit/IslandAuxiliaryWindow.h"
 #include "CorvaneIsland/Kit/KitEnvironment.h"
+#include "platform/Lifetime.h"
 
 #include <QObject>
 #include <QPointer>
@@ -85,6 +86,7 @@ public:
 private:
     void detach(ActionButton* button);
 
+    Lifetime m_lifetime; // first, so it ends after the members below
     KitEnvironment m_environment;
     std::vector<QPointer<ActionButton>> m_detached; // removed buttons an owner may add again
 };

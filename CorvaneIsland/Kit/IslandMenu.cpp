@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainterPath>
-#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -90,13 +89,13 @@ IslandMenu::IslandMenu(std::vector<Entry> entries, double width, double rowHeigh
     layer.borderColor = m_variant.border;
     setLayerStyle(m_content, layer);
 
-    QPointer<IslandMenu> self = this;
+    const Lifetime::Token alive = m_lifetime.token();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
         auto action = entry.action;
-        auto* button = new ActionButton(entry.title, entry.symbol.value_or(QString()), [self, action] {
-            if (self)
-                self->close();
+        auto* button = new ActionButton(entry.title, entry.symbol.value_or(QString()), [this, alive, action] {
+            if (!alive.expired())
+                close();
             if (action)
                 action();
         }, m_content, environment);
@@ -113,9 +112,9 @@ IslandMenu::IslandMenu(std::vector<Entry> entries, double width, double rowHeigh
         button->setGeometry(frame.toRect());
         m_buttons.push_back(button);
     }
-    m_panel->onEscape = [self] {
-        if (self)
-            self->close();
+    m_panel->onEscape = [this, alive] {
+        if (!alive.expired())
+            close();
     };
 }
 
@@ -158,11 +157,11 @@ void IslandMenu::show(QWidget* anchor)
     qApp->installEventFilter(this);
     m_monitoring = true;
     // Clicks in other applications: the application stops being active.
-    QPointer<IslandMenu> self = this;
+    const Lifetime::Token alive = m_lifetime.token();
     m_applicationState = connect(qApp, &QGuiApplication::applicationStateChanged, this,
-                                 [self](Qt::ApplicationState state) {
-                                     if (self && state != Qt::ApplicationActive)
-                                         self->close();
+                                 [this, alive](Qt::ApplicationState state) {
+                                     if (!alive.expired() && state != Qt::ApplicationActive)
+                                         close();
                                  });
 }
 

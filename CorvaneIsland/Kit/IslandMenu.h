@@ -6,6 +6,7 @@
 
 #include "CorvaneIsland/Kit/IslandAuxiliaryWindow.h"
 #include "CorvaneIsland/Kit/KitEnvironment.h"
+#include "platform/Lifetime.h"
 
 #include <QObject>
 #include <QRectF>
@@ -83,6 +84,7 @@ private:
     void removeMonitors();
     bool handleKey(QKeyEvent* event);
 
+    Lifetime m_lifetime; // first, so it ends after the members below
     KitEnvironment m_environment;
     IslandMenuVariant m_variant;
     IslandAuxiliaryWindow* m_panel;

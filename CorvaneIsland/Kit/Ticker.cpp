@@ -9,7 +9,7 @@ Ticker::Ticker(Scheduler& scheduler, Scheduler::Duration interval, std::function
 
 Ticker::~Ticker()
 {
-    *m_alive = false;
+    m_lifetime.end();
     stop();
 }
 
@@ -29,15 +29,14 @@ void Ticker::stop()
 
 void Ticker::arm()
 {
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     m_pending = m_scheduler.schedule(m_interval, [this, alive] {
-        auto guard = alive.lock();
-        if (!guard || !*guard)
+        if (alive.expired())
             return;
         m_pending = 0;
         bool again = m_tick && m_tick();
         // The tick may have destroyed this ticker or restarted it.
-        if (again && *guard && m_pending == 0)
+        if (again && !alive.expired() && m_pending == 0)
             arm();
     });
 }

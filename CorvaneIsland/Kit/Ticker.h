@@ -2,6 +2,7 @@
 // A repeating tick on a Scheduler, for animations that tests step by hand.
 // Main thread only. The tick may stop or even destroy its own Ticker.
 
+#include "platform/Lifetime.h"
 #include "platform/Scheduler.h"
 
 #include <functional>
@@ -28,7 +29,7 @@ private:
     Scheduler::Duration m_interval;
     std::function<bool()> m_tick;
     TimerId m_pending = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Lifetime m_lifetime;
 };
 
 } // namespace corvane

@@ -57,7 +57,7 @@ WorkFileTooltip::WorkFileTooltip(Scheduler& scheduler) : m_scheduler(scheduler) 
 
 WorkFileTooltip::~WorkFileTooltip()
 {
-    *m_alive = false;
+    m_lifetime.end();
     hide();
 }
 
@@ -65,11 +65,10 @@ void WorkFileTooltip::show(const QString& text, QWidget* anchor)
 {
     hide();
     m_anchor = anchor;
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     QPointer<QWidget> view = anchor;
     m_pending = m_scheduler.schedule(kDelay, [this, alive, view, text] {
-        auto guard = alive.lock();
-        if (!guard || !*guard)
+        if (alive.expired())
             return;
         m_pending = 0;
         if (!view || view != m_anchor)

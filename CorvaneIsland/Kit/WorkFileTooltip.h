@@ -4,6 +4,7 @@
 // anything happens (a click, a key, a scroll anywhere in the application).
 // Main thread only.
 
+#include "platform/Lifetime.h"
 #include "platform/Scheduler.h"
 
 #include <QObject>
@@ -52,7 +53,7 @@ private:
     TimerId m_pending = 0;
     QPointer<QWidget> m_panel;
     bool m_monitoring = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Lifetime m_lifetime;
 };
 
 } // namespace corvane

@@ -20,7 +20,7 @@ AttachmentThumbnails::AttachmentThumbnails() = default;
 
 AttachmentThumbnails::~AttachmentThumbnails()
 {
-    m_alive.reset();
+    m_lifetime.end();
 }
 
 std::optional<QImage> AttachmentThumbnails::cached(const QUrl& url)
@@ -55,7 +55,7 @@ void AttachmentThumbnails::load(const QUrl& url, ActionButton* button)
         button->setImage(IslandImage::fromImage(*image));
         return;
     }
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     QPointer<ActionButton> target(button);
     const QString path = url.toLocalFile();
     m_queue.post([this, alive, target, url, path] {
@@ -71,7 +71,7 @@ void AttachmentThumbnails::load(const QUrl& url, ActionButton* button)
             }
             if (!image)
                 return;
-            if (alive.lock())
+            if (!alive.expired())
                 store(url, *image);
             if (current)
                 target->setImage(IslandImage::fromImage(*image));

@@ -11,6 +11,7 @@
 // the button exists and still shows the same file; it is dropped otherwise.
 
 #include "CorvaneIsland/Kit/FilePreview.h"
+#include "platform/Lifetime.h"
 #include "platform/Queues.h"
 
 #include <QImage>
@@ -55,7 +56,7 @@ private:
     Order m_order; // most recently used first
     std::unordered_map<QString, Entry> m_cache;
     SerialQueue m_queue{"com.corvane.island.attachment-previews"};
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Lifetime m_lifetime;
 };
 
 } // namespace corvane

@@ -102,16 +102,16 @@ IslandController::IslandController(IslandRuntime& app, IslandControllerEnvironme
     m_surface->controller = this;
     m_surface->setAccessibleName(QStringLiteral("Corvane 灵动岛文件投递区"));
 
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     m_panel->escape = [this, alive] {
-        if (alive.lock())
+        if (!alive.expired())
             back();
     };
     m_eventFilter = std::make_unique<ApplicationEventFilter>(*this);
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(m_eventFilter.get());
     m_accessibilityToken = m_environment.kit.accessibility->subscribe([this, alive] {
-        if (!alive.lock())
+        if (alive.expired())
             return;
         refreshIfSafe();
         if (m_receiptDialog)
@@ -125,7 +125,7 @@ IslandController::IslandController(IslandRuntime& app, IslandControllerEnvironme
 
 IslandController::~IslandController()
 {
-    m_alive.reset();
+    m_lifetime.end();
     if (m_accessibilityToken)
         m_environment.kit.accessibility->unsubscribe(m_accessibilityToken);
     if (m_receiptDialog)
@@ -230,9 +230,9 @@ void IslandController::reposition(bool animateOpening)
     m_shell->setAccessibleName(m_expanded ? QStringLiteral("Corvane 灵动岛") : QStringLiteral("展开 Corvane 灵动岛"));
     render();
     if (m_isOpening && previous) {
-        std::weak_ptr<bool> alive = m_alive;
+        Lifetime::Token alive = m_lifetime.token();
         m_shell->reveal(*previous, 0.24, [this, alive] {
-            if (alive.lock())
+            if (!alive.expired())
                 finishReveal();
         });
     }
@@ -427,9 +427,9 @@ void IslandController::render()
     if (!m_expanded)
         return;
 
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     auto* collapseButton = new ActionButton(QString(), QStringLiteral("chevron.up"), [this, alive] {
-        if (alive.lock())
+        if (!alive.expired())
             collapse();
     }, m_shell, m_environment.kit);
     collapseButton->setObjectName(QString::fromLatin1(kToplineName));
@@ -475,9 +475,9 @@ double IslandController::workContentHeight() const
 
 void IslandController::afterMainTurn(std::function<void()> work)
 {
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     m_environment.kit.scheduler->schedule(milliseconds(0), [alive, work = std::move(work)] {
-        if (alive.lock())
+        if (!alive.expired())
             work();
     });
 }

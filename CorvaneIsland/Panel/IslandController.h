@@ -24,6 +24,7 @@
 #include "island-core/IslandTask.h"
 #include "island-core/NotchLayout.h"
 #include "island-core/TaskQueries.h"
+#include "platform/Lifetime.h"
 
 #include <QMimeData>
 #include <QObject>
@@ -255,7 +256,7 @@ private:
     int m_hapticTaps = 0;
     int m_renderCount = 0;
     bool m_stopped = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Lifetime m_lifetime;
 };
 
 // The factory the runtime takes: a controller with the given environment.

@@ -95,9 +95,9 @@ void IslandController::showReceipt(const ImportReceipt& receipt)
         return;
     expand(IslandPage::result, false);
     if (receipt.failures() == 0 && !receipt.syncMessage) {
-        std::weak_ptr<bool> alive = m_alive;
+        Lifetime::Token alive = m_lifetime.token();
         m_successTimer.start(milliseconds(4000), [this, alive] {
-            if (alive.lock())
+            if (!alive.expired())
                 collapse();
         });
     }
@@ -113,7 +113,7 @@ void IslandController::renderDeliveryResult()
     const int successes = receipt ? receipt->successes() : 0;
     const int failures = receipt ? receipt->failures() : 0;
     const int count = receipt ? static_cast<int>(receipt->items.size()) : 0;
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
 
     const QString glyph = progress ? QStringLiteral("doc.on.doc")
                                    : (failures == 0 ? QStringLiteral("checkmark.circle") : QStringLiteral("exclamationmark.circle"));
@@ -141,7 +141,7 @@ void IslandController::renderDeliveryResult()
         label(surface, QStringLiteral("收起窗口不会中断文件复制"), 12, QFont::Normal, IslandInk::secondary(),
               QRectF(24, 157, W - 48, 18));
         auto* hide = new ActionButton(QStringLiteral("收起窗口"), [this, alive] {
-            if (alive.lock())
+            if (!alive.expired())
                 collapse();
         }, surface, m_environment.kit);
         hide->setStyle(ActionButtonStyle::secondary);
@@ -168,7 +168,7 @@ void IslandController::renderDeliveryResult()
 
     const double y = std::min(179.0, H - 38);
     auto* details = new ActionButton(QStringLiteral("查看逐项结果"), [this, alive] {
-        if (alive.lock() && m_receipt)
+        if (!alive.expired() && m_receipt)
             showReceiptDetails(*m_receipt);
     }, surface, m_environment.kit);
     details->setStyle(ActionButtonStyle::secondary);
@@ -179,12 +179,12 @@ void IslandController::renderDeliveryResult()
     if (failures > 0) {
         const std::string id = receipt->id;
         second = new ActionButton(QStringLiteral("仅重试失败项"), [this, alive, id] {
-            if (alive.lock())
+            if (!alive.expired())
                 m_app.execute(id);
         }, surface, m_environment.kit);
     } else {
         second = new ActionButton(QStringLiteral("返回任务"), [this, alive] {
-            if (alive.lock())
+            if (!alive.expired())
                 expand(IslandPage::home, false);
         }, surface, m_environment.kit);
     }
@@ -257,14 +257,14 @@ void IslandController::showReceiptDetails(const ImportReceipt& receipt)
     scroll->setWidget(document);
     scroll->show();
 
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     auto* close = new ActionButton(QStringLiteral("关闭"), [dialog] {
         if ((!dialog->canClose || dialog->canClose()) && (!dialog->interceptClose || dialog->interceptClose()))
             dialog->window->close();
     }, nullptr, m_environment.kit);
     dialog->actions({close});
     dialog->onClose = [this, alive] {
-        if (!alive.lock())
+        if (alive.expired())
             return;
         m_shelfMenuTracking = false;
         refreshDeferredContentIfSafe();

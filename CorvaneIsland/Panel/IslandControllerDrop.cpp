@@ -74,9 +74,9 @@ void IslandController::beginDrag(const std::vector<QUrl>& urls, int token, bool 
 void IslandController::exitDrag()
 {
     highlight(QPointF(-1, -1));
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     m_closeTimer.start(milliseconds(150), [this, alive] {
-        if (!alive.lock())
+        if (alive.expired())
             return;
         if (m_pointer->pressedButtons() & Qt::LeftButton)
             return; // the drag may come back

@@ -90,7 +90,7 @@ void TodayWorkPage::renderWorkRow(IslandController& controller, const IslandTask
                                   double height)
 {
     QPointer<IslandController> weak(&controller);
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     const KitEnvironment& kit = controller.kit();
     const bool waiting = !controller.pending().empty();
     const bool enabled = !controller.dragging() && !waiting;
@@ -110,7 +110,7 @@ void TodayWorkPage::renderWorkRow(IslandController& controller, const IslandTask
     ActionButton* check = button(row, QString(), QStringLiteral("checkmark"), ActionButtonStyle::complete,
                                  ActionButtonRole::none, 13, QRectF(3, 10, 24, 24), kit,
                                  [this, alive, weak, task, session] {
-                                     if (alive.lock() && weak)
+                                     if (!alive.expired() && weak)
                                          sendStatus(*weak, task, session, completionToggle(task.status));
                                  });
     check->setObjectName(QStringLiteral("corvane-work-complete"));
@@ -203,7 +203,7 @@ ActionButton* TodayWorkPage::renderStatusButton(IslandController& controller, co
                                                bool enabled)
 {
     QPointer<IslandController> weak(&controller);
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     const KitEnvironment& kit = controller.kit();
     const double rowW = row.width();
     const std::optional<std::string> session = controller.app().mutationSession();
@@ -218,7 +218,7 @@ ActionButton* TodayWorkPage::renderStatusButton(IslandController& controller, co
                               qs(workflowTitle(task.status)));
     QPointer<ActionButton> statusWeak(status);
     status->setHandler([this, alive, weak, statusWeak, task, session] {
-        if (!alive.lock() || !weak || !statusWeak)
+        if (alive.expired() || !weak || !statusWeak)
             return;
         std::vector<IslandMenu::Entry> entries;
         for (Workflow option : kAllWorkflows) {
@@ -227,7 +227,7 @@ ActionButton* TodayWorkPage::renderStatusButton(IslandController& controller, co
             entry.symbol = glyphOf(option);
             entry.selected = option == task.status;
             entry.action = [this, alive, weak, task, session, option] {
-                if (alive.lock() && weak)
+                if (!alive.expired() && weak)
                     sendStatus(*weak, task, session, option);
             };
             entries.push_back(std::move(entry));
@@ -241,7 +241,7 @@ ActionButton* TodayWorkPage::renderWorkFileButton(IslandController& controller, 
                                                  bool enabled)
 {
     QPointer<IslandController> weak(&controller);
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     const KitEnvironment& kit = controller.kit();
     const double rowW = row.width();
     const bool linked = task.workFile.has_value();
@@ -249,7 +249,7 @@ ActionButton* TodayWorkPage::renderWorkFileButton(IslandController& controller, 
                                 linked ? ActionButtonStyle::linked : ActionButtonStyle::emptyFile,
                                 ActionButtonRole::none, 13, QRectF(rowW - 38, 31, 28, 28), kit,
                                 [this, alive, weak, id = task.id] {
-                                    if (alive.lock() && weak)
+                                    if (!alive.expired() && weak)
                                         workFiles(*weak).openWorkFile(id, false);
                                 });
     file->setObjectName(QStringLiteral("corvane-work-file"));
@@ -262,7 +262,7 @@ ActionButton* TodayWorkPage::renderWorkFileButton(IslandController& controller, 
     file->setAccessibleName(fileHint);
     QPointer<ActionButton> fileWeak(file);
     file->contextHandler = [this, alive, weak, fileWeak, id = task.id] {
-        if (!alive.lock() || !weak || !fileWeak)
+        if (alive.expired() || !weak || !fileWeak)
             return;
         showIslandMenu(*weak, menuEntries(workFiles(*weak).workMenu(id)), fileWeak, 210, 38);
     };

@@ -77,14 +77,14 @@ TodayWorkPage::TodayWorkPage(TodayWorkPageParts parts) : m_parts(std::move(parts
 
 TodayWorkPage::~TodayWorkPage()
 {
-    m_alive.reset();
+    m_lifetime.end();
 }
 
 IslandPageSlots TodayWorkPage::install(IslandPageSlots pages)
 {
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     pages.renderHome = [this, alive](IslandController& controller, QWidget& surface, double) {
-        if (!alive.lock())
+        if (alive.expired())
             return;
         // The controller asks from its top; the offset to restore is the one the
         // list had until now (none after a filter change).
@@ -92,7 +92,7 @@ IslandPageSlots TodayWorkPage::install(IslandPageSlots pages)
         renderWorkHome(controller, surface, offset);
     };
     pages.refreshTodayDate = [this, alive](IslandController& controller) {
-        if (alive.lock())
+        if (!alive.expired())
             refreshTodayDate(controller);
     };
     return pages;
@@ -220,7 +220,7 @@ void TodayWorkPage::renderHeader(IslandController& controller, QWidget& surface,
 void TodayWorkPage::renderTabs(IslandController& controller, QWidget& surface, double W)
 {
     QPointer<IslandController> weak(&controller);
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     const double cell = (W - 4) / 5;
     for (std::size_t i = 0; i < kAllTodayWorkFilters.size(); ++i) {
         const TodayWorkFilter filter = kAllTodayWorkFilters[i];
@@ -233,7 +233,7 @@ void TodayWorkPage::renderTabs(IslandController& controller, QWidget& surface, d
                                        if (weak->activeMenu())
                                            weak->activeMenu()->close();
                                        weak->setWorkFilter(filter);
-                                       if (alive.lock())
+                                       if (!alive.expired())
                                            m_homeScroll = nullptr;
                                        weak->reposition(false);
                                    });

@@ -19,6 +19,7 @@
 #include "CorvaneIsland/Panel/IslandController.h"
 #include "CorvaneIsland/Panel/WorkFileAvailability.h"
 #include "island-core/IslandTask.h"
+#include "platform/Lifetime.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -94,7 +95,7 @@ private:
     WorkFileAvailability m_availability;
     IslandRuntime* m_linksRuntime = nullptr;
     std::unique_ptr<WorkFileLinks> m_workFiles;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Lifetime m_lifetime;
 };
 
 } // namespace corvane

@@ -15,7 +15,7 @@ WorkFileAvailability::WorkFileAvailability(const Scheduler& clock) : m_clock(clo
 
 WorkFileAvailability::~WorkFileAvailability()
 {
-    m_alive.reset();
+    m_lifetime.end();
 }
 
 void WorkFileAvailability::check(const WorkLink& link, std::function<void(bool)> completion)
@@ -25,7 +25,7 @@ void WorkFileAvailability::check(const WorkLink& link, std::function<void(bool)>
         completion(found->second.available);
         return;
     }
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     m_queue.post([this, alive, link, completion = std::move(completion)] {
         bool available = false;
         try {
@@ -35,7 +35,7 @@ void WorkFileAvailability::check(const WorkLink& link, std::function<void(bool)>
             available = false;
         }
         postToMain([this, alive, bookmark = link.bookmark, available, completion] {
-            if (!alive.lock())
+            if (alive.expired())
                 return;
             store(bookmark, available);
             completion(available);

@@ -7,6 +7,7 @@
 // thread, at once (fresh answer) or later (never after this object is gone).
 
 #include "island-core/IslandTask.h"
+#include "platform/Lifetime.h"
 #include "platform/Queues.h"
 #include "platform/Scheduler.h"
 
@@ -41,7 +42,7 @@ private:
     const Scheduler& m_clock;
     std::map<QByteArray, Cached> m_cache; // main thread only
     SerialQueue m_queue{"com.corvane.island.work-file-availability"};
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Lifetime m_lifetime;
 };
 
 } // namespace corvane

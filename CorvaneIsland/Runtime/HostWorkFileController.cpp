@@ -71,7 +71,7 @@ HostWorkFileController::HostWorkFileController(Workspace& workspace, FileChooser
 
 HostWorkFileController::~HostWorkFileController()
 {
-    m_alive.reset();
+    m_lifetime.end();
 }
 
 void HostWorkFileController::perform(const std::string& action, const std::optional<QJsonObject>& reference,
@@ -130,10 +130,10 @@ void HostWorkFileController::perform(const std::string& action, const std::optio
 void HostWorkFileController::choose(std::function<void(HostWorkFileOutcome)> completion)
 {
     m_choosing = true;
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     m_chooser.choose(QStringLiteral("关联工作文件"), QStringLiteral("关联文件"),
                      [this, alive, completion = std::move(completion)](std::optional<QUrl> chosen) {
-                         if (alive.lock())
+                         if (!alive.expired())
                              m_choosing = false;
                          if (!chosen) {
                              QJsonObject cancelled;

@@ -4,6 +4,8 @@
 // process, created by the bridge at start-up. Main thread only; the completion
 // is called exactly once, on the main thread.
 
+#include "platform/Lifetime.h"
+
 #include <QJsonObject>
 #include <QUrl>
 
@@ -51,7 +53,7 @@ private:
     Workspace& m_workspace;
     FileChooser& m_chooser;
     bool m_choosing = false; // the choice panel is showing
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Lifetime m_lifetime;
 };
 
 } // namespace corvane

@@ -56,9 +56,9 @@ IslandRuntime::IslandRuntime(const QUrl& root, IslandEmit emitEvent, IslandRunti
         m_island = std::make_unique<InertIslandPresentation>();
     m_island->setEnabled(false);
 
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     m_recommendations->onChange = [this, alive] {
-        if (alive.lock())
+        if (!alive.expired())
             m_island->refreshShelfIfSafe();
     };
     observeScreens();
@@ -68,7 +68,7 @@ IslandRuntime::~IslandRuntime()
 {
     removeObservers();
     m_recommendations->onChange = nullptr;
-    m_alive.reset();
+    m_lifetime.end();
 }
 
 void IslandRuntime::observeScreens()
@@ -76,9 +76,9 @@ void IslandRuntime::observeScreens()
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!app)
         return;
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     auto changed = [this, alive] {
-        if (!alive.lock())
+        if (alive.expired())
             return;
         m_island->reposition(false);
         if (active())
@@ -91,7 +91,7 @@ void IslandRuntime::observeScreens()
     for (QScreen* screen : QGuiApplication::screens())
         watch(screen);
     m_observers.push_back(QObject::connect(app, &QGuiApplication::screenAdded, [alive, watch, changed](QScreen* s) {
-        if (!alive.lock())
+        if (alive.expired())
             return;
         watch(s);
         changed();

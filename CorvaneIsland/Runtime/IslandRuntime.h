@@ -18,6 +18,7 @@
 #include "CorvaneIsland/Runtime/IslandTaskAdapter.h"
 #include "CorvaneIsland/Runtime/RecommendationSource.h"
 #include "island-core/WorkLinkRefreshState.h"
+#include "platform/Lifetime.h"
 
 #include <QJsonObject>
 #include <QMetaObject>
@@ -135,7 +136,7 @@ private:
     AlertPresenter* m_alerts = nullptr;
     const ScreenSource* m_screens = nullptr;
     std::unique_ptr<ScreenSource> m_ownScreens;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Lifetime m_lifetime;
 };
 
 // Restores a shelf copied back from a backup (the one-shot verification mode).

@@ -146,7 +146,7 @@ RecentDesignFiles::RecentDesignFiles(RecentDesignFilesOptions options, std::opti
 
 RecentDesignFiles::~RecentDesignFiles()
 {
-    m_alive.reset();
+    m_lifetime.end();
     m_options.scheduler->cancel(m_updateTimer);
     m_options.scheduler->cancel(m_refreshTimer);
 }
@@ -209,14 +209,14 @@ void RecentDesignFiles::start()
     if (m_started)
         return;
     m_started = true;
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     m_watcher = std::make_unique<QFileSystemWatcher>();
     // The list is replaced by a rename when it changes: watch its folder too.
     m_watcher->addPath(QFileInfo(m_options.listPath).absolutePath());
     if (QFileInfo::exists(m_options.listPath))
         m_watcher->addPath(m_options.listPath);
     auto changed = [this, alive] {
-        if (!alive.lock())
+        if (alive.expired())
             return;
         if (QFileInfo::exists(m_options.listPath) && !m_watcher->files().contains(m_options.listPath))
             m_watcher->addPath(m_options.listPath);
@@ -227,7 +227,7 @@ void RecentDesignFiles::start()
     beginQuery();
     auto periodic = std::make_shared<std::function<void()>>();
     *periodic = [this, alive, weakPeriodic = std::weak_ptr<std::function<void()>>(periodic)] {
-        if (!alive.lock() || !m_started)
+        if (alive.expired() || !m_started)
             return;
         auto again = weakPeriodic.lock();
         if (again)
@@ -304,9 +304,9 @@ void RecentDesignFiles::scheduleRead()
 {
     if (!m_started || m_updateTimer)
         return;
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     m_updateTimer = m_options.scheduler->schedule(kDebounce, [this, alive] {
-        if (!alive.lock())
+        if (alive.expired())
             return;
         m_updateTimer = 0;
         readResults();
@@ -334,7 +334,7 @@ void RecentDesignFiles::readResults()
     for (const QUrl& root : m_excludedRoots)
         if (root.isLocalFile())
             roots.push_back(QString::fromStdString(standardizedPath(localPath(root))));
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     m_fileQueue.post([this, alive, listPath = m_options.listPath, now, generation, scopes, roots] {
         const auto entries = RecentlyUsedList::read(listPath);
         std::vector<RecentDesignFile> list;
@@ -367,7 +367,7 @@ void RecentDesignFiles::readResults()
             });
         }
         postToMain([this, alive, generation, readable = entries.has_value(), list = std::move(list)]() mutable {
-            if (alive.lock())
+            if (!alive.expired())
                 publish(generation, readable, std::move(list));
         });
     });

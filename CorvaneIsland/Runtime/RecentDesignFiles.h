@@ -18,6 +18,7 @@
 #include "CorvaneIsland/Runtime/RecommendationSource.h"
 #include "island-core/IslandTask.h"
 #include "island-core/ShelfItem.h"
+#include "platform/Lifetime.h"
 #include "platform/Queues.h"
 #include "platform/Scheduler.h"
 
@@ -132,7 +133,7 @@ private:
     std::optional<int> m_resolvingGeneration;
     bool m_needsRead = false;
     SerialQueue m_fileQueue{"com.corvane.island.recent-design-files"};
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Lifetime m_lifetime;
 };
 
 } // namespace corvane

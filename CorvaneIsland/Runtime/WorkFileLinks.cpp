@@ -150,9 +150,9 @@ void WorkFileLinks::openWorkFile(const std::string& taskID, bool reveal, std::op
             fail(*error);
         return;
     }
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     m_workspace.open(url, [this, alive](std::optional<std::string> error) {
-        if (error && alive.lock())
+        if (error && !alive.expired())
             fail(*error);
     });
 }
@@ -165,10 +165,10 @@ std::vector<WorkMenuItem> WorkFileLinks::workMenu(const std::string& taskID)
     } catch (const IslandError&) {
         return {};
     }
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     auto guarded = [this, alive](std::function<void()> work) {
         return [alive, work = std::move(work)] {
-            if (alive.lock())
+            if (!alive.expired())
                 work();
         };
     };
@@ -204,10 +204,10 @@ void WorkFileLinks::chooseWorkFile(const std::string& taskID, std::optional<Work
     }
     const std::string operationID = newUuid();
     m_runtime.island().collapse();
-    std::weak_ptr<bool> alive = m_alive;
+    Lifetime::Token alive = m_lifetime.token();
     m_chooser.choose(QString::fromUtf8(kChooseTitle), QStringLiteral("关联"),
                      [this, alive, intent = *intent, operationID](std::optional<QUrl> chosen) {
-                         if (!alive.lock() || !chosen)
+                         if (alive.expired() || !chosen)
                              return;
                          WorkLink link;
                          try {

@@ -10,6 +10,7 @@
 // presenter; nothing is sent to the host in any failure case.
 
 #include "island-core/IslandTask.h"
+#include "platform/Lifetime.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -69,7 +70,7 @@ private:
     IslandRuntime& m_runtime;
     Workspace& m_workspace;
     FileChooser& m_chooser;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Lifetime m_lifetime;
 };
 
 } // namespace corvane

@@ -134,7 +134,7 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
 {
     const ShelfCardTexts texts = shelfCardTexts(item, pinned);
     const QString title = QString::fromStdString(item.title);
-    QPointer<ShelfController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
 
     auto* card = new IslandHoverView(document);
     card->setGeometry(frame.toRect());
@@ -142,37 +142,37 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
     card->setObjectName("shelf-card");
 
     auto* button = new ShelfFileButton(
-        [self, item] {
-            if (!self.isNull())
-                self->openShelfItem(item, false);
+        [this, alive, item] {
+            if (!alive.expired())
+                openShelfItem(item, false);
         },
-        [self, item]() -> QUrl {
-            if (self.isNull())
+        [this, alive, item]() -> QUrl {
+            if (alive.expired())
                 throw IslandError("文件架已关闭");
-            return self->m_island.fileShelf().resolve(item);
+            return m_island.fileShelf().resolve(item);
         },
         card);
     button->performDrag = m_services.drag;
-    button->onDragBegan = [self] {
-        if (!self.isNull())
-            self->beginShelfDrag();
+    button->onDragBegan = [this, alive] {
+        if (!alive.expired())
+            beginShelfDrag();
     };
-    button->onDragEnded = [self](Qt::DropAction) {
-        if (!self.isNull())
-            self->endShelfDrag();
+    button->onDragEnded = [this, alive](Qt::DropAction) {
+        if (!alive.expired())
+            endShelfDrag();
     };
-    button->onDragError = [self](const std::exception& error) {
-        if (!self.isNull())
-            self->alertError(QString::fromStdString(describeFailure(error)));
+    button->onDragError = [this, alive](const std::exception& error) {
+        if (!alive.expired())
+            alertError(QString::fromStdString(describeFailure(error)));
     };
-    button->onMenuTracking = [self](bool tracking) {
-        if (!self.isNull())
-            self->trackShelfMenu(tracking);
+    button->onMenuTracking = [this, alive](bool tracking) {
+        if (!alive.expired())
+            trackShelfMenu(tracking);
     };
     QPointer<ShelfFileButton> weakButton(button);
-    button->onContextMenu = [self, weakButton, item] {
-        if (!self.isNull() && !weakButton.isNull())
-            self->cardContextMenu(item, weakButton);
+    button->onContextMenu = [this, alive, weakButton, item] {
+        if (!alive.expired() && !weakButton.isNull())
+            cardContextMenu(item, weakButton);
     };
     button->setToolTip(texts.hint);
     button->setAccessibleName("打开架上文件：" + title);
@@ -219,9 +219,9 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
     const bool staged = item.isStaged();
     const QString symbol = !pinned ? "plus" : staged ? "info.circle" : "xmark";
     const QString accessible = !pinned ? "固定到手动架起：" : staged ? "查看暂存说明：" : "移出文件架：";
-    auto* action = new ActionButton("", symbol, [self, item, pinned] {
-        if (!self.isNull())
-            self->cardAction(item, pinned);
+    auto* action = new ActionButton("", symbol, [this, alive, item, pinned] {
+        if (!alive.expired())
+            cardAction(item, pinned);
     }, card, m_services.environment);
     action->setObjectName("shelf-card-action");
     action->setStyle(ActionButtonStyle::fileAction);
@@ -271,27 +271,27 @@ void ShelfController::cardContextMenu(const ShelfItem& item, QWidget* anchor)
 {
     if (!item.url.isLocalFile())
         return;
-    QPointer<ShelfController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     std::vector<IslandMenuEntry> entries;
-    entries.push_back({"在 Finder 中显示", QString("folder"), false, true, [self, item] {
-                           if (!self.isNull())
-                               self->openShelfItem(item, true);
+    entries.push_back({"在 Finder 中显示", QString("folder"), false, true, [this, alive, item] {
+                           if (!alive.expired())
+                               openShelfItem(item, true);
                        }});
     if (!item.isStaged())
-        entries.push_back({"保存暂存副本…", QString("doc.on.doc"), false, true, [self, item] {
-                               if (!self.isNull())
-                                   self->showShelfTools(ShelfToolsPage::withItem(ShelfToolsPage::Kind::copy, item));
+        entries.push_back({"保存暂存副本…", QString("doc.on.doc"), false, true, [this, alive, item] {
+                               if (!alive.expired())
+                                   showShelfTools(ShelfToolsPage::withItem(ShelfToolsPage::Kind::copy, item));
                            }});
     showShelfMenu(std::move(entries), anchor);
 }
 
 void ShelfController::openShelfItem(const ShelfItem& item, bool reveal)
 {
-    QPointer<ShelfController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     if (!item.url.isLocalFile()) {
-        postToMain([self, item] {
-            if (!self.isNull())
-                self->showShelfTools(ShelfToolsPage::withItem(ShelfToolsPage::Kind::linkInfo, item));
+        postToMain([this, alive, item] {
+            if (!alive.expired())
+                showShelfTools(ShelfToolsPage::withItem(ShelfToolsPage::Kind::linkInfo, item));
         });
         return;
     }
@@ -303,7 +303,7 @@ void ShelfController::openShelfItem(const ShelfItem& item, bool reveal)
     } catch (const std::exception& error) {
         failure = QString::fromStdString(describeFailure(error));
     }
-    if (failure && !self.isNull())
+    if (failure && !alive.expired())
         showShelfTools(ShelfToolsPage::message("文件不可用", *failure));
 }
 

@@ -140,10 +140,10 @@ void ShelfController::renderFileShelf()
 
     QPointer<ActionButton> more;
     more = new ActionButton("", "ellipsis", {}, column, m_services.environment);
-    QPointer<ShelfController> self(this);
-    more->setHandler([self, more] {
-        if (!self.isNull() && !more.isNull())
-            self->showMoreMenu(more);
+    const Lifetime::Token alive = m_lifetime.token();
+    more->setHandler([this, alive, more] {
+        if (!alive.expired() && !more.isNull())
+            showMoreMenu(more);
     });
     more->setStyle(ActionButtonStyle::plain);
     more->setRole(ActionButtonRole::shelfMore);
@@ -189,16 +189,16 @@ ShelfHorizontalScroll* ShelfController::shelfSection(const std::vector<ShelfItem
     const QString name = pinned ? "手动架起" : "自动推荐";
     const int n = static_cast<int>(items.size());
     const bool enabled = !m_island.dropDragging();
-    QPointer<ShelfController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
 
     auto* section = label(column, name + "  " + QString::number(n), 10, IslandInk::muted());
     const double labelHeight = std::ceil(QFontMetricsF(section->font()).height());
     section->setGeometry(QRectF(15, y, w - 74, labelHeight).toRect());
 
     if (pinned && n > 0) {
-        auto* add = new ActionButton("", "plus", [self] {
-            if (!self.isNull())
-                self->chooseShelfFiles();
+        auto* add = new ActionButton("", "plus", [this, alive] {
+            if (!alive.expired())
+                chooseShelfFiles();
         }, column, m_services.environment);
         add->setStyle(ActionButtonStyle::plain);
         add->setRole(ActionButtonRole::shelfHeaderAdd);
@@ -240,9 +240,9 @@ ShelfHorizontalScroll* ShelfController::shelfSection(const std::vector<ShelfItem
             shelfCard(items[static_cast<std::size_t>(i)], pinned, document,
                       QRectF(i * kCardPitch, 0, kCardWidth, kCardHeight));
     } else if (pinned) {
-        auto* add = new ActionButton("", "plus", [self] {
-            if (!self.isNull())
-                self->chooseShelfFiles();
+        auto* add = new ActionButton("", "plus", [this, alive] {
+            if (!alive.expired())
+                chooseShelfFiles();
         }, document, m_services.environment);
         add->setStyle(ActionButtonStyle::plain);
         add->setRole(ActionButtonRole::shelfAdd);
@@ -277,17 +277,17 @@ ShelfHorizontalScroll* ShelfController::shelfSection(const std::vector<ShelfItem
 
 void ShelfController::showMoreMenu(QWidget* anchor)
 {
-    QPointer<ShelfController> self(this);
-    auto tools = [self](ShelfToolsPage::Kind kind) {
-        return [self, kind] {
-            if (!self.isNull())
-                self->showShelfTools(ShelfToolsPage::of(kind));
+    const Lifetime::Token alive = m_lifetime.token();
+    auto tools = [this, alive](ShelfToolsPage::Kind kind) {
+        return [this, alive, kind] {
+            if (!alive.expired())
+                showShelfTools(ShelfToolsPage::of(kind));
         };
     };
     std::vector<IslandMenuEntry> entries;
-    entries.push_back({"添加文件…", QString("plus"), false, true, [self] {
-                           if (!self.isNull())
-                               self->chooseShelfFiles();
+    entries.push_back({"添加文件…", QString("plus"), false, true, [this, alive] {
+                           if (!alive.expired())
+                               chooseShelfFiles();
                        }});
     entries.push_back({"添加 Figma 链接…", QString("link"), false, true, tools(ShelfToolsPage::Kind::link)});
     entries.push_back({"暂存管理…", QString("externaldrive"), false, true, tools(ShelfToolsPage::Kind::storage)});
@@ -305,15 +305,15 @@ void ShelfController::showShelfMenu(std::vector<IslandMenuEntry> entries, QWidge
     }
     m_island.invalidateCloseTimer();
     m_island.setShelfMenuTracking(true);
-    QPointer<ShelfController> self(this);
-    m_menu = std::make_unique<IslandMenu>(std::move(entries), 210, 38, [self] {
-        if (self.isNull())
+    const Lifetime::Token alive = m_lifetime.token();
+    m_menu = std::make_unique<IslandMenu>(std::move(entries), 210, 38, [this, alive] {
+        if (alive.expired())
             return;
         // The menu goes after its own close has finished.
-        if (self->m_menu)
-            self->m_menu.release()->deleteLater();
-        self->m_island.setShelfMenuTracking(false);
-        self->m_island.refreshDeferredContentIfSafe();
+        if (m_menu)
+            m_menu.release()->deleteLater();
+        m_island.setShelfMenuTracking(false);
+        m_island.refreshDeferredContentIfSafe();
     }, m_services.environment);
     m_menu->show(anchor);
     if (!m_menu->isShown()) {
@@ -353,10 +353,10 @@ void ShelfController::addToShelf(const std::vector<QUrl>& urls)
 void ShelfController::chooseShelfFiles()
 {
     m_island.collapse();
-    QPointer<ShelfController> self(this);
-    m_filePicker->choose(m_island.panelLevel(), [self](std::vector<QUrl> urls) {
-        if (!self.isNull())
-            self->addToShelf(urls);
+    const Lifetime::Token alive = m_lifetime.token();
+    m_filePicker->choose(m_island.panelLevel(), [this, alive](std::vector<QUrl> urls) {
+        if (!alive.expired())
+            addToShelf(urls);
     });
 }
 

@@ -18,6 +18,7 @@
 #include "CorvaneIsland/Shelf/ShelfThumbnails.h"
 #include "CorvaneIsland/Shelf/ShelfToolsPage.h"
 #include "island-core/FileShelfStore.h"
+#include "platform/Lifetime.h"
 #include "platform/Queues.h"
 
 #include <QObject>
@@ -149,6 +150,7 @@ private:
     void endStorage(const std::string& operationID);
     bool lastMeasuredWithin(Scheduler::Duration interval) const;
 
+    Lifetime m_lifetime; // first, so it ends after the members below
     ShelfIsland& m_island;
     Services m_services;
     std::unique_ptr<SerialQueue> m_queue; // "com.corvane.island.staging"

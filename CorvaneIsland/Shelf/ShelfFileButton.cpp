@@ -60,10 +60,10 @@ void ShelfFileButton::mouseMoveEvent(QMouseEvent* event)
         return;
     const QPointF point = event->position();
     if (std::hypot(point.x() - m_pressPoint.x(), point.y() - m_pressPoint.y()) >= kDragThreshold) {
-        QPointer<ShelfFileButton> self(this);
+        const Lifetime::Token alive = m_lifetime.token();
         setDown(false);
         beginFileDrag(point);
-        if (!self.isNull())
+        if (!alive.expired())
             endTracking();
         return;
     }
@@ -75,11 +75,11 @@ void ShelfFileButton::mouseReleaseEvent(QMouseEvent* event)
     if (!m_tracking)
         return;
     const bool inside = rect().contains(event->position().toPoint());
-    QPointer<ShelfFileButton> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     setDown(false);
     if (inside)
         invoke();
-    if (!self.isNull())
+    if (!alive.expired())
         endTracking();
 }
 
@@ -134,7 +134,6 @@ void ShelfFileButton::beginFileDrag(QPointF point)
     (void)point;
     if (onDragBegan)
         onDragBegan();
-    QPointer<ShelfFileButton> self(this);
     // The ended callback is taken before the drag runs: it is called once,
     // even when the card went away during the drag.
     std::function<void(Qt::DropAction)> finished = onDragEnded;

@@ -5,6 +5,8 @@
 // modifier keys are held, so a file dragged off the shelf is never moved.
 // Main thread only.
 
+#include "platform/Lifetime.h"
+
 #include <QAbstractButton>
 #include <QImage>
 #include <QPointF>
@@ -54,6 +56,7 @@ private:
     void rightClick();
     void endTracking();
 
+    Lifetime m_lifetime; // first, so it ends after the members below
     std::function<void()> m_open;
     std::function<QUrl()> m_dragURL;
     bool m_tracking = false;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -93,13 +92,13 @@ void ShelfFilePicker::choose(int callerLevel, std::function<void(std::vector<QUr
     panel->setHidesOnDeactivate(false);
     panel->setCollectionBehavior(ShelfOpenPanel::kAuxiliaryCollectionBehavior);
     m_activate();
-    QPointer<ShelfFilePicker> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     std::weak_ptr<ShelfOpenPanel> weakPanel = panel;
-    panel->begin([self, weakPanel, completion = std::move(completion)](int response) {
+    panel->begin([this, alive, weakPanel, completion = std::move(completion)](int response) {
         std::shared_ptr<ShelfOpenPanel> answered = weakPanel.lock();
-        if (self.isNull() || !answered || self->m_panel != answered)
+        if (alive.expired() || !answered || m_panel != answered)
             return;
-        self->m_panel.reset();
+        m_panel.reset();
         if (response == ShelfOpenPanel::kResponseOK && completion)
             completion(answered->urls());
     });

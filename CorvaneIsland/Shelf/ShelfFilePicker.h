@@ -3,6 +3,8 @@
 // the open one forward), above the island, handing the chosen files over only
 // when the user confirms. Main thread only.
 
+#include "platform/Lifetime.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -50,6 +52,7 @@ public:
     const std::shared_ptr<ShelfOpenPanel>& panel() const { return m_panel; }
 
 private:
+    Lifetime m_lifetime; // first, so it ends after the members below
     std::shared_ptr<ShelfOpenPanel> m_panel;
     MakePanel m_makePanel;
     std::function<void()> m_activate;

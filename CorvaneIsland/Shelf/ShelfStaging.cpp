@@ -60,18 +60,18 @@ void ShelfController::performShelfStorage(const QString& message, StorageWork wo
         return; // a second operation is never queued
     const std::string operationID = beginStorage(message);
     refreshShelfIfSafe();
-    QPointer<ShelfController> self(this);
-    m_queue->post([self, operationID, work = std::move(work)] {
+    const Lifetime::Token alive = m_lifetime.token();
+    m_queue->post([this, alive, operationID, work = std::move(work)] {
         StorageOutcome outcome;
         try {
             outcome = {true, work()};
         } catch (const std::exception& error) {
             outcome = {false, describeFailure(error)};
         }
-        postToMain([self, operationID, outcome] {
-            if (self.isNull())
+        postToMain([this, alive, operationID, outcome] {
+            if (alive.expired())
                 return;
-            ShelfController& shelf = *self;
+            ShelfController& shelf = *this;
             shelf.endStorage(operationID);
             shelf.m_island.setShelfMessage(QString::fromStdString(outcome.text));
             if (outcome.succeeded)
@@ -95,9 +95,9 @@ void ShelfController::updateStagingUsage(bool force)
     if (!force && lastMeasuredWithin(kMeasureInterval))
         return;
     shelfStorage.measuring = true;
-    QPointer<ShelfController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     FileShelfStore* store = &m_island.fileShelf();
-    m_queue->post([self, store] {
+    m_queue->post([this, alive, store] {
         std::int64_t removed = 0;
         std::optional<ShelfStagingUsage> usage;
         std::string error;
@@ -107,10 +107,10 @@ void ShelfController::updateStagingUsage(bool force)
         } catch (const std::exception& failure) {
             error = describeFailure(failure);
         }
-        postToMain([self, removed, usage, error] {
-            if (self.isNull())
+        postToMain([this, alive, removed, usage, error] {
+            if (alive.expired())
                 return;
-            ShelfController& shelf = *self;
+            ShelfController& shelf = *this;
             shelf.shelfStorage.measuring = false;
             shelf.shelfStorage.lastMeasured = shelf.m_services.environment.scheduler->now();
             if (!usage) {
@@ -168,9 +168,9 @@ void ShelfController::stageShelfCopy(const ShelfItem& item)
 void ShelfController::openStagingFolder()
 {
     m_island.collapse();
-    QPointer<ShelfController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     FileShelfStore* store = &m_island.fileShelf();
-    m_queue->post([self, store] {
+    m_queue->post([this, alive, store] {
         std::optional<QUrl> folder;
         std::string error;
         try {
@@ -178,15 +178,15 @@ void ShelfController::openStagingFolder()
         } catch (const std::exception& failure) {
             error = describeFailure(failure);
         }
-        postToMain([self, folder, error] {
-            if (self.isNull())
+        postToMain([this, alive, folder, error] {
+            if (alive.expired())
                 return;
             if (!folder) {
-                self->alertError(QString::fromStdString(error));
+                alertError(QString::fromStdString(error));
                 return;
             }
-            if (!self->m_services.workspace->openFolder(*folder))
-                self->alertError("无法打开暂存文件夹：" + folder->toLocalFile());
+            if (!m_services.workspace->openFolder(*folder))
+                alertError("无法打开暂存文件夹：" + folder->toLocalFile());
         });
     });
 }
@@ -216,10 +216,10 @@ void ShelfController::executeStagingCleanup(const std::vector<std::string>& ids)
         if (std::find(ids.begin(), ids.end(), item.id) != ids.end())
             targets.push_back(item);
     const std::string operationID = beginStorage("正在清理暂存副本…");
-    QPointer<ShelfController> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     FileShelfStore* store = &m_island.fileShelf();
     FileTrash* trash = m_services.trash;
-    m_queue->post([self, store, trash, ids, targets, operationID] {
+    m_queue->post([this, alive, store, trash, ids, targets, operationID] {
         std::optional<std::vector<ShelfTrashResult>> results;
         std::string error;
         try {
@@ -227,10 +227,10 @@ void ShelfController::executeStagingCleanup(const std::vector<std::string>& ids)
         } catch (const std::exception& failure) {
             error = describeFailure(failure);
         }
-        postToMain([self, results, error, targets, operationID] {
-            if (self.isNull())
+        postToMain([this, alive, results, error, targets, operationID] {
+            if (alive.expired())
                 return;
-            ShelfController& shelf = *self;
+            ShelfController& shelf = *this;
             shelf.endStorage(operationID);
             if (!results) {
                 shelf.m_island.setShelfMessage(QString::fromStdString(error));

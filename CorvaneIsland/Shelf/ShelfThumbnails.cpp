@@ -56,11 +56,11 @@ void ShelfThumbnails::load(const ShelfItem& item, FileShelfStore& store, ShelfPr
     if (view != nullptr)
         view->setImage(IslandGlyph::image("doc", kGlyphStroke));
     const int generation = m_generation;
-    QPointer<ShelfThumbnails> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     QPointer<ShelfPreviewView> weakView(view);
-    Waiter waiter = [self, weakView, generation, completion = std::move(completion)](
+    Waiter waiter = [this, alive, weakView, generation, completion = std::move(completion)](
                         std::optional<QImage> image, const ShelfPreviewState& state) {
-        if (self.isNull() || self->m_generation != generation || weakView.isNull()
+        if (alive.expired() || m_generation != generation || weakView.isNull()
             || weakView->parentWidget() == nullptr)
             return;
         if (image)
@@ -70,7 +70,7 @@ void ShelfThumbnails::load(const ShelfItem& item, FileShelfStore& store, ShelfPr
         if (completion)
             completion(state);
     };
-    m_fileQueue->post([self, item, &store, generation, waiter = std::move(waiter)]() mutable {
+    m_fileQueue->post([this, alive, item, &store, generation, waiter = std::move(waiter)]() mutable {
         RequestKey key;
         try {
             const QUrl url = store.resolve(item);
@@ -87,9 +87,9 @@ void ShelfThumbnails::load(const ShelfItem& item, FileShelfStore& store, ShelfPr
         key.bookmark = item.bookmark;
         key.identity = item.identity;
         key.generation = generation;
-        postToMain([self, key, waiter = std::move(waiter)]() mutable {
-            if (!self.isNull())
-                self->resolved(key, std::move(waiter));
+        postToMain([this, alive, key, waiter = std::move(waiter)]() mutable {
+            if (!alive.expired())
+                resolved(key, std::move(waiter));
         });
     });
 }
@@ -114,11 +114,11 @@ void ShelfThumbnails::resolved(const RequestKey& key, Waiter waiter)
         finish(key, std::nullopt, ShelfPreviewState::noPreview());
         return;
     }
-    QPointer<ShelfThumbnails> self(this);
-    m_generator(key.path, [self, key](std::optional<QImage> image) {
-        postToMain([self, key, image = std::move(image)]() mutable {
-            if (!self.isNull())
-                self->generated(key, std::move(image));
+    const Lifetime::Token alive = m_lifetime.token();
+    m_generator(key.path, [this, alive, key](std::optional<QImage> image) {
+        postToMain([this, alive, key, image = std::move(image)]() mutable {
+            if (!alive.expired())
+                generated(key, std::move(image));
         });
     });
 }

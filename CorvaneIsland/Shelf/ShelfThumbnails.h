@@ -13,6 +13,7 @@
 
 #include "CorvaneIsland/Shelf/ShelfFileVersion.h"
 #include "island-core/ShelfItem.h"
+#include "platform/Lifetime.h"
 #include "platform/Queues.h"
 #include "platform/Scheduler.h"
 
@@ -104,6 +105,7 @@ private:
     void generated(const RequestKey& key, std::optional<QImage> image);
     void finish(const RequestKey& key, std::optional<QImage> image, const ShelfPreviewState& state);
 
+    Lifetime m_lifetime; // first, so it ends after the members below
     Scheduler& m_clock;
     Generator m_generator;
     QCache<QString, QImage> m_cache;

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -153,17 +152,17 @@ void TargetPicker::renderSearch()
     m_scroll->setParent(m_dialog->body);
     m_scroll->setGeometry(QRectF(0, 48, w, std::max(h - 48, 60.0)).toRect());
     m_scroll->show();
-    QPointer<TargetPicker> self(this);
-    auto* cancel = new ActionButton("取消", [self] {
-        if (!self.isNull())
-            self->m_dialog->requestClose();
+    const Lifetime::Token alive = m_lifetime.token();
+    auto* cancel = new ActionButton("取消", [this, alive] {
+        if (!alive.expired())
+            m_dialog->requestClose();
     }, nullptr, m_environment);
-    auto* create = new ActionButton("新建需求", [self] {
-        if (self.isNull())
+    auto* create = new ActionButton("新建需求", [this, alive] {
+        if (alive.expired())
             return;
-        TargetPickerApp& app = self->m_app;
-        const std::vector<QUrl> files = self->m_files;
-        self->m_dialog->requestClose();
+        TargetPickerApp& app = m_app;
+        const std::vector<QUrl> files = m_files;
+        m_dialog->requestClose();
         app.openEditor(std::nullopt, files);
     }, nullptr, m_environment);
     m_dialog->actions({cancel, create});
@@ -193,7 +192,7 @@ void TargetPicker::refresh()
     const double width = m_scroll->width();
     m_list->resize(static_cast<int>(width),
                    static_cast<int>(std::max(matches.size() * kRowHeight, static_cast<double>(m_scroll->height()))));
-    QPointer<TargetPicker> self(this);
+    const Lifetime::Token alive = m_lifetime.token();
     for (std::size_t i = 0; i < matches.size(); ++i) {
         const IslandTask& task = matches[i];
         auto* row = new IslandHoverView(m_list);
@@ -202,9 +201,9 @@ void TargetPicker::refresh()
         row->radius = 6;
         row->setGeometry(QRectF(0, i * kRowHeight, width, kRowHeight).toRect());
         const std::string id = task.id;
-        auto* cover = new ActionButton("", [self, id] {
-            if (!self.isNull())
-                self->select(id);
+        auto* cover = new ActionButton("", [this, alive, id] {
+            if (!alive.expired())
+                select(id);
         }, row, m_environment);
         cover->setStyle(ActionButtonStyle::plain);
         cover->setAccessibleName(QString::fromStdString(task.title) + "，" + QString::fromStdString(task.project) + "，"
@@ -290,14 +289,14 @@ void TargetPicker::renderConfirm()
     files->show();
     PassiveLabel* refusal = line(body, m_error, 11, IslandInk::error(), QRectF(0, h - 22, w, 22));
     refusal->setObjectName("target-picker-refusal");
-    QPointer<TargetPicker> self(this);
-    auto* again = new ActionButton("重新选择", [self] {
-        if (!self.isNull())
-            self->renderSearch();
+    const Lifetime::Token alive = m_lifetime.token();
+    auto* again = new ActionButton("重新选择", [this, alive] {
+        if (!alive.expired())
+            renderSearch();
     }, nullptr, m_environment);
-    auto* add = new ActionButton("确认添加", [self] {
-        if (!self.isNull())
-            self->confirm();
+    auto* add = new ActionButton("确认添加", [this, alive] {
+        if (!alive.expired())
+            confirm();
     }, nullptr, m_environment);
     add->setStyle(ActionButtonStyle::primary);
     m_dialog->actions({again, add});

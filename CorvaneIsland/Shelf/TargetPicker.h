@@ -6,6 +6,7 @@
 
 #include "CorvaneIsland/Kit/KitEnvironment.h"
 #include "island-core/IslandTask.h"
+#include "platform/Lifetime.h"
 
 #include <QObject>
 #include <QUrl>
@@ -68,6 +69,7 @@ private:
     void renderSearch();
     void renderConfirm();
 
+    Lifetime m_lifetime; // first, so it ends after the members below
     TargetPickerApp& m_app;
     std::vector<QUrl> m_files;
     KitEnvironment m_environment;

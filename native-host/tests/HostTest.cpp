@@ -121,12 +121,25 @@ TEST_F(HostTest, ScreenPermissionSteps)
     }
 }
 
+// A completion that answers after its host is gone writes nothing.
+TEST_F(HostTest, AReplyThatOutlivesItsHostWritesNothing)
+{
+    std::shared_ptr<RequestReply> reply;
+    {
+        Host gone(std::vector<std::string>{"host"}, m_writer, m_scheduler, m_permission);
+        reply = std::make_shared<RequestReply>(gone, "late");
+    }
+    reply->reply(true);
+    EXPECT_TRUE(reply->answered());
+    EXPECT_TRUE(output().empty());
+}
+
 TEST_F(HostTest, AReplyComplainsWhenAnsweredTwiceOrNeverAndWritesOneLine)
 {
     std::vector<std::string> complaints;
     m_host.onReplyMisuse = [&](const std::string& text) { complaints.push_back(text); };
     {
-        auto reply = std::make_shared<RequestReply>(QPointer<Host>(&m_host), "twice");
+        auto reply = std::make_shared<RequestReply>(m_host, "twice");
         reply->reply(true);
         reply->reject(std::runtime_error("late"));
         reply->reply(false);
@@ -135,7 +148,7 @@ TEST_F(HostTest, AReplyComplainsWhenAnsweredTwiceOrNeverAndWritesOneLine)
     EXPECT_EQ(complaints, (std::vector<std::string>{"request twice answered twice", "request twice answered twice"}));
     complaints.clear();
     {
-        auto reply = std::make_shared<RequestReply>(QPointer<Host>(&m_host), "never");
+        auto reply = std::make_shared<RequestReply>(m_host, "never");
     }
     EXPECT_TRUE(output().empty());
     EXPECT_EQ(complaints, std::vector<std::string>{"request never left unanswered"});

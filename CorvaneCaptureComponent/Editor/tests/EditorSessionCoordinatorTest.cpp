@@ -346,5 +346,52 @@ TEST_F(SessionTest, AnImportForAnEndedSessionIsDropped)
     EXPECT_FALSE(session->activeImportID());
 }
 
+// Answers that arrive after the coordinator is gone touch nothing of it: a
+// page's late collect tells only the cycle's first caller false, and an import
+// the store finished meanwhile completes nobody.
+TEST_F(SessionTest, LateAnswersAfterTheCoordinatorIsGoneDoNothing)
+{
+    std::vector<std::string> order;
+    session->flush([&](bool ok) { order.push_back(std::string("first ") + (ok ? "true" : "false")); });
+    session->flush([&](bool ok) { order.push_back(std::string("second ") + (ok ? "true" : "false")); });
+    ASSERT_EQ(page.pending.size(), 1u);
+    const QJsonObject typed = input(3);
+    session.reset();
+    page.answer(typed);
+    EXPECT_EQ(order, std::vector<std::string>{"first false"});
+    EXPECT_EQ(page.calls, (std::vector<std::string>{"lock", "collect"}));
+    EXPECT_NE(stored().title, "新标题");
+
+    page.ready = false;
+    session = EditorSessionCoordinator::make(s.store());
+    ASSERT_TRUE(session->begin(s.taskID()));
+    session->attach(page.view());
+    const std::string file = s.dir() / "a.png";
+    writeBytes(file, encode(twoColours(10, 10), "PNG").toStdString());
+    bool completed = false;
+    session->importAttachments({file}, s.taskID(), 1, false, std::nullopt, [] {},
+                               [&](EditorSessionCoordinator::ImportOutcome) { completed = true; });
+    session.reset(); // waits for a store call already running
+    runPendingEvents();
+    EXPECT_FALSE(completed);
+}
+
+// A caller that ends the coordinator from its answer: the callers after it in
+// the same cycle hear false, and nothing else of the cycle runs.
+TEST_F(SessionTest, ACallerThatEndsTheCoordinatorLeavesTheRestOfTheCycleFalse)
+{
+    std::vector<std::string> order;
+    session->flush([&](bool ok) {
+        order.push_back(std::string("first ") + (ok ? "true" : "false"));
+        session.reset();
+    });
+    session->flush([&](bool ok) { order.push_back(std::string("second ") + (ok ? "true" : "false")); });
+    session->refresh([] {});
+    page.answer(input(3));
+    EXPECT_EQ(order, (std::vector<std::string>{"first true", "second false"}));
+    EXPECT_EQ(stored().title, "新标题") << "the save itself happened before the caller heard of it";
+    EXPECT_EQ(std::count(page.calls.begin(), page.calls.end(), "refreshed"), 0);
+}
+
 } // namespace
 } // namespace corvane
