@@ -439,7 +439,7 @@ void Host::writeReady()
         w.endObject();
     }
     line.push_back('\n');
-    m_output.writeBytes(std::move(line));
+    m_output.writeBytes(line);
 }
 
 bool Host::writeSnapshotEvent(const char* event)
@@ -504,7 +504,7 @@ void Host::handleLine(const std::string& line)
 
 bool Host::writeLine(const QJsonObject& object) { return m_output.writeLine(object); }
 
-bool Host::writeEncodedLine(std::string_view line) { return m_output.writeBytes(std::string(line)); }
+bool Host::writeEncodedLine(std::string_view line) { return m_output.writeBytes(line); }
 
 // ---- shutdown ----
 

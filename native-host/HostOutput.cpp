@@ -18,11 +18,12 @@ bool HostOutput::writeLine(const QJsonObject& object)
     return true;
 }
 
-bool HostOutput::writeBytes(std::string bytes)
+bool HostOutput::writeBytes(std::string_view bytes)
 {
     if (m_places.empty())
         return m_writer.writeBytes(bytes);
-    m_places.emplace_back(std::move(bytes));
+    // Copied only when held: a snapshot reply is megabytes.
+    m_places.emplace_back(std::string(bytes));
     return true;
 }
 

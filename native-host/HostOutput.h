@@ -25,6 +25,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace corvane {
@@ -45,7 +46,7 @@ public:
     // False only for a line written now that could not be written (the writer
     // reports it); a queued line reports its failure when it is written.
     bool writeLine(const QJsonObject& object);
-    bool writeBytes(std::string bytes);
+    bool writeBytes(std::string_view bytes);
     // Takes the next place for the line job makes on the worker; job must read
     // nothing another thread may change. A job that throws writes nothing.
     void writeLater(Job job);
