@@ -32,7 +32,9 @@ void HostOutput::writeLater(Job job)
     auto promise = std::make_shared<std::promise<std::string>>();
     m_places.emplace_back(promise->get_future());
     std::weak_ptr<int> alive = m_alive;
-    m_worker.post([this, alive, job = std::move(job), promise]() mutable {
+    if (!m_worker)
+        m_worker = std::make_unique<SerialQueue>("corvane.host.output");
+    m_worker->post([this, alive, job = std::move(job), promise]() mutable {
         try {
             promise->set_value(job());
         } catch (...) {

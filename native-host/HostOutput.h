@@ -64,7 +64,9 @@ private:
     LineWriter& m_writer;
     std::deque<Place> m_places;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0); // wake-ups from the worker check it
-    SerialQueue m_worker{"corvane.host.output"}; // last: joins before the places go
+    // Made on the first job (most bridges never hold a line); last, so it
+    // joins before the places go.
+    std::unique_ptr<SerialQueue> m_worker;
 };
 
 } // namespace corvane
