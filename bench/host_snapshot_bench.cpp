@@ -3,8 +3,9 @@
 // every fourth group with a second attachment per task and an explicit version),
 // beside the platform encoder writing the same document from memory: cold
 // (nothing kept from an earlier snapshot) and as the "changed" event line after
-// one task's change (the rule answers of the snapshot before kept). Prints the
-// ratios at the end, from the median of the repetitions when there are several
+// one task's change (the rule answers of the snapshot before kept), and that
+// event's share on the main thread (taking what the snapshot reads; its text is
+// written on the bridge's output worker). Prints the ratios at the end, from the median of the repetitions when there are several
 // (--benchmark_repetitions). Runs in a temporary folder under TMPDIR.
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace corvane {
@@ -170,16 +172,23 @@ void BM_HostSnapshot(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-// The line the bridge writes for "changed": the snapshot with sorted keys and
-// the contract markers, inside the event object.
-std::string changedLine(const TaskStore& store, host_snapshot::RuleAnswers& answers)
+// What the bridge's "changed" event takes on the main thread: the snapshot with
+// sorted keys and the contract markers, read but not yet written.
+host_snapshot::Prepared changedSnapshot(const TaskStore& store, host_snapshot::RuleAnswers& answers)
 {
     host_snapshot::Encoding encoding;
     encoding.sortedKeys = true;
     encoding.markers = {"taskMutationContract", "assignmentContract", "requesterContract",
                         "catalogCreationContract", "catalogNameContract", "taskFieldContract"};
     auto guard = store.read();
-    const std::string data = host_snapshot::encode(store, inputs(store, answers), answers, encoding);
+    return host_snapshot::prepare(store, inputs(store, answers), answers, encoding);
+}
+
+// The line the bridge writes for "changed": that snapshot's text inside the
+// event object.
+std::string changedLine(const TaskStore& store, host_snapshot::RuleAnswers& answers)
+{
+    const std::string data = changedSnapshot(store, answers).text();
     std::string line;
     line.reserve(data.size() + 64); // one allocation for a line of megabytes
     {
@@ -194,6 +203,28 @@ std::string changedLine(const TaskStore& store, host_snapshot::RuleAnswers& answ
     return line;
 }
 
+// Renames a task and moves its capture a second later: the capture time is
+// read by both rules, so its calls run again (a rename alone reruns none).
+void changeOneTask(TaskStore& store, const std::vector<std::string>& ids, std::size_t turn)
+{
+    auto guard = store.transaction();
+    AssignmentState next = store.state();
+    const std::string& id = ids[(turn * 7919) % ids.size()];
+    TaskRecord record = next.records.at(id);
+    record.title = "改名后的任务" + std::to_string(turn);
+    record.assignment->capturedAt += 1000;
+    next.records.insert_or_assign(id, std::move(record));
+    store.commitState(std::move(next));
+}
+
+std::vector<std::string> taskIDs(const TaskStore& store)
+{
+    std::vector<std::string> ids;
+    for (const auto& [id, record] : store.state().records)
+        ids.push_back(id);
+    return ids;
+}
+
 // One task changed (a different one each time), then the changed event, with
 // the answers of the snapshot before kept.
 void BM_ChangedAfterOneTask(benchmark::State& state)
@@ -201,26 +232,12 @@ void BM_ChangedAfterOneTask(benchmark::State& state)
     Fixture& f = warmed(static_cast<int>(state.range(0)));
     host_snapshot::RuleAnswers answers;
     benchmark::DoNotOptimize(changedLine(*f.store, answers).size());
-    std::vector<std::string> ids;
-    for (const auto& [id, record] : f.store->state().records)
-        ids.push_back(id);
+    const std::vector<std::string> ids = taskIDs(*f.store);
     std::size_t turn = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        {
-            auto guard = f.store->transaction();
-            AssignmentState next = f.store->state();
-            const std::string& id = ids[(turn * 7919) % ids.size()];
-            TaskRecord record = next.records.at(id);
-            // Renamed and captured a second later: the capture time is read
-            // by both rules, so its calls run again (a rename alone reruns none).
-            record.title = "改名后的任务" + std::to_string(turn);
-            record.assignment->capturedAt += 1000;
-            next.records.insert_or_assign(id, std::move(record));
-            f.store->commitState(std::move(next));
-        }
-        ++turn;
+        changeOneTask(*f.store, ids, turn++);
         state.ResumeTiming();
         const std::string line = changedLine(*f.store, answers);
         bytes = line.size();
@@ -228,6 +245,27 @@ void BM_ChangedAfterOneTask(benchmark::State& state)
     }
     state.counters["applications"] = static_cast<double>(answers.applications());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+// The same change, timing only the main thread's share of the event; the
+// text is written outside the timing, as the output's worker would.
+void BM_ChangedMainThread(benchmark::State& state)
+{
+    Fixture& f = warmed(static_cast<int>(state.range(0)));
+    host_snapshot::RuleAnswers answers;
+    benchmark::DoNotOptimize(changedLine(*f.store, answers).size());
+    const std::vector<std::string> ids = taskIDs(*f.store);
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        changeOneTask(*f.store, ids, turn++);
+        state.ResumeTiming();
+        std::optional<host_snapshot::Prepared> taken = changedSnapshot(*f.store, answers);
+        state.PauseTiming();
+        benchmark::DoNotOptimize(taken->text().size());
+        taken.reset();
+        state.ResumeTiming();
+    }
 }
 
 void BM_WriteSameBytes(benchmark::State& state)
@@ -276,6 +314,7 @@ BENCHMARK(BM_RelationsRule)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_RoundsRulePerMaterial)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HostSnapshot)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChangedAfterOneTask)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChangedMainThread)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteSameBytes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -295,6 +334,7 @@ public:
     {
         ConsoleReporter::Finalize();
         const std::pair<const char*, const char*> ratios[] = {
+            {"changed on the main thread", "BM_ChangedMainThread/"},
             {"snapshot", "BM_HostSnapshot/"},
             {"changed", "BM_ChangedAfterOneTask/"},
         };

@@ -3,6 +3,7 @@
 #include "native-host/LineWriter.h"
 #include "native-host/ScreenPermission.h"
 #include "native-host/CommandLine.h"
+#include "native-host/HostJson.h"
 #include "native-host/StdinReader.h"
 #include "platform/Text.h"
 
@@ -34,6 +35,35 @@ void addContractKeys(QJsonObject& object)
 {
     for (const char* key : kContractKeys)
         object[QLatin1String(key)] = 1;
+}
+
+// The bytes encodeProtocolLine gives for {"data": snapshot, "event": event},
+// without decoding the snapshot into an object. Any thread.
+std::string snapshotEventLine(std::string_view data, const char* event)
+{
+    std::string line;
+    line.reserve(data.size() + 64); // one allocation for a line of megabytes
+    {
+        JsonWriter w(line, JsonWriteOptions{.sortedKeys = true, .escapeSlashes = true});
+        w.beginObject();
+        w.key("data");
+        w.raw(data);
+        w.field("event", event);
+        w.endObject();
+    }
+    line.push_back('\n');
+    return line;
+}
+
+// The line sendError writes for message; empty when it cannot be encoded. Any thread.
+std::string errorEventLine(const std::string& message)
+{
+    std::optional<std::string> line =
+        encodeProtocolLine(QJsonObject{{"event", "error"}, {"message", QString::fromStdString(message)}});
+    if (!line)
+        return {};
+    line->push_back('\n');
+    return std::move(*line);
 }
 
 } // namespace
@@ -130,7 +160,7 @@ void requireFilePath(const std::string& path)
 
 Host::Host(std::vector<std::string> arguments, LineWriter& writer, Scheduler& scheduler,
            ScreenPermission& permission, int inputFd, QObject* parent)
-    : QObject(parent), m_arguments(std::move(arguments)), m_writer(writer), m_scheduler(scheduler),
+    : QObject(parent), m_arguments(std::move(arguments)), m_output(writer), m_scheduler(scheduler),
       m_permission(permission), m_inputFd(inputFd)
 {
 }
@@ -157,6 +187,8 @@ Host::~Host()
 
 void Host::fatalStop(const std::string& message)
 {
+    // What was written before the stop reaches the host before it.
+    m_output.finish();
     writeLine(QJsonObject{{"event", "fatal"}, {"message", QString::fromStdString(message)}});
     // Nothing else may run: the lock (if taken) goes with the process.
     ::_exit(1);
@@ -255,6 +287,9 @@ void Host::wireComponent()
     m_snapshotSource = [component] { return component->snapshot(); };
     m_snapshotTextSource = [component](const std::vector<std::string>& markers) {
         return component->snapshotText(markers);
+    };
+    m_snapshotJobSource = [component](const std::vector<std::string>& markers) {
+        return component->snapshotTextJob(markers);
     };
     m_componentClose = [component](std::function<void(bool)> completion) { component->close(std::move(completion)); };
 
@@ -409,7 +444,7 @@ void Host::writeReady()
         w.endObject();
     }
     line.push_back('\n');
-    m_writer.writeBytes(line);
+    m_output.writeBytes(line);
 }
 
 bool Host::writeSnapshotEvent(const char* event)
@@ -417,20 +452,24 @@ bool Host::writeSnapshotEvent(const char* event)
     std::optional<std::string> data = snapshotText();
     if (!data)
         return writeLine(QJsonObject{{"event", event}, {"data", snapshot()}});
-    // The bytes encodeProtocolLine gives for the same object, without
-    // decoding the snapshot into one.
-    std::string line;
-    line.reserve(data->size() + 64); // one allocation for a line of megabytes
-    {
-        JsonWriter w(line, JsonWriteOptions{.sortedKeys = true, .escapeSlashes = true});
-        w.beginObject();
-        w.key("data");
-        w.raw(*data);
-        w.field("event", event);
-        w.endObject();
-    }
-    line.push_back('\n');
-    return m_writer.writeBytes(line);
+    return m_output.writeBytes(snapshotEventLine(*data, event));
+}
+
+std::optional<HostOutput::Job> Host::snapshotEventJob(const char* event)
+{
+    if (!m_snapshotJobSource)
+        return std::nullopt;
+    std::optional<HostComponent::SnapshotJob> text =
+        m_snapshotJobSource(std::vector<std::string>(std::begin(kContractKeys), std::end(kContractKeys)));
+    if (!text)
+        return std::nullopt;
+    return HostOutput::Job([text = std::move(*text), event]() -> std::string {
+        try {
+            return snapshotEventLine(text(), event);
+        } catch (const std::exception& failure) {
+            return errorEventLine(failure.what());
+        }
+    });
 }
 
 // ---- framing ----
@@ -468,15 +507,17 @@ void Host::handleLine(const std::string& line)
     dispatch(document.object());
 }
 
-bool Host::writeLine(const QJsonObject& object) { return m_writer.writeLine(object); }
+bool Host::writeLine(const QJsonObject& object) { return m_output.writeLine(object); }
 
-bool Host::writeEncodedLine(std::string_view line) { return m_writer.writeBytes(line); }
+bool Host::writeEncodedLine(std::string_view line) { return m_output.writeBytes(line); }
 
 // ---- shutdown ----
 
 void Host::requestTermination()
 {
     if (m_terminationAllowed) {
+        // A "changed" line still being made is written before the loop ends.
+        m_output.finish();
         QCoreApplication::exit(0);
         return;
     }

@@ -12,10 +12,16 @@
 // and announces "ready"; end of input fails what still waits for the host and
 // shuts the process down in order.
 //
-// Main thread only. Fatal stops write one "fatal" event and end the process
-// with status 1.
+// Output: every line goes through a HostOutput, in order. The snapshot of a
+// "changed" event is taken on the main thread and written into its line on the
+// output's worker; lines written meanwhile wait behind it, and termination
+// writes it before the process ends.
+//
+// Main thread only. Fatal stops write what is held back, then one "fatal"
+// event, and end the process with status 1.
 
 #include "native-host/HostError.h"
+#include "native-host/HostOutput.h"
 #include "native-host/LineReader.h"
 
 #include "native-host/HostServices.h"
@@ -133,6 +139,11 @@ public:
     // the given markers, none when it offers only the object.
     using SnapshotTextSource = std::function<std::optional<std::string>(const std::vector<std::string>& markers)>;
     void setSnapshotTextSource(SnapshotTextSource source) { m_snapshotTextSource = std::move(source); }
+    // Wired to the capture component: the same text in two steps (see
+    // HostComponent::snapshotTextJob); none when it offers no such split.
+    using SnapshotJobSource =
+        std::function<std::optional<HostComponent::SnapshotJob>(const std::vector<std::string>& markers)>;
+    void setSnapshotJobSource(SnapshotJobSource source) { m_snapshotJobSource = std::move(source); }
     // Closes the capture component; the completion reports whether it closed.
     void setComponentClose(std::function<void(std::function<void(bool)>)> close) { m_componentClose = std::move(close); }
     // The component's permission check: the in-process answer, else a probe.
@@ -151,7 +162,9 @@ public:
     void requestNotificationMerge(const QJsonObject& payload, HostCompletion completion);
 
     // Plain events of the component's callbacks. "changed" carries the
-    // snapshot's text as the source writes it, never decoded on the way.
+    // snapshot's text as the source writes it, never decoded on the way; with
+    // a job source the text is written off the main thread, the line keeping
+    // its place in the output.
     void sendChanged();
     void sendError(const std::string& message);
     void sendTrashRequest(const QString& captureID);
@@ -193,6 +206,10 @@ private:
     // Writes {"data": snapshot with the contract keys, "event": event};
     // throws when the snapshot cannot be made.
     bool writeSnapshotEvent(const char* event);
+    // The same line made by a job on the output's worker, from what the job
+    // source takes now; none without a job source. Throws what taking the
+    // snapshot throws; the job itself makes an "error" event of its failure.
+    std::optional<HostOutput::Job> snapshotEventJob(const char* event);
     // The snapshot with the contract keys as protocol text; none when the
     // component offers only the object. Throws when it cannot be made.
     std::optional<std::string> snapshotText();
@@ -263,7 +280,7 @@ private:
     // are torn down (the component, the island) still reach the host.
     Lifetime m_lifetime;
     std::vector<std::string> m_arguments;
-    LineWriter& m_writer;
+    HostOutput m_output; // every line goes through it, in order
     Scheduler& m_scheduler;
     ScreenPermission& m_permission;
     int m_inputFd;
@@ -287,6 +304,7 @@ private:
     std::unique_ptr<HostIsland> m_islandRuntime;
     std::function<QJsonObject()> m_snapshotSource;
     SnapshotTextSource m_snapshotTextSource;
+    SnapshotJobSource m_snapshotJobSource;
     std::function<void(std::function<void(bool)>)> m_componentClose;
     std::unique_ptr<StdinReader> m_reader;
 };

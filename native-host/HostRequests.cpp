@@ -219,6 +219,11 @@ void Host::handleHostResult(const HostRequest& request, const ReplyHandle& reply
 void Host::sendChanged()
 {
     try {
+        // Only the taking waits here; the text is written on the output's worker.
+        if (std::optional<HostOutput::Job> job = snapshotEventJob("changed")) {
+            m_output.writeLater(std::move(*job));
+            return;
+        }
         writeSnapshotEvent("changed");
     } catch (const std::exception& error) {
         sendError(error.what());

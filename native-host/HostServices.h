@@ -95,6 +95,16 @@ public:
         static_cast<void>(markers);
         return std::nullopt;
     }
+    // The same text in two steps: what the snapshot reads is taken now (and
+    // what fails there throws now); the job writes the text on any thread,
+    // once, reading nothing the main thread changes. None when this component
+    // offers no such split.
+    using SnapshotJob = std::function<std::string()>;
+    virtual std::optional<SnapshotJob> snapshotTextJob(const std::vector<std::string>& markers)
+    {
+        static_cast<void>(markers);
+        return std::nullopt;
+    }
     virtual void close(std::function<void(bool closed)> completion) = 0;
 
     // refusal: the component's own reason when it will not let a capture

@@ -133,6 +133,12 @@ public:
     {
         return m_component->hostSnapshot(host_snapshot::Encoding{.sortedKeys = true, .markers = markers});
     }
+    std::optional<SnapshotJob> snapshotTextJob(const std::vector<std::string>& markers) override
+    {
+        host_snapshot::Prepared prepared =
+            m_component->prepareHostSnapshot(host_snapshot::Encoding{.sortedKeys = true, .markers = markers});
+        return SnapshotJob([prepared = std::move(prepared)] { return prepared.text(); });
+    }
     void close(std::function<void(bool)> completion) override { m_component->close(std::move(completion)); }
     void prepareForCapture(std::function<void(bool, const std::optional<HostError>&)> completion) override
     {

@@ -176,6 +176,10 @@ public:
     // at any time, also while closing. Rule answers are kept between calls.
     // Throws the builder's errors.
     std::string hostSnapshot(const host_snapshot::Encoding& encoding = {});
+    // The same snapshot in two steps: what it reads is taken now, under the
+    // store's lock; the returned value writes the text on any thread, later.
+    // Main thread; throws the builder's errors, before anything is written.
+    host_snapshot::Prepared prepareHostSnapshot(const host_snapshot::Encoding& encoding = {});
     // Material changes go through the host's assignment command; always throws.
     [[noreturn]] void assignMaterial(const std::string& captureID, const std::optional<std::string>& materialID);
     // Catalog entries made outside the host's catalog commands; each returns

@@ -5,16 +5,19 @@
 // are left out, never null. The bridge adds its contract keys afterwards.
 //
 // Everything here reads the store under its lock; the caller holds it for the
-// whole build so the snapshot is one consistent state. Main thread.
+// whole build so the snapshot is one consistent state. Main thread, except
+// where a Prepared snapshot's text is written (any thread).
 
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
 
 #include <QJsonObject>
 #include <QVariantMap>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -122,9 +125,32 @@ struct Encoding {
     std::vector<std::string> markers; // extra top-level members, each with the value 1
 };
 
-// Writes the whole snapshot object, asking the rule scripts only what answers
+// One snapshot taken: everything its text is written from, read under the
+// store's lock (the committed state, shared; the records in task order with
+// their attachments; the rule answers). Nothing in it changes once made and it
+// holds no reference into the store or the answers, so the text may be written
+// on any thread while the store and the answers move on. Copies share the parts.
+class Prepared {
+public:
+    struct Parts;
+    explicit Prepared(std::shared_ptr<const Parts> parts);
+
+    // The whole snapshot object into w; never fails on a well-formed state.
+    void write(JsonWriter& w) const;
+    // The compact bytes encode() gives for the state this was taken of.
+    std::string text() const;
+
+private:
+    std::shared_ptr<const Parts> m_parts;
+};
+
+// Takes what one snapshot writes, asking the rule scripts only what answers
 // does not keep (answers: see HostSnapshotRules.h). Throws what the attachment
-// projection and the rule scripts throw; nothing is written to the store.
+// projection and the rule scripts throw, before any byte is written; nothing is
+// written to the store. Main thread; caller holds the store's lock.
+Prepared prepare(const TaskStore& store, const Inputs& inputs, RuleAnswers& answers, const Encoding& encoding = {});
+
+// Writes the whole snapshot object: prepare(), then its write().
 void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnswers& answers,
            const std::vector<std::string>& markers = {});
 // The same with nothing kept from an earlier snapshot.

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <mutex>
 #include <set>
 
@@ -390,53 +389,79 @@ void writeMaterials(JsonWriter& w, const AssignmentState& state,
 
 } // namespace
 
-void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnswers& answers,
-           const std::vector<std::string>& markers)
+struct Prepared::Parts {
+    // The committed state as it was taken; the records are the store's own
+    // immutable entries, so the pointers below stay valid while this is held.
+    std::shared_ptr<const AssignmentState> state;
+    std::vector<const TaskRecord*> ordered;
+    std::vector<std::shared_ptr<const AttachmentPresentation>> files; // one per ordered record
+    RuleResults rules;
+    bool showCatalogAck = false;
+    std::string componentVersion;
+    std::vector<std::string> warnings;
+    bool ocrReady = false;
+    Encoding encoding;
+    std::size_t sizeHint = 0;
+};
+
+Prepared::Prepared(std::shared_ptr<const Parts> parts) : m_parts(std::move(parts)) {}
+
+Prepared prepare(const TaskStore& store, const Inputs& inputs, RuleAnswers& answers, const Encoding& encoding)
 {
     auto transaction = store.read();
-    const AssignmentState& state = transaction.state();
-    const AssignmentCatalog& catalog = state.catalog;
-    const std::vector<const TaskRecord*> ordered = store_order::taskOrder(state);
+    auto parts = std::make_shared<Prepared::Parts>();
+    // A copy shares every record with the store's state: a few pointers each.
+    parts->state = std::make_shared<const AssignmentState>(transaction.state());
+    parts->ordered = store_order::taskOrder(transaction.state());
 
     // Everything that can fail is computed before the first byte is written.
-    // Kept projections are used where they are; the others live here.
-    std::vector<const AttachmentPresentation*> files;
-    std::deque<AttachmentPresentation> made;
-    files.reserve(ordered.size());
-    for (const TaskRecord* record : ordered) {
-        const AttachmentPresentation* kept = answers.presentation(store, *record, inputs.versions);
+    parts->files.reserve(parts->ordered.size());
+    for (const TaskRecord* record : parts->ordered) {
+        std::shared_ptr<const AttachmentPresentation> kept = answers.presentation(store, *record, inputs.versions);
         if (!kept) {
             std::vector<QJsonObject> versions;
             if (inputs.versions)
                 versions = inputs.versions(store, *record);
-            kept = &made.emplace_back(attachmentPresentation(store, record->id, versions));
+            kept = std::make_shared<const AttachmentPresentation>(attachmentPresentation(store, record->id, versions));
         }
-        files.push_back(kept);
+        parts->files.push_back(std::move(kept));
     }
-    const RuleResults rules = answers.evaluate(store, ordered);
-    const auto& taskRounds = rules.taskRounds;
-    const auto& materialRounds = rules.materialRounds;
+    parts->rules = answers.evaluate(store, parts->ordered);
+    parts->showCatalogAck = parts->state->hostCatalogAck && !transaction->durabilityPending();
+    parts->componentVersion = inputs.componentVersion;
+    parts->warnings = inputs.warnings;
+    parts->ocrReady = inputs.ocrReady;
+    parts->encoding = encoding;
+    parts->sizeHint = answers.lastSnapshotBytes();
+    return Prepared(std::move(parts));
+}
+
+void Prepared::write(JsonWriter& w) const
+{
+    const Parts& p = *m_parts;
+    const AssignmentState& state = *p.state;
+    const AssignmentCatalog& catalog = state.catalog;
     static const std::map<std::string, std::int64_t> kNoUsage;
     const CatalogDisplayUsage::Usage usage =
         CatalogDisplayUsage::presentation(state.records, state.catalogTaskUsageAt ? *state.catalogTaskUsageAt : kNoUsage);
 
     w.beginObject();
-    if (state.hostCatalogAck && !transaction->durabilityPending()) {
+    if (p.showCatalogAck) {
         w.key("catalogAck");
         state.hostCatalogAck->writeJson(w);
     }
     w.field("storeID", state.storeID.value_or(""));
     w.field("revision", state.snapshotRevision.value_or(0));
     w.field("protocolVersion", kProtocolVersion);
-    w.field("componentVersion", inputs.componentVersion);
+    w.field("componentVersion", p.componentVersion);
 
     writeProjects(w, state, usage);
-    writeMaterials(w, state, rules.requestersByMaterial);
+    writeMaterials(w, state, p.rules.requestersByMaterial);
 
     w.key("captures");
     w.beginArray();
-    for (std::size_t i = 0; i < ordered.size(); ++i)
-        writeCapture(w, state, *ordered[i], *files[i]);
+    for (std::size_t i = 0; i < p.ordered.size(); ++i)
+        writeCapture(w, state, *p.ordered[i], *p.files[i]);
     w.endArray();
 
     w.key("deletedMaterials");
@@ -449,19 +474,19 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnsw
 
     w.key("taskRoundCounts");
     w.beginObject();
-    for (const auto& [key, count] : taskRounds)
+    for (const auto& [key, count] : p.rules.taskRounds)
         w.field(key, count);
     w.endObject();
 
     w.key("roundCounts");
     w.beginObject();
-    for (const auto& [id, count] : materialRounds)
+    for (const auto& [id, count] : p.rules.materialRounds)
         w.field(id, count);
     w.endObject();
 
     w.key("warnings");
-    writeTexts(w, inputs.warnings);
-    w.field("ocrReady", inputs.ocrReady);
+    writeTexts(w, p.warnings);
+    w.field("ocrReady", p.ocrReady);
 
     w.key("requesters");
     w.beginArray();
@@ -473,9 +498,26 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnsw
         w.endObject();
     }
     w.endArray();
-    for (const std::string& marker : markers)
+    for (const std::string& marker : p.encoding.markers)
         w.field(marker, std::int64_t{1});
     w.endObject();
+}
+
+std::string Prepared::text() const
+{
+    std::string out;
+    // Sized from the snapshot before: growing a string of megabytes step by
+    // step copies it over and over.
+    out.reserve(m_parts->sizeHint + m_parts->sizeHint / 8);
+    JsonWriter w(out, JsonWriteOptions{.sortedKeys = m_parts->encoding.sortedKeys, .escapeSlashes = true});
+    write(w);
+    return out;
+}
+
+void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnswers& answers,
+           const std::vector<std::string>& markers)
+{
+    prepare(store, inputs, answers, Encoding{.markers = markers}).write(w);
 }
 
 void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs)
@@ -486,12 +528,7 @@ void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs)
 
 std::string encode(const TaskStore& store, const Inputs& inputs, RuleAnswers& answers, const Encoding& encoding)
 {
-    std::string out;
-    // Sized from the snapshot before: growing a string of megabytes step by
-    // step copies it over and over.
-    out.reserve(answers.lastSnapshotBytes() + answers.lastSnapshotBytes() / 8);
-    JsonWriter w(out, JsonWriteOptions{.sortedKeys = encoding.sortedKeys, .escapeSlashes = true});
-    write(w, store, inputs, answers, encoding.markers);
+    std::string out = prepare(store, inputs, answers, encoding).text();
     answers.setLastSnapshotBytes(out.size());
     return out;
 }
@@ -549,7 +586,7 @@ std::pair<std::string, std::string> HostTaskPresentation::source(const std::opti
 
 namespace corvane {
 
-std::string CorvaneComponent::hostSnapshot(const host_snapshot::Encoding& encoding)
+host_snapshot::Prepared CorvaneComponent::prepareHostSnapshot(const host_snapshot::Encoding& encoding)
 {
     requireMainThread();
     auto reading = m_store->read();
@@ -559,7 +596,14 @@ std::string CorvaneComponent::hostSnapshot(const host_snapshot::Encoding& encodi
     inputs.ocrReady = m_ocr->isReady();
     // The versions the editor's payload lists, kept per group beside the rule answers.
     inputs.versions = m_snapshotAnswers.versionSource(*m_store);
-    return host_snapshot::encode(*m_store, inputs, m_snapshotAnswers, encoding);
+    return host_snapshot::prepare(*m_store, inputs, m_snapshotAnswers, encoding);
+}
+
+std::string CorvaneComponent::hostSnapshot(const host_snapshot::Encoding& encoding)
+{
+    std::string text = prepareHostSnapshot(encoding).text();
+    m_snapshotAnswers.setLastSnapshotBytes(text.size());
+    return text;
 }
 
 } // namespace corvane

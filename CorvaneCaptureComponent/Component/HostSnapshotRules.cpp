@@ -526,8 +526,9 @@ VersionSource RuleAnswers::versionSource(const TaskStore& store)
     return KeptSource{this, std::move(scope)};
 }
 
-const AttachmentPresentation* RuleAnswers::presentation(const TaskStore& store, const TaskRecord& record,
-                                                        const VersionSource& versions)
+std::shared_ptr<const AttachmentPresentation> RuleAnswers::presentation(const TaskStore& store,
+                                                                        const TaskRecord& record,
+                                                                        const VersionSource& versions)
 {
     const KeptSource* source = versions.target<KeptSource>();
     if (!source || source->owner != this)
@@ -554,11 +555,11 @@ const AttachmentPresentation* RuleAnswers::presentation(const TaskStore& store, 
         ++m_presentationComputations;
         if (!group.read)
             group.read = std::make_shared<const ReadVersions>(ReadVersions::of(group.versions));
-        AttachmentPresentation made = projectedAttachments(store, record.id, *group.read);
+        auto made = std::make_shared<const AttachmentPresentation>(projectedAttachments(store, record.id, *group.read));
         kept = m_presentations.emplace(key, KeptPresentation{std::move(made), 0}).first;
     }
     kept->second.used = m_generation + 1;
-    return &kept->second.presentation;
+    return kept->second.presentation;
 }
 
 bool RuleAnswers::roundsAnswer(const TaskStore& store, const TaskRecord& record, const VersionScope& scope)

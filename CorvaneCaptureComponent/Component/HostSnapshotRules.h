@@ -118,10 +118,10 @@ public:
     // when versions came from this object's versionSource(); nothing
     // (the caller projects afresh) for any other source, or versions that are
     // not kept. Throws what attachmentPresentation() throws, keeping nothing.
-    // The result stays valid until the next evaluation after this one.
-    // Caller holds the store's lock.
-    const AttachmentPresentation* presentation(const TaskStore& store, const TaskRecord& record,
-                                               const VersionSource& versions);
+    // The result is shared, never changed: a snapshot still being written
+    // keeps it after this object dropped it. Caller holds the store's lock.
+    std::shared_ptr<const AttachmentPresentation> presentation(const TaskStore& store, const TaskRecord& record,
+                                                               const VersionSource& versions);
 
     std::size_t keptAnswers() const { return m_answers.size(); }
     std::size_t keptVersions() const { return m_versions.size(); }
@@ -166,7 +166,7 @@ private:
         std::uint64_t used = 0;
     };
     struct KeptPresentation {
-        AttachmentPresentation presentation;
+        std::shared_ptr<const AttachmentPresentation> presentation;
         std::uint64_t used = 0;
     };
     struct VersionScope;

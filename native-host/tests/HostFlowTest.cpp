@@ -12,6 +12,7 @@
 #include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
 #include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
 #include "CorvaneCaptureComponent/TaskStore/tests/CatalogTestSupport.h"
+#include "tests/support/EventLoopWaits.h"
 
 #include <QDir>
 #include <QImage>
@@ -27,6 +28,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <latch>
+#include <thread>
 
 namespace corvane {
 namespace {
@@ -70,6 +73,11 @@ public:
     std::optional<std::string> snapshotText(const std::vector<std::string>& markers) override
     {
         return snapshotTextOf ? snapshotTextOf(markers) : std::nullopt;
+    }
+    std::function<std::optional<SnapshotJob>(const std::vector<std::string>&)> snapshotJobOf;
+    std::optional<SnapshotJob> snapshotTextJob(const std::vector<std::string>& markers) override
+    {
+        return snapshotJobOf ? snapshotJobOf(markers) : std::nullopt;
     }
     void close(std::function<void(bool)> completion) override
     {
@@ -548,6 +556,84 @@ TEST_F(HostFlowTest, TheHostsCloseEndsTheProcessATenthOfASecondAfterItsAnswer)
     EXPECT_EQ(m_island->calls, std::vector<std::string>{"shutdown"});
 }
 
+// A snapshot job held on the output's worker until the test lets it go.
+struct HeldSnapshot {
+    std::shared_ptr<std::latch> started = std::make_shared<std::latch>(1);
+    std::shared_ptr<std::latch> release = std::make_shared<std::latch>(1);
+
+    HostComponent::SnapshotJob job(std::string text) const
+    {
+        return [started = started, release = release, text] {
+            started->count_down();
+            release->wait();
+            return text;
+        };
+    }
+};
+
+// Lines handed over while a "changed" event's text is still being written
+// wait behind it: replies, events, a second change and a text that fails.
+TEST_F(HostFlowTest, LinesAfterAChangedEventWaitBehindItsText)
+{
+    HeldSnapshot held;
+    int taken = 0;
+    m_component->snapshotJobOf = [&](const std::vector<std::string>& markers)
+        -> std::optional<HostComponent::SnapshotJob> {
+        EXPECT_EQ(markers.size(), 6u);
+        switch (++taken) {
+        case 1:
+            return held.job(R"({"n":1})");
+        case 2:
+            return HostComponent::SnapshotJob([]() -> std::string { throw std::runtime_error("快照无法写出"); });
+        default:
+            return HostComponent::SnapshotJob([] { return std::string(R"({"n":3})"); });
+        }
+    };
+    m_host->sendChanged();
+    send(R"({"id":"a","method":"searchOCR","params":{"query":"海报"}})");
+    m_host->sendChanged();
+    m_host->sendError("另一条");
+    m_host->sendChanged();
+    send(R"({"id":"b","method":"searchOCR","params":{"query":"海报"}})");
+    held.started->wait();
+    EXPECT_TRUE(outputLines().empty()) << "nothing passes the text being written";
+
+    held.release->count_down();
+    std::vector<std::string> lines;
+    test_support::spinUntil([&] {
+        for (std::string& line : outputLines())
+            lines.push_back(std::move(line));
+        return lines.size() >= 6;
+    });
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         R"({"data":{"n":1},"event":"changed"})",
+                         R"({"id":"a","result":{}})",
+                         R"({"event":"error","message":"快照无法写出"})",
+                         R"({"event":"error","message":"另一条"})",
+                         R"({"data":{"n":3},"event":"changed"})",
+                         R"({"id":"b","result":{}})",
+                     }));
+}
+
+// The host leaves while a change's text is being written: the text is
+// written before the process may end, whatever the event loop still holds.
+TEST_F(HostFlowTest, ClosingWhileAChangedEventIsBeingWrittenWritesItFirst)
+{
+    HeldSnapshot held;
+    m_component->snapshotJobOf = [&](const std::vector<std::string>&) -> std::optional<HostComponent::SnapshotJob> {
+        return held.job(R"({"n":1})");
+    };
+    m_host->sendChanged();
+    held.started->wait();
+    m_host->receive({});
+    ASSERT_TRUE(m_component->closing);
+    EXPECT_TRUE(outputLines().empty());
+    // Let go from elsewhere: termination waits for the text on this thread.
+    std::jthread releaser([release = held.release] { release->count_down(); });
+    m_component->closing(true);
+    EXPECT_EQ(outputLines(), std::vector<std::string>{R"({"data":{"n":1},"event":"changed"})"});
+}
+
 // The lines that carry the snapshot ("changed", the "snapshot" reply, "ready")
 // written from the snapshot's text are the very lines the protocol encoder
 // makes of the decoded snapshot: a real store whose snapshot holds text that
@@ -599,8 +685,22 @@ TEST_F(HostFlowTest, SnapshotLinesFromTheSnapshotTextEqualTheEncodedObject)
         const char* expected;
         std::function<void(bool fromText)> write;
     };
+    // The same text taken on this thread and written on the output's worker.
+    const auto job = [&](const std::vector<std::string>& markers) -> std::optional<HostComponent::SnapshotJob> {
+        const host_snapshot::Prepared prepared = host_snapshot::prepare(
+            s.store(), inputs, answers, host_snapshot::Encoding{.sortedKeys = true, .markers = markers});
+        return HostComponent::SnapshotJob([prepared] { return prepared.text(); });
+    };
+    const auto changedFromJob = [&](bool fromText) {
+        if (fromText)
+            m_component->snapshotJobOf = job;
+        m_host->sendChanged();
+        m_component->snapshotJobOf = nullptr;
+        test_support::spinUntil([&] { return ::lseek(m_out, 0, SEEK_CUR) > m_read; });
+    };
     const std::vector<Row> rows = {
         {"changed", R"("event":"changed")", [&](bool) { m_host->sendChanged(); }},
+        {"changed, written on the worker", R"("event":"changed")", changedFromJob},
         {"snapshot reply", R"({"id":"s\/1","result":{)", [&](bool) { send(R"({"id":"s/1","method":"snapshot"})"); }},
         {"ready", R"("event":"ready")", ready},
     };

@@ -1,6 +1,7 @@
 #include "native-host/CommandLine.h"
 #include "native-host/HostError.h"
 #include "native-host/HostJson.h"
+#include "native-host/HostOutput.h"
 #include "native-host/LineWriter.h"
 
 #include <QJsonDocument>
@@ -11,7 +12,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <latch>
 #include <limits>
+#include <thread>
 
 namespace corvane {
 namespace {
@@ -107,6 +110,37 @@ TEST(LineWriter, WritesWholeLinesAndReportsEveryFailureOnTheErrorDescriptor)
     }
     ::close(writable);
     ::close(readOnly);
+}
+
+// Lines handed over behind one still being made keep their order, each
+// failure is reported when its turn comes, and nothing held is lost when the
+// output goes (no event loop runs here: the destructor waits for the job).
+TEST(HostOutput, HeldLinesKeepTheirOrderAndAreWrittenWhenTheOutputGoes)
+{
+    const int out = ::memfd_create("out", MFD_CLOEXEC);
+    const int errors = ::memfd_create("err", MFD_CLOEXEC);
+    LineWriter writer(out, errors);
+    auto release = std::make_shared<std::latch>(1);
+    std::jthread releaser;
+    {
+        HostOutput output(writer);
+        EXPECT_TRUE(output.writeBytes("{\"first\":1}\n")) << "nothing held: written at once";
+        output.writeLater([release] {
+            release->wait();
+            return std::string("{\"made\":1}\n");
+        });
+        EXPECT_TRUE(output.writeLine(QJsonObject{{"n", std::numeric_limits<double>::quiet_NaN()}}));
+        EXPECT_TRUE(output.writeLine(QJsonObject{{"b", 1}, {"a", "x/y"}}));
+        output.writeLater([]() -> std::string { throw std::runtime_error("no text"); });
+        EXPECT_TRUE(output.writeBytes("{\"last\":1}\n"));
+        EXPECT_EQ(contents(out), "{\"first\":1}\n");
+        EXPECT_EQ(output.held(), 5u);
+        releaser = std::jthread([release] { release->count_down(); });
+    }
+    EXPECT_EQ(contents(out), "{\"first\":1}\n{\"made\":1}\n{\"a\":\"x\\/y\",\"b\":1}\n{\"last\":1}\n");
+    EXPECT_EQ(contents(errors), "Corvane host output failed\n");
+    ::close(out);
+    ::close(errors);
 }
 
 TEST(UuidText, AcceptsOnlyTheHyphenatedForm)

@@ -1,6 +1,7 @@
 // The built process with its real component, store and island, driven over its
 // pipes as the host application drives it.
 import { test } from 'node:test';
+import { randomUUID } from 'node:crypto';
 import assert from 'node:assert/strict';
 import {
   chmodSync, chownSync, existsSync, lstatSync, mkdirSync, readFileSync, readdirSync, rmSync, symlinkSync,
@@ -172,6 +173,38 @@ test('island methods: answers before the first snapshot, the runtime after it', 
     const bad = await host.call('islandSnapshot', { ...islandSnapshot(), mutationSession: 5 });
     assert.equal(typeof bad.error, 'string');
     assert.equal((await host.call('islandExpand')).result, true);
+  } finally {
+    await host.endInput();
+  }
+});
+
+test('each change\'s event keeps its place among the lines, with the bytes a snapshot answer has', async () => {
+  const host = await HostProcess.start();
+  try {
+    // Three changes and a snapshot request in one write: each change's text is
+    // made off the main thread while the next request is already handled.
+    const requests = [0, 1, 2].map((n) => ({
+      id: `c${n}`, method: 'configureNativeCatalog',
+      params: { kind: 'project', values: { name: `项目${n}` }, operationID: randomUUID() },
+    }));
+    requests.push({ id: 's', method: 'snapshot' });
+    await host.write(requests.map((r) => JSON.stringify(r)).join('\n') + '\n');
+    const lines = [];
+    for (;;) {
+      const line = await host.nextRawLine();
+      assert.notEqual(line, null, host.stderr);
+      lines.push(line);
+      if (JSON.parse(line).id === 's') break;
+    }
+    const order = lines.map((l) => JSON.parse(l)).map((m) => m.id ?? m.event).filter((k) => k !== 'editor-visibility');
+    assert.deepEqual(order, ['changed', 'c0', 'changed', 'c1', 'changed', 'c2', 's']);
+    const projects = (line) => JSON.parse(line).data.projects.map((p) => p.name);
+    const changed = lines.filter((l) => JSON.parse(l).event === 'changed');
+    assert.deepEqual(changed.map((l) => projects(l).length), [1, 2, 3], 'each event shows its own change');
+    // The last change's snapshot is the state the answer reads: the same bytes.
+    const data = changed[2].slice('{"data":'.length, -',"event":"changed"}'.length);
+    const answer = lines.at(-1).slice('{"id":"s","result":'.length, -1);
+    assert.equal(data, answer);
   } finally {
     await host.endInput();
   }
