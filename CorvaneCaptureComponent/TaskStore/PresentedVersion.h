@@ -22,6 +22,10 @@ struct PresentedAttachment {
     bool isCapture = false;     // the owner's original screenshot
     std::int64_t eventTime = 0; // ms since 1970: the capture time of a screenshot, else when added
     std::optional<bool> isFinal; // the final mark, once the versions are laid out
+
+    // The entry of one attachment of owner, without a final mark
+    // (TaskStoreAttachmentVersions.cpp).
+    static PresentedAttachment of(const TaskRecord& owner, const TaskAttachment& attachment);
 };
 
 // One version: a round of the group's deliverable (implicit) or a version a

@@ -38,25 +38,6 @@ std::int64_t capturedAtOf(const TaskRecord& record)
     return record.assignment ? record.assignment->capturedAt : 0;
 }
 
-// One attachment of owner as a round lists it.
-PresentedAttachment roundAttachment(const TaskRecord& owner, const TaskAttachment& attachment)
-{
-    PresentedAttachment entry;
-    entry.file = attachment;
-    const TaskAttachment* original = owner.originalAttachment();
-    entry.isCapture = original && original->id == attachment.id;
-    entry.ownerCaptureID = owner.id;
-    entry.requester = owner.requester;
-    if (entry.isCapture) {
-        entry.name = TaskRecord::summary(owner.title);
-        entry.eventTime = capturedAtOf(owner);
-    } else {
-        entry.name = attachment.name;
-        entry.eventTime = parseIso8601(attachment.addedAt, FractionRule::Required).value_or(0);
-    }
-    return entry;
-}
-
 // What every layout holds for a group, combined in ascending key order; later keys win.
 struct CombinedLayouts {
     std::vector<AttachmentVersion> versions;
@@ -120,6 +101,24 @@ struct PlacedAttachments {
 
 } // namespace
 
+PresentedAttachment PresentedAttachment::of(const TaskRecord& owner, const TaskAttachment& attachment)
+{
+    PresentedAttachment entry;
+    entry.file = attachment;
+    const TaskAttachment* original = owner.originalAttachment();
+    entry.isCapture = original && original->id == attachment.id;
+    entry.ownerCaptureID = owner.id;
+    entry.requester = owner.requester;
+    if (entry.isCapture) {
+        entry.name = TaskRecord::summary(owner.title);
+        entry.eventTime = capturedAtOf(owner);
+    } else {
+        entry.name = attachment.name;
+        entry.eventTime = parseIso8601(attachment.addedAt, FractionRule::Required).value_or(0);
+    }
+    return entry;
+}
+
 std::string TaskStore::attachmentVersionName(std::int64_t position)
 {
     static constexpr const char* kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
@@ -180,7 +179,7 @@ std::vector<PresentedVersion> TaskStore::roundBatches(const std::vector<Material
                 continue;
             for (const TaskBatch& stored : member->second.batches) {
                 for (const TaskAttachment& attachment : stored.attachments)
-                    batch.attachments.push_back(roundAttachment(member->second, attachment));
+                    batch.attachments.push_back(PresentedAttachment::of(member->second, attachment));
             }
         }
         std::stable_sort(batch.attachments.begin(), batch.attachments.end(),

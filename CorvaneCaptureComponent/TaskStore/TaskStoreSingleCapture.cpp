@@ -27,22 +27,6 @@ std::size_t attachmentCount(const TaskRecord& record)
     return n;
 }
 
-PresentedAttachment placedAttachment(const TaskAttachment& attachment, const TaskRecord& owner)
-{
-    PresentedAttachment entry;
-    entry.file = attachment;
-    entry.name = attachment.name;
-    entry.ownerCaptureID = owner.id;
-    entry.requester = owner.requester;
-    const TaskAttachment* original = owner.originalAttachment();
-    entry.isCapture = original && original->id == attachment.id;
-    if (entry.isCapture && owner.assignment)
-        entry.eventTime = owner.assignment->capturedAt;
-    else if (auto parsed = parseIso8601(attachment.addedAt))
-        entry.eventTime = *parsed;
-    return entry;
-}
-
 PresentedVersion versionOf(const MaterialRound& round)
 {
     PresentedVersion version;
@@ -131,7 +115,7 @@ std::vector<PresentedVersion> TaskStore::presentedCaptureVersions(const std::str
                         if (PresentedVersion* chosen = versionAt(placed->second))
                             home = chosen;
                     }
-                    home->attachments.push_back(placedAttachment(attachment, record->second));
+                    home->attachments.push_back(PresentedAttachment::of(record->second, attachment));
                 }
             }
         }
