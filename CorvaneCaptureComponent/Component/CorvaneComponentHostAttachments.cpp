@@ -11,6 +11,7 @@
 
 #include "CorvaneCaptureComponent/Component/ComponentHostText.h"
 #include "CorvaneCaptureComponent/Component/HostParameters.h"
+#include "CorvaneCaptureComponent/Component/TaskPayloadPresenter.h"
 #include "CorvaneCaptureComponent/TaskStore/PathConfinement.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
@@ -148,7 +149,7 @@ QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
     }
     if (*action == "inspectRename") {
         const std::string versionID = required(params, "versionID");
-        return m_store->attachmentVersionNameIntent(id, versionID);
+        return task_payload::versionNameIntent(m_store->attachmentVersionNameIntent(id, versionID));
     }
     if (*action == "rename") {
         const std::string versionID = required(params, "versionID");
@@ -159,7 +160,8 @@ QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
             throw TaskStoreError::invalidRecord(host_text::kRenameWithoutBaseline);
         QJsonObject answer;
         announcingAdopted([&] {
-            answer = m_store->renameAttachmentVersion(id, versionID, name, *expectedName, *expectedRevision);
+            answer = task_payload::versionRename(
+                m_store->renameAttachmentVersion(id, versionID, name, *expectedName, *expectedRevision));
         });
         changed(true);
         return answer;

@@ -2,6 +2,7 @@
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
 #include "CorvaneCaptureComponent/Assignment/RecordJson.h"
+#include "CorvaneCaptureComponent/Component/TaskPayloadPresenter.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "platform/JsonWriter.h"
@@ -612,8 +613,8 @@ RuleAnswers::GroupVersions RuleAnswers::versions(const TaskStore& store, const T
     auto compute = [&] {
         ++m_versionComputations;
         GroupVersions out;
-        for (const QJsonValue& version : store.presentedVersions(record.id))
-            out.versions.push_back(version.toObject());
+        for (const PresentedVersion& version : store.presentedVersions(record.id))
+            out.versions.push_back(task_payload::presentedVersion(version));
         return out;
     };
     auto group = scope.groups.find(record.taskGroupKey());

@@ -107,7 +107,7 @@ public:
 
     // The versions of one snapshot of the store, as the component hands them to
     // write(): TaskStore::presentedVersions of the first capture asked for of
-    // each task group and deliverable, kept between snapshots. What it uses
+    // each task group and deliverable, in the pages' form, kept between snapshots. What it uses
     // counts as used by the evaluation that follows. Caller holds the store's
     // lock from here until the source is gone; the source must not outlive
     // this object.

@@ -1,6 +1,7 @@
 #include "CorvaneCaptureComponent/Editor/EditorTaskSnapshot.h"
 
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
+#include "CorvaneCaptureComponent/Component/TaskPayloadPresenter.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "platform/JsonValues.h"
 
@@ -89,7 +90,7 @@ bool isPreviewImage(const std::string& path)
 std::optional<EditorSnapshot> buildEditorSnapshot(TaskStore& store, const EditorSnapshotInput& input)
 {
     const std::string& taskID = input.taskID;
-    std::optional<QJsonObject> payload = store.assignmentPayload(taskID);
+    std::optional<QJsonObject> payload = task_payload::assignmentPayload(store.read(), taskID);
     if (!payload)
         return std::nullopt;
     const EditorHostState& host = *input.host;
@@ -147,7 +148,7 @@ std::optional<EditorSnapshot> buildEditorSnapshot(TaskStore& store, const Editor
         snapshot.attachmentAnchorID = taskID;
 
     // 13-15. The message.
-    QJsonObject message = store.selectorPayload(taskID);
+    QJsonObject message = task_payload::selectorPayload(store.read(), taskID);
     message["type"] = "task";
     message["task"] = task;
     message["attachmentsOnly"] = input.attachmentsOnly;

@@ -6,6 +6,7 @@
 // began with.
 #include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
 
+#include "CorvaneCaptureComponent/Component/TaskPayloadPresenter.h"
 #include "CorvaneCaptureComponent/Editor/EditorWebView.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 #include "platform/JsonValues.h"
@@ -178,7 +179,8 @@ void TaskEditorController::installViewHooks(const ScriptRunner& runScript)
             }
             const QString batch = answer.typeId() == QMetaType::QString ? answer.toString() : QString();
             if (!batch.isEmpty() && taskID) {
-                const std::optional<QJsonObject> payload = m_store.assignmentPayload(*taskID);
+                const std::optional<QJsonObject> payload =
+                    task_payload::assignmentPayload(m_store.read(), *taskID);
                 for (const QJsonValue& value : payload ? payload->value("batches").toArray() : QJsonArray()) {
                     const QJsonObject entry = value.toObject();
                     if (entry.value("id") == QJsonValue(batch)) {

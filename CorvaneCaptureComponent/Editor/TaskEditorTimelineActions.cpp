@@ -8,6 +8,7 @@
 // dialog, a flush or a launch.
 #include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
 
+#include "CorvaneCaptureComponent/Component/TaskPayloadPresenter.h"
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
 #include "platform/Error.h"
 #include "platform/JsonValues.h"
@@ -115,7 +116,7 @@ void TaskEditorController::editVersion(const QJsonObject& message, bool rename)
     if (!shown || m_session->importing() || m_session->closing() || ej::text(message, "captureID") != shown
         || !versionID || !m_window)
         return;
-    const std::optional<QJsonObject> batch = batchOf(m_store.assignmentPayload(*shown), *versionID);
+    const std::optional<QJsonObject> batch = batchOf(task_payload::assignmentPayload(m_store.read(), *shown), *versionID);
     if (!batch)
         return;
     const Lifetime::Token alive = m_lifetime.token();
@@ -126,7 +127,7 @@ void TaskEditorController::editVersion(const QJsonObject& message, bool rename)
         QJsonObject intent;
         if (rename) {
             try {
-                intent = m_store.attachmentVersionNameIntent(capture, version);
+                intent = task_payload::versionNameIntent(m_store.attachmentVersionNameIntent(capture, version));
             } catch (const std::exception& e) {
                 report(e.what());
                 return;
@@ -198,7 +199,7 @@ void TaskEditorController::selectVersion(const QJsonObject& message)
     const std::optional<std::string> versionID = ej::text(message, "versionID");
     if (!shown || !versionID)
         return;
-    const std::optional<QJsonObject> batch = batchOf(m_store.assignmentPayload(*shown), *versionID);
+    const std::optional<QJsonObject> batch = batchOf(task_payload::assignmentPayload(m_store.read(), *shown), *versionID);
     if (!batch)
         return;
     m_attachmentVersionID = versionID;

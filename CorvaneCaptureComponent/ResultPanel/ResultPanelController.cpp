@@ -2,6 +2,7 @@
 
 #include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
+#include "CorvaneCaptureComponent/Component/TaskPayloadPresenter.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelPayloads.h"
 #include "platform/Error.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultSurface.h"
@@ -44,9 +45,13 @@ void ResultPanelEnvironment::completeWithDesktop()
     if (!resource)
         resource = [](const QString& name) { return CorvaneUI::resource(name); };
     if (!assignmentPayload)
-        assignmentPayload = [](TaskStore& store, const std::string& id) { return store.assignmentPayload(id); };
+        assignmentPayload = [](TaskStore& store, const std::string& id) {
+            return task_payload::assignmentPayload(store.read(), id);
+        };
     if (!selectorPayload)
-        selectorPayload = [](TaskStore& store, const std::string& id) { return store.selectorPayload(id); };
+        selectorPayload = [](TaskStore& store, const std::string& id) {
+            return task_payload::selectorPayload(store.read(), id);
+        };
 }
 
 ResultPanelController::ResultPanelController(ResultPanelEnvironment environment) : m_env(std::move(environment))

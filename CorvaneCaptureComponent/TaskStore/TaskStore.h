@@ -27,13 +27,13 @@
 #include "CorvaneCaptureComponent/TaskStore/DurableFiles.h"
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
 #include "CorvaneCaptureComponent/TaskStore/OCRDiagnosticSnapshot.h"
+#include "CorvaneCaptureComponent/TaskStore/PresentedVersion.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreEncoding.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 #include "platform/Queues.h"
 #include "platform/Time.h"
 #include "platform/Trash.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 
 #include <sys/stat.h>
@@ -338,9 +338,10 @@ public:
     // in next. Never fails.
     void preserveCaptureVersionPlacements(const std::string& id, const std::string& newGroup,
                                           AssignmentState& next) const;
-    // The presented versions of the capture's group as the pages see them
-    // ("batches" of the task payload), from the committed state.
-    QJsonArray presentedCaptureVersions(const std::string& id) const;
+    // The versions of the capture's group with every attachment where the
+    // layouts place it, ordered by stored sequence, from the committed state.
+    // Empty without record or assignment. Takes lock.
+    std::vector<PresentedVersion> presentedCaptureVersions(const std::string& id) const;
     // ==== end of assignment ====
 
     // ==== attachments: import, versions, final marks and deletion ====
@@ -386,30 +387,21 @@ public:
     // record (caller holds lock).
     std::string versionScope(const std::string& captureID) const;
     // The presented versions of the capture's group from its implicit versions
-    // and every layout (caller holds lock; reads only).
-    QJsonArray versionedBatches(const std::string& captureID, QJsonArray batches) const;
+    // (batches) and every layout, with final marks (caller holds lock; reads only).
+    std::vector<PresentedVersion> versionedBatches(const std::string& captureID,
+                                                   std::vector<PresentedVersion> batches) const;
     // The presented versions of a capture as the task payload shows them:
     // one implicit version per round of its deliverable that holds it, else one
     // for the capture alone, through versionedBatches. Empty without record or
     // assignment. Takes lock.
-    QJsonArray presentedVersions(const std::string& captureID) const;
-
-    // ---- task payloads (TaskStorePayloads.cpp) ----
-    // The task as the pages show it: its stored JSON form (split fields
-    // removed) with its assignment, rounds, versions ("batches"), screenshots
-    // and group gap. None for a missing task, one without assignment, or a
-    // state never committed. Takes lock.
-    std::optional<QJsonObject> assignmentPayload(const std::string& id) const;
-    // {"catalog": the pages' catalog, "candidates": the deliverables the
-    // rules propose}. Takes lock; never fails.
-    QJsonObject selectorPayload(const std::string& id) const;
+    std::vector<PresentedVersion> presentedVersions(const std::string& captureID) const;
     // The rounds a task's payload is made of: its deliverable's rounds when one
     // holds the task (inRound), else one round of the task alone. Rounds
     // without captures are left out (caller holds lock).
     std::vector<MaterialRound> payloadRounds(const TaskRecord& record, bool& inRound) const;
-    // One round batch per round, with the attachment entries of its captures
-    // sorted by event time and sequence (caller holds lock).
-    QJsonArray roundBatches(const std::vector<MaterialRound>& rounds) const;
+    // One implicit version per round, with the attachments of its captures
+    // sorted by event time and sequence, without final marks (caller holds lock).
+    std::vector<PresentedVersion> roundBatches(const std::vector<MaterialRound>& rounds) const;
 
     // Version edits; each holds the lock from its first read to its commit.
     // A new empty explicit version at the end of the group's list; returns its id.
@@ -419,13 +411,24 @@ public:
     void editAttachmentVersion(const std::string& captureID, const std::string& versionID,
                                const std::optional<std::string>& name, bool del,
                                const std::optional<std::vector<std::string>>& expectedAttachmentIDs);
-    // {"versionID", "name", "expectedName", "expectedRevision"}: the baseline of a guarded rename.
-    QJsonObject attachmentVersionNameIntent(const std::string& captureID, const std::string& versionID);
-    // Renames only while name and revision still equal the baseline;
-    // {"versionID", "changed", "currentNameMatches"}.
-    QJsonObject renameAttachmentVersion(const std::string& captureID, const std::string& versionID,
-                                        const std::string& name, const std::string& expectedName,
-                                        std::int64_t expectedRevision);
+    // The baseline of a guarded rename: the version's name as presented now
+    // and the state's revision.
+    struct VersionNameIntent {
+        std::string versionID;
+        std::string name;
+        std::int64_t expectedRevision = 0;
+    };
+    VersionNameIntent attachmentVersionNameIntent(const std::string& captureID, const std::string& versionID);
+    // What a guarded rename did: changed is false when the name was already
+    // the asked one. A rename whose baseline no longer holds is refused.
+    struct VersionRename {
+        std::string versionID;
+        bool changed = false;
+    };
+    // Renames only while name and revision still equal the baseline.
+    VersionRename renameAttachmentVersion(const std::string& captureID, const std::string& versionID,
+                                          const std::string& name, const std::string& expectedName,
+                                          std::int64_t expectedRevision);
     // Shows attachments of owner in another version of the group.
     void moveVersionAttachments(const std::string& captureID, const std::string& owner,
                                 const std::vector<std::string>& attachmentIDs, const std::string& versionID);

@@ -9,7 +9,6 @@
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachmentText.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
-#include "platform/JsonValues.h"
 #include "platform/Posix.h"
 #include "platform/Uuid.h"
 
@@ -69,13 +68,14 @@ private:
     std::string m_path;
 };
 
-std::int64_t nextSequence(const QJsonArray& versions)
+// The largest time a page's script holds exactly (2^53 ms either way).
+constexpr std::int64_t kLargestExactTime = std::int64_t{1} << 53;
+
+std::int64_t nextSequence(const std::vector<PresentedVersion>& versions)
 {
     std::optional<std::int64_t> largest;
-    for (const QJsonValue& value : versions) {
-        if (auto sequence = json_value::safeInteger(value.toObject()["sequence"]))
-            largest = std::max(largest.value_or(*sequence), *sequence);
-    }
+    for (const PresentedVersion& version : versions)
+        largest = std::max(largest.value_or(version.sequence), version.sequence);
     return largest ? *largest + 1 : 0;
 }
 
@@ -253,10 +253,7 @@ private:
         std::optional<std::string> openedVersion;
         std::optional<std::string> target;
         if (m_request.targetVersionID) {
-            bool presented = false;
-            for (const QJsonValue& version : m_store.presentedVersions(m_taskID))
-                presented = presented || version.toObject()["id"].toString().toStdString() == *m_request.targetVersionID;
-            if (!presented)
+            if (!findVersion(m_store.presentedVersions(m_taskID), *m_request.targetVersionID))
                 throw TaskStoreError::invalidRecord(attachment_text::kTargetVersionGone);
             target = m_request.targetVersionID;
         } else if (m_request.automaticScreenshot) {
@@ -277,22 +274,20 @@ private:
     std::string screenshotVersion(AttachmentVersionLayout& layout, std::optional<std::string>& openedVersion) const
     {
         const std::int64_t received = millisecondsFromSeconds(m_request.receivedAt);
-        const QJsonArray versions = m_store.presentedVersions(m_taskID);
+        const std::vector<PresentedVersion> versions = m_store.presentedVersions(m_taskID);
         std::optional<std::int64_t> bestTime;
         std::string bestVersion;
-        for (const QJsonValue& value : versions) {
-            const QJsonObject version = value.toObject();
-            if (!version["id"].isString())
-                continue;
-            for (const QJsonValue& entry : version["attachments"].toArray()) {
-                const QJsonObject attachment = entry.toObject();
-                if (!attachment["isCapture"].toBool(false) && !attachment["isPastedScreenshot"].toBool(false))
+        for (const PresentedVersion& version : versions) {
+            for (const PresentedAttachment& attachment : version.attachments) {
+                if (!attachment.isCapture && !attachment.file.isPastedScreenshot.value_or(false))
                     continue;
-                std::optional<std::int64_t> time = json_value::safeInteger(attachment["eventTime"]);
-                if (!time || *time > received || (bestTime && *time <= *bestTime))
+                // A time a page's script cannot hold exactly does not count.
+                const std::int64_t time = attachment.eventTime;
+                if (time > kLargestExactTime || time < -kLargestExactTime || time > received
+                    || (bestTime && time <= *bestTime))
                     continue;
                 bestTime = time;
-                bestVersion = version["id"].toString().toStdString();
+                bestVersion = version.id;
             }
         }
         if (bestTime && AssignmentRules::sameScreenshotRound(m_store.rules(), *bestTime, received))

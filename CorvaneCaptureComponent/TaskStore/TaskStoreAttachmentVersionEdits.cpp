@@ -12,21 +12,10 @@
 #include "platform/Uuid.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace corvane {
 
 namespace {
-
-std::optional<QJsonObject> presentedVersion(const QJsonArray& versions, const std::string& versionID)
-{
-    for (const QJsonValue& value : versions) {
-        const QJsonObject version = value.toObject();
-        if (version["id"].isString() && version["id"].toString().toStdString() == versionID)
-            return version;
-    }
-    return std::nullopt;
-}
 
 AttachmentVersionLayout& groupLayout(AssignmentState& next, const std::string& scope)
 {
@@ -59,11 +48,8 @@ std::string TaskStore::createAttachmentVersion(const std::string& captureID)
     std::lock_guard guard(m_lock);
     currentRecord(captureID);
     std::int64_t largest = -1;
-    for (const QJsonValue& value : presentedVersions(captureID)) {
-        const QJsonValue sequence = value.toObject()["sequence"];
-        if (sequence.isDouble() && std::floor(sequence.toDouble()) == sequence.toDouble())
-            largest = std::max(largest, static_cast<std::int64_t>(sequence.toDouble()));
-    }
+    for (const PresentedVersion& presented : presentedVersions(captureID))
+        largest = std::max(largest, presented.sequence);
     AssignmentState next = m_state;
     AttachmentVersion version;
     version.id = newUuid();
@@ -81,7 +67,8 @@ void TaskStore::editAttachmentVersion(const std::string& captureID, const std::s
 {
     std::lock_guard guard(m_lock);
     currentRecord(captureID);
-    const std::optional<QJsonObject> version = presentedVersion(presentedVersions(captureID), versionID);
+    const std::vector<PresentedVersion> presented = presentedVersions(captureID);
+    const PresentedVersion* version = findVersion(presented, versionID);
     if (!version)
         throw TaskStoreError::invalidRecord(attachment_text::kVersionGone);
     const std::string scope = versionScope(captureID);
@@ -104,7 +91,7 @@ void TaskStore::editAttachmentVersion(const std::string& captureID, const std::s
         if (!layout.names)
             layout.names.emplace();
         (*layout.names)[versionID] = trimmed;
-        if ((*version)["name"].toString().toStdString() != trimmed)
+        if (version->name != trimmed)
             touchProject(next);
         commitState(std::move(next));
         return;
@@ -112,12 +99,10 @@ void TaskStore::editAttachmentVersion(const std::string& captureID, const std::s
 
     std::vector<std::pair<std::string, std::string>> doomed; // owner, attachment id
     std::set<std::string> keys;
-    for (const QJsonValue& value : (*version)["attachments"].toArray()) {
-        const QJsonObject attachment = value.toObject();
-        if (attachment["isCapture"].toBool(false))
+    for (const PresentedAttachment& attachment : version->attachments) {
+        if (attachment.isCapture)
             continue;
-        doomed.emplace_back(attachment["ownerCaptureID"].toString().toStdString(),
-                            attachment["id"].toString().toStdString());
+        doomed.emplace_back(attachment.ownerCaptureID, attachment.file.id);
         keys.insert(attachmentKey(doomed.back().first, doomed.back().second));
     }
     if (expectedAttachmentIDs
@@ -159,13 +144,7 @@ void TaskStore::editAttachmentVersion(const std::string& captureID, const std::s
     AttachmentVersionLayout& layout = groupLayout(next, scope);
     if (!layout.deletedVersions)
         layout.deletedVersions.emplace();
-    std::vector<std::string> captureIDs;
-    bool allTexts = (*version)["captureIDs"].isArray();
-    for (const QJsonValue& id : (*version)["captureIDs"].toArray()) {
-        allTexts = allTexts && id.isString();
-        captureIDs.push_back(id.toString().toStdString());
-    }
-    (*layout.deletedVersions)[versionID] = allTexts ? captureIDs : std::vector<std::string>{captureID};
+    (*layout.deletedVersions)[versionID] = version->captureIDs;
     touchProject(next);
     commitState(std::move(next));
 
@@ -173,42 +152,33 @@ void TaskStore::editAttachmentVersion(const std::string& captureID, const std::s
         finishAttachmentDeletion(key);
 }
 
-QJsonObject TaskStore::attachmentVersionNameIntent(const std::string& captureID, const std::string& versionID)
+TaskStore::VersionNameIntent TaskStore::attachmentVersionNameIntent(const std::string& captureID,
+                                                                    const std::string& versionID)
 {
     std::lock_guard guard(m_lock);
-    const std::optional<QJsonObject> version = presentedVersion(presentedVersions(captureID), versionID);
-    if (!version || !(*version)["name"].isString())
+    const std::vector<PresentedVersion> presented = presentedVersions(captureID);
+    const PresentedVersion* version = findVersion(presented, versionID);
+    if (!version)
         throw TaskStoreError::invalidRecord(attachment_text::kVersionGoneReopen);
-    QJsonObject intent;
-    intent["versionID"] = QString::fromStdString(versionID);
-    intent["name"] = (*version)["name"];
-    intent["expectedName"] = (*version)["name"];
-    intent["expectedRevision"] = static_cast<double>(m_state.snapshotRevision.value_or(0));
-    return intent;
+    return {versionID, version->name, m_state.snapshotRevision.value_or(0)};
 }
 
-QJsonObject TaskStore::renameAttachmentVersion(const std::string& captureID, const std::string& versionID,
-                                               const std::string& name, const std::string& expectedName,
-                                               std::int64_t expectedRevision)
+TaskStore::VersionRename TaskStore::renameAttachmentVersion(const std::string& captureID, const std::string& versionID,
+                                                            const std::string& name,
+                                                            const std::string& expectedName,
+                                                            std::int64_t expectedRevision)
 {
     std::lock_guard guard(m_lock);
     if (expectedRevision < 1 || characterCount(expectedName) > attachment_text::kMaxVersionName)
         throw TaskStoreError::invalidRecord(attachment_text::kRenameWithoutBaseline);
     const std::string trimmed = trimmedName(name);
-    const QJsonObject intent = attachmentVersionNameIntent(captureID, versionID);
-    const std::string current = intent["name"].toString().toStdString();
-    QJsonObject result;
-    result["versionID"] = QString::fromStdString(versionID);
-    result["currentNameMatches"] = true;
-    if (current == trimmed) {
-        result["changed"] = false;
-        return result;
-    }
+    const std::string current = attachmentVersionNameIntent(captureID, versionID).name;
+    if (current == trimmed)
+        return {versionID, false};
     if (m_state.snapshotRevision.value_or(0) != expectedRevision || current != expectedName)
         throw TaskStoreError::invalidRecord(attachment_text::kRenameConflict);
     editAttachmentVersion(captureID, versionID, trimmed, false, std::nullopt);
-    result["changed"] = true;
-    return result;
+    return {versionID, true};
 }
 
 void TaskStore::moveVersionAttachments(const std::string& captureID, const std::string& owner,
@@ -219,7 +189,8 @@ void TaskStore::moveVersionAttachments(const std::string& captureID, const std::
     const TaskRecord holder = currentRecord(owner);
     if (capture.taskGroupKey() != holder.taskGroupKey())
         throw TaskStoreError::invalidRecord(attachment_text::kNotInTask);
-    const std::optional<QJsonObject> version = presentedVersion(presentedVersions(captureID), versionID);
+    const std::vector<PresentedVersion> presented = presentedVersions(captureID);
+    const PresentedVersion* version = findVersion(presented, versionID);
     if (!version || attachmentIDs.empty())
         throw TaskStoreError::invalidRecord(attachment_text::kVersionOrAttachmentGone);
     for (const std::string& id : attachmentIDs)
@@ -235,12 +206,10 @@ void TaskStore::moveVersionAttachments(const std::string& captureID, const std::
         for (auto& [layoutKey, layout] : *next.attachmentVersionLayouts)
             layout.placements.erase(key);
         groupLayout(next, scope).placements[key] = versionID;
-        bool shown = false;
-        for (const QJsonValue& value : (*version)["attachments"].toArray()) {
-            const QJsonObject attachment = value.toObject();
-            shown = shown || (attachment["ownerCaptureID"].toString().toStdString() == owner
-                              && attachment["id"].toString().toStdString() == id);
-        }
+        const bool shown = std::any_of(version->attachments.begin(), version->attachments.end(),
+                                       [&](const PresentedAttachment& attachment) {
+                                           return attachment.ownerCaptureID == owner && attachment.file.id == id;
+                                       });
         allShown = allShown && shown;
     }
     if (!allShown) {

@@ -1,55 +1,56 @@
 // The presented attachment versions of a task group: the implicit versions of
 // its rounds, the explicit versions and layouts stored per group, and the
 // default version names. Layouts are read from every group key because
-// captures change groups while their layout entries stay where they were written.
+// captures change groups while their layout entries stay where they were
+// written. The store's own version operations look versions up here, and the
+// pages' payloads are presented from the same values, so a task's versions
+// have one definition.
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
-#include "platform/JsonValues.h"
-
-#include <QJsonDocument>
 
 #include <algorithm>
 
 namespace corvane {
 
-std::string TaskStore::attachmentVersionName(std::int64_t position)
+namespace {
+
+constexpr std::int64_t kLargestExact = std::int64_t{1} << 53;
+
+// Orders by a number as a page's script holds it: one beyond 2^53 either way
+// counts as 0.
+std::int64_t orderValue(std::int64_t value)
 {
-    static constexpr const char* kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
-    if (position <= 0)
-        return "初稿";
-    if (position <= 10)
-        return std::string("第") + kNumerals[position - 1] + "版";
-    return "第" + std::to_string(position) + "版";
+    return value > kLargestExact || value < -kLargestExact ? 0 : value;
 }
 
-std::string TaskStore::versionScope(const std::string& captureID) const
+// The same for a number held as a double, which rounds beyond 2^53.
+std::int64_t orderValueOfDouble(std::int64_t value)
 {
-    auto found = m_state.records.find(captureID);
-    if (found == m_state.records.end())
-        return capture_text::kCaptureGroupPrefix + captureID;
-    return found->second.taskGroupKey();
+    const double held = static_cast<double>(value);
+    constexpr double kLargest = static_cast<double>(kLargestExact);
+    return held > kLargest || held < -kLargest ? 0 : static_cast<std::int64_t>(held);
 }
 
-QJsonArray TaskStore::versionedBatches(const std::string& captureID, QJsonArray batches) const
+std::int64_t capturedAtOf(const TaskRecord& record)
 {
-    // 1. Members of the capture's group.
-    const std::string scope = versionScope(captureID);
-    std::set<std::string> members;
-    for (const auto& [id, record] : m_state.records) {
-        if (record.taskGroupKey() == scope)
-            members.insert(id);
-    }
+    return record.assignment ? record.assignment->capturedAt : 0;
+}
 
-    // 2. Every layout combined in ascending key order; later keys win.
+// What every layout holds for a group, combined in ascending key order; later keys win.
+struct CombinedLayouts {
     std::vector<AttachmentVersion> versions;
     std::map<std::string, std::string> placements;
     std::map<std::string, std::string> names;
     std::map<std::string, bool> finals;
     std::map<std::string, std::vector<std::string>> deleted;
-    if (m_state.attachmentVersionLayouts) {
-        for (const auto& [key, layout] : *m_state.attachmentVersionLayouts) {
+
+    CombinedLayouts(const AssignmentState& state, const std::set<std::string>& members)
+    {
+        if (!state.attachmentVersionLayouts)
+            return;
+        for (const auto& [key, layout] : *state.attachmentVersionLayouts) {
             for (const AttachmentVersion& version : layout.versions) {
                 if (members.count(version.anchorCaptureID))
                     versions.push_back(version);
@@ -71,86 +72,198 @@ QJsonArray TaskStore::versionedBatches(const std::string& captureID, QJsonArray 
             }
         }
     }
+};
+
+// Placements move attachments to the end of their target version: per
+// version, what stays and what arrives.
+struct PlacedAttachments {
+    std::vector<std::vector<PresentedAttachment>> kept;
+    std::map<std::string, std::vector<PresentedAttachment>> moved;
+
+    PlacedAttachments(std::vector<PresentedVersion>& list, const std::map<std::string, std::string>& placements)
+        : kept(list.size())
+    {
+        std::set<std::string> ids;
+        for (const PresentedVersion& version : list)
+            ids.insert(version.id);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            for (PresentedAttachment& attachment : list[i].attachments) {
+                auto placed = placements.find(attachmentKey(attachment.ownerCaptureID, attachment.file.id));
+                if (placed != placements.end() && ids.count(placed->second) && placed->second != list[i].id)
+                    moved[placed->second].push_back(std::move(attachment));
+                else
+                    kept[i].push_back(std::move(attachment));
+            }
+            list[i].attachments.clear();
+        }
+    }
+};
+
+} // namespace
+
+PresentedAttachment PresentedAttachment::of(const TaskRecord& owner, const TaskAttachment& attachment)
+{
+    PresentedAttachment entry;
+    entry.file = attachment;
+    const TaskAttachment* original = owner.originalAttachment();
+    entry.isCapture = original && original->id == attachment.id;
+    entry.ownerCaptureID = owner.id;
+    entry.requester = owner.requester;
+    if (entry.isCapture) {
+        entry.name = TaskRecord::summary(owner.title);
+        entry.eventTime = capturedAtOf(owner);
+    } else {
+        entry.name = attachment.name;
+        entry.eventTime = parseIso8601(attachment.addedAt, FractionRule::Required).value_or(0);
+    }
+    return entry;
+}
+
+std::string TaskStore::attachmentVersionName(std::int64_t position)
+{
+    static constexpr const char* kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+    if (position <= 0)
+        return "初稿";
+    if (position <= 10)
+        return std::string("第") + kNumerals[position - 1] + "版";
+    return "第" + std::to_string(position) + "版";
+}
+
+std::string TaskStore::versionScope(const std::string& captureID) const
+{
+    auto found = m_state.records.find(captureID);
+    if (found == m_state.records.end())
+        return capture_text::kCaptureGroupPrefix + captureID;
+    return found->second.taskGroupKey();
+}
+
+std::vector<MaterialRound> TaskStore::payloadRounds(const TaskRecord& record, bool& inRound) const
+{
+    // Rounds are those of a deliverable; a task without one is in none.
+    std::vector<MaterialRound> rounds;
+    if (record.assignment && record.assignment->materialID)
+        rounds = taskRounds(record.id);
+    // A round without captures has no anchor; such a round is left out.
+    rounds.erase(std::remove_if(rounds.begin(), rounds.end(),
+                                [](const MaterialRound& round) { return round.captureIDs.empty(); }),
+                 rounds.end());
+    inRound = std::any_of(rounds.begin(), rounds.end(), [&](const MaterialRound& round) {
+        return std::find(round.captureIDs.begin(), round.captureIDs.end(), record.id) != round.captureIDs.end();
+    });
+    if (inRound)
+        return rounds;
+    MaterialRound alone;
+    alone.id = record.id;
+    alone.index = 0;
+    alone.firstCaptureAt = alone.lastCaptureAt = capturedAtOf(record);
+    alone.captureIDs = {record.id};
+    return {alone};
+}
+
+std::vector<PresentedVersion> TaskStore::roundBatches(const std::vector<MaterialRound>& rounds) const
+{
+    std::vector<PresentedVersion> batches;
+    batches.reserve(rounds.size());
+    for (const MaterialRound& round : rounds) {
+        PresentedVersion batch;
+        batch.id = round.id;
+        batch.name = attachmentVersionName(round.index);
+        batch.sequence = round.index;
+        batch.firstCaptureAt = round.firstCaptureAt;
+        batch.lastCaptureAt = round.lastCaptureAt;
+        batch.anchorCaptureID = round.captureIDs.back();
+        batch.captureIDs = round.captureIDs;
+        for (const std::string& id : round.captureIDs) {
+            auto member = m_state.records.find(id);
+            if (member == m_state.records.end())
+                continue;
+            for (const TaskBatch& stored : member->second.batches) {
+                for (const TaskAttachment& attachment : stored.attachments)
+                    batch.attachments.push_back(PresentedAttachment::of(member->second, attachment));
+            }
+        }
+        std::stable_sort(batch.attachments.begin(), batch.attachments.end(),
+                         [](const PresentedAttachment& a, const PresentedAttachment& b) {
+                             const auto ka = std::make_pair(orderValue(a.eventTime), orderValue(a.file.eventSeq.value_or(0)));
+                             const auto kb = std::make_pair(orderValue(b.eventTime), orderValue(b.file.eventSeq.value_or(0)));
+                             return ka < kb;
+                         });
+        batches.push_back(std::move(batch));
+    }
+    return batches;
+}
+
+std::vector<PresentedVersion> TaskStore::versionedBatches(const std::string& captureID,
+                                                          std::vector<PresentedVersion> batches) const
+{
+    // 1. Members of the capture's group.
+    const std::string scope = versionScope(captureID);
+    std::set<std::string> members;
+    for (const auto& [id, record] : m_state.records) {
+        if (record.taskGroupKey() == scope)
+            members.insert(id);
+    }
+
+    // 2. Every layout combined.
+    const CombinedLayouts layouts(m_state, members);
 
     // 3. Explicit versions join the input.
-    for (const AttachmentVersion& version : versions) {
-        QJsonObject object;
-        object["id"] = QString::fromStdString(version.id);
-        object["firstCaptureAt"] = static_cast<double>(version.createdAt);
-        object["lastCaptureAt"] = static_cast<double>(version.createdAt);
-        object["anchorCaptureID"] = QString::fromStdString(version.anchorCaptureID);
-        object["captureIDs"] = json_value::toArray({version.anchorCaptureID});
-        object["attachments"] = QJsonArray();
-        batches.append(object);
+    for (const AttachmentVersion& stored : layouts.versions) {
+        PresentedVersion version;
+        version.id = stored.id;
+        version.firstCaptureAt = stored.createdAt;
+        version.lastCaptureAt = stored.createdAt;
+        version.anchorCaptureID = stored.anchorCaptureID;
+        version.captureIDs = {stored.anchorCaptureID};
+        version.implicit = false;
+        batches.push_back(std::move(version));
     }
 
     // 4. Stable order by first capture time.
-    std::vector<QJsonObject> list;
-    list.reserve(batches.size());
-    for (const QJsonValue& value : batches)
-        list.push_back(value.toObject());
-    std::stable_sort(list.begin(), list.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        return json_value::safeInteger(a["firstCaptureAt"]).value_or(0) < json_value::safeInteger(b["firstCaptureAt"]).value_or(0);
+    std::stable_sort(batches.begin(), batches.end(), [](const PresentedVersion& a, const PresentedVersion& b) {
+        const auto key = [](const PresentedVersion& v) {
+            return v.implicit ? orderValue(v.firstCaptureAt) : orderValueOfDouble(v.firstCaptureAt);
+        };
+        return key(a) < key(b);
     });
 
     // 5. Positions and default names.
-    std::set<std::string> ids;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        list[i]["sequence"] = static_cast<double>(i);
-        list[i]["name"] = QString::fromStdString(attachmentVersionName(static_cast<std::int64_t>(i)));
-        ids.insert(list[i]["id"].toString().toStdString());
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        batches[i].sequence = static_cast<std::int64_t>(i);
+        batches[i].name = attachmentVersionName(static_cast<std::int64_t>(i));
     }
 
-    // 6. Placements move attachments to the end of their target version.
-    std::vector<QJsonArray> kept(list.size());
-    std::map<std::string, QJsonArray> moved;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string versionID = list[i]["id"].toString().toStdString();
-        for (const QJsonValue& value : list[i]["attachments"].toArray()) {
-            const QJsonObject attachment = value.toObject();
-            const std::string key = attachmentKey(attachment["ownerCaptureID"].toString().toStdString(),
-                                                  attachment["id"].toString().toStdString());
-            auto placed = placements.find(key);
-            if (placed != placements.end() && ids.count(placed->second) && placed->second != versionID)
-                moved[placed->second].append(attachment);
-            else
-                kept[i].append(attachment);
-        }
-    }
+    // 6. Placements.
+    PlacedAttachments placed(batches, layouts.placements);
 
     // 7. Assembly, 8. deleted versions hidden while they hold only screenshots.
-    QJsonArray out;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        QJsonObject version = list[i];
-        const std::string versionID = version["id"].toString().toStdString();
-        QJsonArray attachments;
+    std::vector<PresentedVersion> out;
+    out.reserve(batches.size());
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        PresentedVersion& version = batches[i];
         bool onlyScreenshots = true;
-        auto assemble = [&](const QJsonArray& from) {
-            for (const QJsonValue& value : from) {
-                QJsonObject attachment = value.toObject();
-                const std::string key = attachmentKey(attachment["ownerCaptureID"].toString().toStdString(),
-                                                      attachment["id"].toString().toStdString());
-                auto mark = finals.find(key);
-                attachment["isFinal"] = mark != finals.end() && mark->second;
-                onlyScreenshots = onlyScreenshots && attachment["isCapture"].toBool(false);
-                attachments.append(attachment);
-            }
+        auto assemble = [&](PresentedAttachment attachment) {
+            auto mark = layouts.finals.find(attachmentKey(attachment.ownerCaptureID, attachment.file.id));
+            attachment.isFinal = mark != layouts.finals.end() && mark->second;
+            onlyScreenshots = onlyScreenshots && attachment.isCapture;
+            version.attachments.push_back(std::move(attachment));
         };
-        assemble(kept[i]);
-        if (auto it = moved.find(versionID); it != moved.end())
-            assemble(it->second);
-        version["attachments"] = attachments;
-        if (auto name = names.find(versionID); name != names.end())
-            version["name"] = QString::fromStdString(name->second);
-        version["canDelete"] = true;
-        if (deleted.count(versionID) && onlyScreenshots)
+        for (PresentedAttachment& attachment : placed.kept[i])
+            assemble(std::move(attachment));
+        // Copied: versions sharing an id each show what moved there.
+        if (auto it = placed.moved.find(version.id); it != placed.moved.end())
+            for (const PresentedAttachment& attachment : it->second)
+                assemble(attachment);
+        if (auto name = layouts.names.find(version.id); name != layouts.names.end())
+            version.name = name->second;
+        if (layouts.deleted.count(version.id) && onlyScreenshots)
             continue;
-        out.append(version);
+        out.push_back(std::move(version));
     }
     return out;
 }
 
-QJsonArray TaskStore::presentedVersions(const std::string& captureID) const
+std::vector<PresentedVersion> TaskStore::presentedVersions(const std::string& captureID) const
 {
     std::lock_guard guard(m_lock);
     auto found = m_state.records.find(captureID);

@@ -33,13 +33,11 @@ void TaskStore::markAttachmentFinal(const std::string& captureID, const std::str
 
     bool shown = false;
     bool found = false;
-    for (const QJsonValue& version : presentedVersions(captureID)) {
-        for (const QJsonValue& value : version.toObject()["attachments"].toArray()) {
-            const QJsonObject attachment = value.toObject();
-            if (!found && attachment["ownerCaptureID"].toString().toStdString() == owner
-                && attachment["id"].toString().toStdString() == attachmentID) {
+    for (const PresentedVersion& version : presentedVersions(captureID)) {
+        for (const PresentedAttachment& attachment : version.attachments) {
+            if (!found && attachment.ownerCaptureID == owner && attachment.file.id == attachmentID) {
                 found = true;
-                shown = attachment["isFinal"].toBool(false);
+                shown = attachment.isFinal.value_or(false);
             }
         }
     }

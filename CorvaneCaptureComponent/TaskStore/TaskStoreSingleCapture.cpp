@@ -10,8 +10,6 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
 #include "platform/Uuid.h"
 
-#include <QJsonArray>
-
 #include <algorithm>
 
 namespace corvane {
@@ -29,31 +27,21 @@ std::size_t attachmentCount(const TaskRecord& record)
     return n;
 }
 
-QJsonObject presentedAttachment(const TaskAttachment& attachment, const TaskRecord& owner)
+PresentedVersion versionOf(const MaterialRound& round)
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("id"), QString::fromStdString(attachment.id));
-    o.insert(QStringLiteral("name"), QString::fromStdString(attachment.name));
-    o.insert(QStringLiteral("relativePath"), QString::fromStdString(attachment.relativePath));
-    o.insert(QStringLiteral("addedAt"), QString::fromStdString(attachment.addedAt));
-    if (attachment.isPastedScreenshot)
-        o.insert(QStringLiteral("isPastedScreenshot"), *attachment.isPastedScreenshot);
-    o.insert(QStringLiteral("ownerCaptureID"), QString::fromStdString(owner.id));
-    const TaskAttachment* original = owner.originalAttachment();
-    const bool isCapture = original && original->id == attachment.id;
-    o.insert(QStringLiteral("isCapture"), isCapture);
-    std::int64_t at = 0;
-    if (isCapture && owner.assignment)
-        at = owner.assignment->capturedAt;
-    else if (auto parsed = parseIso8601(attachment.addedAt))
-        at = *parsed;
-    o.insert(QStringLiteral("eventTime"), static_cast<qint64>(at));
-    return o;
+    PresentedVersion version;
+    version.id = round.id;
+    version.sequence = round.index;
+    version.firstCaptureAt = round.firstCaptureAt;
+    version.lastCaptureAt = round.lastCaptureAt;
+    version.anchorCaptureID = round.captureIDs.empty() ? std::string() : round.captureIDs.back();
+    version.captureIDs = round.captureIDs;
+    return version;
 }
 
 } // namespace
 
-QJsonArray TaskStore::presentedCaptureVersions(const std::string& id) const
+std::vector<PresentedVersion> TaskStore::presentedCaptureVersions(const std::string& id) const
 {
     std::lock_guard guard(m_lock);
     auto own = m_state.records.find(id);
@@ -61,27 +49,22 @@ QJsonArray TaskStore::presentedCaptureVersions(const std::string& id) const
         return {};
     const TaskRecord& capture = own->second;
 
-    struct Version {
-        std::string id;
-        std::int64_t sequence = 0;
-        std::int64_t first = 0;
-        std::int64_t last = 0;
-        std::string anchor;
-        std::vector<std::string> captureIDs;
-        QJsonArray attachments;
-    };
-    std::vector<Version> versions;
+    std::vector<PresentedVersion> versions;
     for (const MaterialRound& round : taskRounds(id)) {
         if (std::find(round.captureIDs.begin(), round.captureIDs.end(), id) == round.captureIDs.end())
             continue;
         versions.clear();
         for (const MaterialRound& r : taskRounds(id))
-            versions.push_back({r.id, r.index, r.firstCaptureAt, r.lastCaptureAt,
-                                r.captureIDs.empty() ? std::string() : r.captureIDs.back(), r.captureIDs, {}});
+            versions.push_back(versionOf(r));
         break;
     }
-    if (versions.empty())
-        versions.push_back({id, 0, capture.assignment->capturedAt, capture.assignment->capturedAt, id, {id}, {}});
+    if (versions.empty()) {
+        MaterialRound alone;
+        alone.id = id;
+        alone.firstCaptureAt = alone.lastCaptureAt = capture.assignment->capturedAt;
+        alone.captureIDs = {id};
+        versions.push_back(versionOf(alone));
+    }
 
     // Stored versions anchored at a capture of the group, and where the user
     // placed attachments, across every layout.
@@ -95,60 +78,49 @@ QJsonArray TaskStore::presentedCaptureVersions(const std::string& id) const
     if (m_state.attachmentVersionLayouts) {
         for (const auto& [scope, layout] : *m_state.attachmentVersionLayouts) {
             for (const AttachmentVersion& v : layout.versions) {
-                const bool known = std::any_of(versions.begin(), versions.end(),
-                                               [&](const Version& have) { return have.id == v.id; });
-                if (group.count(v.anchorCaptureID) && !known)
-                    versions.push_back({v.id, v.sequence, v.createdAt, v.createdAt, v.anchorCaptureID, {}, {}});
+                if (group.count(v.anchorCaptureID) && !findVersion(versions, v.id)) {
+                    PresentedVersion stored;
+                    stored.id = v.id;
+                    stored.sequence = v.sequence;
+                    stored.firstCaptureAt = stored.lastCaptureAt = v.createdAt;
+                    stored.anchorCaptureID = v.anchorCaptureID;
+                    stored.implicit = false;
+                    versions.push_back(std::move(stored));
+                }
             }
             for (const auto& [attachment, version] : layout.placements)
                 placements[attachment] = version;
         }
     }
     std::stable_sort(versions.begin(), versions.end(),
-                     [](const Version& a, const Version& b) { return a.sequence < b.sequence; });
+                     [](const PresentedVersion& a, const PresentedVersion& b) { return a.sequence < b.sequence; });
 
-    const auto versionAt = [&](const std::string& versionID) -> Version* {
-        for (Version& v : versions) {
+    const auto versionAt = [&](const std::string& versionID) -> PresentedVersion* {
+        for (PresentedVersion& v : versions) {
             if (v.id == versionID)
                 return &v;
         }
         return nullptr;
     };
-    for (const Version& implicit : std::vector<Version>(versions)) {
+    for (const PresentedVersion& implicit : std::vector<PresentedVersion>(versions)) {
         for (const std::string& owner : implicit.captureIDs) {
             auto record = m_state.records.find(owner);
             if (record == m_state.records.end())
                 continue;
             for (const TaskBatch& batch : record->second.batches) {
                 for (const TaskAttachment& attachment : batch.attachments) {
-                    Version* home = versionAt(implicit.id);
+                    PresentedVersion* home = versionAt(implicit.id);
                     auto placed = placements.find(attachmentKey(owner, attachment.id));
                     if (placed != placements.end()) {
-                        if (Version* chosen = versionAt(placed->second))
+                        if (PresentedVersion* chosen = versionAt(placed->second))
                             home = chosen;
                     }
-                    home->attachments.append(presentedAttachment(attachment, record->second));
+                    home->attachments.push_back(PresentedAttachment::of(record->second, attachment));
                 }
             }
         }
     }
-
-    QJsonArray out;
-    for (const Version& v : versions) {
-        QJsonObject o;
-        o.insert(QStringLiteral("id"), QString::fromStdString(v.id));
-        o.insert(QStringLiteral("sequence"), static_cast<qint64>(v.sequence));
-        o.insert(QStringLiteral("firstCaptureAt"), static_cast<qint64>(v.first));
-        o.insert(QStringLiteral("lastCaptureAt"), static_cast<qint64>(v.last));
-        o.insert(QStringLiteral("anchorCaptureID"), QString::fromStdString(v.anchor));
-        QJsonArray ids;
-        for (const std::string& c : v.captureIDs)
-            ids.append(QString::fromStdString(c));
-        o.insert(QStringLiteral("captureIDs"), ids);
-        o.insert(QStringLiteral("attachments"), v.attachments);
-        out.append(o);
-    }
-    return out;
+    return versions;
 }
 
 void TaskStore::preserveCaptureVersionPlacements(const std::string& id, const std::string& newGroup,
@@ -159,7 +131,6 @@ void TaskStore::preserveCaptureVersionPlacements(const std::string& id, const st
         return;
     const TaskRecord& capture = inNext->second;
     const TaskAttachment* original = capture.originalAttachment();
-    const std::int64_t capturedAt = capture.assignment ? capture.assignment->capturedAt : 0;
 
     std::set<std::string> ownVersions;
     auto& layouts = next.attachmentVersionLayouts;
@@ -185,42 +156,32 @@ void TaskStore::preserveCaptureVersionPlacements(const std::string& id, const st
     const std::optional<std::map<std::string, std::vector<std::string>>> deleted =
         found ? found->deletedVersions : std::nullopt;
 
-    for (const QJsonValue& value : presentedCaptureVersions(id)) {
-        const QJsonObject version = value.toObject();
-        const QJsonValue versionIDValue = version.value(QStringLiteral("id"));
-        if (!versionIDValue.isString())
-            continue;
-        const std::string versionID = versionIDValue.toString().toStdString();
+    for (const PresentedVersion& version : presentedCaptureVersions(id)) {
+        const std::string& versionID = version.id;
         if (versionID == id || ownVersions.count(versionID))
             continue;
-        std::vector<QJsonObject> mine;
-        for (const QJsonValue& a : version.value(QStringLiteral("attachments")).toArray()) {
-            const QJsonObject attachment = a.toObject();
-            if (attachment.value(QStringLiteral("ownerCaptureID")).toString().toStdString() == id)
-                mine.push_back(attachment);
+        std::vector<const PresentedAttachment*> mine;
+        for (const PresentedAttachment& attachment : version.attachments) {
+            if (attachment.ownerCaptureID == id)
+                mine.push_back(&attachment);
         }
         if (mine.empty())
             continue;
-        const bool holdsScreenshot = std::any_of(mine.begin(), mine.end(), [&](const QJsonObject& a) {
-            const QJsonValue aid = a.value(QStringLiteral("id"));
-            return original ? aid.isString() && aid.toString().toStdString() == original->id : !aid.isString();
+        const bool holdsScreenshot = original && std::any_of(mine.begin(), mine.end(), [&](const PresentedAttachment* a) {
+            return a->file.id == original->id;
         });
         std::string targetVersion = id;
         if (!holdsScreenshot) {
             AttachmentVersion added;
             added.id = newUuid();
-            added.sequence = version.value(QStringLiteral("sequence")).toInteger(0);
-            const QJsonValue first = version.value(QStringLiteral("firstCaptureAt"));
-            added.createdAt = first.isDouble() ? first.toInteger() : capturedAt;
+            added.sequence = version.sequence;
+            added.createdAt = version.firstCaptureAt;
             added.anchorCaptureID = id;
             targetVersion = added.id;
             built.versions.push_back(std::move(added));
         }
-        for (const QJsonObject& attachment : mine) {
-            const QJsonValue aid = attachment.value(QStringLiteral("id"));
-            if (!aid.isString())
-                continue;
-            const std::string key = attachmentKey(id, aid.toString().toStdString());
+        for (const PresentedAttachment* attachment : mine) {
+            const std::string key = attachmentKey(id, attachment->file.id);
             if (layouts) {
                 for (auto& [scope, layout] : *layouts)
                     layout.placements.erase(key);

@@ -6,6 +6,7 @@
 
 #include "CorvaneCaptureComponent/Editor/tests/EditorWindowFixture.h"
 
+#include "CorvaneCaptureComponent/Component/TaskPayloadPresenter.h"
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
 
 #include <QDeadlineTimer>
@@ -117,7 +118,10 @@ protected:
         const auto all = messages(type);
         return all.empty() ? QJsonObject() : all.back();
     }
-    QJsonArray versions() { return s.store().assignmentPayload(s.taskID())->value("batches").toArray(); }
+    QJsonArray versions()
+    {
+        return task_payload::assignmentPayload(s.store().read(), s.taskID())->value("batches").toArray();
+    }
 
     ScriptedQuestions questions;
     std::vector<std::string> revealed;

@@ -7,6 +7,8 @@
 
 #include "CorvaneCaptureComponent/Editor/tests/EditorWindowFixture.h"
 
+#include "CorvaneCaptureComponent/Component/TaskPayloadPresenter.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonDocument>
@@ -349,7 +351,8 @@ TEST_F(PageControls, CapturesRoundsAndMovingAttachments)
 
     // A file dragged onto the other version moves there.
     const auto versionOf = [&](const QString& name) {
-        const QJsonArray batches = s.store().assignmentPayload(s.taskID())->value("batches").toArray();
+        const QJsonArray batches =
+            task_payload::assignmentPayload(s.store().read(), s.taskID())->value("batches").toArray();
         for (const QJsonValue& batch : batches)
             for (const QJsonValue& a : batch.toObject()["attachments"].toArray())
                 if (a.toObject()["name"] == name)

@@ -62,7 +62,8 @@ struct ImportStore : CaptureStore {
 TEST(AttachmentVersions, DefaultNames)
 {
     const std::vector<std::pair<std::int64_t, std::string>> cases{
-        {0, "初稿"}, {1, "第一版"}, {2, "第二版"}, {9, "第九版"}, {10, "第十版"}, {11, "第11版"}, {123, "第123版"}};
+        {-1, "初稿"}, {0, "初稿"},    {1, "第一版"},  {2, "第二版"},   {3, "第三版"},
+        {9, "第九版"}, {10, "第十版"}, {11, "第11版"}, {123, "第123版"}};
     for (const auto& [position, name] : cases)
         EXPECT_EQ(TaskStore::attachmentVersionName(position), name) << position;
 }
@@ -201,9 +202,9 @@ TEST(AttachmentImport, TargetVersionMustStillBePresented)
 {
     ImportStore s;
     const TaskRecord task = s.capture();
-    const QJsonArray versions = s.store().presentedVersions(task.id);
-    ASSERT_EQ(versions.size(), 1);
-    const std::string shown = versions[0].toObject()["id"].toString().toStdString();
+    const std::vector<PresentedVersion> versions = s.store().presentedVersions(task.id);
+    ASSERT_EQ(versions.size(), 1u);
+    const std::string shown = versions[0].id;
 
     const auto placed = s.import(task.id, {s.dir() / "a.txt"}, "into", false, shown);
     const AssignmentState state = s.state();
@@ -231,7 +232,7 @@ TEST(AttachmentImport, PastedScreenshotsJoinTheRoundOfAnEarlierScreenshot)
 {
     ImportStore s;
     const TaskRecord task = s.capture();
-    const std::string captureVersion = s.store().presentedVersions(task.id)[0].toObject()["id"].toString().toStdString();
+    const std::string captureVersion = s.store().presentedVersions(task.id).at(0).id;
 
     // Two seconds after the capture: the same round.
     const auto near = s.import(task.id, {s.dir() / "a.txt"}, "near", true, std::nullopt, false, kCaptureTime + 2);
@@ -250,10 +251,10 @@ TEST(AttachmentImport, PastedScreenshotsJoinTheRoundOfAnEarlierScreenshot)
     EXPECT_EQ(grown.versions[0].createdAt, millisecondsFromSeconds(kCaptureTime + 86400));
     EXPECT_EQ(grown.placements.at(attachmentKey(task.id, later.importedAttachmentIDs[0])), grown.versions[0].id);
 
-    const QJsonArray versions = s.store().presentedVersions(task.id);
-    ASSERT_EQ(versions.size(), 2);
-    EXPECT_EQ(versions[1].toObject()["name"].toString(), "第一版");
-    EXPECT_EQ(versions[1].toObject()["attachments"].toArray().size(), 1);
+    const std::vector<PresentedVersion> versions = s.store().presentedVersions(task.id);
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[1].name, "第一版");
+    EXPECT_EQ(versions[1].attachments.size(), 1u);
 
     // A screenshot whose candidates are all later than it starts a new version.
     s.import(task.id, {s.dir() / "a.txt"}, "early", true, std::nullopt, false, kCaptureTime - 3600);
@@ -279,20 +280,21 @@ TEST(AttachmentVersions, ExplicitVersionsPlacementsAndDeletedVersions)
         next.attachmentVersionLayouts.emplace();
         next.attachmentVersionLayouts->insert_or_assign(scope, layout);
     });
-    QJsonArray versions = s.store().presentedVersions(task.id);
-    ASSERT_EQ(versions.size(), 2);
-    const QJsonObject first = versions[0].toObject();
-    const QJsonObject second = versions[1].toObject();
-    EXPECT_EQ(first["id"].toString().toStdString(), implicitID);
-    EXPECT_EQ(first["name"].toString(), "初稿");
-    EXPECT_EQ(first["attachments"].toArray().size(), 1) << "only the screenshot stays";
-    EXPECT_TRUE(first["attachments"].toArray()[0].toObject()["isCapture"].toBool());
-    EXPECT_EQ(second["id"].toString(), "V-LATE");
-    EXPECT_EQ(second["sequence"].toInt(), 1) << "position, not the stored sequence";
-    EXPECT_EQ(second["name"].toString(), "客户终稿");
-    EXPECT_TRUE(second["canDelete"].toBool());
-    ASSERT_EQ(second["attachments"].toArray().size(), 1);
-    EXPECT_FALSE(second["attachments"].toArray()[0].toObject()["isFinal"].toBool(true));
+    std::vector<PresentedVersion> versions = s.store().presentedVersions(task.id);
+    ASSERT_EQ(versions.size(), 2u);
+    const PresentedVersion& first = versions[0];
+    const PresentedVersion& second = versions[1];
+    EXPECT_EQ(first.id, implicitID);
+    EXPECT_TRUE(first.implicit);
+    EXPECT_EQ(first.name, "初稿");
+    EXPECT_EQ(first.attachments.size(), 1u) << "only the screenshot stays";
+    EXPECT_TRUE(first.attachments[0].isCapture);
+    EXPECT_EQ(second.id, "V-LATE");
+    EXPECT_FALSE(second.implicit);
+    EXPECT_EQ(second.sequence, 1) << "position, not the stored sequence";
+    EXPECT_EQ(second.name, "客户终稿");
+    ASSERT_EQ(second.attachments.size(), 1u);
+    EXPECT_EQ(second.attachments[0].isFinal, std::optional<bool>(false));
 
     // A deleted version holding only screenshots is hidden, leaving a gap.
     s.change([&](AssignmentState& next) {
@@ -303,16 +305,16 @@ TEST(AttachmentVersions, ExplicitVersionsPlacementsAndDeletedVersions)
         next.attachmentVersionLayouts->insert_or_assign(scope, layout);
     });
     versions = s.store().presentedVersions(task.id);
-    ASSERT_EQ(versions.size(), 2) << "the imported file keeps the deleted version shown";
+    ASSERT_EQ(versions.size(), 2u) << "the imported file keeps the deleted version shown";
     s.change([&](AssignmentState& next) {
         AttachmentVersionLayout layout = next.attachmentVersionLayouts->at(scope);
         layout.placements[key] = "V-LATE";
         next.attachmentVersionLayouts->insert_or_assign(scope, layout);
     });
     versions = s.store().presentedVersions(task.id);
-    ASSERT_EQ(versions.size(), 1);
-    EXPECT_EQ(versions[0].toObject()["id"].toString(), "V-LATE");
-    EXPECT_EQ(versions[0].toObject()["sequence"].toInt(), 1);
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_EQ(versions[0].id, "V-LATE");
+    EXPECT_EQ(versions[0].sequence, 1);
 }
 
 TEST(FinalMarks, MarkAndClear)
@@ -338,10 +340,10 @@ TEST(FinalMarks, MarkAndClear)
     EXPECT_EQ(state.attachmentVersionLayouts->at(scope).finalAttachments->at(key), true);
     EXPECT_FALSE(state.attachmentVersionLayouts->at("capture:OLD").finalAttachments->count(key));
     bool shown = false;
-    for (const QJsonValue& version : s.store().presentedVersions(task.id))
-        for (const QJsonValue& a : version.toObject()["attachments"].toArray())
-            if (a.toObject()["id"].toString().toStdString() == id)
-                shown = a.toObject()["isFinal"].toBool();
+    for (const PresentedVersion& version : s.store().presentedVersions(task.id))
+        for (const PresentedAttachment& a : version.attachments)
+            if (a.file.id == id)
+                shown = a.isFinal.value_or(false);
     EXPECT_TRUE(shown);
 
     s.store().markAttachmentFinal(task.id, task.id, id, false);
@@ -457,10 +459,10 @@ TEST(AttachmentVersionEdits, CreateAndRename)
     ASSERT_EQ(layout.versions.size(), 1u);
     EXPECT_EQ(layout.versions[0].sequence, 1) << "one more than the presented 0";
     EXPECT_EQ(layout.versions[0].anchorCaptureID, task.id);
-    QJsonArray versions = s.store().presentedVersions(task.id);
-    ASSERT_EQ(versions.size(), 2);
-    EXPECT_EQ(versions[1].toObject()["id"].toString().toStdString(), id);
-    EXPECT_EQ(versions[1].toObject()["name"].toString(), "第一版");
+    const std::vector<PresentedVersion> versions = s.store().presentedVersions(task.id);
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[1].id, id);
+    EXPECT_EQ(versions[1].name, "第一版");
 
     const std::string refused = kPrefix + "版本名称须为 1–100 个字符";
     const std::vector<std::optional<std::string>> bad{std::nullopt, std::string(" \n\t "), repeated("版", 101)};
@@ -468,8 +470,7 @@ TEST(AttachmentVersionEdits, CreateAndRename)
         EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().editAttachmentVersion(task.id, id, name, false, {}); }),
                   refused);
     s.store().editAttachmentVersion(task.id, id, " \n" + repeated("版", 100) + "\n ", false, {});
-    EXPECT_EQ(s.store().presentedVersions(task.id)[1].toObject()["name"].toString().toStdString(),
-              repeated("版", 100));
+    EXPECT_EQ(s.store().presentedVersions(task.id).at(1).name, repeated("版", 100));
     EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().editAttachmentVersion(task.id, "GONE", "x", false, {}); }),
               kPrefix + "版本已不存在，请刷新后重试");
 }
@@ -479,22 +480,24 @@ TEST(AttachmentVersionEdits, GuardedRename)
     ImportStore s;
     const TaskRecord task = s.capture();
     const std::string id = s.store().createAttachmentVersion(task.id);
-    const QJsonObject intent = s.store().attachmentVersionNameIntent(task.id, id);
-    EXPECT_EQ(intent["name"].toString(), "第一版");
-    EXPECT_EQ(intent["expectedName"].toString(), "第一版");
-    const std::int64_t revision = static_cast<std::int64_t>(intent["expectedRevision"].toDouble());
+    const TaskStore::VersionNameIntent intent = s.store().attachmentVersionNameIntent(task.id, id);
+    EXPECT_EQ(intent.versionID, id);
+    EXPECT_EQ(intent.name, "第一版");
+    const std::int64_t revision = intent.expectedRevision;
     EXPECT_EQ(revision, *s.state().snapshotRevision);
 
     EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().renameAttachmentVersion(task.id, id, "新名", "第一版", 0); }),
               kPrefix + "版本改名缺少原始基线，请重新打开核对");
     // The same name: nothing written.
-    const QJsonObject same = s.store().renameAttachmentVersion(task.id, id, "第一版", "第一版", 1);
-    EXPECT_FALSE(same["changed"].toBool(true));
+    const TaskStore::VersionRename same = s.store().renameAttachmentVersion(task.id, id, "第一版", "第一版", 1);
+    EXPECT_FALSE(same.changed);
     EXPECT_EQ(*s.state().snapshotRevision, revision);
 
-    const QJsonObject renamed = s.store().renameAttachmentVersion(task.id, id, "客户反馈", "第一版", revision);
-    EXPECT_TRUE(renamed["changed"].toBool());
-    EXPECT_TRUE(renamed["currentNameMatches"].toBool());
+    const TaskStore::VersionRename renamed =
+        s.store().renameAttachmentVersion(task.id, id, "客户反馈", "第一版", revision);
+    EXPECT_TRUE(renamed.changed);
+    EXPECT_EQ(renamed.versionID, id);
+    EXPECT_EQ(s.store().attachmentVersionNameIntent(task.id, id).name, "客户反馈");
     // The old baseline is stale now.
     EXPECT_EQ(whatOf<TaskStoreError>(
                   [&] { s.store().renameAttachmentVersion(task.id, id, "再改", "第一版", revision); }),
@@ -538,12 +541,12 @@ TEST(AttachmentVersionEdits, DeleteTakesTheVersionsFilesAndKeepsScreenshots)
     EXPECT_TRUE(layout.versions.empty());
     EXPECT_TRUE(layout.placements.empty());
     EXPECT_EQ(layout.deletedVersions->at(id), std::vector<std::string>{task.id});
-    EXPECT_EQ(s.store().presentedVersions(task.id).size(), 1);
+    EXPECT_EQ(s.store().presentedVersions(task.id).size(), 1u);
 
     // The implicit version holding only the screenshot: recorded and hidden, nothing removed.
     s.store().editAttachmentVersion(task.id, task.id, std::nullopt, true, std::vector<std::string>{});
     EXPECT_EQ(s.state().records.at(task.id).batches.front().attachments.size(), 1u);
-    EXPECT_EQ(s.store().presentedVersions(task.id).size(), 0);
+    EXPECT_EQ(s.store().presentedVersions(task.id).size(), 0u);
 }
 
 TEST(AttachmentVersionEdits, MoveAttachments)
@@ -565,12 +568,12 @@ TEST(AttachmentVersionEdits, MoveAttachments)
               kPrefix + "附件不属于当前需求");
 
     s.store().moveVersionAttachments(task.id, task.id, {attachment}, id);
-    const QJsonArray versions = s.store().presentedVersions(task.id);
-    ASSERT_EQ(versions.size(), 2);
-    const QJsonArray moved = versions[1].toObject()["attachments"].toArray();
-    ASSERT_EQ(moved.size(), 1);
-    EXPECT_EQ(moved[0].toObject()["id"].toString().toStdString(), attachment);
-    EXPECT_EQ(versions[0].toObject()["attachments"].toArray().size(), 1);
+    const std::vector<PresentedVersion> versions = s.store().presentedVersions(task.id);
+    ASSERT_EQ(versions.size(), 2u);
+    const std::vector<PresentedAttachment>& moved = versions[1].attachments;
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].file.id, attachment);
+    EXPECT_EQ(versions[0].attachments.size(), 1u);
 }
 
 // A finished task of deliverable M1 in project P1.
@@ -618,8 +621,8 @@ TEST(AttachmentImport, RevivingPastedScreenshotReusesTheVersionItOpened)
     const auto& layout = state.attachmentVersionLayouts->at(s.store().versionScope(task.id));
     ASSERT_EQ(layout.versions.size(), 1u) << "no empty version is left behind";
     EXPECT_EQ(layout.placements.at(attachmentKey(task.id, pasted.importedAttachmentIDs[0])), layout.versions[0].id);
-    for (const QJsonValue& version : s.store().presentedVersions(task.id))
-        EXPECT_FALSE(version.toObject()["attachments"].toArray().isEmpty());
+    for (const PresentedVersion& version : s.store().presentedVersions(task.id))
+        EXPECT_FALSE(version.attachments.empty());
 }
 
 TEST(AttachmentImport, StoredCopiesCarryNoExecuteBits)

@@ -1,6 +1,9 @@
 // The task payloads the pages show, over real stores with the real rule
 // scripts: titles, requesters, deliverables, rounds and versions, attachment
-// order, screenshots, pending splits and the gap to the previous capture.
+// order, screenshots, pending splits, the gap to the previous capture, and the
+// answers of a guarded version rename.
+
+#include "CorvaneCaptureComponent/Component/TaskPayloadPresenter.h"
 
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
 
@@ -20,7 +23,7 @@ std::string str(const QJsonValue& value)
 
 QJsonObject payloadOf(TaskStore& store, const std::string& id)
 {
-    std::optional<QJsonObject> payload = store.assignmentPayload(id);
+    std::optional<QJsonObject> payload = task_payload::assignmentPayload(store.read(), id);
     if (!payload)
         throw std::runtime_error("no payload for " + id);
     return *payload;
@@ -29,7 +32,7 @@ QJsonObject payloadOf(TaskStore& store, const std::string& id)
 TEST(TaskPayloads, NoneForAMissingTask)
 {
     CaptureStore s;
-    EXPECT_FALSE(s.store().assignmentPayload(newUuid()));
+    EXPECT_FALSE(task_payload::assignmentPayload(s.store().read(), newUuid()));
 }
 
 TEST(TaskPayloads, ACaptureAloneWithDefaultsAndPassedThroughFields)
@@ -238,23 +241,101 @@ TEST(TaskPayloads, GapToThePreviousCaptureOfTheGroup)
     EXPECT_EQ(std::max(a, b), 90'000);
 }
 
-TEST(TaskPayloads, VersionNames)
-{
-    const std::vector<std::pair<std::int64_t, std::string>> rows{
-        {0, "初稿"}, {1, "第一版"}, {3, "第三版"}, {10, "第十版"}, {11, "第11版"}, {-1, "初稿"}};
-    for (const auto& [index, name] : rows)
-        EXPECT_EQ(TaskStore::attachmentVersionName(index), name) << index;
-}
-
 TEST(TaskPayloads, SelectorHoldsTheCatalogAndCandidates)
 {
     CaptureStore s;
     const TaskRecord task = s.capture();
-    const QJsonObject selector = s.store().selectorPayload(task.id);
+    const QJsonObject selector = task_payload::selectorPayload(s.store().read(), task.id);
     EXPECT_TRUE(selector["catalog"].isObject());
     EXPECT_TRUE(selector["candidates"].isArray());
     EXPECT_EQ(selector.size(), 2);
-    EXPECT_TRUE(s.store().selectorPayload(newUuid())["candidates"].toArray().isEmpty());
+    EXPECT_TRUE(task_payload::selectorPayload(s.store().read(), newUuid())["candidates"].toArray().isEmpty());
+}
+
+TEST(TaskPayloads, VersionsCarryTheirPlacesAndMarks)
+{
+    CaptureStore s;
+    const TaskRecord task = s.capture();
+    const std::string created = s.store().createAttachmentVersion(task.id);
+    TaskAttachment file;
+    file.id = newUuid();
+    file.name = "brief.pdf";
+    file.relativePath = "attachments/" + file.id + "-brief.pdf";
+    file.addedAt = "2026-03-01T09:00:00.000Z";
+    writeBytes(s.taskFolder(task.id) + "/" + file.relativePath, "brief");
+    std::int64_t createdAt = 0;
+    s.change([&](AssignmentState& next) {
+        TaskRecord r = next.records.at(task.id);
+        r.batches.front().attachments.push_back(file);
+        next.records.insert_or_assign(task.id, r);
+        AttachmentVersionLayout& layout = next.attachmentVersionLayouts->at(r.taskGroupKey());
+        createdAt = layout.versions.at(0).createdAt;
+        layout.placements[attachmentKey(task.id, file.id)] = created;
+        layout.finalAttachments.emplace();
+        (*layout.finalAttachments)[attachmentKey(task.id, file.id)] = true;
+    });
+
+    const QJsonArray batches = payloadOf(s.store(), task.id)["batches"].toArray();
+    ASSERT_EQ(batches.size(), 2);
+    for (qsizetype i = 0; i < batches.size(); ++i) {
+        EXPECT_EQ(batches[i].toObject()["sequence"].toInteger(-1), i);
+        EXPECT_TRUE(batches[i].toObject()["canDelete"].toBool());
+    }
+    const QJsonObject shot = batches[0].toObject()["attachments"].toArray().at(0).toObject();
+    EXPECT_TRUE(shot["isCapture"].toBool());
+    EXPECT_FALSE(shot["isFinal"].toBool(true));
+
+    const QJsonObject version = batches[1].toObject();
+    EXPECT_EQ(str(version["id"]), created);
+    EXPECT_EQ(str(version["name"]), "第一版");
+    EXPECT_EQ(str(version["anchorCaptureID"]), task.id);
+    EXPECT_EQ(version["captureIDs"].toArray(), QJsonArray{QString::fromStdString(task.id)});
+    EXPECT_EQ(version["firstCaptureAt"].toInteger(), createdAt);
+    EXPECT_EQ(version["lastCaptureAt"].toInteger(), createdAt);
+    const QJsonArray placed = version["attachments"].toArray();
+    ASSERT_EQ(placed.size(), 1);
+    const QJsonObject entry = placed[0].toObject();
+    EXPECT_EQ(str(entry["id"]), file.id);
+    EXPECT_EQ(str(entry["name"]), "brief.pdf");
+    EXPECT_EQ(str(entry["relativePath"]), file.relativePath);
+    EXPECT_EQ(str(entry["ownerCaptureID"]), task.id);
+    EXPECT_FALSE(entry["isCapture"].toBool(true));
+    EXPECT_TRUE(entry["isFinal"].toBool());
+
+    // The host reads the same versions from the store's values.
+    EXPECT_EQ(task_payload::presentedVersions(s.store().presentedVersions(task.id)), batches);
+}
+
+TEST(TaskPayloads, GuardedRenameAnswers)
+{
+    CaptureStore s;
+    const TaskRecord task = s.capture();
+    const std::string id = s.store().createAttachmentVersion(task.id);
+    const QJsonObject intent = task_payload::versionNameIntent(s.store().attachmentVersionNameIntent(task.id, id));
+    EXPECT_EQ(intent.size(), 4);
+    EXPECT_EQ(str(intent["versionID"]), id);
+    EXPECT_EQ(str(intent["name"]), "第一版");
+    EXPECT_EQ(str(intent["expectedName"]), "第一版");
+    const std::int64_t revision = static_cast<std::int64_t>(intent["expectedRevision"].toDouble());
+    {
+        auto reading = s.store().read();
+        EXPECT_EQ(revision, *reading.state().snapshotRevision);
+    }
+
+    struct Row {
+        const char* name;
+        std::string newName;
+        bool changed;
+    };
+    const std::vector<Row> rows{{"same name", "第一版", false}, {"new name", "客户反馈", true}};
+    for (const Row& row : rows) {
+        const QJsonObject answer = task_payload::versionRename(
+            s.store().renameAttachmentVersion(task.id, id, row.newName, "第一版", revision));
+        EXPECT_EQ(answer.size(), 3) << row.name;
+        EXPECT_EQ(str(answer["versionID"]), id) << row.name;
+        EXPECT_EQ(answer["changed"].toBool(!row.changed), row.changed) << row.name;
+        EXPECT_TRUE(answer["currentNameMatches"].toBool()) << row.name;
+    }
 }
 
 } // namespace
