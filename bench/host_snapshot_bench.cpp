@@ -63,7 +63,7 @@ Fixture& fixture(int tasks)
     f.store =
         std::make_unique<TaskStore>(f.root, std::make_unique<DurableFiles>(fileCalls()), testing::resourceRules());
     auto guard = f.store->transaction();
-    AssignmentState next = f.store->state();
+    AssignmentState next = f.store->read().state();
     VeskProject project = VeskProject::make("春季活动");
     next.catalog.projects.push_back(project);
     for (int m = 0; m < kMaterials; ++m)
@@ -124,7 +124,7 @@ Fixture& fixture(int tasks)
         next.records.insert_or_assign(id, std::move(r));
         next.sequence = i + 1;
     }
-    f.store->commitState(std::move(next));
+    f.store->transaction().commit(std::move(next));
     return f;
 }
 
@@ -202,7 +202,7 @@ void BM_ChangedAfterOneTask(benchmark::State& state)
     host_snapshot::RuleAnswers answers;
     benchmark::DoNotOptimize(changedLine(*f.store, answers).size());
     std::vector<std::string> ids;
-    for (const auto& [id, record] : f.store->state().records)
+    for (const auto& [id, record] : f.store->read().state().records)
         ids.push_back(id);
     std::size_t turn = 0;
     std::size_t bytes = 0;
@@ -210,7 +210,7 @@ void BM_ChangedAfterOneTask(benchmark::State& state)
         state.PauseTiming();
         {
             auto guard = f.store->transaction();
-            AssignmentState next = f.store->state();
+            AssignmentState next = f.store->read().state();
             const std::string& id = ids[(turn * 7919) % ids.size()];
             TaskRecord record = next.records.at(id);
             // Renamed and captured a second later: the capture time is read
@@ -218,7 +218,7 @@ void BM_ChangedAfterOneTask(benchmark::State& state)
             record.title = "改名后的任务" + std::to_string(turn);
             record.assignment->capturedAt += 1000;
             next.records.insert_or_assign(id, std::move(record));
-            f.store->commitState(std::move(next));
+            f.store->transaction().commit(std::move(next));
         }
         ++turn;
         state.ResumeTiming();
@@ -248,7 +248,7 @@ void BM_WriteSameBytes(benchmark::State& state)
 std::vector<const TaskRecord*> allRecords(const TaskStore& store)
 {
     std::vector<const TaskRecord*> out;
-    for (const auto& [id, record] : store.state().records)
+    for (const auto& [id, record] : store.read().state().records)
         out.push_back(&record);
     return out;
 }
@@ -259,7 +259,7 @@ void BM_RelationsRule(benchmark::State& state)
     const std::vector<const TaskRecord*> records = allRecords(*f.store);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            AssignmentRules::relations(f.store->rules(), records, f.store->state().catalog).size());
+            AssignmentRules::relations(f.store->rules(), records, f.store->read().state().catalog).size());
 }
 
 void BM_RoundsRulePerMaterial(benchmark::State& state)
@@ -267,7 +267,7 @@ void BM_RoundsRulePerMaterial(benchmark::State& state)
     Fixture& f = warmed(static_cast<int>(state.range(0)));
     const std::vector<const TaskRecord*> records = allRecords(*f.store);
     for (auto _ : state) {
-        for (const VeskMaterial& material : f.store->state().catalog.materials)
+        for (const VeskMaterial& material : f.store->read().state().catalog.materials)
             benchmark::DoNotOptimize(AssignmentRules::rounds(f.store->rules(), records, material.id).size());
     }
 }

@@ -141,7 +141,12 @@ void Host::handleAddAttachments(const HostRequest& request, const ReplyHandle& r
         targetVersionID = target.toString().toStdString();
     QPointer<Host> self(this);
     component.addHostAttachments(
-        captureID, files, operationID, automatic.isBool() && automatic.toBool(), targetVersionID, originals,
+        {.captureID = captureID,
+         .files = std::move(files),
+         .operationID = operationID,
+         .automaticScreenshot = automatic.isBool() && automatic.toBool(),
+         .targetVersionID = targetVersionID,
+         .originals = originals},
         [self, reply](const Result<AttachmentImportOutcome>& outcome) {
             if (self)
                 self->m_busy = false;

@@ -43,6 +43,19 @@ struct AttachmentImportOutcome {
     std::vector<std::string> importedAttachmentIDs;
 };
 
+// An attachment import the host asked for ("addAttachments"): the files of a
+// capture's task, the host's operation id, whether the files are a screenshot
+// taken for the task, the version they go to, and the identities of outside
+// originals keyed by path (undecoded).
+struct HostAttachmentRequest {
+    std::string captureID{};
+    std::vector<QUrl> files{};
+    std::string operationID{};
+    bool automaticScreenshot = false;
+    std::optional<std::string> targetVersionID{};
+    QJsonObject originals{};
+};
+
 // What the component is made with.
 struct HostComponentConfiguration {
     QUrl dataDirectory;                          // a file URL
@@ -142,9 +155,7 @@ public:
     // Throws the decoder's error when originals is not a map of path to file
     // identity ("path", "device", "inode", "birth").
     virtual void checkOriginals(const QJsonObject& originals) = 0;
-    virtual void addHostAttachments(const std::string& captureID, const std::vector<QUrl>& files,
-                                    const std::string& operationID, bool automaticScreenshot,
-                                    const std::optional<std::string>& targetVersionID, const QJsonObject& originals,
+    virtual void addHostAttachments(const HostAttachmentRequest& request,
                                     std::function<void(Result<AttachmentImportOutcome>)> completion) = 0;
 };
 

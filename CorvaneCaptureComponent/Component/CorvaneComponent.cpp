@@ -221,10 +221,10 @@ std::vector<std::string> CorvaneComponent::runningRecognitions() const
     return ids;
 }
 
-void CorvaneComponent::changed(bool refreshEditor)
+void CorvaneComponent::changed(EditorRefresh editor)
 {
     m_notification->refresh();
-    if (refreshEditor) {
+    if (editor == EditorRefresh::reload) {
         if (const auto taskID = m_editor->sessionTaskID())
             m_editor->refresh(*taskID);
     }

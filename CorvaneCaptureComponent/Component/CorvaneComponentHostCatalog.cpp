@@ -37,7 +37,7 @@ void CorvaneComponent::announcingAdopted(const std::function<void()>& change)
         // confirmed) still changed the tasks, so the windows and the host must
         // see it. The failure passes on.
         if (revision() != before)
-            changed(true);
+            changed(EditorRefresh::reload);
         throw;
     }
 }
@@ -46,7 +46,7 @@ void CorvaneComponent::synchronizeHostCatalog(const HostCatalogInput& input)
 {
     requireOpen();
     announcingAdopted([&] { m_store->synchronizeHostCatalog(input); });
-    changed(true);
+    changed(EditorRefresh::reload);
 }
 
 QJsonObject CorvaneComponent::nativeCatalogPresentation()
@@ -81,7 +81,7 @@ QJsonObject CorvaneComponent::configureNativeCatalog(const std::string& kind,
     }
     presentation.insert(QStringLiteral("id"), QString::fromStdString(id));
     presentation.insert(QStringLiteral("operationID"), QString::fromStdString(operationID));
-    changed(true);
+    changed(EditorRefresh::reload);
     return presentation;
 }
 
@@ -150,7 +150,7 @@ QJsonObject CorvaneComponent::assignHostTask(const QJsonObject& params)
             .now = m_store->clock().nowSeconds(),
         });
     });
-    changed(true);
+    changed(EditorRefresh::reload);
     if (replayable)
         return hostAssignmentReceipt(params);
     return QJsonObject{{QStringLiteral("committed"), true}};

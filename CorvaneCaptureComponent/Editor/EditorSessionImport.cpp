@@ -11,38 +11,30 @@
 
 namespace corvane {
 
-void EditorSessionCoordinator::importAttachments(std::vector<std::string> paths, const std::string& anchor,
-                                                 double receivedAt, bool automaticScreenshot,
-                                                 std::optional<std::string> targetVersionID,
-                                                 std::function<void()> started,
+void EditorSessionCoordinator::importAttachments(ImportRequest request, std::function<void()> started,
                                                  std::function<void(ImportOutcome)> completion)
 {
     const std::optional<std::string> taskID = m_taskID;
     const std::string sessionID = m_editorSessionID;
     std::weak_ptr<EditorSessionCoordinator> weak = weak_from_this();
-    flush([weak, taskID, sessionID, paths = std::move(paths), anchor, receivedAt, automaticScreenshot,
-           targetVersionID = std::move(targetVersionID), started = std::move(started),
+    flush([weak, taskID, sessionID, request = std::move(request), started = std::move(started),
            completion = std::move(completion)](bool saved) mutable {
         const auto self = weak.lock();
         if (!saved || !self || self->m_taskID != taskID || self->m_editorSessionID != sessionID
             || self->m_importing || self->m_closing || !self->m_view)
             return;
-        self->startImport(std::move(paths), anchor, receivedAt, automaticScreenshot, std::move(targetVersionID),
-                          std::move(started), std::move(completion));
+        self->startImport(std::move(request), std::move(started), std::move(completion));
     });
 }
 
-void EditorSessionCoordinator::startImport(std::vector<std::string> paths, const std::string& anchor,
-                                           double receivedAt, bool automaticScreenshot,
-                                           std::optional<std::string> targetVersionID,
-                                           std::function<void()> started,
+void EditorSessionCoordinator::startImport(ImportRequest request, std::function<void()> started,
                                            std::function<void(ImportOutcome)> completion)
 {
     const ImportRetry* retry = m_failedImport ? &*m_failedImport : nullptr;
     const bool repeat = retry && retry->resultUnknown && retry->sessionID == m_editorSessionID
-                        && retry->anchorCaptureID == anchor && retry->targetVersionID == targetVersionID
-                        && retry->automaticScreenshot == automaticScreenshot && retry->receivedAt == receivedAt
-                        && retry->failedURLs == paths;
+        && retry->anchorCaptureID == request.anchor && retry->targetVersionID == request.targetVersionID
+        && retry->automaticScreenshot == request.automaticScreenshot && retry->receivedAt == request.receivedAt
+        && retry->failedURLs == request.paths;
     const std::string operationID = repeat ? retry->operationID : newUuid();
 
     m_activeImportID = operationID;
@@ -53,65 +45,60 @@ void EditorSessionCoordinator::startImport(std::vector<std::string> paths, const
     if (started)
         started();
 
-    const std::optional<std::string> taskID = m_taskID;
-    const std::string sessionID = m_editorSessionID;
+    RunningImport run{std::move(request), operationID, m_editorSessionID, m_taskID, view};
     std::weak_ptr<EditorSessionCoordinator> weak = weak_from_this();
     TaskStore* store = &m_store;
-    m_imports.post([weak, store, view, taskID, sessionID, operationID, paths = std::move(paths), anchor, receivedAt,
-                    automaticScreenshot, targetVersionID = std::move(targetVersionID),
-                    completion = std::move(completion)]() mutable {
+    m_imports.post([weak, store, run = std::move(run), completion = std::move(completion)]() mutable {
         // Never lock the coordinator here: its last owner letting go on this
         // thread would join this very queue.
         if (weak.expired())
             return;
         ImportOutcome outcome = resultOf([&] {
             return store->addAttachments({
-                .taskID = anchor,
-                .paths = paths,
-                .receivedAt = receivedAt,
-                .operationID = operationID,
-                .automaticScreenshot = automaticScreenshot,
-                .targetVersionID = targetVersionID,
+                .taskID = run.request.anchor,
+                .paths = run.request.paths,
+                .receivedAt = run.request.receivedAt,
+                .operationID = run.operationID,
+                .automaticScreenshot = run.request.automaticScreenshot,
+                .targetVersionID = run.request.targetVersionID,
                 .fromNativePicker = true,
             });
         });
-        postToMain([weak, view, taskID, sessionID, operationID, paths = std::move(paths), anchor, receivedAt,
-                    automaticScreenshot, targetVersionID = std::move(targetVersionID),
-                    completion = std::move(completion), outcome = std::move(outcome)]() mutable {
-            if (const auto self = weak.lock())
-                self->finishImport(std::move(outcome), operationID, sessionID, taskID, view, std::move(paths),
-                                   anchor, receivedAt, automaticScreenshot, targetVersionID, completion);
-        });
+        postToMain(
+            [weak, run = std::move(run), completion = std::move(completion), outcome = std::move(outcome)]() mutable {
+                if (const auto self = weak.lock())
+                    self->finishImport(std::move(outcome), std::move(run), completion);
+            });
     });
 }
 
-void EditorSessionCoordinator::finishImport(ImportOutcome outcome, const std::string& operationID,
-                                            const std::string& sessionID, const std::optional<std::string>& taskID,
-                                            const View& view, std::vector<std::string> paths,
-                                            const std::string& anchor, double receivedAt, bool automaticScreenshot,
-                                            const std::optional<std::string>& targetVersionID,
+void EditorSessionCoordinator::finishImport(ImportOutcome outcome, RunningImport run,
                                             const std::function<void(ImportOutcome)>& completion)
 {
+    const std::string& operationID = run.operationID;
+    const std::string& sessionID = run.sessionID;
+    const View& view = run.view;
+    const std::string& anchor = run.request.anchor;
     if (!m_activeImportID || *m_activeImportID != operationID)
         return;
     m_activeImportID.reset();
     m_importing = false;
 
-    if (m_editorSessionID == sessionID && m_taskID == taskID && m_view && m_view->identity == view.identity) {
+    if (m_editorSessionID == sessionID && m_taskID == run.taskID && m_view && m_view->identity == view.identity) {
         if (view.lock)
             view.lock(false);
         ImportRetry record;
         record.operationID = operationID;
         record.sessionID = sessionID;
         record.anchorCaptureID = anchor;
-        record.automaticScreenshot = automaticScreenshot;
-        record.targetVersionID = targetVersionID;
-        record.receivedAt = receivedAt;
+        record.automaticScreenshot = run.request.automaticScreenshot;
+        record.targetVersionID = run.request.targetVersionID;
+        record.receivedAt = run.request.receivedAt;
         if (!outcome) {
             if (!m_store.task(anchor)) {
                 m_failedImport.reset();
             } else {
-                record.failedURLs = std::move(paths);
+                record.failedURLs = std::move(run.request.paths);
                 record.failures = {outcome.error().text()};
                 record.resultUnknown = true;
                 m_failedImport = std::move(record);

@@ -206,8 +206,14 @@ public:
     // ---- the page ----
     // One trusted action object posted by the page (TaskEditorControllerActions.cpp).
     void handlePageMessage(const QJsonObject& message);
+    // A "task" message: the whole task, or only its attachments (the page
+    // keeps its input), with the version to bring into view.
+    struct TaskSnapshotRequest {
+        bool attachmentsOnly = false;
+        std::optional<std::string> revealBatchID{};
+    };
     // The "task" message (and what follows it); callers hold the store's lock.
-    void sendTaskSnapshot(bool attachmentsOnly, const std::optional<std::string>& revealBatchID);
+    void sendTaskSnapshot(const TaskSnapshotRequest& request);
     void send(const QJsonObject& message) const;
     // Shows an error: attachments re-sent when the page is ready, an "error"
     // message, then onError.
@@ -222,7 +228,14 @@ public:
     void offerDraft();
 
     // ---- attachments (TaskEditorAttachments.cpp) ----
-    void addAttachments(std::vector<std::string> paths, bool automaticScreenshot, double receivedAt);
+    // Files added to the task, received at receivedAt (seconds since 1970);
+    // automaticScreenshot: a pasted screenshot the editor saved itself.
+    struct FileAddition {
+        std::vector<std::string> paths{};
+        double receivedAt = 0;
+        bool automaticScreenshot = false;
+    };
+    void addAttachments(FileAddition addition);
     void chooseAttachments();
     void pasteScreenshot();
     void retryFiles();
@@ -272,8 +285,8 @@ private:
     void presentLoadFailure();
     void pageLoading(bool failed, const QString& description);
     void receive(const ScriptMessage& message);
-    void importFinished(const EditorSessionCoordinator::ImportOutcome& outcome, bool automaticScreenshot,
-                        const std::vector<std::string>& paths, const std::optional<std::string>& target);
+    void importFinished(const EditorSessionCoordinator::ImportOutcome& outcome,
+                        const EditorSessionCoordinator::ImportRequest& request);
     QColor backgroundColor() const;
     double now() const;
 

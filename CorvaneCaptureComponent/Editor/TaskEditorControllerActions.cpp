@@ -42,7 +42,7 @@ void TaskEditorController::handlePageMessage(const QJsonObject& message)
                  c.m_webView->routesEscapeToPage = true;
              {
                  auto reading = c.m_store.read();
-                 c.sendTaskSnapshot(false, std::nullopt);
+                 c.sendTaskSnapshot({});
              }
              c.offerDraft();
          }},
@@ -183,7 +183,7 @@ void TaskEditorController::assignFromPage(const QJsonObject& message)
     m_attachmentAnchorID = shown;
     {
         auto reading = m_store.read();
-        sendTaskSnapshot(true, std::nullopt);
+        sendTaskSnapshot({.attachmentsOnly = true});
     }
     if (onChange)
         onChange();
@@ -212,12 +212,14 @@ void TaskEditorController::selectCapture(const QJsonObject& message)
         self->send(QJsonObject{{"type", "importFailures"}, {"count", 0}});
         self->m_attachmentAnchorID = next;
         auto reading = self->m_store.read();
-        self->sendTaskSnapshot(false, std::nullopt);
+        self->sendTaskSnapshot({});
     });
 }
 
-void TaskEditorController::sendTaskSnapshot(bool attachmentsOnly, const std::optional<std::string>& revealBatchID)
+void TaskEditorController::sendTaskSnapshot(const TaskSnapshotRequest& request)
 {
+    const bool attachmentsOnly = request.attachmentsOnly;
+    const std::optional<std::string>& revealBatchID = request.revealBatchID;
     const std::optional<std::string> taskID = m_session->taskID();
     if (!taskID)
         return;

@@ -128,7 +128,7 @@ void TaskEditorController::installHooks()
         if (!self)
             return;
         auto reading = self->m_store.read();
-        self->sendTaskSnapshot(true, std::nullopt);
+        self->sendTaskSnapshot({.attachmentsOnly = true});
     };
     hooks.report = [self](const std::string& message) {
         if (self)
@@ -186,7 +186,7 @@ void TaskEditorController::installViewHooks(const ScriptRunner& runScript)
                     }
                 }
             }
-            self->addAttachments(paths, false, receivedAt);
+            self->addAttachments({.paths = paths, .receivedAt = receivedAt});
         });
         return true;
     };

@@ -70,7 +70,7 @@ void TaskEditorController::refreshAttachments(const std::optional<std::string>& 
 {
     {
         auto reading = m_store.read();
-        sendTaskSnapshot(true, revealBatchID);
+        sendTaskSnapshot({.attachmentsOnly = true, .revealBatchID = revealBatchID});
     }
     if (onChange)
         onChange();
@@ -151,7 +151,11 @@ void TaskEditorController::editVersion(const QJsonObject& message, bool rename)
                                         || self->m_session->closing())
                                         return;
                                     try {
-                                        self->m_store.editAttachmentVersion(capture, version, std::nullopt, true, keys);
+                                        self->m_store.editAttachmentVersion(
+                                            {.captureID = capture,
+                                             .versionID = version,
+                                             .action = TaskStore::AttachmentVersionEdit::Action::remove,
+                                             .expectedAttachmentIDs = keys});
                                     } catch (const std::exception& e) {
                                         self->report(e.what());
                                         return;
@@ -231,7 +235,8 @@ void TaskEditorController::trashAttachment(const QJsonObject& message)
     afterFlush([self, window, capture, owner = *owner, attachmentID = *attachmentID] {
         TaskStore::TimelineAttachment found;
         try {
-            found = self->m_store.timelineAttachment(capture, owner, attachmentID, true);
+            found = self->m_store.timelineAttachment(
+                {.captureID = capture, .owner = owner, .attachmentID = attachmentID, .forTrash = true});
         } catch (const std::exception& e) {
             self->report(e.what());
             return;
@@ -316,7 +321,8 @@ void TaskEditorController::showOrMarkFile(const QJsonObject& message, bool mark)
     afterFlush([self, capture, owner = *owner, attachmentID = *attachmentID, mark, value] {
         if (mark) {
             try {
-                self->m_store.markAttachmentFinal(capture, owner, attachmentID, value);
+                self->m_store.markAttachmentFinal(
+                    {.captureID = capture, .owner = owner, .attachmentID = attachmentID, .isFinal = value});
             } catch (const std::exception& e) {
                 self->report(e.what());
                 return;
@@ -326,7 +332,9 @@ void TaskEditorController::showOrMarkFile(const QJsonObject& message, bool mark)
         }
         std::string path;
         try {
-            path = self->m_store.timelineAttachment(capture, owner, attachmentID, false).identity.path;
+            path =
+                self->m_store.timelineAttachment({.captureID = capture, .owner = owner, .attachmentID = attachmentID})
+                    .identity.path;
         } catch (const std::exception& e) {
             self->report(e.what());
             return;

@@ -148,15 +148,14 @@ public:
                 throw std::runtime_error("附件原文件身份无效");
         }
     }
-    void addHostAttachments(const std::string&, const std::vector<QUrl>& files, const std::string& operationID,
-                            bool, const std::optional<std::string>&, const QJsonObject&,
+    void addHostAttachments(const HostAttachmentRequest& request,
                             std::function<void(Result<AttachmentImportOutcome>)> completion) override
     {
         calls.push_back("attach");
         importedFiles.clear();
-        for (const QUrl& file : files)
+        for (const QUrl& file : request.files)
             importedFiles.push_back(file.toLocalFile().toStdString());
-        importOperation = operationID;
+        importOperation = request.operationID;
         importing = std::move(completion);
     }
 
