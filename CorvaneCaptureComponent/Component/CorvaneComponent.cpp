@@ -278,7 +278,7 @@ void CorvaneComponent::teardown(bool editorClosed, Completion completion)
     m_closed = true;
     m_closing = false;
     m_capture->cancel();
-    m_flight->finish("cancelled", false);
+    m_flight->finish("cancelled", FlightController::Pipeline::stop);
     m_ocr->cancelAll();
     // A running diagnosis export reads the store: closing waits for it.
     m_editor->finishBackgroundWork();
