@@ -265,15 +265,21 @@ private:
     void hostStatus(const QJsonObject& message);
     void afterFlush(std::function<void()> action);
     void refreshAttachments(const std::optional<std::string>& revealBatchID);
-    void newVersion(const QJsonObject& message, bool move);
-    void editVersion(const QJsonObject& message, bool rename);
+    // The page's version actions: a new empty version or an attachment moved
+    // into another one; a rename or a deletion.
+    enum class VersionLayoutAction { create, moveAttachment };
+    enum class VersionEditAction { rename, remove };
+    void newVersion(const QJsonObject& message, VersionLayoutAction action);
+    void editVersion(const QJsonObject& message, VersionEditAction action);
     void askVersionName(QPointer<QWidget> window, std::string versionID, QJsonObject intent, QString typed,
                         QString informative);
     void selectVersion(const QJsonObject& message);
     void selectRound(const QJsonObject& message);
     void trashAttachment(const QJsonObject& message);
     void openFile(const QJsonObject& message);
-    void showOrMarkFile(const QJsonObject& message, bool mark);
+    // Reveals a file in the file manager, or sets its final mark.
+    enum class FileAction { show, markFinal };
+    void showOrMarkFile(const QJsonObject& message, FileAction action);
     // TaskEditorControllerHost.cpp.
     void finishHostCommit(const std::shared_ptr<QJsonObject>& pending, EditorSessionCoordinator::Collected result,
                           const std::function<void(EditorSessionCoordinator::Collected)>& completion);

@@ -76,8 +76,9 @@ void TaskEditorController::refreshAttachments(const std::optional<std::string>& 
         onChange();
 }
 
-void TaskEditorController::newVersion(const QJsonObject& message, bool move)
+void TaskEditorController::newVersion(const QJsonObject& message, VersionLayoutAction action)
 {
+    const bool move = action == VersionLayoutAction::moveAttachment;
     const std::optional<std::string> shown = m_session->taskID();
     if (!shown || m_session->importing() || m_session->closing() || ej::text(message, "captureID") != shown)
         return;
@@ -108,8 +109,9 @@ void TaskEditorController::newVersion(const QJsonObject& message, bool move)
     });
 }
 
-void TaskEditorController::editVersion(const QJsonObject& message, bool rename)
+void TaskEditorController::editVersion(const QJsonObject& message, VersionEditAction action)
 {
+    const bool rename = action == VersionEditAction::rename;
     const std::optional<std::string> shown = m_session->taskID();
     const std::optional<std::string> versionID = ej::text(message, "versionID");
     if (!shown || m_session->importing() || m_session->closing() || ej::text(message, "captureID") != shown
@@ -301,8 +303,9 @@ void TaskEditorController::openFile(const QJsonObject& message)
     });
 }
 
-void TaskEditorController::showOrMarkFile(const QJsonObject& message, bool mark)
+void TaskEditorController::showOrMarkFile(const QJsonObject& message, FileAction action)
 {
+    const bool mark = action == FileAction::markFinal;
     const std::optional<std::string> shown = m_session->taskID();
     const auto owner = ej::text(message, "ownerCaptureID");
     const auto attachmentID = ej::text(message, "attachmentID");
