@@ -71,7 +71,11 @@ void Host::handleCreateHostMaterial(const HostRequest& request, const ReplyHandl
     std::sort(members.begin(), members.end());
     members.erase(std::unique(members.begin(), members.end()), members.end());
     const std::string group = request.string("taskGroupID");
-    requireComponent().showHostMaterialCreator(captureID, hostTaskID, members, *revision, group,
+    requireComponent().showHostMaterialCreator({.captureID = captureID,
+                                                .hostTaskID = hostTaskID,
+                                                .members = std::move(members),
+                                                .revision = *revision,
+                                                .group = group},
                                                [reply] { reply->reply(true); });
 }
 

@@ -56,6 +56,17 @@ struct HostAttachmentRequest {
     QJsonObject originals{};
 };
 
+// The compact deliverable creator the host asked for ("createHostMaterial"):
+// a capture of the host task hostTaskID, with the members (sorted, unique),
+// revision and group the host saw.
+struct HostMaterialCreatorRequest {
+    std::string captureID{};
+    std::string hostTaskID{};
+    std::vector<std::string> members{};
+    std::int64_t revision = 0;
+    std::string group{};
+};
+
 // What the component is made with.
 struct HostComponentConfiguration {
     QUrl dataDirectory;                          // a file URL
@@ -139,9 +150,8 @@ public:
     virtual void setEditorHostContext(const QJsonObject& params) = 0;
     virtual void closeEditor(std::function<void(bool closed)> completion) = 0;
     virtual void showMaterialManager(const std::optional<std::string>& projectID) = 0;
-    virtual void showHostMaterialCreator(const std::string& captureID, const std::string& hostID,
-                                         const std::vector<std::string>& members, std::int64_t revision,
-                                         const std::string& group, std::function<void()> completion) = 0;
+    virtual void showHostMaterialCreator(const HostMaterialCreatorRequest& request,
+                                         std::function<void()> completion) = 0;
     // The attachment's file path.
     virtual std::string resolveHostAttachment(const std::string& captureID, const std::string& attachmentID) = 0;
     // Throws, or answers success (opened) or the failure, carrying its

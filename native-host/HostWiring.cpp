@@ -195,12 +195,15 @@ public:
     {
         m_component->showMaterialManager(projectID);
     }
-    void showHostMaterialCreator(const std::string& captureID, const std::string& hostID,
-                                 const std::vector<std::string>& members, std::int64_t revision,
-                                 const std::string& group, std::function<void()> completion) override
+    void showHostMaterialCreator(const HostMaterialCreatorRequest& request, std::function<void()> completion) override
     {
-        m_component->showHostMaterialCreator(captureID, hostID, std::set<std::string>(members.begin(), members.end()),
-                                             revision, group, std::move(completion));
+        m_component->showHostMaterialCreator(
+            {.captureID = request.captureID,
+             .hostID = request.hostTaskID,
+             .members = std::set<std::string>(request.members.begin(), request.members.end()),
+             .revision = request.revision,
+             .group = request.group},
+            std::move(completion));
     }
     std::string resolveHostAttachment(const std::string& captureID, const std::string& attachmentID) override
     {

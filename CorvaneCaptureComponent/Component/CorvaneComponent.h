@@ -265,11 +265,18 @@ public:
     QJsonObject hostAssignmentReceipt(const QJsonObject& params);
     QJsonObject assignHostTask(const QJsonObject& params);
     void showMaterialManager(const std::optional<std::string>& projectID);
+    // A capture of the host task hostID, with the members, revision and group
+    // the host saw.
+    struct HostMaterialCreator {
+        std::string captureID{};
+        std::string hostID{};
+        std::set<std::string> members{};
+        std::int64_t revision = 0;
+        std::string group{};
+    };
     // Opens the compact dialog that creates one deliverable and applies it to
     // the host task; completion runs when the dialog's context ends.
-    void showHostMaterialCreator(const std::string& captureID, const std::string& hostID,
-                                 const std::set<std::string>& members, std::int64_t revision,
-                                 const std::string& group, std::function<void()> completion);
+    void showHostMaterialCreator(const HostMaterialCreator& request, std::function<void()> completion);
 
     // Attachments and versions.
     // How files are opened and shown: the desktop's default applications and

@@ -162,14 +162,13 @@ void CorvaneComponent::showMaterialManager(const std::optional<std::string>& pro
     openMaterialManager(projectID, projectID.has_value(), std::nullopt, nullptr);
 }
 
-void CorvaneComponent::showHostMaterialCreator(const std::string& captureID, const std::string& hostID,
-                                               const std::set<std::string>& members, std::int64_t revision,
-                                               const std::string& group, std::function<void()> completion)
+void CorvaneComponent::showHostMaterialCreator(const HostMaterialCreator& request, std::function<void()> completion)
 {
-    requireCapture(captureID);
-    const TaskRecord record = requireAssignmentBaseline(captureID, revision, group, members);
-    const MaterialAssignmentTarget target = materialTarget(captureID, MaterialAssignmentScope::Task, newUuid());
-    if (target.hostTaskID != hostID || target.captureIDs != members)
+    requireCapture(request.captureID);
+    const TaskRecord record =
+        requireAssignmentBaseline(request.captureID, request.revision, request.group, request.members);
+    const MaterialAssignmentTarget target = materialTarget(request.captureID, MaterialAssignmentScope::Task, newUuid());
+    if (target.hostTaskID != request.hostID || target.captureIDs != request.members)
         throw TaskStoreError::invalidRecord(host_text::kHostMembersChanged);
     std::optional<std::string> projectID;
     if (record.assignment)

@@ -125,8 +125,7 @@ public:
     void setEditorHostContext(const QJsonObject&) override {}
     void closeEditor(std::function<void(bool)> completion) override { completion(true); }
     void showMaterialManager(const std::optional<std::string>&) override {}
-    void showHostMaterialCreator(const std::string&, const std::string&, const std::vector<std::string>&,
-                                 std::int64_t, const std::string&, std::function<void()> completion) override
+    void showHostMaterialCreator(const HostMaterialCreatorRequest&, std::function<void()> completion) override
     {
         completion();
     }
