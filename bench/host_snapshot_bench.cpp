@@ -65,7 +65,7 @@ Fixture& fixture(int tasks)
     f.store =
         std::make_unique<TaskStore>(f.root, std::make_unique<DurableFiles>(fileCalls()), testing::resourceRules());
     auto guard = f.store->transaction();
-    AssignmentState next = f.store->state();
+    AssignmentState next = f.store->read().state();
     VeskProject project = VeskProject::make("春季活动");
     next.catalog.projects.push_back(project);
     for (int m = 0; m < kMaterials; ++m)
@@ -126,7 +126,7 @@ Fixture& fixture(int tasks)
         next.records.insert_or_assign(id, std::move(r));
         next.sequence = i + 1;
     }
-    f.store->commitState(std::move(next));
+    f.store->transaction().commit(std::move(next));
     return f;
 }
 
@@ -207,20 +207,20 @@ std::string changedLine(const TaskStore& store, host_snapshot::RuleAnswers& answ
 // read by both rules, so its calls run again (a rename alone reruns none).
 void changeOneTask(TaskStore& store, const std::vector<std::string>& ids, std::size_t turn)
 {
-    auto guard = store.transaction();
-    AssignmentState next = store.state();
+    auto transaction = store.transaction();
+    AssignmentState next = transaction.state();
     const std::string& id = ids[(turn * 7919) % ids.size()];
     TaskRecord record = next.records.at(id);
     record.title = "改名后的任务" + std::to_string(turn);
     record.assignment->capturedAt += 1000;
     next.records.insert_or_assign(id, std::move(record));
-    store.commitState(std::move(next));
+    transaction.commit(std::move(next));
 }
 
 std::vector<std::string> taskIDs(const TaskStore& store)
 {
     std::vector<std::string> ids;
-    for (const auto& [id, record] : store.state().records)
+    for (const auto& [id, record] : store.read().state().records)
         ids.push_back(id);
     return ids;
 }
@@ -286,7 +286,7 @@ void BM_WriteSameBytes(benchmark::State& state)
 std::vector<const TaskRecord*> allRecords(const TaskStore& store)
 {
     std::vector<const TaskRecord*> out;
-    for (const auto& [id, record] : store.state().records)
+    for (const auto& [id, record] : store.read().state().records)
         out.push_back(&record);
     return out;
 }
@@ -297,7 +297,7 @@ void BM_RelationsRule(benchmark::State& state)
     const std::vector<const TaskRecord*> records = allRecords(*f.store);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            AssignmentRules::relations(f.store->rules(), records, f.store->state().catalog).size());
+            AssignmentRules::relations(f.store->rules(), records, f.store->read().state().catalog).size());
 }
 
 void BM_RoundsRulePerMaterial(benchmark::State& state)
@@ -305,7 +305,7 @@ void BM_RoundsRulePerMaterial(benchmark::State& state)
     Fixture& f = warmed(static_cast<int>(state.range(0)));
     const std::vector<const TaskRecord*> records = allRecords(*f.store);
     for (auto _ : state) {
-        for (const VeskMaterial& material : f.store->state().catalog.materials)
+        for (const VeskMaterial& material : f.store->read().state().catalog.materials)
             benchmark::DoNotOptimize(AssignmentRules::rounds(f.store->rules(), records, material.id).size());
     }
 }

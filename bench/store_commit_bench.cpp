@@ -91,7 +91,7 @@ Fixture& fixture(int tasks)
     f.store =
         std::make_unique<TaskStore>(f.root, std::make_unique<DurableFiles>(fileCalls()), testing::resourceRules());
     auto guard = f.store->transaction();
-    AssignmentState next = f.store->state();
+    AssignmentState next = f.store->read().state();
     for (int i = 0; i < tasks; ++i) {
         TaskRecord r = sampleRecord(i);
         const std::string folder = f.root + "/Tasks/" + r.id + "/attachments";
@@ -101,7 +101,7 @@ Fixture& fixture(int tasks)
         next.records.insert_or_assign(r.id, std::move(r));
         next.sequence = i + 1;
     }
-    f.store->commitState(std::move(next));
+    f.store->transaction().commit(std::move(next));
     return f;
 }
 
@@ -116,16 +116,16 @@ void BM_Commit(benchmark::State& state)
 {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
     auto guard = f.store->transaction();
-    const std::string marked = f.store->state().records.begin()->first;
+    const std::string marked = f.store->read().state().records.begin()->first;
     // One counter for every run: a repetition that restarted it would set the
     // titles the previous one left and measure an unchanged state.
     static std::int64_t n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        AssignmentState next = f.store->state(); // the caller's copy, not the commit's cost
+        AssignmentState next = f.store->read().state(); // the caller's copy, not the commit's cost
         { TaskRecord edited = next.records.at(marked); edited.title = "改过的标题 " + std::to_string(++n); next.records.insert_or_assign(edited.id, std::move(edited)); }
         state.ResumeTiming();
-        f.store->commitState(std::move(next));
+        f.store->transaction().commit(std::move(next));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * stateBytes(f).size());
 }
@@ -135,7 +135,7 @@ void BM_StateCopy(benchmark::State& state)
     Fixture& f = fixture(static_cast<int>(state.range(0)));
     auto guard = f.store->transaction();
     for (auto _ : state) {
-        AssignmentState next = f.store->state(); // copied and freed again, as a caller does
+        AssignmentState next = f.store->read().state(); // copied and freed again, as a caller does
         benchmark::DoNotOptimize(next.records.size());
     }
 }
@@ -146,9 +146,9 @@ void BM_CommitUnchanged(benchmark::State& state)
     auto guard = f.store->transaction();
     for (auto _ : state) {
         state.PauseTiming();
-        AssignmentState next = f.store->state();
+        AssignmentState next = f.store->read().state();
         state.ResumeTiming();
-        f.store->commitState(std::move(next));
+        f.store->transaction().commit(std::move(next));
     }
 }
 
@@ -190,7 +190,7 @@ void BM_Open(benchmark::State& state)
     Fixture& f = fixture(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         TaskStore store(f.root, std::make_unique<DurableFiles>(fileCalls()), testing::resourceRules());
-        benchmark::DoNotOptimize(store.state().records.size());
+        benchmark::DoNotOptimize(store.read().state().records.size());
     }
 }
 

@@ -71,7 +71,11 @@ void Host::handleCreateHostMaterial(const HostRequest& request, const ReplyHandl
     std::sort(members.begin(), members.end());
     members.erase(std::unique(members.begin(), members.end()), members.end());
     const std::string group = request.string("taskGroupID");
-    requireComponent().showHostMaterialCreator(captureID, hostTaskID, members, *revision, group,
+    requireComponent().showHostMaterialCreator({.captureID = captureID,
+                                                .hostTaskID = hostTaskID,
+                                                .members = std::move(members),
+                                                .revision = *revision,
+                                                .group = group},
                                                [reply] { reply->reply(true); });
 }
 
@@ -141,7 +145,12 @@ void Host::handleAddAttachments(const HostRequest& request, const ReplyHandle& r
         targetVersionID = target.toString().toStdString();
     const Lifetime::Token alive = m_lifetime.token();
     component.addHostAttachments(
-        captureID, files, operationID, automatic.isBool() && automatic.toBool(), targetVersionID, originals,
+        {.captureID = captureID,
+         .files = std::move(files),
+         .operationID = operationID,
+         .automaticScreenshot = automatic.isBool() && automatic.toBool(),
+         .targetVersionID = targetVersionID,
+         .originals = originals},
         [this, alive, reply](const Result<AttachmentImportOutcome>& outcome) {
             if (!alive.expired())
                 m_busy = false;

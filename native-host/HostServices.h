@@ -43,6 +43,30 @@ struct AttachmentImportOutcome {
     std::vector<std::string> importedAttachmentIDs;
 };
 
+// An attachment import the host asked for ("addAttachments"): the files of a
+// capture's task, the host's operation id, whether the files are a screenshot
+// taken for the task, the version they go to, and the identities of outside
+// originals keyed by path (undecoded).
+struct HostAttachmentRequest {
+    std::string captureID{};
+    std::vector<QUrl> files{};
+    std::string operationID{};
+    bool automaticScreenshot = false;
+    std::optional<std::string> targetVersionID{};
+    QJsonObject originals{};
+};
+
+// The compact deliverable creator the host asked for ("createHostMaterial"):
+// a capture of the host task hostTaskID, with the members (sorted, unique),
+// revision and group the host saw.
+struct HostMaterialCreatorRequest {
+    std::string captureID{};
+    std::string hostTaskID{};
+    std::vector<std::string> members{};
+    std::int64_t revision = 0;
+    std::string group{};
+};
+
 // What the component is made with.
 struct HostComponentConfiguration {
     QUrl dataDirectory;                          // a file URL
@@ -136,9 +160,8 @@ public:
     virtual void setEditorHostContext(const QJsonObject& params) = 0;
     virtual void closeEditor(std::function<void(bool closed)> completion) = 0;
     virtual void showMaterialManager(const std::optional<std::string>& projectID) = 0;
-    virtual void showHostMaterialCreator(const std::string& captureID, const std::string& hostID,
-                                         const std::vector<std::string>& members, std::int64_t revision,
-                                         const std::string& group, std::function<void()> completion) = 0;
+    virtual void showHostMaterialCreator(const HostMaterialCreatorRequest& request,
+                                         std::function<void()> completion) = 0;
     // The attachment's file path.
     virtual std::string resolveHostAttachment(const std::string& captureID, const std::string& attachmentID) = 0;
     // Throws, or answers success (opened) or the failure, carrying its
@@ -152,9 +175,7 @@ public:
     // Throws the decoder's error when originals is not a map of path to file
     // identity ("path", "device", "inode", "birth").
     virtual void checkOriginals(const QJsonObject& originals) = 0;
-    virtual void addHostAttachments(const std::string& captureID, const std::vector<QUrl>& files,
-                                    const std::string& operationID, bool automaticScreenshot,
-                                    const std::optional<std::string>& targetVersionID, const QJsonObject& originals,
+    virtual void addHostAttachments(const HostAttachmentRequest& request,
                                     std::function<void(Result<AttachmentImportOutcome>)> completion) = 0;
 };
 

@@ -201,12 +201,15 @@ public:
     {
         m_component->showMaterialManager(projectID);
     }
-    void showHostMaterialCreator(const std::string& captureID, const std::string& hostID,
-                                 const std::vector<std::string>& members, std::int64_t revision,
-                                 const std::string& group, std::function<void()> completion) override
+    void showHostMaterialCreator(const HostMaterialCreatorRequest& request, std::function<void()> completion) override
     {
-        m_component->showHostMaterialCreator(captureID, hostID, std::set<std::string>(members.begin(), members.end()),
-                                             revision, group, std::move(completion));
+        m_component->showHostMaterialCreator(
+            {.captureID = request.captureID,
+             .hostID = request.hostTaskID,
+             .members = std::set<std::string>(request.members.begin(), request.members.end()),
+             .revision = request.revision,
+             .group = request.group},
+            std::move(completion));
     }
     std::string resolveHostAttachment(const std::string& captureID, const std::string& attachmentID) override
     {
@@ -226,17 +229,19 @@ public:
         return m_component->hostAssignmentReceipt(params);
     }
     void checkOriginals(const QJsonObject& originals) override { host_parameters::fileIdentities(originals); }
-    void addHostAttachments(const std::string& captureID, const std::vector<QUrl>& files,
-                            const std::string& operationID, bool automaticScreenshot,
-                            const std::optional<std::string>& targetVersionID, const QJsonObject& originals,
+    void addHostAttachments(const HostAttachmentRequest& request,
                             std::function<void(Result<AttachmentImportOutcome>)> completion) override
     {
         std::vector<std::string> paths;
-        for (const QUrl& file : files)
+        for (const QUrl& file : request.files)
             paths.push_back(file.toLocalFile().toStdString());
         m_component->addHostAttachments(
-            captureID, paths, operationID, automaticScreenshot, targetVersionID,
-            host_parameters::fileIdentities(originals),
+            {.captureID = request.captureID,
+             .files = std::move(paths),
+             .operationID = request.operationID,
+             .automaticScreenshot = request.automaticScreenshot,
+             .targetVersionID = request.targetVersionID,
+             .originals = host_parameters::fileIdentities(request.originals)},
             [completion = std::move(completion)](Result<CorvaneComponent::AttachmentImportOutcome> outcome) {
                 if (!outcome)
                     return completion(outcome.error());

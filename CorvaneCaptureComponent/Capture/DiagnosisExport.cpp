@@ -335,7 +335,7 @@ void OCRDiagnostics::writePayload(const OCRDiagnosticSnapshot& snapshot, const s
 {
     if (!snapshot.original)
         throw OCRDiagnosticError(OCRDiagnosticError::Kind::MissingOriginal);
-    UniqueFd original = openSafe(*snapshot.original, snapshot.root, false);
+    UniqueFd original = openSafe(*snapshot.original, snapshot.root, OCRDiagnostics::PathKind::file);
 
     const std::string originalName = originalArchiveName(*snapshot.original);
     makePrivateFolder(folder);
@@ -344,7 +344,7 @@ void OCRDiagnostics::writePayload(const OCRDiagnosticSnapshot& snapshot, const s
     std::optional<QJsonObject> chosen;
     std::int64_t ignored = 0;
     for (const std::string& candidate : snapshot.results) {
-        UniqueFd fd = openSafe(candidate, snapshot.root, false);
+        UniqueFd fd = openSafe(candidate, snapshot.root, OCRDiagnostics::PathKind::file);
         struct stat st {};
         if (::fstat(fd.get(), &st) != 0)
             throw PosixError(errno, "fstat", candidate);

@@ -206,7 +206,7 @@ std::optional<std::size_t> FlightController::anchorScreen(const ScreenSpace& spa
 void FlightController::fly(const QImage& image, const QRectF& captureRectIn, const std::optional<QPointF>& releasePoint,
                            const QPointF& destination, Observer diagnostics, std::function<void()> completion)
 {
-    finish("cancelled", false);
+    finish("cancelled", Pipeline::stop);
     m_token = m_nextToken++;
     m_setupStartedAt = now();
     m_completion = std::move(completion);
@@ -225,7 +225,7 @@ void FlightController::fly(const QImage& image, const QRectF& captureRectIn, con
     if (!prepared) {
         m_info.set("failure_reason", "Could not create screenshot CGImage; animation was not started.");
         m_info.set("predecode_ms", (now() - predecodeStart) * 1000);
-        finish("failed", true);
+        finish("failed", Pipeline::advance);
         return;
     }
     m_info.set("predecode_ms", (now() - predecodeStart) * 1000);
@@ -389,7 +389,7 @@ void FlightController::heartbeat(std::uint64_t runToken, int index)
     if (m_panel)
         m_panel->showTime(t - *m_startedAt);
     if (m_durationMilliseconds <= (t - *m_startedAt) * 1000) {
-        finish("completed", true);
+        finish("completed", Pipeline::advance);
         return;
     }
     // As a repeating timer does: ticks whose time passed while the thread was
@@ -398,7 +398,7 @@ void FlightController::heartbeat(std::uint64_t runToken, int index)
     scheduleHeartbeat(runToken, std::max(index + 1, int(passed) + 1));
 }
 
-void FlightController::finish(const std::string& status, bool advancePipeline)
+void FlightController::finish(const std::string& status, Pipeline pipeline)
 {
     if (m_token == 0)
         return;
@@ -408,7 +408,7 @@ void FlightController::finish(const std::string& status, bool advancePipeline)
         m_scheduler.cancel(m_timer);
     m_timer = 0;
 
-    std::function<void()> completion = advancePipeline ? std::move(m_completion) : nullptr;
+    std::function<void()> completion = pipeline == Pipeline::advance ? std::move(m_completion) : nullptr;
     Observer observer = std::move(m_diagnostics);
     FlightDiagnostics info = std::move(m_info);
     info.set("status", status);

@@ -102,9 +102,11 @@ public:
 
     void fly(const QImage& image, const QRectF& captureRect, const std::optional<QPointF>& releasePoint,
              const QPointF& destination, Observer diagnostics, std::function<void()> completion);
-    // status: "completed", "cancelled" or "failed"; without advancePipeline
-    // the completion is dropped.
-    void finish(const std::string& status, bool advancePipeline);
+    // Whether the capture pipeline goes on after a flight: its completion
+    // runs, or is dropped.
+    enum class Pipeline { advance, stop };
+    // status: "completed", "cancelled" or "failed".
+    void finish(const std::string& status, Pipeline pipeline);
 
     bool isFlying() const { return m_token != 0; }
     FlightPanel* panel() const { return m_panel.get(); }

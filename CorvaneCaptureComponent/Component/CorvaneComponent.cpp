@@ -221,10 +221,10 @@ std::vector<std::string> CorvaneComponent::runningRecognitions() const
     return ids;
 }
 
-void CorvaneComponent::changed(bool refreshEditor)
+void CorvaneComponent::changed(EditorRefresh editor)
 {
     m_notification->refresh();
-    if (refreshEditor) {
+    if (editor == EditorRefresh::reload) {
         if (const auto taskID = m_editor->sessionTaskID())
             m_editor->refresh(*taskID);
     }
@@ -278,7 +278,7 @@ void CorvaneComponent::teardown(bool editorClosed, Completion completion)
     m_closed = true;
     m_closing = false;
     m_capture->cancel();
-    m_flight->finish("cancelled", false);
+    m_flight->finish("cancelled", FlightController::Pipeline::stop);
     m_ocr->cancelAll();
     // A running diagnosis export reads the store: closing waits for it.
     m_editor->finishBackgroundWork();

@@ -270,11 +270,18 @@ public:
     QJsonObject hostAssignmentReceipt(const QJsonObject& params);
     QJsonObject assignHostTask(const QJsonObject& params);
     void showMaterialManager(const std::optional<std::string>& projectID);
+    // A capture of the host task hostID, with the members, revision and group
+    // the host saw.
+    struct HostMaterialCreator {
+        std::string captureID{};
+        std::string hostID{};
+        std::set<std::string> members{};
+        std::int64_t revision = 0;
+        std::string group{};
+    };
     // Opens the compact dialog that creates one deliverable and applies it to
     // the host task; completion runs when the dialog's context ends.
-    void showHostMaterialCreator(const std::string& captureID, const std::string& hostID,
-                                 const std::set<std::string>& members, std::int64_t revision,
-                                 const std::string& group, std::function<void()> completion);
+    void showHostMaterialCreator(const HostMaterialCreator& request, std::function<void()> completion);
 
     // Attachments and versions.
     // How files are opened and shown: the desktop's default applications and
@@ -289,12 +296,21 @@ public:
         std::vector<std::string> failedPaths;
         std::vector<std::string> importedAttachmentIDs;
     };
+    // Files (paths) the host adds to a capture's task under its operation id;
+    // automaticScreenshot: a screenshot taken for the task; targetVersionID:
+    // the version they go to; originals: identities of outside originals
+    // keyed by path.
+    struct HostAttachmentImport {
+        std::string captureID{};
+        std::vector<std::string> files{};
+        std::string operationID{};
+        bool automaticScreenshot = false;
+        std::optional<std::string> targetVersionID{};
+        std::map<std::string, AttachmentFileIdentity> originals{};
+    };
     // The completion runs once on the main thread: at once for a refusal,
     // else after the import ran on a background queue.
-    void addHostAttachments(const std::string& captureID, const std::vector<std::string>& files,
-                            const std::string& operationID, bool automaticScreenshot,
-                            const std::optional<std::string>& targetVersionID,
-                            const std::map<std::string, AttachmentFileIdentity>& originals,
+    void addHostAttachments(HostAttachmentImport request,
                             std::function<void(Result<AttachmentImportOutcome>)> completion);
     // The file path of an attachment of the task, confined below the store's root.
     std::string resolveHostAttachment(const std::string& captureID, const std::string& attachmentID);
@@ -345,7 +361,10 @@ private:
     static void requireMainThread();
     void requireOpen() const;
     void requireCapture(const std::string& captureID) const;
-    void changed(bool refreshEditor);
+    // Whether a change also reloads the task the editor shows.
+    enum class EditorRefresh { keep, reload };
+    // Refreshes the notification, the editor as asked, and tells onChange.
+    void changed(EditorRefresh editor);
     void report(const Error& error) const;
     // The failure being handled.
     void reportCurrent() const { report(Error::from(std::current_exception())); }

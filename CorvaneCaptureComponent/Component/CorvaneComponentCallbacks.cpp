@@ -107,7 +107,7 @@ CorvaneComponent::ManagerCallbacks CorvaneComponent::managerCallbacks()
     };
     callbacks.onChange = [this, alive] {
         if (!alive.expired())
-            changed(true);
+            changed(EditorRefresh::reload);
     };
     callbacks.onOpenOrigin = [this, alive](const std::string& captureID) {
         if (!alive.expired())
@@ -183,7 +183,7 @@ CorvaneComponent::materialSessionOperations(const MaterialAssignmentTarget& targ
     };
     operations.published = [this, alive] {
         if (!alive.expired())
-            changed(true);
+            changed(EditorRefresh::reload);
     };
     return operations;
 }

@@ -68,8 +68,8 @@ std::string CorvaneComponent::importScreenshot(const QUrl& image, double capture
     requireOpen();
     const std::string id = newUuid();
     const std::string path = image.isLocalFile() ? image.toLocalFile().toStdString() : image.toString().toStdString();
-    const TaskRecord record = m_store->createCapture(path, id, capturedAt, false);
-    changed(true);
+    const TaskRecord record = m_store->createCapture({.imagePath = path, .id = id, .capturedAt = capturedAt});
+    changed(EditorRefresh::reload);
     return record.id;
 }
 
@@ -136,7 +136,7 @@ void CorvaneComponent::removeCapture(const std::string& captureID)
     m_attempts.erase(captureID);
     if (m_notification->taskID() == captureID)
         m_notification->finish(PanelAction::dismiss);
-    changed(true);
+    changed(EditorRefresh::reload);
 }
 
 bool CorvaneComponent::isOCRReady() const
@@ -163,7 +163,7 @@ std::string CorvaneComponent::createProject(const std::string& name)
 {
     requireOpen();
     const std::string id = m_store->configure("project", {{"name", name}}, m_store->clock().nowSeconds());
-    changed(true);
+    changed(EditorRefresh::reload);
     return id;
 }
 
@@ -172,7 +172,7 @@ std::string CorvaneComponent::createMaterial(const std::string& name, const std:
     requireOpen();
     const std::string id =
         m_store->configure("material", {{"name", name}, {"projectID", projectID}}, m_store->clock().nowSeconds());
-    changed(true);
+    changed(EditorRefresh::reload);
     return id;
 }
 

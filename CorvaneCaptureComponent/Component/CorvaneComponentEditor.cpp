@@ -88,8 +88,8 @@ void CorvaneComponent::setEditorHostContext(const QJsonObject& context)
     m_host = HostContext::from(context);
     {
         auto transaction = m_store->transaction();
-        transaction.excludedHostCaptureIDs() = trashedCaptures;
-        transaction.hostTaskMembership() = hostTaskIDs;
+        transaction.setExcludedHostCaptureIDs(trashedCaptures);
+        transaction.setHostTaskMembership(hostTaskIDs);
     }
     // The desktop is asked only when the context leaves the choice to it.
     const bool askSystem = !explicitAppearance(context.value(QStringLiteral("appearance")))

@@ -52,13 +52,10 @@ std::optional<std::string> CorvaneComponent::selectInFileManager(const std::stri
     return DesktopLaunch::showInFileManager(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
-void CorvaneComponent::addHostAttachments(
-    const std::string& captureID, const std::vector<std::string>& files, const std::string& operationID,
-    bool automaticScreenshot, const std::optional<std::string>& targetVersionID,
-    const std::map<std::string, AttachmentFileIdentity>& originals,
-    std::function<void(Result<AttachmentImportOutcome>)> completion)
+void CorvaneComponent::addHostAttachments(HostAttachmentImport request,
+                                          std::function<void(Result<AttachmentImportOutcome>)> completion)
 {
-    if (Result<void> open = resultOf([&] { requireCapture(captureID); }); !open) {
+    if (Result<void> open = resultOf([&] { requireCapture(request.captureID); }); !open) {
         completion(open.error());
         return;
     }
@@ -68,17 +65,16 @@ void CorvaneComponent::addHostAttachments(
     TaskStore* store = m_store.get();
     const Lifetime::Token alive = m_lifetime.token();
     // The queue is drained before the store goes, so store stays valid here.
-    m_imports->post([this, alive, store, captureID, files, receivedAt, operationID, automaticScreenshot,
-                     targetVersionID, originals, completion = std::move(completion)] {
+    m_imports->post([this, alive, store, request = std::move(request), receivedAt, completion = std::move(completion)] {
         Result<AttachmentImportOutcome> outcome = resultOf([&] {
             TaskStore::AttachmentImportResult result = store->addAttachments({
-                .taskID = captureID,
-                .paths = files,
+                .taskID = request.captureID,
+                .paths = request.files,
                 .receivedAt = receivedAt,
-                .operationID = operationID,
-                .automaticScreenshot = automaticScreenshot,
-                .targetVersionID = targetVersionID,
-                .originals = originals,
+                .operationID = request.operationID,
+                .automaticScreenshot = request.automaticScreenshot,
+                .targetVersionID = request.targetVersionID,
+                .originals = request.originals,
             });
             return AttachmentImportOutcome{std::move(result.operationID), std::move(result.anchorCaptureID),
                                            std::move(result.failures), std::move(result.failedPaths),
@@ -86,7 +82,7 @@ void CorvaneComponent::addHostAttachments(
         });
         postToMain([this, alive, outcome = std::move(outcome), completion] {
             if (outcome && !alive.expired())
-                changed(true);
+                changed(EditorRefresh::reload);
             completion(outcome);
         });
     });
@@ -102,7 +98,7 @@ std::string CorvaneComponent::resolveHostAttachment(const std::string& captureID
                 if (attachment.id != attachmentID)
                     continue;
                 const std::string path = m_store->attachmentURL(attachment, captureID);
-                OCRDiagnostics::requireSafe(path, m_store->root(), false);
+                OCRDiagnostics::requireSafe(path, m_store->root(), OCRDiagnostics::PathKind::file);
                 return path;
             }
         }
@@ -144,7 +140,7 @@ QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
             const std::string versionID = m_store->createAttachmentVersion(id);
             answer = QJsonObject{{QStringLiteral("versionID"), QString::fromStdString(versionID)}};
         });
-        changed(true);
+        changed(EditorRefresh::reload);
         return answer;
     }
     if (*action == "inspectRename") {
@@ -163,7 +159,7 @@ QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
             answer = task_payload::versionRename(
                 m_store->renameAttachmentVersion(id, versionID, name, *expectedName, *expectedRevision));
         });
-        changed(true);
+        changed(EditorRefresh::reload);
         return answer;
     }
     if (*action == "delete") {
@@ -171,8 +167,13 @@ QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
         if (!expected)
             throw TaskStoreError::invalidRecord(host_text::kDeleteWithoutConfirmation);
         const std::string versionID = required(params, "versionID");
-        announcingAdopted([&] { m_store->editAttachmentVersion(id, versionID, std::nullopt, true, expected); });
-        changed(true);
+        announcingAdopted([&] {
+            m_store->editAttachmentVersion({.captureID = id,
+                                            .versionID = versionID,
+                                            .action = TaskStore::AttachmentVersionEdit::Action::remove,
+                                            .expectedAttachmentIDs = expected});
+        });
+        changed(EditorRefresh::reload);
         return {};
     }
     if (*action == "move") {
@@ -180,7 +181,7 @@ QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
         const std::string attachmentID = required(params, "attachmentID");
         const std::string versionID = required(params, "versionID");
         announcingAdopted([&] { m_store->moveVersionAttachments(id, owner, {attachmentID}, versionID); });
-        changed(true);
+        changed(EditorRefresh::reload);
         return {};
     }
     if (*action == "remove") {
@@ -192,13 +193,14 @@ QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
                 throw TaskStoreError::invalidRecord(host_text::kSourceScreenshotKept);
             transaction->deleteAttachment(id, owner, attachmentID);
         });
-        changed(true);
+        changed(EditorRefresh::reload);
         return {};
     }
     if (*action == "reveal") {
         const std::string owner = required(params, "ownerCaptureID");
         const std::string attachmentID = required(params, "attachmentID");
-        const std::string path = m_store->timelineAttachment(id, owner, attachmentID, false).identity.path;
+        const std::string path =
+            m_store->timelineAttachment({.captureID = id, .owner = owner, .attachmentID = attachmentID}).identity.path;
         // A file manager that could not show the file is said so, not answered as done.
         if (const std::optional<std::string> error = revealInFileManager ? revealInFileManager(path)
                                                                           : selectInFileManager(path))
@@ -208,7 +210,8 @@ QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
     if (*action == "inspectTrash") {
         const std::string owner = required(params, "ownerCaptureID");
         const std::string attachmentID = required(params, "attachmentID");
-        const TaskStore::TimelineAttachment found = m_store->timelineAttachment(id, owner, attachmentID, true);
+        const TaskStore::TimelineAttachment found = m_store->timelineAttachment(
+            {.captureID = id, .owner = owner, .attachmentID = attachmentID, .forTrash = true});
         return QJsonObject{{QStringLiteral("identity"), QString::fromStdString(found.identity.token())},
                            {QStringLiteral("path"), QString::fromStdString(found.identity.path)},
                            {QStringLiteral("external"), found.file.externalOriginal.has_value()}};
@@ -219,15 +222,18 @@ QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
         const std::string expected = required(params, "expectedIdentity");
         // The store re-checks the identity and moves the file under its lock.
         announcingAdopted([&] { m_store->trashTimelineAttachment(id, owner, attachmentID, expected); });
-        changed(true);
+        changed(EditorRefresh::reload);
         return {};
     }
     if (*action == "final") {
         const std::string owner = required(params, "ownerCaptureID");
         const std::string attachmentID = required(params, "attachmentID");
         const bool value = hp::boolean(params, "value").value_or(false);
-        announcingAdopted([&] { m_store->markAttachmentFinal(id, owner, attachmentID, value); });
-        changed(true);
+        announcingAdopted([&] {
+            m_store->markAttachmentFinal(
+                {.captureID = id, .owner = owner, .attachmentID = attachmentID, .isFinal = value});
+        });
+        changed(EditorRefresh::reload);
         return {};
     }
     throw TaskStoreError::invalidRecord(host_text::kUnsupportedVersionAction);

@@ -37,7 +37,7 @@ void CorvaneComponent::announcingAdopted(const std::function<void()>& change)
         // confirmed) still changed the tasks, so the windows and the host must
         // see it. The failure passes on.
         if (revision() != before)
-            changed(true);
+            changed(EditorRefresh::reload);
         throw;
     }
 }
@@ -46,7 +46,7 @@ void CorvaneComponent::synchronizeHostCatalog(const HostCatalogInput& input)
 {
     requireOpen();
     announcingAdopted([&] { m_store->synchronizeHostCatalog(input); });
-    changed(true);
+    changed(EditorRefresh::reload);
 }
 
 QJsonObject CorvaneComponent::nativeCatalogPresentation()
@@ -81,7 +81,7 @@ QJsonObject CorvaneComponent::configureNativeCatalog(const std::string& kind,
     }
     presentation.insert(QStringLiteral("id"), QString::fromStdString(id));
     presentation.insert(QStringLiteral("operationID"), QString::fromStdString(operationID));
-    changed(true);
+    changed(EditorRefresh::reload);
     return presentation;
 }
 
@@ -150,7 +150,7 @@ QJsonObject CorvaneComponent::assignHostTask(const QJsonObject& params)
             .now = m_store->clock().nowSeconds(),
         });
     });
-    changed(true);
+    changed(EditorRefresh::reload);
     if (replayable)
         return hostAssignmentReceipt(params);
     return QJsonObject{{QStringLiteral("committed"), true}};
@@ -162,14 +162,13 @@ void CorvaneComponent::showMaterialManager(const std::optional<std::string>& pro
     openMaterialManager(projectID, projectID.has_value(), std::nullopt, nullptr);
 }
 
-void CorvaneComponent::showHostMaterialCreator(const std::string& captureID, const std::string& hostID,
-                                               const std::set<std::string>& members, std::int64_t revision,
-                                               const std::string& group, std::function<void()> completion)
+void CorvaneComponent::showHostMaterialCreator(const HostMaterialCreator& request, std::function<void()> completion)
 {
-    requireCapture(captureID);
-    const TaskRecord record = requireAssignmentBaseline(captureID, revision, group, members);
-    const MaterialAssignmentTarget target = materialTarget(captureID, MaterialAssignmentScope::Task, newUuid());
-    if (target.hostTaskID != hostID || target.captureIDs != members)
+    requireCapture(request.captureID);
+    const TaskRecord record =
+        requireAssignmentBaseline(request.captureID, request.revision, request.group, request.members);
+    const MaterialAssignmentTarget target = materialTarget(request.captureID, MaterialAssignmentScope::Task, newUuid());
+    if (target.hostTaskID != request.hostID || target.captureIDs != request.members)
         throw TaskStoreError::invalidRecord(host_text::kHostMembersChanged);
     std::optional<std::string> projectID;
     if (record.assignment)

@@ -80,7 +80,7 @@ void CorvaneComponent::startRecognition(const std::string& captureID)
     }
     const std::string attempt = newUuid();
     m_attempts.insert_or_assign(captureID, attempt);
-    changed(true);
+    changed(EditorRefresh::reload);
     const std::string image = m_store->attachmentURL(screenshot, captureID);
     const Lifetime::Token alive = m_lifetime.token();
     m_ocr->recognize(captureID, image, [this, alive, captureID, attempt](OCRAnswer answer) {
@@ -107,7 +107,7 @@ void CorvaneComponent::recognitionAnswered(const std::string& captureID, const s
             reportCurrent();
             return;
         }
-        changed(true);
+        changed(EditorRefresh::reload);
         report(*failure);
         return;
     }
@@ -148,7 +148,7 @@ void CorvaneComponent::saveRecognition(const Recognition& recognition, const std
                 reportCurrent();
                 std::rethrow_exception(storeError);
             }
-            changed(true);
+            changed(EditorRefresh::reload);
         }
         std::rethrow_exception(storeError);
     }
@@ -156,7 +156,7 @@ void CorvaneComponent::saveRecognition(const Recognition& recognition, const std
         // The result is stored even though its flush was not confirmed.
         if (m_expiredOCRNotification && m_expiredOCRNotification->first == captureID)
             m_expiredOCRNotification.reset();
-        changed(true);
+        changed(EditorRefresh::reload);
         std::rethrow_exception(storeError);
     }
 
@@ -173,7 +173,7 @@ void CorvaneComponent::saveRecognition(const Recognition& recognition, const std
             }
         }
     }
-    changed(true);
+    changed(EditorRefresh::reload);
     if (showError)
         std::rethrow_exception(showError);
 }
@@ -200,7 +200,7 @@ void CorvaneComponent::confirmOCRSplit(const std::string& captureID, const std::
         auto transaction = m_store->transaction();
         transaction->confirmOCRSplit(captureID, token, selected);
     }
-    changed(true);
+    changed(EditorRefresh::reload);
 }
 
 } // namespace corvane

@@ -58,7 +58,7 @@ void CorvaneComponent::installResultPanelCallbacks()
     const Lifetime::Token alive = m_lifetime.token();
     m_notification->onAssignment = [this, alive](const std::string&) {
         if (!alive.expired())
-            changed(true);
+            changed(EditorRefresh::reload);
     };
     m_notification->onSetup = [this, alive](const std::optional<std::string>& projectID, const std::string& token) {
         if (!alive.expired())

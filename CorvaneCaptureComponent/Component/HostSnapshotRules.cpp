@@ -266,7 +266,7 @@ std::vector<const RuleAnswers::KeptAnswer*> RuleAnswers::answerAll(const RulesSo
 RuleResults RuleAnswers::evaluate(const TaskStore& store, const std::vector<const TaskRecord*>& ordered)
 {
     ++m_generation;
-    const AssignmentState& state = store.state();
+    const AssignmentState& state = store.read().state();
     const AssignmentCatalog& catalog = state.catalog;
     const RulesSource& rules = store.rules();
     RuleResults out;
@@ -493,7 +493,7 @@ struct RuleAnswers::KeptSource {
 
 VersionSource RuleAnswers::versionSource(const TaskStore& store)
 {
-    const AssignmentState& state = store.state();
+    const AssignmentState& state = store.read().state();
     auto scope = std::make_shared<VersionScope>();
     scope->entries.reserve(state.records.size());
     for (auto it = state.records.begin(); it != state.records.end(); ++it) {
@@ -571,7 +571,7 @@ bool RuleAnswers::roundsAnswer(const TaskStore& store, const TaskRecord& record,
     auto group = scope.groups.find(record.taskGroupKey());
     if (group == scope.groups.end())
         return false;
-    const auto& receipts = store.state().captureMaterialAssignmentReceipts;
+    const auto& receipts = store.read().state().captureMaterialAssignmentReceipts;
     try {
         std::vector<RecordArgument> rewritten;
         rewritten.reserve(group->second.size()); // the call points into it
@@ -620,7 +620,7 @@ RuleAnswers::GroupVersions RuleAnswers::versions(const TaskStore& store, const T
     auto group = scope.groups.find(record.taskGroupKey());
     if (group == scope.groups.end())
         return compute(); // not a record of this state: nothing to key it by
-    const auto& receipts = store.state().captureMaterialAssignmentReceipts;
+    const auto& receipts = store.read().state().captureMaterialAssignmentReceipts;
     Digest key;
     try {
         // The rounds of the group (with the receipts that set records apart)

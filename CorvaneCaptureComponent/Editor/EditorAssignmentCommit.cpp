@@ -58,7 +58,7 @@ void checkBaseline(TaskStore& store, const std::string& taskID, std::int64_t exp
                    const std::string& taskGroupID, const std::set<std::string>& members)
 {
     const TaskRecord record = store.currentRecord(taskID);
-    const auto& revision = store.state().snapshotRevision;
+    const auto& revision = store.read().state().snapshotRevision;
     if (!revision || *revision != expectedRevision || record.taskGroupKey() != taskGroupID || !members.count(taskID)
         || members != store.assignmentMembers(taskID))
         refuse(text::kChanged);
@@ -105,7 +105,7 @@ void commitLocked(TaskStore& store, const EditorAssignmentScope& scope, const QJ
     if (createName && !trimmed(*createName).empty()) {
         if (baseline.field == "project") {
             std::optional<std::string> found;
-            for (const VeskProject& project : store.state().catalog.projects) {
+            for (const VeskProject& project : store.read().state().catalog.projects) {
                 if (project.available && project.name == *createName) {
                     found = project.id;
                     break;

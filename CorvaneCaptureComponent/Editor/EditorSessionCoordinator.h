@@ -76,6 +76,17 @@ public:
 
     using ImportOutcome = Result<TaskStore::AttachmentImportResult>;
 
+    // Files (paths) to import into the capture anchor, received at receivedAt
+    // (seconds since 1970); automaticScreenshot: a screenshot taken for the
+    // task; targetVersionID: the version they go to.
+    struct ImportRequest {
+        std::vector<std::string> paths{};
+        std::string anchor{};
+        double receivedAt = 0;
+        bool automaticScreenshot = false;
+        std::optional<std::string> targetVersionID{};
+    };
+
     // Hooks and background work hold a token of its lifetime, never the coordinator.
     static std::unique_ptr<EditorSessionCoordinator> make(TaskStore& store);
     ~EditorSessionCoordinator();
@@ -109,12 +120,12 @@ public:
     void close(std::function<void()> teardown, std::function<void(bool)> completion);
     void clearImportFailure() { m_failedImport.reset(); }
 
-    // Saves the page first, then imports paths into anchor on the import
-    // queue. started runs when the import really starts; completion with the
-    // store's answer unless the session, task or page changed meanwhile.
-    void importAttachments(std::vector<std::string> paths, const std::string& anchor, double receivedAt,
-                           bool automaticScreenshot, std::optional<std::string> targetVersionID,
-                           std::function<void()> started, std::function<void(ImportOutcome)> completion);
+    // Saves the page first, then imports the request's paths into its anchor
+    // on the import queue. started runs when the import really starts;
+    // completion with the store's answer unless the session, task or page
+    // changed meanwhile.
+    void importAttachments(ImportRequest request, std::function<void()> started,
+                           std::function<void(ImportOutcome)> completion);
 
     // Waits until no store call of an import is running (tests, teardown).
     void drainImports() { m_imports.drain(); }
@@ -126,14 +137,18 @@ private:
                    const std::optional<std::string>& taskID, const View& view);
     bool save(const QJsonObject& payload);
     void reportIfAttached(const std::string& message) const;
-    void startImport(std::vector<std::string> paths, const std::string& anchor, double receivedAt,
-                     bool automaticScreenshot, std::optional<std::string> targetVersionID,
-                     std::function<void()> started, std::function<void(ImportOutcome)> completion);
-    void finishImport(ImportOutcome outcome, const std::string& operationID, const std::string& sessionID,
-                      const std::optional<std::string>& taskID, const View& view, std::vector<std::string> paths,
-                      const std::string& anchor, double receivedAt, bool automaticScreenshot,
-                      const std::optional<std::string>& targetVersionID,
-                      const std::function<void(ImportOutcome)>& completion);
+    // An import under way: what was asked, its operation id, and the
+    // session, task and page it started with.
+    struct RunningImport {
+        ImportRequest request;
+        std::string operationID;
+        std::string sessionID;
+        std::optional<std::string> taskID;
+        View view;
+    };
+    void startImport(ImportRequest request, std::function<void()> started,
+                     std::function<void(ImportOutcome)> completion);
+    void finishImport(ImportOutcome outcome, RunningImport run, const std::function<void(ImportOutcome)>& completion);
 
     TaskStore& m_store;
     std::optional<View> m_view;

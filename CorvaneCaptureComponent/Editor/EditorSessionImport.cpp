@@ -11,37 +11,29 @@
 
 namespace corvane {
 
-void EditorSessionCoordinator::importAttachments(std::vector<std::string> paths, const std::string& anchor,
-                                                 double receivedAt, bool automaticScreenshot,
-                                                 std::optional<std::string> targetVersionID,
-                                                 std::function<void()> started,
+void EditorSessionCoordinator::importAttachments(ImportRequest request, std::function<void()> started,
                                                  std::function<void(ImportOutcome)> completion)
 {
     const std::optional<std::string> taskID = m_taskID;
     const std::string sessionID = m_editorSessionID;
     const Lifetime::Token alive = m_lifetime.token();
-    flush([this, alive, taskID, sessionID, paths = std::move(paths), anchor, receivedAt, automaticScreenshot,
-           targetVersionID = std::move(targetVersionID), started = std::move(started),
+    flush([this, alive, taskID, sessionID, request = std::move(request), started = std::move(started),
            completion = std::move(completion)](bool saved) mutable {
         if (!saved || alive.expired() || m_taskID != taskID || m_editorSessionID != sessionID || m_importing
             || m_closing || !m_view)
             return;
-        startImport(std::move(paths), anchor, receivedAt, automaticScreenshot, std::move(targetVersionID),
-                          std::move(started), std::move(completion));
+        startImport(std::move(request), std::move(started), std::move(completion));
     });
 }
 
-void EditorSessionCoordinator::startImport(std::vector<std::string> paths, const std::string& anchor,
-                                           double receivedAt, bool automaticScreenshot,
-                                           std::optional<std::string> targetVersionID,
-                                           std::function<void()> started,
+void EditorSessionCoordinator::startImport(ImportRequest request, std::function<void()> started,
                                            std::function<void(ImportOutcome)> completion)
 {
     const ImportRetry* retry = m_failedImport ? &*m_failedImport : nullptr;
     const bool repeat = retry && retry->resultUnknown && retry->sessionID == m_editorSessionID
-                        && retry->anchorCaptureID == anchor && retry->targetVersionID == targetVersionID
-                        && retry->automaticScreenshot == automaticScreenshot && retry->receivedAt == receivedAt
-                        && retry->failedURLs == paths;
+        && retry->anchorCaptureID == request.anchor && retry->targetVersionID == request.targetVersionID
+        && retry->automaticScreenshot == request.automaticScreenshot && retry->receivedAt == request.receivedAt
+        && retry->failedURLs == request.paths;
     const std::string operationID = repeat ? retry->operationID : newUuid();
 
     m_activeImportID = operationID;
@@ -52,65 +44,60 @@ void EditorSessionCoordinator::startImport(std::vector<std::string> paths, const
     if (started)
         started();
 
-    const std::optional<std::string> taskID = m_taskID;
-    const std::string sessionID = m_editorSessionID;
+    RunningImport run{std::move(request), operationID, m_editorSessionID, m_taskID, view};
     const Lifetime::Token alive = m_lifetime.token();
     TaskStore* store = &m_store;
-    m_imports.post([this, alive, store, view, taskID, sessionID, operationID, paths = std::move(paths), anchor,
-                    receivedAt, automaticScreenshot, targetVersionID = std::move(targetVersionID),
-                    completion = std::move(completion)]() mutable {
+    m_imports.post([this, alive, store, run = std::move(run), completion = std::move(completion)]() mutable {
         // The coordinator ends its lifetime before its destructor drains this queue.
         if (alive.expired())
             return;
         ImportOutcome outcome = resultOf([&] {
             return store->addAttachments({
-                .taskID = anchor,
-                .paths = paths,
-                .receivedAt = receivedAt,
-                .operationID = operationID,
-                .automaticScreenshot = automaticScreenshot,
-                .targetVersionID = targetVersionID,
+                .taskID = run.request.anchor,
+                .paths = run.request.paths,
+                .receivedAt = run.request.receivedAt,
+                .operationID = run.operationID,
+                .automaticScreenshot = run.request.automaticScreenshot,
+                .targetVersionID = run.request.targetVersionID,
                 .fromNativePicker = true,
             });
         });
-        postToMain([this, alive, view, taskID, sessionID, operationID, paths = std::move(paths), anchor, receivedAt,
-                    automaticScreenshot, targetVersionID = std::move(targetVersionID),
-                    completion = std::move(completion), outcome = std::move(outcome)]() mutable {
+        postToMain([this, alive, run = std::move(run), completion = std::move(completion),
+                    outcome = std::move(outcome)]() mutable {
             if (!alive.expired())
-                finishImport(std::move(outcome), operationID, sessionID, taskID, view, std::move(paths),
-                                   anchor, receivedAt, automaticScreenshot, targetVersionID, completion);
+                finishImport(std::move(outcome), std::move(run), completion);
         });
     });
 }
 
-void EditorSessionCoordinator::finishImport(ImportOutcome outcome, const std::string& operationID,
-                                            const std::string& sessionID, const std::optional<std::string>& taskID,
-                                            const View& view, std::vector<std::string> paths,
-                                            const std::string& anchor, double receivedAt, bool automaticScreenshot,
-                                            const std::optional<std::string>& targetVersionID,
+void EditorSessionCoordinator::finishImport(ImportOutcome outcome, RunningImport run,
                                             const std::function<void(ImportOutcome)>& completion)
 {
+    const std::string& operationID = run.operationID;
+    const std::string& sessionID = run.sessionID;
+    const View& view = run.view;
+    const std::string& anchor = run.request.anchor;
     if (!m_activeImportID || *m_activeImportID != operationID)
         return;
     const Lifetime::Token alive = m_lifetime.token(); // the completion may end the coordinator
     m_activeImportID.reset();
     m_importing = false;
 
-    if (m_editorSessionID == sessionID && m_taskID == taskID && m_view && m_view->identity == view.identity) {
+    if (m_editorSessionID == sessionID && m_taskID == run.taskID && m_view && m_view->identity == view.identity) {
         if (view.lock)
             view.lock(false);
         ImportRetry record;
         record.operationID = operationID;
         record.sessionID = sessionID;
         record.anchorCaptureID = anchor;
-        record.automaticScreenshot = automaticScreenshot;
-        record.targetVersionID = targetVersionID;
-        record.receivedAt = receivedAt;
+        record.automaticScreenshot = run.request.automaticScreenshot;
+        record.targetVersionID = run.request.targetVersionID;
+        record.receivedAt = run.request.receivedAt;
         if (!outcome) {
             if (!m_store.task(anchor)) {
                 m_failedImport.reset();
             } else {
-                record.failedURLs = std::move(paths);
+                record.failedURLs = std::move(run.request.paths);
                 record.failures = {outcome.error().text()};
                 record.resultUnknown = true;
                 m_failedImport = std::move(record);

@@ -53,36 +53,42 @@ std::string joinLines(const std::vector<std::string>& lines)
 
 } // namespace
 
-void TaskEditorController::addAttachments(std::vector<std::string> paths, bool automaticScreenshot, double receivedAt)
+void TaskEditorController::addAttachments(FileAddition addition)
 {
     const auto& taskID = m_session->taskID();
-    if (!taskID || paths.empty())
+    if (!taskID || addition.paths.empty())
         return;
-    const std::string anchor = m_attachmentAnchorID.value_or(*taskID);
-    const std::optional<std::string> target = m_attachmentVersionID;
+    EditorSessionCoordinator::ImportRequest request{
+        .paths = std::move(addition.paths),
+        .anchor = m_attachmentAnchorID.value_or(*taskID),
+        .receivedAt = addition.receivedAt,
+        .automaticScreenshot = addition.automaticScreenshot,
+        .targetVersionID = m_attachmentVersionID,
+    };
     const Lifetime::Token alive = m_lifetime.token();
     m_session->importAttachments(
-        paths, anchor, receivedAt, automaticScreenshot, target,
+        request,
         [this, alive] {
             if (!alive.expired())
                 send(notice(kAdding));
         },
-        [this, alive, automaticScreenshot, paths, target](EditorSessionCoordinator::ImportOutcome outcome) {
+        [this, alive, request](EditorSessionCoordinator::ImportOutcome outcome) {
             if (!alive.expired())
-                importFinished(outcome, automaticScreenshot, paths, target);
+                importFinished(outcome, request);
         });
 }
 
 void TaskEditorController::importFinished(const EditorSessionCoordinator::ImportOutcome& outcome,
-                                          bool automaticScreenshot, const std::vector<std::string>& paths,
-                                          const std::optional<std::string>& target)
+                                          const EditorSessionCoordinator::ImportRequest& request)
 {
+    const std::vector<std::string>& paths = request.paths;
+    const std::optional<std::string>& target = request.targetVersionID;
     if (!outcome) {
         report(kAddFailed + outcome.error().text());
     } else {
         const auto& result = *outcome;
         const std::set<std::string> imported(result.importedAttachmentIDs.begin(), result.importedAttachmentIDs.end());
-        if (automaticScreenshot && result.failures.empty()) {
+        if (request.automaticScreenshot && result.failures.empty()) {
             const std::filesystem::path clipboardFolder =
                 std::filesystem::path(m_store.root() + "/" + kClipboardFolder).lexically_normal();
             UniqueFd folder;
@@ -105,7 +111,7 @@ void TaskEditorController::importFinished(const EditorSessionCoordinator::Import
         }
         {
             auto reading = m_store.read();
-            sendTaskSnapshot(true, reveal);
+            sendTaskSnapshot({.attachmentsOnly = true, .revealBatchID = reveal});
         }
         if (result.failures.empty())
             send(notice(kSaved));
@@ -130,7 +136,9 @@ void TaskEditorController::retryFiles()
     const EditorSessionCoordinator::ImportRetry record = *retry;
     m_attachmentAnchorID = record.anchorCaptureID;
     m_attachmentVersionID = record.targetVersionID;
-    addAttachments(record.failedURLs, record.automaticScreenshot, record.receivedAt);
+    addAttachments({.paths = record.failedURLs,
+                    .receivedAt = record.receivedAt,
+                    .automaticScreenshot = record.automaticScreenshot});
 }
 
 void TaskEditorController::chooseAttachments()
@@ -154,7 +162,7 @@ void TaskEditorController::chooseAttachments()
                 return;
             m_presentingPicker = false;
             if (current() && paths)
-                addAttachments(std::move(*paths), false, now());
+                addAttachments({.paths = std::move(*paths), .receivedAt = now()});
         });
     });
 }
@@ -171,7 +179,7 @@ void TaskEditorController::pasteScreenshot()
             // Files copied in a file manager paste as those files.
             std::vector<std::string> files = EditorWebView::localFileURLs(data);
             if (!files.empty()) {
-                addAttachments(std::move(files), false, now());
+                addAttachments({.paths = std::move(files), .receivedAt = now()});
                 return;
             }
             report(kNoScreenshot);
@@ -191,7 +199,7 @@ void TaskEditorController::pasteScreenshot()
             throw PosixError(error, "write", path);
         if (::fsync(fd.get()) != 0)
             throw PosixError(errno, "fsync", path);
-        addAttachments({path}, true, now());
+        addAttachments({.paths = {path}, .receivedAt = now(), .automaticScreenshot = true});
     } catch (const std::exception& e) {
         report(std::string(kPasteFailed) + e.what());
     }

@@ -346,7 +346,7 @@ void TaskEditorController::report(const std::string& message)
 {
     if (m_ready) {
         auto reading = m_store.read();
-        sendTaskSnapshot(true, std::nullopt);
+        sendTaskSnapshot({.attachmentsOnly = true});
     }
     send(QJsonObject{{QStringLiteral("type"), QStringLiteral("error")},
                      {QStringLiteral("message"), QString::fromStdString(message)}});
@@ -547,7 +547,7 @@ void TaskEditorController::refresh(const std::string& taskID)
         if (alive.expired() || m_session->taskID() != taskID || m_session->closing())
             return;
         auto reading = m_store.read();
-        sendTaskSnapshot(false, std::nullopt);
+        sendTaskSnapshot({});
     });
 }
 

@@ -207,8 +207,14 @@ public:
     // ---- the page ----
     // One trusted action object posted by the page (TaskEditorControllerActions.cpp).
     void handlePageMessage(const QJsonObject& message);
+    // A "task" message: the whole task, or only its attachments (the page
+    // keeps its input), with the version to bring into view.
+    struct TaskSnapshotRequest {
+        bool attachmentsOnly = false;
+        std::optional<std::string> revealBatchID{};
+    };
     // The "task" message (and what follows it); callers hold the store's lock.
-    void sendTaskSnapshot(bool attachmentsOnly, const std::optional<std::string>& revealBatchID);
+    void sendTaskSnapshot(const TaskSnapshotRequest& request);
     void send(const QJsonObject& message) const;
     // Shows an error: attachments re-sent when the page is ready, an "error"
     // message, then onError.
@@ -223,7 +229,14 @@ public:
     void offerDraft();
 
     // ---- attachments (TaskEditorAttachments.cpp) ----
-    void addAttachments(std::vector<std::string> paths, bool automaticScreenshot, double receivedAt);
+    // Files added to the task, received at receivedAt (seconds since 1970);
+    // automaticScreenshot: a pasted screenshot the editor saved itself.
+    struct FileAddition {
+        std::vector<std::string> paths{};
+        double receivedAt = 0;
+        bool automaticScreenshot = false;
+    };
+    void addAttachments(FileAddition addition);
     void chooseAttachments();
     void pasteScreenshot();
     void retryFiles();
@@ -253,15 +266,21 @@ private:
     void hostStatus(const QJsonObject& message);
     void afterFlush(std::function<void()> action);
     void refreshAttachments(const std::optional<std::string>& revealBatchID);
-    void newVersion(const QJsonObject& message, bool move);
-    void editVersion(const QJsonObject& message, bool rename);
+    // The page's version actions: a new empty version or an attachment moved
+    // into another one; a rename or a deletion.
+    enum class VersionLayoutAction { create, moveAttachment };
+    enum class VersionEditAction { rename, remove };
+    void newVersion(const QJsonObject& message, VersionLayoutAction action);
+    void editVersion(const QJsonObject& message, VersionEditAction action);
     void askVersionName(QPointer<QWidget> window, std::string versionID, QJsonObject intent, QString typed,
                         QString informative);
     void selectVersion(const QJsonObject& message);
     void selectRound(const QJsonObject& message);
     void trashAttachment(const QJsonObject& message);
     void openFile(const QJsonObject& message);
-    void showOrMarkFile(const QJsonObject& message, bool mark);
+    // Reveals a file in the file manager, or sets its final mark.
+    enum class FileAction { show, markFinal };
+    void showOrMarkFile(const QJsonObject& message, FileAction action);
     // TaskEditorControllerHost.cpp.
     void finishHostCommit(const std::shared_ptr<QJsonObject>& pending, EditorSessionCoordinator::Collected result,
                           const std::function<void(EditorSessionCoordinator::Collected)>& completion);
@@ -273,8 +292,8 @@ private:
     void presentLoadFailure();
     void pageLoading(bool failed, const QString& description);
     void receive(const ScriptMessage& message);
-    void importFinished(const EditorSessionCoordinator::ImportOutcome& outcome, bool automaticScreenshot,
-                        const std::vector<std::string>& paths, const std::optional<std::string>& target);
+    void importFinished(const EditorSessionCoordinator::ImportOutcome& outcome,
+                        const EditorSessionCoordinator::ImportRequest& request);
     QColor backgroundColor() const;
     double now() const;
 

@@ -42,7 +42,7 @@ void TaskEditorController::handlePageMessage(const QJsonObject& message)
                  c.m_webView->routesEscapeToPage = true;
              {
                  auto reading = c.m_store.read();
-                 c.sendTaskSnapshot(false, std::nullopt);
+                 c.sendTaskSnapshot({});
              }
              c.offerDraft();
          }},
@@ -100,16 +100,21 @@ void TaskEditorController::handlePageMessage(const QJsonObject& message)
         {"retryFiles", [](TaskEditorController& c, const QJsonObject&) { c.guardedRetryFiles(); }},
         {"assign", [](TaskEditorController& c, const QJsonObject& m) { c.assignFromPage(m); }},
         {"selectCapture", [](TaskEditorController& c, const QJsonObject& m) { c.selectCapture(m); }},
-        {"newVersion", [](TaskEditorController& c, const QJsonObject& m) { c.newVersion(m, false); }},
-        {"moveVersionAttachment", [](TaskEditorController& c, const QJsonObject& m) { c.newVersion(m, true); }},
-        {"renameVersion", [](TaskEditorController& c, const QJsonObject& m) { c.editVersion(m, true); }},
-        {"deleteVersion", [](TaskEditorController& c, const QJsonObject& m) { c.editVersion(m, false); }},
+        {"newVersion",
+         [](TaskEditorController& c, const QJsonObject& m) { c.newVersion(m, VersionLayoutAction::create); }},
+        {"moveVersionAttachment",
+         [](TaskEditorController& c, const QJsonObject& m) { c.newVersion(m, VersionLayoutAction::moveAttachment); }},
+        {"renameVersion",
+         [](TaskEditorController& c, const QJsonObject& m) { c.editVersion(m, VersionEditAction::rename); }},
+        {"deleteVersion",
+         [](TaskEditorController& c, const QJsonObject& m) { c.editVersion(m, VersionEditAction::remove); }},
         {"selectVersion", [](TaskEditorController& c, const QJsonObject& m) { c.selectVersion(m); }},
         {"selectRound", [](TaskEditorController& c, const QJsonObject& m) { c.selectRound(m); }},
         {"trashAttachment", [](TaskEditorController& c, const QJsonObject& m) { c.trashAttachment(m); }},
         {"openFile", [](TaskEditorController& c, const QJsonObject& m) { c.openFile(m); }},
-        {"showFile", [](TaskEditorController& c, const QJsonObject& m) { c.showOrMarkFile(m, false); }},
-        {"markAttachmentFinal", [](TaskEditorController& c, const QJsonObject& m) { c.showOrMarkFile(m, true); }},
+        {"showFile", [](TaskEditorController& c, const QJsonObject& m) { c.showOrMarkFile(m, FileAction::show); }},
+        {"markAttachmentFinal",
+         [](TaskEditorController& c, const QJsonObject& m) { c.showOrMarkFile(m, FileAction::markFinal); }},
     };
     const QJsonValue action = message.value("action");
     if (!action.isString())
@@ -177,7 +182,7 @@ void TaskEditorController::assignFromPage(const QJsonObject& message)
     m_attachmentAnchorID = shown;
     {
         auto reading = m_store.read();
-        sendTaskSnapshot(true, std::nullopt);
+        sendTaskSnapshot({.attachmentsOnly = true});
     }
     if (onChange)
         onChange();
@@ -206,12 +211,14 @@ void TaskEditorController::selectCapture(const QJsonObject& message)
         send(QJsonObject{{"type", "importFailures"}, {"count", 0}});
         m_attachmentAnchorID = next;
         auto reading = m_store.read();
-        sendTaskSnapshot(false, std::nullopt);
+        sendTaskSnapshot({});
     });
 }
 
-void TaskEditorController::sendTaskSnapshot(bool attachmentsOnly, const std::optional<std::string>& revealBatchID)
+void TaskEditorController::sendTaskSnapshot(const TaskSnapshotRequest& request)
 {
+    const bool attachmentsOnly = request.attachmentsOnly;
+    const std::optional<std::string>& revealBatchID = request.revealBatchID;
     const std::optional<std::string> taskID = m_session->taskID();
     if (!taskID)
         return;

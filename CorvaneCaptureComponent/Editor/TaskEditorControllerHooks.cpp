@@ -131,7 +131,7 @@ void TaskEditorController::installHooks()
         if (alive.expired())
             return;
         auto reading = m_store.read();
-        sendTaskSnapshot(true, std::nullopt);
+        sendTaskSnapshot({.attachmentsOnly = true});
     };
     hooks.report = [this, alive](const std::string& message) {
         if (!alive.expired())
@@ -190,7 +190,7 @@ void TaskEditorController::installViewHooks(const ScriptRunner& runScript)
                     }
                 }
             }
-            addAttachments(paths, false, receivedAt);
+            addAttachments({.paths = paths, .receivedAt = receivedAt});
         });
         return true;
     };

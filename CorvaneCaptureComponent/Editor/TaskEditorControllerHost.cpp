@@ -109,7 +109,7 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
             retainDraft(*pending);
             {
                 auto reading = m_store.read();
-                sendTaskSnapshot(true, std::nullopt);
+                sendTaskSnapshot({.attachmentsOnly = true});
             }
             if (onChange)
                 onChange();

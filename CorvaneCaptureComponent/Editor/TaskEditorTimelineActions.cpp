@@ -71,14 +71,15 @@ void TaskEditorController::refreshAttachments(const std::optional<std::string>& 
 {
     {
         auto reading = m_store.read();
-        sendTaskSnapshot(true, revealBatchID);
+        sendTaskSnapshot({.attachmentsOnly = true, .revealBatchID = revealBatchID});
     }
     if (onChange)
         onChange();
 }
 
-void TaskEditorController::newVersion(const QJsonObject& message, bool move)
+void TaskEditorController::newVersion(const QJsonObject& message, VersionLayoutAction action)
 {
+    const bool move = action == VersionLayoutAction::moveAttachment;
     const std::optional<std::string> shown = m_session->taskID();
     if (!shown || m_session->importing() || m_session->closing() || ej::text(message, "captureID") != shown)
         return;
@@ -109,8 +110,9 @@ void TaskEditorController::newVersion(const QJsonObject& message, bool move)
     });
 }
 
-void TaskEditorController::editVersion(const QJsonObject& message, bool rename)
+void TaskEditorController::editVersion(const QJsonObject& message, VersionEditAction action)
 {
+    const bool rename = action == VersionEditAction::rename;
     const std::optional<std::string> shown = m_session->taskID();
     const std::optional<std::string> versionID = ej::text(message, "versionID");
     if (!shown || m_session->importing() || m_session->closing() || ej::text(message, "captureID") != shown
@@ -152,7 +154,11 @@ void TaskEditorController::editVersion(const QJsonObject& message, bool rename)
                                         || m_session->closing())
                                         return;
                                     try {
-                                        m_store.editAttachmentVersion(capture, version, std::nullopt, true, keys);
+                                        m_store.editAttachmentVersion(
+                                            {.captureID = capture,
+                                             .versionID = version,
+                                             .action = TaskStore::AttachmentVersionEdit::Action::remove,
+                                             .expectedAttachmentIDs = keys});
                                     } catch (const std::exception& e) {
                                         report(e.what());
                                         return;
@@ -232,7 +238,8 @@ void TaskEditorController::trashAttachment(const QJsonObject& message)
     afterFlush([this, alive, window, capture, owner = *owner, attachmentID = *attachmentID] {
         TaskStore::TimelineAttachment found;
         try {
-            found = m_store.timelineAttachment(capture, owner, attachmentID, true);
+            found = m_store.timelineAttachment(
+                {.captureID = capture, .owner = owner, .attachmentID = attachmentID, .forTrash = true});
         } catch (const std::exception& e) {
             report(e.what());
             return;
@@ -297,8 +304,9 @@ void TaskEditorController::openFile(const QJsonObject& message)
     });
 }
 
-void TaskEditorController::showOrMarkFile(const QJsonObject& message, bool mark)
+void TaskEditorController::showOrMarkFile(const QJsonObject& message, FileAction action)
 {
+    const bool mark = action == FileAction::markFinal;
     const std::optional<std::string> shown = m_session->taskID();
     const auto owner = ej::text(message, "ownerCaptureID");
     const auto attachmentID = ej::text(message, "attachmentID");
@@ -317,7 +325,8 @@ void TaskEditorController::showOrMarkFile(const QJsonObject& message, bool mark)
     afterFlush([this, capture, owner = *owner, attachmentID = *attachmentID, mark, value] {
         if (mark) {
             try {
-                m_store.markAttachmentFinal(capture, owner, attachmentID, value);
+                m_store.markAttachmentFinal(
+                    {.captureID = capture, .owner = owner, .attachmentID = attachmentID, .isFinal = value});
             } catch (const std::exception& e) {
                 report(e.what());
                 return;
@@ -327,7 +336,9 @@ void TaskEditorController::showOrMarkFile(const QJsonObject& message, bool mark)
         }
         std::string path;
         try {
-            path = m_store.timelineAttachment(capture, owner, attachmentID, false).identity.path;
+            path =
+                m_store.timelineAttachment({.captureID = capture, .owner = owner, .attachmentID = attachmentID})
+                    .identity.path;
         } catch (const std::exception& e) {
             report(e.what());
             return;

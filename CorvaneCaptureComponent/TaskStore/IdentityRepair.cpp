@@ -87,7 +87,7 @@ void TaskStore::repairRequesterIdentitiesIfNeeded()
         std::optional<bool> reliable;
         const std::vector<std::string> candidates = resultFiles(path(store_layout::kTasks) + "/" + record->id);
         if (!candidates.empty()) {
-            const UniqueFd fd = OCRDiagnostics::openSafe(candidates.front(), m_root, false);
+            const UniqueFd fd = OCRDiagnostics::openSafe(candidates.front(), m_root, OCRDiagnostics::PathKind::file);
             if (std::optional<QJsonObject> prediction = readResult(fd))
                 reliable = reliableRequester(rules(), record->requester, *prediction);
         }

@@ -70,8 +70,9 @@ UniqueFd openChecked(int dirFd, const std::string& name, const struct stat& st, 
 
 } // namespace
 
-UniqueFd openSafe(const std::string& item, const std::string& root, bool directory)
+UniqueFd openSafe(const std::string& item, const std::string& root, PathKind kind)
 {
+    const bool directory = kind == PathKind::directory;
     const std::vector<std::string> rootParts = checkedComponents(root);
     const std::vector<std::string> itemParts = checkedComponents(item);
     if (rootParts.empty() || itemParts.size() <= rootParts.size())
@@ -115,9 +116,9 @@ UniqueFd openSafe(const std::string& item, const std::string& root, bool directo
     return fd;
 }
 
-void requireSafe(const std::string& item, const std::string& root, bool directory)
+void requireSafe(const std::string& item, const std::string& root, PathKind kind)
 {
-    openSafe(item, root, directory);
+    openSafe(item, root, kind);
 }
 
 } // namespace OCRDiagnostics

@@ -33,6 +33,9 @@ public:
 
 namespace OCRDiagnostics {
 
+// What the checked item must be.
+enum class PathKind { file, directory };
+
 // The path's pieces split at "/" with empty pieces dropped. The path must begin
 // with "/" and hold no NUL, and no piece may be "." or "..": else unsafePath.
 std::vector<std::string> checkedComponents(const std::string& path);
@@ -41,12 +44,12 @@ std::vector<std::string> checkedComponents(const std::string& path);
 // when root is not a folder or is a link, when any component from root down is
 // a link, a component before the last is not a folder, or the last is not of
 // the asked kind. A missing component fails with PosixError(ENOENT).
-void requireSafe(const std::string& item, const std::string& root, bool directory);
+void requireSafe(const std::string& item, const std::string& root, PathKind kind);
 
 // The same check, walked with descriptors (O_NOFOLLOW, one component at a time
 // from root's descriptor); returns the item opened read-only, so a caller reads
 // exactly what was checked.
-UniqueFd openSafe(const std::string& item, const std::string& root, bool directory);
+UniqueFd openSafe(const std::string& item, const std::string& root, PathKind kind);
 
 } // namespace OCRDiagnostics
 } // namespace corvane

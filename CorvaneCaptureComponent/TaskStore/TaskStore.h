@@ -110,8 +110,6 @@ public:
 
     // ---- fields ----
     const std::string& root() const { return m_root; }
-    // The committed state (caller holds a transaction).
-    const AssignmentState& state() const { return m_state; }
     // True while the state file was replaced but not confirmed on disk.
     bool durabilityPending() const { return m_durabilityPending; }
     const std::vector<std::string>& loadWarnings() const { return m_loadWarnings; }
@@ -128,13 +126,7 @@ public:
     // record), attachment paths (unique, "attachments/" + one plain name).
     static void validateRecord(const TaskRecord& record);
 
-    // ---- commits (caller holds a Transaction; Transaction::commit is the way in) ----
-    // Stamps, checks and durably writes next, then adopts it. An unchanged state
-    // writes nothing. activityAt: seconds since 1970 of the user's activity.
-    // A Failure with replaced() keeps next in memory and sets durabilityPending.
-    void commitState(AssignmentState next, std::optional<double> activityAt = std::nullopt);
-    // Puts record into a copy of the state (raising sequence) and commits it.
-    void commit(TaskRecord record);
+    // ---- commits (caller holds a Transaction) ----
     // Flushes a replaced but unconfirmed state file and its folders.
     void confirmDurability();
     // The record as durably stored in the state file.
@@ -160,10 +152,18 @@ public:
     // Operations taking the lock say so; the rest expect the caller to hold it.
     // Rule-script failures end an operation with RulesError and nothing committed.
 
-    // A new capture task from the screenshot at imagePath (copied, never moved):
-    // staged in "Incoming/<id>", written, moved to "Tasks/<id>" and committed.
-    // capturedAt: seconds since 1970. Takes lock. Returns the committed record.
-    TaskRecord createCapture(const std::string& imagePath, const std::string& id, double capturedAt, bool simulated);
+    // A new capture task from the screenshot at imagePath (copied, never moved)
+    // under id. capturedAt: seconds since 1970. simulated: a capture that never
+    // warns of a clock gone back.
+    struct NewCapture {
+        std::string imagePath{};
+        std::string id{};
+        double capturedAt = 0;
+        bool simulated = false;
+    };
+    // Staged in "Incoming/<id>", written, moved to "Tasks/<id>" and committed.
+    // Takes lock. Returns the committed record.
+    TaskRecord createCapture(const NewCapture& capture);
     // Keeps a copy of the task folder in "Trash", drops the record with the
     // receipts and baselines naming it, commits, then deletes the folder. Takes lock.
     void undo(const std::string& id);
@@ -194,11 +194,18 @@ public:
     std::string automaticTaskGroup(const std::optional<std::string>& materialID, const std::string& captureID) const;
     void inheritDeadlineForNewGroupMember(TaskRecord& record, const std::optional<std::string>& previousGroup) const;
 
-    // Reopens finished work of the task's deliverable for a real new demand in
-    // next (caller holds lock). Returns true when it reopened; an import then
-    // opens its own attachment version for the imported files.
-    bool reviveForDemand(const std::string& id, const std::string& trigger, const std::string& decision,
-                         AssignmentState& next, bool imported) const;
+    // A real new demand on the task id: its trigger (the demand's identity),
+    // the decision behind it, and whether it is a file import.
+    struct Demand {
+        std::string id{};
+        std::string trigger{};
+        std::string decision{};
+        bool imported = false;
+    };
+    // Reopens finished work of the task's deliverable for the demand in next
+    // (caller holds lock). Returns true when it reopened; an import then opens
+    // its own attachment version for the imported files.
+    bool reviveForDemand(const Demand& demand, AssignmentState& next) const;
     // The recorded reopenings of the task's deliverable, in stored order. Takes lock.
     std::vector<WorkflowRevival> workflowHistory(const std::string& id) const;
 
@@ -406,11 +413,18 @@ public:
     // Version edits; each holds the lock from its first read to its commit.
     // A new empty explicit version at the end of the group's list; returns its id.
     std::string createAttachmentVersion(const std::string& captureID);
-    // Renames a presented version, or (del) deletes it with its non-screenshot
-    // attachments, which must be exactly expectedAttachmentIDs (keys) when given.
-    void editAttachmentVersion(const std::string& captureID, const std::string& versionID,
-                               const std::optional<std::string>& name, bool del,
-                               const std::optional<std::vector<std::string>>& expectedAttachmentIDs);
+    // A rename of a presented version to name, or its deletion with its
+    // non-screenshot attachments, which must be exactly expectedAttachmentIDs
+    // (keys) when given.
+    struct AttachmentVersionEdit {
+        enum class Action { rename, remove };
+        std::string captureID{};
+        std::string versionID{};
+        Action action = Action::rename;
+        std::optional<std::string> name{};
+        std::optional<std::vector<std::string>> expectedAttachmentIDs{};
+    };
+    void editAttachmentVersion(const AttachmentVersionEdit& edit);
     // The baseline of a guarded rename: the version's name as presented now
     // and the state's revision.
     struct VersionNameIntent {
@@ -443,10 +457,18 @@ public:
     // TimelineAttachmentOpenError. Takes lock.
     std::string timelineAttachmentForOpen(const std::string& captureID, const std::string& owner,
                                           const std::string& attachmentID) const;
+    // One attachment of owner seen from the timeline of captureID; forTrash
+    // when it is about to go to the Trash (the source screenshot and an
+    // attachment being deleted are refused then).
+    struct TimelineAttachmentLookup {
+        std::string captureID{};
+        std::string owner{};
+        std::string attachmentID{};
+        bool forTrash = false;
+    };
     // The attachment and the file a reveal or trash acts on: the verified
     // outside original when the import recorded one, else the managed copy. Takes lock.
-    TimelineAttachment timelineAttachment(const std::string& captureID, const std::string& owner,
-                                          const std::string& attachmentID, bool forTrash);
+    TimelineAttachment timelineAttachment(const TimelineAttachmentLookup& lookup);
     // Moves that file to the Trash while its identity token is still expected,
     // then drops the attachment. move: the store's Trash after reopening the
     // file without following links and matching its identity. Takes lock.
@@ -458,9 +480,15 @@ public:
     // trash. Refuses with "附件文件已变化，请重新核对".
     static void moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity, Trash& trash);
 
-    // Sets or clears the final mark of an attachment of the capture's group. Takes lock.
-    void markAttachmentFinal(const std::string& captureID, const std::string& owner,
-                             const std::string& attachmentID, bool value);
+    // The final mark of owner's attachment seen from the group of captureID.
+    struct FinalMark {
+        std::string captureID{};
+        std::string owner{};
+        std::string attachmentID{};
+        bool isFinal = false;
+    };
+    // Sets or clears the mark. Takes lock.
+    void markAttachmentFinal(const FinalMark& mark);
     // Records the deletion, commits, then finishes it. Takes lock.
     void deleteAttachment(const std::string& captureID, const std::string& owner, const std::string& attachmentID);
 
@@ -551,6 +579,16 @@ public:
     // ---- end of diagnosis snapshot ----
 
 private:
+    // The committed state; read through a transaction.
+    const AssignmentState& state() const { return m_state; }
+    // Stamps, checks and durably writes next, then adopts it. An unchanged state
+    // writes nothing. activityAt: seconds since 1970 of the user's activity.
+    // A Failure with replaced() keeps next in memory and sets durabilityPending.
+    // Transaction::commit is the way in.
+    void commitState(AssignmentState next, std::optional<double> activityAt = std::nullopt);
+    // Puts record into a copy of the state (raising sequence) and commits it.
+    void commit(TaskRecord record);
+
     // The recognition commit's stages over one pending state (TaskStoreRecognition.cpp).
     class OCRCommit;
     // An attachment import's stages (TaskStoreAttachmentImport.cpp).
@@ -655,8 +693,8 @@ private:
 
 // A read-modify-commit: reads the committed state, builds the next one from a
 // copy and commits it (commitState's failures and durability rules apply).
-// The host mirrors, never written to disk, change through it too. Anything
-// not committed when it ends is simply dropped.
+// The host mirrors, never written to disk, are read and replaced through it
+// too. Anything not committed when it ends is simply dropped.
 class TaskStore::Transaction {
 public:
     explicit Transaction(TaskStore& store) : m_store(store), m_guard(store.m_lock) {}
@@ -672,13 +710,22 @@ public:
     }
     void commit(TaskRecord record) { m_store.commit(std::move(record)); }
 
-    std::set<std::string>& excludedHostCaptureIDs() { return m_store.m_excludedHostCaptureIDs; }
-    std::map<std::string, std::string>& hostTaskMembership() { return m_store.m_hostTaskMembership; }
-    std::map<std::string, std::int64_t>& hostProjectActivity() { return m_store.m_hostProjectActivity; }
-    std::map<std::string, std::map<std::string, std::int64_t>>& hostCatalogUsage() { return m_store.m_hostCatalogUsage; }
-    std::optional<std::string>& activityHostSession() { return m_store.m_activityHostSession; }
-    std::int64_t& activityHostRevision() { return m_store.m_activityHostRevision; }
-    std::set<std::string>& retiredActivitySessions() { return m_store.m_retiredActivitySessions; }
+    const std::set<std::string>& excludedHostCaptureIDs() const { return m_store.m_excludedHostCaptureIDs; }
+    const std::map<std::string, std::string>& hostTaskMembership() const { return m_store.m_hostTaskMembership; }
+    const std::map<std::string, std::int64_t>& hostProjectActivity() const { return m_store.m_hostProjectActivity; }
+    const std::map<std::string, std::map<std::string, std::int64_t>>& hostCatalogUsage() const
+    {
+        return m_store.m_hostCatalogUsage;
+    }
+    const std::optional<std::string>& activityHostSession() const { return m_store.m_activityHostSession; }
+    std::int64_t activityHostRevision() const { return m_store.m_activityHostRevision; }
+    const std::set<std::string>& retiredActivitySessions() const { return m_store.m_retiredActivitySessions; }
+    // The host's trashed captures and its task of each capture, as it last sent them.
+    void setExcludedHostCaptureIDs(std::set<std::string> ids) { m_store.m_excludedHostCaptureIDs = std::move(ids); }
+    void setHostTaskMembership(std::map<std::string, std::string> membership)
+    {
+        m_store.m_hostTaskMembership = std::move(membership);
+    }
     // The store's writer, for fault hooks.
     DurableFiles& durable() { return *m_store.m_durable; }
 

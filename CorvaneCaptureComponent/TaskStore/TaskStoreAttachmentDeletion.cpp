@@ -95,7 +95,7 @@ std::optional<std::string> TaskStore::deletionFile(const std::string& owner, con
     std::optional<ManagedFile> file = walkToManagedFile(m_root, owner, relativePath);
     if (!file)
         return std::nullopt;
-    OCRDiagnostics::requireSafe(file->path, m_root, false);
+    OCRDiagnostics::requireSafe(file->path, m_root, OCRDiagnostics::PathKind::file);
     return file->path;
 }
 
@@ -151,7 +151,7 @@ void TaskStore::finishAttachmentDeletion(const std::string& key)
     }
 
     if (std::optional<ManagedFile> file = walkToManagedFile(m_root, owner, relativePath)) {
-        OCRDiagnostics::requireSafe(file->path, m_root, false);
+        OCRDiagnostics::requireSafe(file->path, m_root, OCRDiagnostics::PathKind::file);
         if (::unlinkat(file->folder.get(), file->name.c_str(), 0) != 0 && errno != ENOENT)
             throw PosixError(errno, "unlink", file->path);
     }

@@ -331,7 +331,9 @@ private:
                          const std::vector<std::string>& imported) const
     {
         const std::string trigger = std::string(capture_text::kImportTriggerPrefix) + m_request.operationID;
-        if (!m_store.reviveForDemand(m_taskID, trigger, attachment_text::kImportDecision, next, true) || openedVersion)
+        const Demand demand{
+            .id = m_taskID, .trigger = trigger, .decision = attachment_text::kImportDecision, .imported = true};
+        if (!m_store.reviveForDemand(demand, next) || openedVersion)
             return;
         const std::string reopenScope = m_store.versionScope(m_taskID);
         AttachmentVersionLayout reopened;

@@ -61,10 +61,13 @@ std::string TaskStore::createAttachmentVersion(const std::string& captureID)
     return version.id;
 }
 
-void TaskStore::editAttachmentVersion(const std::string& captureID, const std::string& versionID,
-                                      const std::optional<std::string>& name, bool del,
-                                      const std::optional<std::vector<std::string>>& expectedAttachmentIDs)
+void TaskStore::editAttachmentVersion(const AttachmentVersionEdit& edit)
 {
+    const std::string& captureID = edit.captureID;
+    const std::string& versionID = edit.versionID;
+    const std::optional<std::string>& name = edit.name;
+    const bool del = edit.action == AttachmentVersionEdit::Action::remove;
+    const std::optional<std::vector<std::string>>& expectedAttachmentIDs = edit.expectedAttachmentIDs;
     std::lock_guard guard(m_lock);
     currentRecord(captureID);
     const std::vector<PresentedVersion> presented = presentedVersions(captureID);
@@ -177,7 +180,7 @@ TaskStore::VersionRename TaskStore::renameAttachmentVersion(const std::string& c
         return {versionID, false};
     if (m_state.snapshotRevision.value_or(0) != expectedRevision || current != expectedName)
         throw TaskStoreError::invalidRecord(attachment_text::kRenameConflict);
-    editAttachmentVersion(captureID, versionID, trimmed, false, std::nullopt);
+    editAttachmentVersion({.captureID = captureID, .versionID = versionID, .name = trimmed});
     return {versionID, true};
 }
 

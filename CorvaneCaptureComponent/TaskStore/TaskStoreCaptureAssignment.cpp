@@ -153,7 +153,7 @@ TaskRecord TaskStore::assign(const std::string& id, const std::string& field, co
     clearResolvedAssignmentReview(record, next);
     next.records.insert_or_assign(id, std::move(record));
     if (field == assignment_lock::kMaterial)
-        reviveForDemand(id, id, decision_status::kUserConfirmed, next, false);
+        reviveForDemand({.id = id, .trigger = id, .decision = decision_status::kUserConfirmed}, next);
     commitState(std::move(next), now);
     return m_state.records.at(id);
 }

@@ -110,9 +110,11 @@ std::string TaskStore::attachmentURL(const TaskAttachment& attachment, const std
     return path(std::string(store_layout::kTasks) + "/" + taskID + "/" + attachment.relativePath);
 }
 
-TaskRecord TaskStore::createCapture(const std::string& imagePath, const std::string& id, double capturedAt,
-                                    bool simulated)
+TaskRecord TaskStore::createCapture(const NewCapture& capture)
 {
+    const std::string& imagePath = capture.imagePath;
+    const std::string& id = capture.id;
+    const double capturedAt = capture.capturedAt;
     std::lock_guard guard(m_lock);
     validateID(id);
     const std::string taskFolder = path(std::string(store_layout::kTasks) + "/" + id);
@@ -132,7 +134,7 @@ TaskRecord TaskStore::createCapture(const std::string& imagePath, const std::str
 
         const std::int64_t seq = incrementCounter(m_state.sequence);
         bool clockWarning = false;
-        if (!simulated) {
+        if (!capture.simulated) {
             for (const auto& [otherID, other] : m_state.records) {
                 if (other.assignment && other.assignment->capturedAt > capturedAtMs + 1000) {
                     clockWarning = true;

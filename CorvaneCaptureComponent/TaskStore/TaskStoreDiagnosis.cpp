@@ -71,31 +71,31 @@ OCRDiagnosticSnapshot OCRDiagnostics::makeSnapshot(const TaskRecord& record, con
     if (record.id.size() != 36 || !isUuid(record.id))
         throw OCRDiagnosticError::unsafePath();
     const std::string taskFolder = root + "/" + store_layout::kTasks + "/" + record.id;
-    requireSafe(taskFolder, root, true);
+    requireSafe(taskFolder, root, OCRDiagnostics::PathKind::directory);
 
     OCRDiagnosticSnapshot snapshot{record, root, std::nullopt, {}};
     if (const TaskAttachment* original = record.originalAttachment()) {
         if (!wellFormedOriginalPath(original->relativePath))
             throw OCRDiagnosticError::unsafePath();
         const std::string file = taskFolder + "/" + original->relativePath;
-        requireSafe(file, root, false);
+        requireSafe(file, root, OCRDiagnostics::PathKind::file);
         snapshot.original = file;
     }
 
     const std::string runs = taskFolder + "/OCR";
     if (!existsAt(runs))
         return snapshot;
-    requireSafe(runs, root, true);
+    requireSafe(runs, root, OCRDiagnostics::PathKind::directory);
     std::vector<Candidate> kept;
     for (const std::string& name : visibleEntries(runs)) {
         if (name.size() != 36 || !isUuid(name))
             continue;
         const std::string run = runs + "/" + name;
-        requireSafe(run, root, true);
+        requireSafe(run, root, OCRDiagnostics::PathKind::directory);
         const std::string candidate = run + "/result.json";
         if (!existsAt(candidate))
             continue;
-        requireSafe(candidate, root, false);
+        requireSafe(candidate, root, OCRDiagnostics::PathKind::file);
         struct stat st {};
         if (::lstat(candidate.c_str(), &st) != 0)
             throw PosixError(errno, "lstat", candidate);
@@ -155,8 +155,8 @@ OCRDiagnosticSnapshot TaskStore::diagnosticSnapshot(const std::string& id)
 {
     std::lock_guard guard(m_lock);
     validateID(id);
-    OCRDiagnostics::requireSafe(m_root + "/" + store_layout::kTasks + "/" + id + "/" + store_layout::kTaskFile,
-                                m_root, false);
+    OCRDiagnostics::requireSafe(m_root + "/" + store_layout::kTasks + "/" + id + "/" + store_layout::kTaskFile, m_root,
+                                OCRDiagnostics::PathKind::file);
     const TaskRecord record = currentRecord(id);
     return OCRDiagnostics::makeSnapshot(record, m_root);
 }

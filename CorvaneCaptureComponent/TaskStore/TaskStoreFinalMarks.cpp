@@ -22,9 +22,11 @@ const TaskAttachment* findAttachment(const TaskRecord& record, const std::string
 
 } // namespace
 
-void TaskStore::markAttachmentFinal(const std::string& captureID, const std::string& owner,
-                                    const std::string& attachmentID, bool value)
+void TaskStore::markAttachmentFinal(const FinalMark& mark)
 {
+    const std::string& captureID = mark.captureID;
+    const std::string& owner = mark.owner;
+    const std::string& attachmentID = mark.attachmentID;
     std::lock_guard guard(m_lock);
     const TaskRecord capture = currentRecord(captureID);
     const TaskRecord holder = currentRecord(owner);
@@ -53,9 +55,9 @@ void TaskStore::markAttachmentFinal(const std::string& captureID, const std::str
     AttachmentVersionLayout& layout = (*next.attachmentVersionLayouts)[versionScope(captureID)];
     if (!layout.finalAttachments)
         layout.finalAttachments.emplace();
-    (*layout.finalAttachments)[key] = value;
+    (*layout.finalAttachments)[key] = mark.isFinal;
 
-    if (value != shown) {
+    if (mark.isFinal != shown) {
         auto record = m_state.records.find(captureID);
         if (record != m_state.records.end() && record->second.assignment && record->second.assignment->projectID)
             ProjectDisplayActivity::touch({*record->second.assignment->projectID}, next, nowMilliseconds(*m_clock));

@@ -133,7 +133,7 @@ void TaskStore::changeMemberMaterial(const TaskMaterialChange& change, const Mat
         member.ocrError.clear();
     }
     next.records.insert_or_assign(memberID, std::move(member));
-    reviveForDemand(memberID, memberID, decision_status::kUserConfirmed, next, false);
+    reviveForDemand({.id = memberID, .trigger = memberID, .decision = decision_status::kUserConfirmed}, next);
 }
 
 void TaskStore::changeTaskMaterial(const TaskMaterialChange& change)

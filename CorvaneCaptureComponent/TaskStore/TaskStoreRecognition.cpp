@@ -324,8 +324,8 @@ private:
         m_record.updatedAt = m_nowText;
         m_next.records.insert_or_assign(m_id, m_record);
         const CaptureAssignment& finished = *m_record.assignment;
-        m_store.reviveForDemand(m_id, m_id, finished.matchAudit ? finished.matchAudit->decisionStatus : finished.source,
-                                m_next, false);
+        const std::string decision = finished.matchAudit ? finished.matchAudit->decisionStatus : finished.source;
+        m_store.reviveForDemand({.id = m_id, .trigger = m_id, .decision = decision}, m_next);
     }
 
     void markReview()
@@ -426,7 +426,7 @@ private:
         m_store.writeRecord(added, folder);
         m_store.m_durable->syncTree(folder, m_store.m_root);
         m_next.records.insert_or_assign(newID, std::move(added));
-        m_store.reviveForDemand(newID, newID, candidate.decisionStatus, m_next, false);
+        m_store.reviveForDemand({.id = newID, .trigger = newID, .decision = candidate.decisionStatus}, m_next);
     }
 
     CaptureAssignment splitAssignment(const DeliverableMatchAudit& candidate, std::size_t index, std::int64_t seq)

@@ -25,9 +25,11 @@ WorkflowStatusBaseline statusBaseline(const TaskRecord& record)
 
 } // namespace
 
-bool TaskStore::reviveForDemand(const std::string& id, const std::string& trigger, const std::string& decision,
-                                AssignmentState& next, bool imported) const
+bool TaskStore::reviveForDemand(const Demand& demand, AssignmentState& next) const
 {
+    const std::string& id = demand.id;
+    const std::string& trigger = demand.trigger;
+    const std::string& decision = demand.decision;
     auto found = next.records.find(id);
     if (found == next.records.end())
         return false;
@@ -49,7 +51,7 @@ bool TaskStore::reviveForDemand(const std::string& id, const std::string& trigge
     std::string status;
     if (next.hostCatalogAck) {
         status = material->workflowStatus.value_or("");
-    } else if (imported) {
+    } else if (demand.imported) {
         status = record.status;
     } else {
         const TaskRecord* previous = latestCapture(m_state.records, [&](const TaskRecord& r) {
@@ -64,8 +66,8 @@ bool TaskStore::reviveForDemand(const std::string& id, const std::string& trigge
     event.triggerTaskId = trigger;
     event.triggerDecisionStatus = decision;
     event.timestamp = iso8601FromSeconds(m_clock->nowSeconds());
-    event.realDemand = imported
-        || (record.assignment->realDemand == true && !trimWhitespaceAndNewlines(record.brief).empty());
+    event.realDemand =
+        demand.imported || (record.assignment->realDemand == true && !trimWhitespaceAndNewlines(record.brief).empty());
     if (!AssignmentRules::acceptedDemand(rules(), event))
         return false;
 
@@ -86,7 +88,7 @@ bool TaskStore::reviveForDemand(const std::string& id, const std::string& trigge
                 m.workflowStatus = kHostProcessing;
         }
     } else {
-        if (!imported) {
+        if (!demand.imported) {
             CaptureWorkflowBaseline baseline;
             baseline.materialID = materialID;
             baseline.group = group;
@@ -114,7 +116,7 @@ bool TaskStore::reviveForDemand(const std::string& id, const std::string& trigge
     }
 
     // An import opens its own attachment version for the imported files.
-    if (!imported)
+    if (!demand.imported)
         record.assignment->forceNewRound = true;
 
     next.records.insert_or_assign(id, std::move(record));

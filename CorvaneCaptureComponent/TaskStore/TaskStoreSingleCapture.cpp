@@ -296,7 +296,7 @@ void TaskStore::changeCaptureMaterial(const std::string& materialID, const Mater
     clearResolvedAssignmentReview(record, next);
     record.project = projectText(*record.assignment, next.catalog);
     next.records.insert_or_assign(id, std::move(record));
-    reviveForDemand(id, id, decision_status::kUserConfirmed, next, false);
+    reviveForDemand({.id = id, .trigger = id, .decision = decision_status::kUserConfirmed}, next);
 
     CaptureMaterialAssignmentReceipt receipt{target, materialID, destinationGroup};
     if (!next.captureMaterialAssignmentReceipts)

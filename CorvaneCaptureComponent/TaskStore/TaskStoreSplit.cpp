@@ -31,7 +31,7 @@ namespace {
 // The whole checked file, read from the descriptor the check opened.
 std::string readChecked(const std::string& file, const std::string& root)
 {
-    UniqueFd fd = OCRDiagnostics::openSafe(file, root, false);
+    UniqueFd fd = OCRDiagnostics::openSafe(file, root, OCRDiagnostics::PathKind::file);
     std::string out;
     char buffer[1 << 16];
     while (true) {

@@ -110,16 +110,18 @@ std::string TaskStore::timelineAttachmentForOpen(const std::string& captureID, c
     return TimelineAttachmentOpenError::readableURL(m_root, components);
 }
 
-TaskStore::TimelineAttachment TaskStore::timelineAttachment(const std::string& captureID, const std::string& owner,
-                                                            const std::string& attachmentID, bool forTrash)
+TaskStore::TimelineAttachment TaskStore::timelineAttachment(const TimelineAttachmentLookup& lookup)
 {
+    const std::string& captureID = lookup.captureID;
+    const std::string& owner = lookup.owner;
+    const std::string& attachmentID = lookup.attachmentID;
     std::lock_guard guard(m_lock);
     const TaskRecord viewed = currentRecord(captureID);
     const TaskRecord holder = currentRecord(owner);
     const TaskAttachment* attachment = findAttachment(holder, attachmentID);
     if (viewed.taskGroupKey() != holder.taskGroupKey() || !attachment)
         throw TaskStoreError::invalidRecord(attachment_text::kNotInTaskOrDeleted);
-    if (forTrash) {
+    if (lookup.forTrash) {
         const TaskAttachment* original = holder.originalAttachment();
         if (original && original->id == attachmentID)
             throw TaskStoreError::invalidRecord(attachment_text::kSourceScreenshotKept);
@@ -147,7 +149,8 @@ void TaskStore::trashTimelineAttachment(const std::string& captureID, const std:
                                         const TrashMove& move)
 {
     std::lock_guard guard(m_lock);
-    const TimelineAttachment found = timelineAttachment(captureID, owner, attachmentID, true);
+    const TimelineAttachment found =
+        timelineAttachment({.captureID = captureID, .owner = owner, .attachmentID = attachmentID, .forTrash = true});
     if (found.identity.token() != expected)
         throw TaskStoreError::invalidRecord(attachment_text::kFileChanged);
     if (move)

@@ -133,8 +133,7 @@ public:
     void setEditorHostContext(const QJsonObject&) override {}
     void closeEditor(std::function<void(bool)> completion) override { completion(true); }
     void showMaterialManager(const std::optional<std::string>&) override {}
-    void showHostMaterialCreator(const std::string&, const std::string&, const std::vector<std::string>&,
-                                 std::int64_t, const std::string&, std::function<void()> completion) override
+    void showHostMaterialCreator(const HostMaterialCreatorRequest&, std::function<void()> completion) override
     {
         completion();
     }
@@ -156,15 +155,14 @@ public:
                 throw std::runtime_error("附件原文件身份无效");
         }
     }
-    void addHostAttachments(const std::string&, const std::vector<QUrl>& files, const std::string& operationID,
-                            bool, const std::optional<std::string>&, const QJsonObject&,
+    void addHostAttachments(const HostAttachmentRequest& request,
                             std::function<void(Result<AttachmentImportOutcome>)> completion) override
     {
         calls.push_back("attach");
         importedFiles.clear();
-        for (const QUrl& file : files)
+        for (const QUrl& file : request.files)
             importedFiles.push_back(file.toLocalFile().toStdString());
-        importOperation = operationID;
+        importOperation = request.operationID;
         importing = std::move(completion);
     }
 

@@ -190,7 +190,7 @@ TEST_F(FlightControllerTest, ASecondFlightCancelsTheFirstWithoutItsCompletion)
     // The owner's teardown: cancelled, no completion.
     m_controller->fly(screenshot(300, 200), QRectF(10, 10, 300, 200), std::nullopt, QPointF(640, 790), observer, [&] { ++firstDone; });
     m_scheduler.advance(30ms);
-    m_controller->finish("cancelled", false);
+    m_controller->finish("cancelled", FlightController::Pipeline::stop);
     EXPECT_EQ(statuses.back(), "cancelled");
     EXPECT_EQ(firstDone, 0);
     EXPECT_EQ(m_scheduler.pendingCount(), 0u);

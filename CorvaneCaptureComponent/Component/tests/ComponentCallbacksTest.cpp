@@ -310,7 +310,8 @@ TEST_F(ComponentCallbacksTest, TargetChecksFollowTheHostGrouping)
     assign(b, made.project, made.material);
     hostTask("H", {a, b});
     const std::set<std::string> members{a, b};
-    m_component->showHostMaterialCreator(a, "H", members, revision(), groupOf(a), [] {});
+    m_component->showHostMaterialCreator(
+        {.captureID = a, .hostID = "H", .members = members, .revision = revision(), .group = groupOf(a)}, [] {});
     ASSERT_EQ(m_openings.size(), 1u);
     CorvaneComponent::QuickMaterialRequest session = *m_openings[0].session;
     EXPECT_EQ(session.target.hostTaskID, "H");

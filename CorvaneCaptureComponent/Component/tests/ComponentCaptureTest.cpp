@@ -172,7 +172,7 @@ TEST_F(ComponentCaptureTest, PanelCallbacksEditUndoAndExpire)
         auto lock = m_component->store().transaction();
         TaskRecord r = record(other);
         r.ocrStatus = status;
-        m_component->store().commit(std::move(r));
+        m_component->store().transaction().commit(std::move(r));
         m_panel->callbacks.onExpire();
         EXPECT_FALSE(m_component->expiredOCRNotification()) << status;
     }

@@ -64,7 +64,7 @@ protected:
                     const std::string& operationID)
     {
         Imported result;
-        m_component->addHostAttachments(captureID, files, operationID, false, std::nullopt, {},
+        m_component->addHostAttachments({.captureID = captureID, .files = files, .operationID = operationID},
                                         [&result](const auto& answer) { result.take(answer); });
         EXPECT_TRUE(spin([&] { return result.calls > 0; }));
         return result;
@@ -116,7 +116,7 @@ TEST_F(ComponentHostAttachmentsTest, ImportRunsOffTheMainThreadAndReplays)
     make();
     // A refusal answers at once, before any background work.
     Imported refused;
-    m_component->addHostAttachments(newUuid(), {}, newUuid(), false, std::nullopt, {},
+    m_component->addHostAttachments({.captureID = newUuid(), .operationID = newUuid()},
                                     [&](const auto& answer) { refused.take(answer); });
     ASSERT_EQ(refused.calls, 1);
     EXPECT_EQ(refused.failureText(), kMissing);
@@ -127,8 +127,10 @@ TEST_F(ComponentHostAttachmentsTest, ImportRunsOffTheMainThreadAndReplays)
     const std::string operation = newUuid();
     m_changes.clear();
     Imported first;
-    m_component->addHostAttachments(m_capture, {path("a.txt"), path("b.txt"), path("missing.txt")}, operation, false,
-                                    std::nullopt, {}, [&](const auto& answer) {
+    m_component->addHostAttachments({.captureID = m_capture,
+                                     .files = {path("a.txt"), path("b.txt"), path("missing.txt")},
+                                     .operationID = operation},
+                                    [&](const auto& answer) {
                                         // The change is announced before the answer.
                                         EXPECT_EQ(m_changes.size(), 1u);
                                         first.take(answer);
@@ -160,7 +162,7 @@ TEST_F(ComponentHostAttachmentsTest, ImportStillAnswersWhenTheComponentGoes)
     m_capture = importOne();
     writeText(path("a.txt"), "甲");
     Imported result;
-    m_component->addHostAttachments(m_capture, {path("a.txt")}, newUuid(), false, std::nullopt, {},
+    m_component->addHostAttachments({.captureID = m_capture, .files = {path("a.txt")}, .operationID = newUuid()},
                                     [&](const auto& answer) { result.take(answer); });
     m_component.reset(); // waits for the import, which then answers on the main queue
     ASSERT_TRUE(spin([&] { return result.calls > 0; }));
@@ -327,7 +329,7 @@ TEST_F(ComponentHostAttachmentsTest, FileActionsRemoveMoveAndMarkFinal)
     version("final", mark);
     auto isFinal = [&] {
         auto lock = m_component->store().transaction();
-        const auto& layouts = m_component->store().state().attachmentVersionLayouts;
+        const auto& layouts = m_component->store().read().state().attachmentVersionLayouts;
         if (!layouts)
             return false;
         for (const auto& [scope, layout] : *layouts) {
@@ -414,7 +416,7 @@ TEST_F(ComponentHostAttachmentsTest, SearchAndClosedRefusals)
     EXPECT_EQ(versionFailure("create"), kClosed);
     EXPECT_EQ(failureOf([&] { m_component->openTimelineAttachment(m_capture, m_capture, "x", nullptr); }), kClosed);
     Imported refused;
-    m_component->addHostAttachments(m_capture, {}, newUuid(), false, std::nullopt, {},
+    m_component->addHostAttachments({.captureID = m_capture, .operationID = newUuid()},
                                     [&](const auto& answer) { refused.take(answer); });
     EXPECT_EQ(refused.calls, 1);
     EXPECT_EQ(refused.failureText(), kClosed);

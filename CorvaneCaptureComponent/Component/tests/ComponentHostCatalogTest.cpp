@@ -303,15 +303,20 @@ TEST_F(ComponentHostCatalogTest, HostMaterialCreatorChecksAndSession)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(failureOf([&] {
-                      m_component->showHostMaterialCreator(row.capture, row.host, row.members, row.revision,
-                                                           row.group, [] {});
+                      m_component->showHostMaterialCreator({.captureID = row.capture,
+                                                            .hostID = row.host,
+                                                            .members = row.members,
+                                                            .revision = row.revision,
+                                                            .group = row.group},
+                                                           [] {});
                   }),
                   row.failure);
     }
     EXPECT_TRUE(m_openings.empty());
 
     int finished = 0;
-    m_component->showHostMaterialCreator(m_a, "H", members, now, group, [&] { ++finished; });
+    m_component->showHostMaterialCreator(
+        {.captureID = m_a, .hostID = "H", .members = members, .revision = now, .group = group}, [&] { ++finished; });
     ASSERT_EQ(m_openings.size(), 1u);
     ManagerOpening& opening = m_openings[0];
     EXPECT_EQ(opening.projectID, m_catalog.project);
@@ -327,7 +332,10 @@ TEST_F(ComponentHostCatalogTest, HostMaterialCreatorChecksAndSession)
     m_component->close([&](bool done) { closed = done; });
     ASSERT_TRUE(closed);
     EXPECT_EQ(failureOf([&] { opening.session->operations.validate(opening.session->target); }), kClosed);
-    EXPECT_EQ(failureOf([&] { m_component->showHostMaterialCreator(m_a, "H", members, now, group, [] {}); }),
+    EXPECT_EQ(failureOf([&] {
+                  m_component->showHostMaterialCreator(
+                      {.captureID = m_a, .hostID = "H", .members = members, .revision = now, .group = group}, [] {});
+              }),
               kClosed);
     EXPECT_EQ(failureOf([&] { m_component->showMaterialManager(std::nullopt); }), kClosed);
 }

@@ -139,10 +139,10 @@ TEST_F(ComponentLifecycleTest, TasksAreNewestFirstWithTrimmedTitles)
         auto lock = m_component->store().transaction();
         TaskRecord r = record(first);
         r.title = "  618 海报\n";
-        m_component->store().commit(std::move(r));
+        m_component->store().transaction().commit(std::move(r));
         TaskRecord blank = record(second);
         blank.title = " \t\n";
-        m_component->store().commit(std::move(blank));
+        m_component->store().transaction().commit(std::move(blank));
     }
     const auto tasks = m_component->tasks();
     ASSERT_EQ(tasks.size(), 3u);

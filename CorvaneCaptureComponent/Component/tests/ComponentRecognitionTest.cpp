@@ -156,7 +156,7 @@ TEST_F(ComponentRecognitionTest, CaptureWithoutScreenshotReportsMissingCapture)
         r.batches.clear();
         r.originalAttachmentID.reset();
         r.ocrStatus = "completed";
-        m_component->store().commit(std::move(r));
+        m_component->store().transaction().commit(std::move(r));
     }
     m_component->recognize(id);
     ASSERT_TRUE(spin([&] { return !m_errors.empty(); }));
@@ -292,7 +292,7 @@ protected:
         ComponentRecognitionTest::SetUp();
         make();
         auto lock = m_component->store().transaction();
-        AssignmentState next = m_component->store().state();
+        AssignmentState next = m_component->store().read().state();
         next.catalog.projects.push_back(VeskProject{"P1", "电商项目", {}, true, std::nullopt});
         VeskMaterial poster;
         poster.id = "M1";
@@ -301,7 +301,7 @@ protected:
         next.catalog.materials.push_back(poster);
         next.catalog.requesters.push_back({"R1", "李四", "host", std::nullopt});
         next.catalog.relations.push_back({"R1", "P1", std::string("M1"), "host-1", 0, 0, std::nullopt});
-        m_component->store().commitState(std::move(next));
+        m_component->store().transaction().commit(std::move(next));
     }
 
     static CorvaneComponent::Recognition threeRequests()

@@ -95,9 +95,9 @@ public: // the tables' rows arrange the scene through these
     void change(const std::function<void(AssignmentState&)>& edit)
     {
         auto lock = store().transaction();
-        AssignmentState next = store().state();
+        AssignmentState next = store().read().state();
         edit(next);
-        store().commitState(std::move(next));
+        store().transaction().commit(std::move(next));
     }
 
     void place(const std::string& id, const std::string& material, const std::string& group)
@@ -130,7 +130,7 @@ public: // the tables' rows arrange the scene through these
     std::int64_t revision()
     {
         auto lock = store().transaction();
-        return *store().state().snapshotRevision;
+        return *store().read().state().snapshotRevision;
     }
 
     std::string stateBytes()
@@ -569,7 +569,7 @@ TEST_F(ComponentPanel, AHostMergeAsksTheHostWithTheWholeRequestFirst)
     std::string storeID;
     {
         auto lock = store().transaction();
-        storeID = *store().state().storeID;
+        storeID = *store().read().state().storeID;
     }
     auto list = [](std::vector<std::string> ids) {
         std::sort(ids.begin(), ids.end());

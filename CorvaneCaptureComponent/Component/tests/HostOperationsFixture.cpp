@@ -40,23 +40,25 @@ void HostOperationsFixture::assign(const std::string& captureID, const std::opti
     TaskRecord record = store.currentRecord(captureID);
     record.assignment->projectID = project;
     record.assignment->materialID = material;
-    store.commit(std::move(record));
+    store.transaction().commit(std::move(record));
 }
 
 void HostOperationsFixture::hostTask(const std::string& hostTask, const std::vector<std::string>& captureIDs)
 {
     TaskStore& store = m_component->store();
     auto lock = store.transaction();
+    std::map<std::string, std::string> membership = lock.hostTaskMembership();
     for (const std::string& id : captureIDs) {
         m_component->hostTaskIDs[id] = hostTask;
-        lock.hostTaskMembership()[id] = hostTask;
+        membership[id] = hostTask;
     }
+    lock.setHostTaskMembership(std::move(membership));
 }
 
 std::int64_t HostOperationsFixture::revision()
 {
     auto lock = m_component->store().transaction();
-    return m_component->store().state().snapshotRevision.value_or(-1);
+    return m_component->store().read().state().snapshotRevision.value_or(-1);
 }
 
 std::string HostOperationsFixture::groupOf(const std::string& captureID)

@@ -151,9 +151,9 @@ TEST(HostSnapshotTest, CatalogAckAbsentWhileCommitUnconfirmed)
     std::unique_ptr<TaskStore> store = openStore(dir.path(), calls);
     auto commitAck = [&](std::int64_t version) {
         auto lock = store->transaction();
-        AssignmentState next = store->state();
+        AssignmentState next = store->read().state();
         next.hostCatalogAck = HostCatalogReceipt{"library-A", version, "abc"};
-        store->commitState(std::move(next));
+        store->transaction().commit(std::move(next));
     };
     commitAck(1);
     EXPECT_TRUE(parsed(snapshotOf(*store)).contains("catalogAck"));

@@ -113,7 +113,7 @@ TEST_F(EditorAssign, MembersInAnyOrderAndTheHostsGrouping)
     hostTaskIDs = {{a, "H-1"}, {b, "H-1"}, {c, "H-1"}};
     {
         auto guard = s->transaction();
-        guard.hostTaskMembership() = {{a, "H-1"}, {b, "H-1"}};
+        guard.setHostTaskMembership({{a, "H-1"}, {b, "H-1"}});
     }
     QJsonObject hosted = request("requester", kZhang);
     hosted["hostTaskID"] = "H-1";

@@ -273,7 +273,7 @@ TEST_F(SessionTest, ImportsSaveFirstAndRetryUnderTheSameIdentifierOnlyWhenUnknow
     auto run = [&](std::vector<std::string> paths, double at, const std::string& anchor) {
         outcome.reset();
         session->importAttachments(
-            paths, anchor, at, false, std::nullopt, [&] { events.push_back("started"); },
+            {.paths = paths, .anchor = anchor, .receivedAt = at}, [&] { events.push_back("started"); },
             [&](EditorSessionCoordinator::ImportOutcome o) { outcome = std::move(o); });
     };
 
@@ -304,7 +304,8 @@ TEST_F(SessionTest, ImportsSaveFirstAndRetryUnderTheSameIdentifierOnlyWhenUnknow
     auto runTo = [&](double at) {
         outcome.reset();
         session->importAttachments(
-            {good}, s.taskID(), at, false, version, [&] { events.push_back("started"); },
+            {.paths = {good}, .anchor = s.taskID(), .receivedAt = at, .targetVersionID = version},
+            [&] { events.push_back("started"); },
             [&](EditorSessionCoordinator::ImportOutcome o) { outcome = std::move(o); });
         ASSERT_TRUE(spinUntil([&] { return outcome.has_value(); }));
     };
@@ -333,8 +334,9 @@ TEST_F(SessionTest, AnImportForAnEndedSessionIsDropped)
     const std::string file = s.dir() / "a.png";
     writeBytes(file, encode(twoColours(10, 10), "PNG").toStdString());
     bool completed = false;
-    session->importAttachments({file}, s.taskID(), 1, false, std::nullopt, [] {},
-                               [&](EditorSessionCoordinator::ImportOutcome) { completed = true; });
+    session->importAttachments(
+        {.paths = {file}, .anchor = s.taskID(), .receivedAt = 1}, [] {},
+        [&](EditorSessionCoordinator::ImportOutcome) { completed = true; });
     // Another page takes the window while the store works.
     Page other;
     other.ready = false;
@@ -369,7 +371,7 @@ TEST_F(SessionTest, LateAnswersAfterTheCoordinatorIsGoneDoNothing)
     const std::string file = s.dir() / "a.png";
     writeBytes(file, encode(twoColours(10, 10), "PNG").toStdString());
     bool completed = false;
-    session->importAttachments({file}, s.taskID(), 1, false, std::nullopt, [] {},
+    session->importAttachments({.paths = {file}, .anchor = s.taskID(), .receivedAt = 1}, [] {},
                                [&](EditorSessionCoordinator::ImportOutcome) { completed = true; });
     session.reset(); // waits for a store call already running
     runPendingEvents();

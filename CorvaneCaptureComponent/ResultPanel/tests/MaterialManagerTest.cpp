@@ -168,7 +168,7 @@ TEST_F(ManagerTest, FullManagerShowsTheCatalogAndEditsIt)
     EXPECT_EQ(m_store->task(m_captureID).has_value(), true);
     {
         auto lock = m_store->transaction();
-        EXPECT_EQ(m_store->state().catalog.projects.size(), 2u);
+        EXPECT_EQ(m_store->read().state().catalog.projects.size(), 2u);
     }
 
     // Kinds outside the list and the host's deletion without a service.
@@ -200,8 +200,8 @@ TEST_F(ManagerTest, FullManagerShowsTheCatalogAndEditsIt)
     shot("requesters-light", false);
     shot("requesters-dark", true);
     auto lock = m_store->transaction();
-    ASSERT_EQ(m_store->state().catalog.requesters.size(), 1u);
-    EXPECT_EQ(m_store->state().catalog.requesters.front().displayName, "王小明");
+    ASSERT_EQ(m_store->read().state().catalog.requesters.size(), 1u);
+    EXPECT_EQ(m_store->read().state().catalog.requesters.front().displayName, "王小明");
 }
 
 TEST_F(ManagerTest, RequesterNamesEachLinkedDeliverableOnce)
@@ -305,7 +305,7 @@ TEST_F(ManagerTest, CompactDialogKeepsACreatedDeliverableWhenApplyFails)
         return m.value("message").toString().endsWith(QStringLiteral("请仅重试应用已经创建的交付项。"));
     });
     auto lock = m_store->transaction();
-    EXPECT_EQ(m_store->state().catalog.materials.size(), 3u);
+    EXPECT_EQ(m_store->read().state().catalog.materials.size(), 3u);
 }
 
 TEST_F(ManagerTest, CompactDialogWithoutLayoutEndsAfterTheWatchdog)
@@ -417,8 +417,8 @@ TEST_F(ManagerTest, PlainCreationSavesAndCloses)
     ASSERT_TRUE(spinUntil([&] { return m_finished == 1; }));
     EXPECT_EQ(m_changes, 1);
     auto lock = m_store->transaction();
-    ASSERT_EQ(m_store->state().catalog.materials.size(), 3u);
-    EXPECT_EQ(m_store->state().catalog.materials.back().name, "朋友圈九宫格");
+    ASSERT_EQ(m_store->read().state().catalog.materials.size(), 3u);
+    EXPECT_EQ(m_store->read().state().catalog.materials.back().name, "朋友圈九宫格");
 }
 
 TEST_F(ManagerTest, ProjectDeletionGoesThroughTheHostWhileShown)
@@ -469,11 +469,11 @@ TEST_F(ManagerTest, OpenOriginNeedsTheCreatingCapture)
     // A deliverable created from this capture opens it.
     {
         auto lock = m_store->transaction();
-        AssignmentState next = m_store->state();
+        AssignmentState next = m_store->read().state();
         VocabularyCreation origin;
         origin.captureID = m_captureID;
         next.catalog.materials.front().creationOrigin = origin;
-        m_store->commitState(std::move(next));
+        m_store->transaction().commit(std::move(next));
     }
     postAction({{"action", "openOrigin"}, {"requestID", "o2"}, {"captureID", QString::fromStdString(m_captureID)}});
     EXPECT_TRUE(waitForType("catalogResult", [](const QJsonObject& m) { return m.value("requestID") == "o2"; })

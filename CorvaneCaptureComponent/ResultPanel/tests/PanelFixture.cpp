@@ -112,7 +112,7 @@ void PanelFixture::SetUp()
     painter.end();
     ASSERT_TRUE(shot.save(QString::fromStdString(path("shot.png"))));
     m_captureID = newUuid();
-    m_store->createCapture(path("shot.png"), m_captureID, 1772352930.25, false);
+    m_store->createCapture({.imagePath = path("shot.png"), .id = m_captureID, .capturedAt = 1772352930.25});
     const double now = m_clock->nowSeconds();
     m_projectID = m_store->configure("project", {{"name", "春季活动"}}, now);
     m_materialID = m_store->configure("material", {{"projectID", m_projectID}, {"name", "主视觉海报"}}, now);
@@ -270,7 +270,7 @@ TaskRecord PanelFixture::record() const
 std::int64_t PanelFixture::revision() const
 {
     auto lock = m_store->transaction();
-    return *m_store->state().snapshotRevision;
+    return *m_store->read().state().snapshotRevision;
 }
 
 } // namespace corvane::test

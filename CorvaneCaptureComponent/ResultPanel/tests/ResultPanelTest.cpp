@@ -96,7 +96,7 @@ TEST_F(PanelTest, PendingSplitNeverExpires)
         split.options.push_back({std::nullopt, std::nullopt, "new", "王小明", "春季海报主视觉"});
         split.options.push_back({std::nullopt, std::nullopt, "new", "李雷", "活动详情页长图"});
         task.pendingOCRSplit = split;
-        m_store->commit(task);
+        m_store->transaction().commit(task);
     }
     showRevealed();
     advance(60);

@@ -51,7 +51,7 @@ public:
     // A new capture of the screenshot at the given time.
     TaskRecord capture(double at = kCaptureTime, std::string id = newUuid())
     {
-        return m_store->createCapture(m_screenshot, id, at, false);
+        return m_store->createCapture({.imagePath = m_screenshot, .id = id, .capturedAt = at});
     }
 
     // Replaces the committed state through a normal commit.
@@ -59,9 +59,9 @@ public:
     void change(F&& edit)
     {
         auto guard = m_store->transaction();
-        AssignmentState next = m_store->state();
+        AssignmentState next = m_store->read().state();
         edit(next);
-        m_store->commitState(std::move(next));
+        m_store->transaction().commit(std::move(next));
     }
 
 private:

@@ -162,7 +162,7 @@ TEST(CatalogDisplayUsage, CommitsStampAndPrune)
         TaskRecord r = next.records.at(kept);
         r.priority = "高";
         next.records.insert_or_assign(kept, std::move(r));
-        s->commitState(std::move(next), kNow + 1);
+        lock.commit(std::move(next), kNow + 1);
     }
     EXPECT_EQ(s.state().catalogTaskUsageAt->at(kept), 1'800'000'001'000);
     EXPECT_EQ(s.state().projectDisplayActivity->at(b.project), activityBefore->at(b.project))

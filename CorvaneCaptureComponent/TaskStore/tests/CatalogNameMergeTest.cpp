@@ -81,7 +81,7 @@ TEST_F(CatalogNameMerge, RepeatedAcceptedRenameWritesNothing)
         auto project = std::find_if(next.catalog.projects.begin(), next.catalog.projects.end(),
                                     [&](const VeskProject& p) { return p.id == id; });
         project->name = "主体";
-        s->commitState(std::move(next));
+        lock.commit(std::move(next));
     }
     ASSERT_EQ(s.state().catalogNameVersions->at(key), 3);
     auto lock = s->transaction();

@@ -108,7 +108,9 @@ TEST(CatalogPresentation, RelationLists)
     });
     {
         auto lock = s->transaction();
-        lock.excludedHostCaptureIDs().insert(excluded);
+        std::set<std::string> ids = lock.excludedHostCaptureIDs();
+        ids.insert(excluded);
+        lock.setExcludedHostCaptureIDs(std::move(ids));
     }
     const QJsonObject catalog = s->nativeCatalogPresentation().value("catalog").toObject();
     const QStringList current = sourcesOf(catalog.value("materialCurrentRelations"));

@@ -38,7 +38,7 @@ public:
 
     TaskStore& store() { return *m_store; }
     TaskStore* operator->() { return m_store.get(); }
-    const AssignmentState& state() const { return m_store->state(); }
+    const AssignmentState& state() const { return m_store->read().state(); }
     ManualClock& clock() { return *m_clock; }
     const TempDir& dir() const { return m_dir; }
 
@@ -46,9 +46,9 @@ public:
     void edit(const std::function<void(AssignmentState&)>& change)
     {
         auto lock = m_store->transaction();
-        AssignmentState next = m_store->state();
+        AssignmentState next = m_store->read().state();
         change(next);
-        m_store->commitState(std::move(next));
+        m_store->transaction().commit(std::move(next));
     }
 
     // A catalog edit as the pages send it, without operation identifier.

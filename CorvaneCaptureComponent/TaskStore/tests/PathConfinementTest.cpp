@@ -26,37 +26,38 @@ TEST(PathConfinement, RequireSafeTable)
     std::filesystem::create_directories(dir / "real/store/sub");
     ::symlink((dir / "real").c_str(), (dir / "alias").c_str());
 
+    using Kind = OCRDiagnostics::PathKind;
     struct Row {
         const char* name;
         std::string item;
         std::string base;
-        bool directory;
+        Kind kind;
         Outcome outcome;
     };
     const std::vector<Row> rows = {
-        {"a file", root + "/Tasks/t/task.json", root, false, Outcome::Ok},
-        {"a folder", root + "/Tasks/t", root, true, Outcome::Ok},
-        {"doubled separator", root + "//Tasks/t/task.json", root, false, Outcome::Ok},
-        {"hard-linked file passes", root + "/Tasks/t/hard.json", root, false, Outcome::Ok},
-        {"the root itself", root, root, true, Outcome::Unsafe},
-        {"root is /", "/etc/hostname", "/", false, Outcome::Unsafe},
-        {"dot-dot inside", root + "/Tasks/../Tasks/t/task.json", root, false, Outcome::Unsafe},
-        {"relative path", "Tasks/t/task.json", root, false, Outcome::Unsafe},
-        {"embedded NUL", root + std::string("/Tasks/t/x\0y", 12), root, false, Outcome::Unsafe},
-        {"outside", dir / "outside.txt", root, false, Outcome::Unsafe},
-        {"last component is a link", root + "/Tasks/t/link.json", root, false, Outcome::Unsafe},
-        {"intermediate link", root + "/Tasks/alias/task.json", root, false, Outcome::Unsafe},
-        {"file wanted, folder found", root + "/Tasks/t", root, false, Outcome::Unsafe},
-        {"folder wanted, file found", root + "/Tasks/t/task.json", root, true, Outcome::Unsafe},
-        {"root is a link", dir / "rootlink/Tasks/t/task.json", dir / "rootlink", false, Outcome::Unsafe},
-        {"link above the root", dir / "alias/store/sub", dir / "alias/store", true, Outcome::Ok},
-        {"missing item", root + "/Tasks/t/none.json", root, false, Outcome::Missing},
-        {"missing folder on the way", root + "/Tasks/none/task.json", root, false, Outcome::Missing},
+        {"a file", root + "/Tasks/t/task.json", root, Kind::file, Outcome::Ok},
+        {"a folder", root + "/Tasks/t", root, Kind::directory, Outcome::Ok},
+        {"doubled separator", root + "//Tasks/t/task.json", root, Kind::file, Outcome::Ok},
+        {"hard-linked file passes", root + "/Tasks/t/hard.json", root, Kind::file, Outcome::Ok},
+        {"the root itself", root, root, Kind::directory, Outcome::Unsafe},
+        {"root is /", "/etc/hostname", "/", Kind::file, Outcome::Unsafe},
+        {"dot-dot inside", root + "/Tasks/../Tasks/t/task.json", root, Kind::file, Outcome::Unsafe},
+        {"relative path", "Tasks/t/task.json", root, Kind::file, Outcome::Unsafe},
+        {"embedded NUL", root + std::string("/Tasks/t/x\0y", 12), root, Kind::file, Outcome::Unsafe},
+        {"outside", dir / "outside.txt", root, Kind::file, Outcome::Unsafe},
+        {"last component is a link", root + "/Tasks/t/link.json", root, Kind::file, Outcome::Unsafe},
+        {"intermediate link", root + "/Tasks/alias/task.json", root, Kind::file, Outcome::Unsafe},
+        {"file wanted, folder found", root + "/Tasks/t", root, Kind::file, Outcome::Unsafe},
+        {"folder wanted, file found", root + "/Tasks/t/task.json", root, Kind::directory, Outcome::Unsafe},
+        {"root is a link", dir / "rootlink/Tasks/t/task.json", dir / "rootlink", Kind::file, Outcome::Unsafe},
+        {"link above the root", dir / "alias/store/sub", dir / "alias/store", Kind::directory, Outcome::Ok},
+        {"missing item", root + "/Tasks/t/none.json", root, Kind::file, Outcome::Missing},
+        {"missing folder on the way", root + "/Tasks/none/task.json", root, Kind::file, Outcome::Missing},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         try {
-            OCRDiagnostics::requireSafe(row.item, row.base, row.directory);
+            OCRDiagnostics::requireSafe(row.item, row.base, row.kind);
             EXPECT_EQ(row.outcome, Outcome::Ok);
         } catch (const OCRDiagnosticError& e) {
             EXPECT_EQ(row.outcome, Outcome::Unsafe);

@@ -107,15 +107,20 @@ TEST_F(AssignTargets, TheAppliedCheckDropsOnlyTheStaleHostMembershipOfThatTask)
     const MaterialAssignmentTarget t = target(a, MaterialAssignmentScope::Capture, {}, std::string("HT"));
     {
         auto guard = s->transaction();
-        guard.hostTaskMembership() = {{a, "HT"}, {b, "HT"}, {c, "HT"}};
+        guard.setHostTaskMembership({{a, "HT"}, {b, "HT"}, {c, "HT"}});
     }
     s->applyMaterial(kBanner, t);
     auto guard = s->transaction();
+    auto hostTaskOfA = [&](const std::string& hostTask) {
+        std::map<std::string, std::string> membership = guard.hostTaskMembership();
+        membership[a] = hostTask;
+        guard.setHostTaskMembership(std::move(membership));
+    };
     EXPECT_FALSE(guard.hostTaskMembership().count(a)); // the change itself drops it
-    guard.hostTaskMembership()[a] = "OTHER";
+    hostTaskOfA("OTHER");
     EXPECT_TRUE(s->materialAssignmentWasApplied(t));
     EXPECT_EQ(guard.hostTaskMembership().at(a), "OTHER");
-    guard.hostTaskMembership()[a] = "HT";
+    hostTaskOfA("HT");
     EXPECT_TRUE(s->materialAssignmentWasApplied(t));
     EXPECT_FALSE(guard.hostTaskMembership().count(a));
 }
@@ -409,7 +414,8 @@ TEST_F(AssignMerge, NoProposalWhenTheMoveWouldBeAmbiguousOrDisturbAGroup)
         const char* what;
         std::function<void(MergeScene&)> change;
     } cases[] = {
-        {"alone in its group", [](MergeScene& m) { m.s.place(m.source[0], kPoster, kZhang, "capture:" + m.source[0]); }},
+        {"alone in its group",
+         [](MergeScene& m) { m.s.place(m.source[0], kPoster, kZhang, "capture:" + m.source[0]); }},
         {"peers in two groups", [](MergeScene& m) { m.s.place(m.dest[1], kBanner, kZhang, "capture:" + newUuid()); }},
         {"a destination member of another requester",
          [](MergeScene& m) {
@@ -419,11 +425,12 @@ TEST_F(AssignMerge, NoProposalWhenTheMoveWouldBeAmbiguousOrDisturbAGroup)
         {"a peer the host removed",
          [](MergeScene& m) {
              auto guard = m.s->transaction();
-             guard.excludedHostCaptureIDs() = {m.dest[1]};
+             guard.setExcludedHostCaptureIDs({m.dest[1]});
          }},
         {"a finished peer without a host catalog",
          [](MergeScene& m) { m.s.edit(m.dest[0], [](TaskRecord& r) { r.status = "已完成"; }); }},
-        {"edited by hand", [](MergeScene& m) { m.s.edit(m.source[1], [](TaskRecord& r) { r.manuallyEdited = true; }); }},
+        {"edited by hand",
+         [](MergeScene& m) { m.s.edit(m.source[1], [](TaskRecord& r) { r.manuallyEdited = true; }); }},
         {"another member's attachment in the capture's version",
          [](MergeScene& m) {
              const std::string shot = m.s.record(m.source[0]).originalAttachment()->id;

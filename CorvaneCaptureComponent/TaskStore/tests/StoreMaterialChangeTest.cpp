@@ -158,7 +158,7 @@ TEST_F(AssignTaskMaterial, AHostReceiptAnswersRepeatsUntilAMemberMovesOn)
     // The host task now names both captures.
     {
         auto guard = s->transaction();
-        guard.hostTaskMembership() = {{a, "HT-1"}, {b, "HT-1"}};
+        guard.setHostTaskMembership({{a, "HT-1"}, {b, "HT-1"}});
     }
     const auto answer = s->assignmentReceipt(op, "fp", "HT-1", {a, b});
     ASSERT_TRUE(answer);
@@ -177,7 +177,7 @@ TEST_F(AssignTaskMaterial, AHostReceiptAnswersRepeatsUntilAMemberMovesOn)
 
     {
         auto guard = s->transaction();
-        guard.hostTaskMembership() = {{a, "HT-1"}, {b, "HT-2"}};
+        guard.setHostTaskMembership({{a, "HT-1"}, {b, "HT-2"}});
     }
     EXPECT_EQ(refusal([&] { s->assignmentReceipt(op, "fp", "HT-1", {a, b}); }), kReceiptMembersChanged);
 }

@@ -28,9 +28,9 @@ TEST_F(AssignRounds, MembersFollowTheHostTaskWhileItNamesOne)
     const std::string b = s.capture(1);
     const std::string c = s.capture(2);
     auto guard = s->transaction();
-    guard.hostTaskMembership() = {{a, "H1"}, {b, "H1"}, {c, "H2"}, {"not-in-store", "H1"}};
+    guard.setHostTaskMembership({{a, "H1"}, {b, "H1"}, {c, "H2"}, {"not-in-store", "H1"}});
     EXPECT_EQ(s->assignmentMembers(a), (std::set<std::string>{a, b}));
-    guard.excludedHostCaptureIDs() = {a};
+    guard.setExcludedHostCaptureIDs({a});
     EXPECT_EQ(s->assignmentMembers(a), (std::set<std::string>{b}));
     EXPECT_EQ(s->assignmentMembers(c), (std::set<std::string>{c}));
     EXPECT_TRUE(s->assignmentMembers(newUuid()).empty());
@@ -50,7 +50,7 @@ TEST_F(AssignRounds, WithoutHostMembersShareTheGroupKey)
     auto guard = s->transaction();
     EXPECT_EQ(s->assignmentMembers(a), (std::set<std::string>{a, b}));
     EXPECT_EQ(s->assignmentMembers(c), (std::set<std::string>{c, d}));
-    guard.excludedHostCaptureIDs() = {d};
+    guard.setExcludedHostCaptureIDs({d});
     EXPECT_EQ(s->assignmentMembers(c), (std::set<std::string>{c}));
 }
 

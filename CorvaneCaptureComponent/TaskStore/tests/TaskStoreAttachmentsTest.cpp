@@ -55,7 +55,7 @@ struct ImportStore : CaptureStore {
     AssignmentState state()
     {
         auto guard = store().transaction();
-        return store().state();
+        return store().read().state();
     }
 };
 
@@ -335,7 +335,7 @@ TEST(FinalMarks, MarkAndClear)
         next.attachmentVersionLayouts->insert_or_assign("capture:OLD", old);
     });
 
-    s.store().markAttachmentFinal(task.id, task.id, id, true);
+    s.store().markAttachmentFinal({.captureID = task.id, .owner = task.id, .attachmentID = id, .isFinal = true});
     AssignmentState state = s.state();
     EXPECT_EQ(state.attachmentVersionLayouts->at(scope).finalAttachments->at(key), true);
     EXPECT_FALSE(state.attachmentVersionLayouts->at("capture:OLD").finalAttachments->count(key));
@@ -346,12 +346,18 @@ TEST(FinalMarks, MarkAndClear)
                 shown = a.isFinal.value_or(false);
     EXPECT_TRUE(shown);
 
-    s.store().markAttachmentFinal(task.id, task.id, id, false);
+    s.store().markAttachmentFinal({.captureID = task.id, .owner = task.id, .attachmentID = id, .isFinal = false});
     EXPECT_EQ(s.state().attachmentVersionLayouts->at(scope).finalAttachments->at(key), false) << "false is stored";
 
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().markAttachmentFinal(other.id, task.id, id, true); }),
+    EXPECT_EQ(whatOf<TaskStoreError>([&] {
+                  s.store().markAttachmentFinal(
+                      {.captureID = other.id, .owner = task.id, .attachmentID = id, .isFinal = true});
+              }),
               kPrefix + "附件不属于当前需求");
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().markAttachmentFinal(task.id, task.id, "NOPE", true); }),
+    EXPECT_EQ(whatOf<TaskStoreError>([&] {
+                  s.store().markAttachmentFinal(
+                      {.captureID = task.id, .owner = task.id, .attachmentID = "NOPE", .isFinal = true});
+              }),
               kPrefix + "附件不属于当前需求");
 }
 
@@ -362,7 +368,7 @@ TEST(AttachmentDeletion, DeletesInTwoPhasesAndOnlyOnce)
     const auto file = s.import(task.id, {s.dir() / "a.txt"}, "one");
     const std::string id = file.importedAttachmentIDs[0];
     const std::string key = attachmentKey(task.id, id);
-    s.store().markAttachmentFinal(task.id, task.id, id, true);
+    s.store().markAttachmentFinal({.captureID = task.id, .owner = task.id, .attachmentID = id, .isFinal = true});
     const TaskAttachment stored = s.state().records.at(task.id).batches.front().attachments.back();
     const std::string onDisk = s.taskFolder(task.id) + "/" + stored.relativePath;
     ASSERT_TRUE(exists(onDisk));
@@ -467,11 +473,14 @@ TEST(AttachmentVersionEdits, CreateAndRename)
     const std::string refused = kPrefix + "版本名称须为 1–100 个字符";
     const std::vector<std::optional<std::string>> bad{std::nullopt, std::string(" \n\t "), repeated("版", 101)};
     for (const auto& name : bad)
-        EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().editAttachmentVersion(task.id, id, name, false, {}); }),
+        EXPECT_EQ(whatOf<TaskStoreError>(
+                      [&] { s.store().editAttachmentVersion({.captureID = task.id, .versionID = id, .name = name}); }),
                   refused);
-    s.store().editAttachmentVersion(task.id, id, " \n" + repeated("版", 100) + "\n ", false, {});
+    s.store().editAttachmentVersion(
+        {.captureID = task.id, .versionID = id, .name = " \n" + repeated("版", 100) + "\n "});
     EXPECT_EQ(s.store().presentedVersions(task.id).at(1).name, repeated("版", 100));
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().editAttachmentVersion(task.id, "GONE", "x", false, {}); }),
+    EXPECT_EQ(whatOf<TaskStoreError>(
+                  [&] { s.store().editAttachmentVersion({.captureID = task.id, .versionID = "GONE", .name = "x"}); }),
               kPrefix + "版本已不存在，请刷新后重试");
 }
 
@@ -521,17 +530,26 @@ TEST(AttachmentVersionEdits, DeleteTakesTheVersionsFilesAndKeepsScreenshots)
     const std::string changed = kPrefix + "版本附件已变化，请重新确认删除";
     const AssignmentState before = s.state();
     EXPECT_EQ(whatOf<TaskStoreError>([&] {
-                  s.store().editAttachmentVersion(task.id, id, std::nullopt, true, std::vector{keys[0]});
+                  s.store().editAttachmentVersion({.captureID = task.id,
+                                                   .versionID = id,
+                                                   .action = TaskStore::AttachmentVersionEdit::Action::remove,
+                                                   .expectedAttachmentIDs = std::vector{keys[0]}});
               }),
               changed);
     EXPECT_EQ(whatOf<TaskStoreError>([&] {
-                  s.store().editAttachmentVersion(task.id, id, std::nullopt, true,
-                                                  std::vector{keys[0], keys[1], std::string("x|y")});
+                  s.store().editAttachmentVersion(
+                      {.captureID = task.id,
+                       .versionID = id,
+                       .action = TaskStore::AttachmentVersionEdit::Action::remove,
+                       .expectedAttachmentIDs = std::vector{keys[0], keys[1], std::string("x|y")}});
               }),
               changed);
     EXPECT_EQ(s.state().snapshotRevision, before.snapshotRevision);
 
-    s.store().editAttachmentVersion(task.id, id, std::nullopt, true, std::vector{keys[1], keys[0], keys[0]});
+    s.store().editAttachmentVersion({.captureID = task.id,
+                                     .versionID = id,
+                                     .action = TaskStore::AttachmentVersionEdit::Action::remove,
+                                     .expectedAttachmentIDs = std::vector{keys[1], keys[0], keys[0]}});
     const AssignmentState state = s.state();
     EXPECT_EQ(state.records.at(task.id).batches.front().attachments.size(), 1u) << "the screenshot stays";
     EXPECT_FALSE(exists(s.taskFolder(task.id) + "/" + stored[1].relativePath));
@@ -544,7 +562,10 @@ TEST(AttachmentVersionEdits, DeleteTakesTheVersionsFilesAndKeepsScreenshots)
     EXPECT_EQ(s.store().presentedVersions(task.id).size(), 1u);
 
     // The implicit version holding only the screenshot: recorded and hidden, nothing removed.
-    s.store().editAttachmentVersion(task.id, task.id, std::nullopt, true, std::vector<std::string>{});
+    s.store().editAttachmentVersion({.captureID = task.id,
+                                     .versionID = task.id,
+                                     .action = TaskStore::AttachmentVersionEdit::Action::remove,
+                                     .expectedAttachmentIDs = std::vector<std::string>{}});
     EXPECT_EQ(s.state().records.at(task.id).batches.front().attachments.size(), 1u);
     EXPECT_EQ(s.store().presentedVersions(task.id).size(), 0u);
 }

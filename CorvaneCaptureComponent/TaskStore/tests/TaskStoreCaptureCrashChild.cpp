@@ -51,8 +51,8 @@ int main(int argc, char** argv)
         static FileCalls calls;
         TaskStore store(std::string(argv[1]), std::make_unique<DurableFiles>(calls), corvane::testing::resourceRules());
         auto guard = store.transaction();
-        if (store.state().catalog.projects.empty()) {
-            AssignmentState next = store.state();
+        if (store.read().state().catalog.projects.empty()) {
+            AssignmentState next = store.read().state();
             next.catalog.projects.push_back({"P1", "电商项目", {}, true, std::nullopt});
             VeskMaterial poster;
             poster.id = "M1";
@@ -60,12 +60,12 @@ int main(int argc, char** argv)
             poster.name = "618海报";
             next.catalog.materials.push_back(poster);
             next.catalog.requesters.push_back({"R1", "李四", "host", std::nullopt});
-            store.commitState(std::move(next));
+            store.transaction().commit(std::move(next));
         }
         const std::string json = threeRequests();
         for (int n = 0;; ++n) {
             const std::string id = newUuid();
-            store.createCapture(argv[2], id, 1772352930.25 + n, false);
+            store.createCapture({.imagePath = argv[2], .id = id, .capturedAt = 1772352930.25 + n});
             report(id);
             const TaskRecord review = store.saveRecognition(id, "李四", "三个需求", "A4", "原始文本", json);
             const TaskRecord split = store.confirmOCRSplit(id, review.pendingOCRSplit->token, {0, 1, 2});

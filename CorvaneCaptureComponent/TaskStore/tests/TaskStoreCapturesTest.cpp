@@ -169,8 +169,8 @@ TEST(TaskStoreCaptures, FirstCaptureOfAnEmptyStore)
 
     {
         auto guard = s.store().transaction();
-        EXPECT_EQ(s.store().state().sequence, 1);
-        EXPECT_EQ(s.store().state().records.at(id), r);
+        EXPECT_EQ(s.store().read().state().sequence, 1);
+        EXPECT_EQ(s.store().read().state().records.at(id), r);
     }
     EXPECT_EQ(readBytes(s.taskFolder(id) + "/" + shot.relativePath), readBytes(s.screenshot()));
     EXPECT_EQ(decodeStateFile(readBytes(s.root() + "/assignment-state.json")).records.at(id), r);
@@ -202,8 +202,10 @@ TEST(TaskStoreCaptures, ClockWarningWhenAnEarlierCaptureArrivesLate)
         SCOPED_TRACE(row.name);
         CaptureStore s;
         s.capture(kCaptureTime);
-        const TaskRecord r =
-            s.store().createCapture(s.screenshot(), newUuid(), kCaptureTime - row.earlierBy, row.simulated);
+        const TaskRecord r = s.store().createCapture({.imagePath = s.screenshot(),
+                                                      .id = newUuid(),
+                                                      .capturedAt = kCaptureTime - row.earlierBy,
+                                                      .simulated = row.simulated});
         EXPECT_EQ(r.assignment->clockWarning, row.warning);
         EXPECT_EQ(r.assignment->captureSeq, 2);
     }
@@ -227,8 +229,8 @@ TEST(TaskStoreCaptures, DuplicatesAndBadIDsCreateAndRemoveNothing)
     EXPECT_EQ(readBytes(s.taskFolder(withTask) + "/keep"), "task");
     EXPECT_EQ(readBytes(s.root() + "/Incoming/" + staged + "/keep"), "staged");
     auto guard = s.store().transaction();
-    EXPECT_EQ(s.store().state().records.size(), 1u);
-    EXPECT_EQ(s.store().state().sequence, 1);
+    EXPECT_EQ(s.store().read().state().records.size(), 1u);
+    EXPECT_EQ(s.store().read().state().sequence, 1);
 }
 
 TEST(TaskStoreCaptures, ScreenshotsThatAreNotRegularFilesLeaveNoStaging)
@@ -238,14 +240,19 @@ TEST(TaskStoreCaptures, ScreenshotsThatAreNotRegularFilesLeaveNoStaging)
     fs::create_directory(s.dir() / "folder.png");
     for (const char* name : {"link.png", "folder.png"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().createCapture(s.dir() / name, newUuid(), kCaptureTime, false); }),
+        EXPECT_EQ(whatOf<TaskStoreError>([&] {
+                      s.store().createCapture(
+                          {.imagePath = s.dir() / name, .id = newUuid(), .capturedAt = kCaptureTime});
+                  }),
                   std::string("请选择普通文件：") + name);
     }
-    EXPECT_THROW(s.store().createCapture(s.dir() / "gone.png", newUuid(), kCaptureTime, false), PosixError);
+    EXPECT_THROW(
+        s.store().createCapture({.imagePath = s.dir() / "gone.png", .id = newUuid(), .capturedAt = kCaptureTime}),
+        PosixError);
     EXPECT_TRUE(entries(s.root() + "/Incoming").empty());
     EXPECT_TRUE(entries(s.root() + "/Tasks").empty());
     auto guard = s.store().transaction();
-    EXPECT_TRUE(s.store().state().records.empty());
+    EXPECT_TRUE(s.store().read().state().records.empty());
 }
 
 TEST(TaskStoreCaptures, SafeAttachmentNames)
@@ -276,7 +283,7 @@ TEST(TaskStoreCaptures, StoredNameKeepsTheOriginalNameBesideTheSafeOne)
     CaptureStore s;
     const std::string source = s.dir() / "a:b\\c.png";
     writeBytes(source, "bytes");
-    const TaskRecord r = s.store().createCapture(source, newUuid(), kCaptureTime, false);
+    const TaskRecord r = s.store().createCapture({.imagePath = source, .id = newUuid(), .capturedAt = kCaptureTime});
     const TaskAttachment& shot = r.batches[0].attachments[0];
     EXPECT_EQ(shot.name, "a:b\\c.png");
     EXPECT_EQ(shot.relativePath, "attachments/" + shot.id + "-a_b_c.png");
@@ -341,7 +348,7 @@ TEST(TaskStoreCaptures, UndoKeepsACopyInTrashAndDropsWhatNamesTheCapture)
     std::string before;
     {
         auto guard = s.store().transaction();
-        before = json::encode(s.store().state().records.at(gone.id));
+        before = json::encode(s.store().read().state().records.at(gone.id));
     }
 
     s.store().undo(gone.id);
@@ -361,7 +368,7 @@ TEST(TaskStoreCaptures, UndoKeepsACopyInTrashAndDropsWhatNamesTheCapture)
 
     {
         auto guard = s.store().transaction();
-        const AssignmentState& state = s.store().state();
+        const AssignmentState& state = s.store().read().state();
         EXPECT_FALSE(state.records.contains(gone.id));
         EXPECT_TRUE(state.records.contains(kept.id));
         ASSERT_TRUE(state.captureWorkflowBaselines);
@@ -384,9 +391,9 @@ TEST(TaskStoreCaptures, UndoWithoutReceiptMapsLeavesThemAbsent)
     const TaskRecord r = s.capture();
     s.store().undo(r.id);
     auto guard = s.store().transaction();
-    EXPECT_FALSE(s.store().state().captureWorkflowBaselines);
-    EXPECT_FALSE(s.store().state().captureMaterialAssignmentReceipts);
-    EXPECT_EQ(s.store().state().sequence, 1); // the sequence never goes back
+    EXPECT_FALSE(s.store().read().state().captureWorkflowBaselines);
+    EXPECT_FALSE(s.store().read().state().captureMaterialAssignmentReceipts);
+    EXPECT_EQ(s.store().read().state().sequence, 1); // the sequence never goes back
 }
 
 } // namespace

@@ -48,42 +48,42 @@ protected:
     TaskStore::Transaction guard{*store};
 
     std::string file() const { return dir / "assignment-state.json"; }
-    AssignmentState copy() const { return store->state(); }
+    AssignmentState copy() const { return store->read().state(); }
 };
 
 TEST_F(TaskStoreCommitTest, UnchangedStateWritesNothing)
 {
-    store->commit(makeRecord());
+    store->transaction().commit(makeRecord());
     const ino_t inode = inodeOf(file());
-    const auto revision = store->state().snapshotRevision;
+    const auto revision = store->read().state().snapshotRevision;
     const std::string bytes = readBytes(file());
-    store->commitState(copy());
-    store->commitState(copy());
+    store->transaction().commit(copy());
+    store->transaction().commit(copy());
     EXPECT_EQ(inodeOf(file()), inode) << "no rename happened";
-    EXPECT_EQ(store->state().snapshotRevision, revision);
+    EXPECT_EQ(store->read().state().snapshotRevision, revision);
     EXPECT_EQ(readBytes(file()), bytes);
 }
 
 TEST_F(TaskStoreCommitTest, AnEqualCopyOfARecordWritesNothingAndKeepsItsEntry)
 {
     TaskRecord r = makeRecord();
-    store->commit(r);
-    const auto entry = store->state().records.find(r.id).entry();
+    store->transaction().commit(r);
+    const auto entry = store->read().state().records.find(r.id).entry();
     const ino_t inode = inodeOf(file());
     AssignmentState next = copy();
-    next.records.insert_or_assign(r.id, store->state().records.at(r.id)); // a new entry, equal
-    store->commitState(std::move(next));
+    next.records.insert_or_assign(r.id, store->read().state().records.at(r.id)); // a new entry, equal
+    store->transaction().commit(std::move(next));
     EXPECT_EQ(inodeOf(file()), inode);
-    EXPECT_EQ(store->state().records.find(r.id).entry(), entry) << "the committed entry stays";
+    EXPECT_EQ(store->read().state().records.find(r.id).entry(), entry) << "the committed entry stays";
 
     // Beside a changed record the unchanged one is still the same entry.
     TaskRecord other = makeRecord();
     next = copy();
     next.records.insert_or_assign(other.id, other);
-    store->commitState(std::move(next));
+    store->transaction().commit(std::move(next));
     EXPECT_NE(inodeOf(file()), inode);
-    EXPECT_EQ(store->state().records.find(r.id).entry(), entry);
-    EXPECT_EQ(readBytes(file()), encodeStateFile(store->state()));
+    EXPECT_EQ(store->read().state().records.find(r.id).entry(), entry);
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->read().state()));
 }
 
 TEST_F(TaskStoreCommitTest, ACatalogChangeChecksTheUnchangedRecordsToo)
@@ -97,12 +97,13 @@ TEST_F(TaskStoreCommitTest, ACatalogChangeChecksTheUnchangedRecordsToo)
     r.assignment->projectID = p.id;
     r.assignment->materialID = m.id;
     next.records.insert_or_assign(r.id, r);
-    store->commitState(std::move(next));
+    store->transaction().commit(std::move(next));
     const std::string bytes = readBytes(file());
 
     next = copy();
     next.catalog.materials.clear(); // the record, unchanged, still names the material
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->commitState(std::move(next)); }), kPrefix + "项目与物料组合不合法");
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->transaction().commit(std::move(next)); }),
+              kPrefix + "项目与物料组合不合法");
     EXPECT_EQ(readBytes(file()), bytes);
 }
 
@@ -119,7 +120,7 @@ protected:
         {
             auto writer = store_test::openStore(dir.path());
             auto guard = writer->transaction();
-            writer->commit(makeRecord());
+            guard.commit(makeRecord());
         }
         AssignmentState edited = decodeStateFile(readBytes(dir / "assignment-state.json"));
         TaskRecord r = edited.records.begin()->second;
@@ -132,10 +133,10 @@ protected:
     void commitAnotherRecord()
     {
         auto guard = store->transaction();
-        AssignmentState next = store->state();
+        AssignmentState next = store->read().state();
         TaskRecord added = makeRecord();
         next.records.insert_or_assign(added.id, added);
-        store->commitState(std::move(next));
+        store->transaction().commit(std::move(next));
     }
 };
 
@@ -149,7 +150,7 @@ TEST_F(TaskStoreCommitFromDisk, RecordsReadWithoutFieldVersionsGetThemAtTheFirst
 {
     const std::string id = openWithEdited([](TaskRecord& r) { r.sourceFieldVersions.reset(); });
     commitAnotherRecord();
-    const TaskRecord& untouched = store->state().records.at(id);
+    const TaskRecord& untouched = store->read().state().records.at(id);
     ASSERT_TRUE(untouched.sourceFieldVersions);
     EXPECT_EQ(*untouched.sourceFieldVersions, (std::map<std::string, std::int64_t>{{"brief", 1}, {"size", 1}, {"title", 1}}));
     EXPECT_EQ(decodeStateFile(readBytes(dir / "assignment-state.json")).records.at(id).sourceFieldVersions,
@@ -163,9 +164,9 @@ TEST_F(TaskStoreCommitTest, RecordsBehindARemovedOneKeepTheirEntries)
         TaskRecord r = makeRecord();
         next.records.insert_or_assign(r.id, r);
     }
-    store->commitState(std::move(next));
+    store->transaction().commit(std::move(next));
     std::vector<std::pair<std::string, std::shared_ptr<const TaskRecordEntry>>> before; // in id order
-    for (auto it = store->state().records.begin(); it != store->state().records.end(); ++it)
+    for (auto it = store->read().state().records.begin(); it != store->read().state().records.end(); ++it)
         before.emplace_back(it->first, it.entry());
 
     next = copy();
@@ -173,33 +174,33 @@ TEST_F(TaskStoreCommitTest, RecordsBehindARemovedOneKeepTheirEntries)
     TaskRecord changed = next.records.at(before[2].first);
     changed.title = "改过";
     next.records.insert_or_assign(changed.id, changed);
-    store->commitState(std::move(next));
-    const TaskRecordMap& records = store->state().records;
+    store->transaction().commit(std::move(next));
+    const TaskRecordMap& records = store->read().state().records;
     EXPECT_FALSE(records.contains(before[0].first));
     EXPECT_EQ(records.find(before[1].first).entry(), before[1].second);
     EXPECT_NE(records.find(before[2].first).entry(), before[2].second);
     EXPECT_EQ(records.find(before[3].first).entry(), before[3].second);
     EXPECT_EQ(records.at(changed.id).sourceFieldVersions->at("title"), 2);
-    EXPECT_EQ(readBytes(file()), encodeStateFile(store->state()));
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->read().state()));
 }
 
 TEST_F(TaskStoreCommitTest, StampsRevisionStoreAndFieldVersions)
 {
-    const std::string storeID = *store->state().storeID;
+    const std::string storeID = *store->read().state().storeID;
     TaskRecord r = makeRecord();
-    store->commit(r);
-    EXPECT_EQ(store->state().snapshotRevision, 2);
-    EXPECT_EQ(store->state().storeID, storeID);
-    const auto& versions = *store->state().records.at(r.id).sourceFieldVersions;
+    store->transaction().commit(r);
+    EXPECT_EQ(store->read().state().snapshotRevision, 2);
+    EXPECT_EQ(store->read().state().storeID, storeID);
+    const auto& versions = *store->read().state().records.at(r.id).sourceFieldVersions;
     EXPECT_EQ(versions, (std::map<std::string, std::int64_t>{{"brief", 1}, {"size", 1}, {"title", 1}}));
 
-    r = store->state().records.at(r.id);
+    r = store->read().state().records.at(r.id);
     r.brief = "新的说明";
-    store->commit(r);
-    EXPECT_EQ(*store->state().records.at(r.id).sourceFieldVersions,
+    store->transaction().commit(r);
+    EXPECT_EQ(*store->read().state().records.at(r.id).sourceFieldVersions,
               (std::map<std::string, std::int64_t>{{"brief", 2}, {"size", 1}, {"title", 1}}));
-    EXPECT_EQ(store->state().snapshotRevision, 3);
-    EXPECT_EQ(readBytes(file()), encodeStateFile(store->state()));
+    EXPECT_EQ(store->read().state().snapshotRevision, 3);
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->read().state()));
 }
 
 TEST_F(TaskStoreCommitTest, NameVersionsCountRenames)
@@ -207,19 +208,19 @@ TEST_F(TaskStoreCommitTest, NameVersionsCountRenames)
     AssignmentState next = copy();
     VeskProject p = VeskProject::make("春季活动");
     next.catalog.projects.push_back(p);
-    store->commitState(next);
-    EXPECT_EQ(store->state().catalogNameVersions->at("project:" + p.id), 1);
+    store->transaction().commit(next);
+    EXPECT_EQ(store->read().state().catalogNameVersions->at("project:" + p.id), 1);
     next = copy();
     next.catalog.projects[0].aliases.push_back("春活");
     VeskMaterial m = VeskMaterial::make(p.id, "海报");
     next.catalog.materials.push_back(m);
-    store->commitState(next);
-    EXPECT_EQ(store->state().catalogNameVersions->at("project:" + p.id), 1) << "same name";
-    EXPECT_EQ(store->state().catalogNameVersions->at("material:" + m.id), 1);
+    store->transaction().commit(next);
+    EXPECT_EQ(store->read().state().catalogNameVersions->at("project:" + p.id), 1) << "same name";
+    EXPECT_EQ(store->read().state().catalogNameVersions->at("material:" + m.id), 1);
     next = copy();
     next.catalog.projects[0].name = "夏季活动";
-    store->commitState(next);
-    EXPECT_EQ(store->state().catalogNameVersions->at("project:" + p.id), 2);
+    store->transaction().commit(next);
+    EXPECT_EQ(store->read().state().catalogNameVersions->at("project:" + p.id), 2);
 }
 
 TEST_F(TaskStoreCommitTest, ActivityStampsUsageAndProjects)
@@ -232,25 +233,25 @@ TEST_F(TaskStoreCommitTest, ActivityStampsUsageAndProjects)
     next.records.insert_or_assign(r.id, r);
     TaskRecord quiet = makeRecord();
     next.records.insert_or_assign(quiet.id, quiet);
-    store->commitState(next);
-    EXPECT_FALSE(store->state().catalogTaskUsageAt) << "no activity time, no entry";
+    store->transaction().commit(next);
+    EXPECT_FALSE(store->read().state().catalogTaskUsageAt) << "no activity time, no entry";
 
     next = copy();
     { TaskRecord edited = next.records.at(r.id); edited.title = "新标题"; next.records.insert_or_assign(edited.id, std::move(edited)); } // a title counts for both
-    store->commitState(next, 1'700'000'000.0005);
-    EXPECT_EQ(store->state().catalogTaskUsageAt->at(r.id), 1'700'000'000'001);
-    EXPECT_FALSE(store->state().catalogTaskUsageAt->count(quiet.id));
-    EXPECT_EQ(store->state().projectDisplayActivity->at(p.id), 1'700'000'000'001);
+    store->transaction().commit(next, 1'700'000'000.0005);
+    EXPECT_EQ(store->read().state().catalogTaskUsageAt->at(r.id), 1'700'000'000'001);
+    EXPECT_FALSE(store->read().state().catalogTaskUsageAt->count(quiet.id));
+    EXPECT_EQ(store->read().state().projectDisplayActivity->at(p.id), 1'700'000'000'001);
 
     next = copy();
     { TaskRecord edited = next.records.at(r.id); edited.status = "已完成"; next.records.insert_or_assign(edited.id, std::move(edited)); }
-    store->commitState(next, 1'600'000'000.0);
-    EXPECT_EQ(store->state().catalogTaskUsageAt->at(r.id), 1'700'000'000'001) << "never lowered";
+    store->transaction().commit(next, 1'600'000'000.0);
+    EXPECT_EQ(store->read().state().catalogTaskUsageAt->at(r.id), 1'700'000'000'001) << "never lowered";
 
     next = copy();
     next.records.erase(r.id);
-    store->commitState(next);
-    EXPECT_FALSE(store->state().catalogTaskUsageAt) << "entries of deleted tasks disappear";
+    store->transaction().commit(next);
+    EXPECT_FALSE(store->read().state().catalogTaskUsageAt) << "entries of deleted tasks disappear";
 }
 
 TEST_F(TaskStoreCommitTest, OutdatedSplitProposalIsDropped)
@@ -265,19 +266,19 @@ TEST_F(TaskStoreCommitTest, OutdatedSplitProposalIsDropped)
     r.pendingOCRSplit = PendingOCRSplit{};
     r.pendingOCRSplit->token = "run-1";
     next.records.insert_or_assign(r.id, r);
-    store->commitState(next);
+    store->transaction().commit(next);
 
     next = copy();
     { TaskRecord edited = next.records.at(r.id); edited.pendingOCRSplit->token = "run-2"; next.records.insert_or_assign(edited.id, std::move(edited)); } // a new proposal stays
-    store->commitState(next);
-    EXPECT_TRUE(store->state().records.at(r.id).pendingOCRSplit);
+    store->transaction().commit(next);
+    EXPECT_TRUE(store->read().state().records.at(r.id).pendingOCRSplit);
 
     next = copy();
     { TaskRecord edited = next.records.at(r.id); edited.assignment->projectID = p.id; next.records.insert_or_assign(edited.id, std::move(edited)); }
     { TaskRecord edited = next.records.at(r.id); edited.assignment->materialID = m.id; next.records.insert_or_assign(edited.id, std::move(edited)); }
-    store->commitState(next);
-    EXPECT_FALSE(store->state().records.at(r.id).pendingOCRSplit);
-    EXPECT_EQ(store->state().records.at(r.id).ocrStatus, ocr_status::kNeedsReview);
+    store->transaction().commit(next);
+    EXPECT_FALSE(store->read().state().records.at(r.id).pendingOCRSplit);
+    EXPECT_EQ(store->read().state().records.at(r.id).ocrStatus, ocr_status::kNeedsReview);
 }
 
 // A record committed with a material and a split proposal keeps neither once
@@ -297,15 +298,15 @@ TEST_F(TaskStoreCommitTest, SplitGuardAlsoCoversUnchangedRecords)
     r.assignment->projectID = p.id;
     r.assignment->materialID = m.id;
     next.records.insert_or_assign(r.id, r);
-    store->commitState(next);
-    ASSERT_TRUE(store->state().records.at(r.id).pendingOCRSplit) << "a new record is not guarded";
+    store->transaction().commit(next);
+    ASSERT_TRUE(store->read().state().records.at(r.id).pendingOCRSplit) << "a new record is not guarded";
 
     next = copy();
     next.catalog.projects[0].aliases.push_back("春活"); // something else changes
-    store->commitState(next);
-    EXPECT_FALSE(store->state().records.at(r.id).pendingOCRSplit);
-    EXPECT_EQ(store->state().records.at(r.id).ocrStatus, ocr_status::kNeedsReview);
-    EXPECT_EQ(readBytes(file()), encodeStateFile(store->state()));
+    store->transaction().commit(next);
+    EXPECT_FALSE(store->read().state().records.at(r.id).pendingOCRSplit);
+    EXPECT_EQ(store->read().state().records.at(r.id).ocrStatus, ocr_status::kNeedsReview);
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->read().state()));
 }
 
 TEST_F(TaskStoreCommitTest, InvalidStatesAreRefusedAndNothingChanges)
@@ -316,7 +317,7 @@ TEST_F(TaskStoreCommitTest, InvalidStatesAreRefusedAndNothingChanges)
     AssignmentState base = copy();
     base.catalog.projects = {p, q};
     base.catalog.materials = {m};
-    store->commitState(base);
+    store->transaction().commit(base);
 
     struct Row {
         const char* name;
@@ -350,9 +351,9 @@ TEST_F(TaskStoreCommitTest, InvalidStatesAreRefusedAndNothingChanges)
         TaskRecord r = makeRecord();
         row.change(r);
         next.records.insert_or_assign(r.id, r);
-        EXPECT_EQ(whatOf<TaskStoreError>([&] { store->commitState(next); }), row.text);
+        EXPECT_EQ(whatOf<TaskStoreError>([&] { store->transaction().commit(next); }), row.text);
         EXPECT_EQ(readBytes(file()), bytes);
-        EXPECT_TRUE(store->state() == before);
+        EXPECT_TRUE(store->read().state() == before);
     }
 }
 
@@ -362,45 +363,45 @@ TEST_F(TaskStoreCommitTest, NewAttachmentFilesMustExist)
     r.batches.push_back({newUuid(), "初稿", "2026-01-01T00:00:00.000Z", {attachmentAt("a.png", "attachments/a.png")}});
     const std::string bytes = readBytes(file());
     try {
-        store->commit(r);
+        store->transaction().commit(r);
         FAIL() << "committed";
     } catch (const PosixError& error) {
         EXPECT_EQ(error.error(), ENOENT);
     }
     EXPECT_EQ(readBytes(file()), bytes);
     writeBytes(dir / ("Tasks/" + r.id + "/attachments/a.png"), "png");
-    EXPECT_NO_THROW(store->commit(r));
+    EXPECT_NO_THROW(store->transaction().commit(r));
 }
 
 TEST_F(TaskStoreCommitTest, ReplacedButUnconfirmedIsConfirmedFirst)
 {
     TaskRecord r = makeRecord();
     calls.armed = true;
-    EXPECT_EQ(whatOf<DurableFiles::Failure>([&] { store->commit(r); }),
+    EXPECT_EQ(whatOf<DurableFiles::Failure>([&] { store->transaction().commit(r); }),
               std::string("文件已替换，但持久化尚未确认；请重新核对保存状态"));
     EXPECT_TRUE(store->durabilityPending());
-    EXPECT_TRUE(store->state().records.count(r.id)) << "the new state is in force";
-    EXPECT_EQ(readBytes(file()), encodeStateFile(store->state()));
+    EXPECT_TRUE(store->read().state().records.count(r.id)) << "the new state is in force";
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->read().state()));
 
     // While the flush keeps failing, nothing more is written.
     const std::string bytes = readBytes(file());
     TaskRecord other = makeRecord();
-    EXPECT_THROW(store->commit(other), PosixError);
+    EXPECT_THROW(store->transaction().commit(other), PosixError);
     EXPECT_EQ(readBytes(file()), bytes);
     EXPECT_THROW(store->currentRecord(r.id), PosixError);
 
     calls.armed = false;
     EXPECT_EQ(store->currentRecord(r.id).id, r.id);
     EXPECT_FALSE(store->durabilityPending());
-    store->commit(other);
-    EXPECT_TRUE(store->state().records.count(other.id));
+    store->transaction().commit(other);
+    EXPECT_TRUE(store->read().state().records.count(other.id));
 }
 
 TEST_F(TaskStoreCommitTest, DamagedFileIsNeverOverwritten)
 {
-    store->commit(makeRecord());
+    store->transaction().commit(makeRecord());
     writeBytes(file(), "{ damaged");
-    EXPECT_THROW(store->commit(makeRecord()), JsonDecodeError);
+    EXPECT_THROW(store->transaction().commit(makeRecord()), JsonDecodeError);
     EXPECT_EQ(readBytes(file()), "{ damaged");
     EXPECT_FALSE(exists(file() + ".tmp"));
 }
@@ -408,16 +409,16 @@ TEST_F(TaskStoreCommitTest, DamagedFileIsNeverOverwritten)
 TEST_F(TaskStoreCommitTest, CurrentRecordReadsTheDurableFile)
 {
     TaskRecord r = makeRecord();
-    store->commit(r);
+    store->transaction().commit(r);
     EXPECT_EQ(whatOf<TaskStoreError>([&] { store->currentRecord("abc"); }), "任务编号无效：abc");
     const std::string unknown = newUuid();
     EXPECT_EQ(whatOf<TaskStoreError>([&] { store->currentRecord(unknown); }), "找不到任务，可能已撤销：" + unknown);
-    EXPECT_EQ(store->currentRecord(r.id), store->state().records.at(r.id));
+    EXPECT_EQ(store->currentRecord(r.id), store->read().state().records.at(r.id));
     EXPECT_FALSE(store->task(unknown));
     EXPECT_TRUE(store->task(r.id));
 
     // Someone else's (still valid) file: the record comes from the file.
-    AssignmentState other = store->state();
+    AssignmentState other = store->read().state();
     { TaskRecord edited = other.records.at(r.id); edited.title = "磁盘上的标题"; other.records.insert_or_assign(edited.id, std::move(edited)); }
     writeBytes(file(), encodeStateFile(other));
     EXPECT_EQ(store->currentRecord(r.id).title, "磁盘上的标题");

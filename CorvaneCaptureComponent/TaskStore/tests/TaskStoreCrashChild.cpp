@@ -35,7 +35,7 @@ int importUntilKilled(const std::string& root, const std::string& file)
     r.assignment = CaptureAssignment::forNewCapture(1'700'000'000'000, 1, 0, false);
     {
         auto guard = store.transaction();
-        store.commit(r);
+        store.transaction().commit(r);
     }
     hooks.beforeStep = [](DurableFiles::Step, const std::string&) {
         if (writeAll(STDOUT_FILENO, "staged\n") != 0)
@@ -65,9 +65,9 @@ int main(int argc, char** argv)
     try {
         TaskStore store(std::string(argv[1]), std::make_unique<DurableFiles>(calls), corvane::testing::resourceRules());
         auto guard = store.transaction();
-        if (store.state().records.empty()) {
+        if (store.read().state().records.empty()) {
             // Enough records that a kill often lands in the middle of a write.
-            AssignmentState first = store.state();
+            AssignmentState first = store.read().state();
             for (int i = 0; i < 300; ++i) {
                 TaskRecord r;
                 r.id = newUuid();
@@ -78,14 +78,14 @@ int main(int argc, char** argv)
                 r.assignment = CaptureAssignment::forNewCapture(1'700'000'000'000 + i, i + 1, 0, false);
                 first.records.insert_or_assign(r.id, r);
             }
-            store.commitState(std::move(first));
+            store.transaction().commit(std::move(first));
         }
-        const std::string marked = store.state().records.begin()->first;
-        for (std::int64_t n = store.state().sequence + 1;; ++n) {
-            AssignmentState next = store.state();
+        const std::string marked = store.read().state().records.begin()->first;
+        for (std::int64_t n = store.read().state().sequence + 1;; ++n) {
+            AssignmentState next = store.read().state();
             next.sequence = n;
             { TaskRecord edited = next.records.at(marked); edited.title = "round-" + std::to_string(n); next.records.insert_or_assign(edited.id, std::move(edited)); }
-            store.commitState(std::move(next));
+            store.transaction().commit(std::move(next));
             const std::string line = std::to_string(n) + "\n";
             if (writeAll(STDOUT_FILENO, line) != 0)
                 return 3;

@@ -109,7 +109,7 @@ TEST(TaskStoreCrash, KilledCommitsLeaveAReportedOrTheNextState)
         scratchLeftOver += store_test::exists(root + "/assignment-state.json.tmp");
         auto store = store_test::openStore(root);
         EXPECT_FALSE(store_test::exists(root + "/assignment-state.json.tmp"));
-        EXPECT_EQ(store->state().sequence, onDisk.sequence);
+        EXPECT_EQ(store->read().state().sequence, onDisk.sequence);
         reported = onDisk.sequence;
     }
     RecordProperty("caughtWriting", caughtWriting);

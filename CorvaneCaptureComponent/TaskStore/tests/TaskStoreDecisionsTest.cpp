@@ -49,7 +49,7 @@ protected:
     AssignmentState pending()
     {
         auto guard = s.store().transaction();
-        return s.store().state();
+        return s.store().read().state();
     }
 
     CaptureStore s;
@@ -212,9 +212,11 @@ TEST_F(Decisions, AutomaticTaskGroups)
     EXPECT_EQ(s.store().automaticTaskGroup(std::nullopt, self.id), "capture:" + self.id);
     EXPECT_EQ(s.store().automaticTaskGroup(std::string("M4"), self.id), "material:M4");
     EXPECT_EQ(s.store().automaticTaskGroup(std::string("M3"), self.id), "capture:" + self.id); // key taken
-    guard.excludedHostCaptureIDs().insert(newer.id);
+    std::set<std::string> excluded = guard.excludedHostCaptureIDs();
+    excluded.insert(newer.id);
+    guard.setExcludedHostCaptureIDs(excluded);
     EXPECT_EQ(s.store().automaticTaskGroup(std::string("M1"), self.id), "group-a");
-    guard.excludedHostCaptureIDs().clear();
+    guard.setExcludedHostCaptureIDs({});
 }
 
 TEST_F(Decisions, DeadlinesPassToANewGroupMember)
@@ -252,7 +254,7 @@ TEST_F(Decisions, DeadlinesPassToANewGroupMember)
     auto guard = s.store().transaction();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        TaskRecord r = s.store().state().records.at(joining.id);
+        TaskRecord r = s.store().read().state().records.at(joining.id);
         r.taskGroupID = "G";
         row.edit(r);
         s.store().inheritDeadlineForNewGroupMember(r, row.previous);
@@ -299,7 +301,7 @@ TEST_F(Revival, ARealDemandReopensTheGroupOncePerTrigger)
 {
     AssignmentState next = pending();
     auto guard = s.store().transaction();
-    EXPECT_TRUE(s.store().reviveForDemand(fresh.id, fresh.id, "EXACT", next, false));
+    EXPECT_TRUE(s.store().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
     const TaskRecord& r = next.records.at(fresh.id);
     EXPECT_EQ(r.status, "修改中");
     EXPECT_EQ(next.records.at(done.id).status, "修改中");
@@ -321,10 +323,10 @@ TEST_F(Revival, ARealDemandReopensTheGroupOncePerTrigger)
 
     // The same trigger again does nothing.
     const AssignmentState once = next;
-    EXPECT_FALSE(s.store().reviveForDemand(fresh.id, fresh.id, "EXACT", next, false));
+    EXPECT_FALSE(s.store().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
     EXPECT_EQ(next, once);
 
-    s.store().commitState(next);
+    s.store().transaction().commit(next);
     EXPECT_EQ(s.store().workflowHistory(fresh.id).size(), 1u);
     EXPECT_EQ(s.store().workflowHistory(done.id).size(), 1u);
 }
@@ -334,10 +336,10 @@ TEST_F(Revival, HistoryFollowsTheTasksCurrentDeliverable)
     {
         AssignmentState next = pending();
         auto guard = s.store().transaction();
-        ASSERT_TRUE(s.store().reviveForDemand(fresh.id, fresh.id, "EXACT", next, false));
+        ASSERT_TRUE(s.store().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
         next.workflowHistory->push_back(WorkflowRevival{"M2", "已完成", "修改中", "other", "EXACT", "t", "r", false});
         next.catalog.materials.push_back(material("M2", "主图"));
-        s.store().commitState(std::move(next));
+        s.store().transaction().commit(std::move(next));
     }
     EXPECT_EQ(s.store().workflowHistory(fresh.id).size(), 1u);
     EXPECT_EQ(s.store().workflowHistory(fresh.id).at(0).deliverableId, "M1");
@@ -377,7 +379,7 @@ TEST_F(Revival, WhatIsNeverRevived)
         AssignmentState next = pending();
         row.edit(next);
         auto guard = s.store().transaction();
-        EXPECT_FALSE(s.store().reviveForDemand(fresh.id, fresh.id, "EXACT", next, false));
+        EXPECT_FALSE(s.store().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
         EXPECT_EQ(next.records.at(fresh.id).status, "收件箱");
         EXPECT_FALSE(next.workflowHistory);
         EXPECT_EQ(next.workflowDemandReceipts.has_value(), row.receipt);
@@ -394,7 +396,7 @@ TEST_F(Revival, UnfinishedWorkKeepsOnlyTheReceipt)
     });
     AssignmentState next = pending();
     auto guard = s.store().transaction();
-    EXPECT_FALSE(s.store().reviveForDemand(fresh.id, fresh.id, "EXACT", next, false));
+    EXPECT_FALSE(s.store().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
     EXPECT_EQ(next.workflowDemandReceipts->at(fresh.id), "M1");
     EXPECT_FALSE(next.workflowHistory);
     EXPECT_EQ(next.records.at(fresh.id).status, "收件箱");
@@ -402,7 +404,7 @@ TEST_F(Revival, UnfinishedWorkKeepsOnlyTheReceipt)
     TaskRecord r = next.records.at(done.id);
     r.status = "已完成";
     next.records.insert_or_assign(r.id, std::move(r));
-    EXPECT_FALSE(s.store().reviveForDemand(fresh.id, fresh.id, "EXACT", next, false));
+    EXPECT_FALSE(s.store().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
     EXPECT_FALSE(next.workflowHistory);
 }
 
@@ -412,7 +414,7 @@ TEST_F(Revival, WithAHostCatalogOnlyTheDeliverableReopens)
     next.hostCatalogAck = HostCatalogReceipt{"domain", 1, "hash"};
     next.catalog.materials[0].workflowStatus = "done";
     auto guard = s.store().transaction();
-    EXPECT_TRUE(s.store().reviveForDemand(fresh.id, fresh.id, "EXACT", next, false));
+    EXPECT_TRUE(s.store().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
     EXPECT_EQ(next.catalog.materials[0].workflowStatus, std::optional<std::string>("processing"));
     EXPECT_EQ(next.records.at(fresh.id).status, "收件箱");
     EXPECT_EQ(next.records.at(done.id).status, "已完成");
@@ -426,7 +428,8 @@ TEST_F(Revival, AnImportIsARealDemandJudgedByItsOwnTask)
     r.brief = "";
     next.records.insert_or_assign(r.id, std::move(r));
     auto guard = s.store().transaction();
-    EXPECT_TRUE(s.store().reviveForDemand(done.id, "import:op-1", "MANUAL_IMPORT", next, true));
+    EXPECT_TRUE(s.store().reviveForDemand(
+        {.id = done.id, .trigger = "import:op-1", .decision = "MANUAL_IMPORT", .imported = true}, next));
     EXPECT_EQ(next.records.at(done.id).status, "修改中");
     EXPECT_EQ(next.records.at(fresh.id).status, "修改中");
     EXPECT_FALSE(next.records.at(done.id).assignment->forceNewRound);

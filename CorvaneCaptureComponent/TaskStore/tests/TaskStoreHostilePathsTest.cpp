@@ -50,7 +50,7 @@ void storeWithOneTask(const std::string& root)
 {
     auto store = openStore(root);
     auto guard = store->transaction();
-    store->commit(makeRecord(kT1));
+    store->transaction().commit(makeRecord(kT1));
     fs::create_directories(root + "/Tasks/" + kT1);
 }
 
@@ -128,7 +128,7 @@ TEST(TaskStoreHostilePaths, ImportStagingAndRecoveryLinksAreNeverWrittenThrough)
                           });
                       }),
                       kUnsafeLink);
-            EXPECT_TRUE(store->state().records.at(kT1).batches.empty());
+            EXPECT_TRUE(store->read().state().records.at(kT1).batches.empty());
         }
         EXPECT_EQ(snapshot(dir / "outside"), before);
         EXPECT_FALSE(exists(dir / "outside/none"));
@@ -150,11 +150,14 @@ TEST(TaskStoreHostilePaths, ACaptureIsNotStagedThroughALink)
         const auto before = snapshot(dir / "outside");
         const std::string state = readBytes(root + "/assignment-state.json");
 
-        EXPECT_EQ(whatOf<TaskStoreError>([&] { store->createCapture(dir / "shot.png", kT1, 1.7e9, true); }),
+        EXPECT_EQ(whatOf<TaskStoreError>([&] {
+                      store->createCapture(
+                          {.imagePath = dir / "shot.png", .id = kT1, .capturedAt = 1.7e9, .simulated = true});
+                  }),
                   kUnsafeLink);
         EXPECT_EQ(snapshot(dir / "outside"), before);
         EXPECT_EQ(readBytes(root + "/assignment-state.json"), state);
-        EXPECT_FALSE(store->state().records.contains(kT1));
+        EXPECT_FALSE(store->read().state().records.contains(kT1));
     }
 }
 
@@ -171,7 +174,7 @@ TEST(TaskStoreHostilePaths, ATaskFolderThatIsALinkIsReportedAndNeverFollowed)
     auto store = openStore(root);
     EXPECT_EQ(store->loadWarnings(),
               std::vector<std::string>{"未提交文件保留在 Tasks/" + kT1 + "，未自动创建重复记录。"});
-    EXPECT_TRUE(store->state().records.contains(kT1)) << "the record itself stays";
+    EXPECT_TRUE(store->read().state().records.contains(kT1)) << "the record itself stays";
 
     // Writing recognition results goes through the task folder: refused
     // before any folder is made.
@@ -180,7 +183,7 @@ TEST(TaskStoreHostilePaths, ATaskFolderThatIsALinkIsReportedAndNeverFollowed)
     // Undo copies the task folder to the store's trash and writes the record
     // into the copy: a copied link would take that write outside.
     EXPECT_EQ(whatOf<TaskStoreError>([&] { store->undo(kT1); }), kUnsafeLink);
-    EXPECT_TRUE(store->state().records.contains(kT1));
+    EXPECT_TRUE(store->read().state().records.contains(kT1));
     EXPECT_EQ(snapshot(dir / "outside"), before);
 }
 

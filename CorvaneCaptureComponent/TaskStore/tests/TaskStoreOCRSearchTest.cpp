@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         auto guard = store->transaction();
-        AssignmentState next = store->state();
+        AssignmentState next = store->read().state();
         for (const Task& task : kTasks) {
             TaskRecord r = recordFor(task.capturedAt, task.seq, task.rawText, task.original);
             ids[task.name] = r.id;
@@ -67,7 +67,7 @@ protected:
             fillerIDs.insert(fillerIDs.begin(), r.id);
             add(next, std::move(r));
         }
-        store->commitState(std::move(next));
+        store->transaction().commit(std::move(next));
     }
 
     TaskRecord recordFor(std::int64_t capturedAt, std::int64_t seq, std::string rawText, Original original)
@@ -138,8 +138,8 @@ protected:
     {
         auto guard = store->transaction();
         EXPECT_EQ(answer.keys(), (QStringList{"captureIDs", "revision", "storeID"}));
-        EXPECT_EQ(answer.value("storeID").toString().toStdString(), *store->state().storeID);
-        EXPECT_EQ(answer.value("revision").toInteger(-1), *store->state().snapshotRevision);
+        EXPECT_EQ(answer.value("storeID").toString().toStdString(), *store->read().state().storeID);
+        EXPECT_EQ(answer.value("revision").toInteger(-1), *store->read().state().snapshotRevision);
     }
 };
 
@@ -211,19 +211,19 @@ TEST_F(TaskStoreOCRSearchTest, LengthLimitIsCheckedOnTheTextAsGiven)
 TEST_F(TaskStoreOCRSearchTest, AnswerFollowsTheCommittedState)
 {
     auto guard = store->transaction(); // the search takes it again
-    const std::int64_t before = *store->state().snapshotRevision;
+    const std::int64_t before = *store->read().state().snapshotRevision;
 
     TaskRecord newest = recordFor(9000, 500, "Fresh ＴＥＸＴ", Original::FirstAttachment);
-    store->commit(newest);
+    store->transaction().commit(newest);
     QJsonObject answer = store->searchOCR("fresh text");
     EXPECT_EQ(captureIDs(answer), std::vector<std::string>{newest.id});
     EXPECT_GT(answer.value("revision").toInteger(), before);
     expectStorePair(answer);
 
     // A changed recognised text is searched as stored in memory.
-    TaskRecord changed = store->state().records.at(newest.id);
+    TaskRecord changed = store->read().state().records.at(newest.id);
     changed.rawText = "something else";
-    store->commit(changed);
+    store->transaction().commit(changed);
     EXPECT_TRUE(captureIDs(store->searchOCR("fresh text")).empty());
     EXPECT_EQ(captureIDs(store->searchOCR("SOMETHING")), std::vector<std::string>{newest.id});
 }

@@ -30,7 +30,7 @@ protected:
     {
         auto store = openStore(committed());
         auto lock = store->transaction();
-        store->commit(m_first);
+        store->transaction().commit(m_first);
     }
 
     std::string committed() const { return m_dir / "committed"; }
@@ -52,7 +52,7 @@ protected:
         calls.budget = budget;
         auto lock = store->transaction();
         try {
-            store->commit(m_second);
+            store->transaction().commit(m_second);
             return true;
         } catch (const std::exception&) {
             return false;
@@ -67,9 +67,9 @@ protected:
         calls.rebuild(rebuilt);
         auto store = openStore(rebuilt);
         auto lock = store->transaction();
-        EXPECT_TRUE(store->state().records.contains(m_first.id)) << name;
-        EXPECT_EQ(store->state().records.size(), store->state().records.contains(m_second.id) ? 2u : 1u);
-        return store->state().records.contains(m_second.id);
+        EXPECT_TRUE(store->read().state().records.contains(m_first.id)) << name;
+        EXPECT_EQ(store->read().state().records.size(), store->read().state().records.contains(m_second.id) ? 2u : 1u);
+        return store->read().state().records.contains(m_second.id);
     }
 
     TempDir m_dir;

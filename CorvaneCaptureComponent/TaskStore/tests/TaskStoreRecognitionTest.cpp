@@ -71,7 +71,7 @@ protected:
     AssignmentState state()
     {
         auto guard = s.store().transaction();
-        return s.store().state();
+        return s.store().read().state();
     }
 
     CaptureStore s;
@@ -388,10 +388,10 @@ TEST_F(Recognition, ConfirmationNeedsItsRunFilesAndAVisibleCapture)
     const std::string token = recognise(a.id, "李四", "三个需求", threeRequests()).pendingOCRSplit->token;
     const std::string run = s.taskFolder(a.id) + "/OCR/" + token;
 
-    s.store().transaction().excludedHostCaptureIDs().insert(a.id);
+    s.store().transaction().setExcludedHostCaptureIDs({a.id});
     EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().confirmOCRSplit(a.id, token, {0, 1}); }),
               "找不到任务，可能已撤销：" + a.id);
-    s.store().transaction().excludedHostCaptureIDs().clear();
+    s.store().transaction().setExcludedHostCaptureIDs({});
 
     fs::rename(run + "/raw-text.txt", run + "/moved.txt");
     EXPECT_THROW(s.store().confirmOCRSplit(a.id, token, {0, 1}), PosixError);
@@ -539,7 +539,7 @@ TEST_F(Recognition, ARecordWithoutAssignmentIsRefused)
     auto guard = s.store().transaction();
     EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().commitOCR(bare, {.token = newUuid(), .requester = "李四"}); }),
               "任务记录无法安全读取，原文件已保留：截图缺少时间与归属状态");
-    EXPECT_EQ(s.store().state(), before);
+    EXPECT_EQ(s.store().read().state(), before);
 }
 
 // Fails the state file's replacement: before the rename, or (replaced) in the
@@ -600,7 +600,7 @@ TEST(RecognitionCommitFailure, NewCaptureFoldersGoUnlessTheStateIsInForce)
         const auto folders = std::distance(fs::directory_iterator(s.root() + "/Tasks"), fs::directory_iterator());
         auto guard = s.store().transaction();
         EXPECT_EQ(s.store().durabilityPending(), replaced);
-        EXPECT_EQ(s.store().state().records.size(), replaced ? 3u : 1u);
+        EXPECT_EQ(s.store().read().state().records.size(), replaced ? 3u : 1u);
         EXPECT_EQ(folders, replaced ? 3 : 1);
         if (replaced) { // confirming again is answered from the receipt
             EXPECT_TRUE(s.store().confirmOCRSplit(a.id, token, {2, 1, 0}).ocrSplitReceipt);

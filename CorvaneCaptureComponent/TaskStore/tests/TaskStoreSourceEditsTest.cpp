@@ -35,13 +35,13 @@ protected:
     TaskRecord stored()
     {
         auto guard = s.store().transaction();
-        return s.store().state().records.at(id);
+        return s.store().read().state().records.at(id);
     }
 
     AssignmentState state()
     {
         auto guard = s.store().transaction();
-        return s.store().state();
+        return s.store().read().state();
     }
 
     // The versions the editor saw for the given fields.

@@ -197,7 +197,7 @@ struct TimelineStore : CaptureStore {
     AssignmentState state()
     {
         auto guard = store().transaction();
-        return store().state();
+        return store().read().state();
     }
     TaskRecord task, mate, stranger;
     std::string attachmentID;
@@ -225,22 +225,32 @@ TEST(TimelineAttachments, OpensTheManagedCopyForMembersOnly)
 TEST(TimelineAttachments, LookupChecksTheOutsideOriginal)
 {
     TimelineStore s;
-    const auto found = s.store().timelineAttachment(s.task.id, s.mate.id, s.attachmentID, true);
+    const auto found = s.store().timelineAttachment(
+        {.captureID = s.task.id, .owner = s.mate.id, .attachmentID = s.attachmentID, .forTrash = true});
     EXPECT_EQ(found.identity.path, fs::canonical(s.dir() / "outside.txt").string());
 
     const std::string screenshot = s.mate.batches.front().attachments.front().id;
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().timelineAttachment(s.task.id, s.mate.id, screenshot, true); }),
+    EXPECT_EQ(whatOf<TaskStoreError>([&] {
+                  s.store().timelineAttachment(
+                      {.captureID = s.task.id, .owner = s.mate.id, .attachmentID = screenshot, .forTrash = true});
+              }),
               kPrefix + "来源截图保留在原始记录中");
-    EXPECT_NO_THROW(s.store().timelineAttachment(s.task.id, s.mate.id, screenshot, false));
-    EXPECT_EQ(whatOf<TaskStoreError>(
-                  [&] { s.store().timelineAttachment(s.stranger.id, s.mate.id, s.attachmentID, false); }),
+    EXPECT_NO_THROW(
+        s.store().timelineAttachment({.captureID = s.task.id, .owner = s.mate.id, .attachmentID = screenshot}));
+    EXPECT_EQ(whatOf<TaskStoreError>([&] {
+                  s.store().timelineAttachment(
+                      {.captureID = s.stranger.id, .owner = s.mate.id, .attachmentID = s.attachmentID});
+              }),
               kPrefix + "附件不属于当前需求或已删除");
 
     // Replaced by another file of the same path: refused, nothing trashed.
     fs::remove(s.dir() / "outside.txt");
     writeBytes(s.dir() / "other.txt", "padding so the inode differs");
     writeBytes(s.dir() / "outside.txt", "a new file");
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().timelineAttachment(s.task.id, s.mate.id, s.attachmentID, true); }),
+    EXPECT_EQ(whatOf<TaskStoreError>([&] {
+                  s.store().timelineAttachment(
+                      {.captureID = s.task.id, .owner = s.mate.id, .attachmentID = s.attachmentID, .forTrash = true});
+              }),
               kPrefix + "无法核对导入时的原文件。请确认文件仍在原位置。");
 }
 
@@ -248,7 +258,8 @@ TEST(TimelineAttachments, TrashMovesTheFileIntoTheFreedesktopTrash)
 {
     TimelineStore s;
     const std::string trash = s.trash()->homeTrash();
-    const auto found = s.store().timelineAttachment(s.task.id, s.mate.id, s.attachmentID, true);
+    const auto found = s.store().timelineAttachment(
+        {.captureID = s.task.id, .owner = s.mate.id, .attachmentID = s.attachmentID, .forTrash = true});
 
     EXPECT_EQ(whatOf<TaskStoreError>(
                   [&] { s.store().trashTimelineAttachment(s.task.id, s.mate.id, s.attachmentID, "stale"); }),
