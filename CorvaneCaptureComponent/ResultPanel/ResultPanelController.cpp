@@ -1,6 +1,7 @@
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelController.h"
 
 #include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
+#include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelPayloads.h"
 #include "platform/Error.h"
@@ -46,7 +47,9 @@ void ResultPanelEnvironment::completeWithDesktop()
     if (!assignmentPayload)
         assignmentPayload = [](TaskStore& store, const std::string& id) { return store.assignmentPayload(id); };
     if (!selectorPayload)
-        selectorPayload = [](TaskStore& store, const std::string& id) { return store.selectorPayload(id); };
+        selectorPayload = [](TaskStore& store, const std::string& id) {
+            return corvane::selectorPayload(store.read(), id);
+        };
 }
 
 ResultPanelController::ResultPanelController(ResultPanelEnvironment environment) : m_env(std::move(environment))

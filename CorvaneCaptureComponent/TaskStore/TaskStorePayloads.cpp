@@ -250,17 +250,4 @@ std::optional<QJsonObject> TaskStore::assignmentPayload(const std::string& id) c
     return payload;
 }
 
-QJsonObject TaskStore::selectorPayload(const std::string& id) const
-{
-    std::lock_guard guard(m_lock);
-    const QJsonValue catalog = nativeCatalogPresentation()["catalog"];
-    QJsonArray candidates;
-    for (const VeskMaterial& material : this->candidates(id)) {
-        if (std::optional<QJsonObject> entry = jsonObjectForm(material))
-            candidates.append(*entry);
-    }
-    return QJsonObject{{"catalog", catalog.isObject() ? catalog.toObject() : QJsonObject()},
-                       {"candidates", candidates}};
-}
-
 } // namespace corvane

@@ -246,16 +246,5 @@ TEST(TaskPayloads, VersionNames)
         EXPECT_EQ(TaskStore::attachmentVersionName(index), name) << index;
 }
 
-TEST(TaskPayloads, SelectorHoldsTheCatalogAndCandidates)
-{
-    CaptureStore s;
-    const TaskRecord task = s.capture();
-    const QJsonObject selector = s.store().selectorPayload(task.id);
-    EXPECT_TRUE(selector["catalog"].isObject());
-    EXPECT_TRUE(selector["candidates"].isArray());
-    EXPECT_EQ(selector.size(), 2);
-    EXPECT_TRUE(s.store().selectorPayload(newUuid())["candidates"].toArray().isEmpty());
-}
-
 } // namespace
 } // namespace corvane
