@@ -233,17 +233,6 @@ QJsonObject nativeCatalogPresentation(const TaskStore::ReadTransaction& transact
     });
 }
 
-QJsonObject nativeCatalogPresentation(TaskStore::Transaction& transaction)
-{
-    return nativeCatalogPresentation(CatalogPresentationSource{
-        .state = transaction.state(),
-        .rules = transaction->rules(),
-        .excludedHostCaptureIDs = transaction.excludedHostCaptureIDs(),
-        .hostProjectActivity = transaction.hostProjectActivity(),
-        .hostCatalogUsage = transaction.hostCatalogUsage(),
-    });
-}
-
 QJsonObject selectorPayload(const TaskStore::ReadTransaction& transaction, const std::string& captureID)
 {
     const QJsonValue catalog = nativeCatalogPresentation(transaction)["catalog"];

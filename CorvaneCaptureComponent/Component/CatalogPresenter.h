@@ -34,7 +34,6 @@ struct CatalogPresentationSource {
 // "hostCatalogUsage"}.
 QJsonObject nativeCatalogPresentation(const CatalogPresentationSource& source);
 QJsonObject nativeCatalogPresentation(const TaskStore::ReadTransaction& transaction);
-QJsonObject nativeCatalogPresentation(TaskStore::Transaction& transaction);
 
 // {"catalog": the presentation's catalog, "candidates": the deliverables the
 // rule scripts propose for the capture (none for an unknown one)}.
