@@ -1,5 +1,6 @@
 #include "CorvaneCaptureComponent/Capture/DiagnosisExport.h"
 
+#include "CorvaneCaptureComponent/Capture/DiagnosisSanitizer.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"

@@ -2,6 +2,7 @@
 // the component keeps of it for its own decisions, what the store mirrors, and
 // what goes on whole to the material manager and the editor.
 
+#include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
 #include "CorvaneCaptureComponent/Component/ComponentAssignmentText.h"
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
@@ -109,7 +110,7 @@ void InertMaterialManager::setHostContext(const QJsonObject& context)
     if (!m_store)
         return;
     auto transaction = m_store->transaction();
-    transaction->setHostProjectActivity(context);
+    transaction->setHostProjectActivity(hostActivityOf(context));
 }
 
 } // namespace corvane

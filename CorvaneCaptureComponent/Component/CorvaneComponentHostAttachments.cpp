@@ -15,6 +15,7 @@
 #include "CorvaneCaptureComponent/TaskStore/PathConfinement.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
+#include "platform/JsonValues.h"
 #include "platform/Workspace.h"
 
 #include <QJsonArray>
@@ -122,7 +123,12 @@ void CorvaneComponent::openTimelineAttachment(const std::string& captureID, cons
 QJsonObject CorvaneComponent::searchOCR(const std::string& query)
 {
     requireOpen();
-    return m_store->searchOCR(query);
+    const TaskStore::OCRSearchResult found = m_store->searchOCR(query);
+    return QJsonObject{
+        {QStringLiteral("storeID"), QString::fromStdString(found.storeID)},
+        {QStringLiteral("revision"), static_cast<qint64>(found.revision)},
+        {QStringLiteral("captureIDs"), json_value::toArray(found.captureIDs)},
+    };
 }
 
 QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)

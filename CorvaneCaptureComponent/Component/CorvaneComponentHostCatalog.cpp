@@ -10,6 +10,7 @@
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentReceipts.h"
+#include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
 #include "CorvaneCaptureComponent/Component/ComponentHostText.h"
 #include "CorvaneCaptureComponent/Component/HostParameters.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
@@ -52,8 +53,7 @@ void CorvaneComponent::synchronizeHostCatalog(const HostCatalogInput& input)
 QJsonObject CorvaneComponent::nativeCatalogPresentation()
 {
     requireOpen();
-    auto transaction = m_store->read();
-    return transaction->nativeCatalogPresentation();
+    return corvane::nativeCatalogPresentation(m_store->read());
 }
 
 QJsonObject CorvaneComponent::configureNativeCatalog(const std::string& kind,
@@ -77,7 +77,7 @@ QJsonObject CorvaneComponent::configureNativeCatalog(const std::string& kind,
     QJsonObject presentation;
     {
         auto transaction = m_store->read();
-        presentation = transaction->nativeCatalogPresentation();
+        presentation = corvane::nativeCatalogPresentation(transaction);
     }
     presentation.insert(QStringLiteral("id"), QString::fromStdString(id));
     presentation.insert(QStringLiteral("operationID"), QString::fromStdString(operationID));
@@ -96,9 +96,16 @@ QJsonObject CorvaneComponent::hostAssignmentReceipt(const QJsonObject& params)
         throw ComponentError(ComponentError::Kind::missingCapture);
     if (hostMembers(*hostTaskID) != *captureIDs)
         throw TaskStoreError::invalidRecord(host_text::kHostMembersChanged);
-    const std::optional<QJsonObject> receipt =
+    const std::optional<TaskStore::AssignmentReceiptAnswer> receipt =
         m_store->assignmentReceipt(*operationID, *fingerprint, *hostTaskID, *captureIDs);
-    return receipt.value_or(QJsonObject{{QStringLiteral("found"), false}});
+    if (!receipt)
+        return QJsonObject{{QStringLiteral("found"), false}};
+    return QJsonObject{
+        {QStringLiteral("found"), true},
+        {QStringLiteral("committed"), true},
+        {QStringLiteral("operationID"), QString::fromStdString(receipt->operationID)},
+        {QStringLiteral("superseded"), receipt->superseded},
+    };
 }
 
 TaskRecord CorvaneComponent::requireAssignmentBaseline(const std::string& captureID, std::int64_t revision,

@@ -8,6 +8,7 @@
 // while the host is asked; its answer is acted on once, re-checking all it
 // relies on, and a second answer or one after the component went is dropped.
 
+#include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
 #include "CorvaneCaptureComponent/Component/ComponentAssignmentText.h"
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 
@@ -144,7 +145,7 @@ void CorvaneComponent::continuePanelSetup(const std::optional<std::string>& proj
     }
     {
         auto transaction = m_store->transaction();
-        transaction->setHostProjectActivity(activity.value_or(QJsonObject()));
+        transaction->setHostProjectActivity(hostActivityOf(activity.value_or(QJsonObject())));
     }
     try {
         validateMaterialTarget(target);

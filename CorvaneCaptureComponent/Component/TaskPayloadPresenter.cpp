@@ -181,18 +181,6 @@ std::optional<QJsonObject> assignmentPayload(const TaskStore::ReadTransaction& r
     return payload;
 }
 
-QJsonObject selectorPayload(const TaskStore::ReadTransaction& reading, const std::string& id)
-{
-    const QJsonValue catalog = reading->nativeCatalogPresentation()["catalog"];
-    QJsonArray candidates;
-    for (const VeskMaterial& material : reading->candidates(id)) {
-        if (std::optional<QJsonObject> entry = jsonObjectForm(material))
-            candidates.append(*entry);
-    }
-    return QJsonObject{{"catalog", catalog.isObject() ? catalog.toObject() : QJsonObject()},
-                       {"candidates", candidates}};
-}
-
 std::optional<QJsonObject> presentedAttachment(const PresentedAttachment& attachment)
 {
     std::optional<QJsonObject> entry = jsonObjectForm(attachment.file);

@@ -26,9 +26,6 @@ namespace corvane::task_payload {
 // gap. None for a missing task, one without assignment, or a state never
 // committed.
 std::optional<QJsonObject> assignmentPayload(const TaskStore::ReadTransaction& reading, const std::string& id);
-// {"catalog": the pages' catalog, "candidates": the deliverables the rules
-// propose}. Never fails.
-QJsonObject selectorPayload(const TaskStore::ReadTransaction& reading, const std::string& id);
 
 // One listed attachment: its stored JSON form with its owner, name, event time
 // and (once laid out) final mark. None when the stored entry has no JSON form.

@@ -1,5 +1,6 @@
 #include "CorvaneCaptureComponent/Editor/EditorTaskSnapshot.h"
 
+#include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
 #include "CorvaneCaptureComponent/Component/TaskPayloadPresenter.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
@@ -148,7 +149,7 @@ std::optional<EditorSnapshot> buildEditorSnapshot(TaskStore& store, const Editor
         snapshot.attachmentAnchorID = taskID;
 
     // 13-15. The message.
-    QJsonObject message = task_payload::selectorPayload(store.read(), taskID);
+    QJsonObject message = selectorPayload(store.read(), taskID);
     message["type"] = "task";
     message["task"] = task;
     message["attachmentsOnly"] = input.attachmentsOnly;

@@ -5,6 +5,7 @@
 
 #include "CorvaneCaptureComponent/ResultPanel/MaterialManagerController.h"
 
+#include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 #include "CorvaneCaptureComponent/ResultPanel/CatalogWindow.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelPayloads.h"
@@ -158,7 +159,7 @@ void MaterialManagerController::getCatalog(const QString& requestID)
     QJsonObject result;
     {
         auto transaction = m_store.read();
-        result = transaction->nativeCatalogPresentation();
+        result = nativeCatalogPresentation(transaction);
     }
     result.insert("canRecycleProjects", bool(onProjectDelete));
     catalogResult(requestID, result);
@@ -215,7 +216,7 @@ void MaterialManagerController::configureCatalog(const QString& requestID, const
     QJsonObject result;
     {
         auto transaction = m_store.read();
-        result = transaction->nativeCatalogPresentation();
+        result = nativeCatalogPresentation(transaction);
     }
     result.insert("id", QString::fromStdString(id));
     result.insert("operationID", *operationID);

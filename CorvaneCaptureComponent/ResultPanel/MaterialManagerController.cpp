@@ -1,6 +1,7 @@
 #include "CorvaneCaptureComponent/ResultPanel/MaterialManagerController.h"
 
 #include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
+#include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 #include "CorvaneCaptureComponent/ResultPanel/CatalogWindow.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultSurface.h"
@@ -322,7 +323,7 @@ void MaterialManagerController::setHostContext(const QJsonObject& context)
 {
     {
         auto transaction = m_store.transaction();
-        transaction->setHostProjectActivity(context);
+        transaction->setHostProjectActivity(hostActivityOf(context));
     }
     m_hostSource = m_env.hostPresentation ? m_env.hostPresentation(context) : nullptr;
 }
@@ -339,7 +340,7 @@ QJsonObject MaterialManagerController::catalogMessage() const
     QJsonObject message;
     {
         auto transaction = m_store.read();
-        message = transaction->nativeCatalogPresentation();
+        message = nativeCatalogPresentation(transaction);
     }
     std::string title;
     std::string person;

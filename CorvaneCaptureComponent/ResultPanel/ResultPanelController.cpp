@@ -1,6 +1,7 @@
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelController.h"
 
 #include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
+#include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 #include "CorvaneCaptureComponent/Component/TaskPayloadPresenter.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelPayloads.h"
@@ -50,7 +51,7 @@ void ResultPanelEnvironment::completeWithDesktop()
         };
     if (!selectorPayload)
         selectorPayload = [](TaskStore& store, const std::string& id) {
-            return task_payload::selectorPayload(store.read(), id);
+            return corvane::selectorPayload(store.read(), id);
         };
 }
 

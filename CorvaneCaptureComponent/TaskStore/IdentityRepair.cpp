@@ -12,8 +12,6 @@
 #include "platform/Text.h"
 #include "platform/Uuid.h"
 
-#include <QJsonDocument>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,8 +47,8 @@ std::vector<std::string> resultFiles(const std::string& taskFolder)
     return candidates;
 }
 
-// The result document when it reads and parses as an object.
-std::optional<QJsonObject> readResult(const UniqueFd& fd)
+// The result document's prediction when it reads and parses as an object.
+std::optional<TaskStore::RequesterPrediction> readResult(const UniqueFd& fd)
 {
     std::string bytes;
     char buffer[65536];
@@ -62,12 +60,7 @@ std::optional<QJsonObject> readResult(const UniqueFd& fd)
             break;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    QJsonParseError error{};
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    return document.object();
+    return TaskStore::requesterPrediction(bytes);
 }
 
 } // namespace
@@ -88,7 +81,7 @@ void TaskStore::repairRequesterIdentitiesIfNeeded()
         const std::vector<std::string> candidates = resultFiles(path(store_layout::kTasks) + "/" + record->id);
         if (!candidates.empty()) {
             const UniqueFd fd = OCRDiagnostics::openSafe(candidates.front(), m_root, OCRDiagnostics::PathKind::file);
-            if (std::optional<QJsonObject> prediction = readResult(fd))
+            if (std::optional<RequesterPrediction> prediction = readResult(fd))
                 reliable = reliableRequester(rules(), record->requester, *prediction);
         }
         if (!reliable)

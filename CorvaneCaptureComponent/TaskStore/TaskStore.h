@@ -34,7 +34,6 @@
 #include "platform/Time.h"
 #include "platform/Trash.h"
 
-#include <QJsonObject>
 
 #include <sys/stat.h>
 
@@ -139,11 +138,17 @@ public:
 
     // ---- reads (take lock) ----
     std::optional<TaskRecord> task(const std::string& id) const;
-    // {"storeID", "revision", "captureIDs"}: the tasks with an original screenshot
-    // whose recognised text contains searchText (UTF-8), both normalised, in task
-    // order. Copies under the lock, matches after it; a search text over 4096
-    // UTF-16 units is refused (invalidRecord) before anything is read.
-    QJsonObject searchOCR(std::string_view searchText) const;
+    // The tasks with an original screenshot whose recognised text contains
+    // searchText (UTF-8), both normalised, in task order, with the store's id and
+    // revision they were read at. Copies under the lock, matches after it; a
+    // search text over 4096 UTF-16 units is refused (invalidRecord) before
+    // anything is read.
+    struct OCRSearchResult {
+        std::string storeID;
+        std::int64_t revision = 0;
+        std::vector<std::string> captureIDs;
+    };
+    OCRSearchResult searchOCR(std::string_view searchText) const;
 
     // ==== captures, recognition results and source-field edits ====
     // TaskStoreCaptures.cpp, TaskStoreRequester.cpp, TaskStoreDecisions.cpp,
@@ -179,8 +184,19 @@ public:
     std::string attachmentURL(const TaskAttachment& attachment, const std::string& taskID) const;
     static bool isSafeAttachmentPath(std::string_view relativePath) { return corvane::isSafeAttachmentPath(relativePath); }
 
+    // What a recognition result says of the requester it read: its name,
+    // "requester_evidence" and "requester_needs_review", each when of its type.
+    struct RequesterPrediction {
+        std::optional<std::string> requester{};
+        std::optional<std::string> evidence{};
+        std::optional<bool> needsReview{};
+    };
+    // The prediction of a recognition result document; none when the text is
+    // no JSON object.
+    static std::optional<RequesterPrediction> requesterPrediction(std::string_view resultJSON);
     // Whether a recognised requester name is backed by the recognition result.
-    static bool reliableRequester(const RulesSource& rules, const std::string& name, const QJsonObject& prediction);
+    static bool reliableRequester(const RulesSource& rules, const std::string& name,
+                                  const RequesterPrediction& prediction);
     // The catalog requester the name stands for; appends a new one when none
     // matches; absent when unreliable, empty or ambiguous.
     static std::optional<std::string> resolveRequester(const RulesSource& rules, const std::string& name, bool reliable,
@@ -303,11 +319,18 @@ public:
     };
     // Changes the deliverable of a whole task in one commit. Takes lock.
     void changeTaskMaterial(const TaskMaterialChange& change);
-    // {"found", "committed", "operationID", "superseded"} of an earlier host
-    // assignment, or nothing when none is stored under operationID. Takes lock.
-    std::optional<QJsonObject> assignmentReceipt(const std::string& operationID, const std::string& fingerprint,
-                                                 const std::string& hostTaskID,
-                                                 const std::set<std::string>& members);
+    // An earlier host assignment found committed under its operation id, and
+    // whether a later change has superseded it.
+    struct AssignmentReceiptAnswer {
+        std::string operationID;
+        bool superseded = false;
+    };
+    // The answer of an earlier host assignment, or nothing when none is stored
+    // under operationID. Takes lock.
+    std::optional<AssignmentReceiptAnswer> assignmentReceipt(const std::string& operationID,
+                                                             const std::string& fingerprint,
+                                                             const std::string& hostTaskID,
+                                                             const std::set<std::string>& members);
 
     // Assignment targets: a snapshot of a capture and its task a deliverable
     // choice applies to, checked again when applied.
@@ -511,9 +534,17 @@ public:
     // CatalogMessages.h; rule-script failures pass on as RulesError, and an
     // operation that fails commits nothing.
 
+    // The host's activity and usage maps as it sent them, with the mutation
+    // session and revision they belong to (hostRevision 0 when it sent none).
+    struct HostActivity {
+        std::optional<std::string> mutationSession{};
+        std::int64_t hostRevision = 0;
+        std::map<std::string, std::int64_t> projectActivity{};
+        std::map<std::string, std::map<std::string, std::int64_t>> catalogUsage{};
+    };
     // Keeps the host's activity and usage maps in memory, guarded by its
     // mutation session and revision. Never fails (caller holds lock).
-    void setHostProjectActivity(const QJsonObject& payload);
+    void setHostProjectActivity(const HostActivity& activity);
     // Takes one host catalog push in and commits it once (takes lock).
     void synchronizeHostCatalog(const HostCatalogInput& input);
     // One catalog edit of the thirteen kinds with its values; now is seconds
@@ -539,10 +570,6 @@ public:
     // Keeps the record's previous requester-to-deliverable link as a historical
     // relation of catalog (once). Never fails.
     static void retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog);
-    // The catalog as pages and the host see it: {"catalog", "revision",
-    // "projectDisplayActivity", "catalogUsage", "hostCatalogUsage"}. Never
-    // fails: a list the rule scripts cannot derive is presented empty (takes lock).
-    QJsonObject nativeCatalogPresentation() const;
     // The assignment report of the whole store (no taskID) or one capture, as
     // pretty UTF-8 JSON. Changes nothing (takes lock).
     std::string assignmentReport(const std::optional<std::string>& taskID = std::nullopt);
@@ -565,9 +592,6 @@ public:
     // detaches its tasks and records the host's names of it; throws
     // invalidRecord when there is no such requester.
     static void deleteRequester(const std::string& id, AssignmentState& state);
-    // The current requester links of every deliverable of state, as the rule
-    // scripts derive them.
-    std::vector<VeskRelation> currentMaterialRelations(const AssignmentState& state) const;
     // ---- end of catalog operations ----
 
     // ---- diagnosis snapshot (TaskStoreDiagnosis.cpp) ----

@@ -180,10 +180,10 @@ void TaskStore::changeTaskMaterial(const TaskMaterialChange& change)
     commitState(std::move(next), change.now);
 }
 
-std::optional<QJsonObject> TaskStore::assignmentReceipt(const std::string& operationID,
-                                                        const std::string& fingerprint,
-                                                        const std::string& hostTaskID,
-                                                        const std::set<std::string>& members)
+std::optional<TaskStore::AssignmentReceiptAnswer> TaskStore::assignmentReceipt(const std::string& operationID,
+                                                                               const std::string& fingerprint,
+                                                                               const std::string& hostTaskID,
+                                                                               const std::set<std::string>& members)
 {
     std::lock_guard guard(m_lock);
     confirmDurability();
@@ -218,12 +218,7 @@ std::optional<QJsonObject> TaskStore::assignmentReceipt(const std::string& opera
             || (hasStamp && stamped->second != record.assignment->relationSeq))
             superseded = true;
     }
-    QJsonObject answer;
-    answer.insert(QStringLiteral("found"), true);
-    answer.insert(QStringLiteral("committed"), true);
-    answer.insert(QStringLiteral("operationID"), QString::fromStdString(operationID));
-    answer.insert(QStringLiteral("superseded"), superseded);
-    return answer;
+    return AssignmentReceiptAnswer{.operationID = operationID, .superseded = superseded};
 }
 
 } // namespace corvane

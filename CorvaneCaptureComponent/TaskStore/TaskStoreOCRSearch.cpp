@@ -7,18 +7,11 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreOrdering.h"
 
-#include <QJsonArray>
-
-#include <cstdint>
 #include <vector>
 
 namespace corvane {
 
 namespace {
-
-constexpr const char* kStoreIDKey = "storeID";
-constexpr const char* kRevisionKey = "revision";
-constexpr const char* kCaptureIDsKey = "captureIDs";
 
 // Opening and every commit set both; an answer without them could not be tied
 // to a state of the store, so it is refused rather than made up.
@@ -26,34 +19,26 @@ constexpr const char* kMissingIdentity = "任务存储缺少标识或修订号";
 
 } // namespace
 
-QJsonObject TaskStore::searchOCR(std::string_view searchText) const
+TaskStore::OCRSearchResult TaskStore::searchOCR(std::string_view searchText) const
 {
     if (isOCRSearchTextTooLong(searchText))
         throw TaskStoreError::invalidRecord(std::string(kOCRSearchTooLongText));
 
-    std::string storeID;
-    std::int64_t revision = 0;
+    OCRSearchResult result;
     std::vector<OCRSearchEntry> entries;
     {
         std::lock_guard<std::recursive_mutex> guard(m_lock);
         if (!m_state.storeID || !m_state.snapshotRevision)
             throw TaskStoreError::invalidRecord(kMissingIdentity);
-        storeID = *m_state.storeID;
-        revision = *m_state.snapshotRevision;
+        result.storeID = *m_state.storeID;
+        result.revision = *m_state.snapshotRevision;
         for (const TaskRecord* record : store_order::taskOrder(m_state)) {
             if (record->originalAttachment())
                 entries.push_back({record->id, record->rawText});
         }
     }
-
-    QJsonArray captureIDs;
-    for (const std::string& id : matchOCRTexts(searchText, entries))
-        captureIDs.append(QString::fromStdString(id));
-    return QJsonObject{
-        {kStoreIDKey, QString::fromStdString(storeID)},
-        {kRevisionKey, static_cast<qint64>(revision)},
-        {kCaptureIDsKey, captureIDs},
-    };
+    result.captureIDs = matchOCRTexts(searchText, entries);
+    return result;
 }
 
 } // namespace corvane

@@ -6,13 +6,11 @@
 
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachmentText.h"
+#include "platform/JsonReader.h"
+#include "platform/JsonValues.h"
 #include "platform/JsonWriter.h"
 #include "platform/Posix.h"
 #include "platform/Uuid.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -101,9 +99,6 @@ bool sameAsLastReport(const std::string& root, const std::vector<std::string>& w
     if (openBelow(root, store_layout::kRecovery, O_RDONLY | O_DIRECTORY, folder) != 0)
         return false;
     const std::string folderPath = root + "/" + store_layout::kRecovery;
-    QJsonArray expected;
-    for (const std::string& warning : warnings)
-        expected.append(QString::fromStdString(warning));
     std::string newestAt;
     bool same = false;
     try {
@@ -115,12 +110,19 @@ bool sameAsLastReport(const std::string& root, const std::vector<std::string>& w
             if (openBelowAt(folder.get(), name, O_RDONLY | O_NONBLOCK, file) != 0
                 || readAll(file.get(), bytes, kMaximumStateFileBytes) != 0)
                 continue;
-            const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(bytes)).object();
-            const std::string at = report.value("createdAt").toString().toStdString();
+            std::optional<JsonObjectReader> report;
+            try {
+                report.emplace(JsonObjectReader::parse(bytes));
+            } catch (const JsonDecodeError&) {
+                continue; // a damaged report is no report
+            }
+            const std::string at = json_value::text(report->object(), "createdAt").value_or(std::string());
             if (at.empty() || at < newestAt)
                 continue;
             newestAt = at;
-            same = report.value("warnings").toArray() == expected;
+            // No list at all reads as an empty one.
+            const QJsonValue listed = report->object().value(QStringLiteral("warnings"));
+            same = (listed.isArray() ? json_value::textList(listed) : std::vector<std::string>{}) == warnings;
         }
     } catch (const std::exception&) {
         return false;

@@ -98,17 +98,6 @@ void resultFilesNewestFirst(std::vector<std::string>& paths)
         paths.push_back(std::move(d.path));
 }
 
-void versionsByFirstCapture(std::vector<QJsonObject>& versions)
-{
-    // toInteger gives the default for anything but a whole number that fits
-    // 64 bits (a cast of an out-of-range double would be undefined).
-    auto key = [](const QJsonObject& o) -> std::int64_t {
-        return o.value(QStringLiteral("firstCaptureAt")).toInteger(0);
-    };
-    std::stable_sort(versions.begin(), versions.end(),
-                     [&](const QJsonObject& a, const QJsonObject& b) { return key(a) < key(b); });
-}
-
 MergedLayoutMaps mergeLayoutMaps(const std::map<std::string, AttachmentVersionLayout>& layouts)
 {
     MergedLayoutMaps merged;

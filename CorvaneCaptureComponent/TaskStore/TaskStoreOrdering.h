@@ -7,8 +7,6 @@
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
 
-#include <QJsonObject>
-
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -31,8 +29,6 @@ std::vector<const TaskRecord*> repairChronology(const AssignmentState& state);
 // Newest modification date first; an unreadable date counts as the most distant
 // past; equal dates by path text. Dates are read once per file.
 void resultFilesNewestFirst(std::vector<std::string>& paths);
-// Version dictionaries by "firstCaptureAt" ascending (missing or not an integer: 0).
-void versionsByFirstCapture(std::vector<QJsonObject>& versions);
 
 // Layout maps merged in ascending layout-key order: a later layout's entry
 // replaces an earlier one's. Absent maps count as empty.

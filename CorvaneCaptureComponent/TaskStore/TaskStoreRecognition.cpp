@@ -16,10 +16,8 @@
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
+#include "platform/JsonReader.h"
 #include "platform/Uuid.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <sys/stat.h>
 
@@ -38,13 +36,17 @@ constexpr const char* kRequesterLock = "requester";
 constexpr const char* kTitleLock = "title";
 constexpr const char* kBriefLock = "brief";
 
+// The engine's result document as the rule scripts take it; empty when there
+// is none or it is no JSON object.
 QJsonObject recognitionObject(const std::optional<std::string>& resultJSON)
 {
     if (!resultJSON)
         return {};
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromRawData(resultJSON->data(), static_cast<qsizetype>(resultJSON->size())));
-    return document.isObject() ? document.object() : QJsonObject{};
+    try {
+        return JsonObjectReader::parse(*resultJSON).object();
+    } catch (const JsonDecodeError&) {
+        return {};
+    }
 }
 
 std::string joined(const std::vector<std::string>& parts, const char* separator)
@@ -127,14 +129,16 @@ private:
     {
         const RulesSource& rules = m_store.rules();
         m_recognition = recognitionObject(m_result.resultJSON);
-        const QJsonValue reviewFlag = m_recognition.value(QStringLiteral("requester_needs_review"));
-        m_requesterNeedsReview = reviewFlag.isBool() && reviewFlag.toBool();
+        const RequesterPrediction prediction =
+            m_result.resultJSON ? requesterPrediction(*m_result.resultJSON).value_or(RequesterPrediction{})
+                                : RequesterPrediction{};
+        m_requesterNeedsReview = prediction.needsReview == std::optional<bool>(true);
         if (!locked(kSizeLock))
             m_record.size = m_result.size;
         if (!locked(kRequesterLock)) {
             m_record.requester = m_result.requester;
             const bool reliable =
-                !m_requesterNeedsReview && reliableRequester(rules, m_result.requester, m_recognition);
+                !m_requesterNeedsReview && reliableRequester(rules, m_result.requester, prediction);
             m_record.requesterNameReliable = reliable;
             m_assignment.requesterID = resolveRequester(rules, m_result.requester, reliable, m_next.catalog,
                                                         millisecondsFromSeconds(m_now));

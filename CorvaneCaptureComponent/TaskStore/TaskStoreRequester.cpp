@@ -7,24 +7,42 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
+#include "platform/JsonReader.h"
+#include "platform/JsonValues.h"
 #include "platform/Text.h"
 #include "platform/Uuid.h"
 
 namespace corvane {
 
-bool TaskStore::reliableRequester(const RulesSource& rules, const std::string& name, const QJsonObject& prediction)
+std::optional<TaskStore::RequesterPrediction> TaskStore::requesterPrediction(std::string_view resultJSON)
+{
+    std::optional<JsonObjectReader> result;
+    try {
+        result.emplace(JsonObjectReader::parse(resultJSON));
+    } catch (const JsonDecodeError&) {
+        return std::nullopt;
+    }
+    // A value of another type says nothing, so it reads as absent.
+    const QJsonObject& object = result->object();
+    RequesterPrediction prediction;
+    prediction.requester = json_value::text(object, "requester");
+    prediction.evidence = json_value::text(object, "requester_evidence");
+    if (const QJsonValue review = object.value(QStringLiteral("requester_needs_review")); review.isBool())
+        prediction.needsReview = review.toBool();
+    return prediction;
+}
+
+bool TaskStore::reliableRequester(const RulesSource& rules, const std::string& name,
+                                  const RequesterPrediction& prediction)
 {
     const std::string key = AssignmentRules::normalized(rules, name);
     if (key.empty())
         return false;
-    const QJsonValue requester = prediction.value(QStringLiteral("requester"));
-    if (requester.isString() && AssignmentRules::normalized(rules, requester.toString().toStdString()) != key)
+    if (prediction.requester && AssignmentRules::normalized(rules, *prediction.requester) != key)
         return false;
-    const QJsonValue evidence = prediction.value(QStringLiteral("requester_evidence"));
-    if (evidence.isString())
-        return evidence.toString() == QStringLiteral("supported");
-    const QJsonValue review = prediction.value(QStringLiteral("requester_needs_review"));
-    return review.isBool() && !review.toBool();
+    if (prediction.evidence)
+        return *prediction.evidence == "supported";
+    return prediction.needsReview == std::optional<bool>(false);
 }
 
 std::optional<std::string> TaskStore::resolveRequester(const RulesSource& rules, const std::string& name, bool reliable,

@@ -403,8 +403,14 @@ TEST_F(ComponentHostAttachmentsTest, SearchAndClosedRefusals)
     make();
     m_capture = importOne();
     const QJsonObject found = m_component->searchOCR("海报");
+    EXPECT_EQ(found.keys(), (QStringList{"captureIDs", "revision", "storeID"}));
     EXPECT_TRUE(found.contains("storeID"));
     EXPECT_TRUE(found.value("captureIDs").isArray());
+    {
+        auto transaction = m_component->store().read();
+        EXPECT_EQ(found.value("storeID").toString().toStdString(), *transaction.state().storeID);
+        EXPECT_EQ(found.value("revision").toInteger(-1), *transaction.state().snapshotRevision);
+    }
 
     bool closed = false;
     m_component->close([&](bool done) { closed = done; });

@@ -3,6 +3,7 @@
 // asks of them, so tests can check the calls and drive the windows' answers
 // (an editor flush held open, a close that fails, a panel that expires).
 
+#include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
 #include "CorvaneCaptureComponent/Component/ComponentWindows.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
@@ -198,7 +199,7 @@ public:
     {
         {
             auto lock = m_store.transaction();
-            m_store.setHostProjectActivity(context);
+            m_store.setHostProjectActivity(hostActivityOf(context));
         }
         contexts.push_back(context);
         m_log->push_back("manager.context");

@@ -241,17 +241,6 @@ TEST(TaskPayloads, GapToThePreviousCaptureOfTheGroup)
     EXPECT_EQ(std::max(a, b), 90'000);
 }
 
-TEST(TaskPayloads, SelectorHoldsTheCatalogAndCandidates)
-{
-    CaptureStore s;
-    const TaskRecord task = s.capture();
-    const QJsonObject selector = task_payload::selectorPayload(s.store().read(), task.id);
-    EXPECT_TRUE(selector["catalog"].isObject());
-    EXPECT_TRUE(selector["candidates"].isArray());
-    EXPECT_EQ(selector.size(), 2);
-    EXPECT_TRUE(task_payload::selectorPayload(s.store().read(), newUuid())["candidates"].toArray().isEmpty());
-}
-
 TEST(TaskPayloads, VersionsCarryTheirPlacesAndMarks)
 {
     CaptureStore s;

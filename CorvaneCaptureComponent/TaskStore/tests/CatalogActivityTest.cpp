@@ -1,12 +1,10 @@
-// Display activity and catalog usage: which commits stamp which projects, the
-// two presentations, and the host's in-memory activity payloads.
+// Display activity and catalog usage: which commits stamp which projects and
+// the two presentations.
 
 #include "CatalogTestSupport.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreActivity.h"
 
 #include <gtest/gtest.h>
-
-#include <QJsonDocument>
 
 namespace corvane::store_test {
 namespace {
@@ -171,69 +169,6 @@ TEST(CatalogDisplayUsage, CommitsStampAndPrune)
     s.edit([&](AssignmentState& st) { st.records.erase(gone); });
     EXPECT_EQ(s.state().projectDisplayActivity, activityBefore);
     EXPECT_EQ(*s.state().catalogTaskUsageAt, (std::map<std::string, std::int64_t>{{kept, 1'800'000'001'000}}));
-}
-
-class HostProjectActivity : public ::testing::Test {
-protected:
-    void send(const char* json)
-    {
-        auto lock = s->transaction();
-        s->setHostProjectActivity(QJsonDocument::fromJson(json).object());
-    }
-    std::map<std::string, std::int64_t> activity()
-    {
-        auto lock = s->transaction();
-        return lock.hostProjectActivity();
-    }
-    CatalogStore s;
-};
-
-TEST_F(HostProjectActivity, SessionsAndRevisions)
-{
-    struct Step {
-        const char* payload;
-        std::int64_t expected; // the value of "p" afterwards, 0 when absent
-    };
-    const std::vector<Step> steps = {
-        {R"({"hostRevision": 0, "hostProjectActivity": {"p": 1}})", 1},
-        {R"({"hostRevision": -1, "hostProjectActivity": {"p": 2}})", 1},
-        {R"({"hostProjectActivity": {"p": 3}})", 3}, // missing revision reads as 0
-        {R"({"mutationSession": "A", "hostRevision": 5, "hostProjectActivity": {"p": 4}})", 4},
-        {R"({"mutationSession": "A", "hostRevision": 4, "hostProjectActivity": {"p": 5}})", 4},
-        {R"({"mutationSession": "A", "hostRevision": 5, "hostProjectActivity": {"p": 6}})", 6},
-        {R"({"mutationSession": "B", "hostRevision": 1, "hostProjectActivity": {"p": 7}})", 7},
-        {R"({"mutationSession": "A", "hostRevision": 99, "hostProjectActivity": {"p": 8}})", 7},
-        {R"({"hostRevision": 0, "hostProjectActivity": {"p": 9}})", 9}, // retires B
-        {R"({"mutationSession": "B", "hostRevision": 100, "hostProjectActivity": {"p": 10}})", 9},
-        {R"({"mutationSession": 12, "hostRevision": 2.5, "hostProjectActivity": {"p": 11}})", 11},
-    };
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE(steps[i].payload);
-        send(steps[i].payload);
-        const auto map = activity();
-        EXPECT_EQ(map.count("p") ? map.at("p") : 0, steps[i].expected) << "step " << i;
-    }
-    auto lock = s->transaction();
-    EXPECT_EQ(lock.retiredActivitySessions(), (std::set<std::string>{"A", "B"}));
-    EXPECT_FALSE(lock.activityHostSession());
-}
-
-TEST_F(HostProjectActivity, ValuesKept)
-{
-    send(R"({"hostProjectActivity": {"fraction": 12.5, "negative": -3, "zero": 0, "limit": 9007199254740991,
-             "past": 9007199254740992, "far": 18446744073709551616, "today": 1765700000000},
-             "hostCatalogUsage": {"materials": {"m": 4, "x": 0.5}, "requesters": {}}})");
-    EXPECT_EQ(activity(), (std::map<std::string, std::int64_t>{{"limit", 9007199254740991}, {"today", 1765700000000}}));
-    {
-        auto lock = s->transaction();
-        EXPECT_EQ(lock.hostCatalogUsage(), (std::map<std::string, std::map<std::string, std::int64_t>>{
-                                             {"materials", {{"m", 4}}}, {"requesters", {}}}));
-    }
-    send(R"({"hostRevision": 1, "hostProjectActivity": {"a": 5, "b": "6"},
-             "hostCatalogUsage": {"materials": {"m": 4}, "requesters": {"r": "x"}}})");
-    EXPECT_TRUE(activity().empty()) << "one text empties the whole map";
-    auto lock = s->transaction();
-    EXPECT_TRUE(lock.hostCatalogUsage().empty());
 }
 
 } // namespace

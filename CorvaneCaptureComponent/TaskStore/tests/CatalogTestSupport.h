@@ -7,6 +7,8 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "StoreTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -133,5 +135,27 @@ std::string refusal(F&& f)
     }
     return "(no error)";
 }
+
+// A store with a project, a deliverable, a requester, a task and a link,
+// reopened under rules read from an empty folder (no scripts there).
+class CatalogRulesMissing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        b = s.basics();
+        capture = s.addTask(b.project, b.material, b.requester);
+        s.configure("relation", {{"requesterID", b.requester}, {"materialID", b.material}});
+        s.configure("project", {{"name", "另一个项目"}}); // so a rename has a name to compare with
+        s.reopen(rulesIn(empty.path()));
+        before = readBytes(s.dir() / kStateFileName);
+    }
+    void expectUnchanged() { EXPECT_TRUE(readBytes(s.dir() / kStateFileName) == before); }
+
+    TempDir empty;
+    CatalogStore s;
+    CatalogStore::Basics b;
+    std::string capture;
+    std::string before;
+};
 
 } // namespace corvane::store_test

@@ -162,10 +162,8 @@ TEST_F(AssignTaskMaterial, AHostReceiptAnswersRepeatsUntilAMemberMovesOn)
     }
     const auto answer = s->assignmentReceipt(op, "fp", "HT-1", {a, b});
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->value("found").toBool(), true);
-    EXPECT_EQ(answer->value("committed").toBool(), true);
-    EXPECT_EQ(answer->value("operationID").toString().toStdString(), op);
-    EXPECT_EQ(answer->value("superseded").toBool(), false);
+    EXPECT_EQ(answer->operationID, op);
+    EXPECT_EQ(answer->superseded, false);
 
     EXPECT_FALSE(s->assignmentReceipt("op-unknown", "fp", "HT-1", {a, b}));
     EXPECT_EQ(refusal([&] { s->assignmentReceipt(op, "other", "HT-1", {a, b}); }), kReceiptReused);
@@ -173,7 +171,7 @@ TEST_F(AssignTaskMaterial, AHostReceiptAnswersRepeatsUntilAMemberMovesOn)
     EXPECT_EQ(refusal([&] { s->assignmentReceipt(op, "fp", "HT-1", {a}); }), kReceiptReused);
 
     s->assign(b, "project", kProjectA, std::nullopt, s.now());
-    EXPECT_EQ(s->assignmentReceipt(op, "fp", "HT-1", {a, b})->value("superseded").toBool(), true);
+    EXPECT_EQ(s->assignmentReceipt(op, "fp", "HT-1", {a, b})->superseded, true);
 
     {
         auto guard = s->transaction();

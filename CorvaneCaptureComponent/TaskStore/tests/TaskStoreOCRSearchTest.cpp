@@ -115,13 +115,7 @@ protected:
         state.records.insert_or_assign(r.id, std::move(r));
     }
 
-    std::vector<std::string> captureIDs(const QJsonObject& answer) const
-    {
-        std::vector<std::string> result;
-        for (const QJsonValue& v : answer.value("captureIDs").toArray())
-            result.push_back(v.toString().toStdString());
-        return result;
-    }
+    std::vector<std::string> captureIDs(const TaskStore::OCRSearchResult& answer) const { return answer.captureIDs; }
 
     // Record ids as task names ("?" for an unknown id), so a failure reads.
     std::vector<std::string> names(const std::vector<std::string>& recordIDs) const
@@ -134,12 +128,11 @@ protected:
         return result;
     }
 
-    void expectStorePair(const QJsonObject& answer) const
+    void expectStorePair(const TaskStore::OCRSearchResult& answer) const
     {
         auto guard = store->transaction();
-        EXPECT_EQ(answer.keys(), (QStringList{"captureIDs", "revision", "storeID"}));
-        EXPECT_EQ(answer.value("storeID").toString().toStdString(), *store->read().state().storeID);
-        EXPECT_EQ(answer.value("revision").toInteger(-1), *store->read().state().snapshotRevision);
+        EXPECT_EQ(answer.storeID, *store->read().state().storeID);
+        EXPECT_EQ(answer.revision, *store->read().state().snapshotRevision);
     }
 };
 
@@ -165,7 +158,7 @@ TEST_F(TaskStoreOCRSearchTest, MatchesNormalisedTextsInTaskOrder)
         {" \t\n\u3000", {}},
     };
     for (const Row& row : rows) {
-        const QJsonObject answer = store->searchOCR(row.search);
+        const TaskStore::OCRSearchResult answer = store->searchOCR(row.search);
         EXPECT_EQ(names(captureIDs(answer)), row.expected) << "search: \"" << row.search << "\"";
         expectStorePair(answer);
     }
@@ -215,9 +208,9 @@ TEST_F(TaskStoreOCRSearchTest, AnswerFollowsTheCommittedState)
 
     TaskRecord newest = recordFor(9000, 500, "Fresh ＴＥＸＴ", Original::FirstAttachment);
     store->transaction().commit(newest);
-    QJsonObject answer = store->searchOCR("fresh text");
+    const TaskStore::OCRSearchResult answer = store->searchOCR("fresh text");
     EXPECT_EQ(captureIDs(answer), std::vector<std::string>{newest.id});
-    EXPECT_GT(answer.value("revision").toInteger(), before);
+    EXPECT_GT(answer.revision, before);
     expectStorePair(answer);
 
     // A changed recognised text is searched as stored in memory.
@@ -232,11 +225,10 @@ TEST(TaskStoreOCRSearchEmptyStore, AnswersTheStorePairWithNoMatches)
 {
     TempDir dir;
     auto store = store_test::openStore(dir.path());
-    const QJsonObject answer = store->searchOCR("abc");
-    EXPECT_TRUE(answer.value("captureIDs").isArray());
-    EXPECT_TRUE(answer.value("captureIDs").toArray().isEmpty());
-    EXPECT_FALSE(answer.value("storeID").toString().isEmpty());
-    EXPECT_GE(answer.value("revision").toInteger(-1), 0);
+    const TaskStore::OCRSearchResult answer = store->searchOCR("abc");
+    EXPECT_TRUE(answer.captureIDs.empty());
+    EXPECT_FALSE(answer.storeID.empty());
+    EXPECT_GE(answer.revision, 0);
 }
 
 } // namespace

@@ -2,16 +2,21 @@
 // are left out with their deliverables and relations; relations are those the
 // rule scripts derive, three times over different inputs. Reading never
 // fails: a list the scripts cannot derive is presented empty, since a page
-// showing fewer links is better than no catalog at all.
+// showing fewer links is better than no catalog at all. The host's activity
+// context, which the presentation shows back, is read here too.
+
+#include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreActivity.h"
+#include "platform/JsonObjectForm.h"
+#include "platform/JsonValues.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace corvane {
@@ -104,10 +109,11 @@ bool hostRelationCurrent(const AssignmentState& state, const VeskRelation& relat
     return true;
 }
 
-} // namespace
-
-std::vector<VeskRelation> TaskStore::currentMaterialRelations(const AssignmentState& state) const
+// The current requester links of every deliverable, as the rule scripts
+// derive them from the stored links still current and the included tasks.
+std::vector<VeskRelation> currentMaterialRelations(const CatalogPresentationSource& source)
 {
+    const AssignmentState& state = source.state;
     AssignmentCatalog catalog = state.catalog;
     catalog.relations.clear();
     for (const VeskRelation& r : state.catalog.relations) {
@@ -116,13 +122,51 @@ std::vector<VeskRelation> TaskStore::currentMaterialRelations(const AssignmentSt
         if (hostRelationCurrent(state, r))
             catalog.relations.push_back(r);
     }
-    return AssignmentRules::relations(rules(), recordsOf(state, &m_excludedHostCaptureIDs), catalog);
+    return AssignmentRules::relations(source.rules, recordsOf(state, &source.excludedHostCaptureIDs), catalog);
 }
 
-QJsonObject TaskStore::nativeCatalogPresentation() const
+constexpr double kLargestExactInteger = 9007199254740991.0; // 2^53 - 1
+
+// A map whose values are all numbers, keeping the positive whole ones up to
+// 2^53 - 1; nullopt when any value is not a number.
+std::optional<std::map<std::string, std::int64_t>> timeMap(const QJsonValue& value)
 {
-    std::lock_guard guard(m_lock);
-    const AssignmentState& state = m_state;
+    if (!value.isObject())
+        return std::nullopt;
+    std::map<std::string, std::int64_t> out;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isDouble())
+            return std::nullopt;
+        const double number = it.value().toDouble();
+        if (!(number > 0) || number > kLargestExactInteger || std::floor(number) != number)
+            continue;
+        out.emplace(it.key().toStdString(), static_cast<std::int64_t>(number));
+    }
+    return out;
+}
+
+std::map<std::string, std::map<std::string, std::int64_t>> usageMaps(const QJsonValue& value)
+{
+    std::map<std::string, std::map<std::string, std::int64_t>> kinds;
+    if (!value.isObject())
+        return kinds;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        auto inner = timeMap(it.value());
+        if (!inner)
+            return {};
+        kinds.emplace(it.key().toStdString(), std::move(*inner));
+    }
+    return kinds;
+}
+
+} // namespace
+
+QJsonObject nativeCatalogPresentation(const CatalogPresentationSource& source)
+{
+    const AssignmentState& state = source.state;
+    const RulesSource& rules = source.rules;
 
     std::set<std::string> hidden;
     if (state.hostTrashVisibility)
@@ -136,11 +180,11 @@ QJsonObject TaskStore::nativeCatalogPresentation() const
     QJsonObject catalog = objectOf(visible);
 
     const std::vector<const TaskRecord*> all = recordsOf(state, nullptr);
-    catalog.insert(QStringLiteral("relations"), visibleRelations(relationsOrNone(rules(), all, state.catalog), hidden));
+    catalog.insert(QStringLiteral("relations"), visibleRelations(relationsOrNone(rules, all, state.catalog), hidden));
 
     std::vector<VeskRelation> current;
     try {
-        current = currentMaterialRelations(state);
+        current = currentMaterialRelations(source);
     } catch (const std::exception&) {
     }
     catalog.insert(QStringLiteral("materialCurrentRelations"), visibleRelations(current, hidden));
@@ -148,7 +192,7 @@ QJsonObject TaskStore::nativeCatalogPresentation() const
     AssignmentCatalog unsuppressed = state.catalog;
     unsuppressed.suppressedRelations.reset();
     catalog.insert(QStringLiteral("materialRelationHistory"),
-                   visibleRelations(relationsOrNone(rules(), all, unsuppressed), hidden));
+                   visibleRelations(relationsOrNone(rules, all, unsuppressed), hidden));
 
     QJsonArray materials;
     for (const VeskMaterial& m : visible.materials) {
@@ -162,20 +206,56 @@ QJsonObject TaskStore::nativeCatalogPresentation() const
     const CatalogDisplayUsage::Usage usage = CatalogDisplayUsage::presentation(
         state.records, state.catalogTaskUsageAt.value_or(std::map<std::string, std::int64_t>{}));
     QJsonObject hostUsage;
-    for (const auto& [kind, map] : m_hostCatalogUsage)
+    for (const auto& [kind, map] : source.hostCatalogUsage)
         hostUsage.insert(QString::fromStdString(kind), timeObject(map));
 
     QJsonObject out;
     out.insert(QStringLiteral("catalog"), catalog);
     out.insert(QStringLiteral("revision"), static_cast<qint64>(state.snapshotRevision.value_or(0)));
     out.insert(QStringLiteral("projectDisplayActivity"),
-               timeObject(ProjectDisplayActivity::presentation(state, m_hostProjectActivity)));
+               timeObject(ProjectDisplayActivity::presentation(state, source.hostProjectActivity)));
     out.insert(QStringLiteral("catalogUsage"),
                QJsonObject{{QStringLiteral("projects"), timeObject(usage.projects)},
                            {QStringLiteral("materials"), timeObject(usage.materials)},
                            {QStringLiteral("requesters"), timeObject(usage.requesters)}});
     out.insert(QStringLiteral("hostCatalogUsage"), hostUsage);
     return out;
+}
+
+QJsonObject nativeCatalogPresentation(const TaskStore::ReadTransaction& transaction)
+{
+    return nativeCatalogPresentation(CatalogPresentationSource{
+        .state = transaction.state(),
+        .rules = transaction->rules(),
+        .excludedHostCaptureIDs = transaction.excludedHostCaptureIDs(),
+        .hostProjectActivity = transaction.hostProjectActivity(),
+        .hostCatalogUsage = transaction.hostCatalogUsage(),
+    });
+}
+
+QJsonObject selectorPayload(const TaskStore::ReadTransaction& transaction, const std::string& captureID)
+{
+    const QJsonValue catalog = nativeCatalogPresentation(transaction)["catalog"];
+    QJsonArray candidates;
+    for (const VeskMaterial& material : transaction->candidates(captureID)) {
+        if (std::optional<QJsonObject> entry = jsonObjectForm(material))
+            candidates.append(*entry);
+    }
+    return QJsonObject{{"catalog", catalog.isObject() ? catalog.toObject() : QJsonObject()},
+                       {"candidates", candidates}};
+}
+
+TaskStore::HostActivity hostActivityOf(const QJsonObject& context)
+{
+    TaskStore::HostActivity activity;
+    activity.mutationSession = json_value::text(context, "mutationSession");
+    // toInteger gives the default for a fraction or a value past 64 bits.
+    if (const QJsonValue revision = context.value(QStringLiteral("hostRevision")); revision.isDouble())
+        activity.hostRevision = revision.toInteger(0);
+    activity.projectActivity = timeMap(context.value(QStringLiteral("hostProjectActivity")))
+                                   .value_or(std::map<std::string, std::int64_t>{});
+    activity.catalogUsage = usageMaps(context.value(QStringLiteral("hostCatalogUsage")));
+    return activity;
 }
 
 } // namespace corvane
