@@ -101,6 +101,7 @@ public:
     // ---- transactions ----
     // The way into the state: each holds the store's lock from construction to
     // destruction on the calling thread (see below the class).
+    class LockedView;
     class ReadTransaction;
     class Transaction;
     // Opens a transaction; blocks while another thread holds one.
@@ -687,45 +688,55 @@ private:
     SerialQueue m_reclaimer{"corvane.store.reclaim"};
 };
 
+// What both kinds of transaction read while they hold the store's lock: the
+// committed state and the in-memory host mirrors.
+class TaskStore::LockedView {
+public:
+    LockedView(const LockedView&) = delete;
+    LockedView& operator=(const LockedView&) = delete;
+
+    const AssignmentState& state() const { return m_viewed.m_state; }
+    const std::set<std::string>& excludedHostCaptureIDs() const { return m_viewed.m_excludedHostCaptureIDs; }
+    const std::map<std::string, std::string>& hostTaskMembership() const { return m_viewed.m_hostTaskMembership; }
+    const std::map<std::string, std::int64_t>& hostProjectActivity() const { return m_viewed.m_hostProjectActivity; }
+    const std::map<std::string, std::map<std::string, std::int64_t>>& hostCatalogUsage() const
+    {
+        return m_viewed.m_hostCatalogUsage;
+    }
+    const std::optional<std::string>& activityHostSession() const { return m_viewed.m_activityHostSession; }
+    std::int64_t activityHostRevision() const { return m_viewed.m_activityHostRevision; }
+    const std::set<std::string>& retiredActivitySessions() const { return m_viewed.m_retiredActivitySessions; }
+
+protected:
+    explicit LockedView(const TaskStore& store) : m_viewed(store), m_guard(store.m_lock) {}
+
+private:
+    const TaskStore& m_viewed;
+    std::lock_guard<std::recursive_mutex> m_guard;
+};
+
 // Holds the store's lock for its lifetime and gives const access to the
 // committed state, the in-memory host mirrors and the store's reads ("caller
 // holds lock" members through ->). Lives on one thread; the lock is recursive,
 // so operations that take it themselves may run inside.
-class TaskStore::ReadTransaction {
+class TaskStore::ReadTransaction : public LockedView {
 public:
-    explicit ReadTransaction(const TaskStore& store) : m_store(store), m_guard(store.m_lock) {}
-    ReadTransaction(const ReadTransaction&) = delete;
-    ReadTransaction& operator=(const ReadTransaction&) = delete;
+    explicit ReadTransaction(const TaskStore& store) : LockedView(store), m_store(store) {}
 
-    const AssignmentState& state() const { return m_store.m_state; }
     const TaskStore* operator->() const { return &m_store; }
-    const std::set<std::string>& excludedHostCaptureIDs() const { return m_store.m_excludedHostCaptureIDs; }
-    const std::map<std::string, std::string>& hostTaskMembership() const { return m_store.m_hostTaskMembership; }
-    const std::map<std::string, std::int64_t>& hostProjectActivity() const { return m_store.m_hostProjectActivity; }
-    const std::map<std::string, std::map<std::string, std::int64_t>>& hostCatalogUsage() const
-    {
-        return m_store.m_hostCatalogUsage;
-    }
-    const std::optional<std::string>& activityHostSession() const { return m_store.m_activityHostSession; }
-    std::int64_t activityHostRevision() const { return m_store.m_activityHostRevision; }
-    const std::set<std::string>& retiredActivitySessions() const { return m_store.m_retiredActivitySessions; }
 
 private:
     const TaskStore& m_store;
-    std::lock_guard<std::recursive_mutex> m_guard;
 };
 
 // A read-modify-commit: reads the committed state, builds the next one from a
 // copy and commits it (commitState's failures and durability rules apply).
 // The host mirrors, never written to disk, are read and replaced through it
 // too. Anything not committed when it ends is simply dropped.
-class TaskStore::Transaction {
+class TaskStore::Transaction : public LockedView {
 public:
-    explicit Transaction(TaskStore& store) : m_store(store), m_guard(store.m_lock) {}
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
+    explicit Transaction(TaskStore& store) : LockedView(store), m_store(store) {}
 
-    const AssignmentState& state() const { return m_store.m_state; }
     // The store's operations, run under this transaction's lock.
     TaskStore* operator->() const { return &m_store; }
     void commit(AssignmentState next, std::optional<double> activityAt = std::nullopt)
@@ -734,16 +745,6 @@ public:
     }
     void commit(TaskRecord record) { m_store.commit(std::move(record)); }
 
-    const std::set<std::string>& excludedHostCaptureIDs() const { return m_store.m_excludedHostCaptureIDs; }
-    const std::map<std::string, std::string>& hostTaskMembership() const { return m_store.m_hostTaskMembership; }
-    const std::map<std::string, std::int64_t>& hostProjectActivity() const { return m_store.m_hostProjectActivity; }
-    const std::map<std::string, std::map<std::string, std::int64_t>>& hostCatalogUsage() const
-    {
-        return m_store.m_hostCatalogUsage;
-    }
-    const std::optional<std::string>& activityHostSession() const { return m_store.m_activityHostSession; }
-    std::int64_t activityHostRevision() const { return m_store.m_activityHostRevision; }
-    const std::set<std::string>& retiredActivitySessions() const { return m_store.m_retiredActivitySessions; }
     // The host's trashed captures and its task of each capture, as it last sent them.
     void setExcludedHostCaptureIDs(std::set<std::string> ids) { m_store.m_excludedHostCaptureIDs = std::move(ids); }
     void setHostTaskMembership(std::map<std::string, std::string> membership)
@@ -755,7 +756,6 @@ public:
 
 private:
     TaskStore& m_store;
-    std::lock_guard<std::recursive_mutex> m_guard;
 };
 
 inline TaskStore::Transaction TaskStore::transaction()
