@@ -17,8 +17,8 @@
 // store's size.
 //
 // The attachment versions a snapshot lists per task group (the store's own
-// presentation, which runs the rounds rule over the whole records) are kept
-// the same way: under a digest of the scripts, the capture asked for, the
+// presentation, handed the kept rounds answers, keyed by exactly the records
+// the store passes the rule) are kept the same way: under a digest of the scripts, the capture asked for, the
 // stored text of every record of its group, the correction receipts those
 // records name and what the version layouts hold of its captures and their
 // attachments; the names the layouts give versions are checked against the
