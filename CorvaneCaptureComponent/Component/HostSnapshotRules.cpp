@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 
 namespace corvane::host_snapshot {
 
@@ -196,7 +197,8 @@ const RecordArgument& RuleAnswers::argument(const std::shared_ptr<const TaskReco
 }
 
 std::vector<const RuleAnswers::KeptAnswer*> RuleAnswers::answerAll(const RulesSource& rules,
-                                                                   const std::vector<RuleCall>& calls)
+                                                                   const std::vector<RuleCall>& calls,
+                                                                   std::uint64_t used)
 {
     std::vector<const KeptAnswer*> out(calls.size(), nullptr);
     if (calls.empty())
@@ -242,8 +244,8 @@ std::vector<const RuleAnswers::KeptAnswer*> RuleAnswers::answerAll(const RulesSo
         for (std::size_t j = 0; j < answers.size(); ++j) {
             const std::string_view entry = shared[j].entry;
             if (entry == AssignmentRules::entry::kRounds) {
-                decoded[j].rounds = static_cast<std::int64_t>(
-                    AssignmentRules::decodeAnswer<std::vector<MaterialRound>>(entry, answers[j]).size());
+                decoded[j].roundList = AssignmentRules::decodeAnswer<std::vector<MaterialRound>>(entry, answers[j]);
+                decoded[j].rounds = static_cast<std::int64_t>(decoded[j].roundList.size());
             } else {
                 for (VeskRelation& relation :
                      AssignmentRules::decodeAnswer<std::vector<VeskRelation>>(entry, answers[j])) {
@@ -257,7 +259,7 @@ std::vector<const RuleAnswers::KeptAnswer*> RuleAnswers::answerAll(const RulesSo
     }
     for (std::size_t i = 0; i < calls.size(); ++i) {
         KeptAnswer& kept = m_answers.at(keys[i]);
-        kept.used = m_generation;
+        kept.used = std::max(kept.used, used);
         out[i] = &kept;
     }
     return out;
@@ -345,7 +347,7 @@ RuleResults RuleAnswers::evaluate(const TaskStore& store, const std::vector<cons
         fills.emplace_back(Fills::materialRounds, material.id);
     }
 
-    const std::vector<const KeptAnswer*> answers = answerAll(rules, calls);
+    const std::vector<const KeptAnswer*> answers = answerAll(rules, calls, m_generation);
     for (std::size_t i = 0; i < answers.size(); ++i) {
         switch (fills[i].first) {
         case Fills::relations:
@@ -385,6 +387,8 @@ struct RuleAnswers::VersionScope {
     };
     std::unordered_map<std::string, std::vector<Deleted>> deleted;
     std::map<std::pair<std::string, std::optional<std::string>>, GroupVersions> presented;
+    mutable bool primed = false; // whether primeRounds() ran for this snapshot
+    mutable bool primeFailed = false; // the rules failed there: nothing this snapshot makes is kept
     std::unordered_map<const TaskRecord*, std::shared_ptr<const TaskRecordEntry>> entries;
 
     // The digest of the names the given versions are shown under.
@@ -563,57 +567,82 @@ std::shared_ptr<const AttachmentPresentation> RuleAnswers::presentation(const Ta
     return kept->second.presentation;
 }
 
-bool RuleAnswers::roundsAnswer(const TaskStore& store, const TaskRecord& record, const VersionScope& scope)
+void RuleAnswers::primeRounds(const TaskStore& store, const VersionScope& scope)
 {
-    // The call the store's presentation makes: every record of the group with
-    // the capture's deliverable, less those a correction receipt set apart.
-    const std::string& material = *record.assignment->materialID;
-    auto group = scope.groups.find(record.taskGroupKey());
-    if (group == scope.groups.end())
-        return false;
+    if (scope.primed)
+        return;
+    scope.primed = true;
+    // The calls the store's presentation makes: every record of the group
+    // carrying an assignment, with the deliverable asked for, less those a
+    // correction receipt set apart. Should they ever differ from what the
+    // store hands keptRounds(), the keys differ and the store's call runs
+    // itself: slower, never wrong.
     const auto& receipts = store.read().state().captureMaterialAssignmentReceipts;
-    try {
-        std::vector<RecordArgument> rewritten;
-        rewritten.reserve(group->second.size()); // the call points into it
-        RuleCall call;
-        call.entry = AssignmentRules::entry::kRounds;
-        for (const auto& member : group->second) {
-            const TaskRecord& stored = member->record();
-            std::optional<TaskRecord> taken;
-            if (stored.assignment && stored.assignment->materialID != material) {
-                taken = stored;
-                taken->assignment->materialID = material;
-            }
-            const TaskRecord& r = taken ? *taken : stored;
-            if (r.captureCorrectionID && receipts) {
-                auto receipt = receipts->find(*r.captureCorrectionID);
-                if (receipt != receipts->end() && receipt->second.destinationGroup
-                    && *receipt->second.destinationGroup == r.taskGroupKey())
-                    continue;
-            }
-            if (taken) {
-                rewritten.push_back(RecordArgument::of(*taken));
-                call.records.push_back(&rewritten.back());
-            } else {
-                call.records.push_back(&argument(member));
-            }
+    std::deque<RecordArgument> rewritten; // the calls point into it
+    std::vector<RuleCall> calls;
+    for (const auto& [key, members] : scope.groups) {
+        std::set<std::string> materials;
+        for (const auto& member : members) {
+            if (const auto& material = materialOf(member->record()))
+                materials.insert(*material);
         }
-        call.lastArgument = RuleArguments::encodedText(material);
-        call.lastDigest = digestOf(call.lastArgument);
-        answerAll(store.rules(), {call});
-        return true;
-    } catch (const RulesError&) {
-        return false;
+        for (const std::string& material : materials) {
+            RuleCall call;
+            call.entry = AssignmentRules::entry::kRounds;
+            for (const auto& member : members) {
+                const TaskRecord& stored = member->record();
+                if (!stored.assignment)
+                    continue;
+                if (stored.captureCorrectionID && receipts) {
+                    auto receipt = receipts->find(*stored.captureCorrectionID);
+                    if (receipt != receipts->end() && receipt->second.destinationGroup
+                        && *receipt->second.destinationGroup == key)
+                        continue;
+                }
+                if (stored.assignment->materialID == material) {
+                    call.records.push_back(&argument(member));
+                    continue;
+                }
+                TaskRecord taken = stored;
+                taken.assignment->materialID = material;
+                call.records.push_back(&rewritten.emplace_back(RecordArgument::of(taken)));
+            }
+            call.lastArgument = RuleArguments::encodedText(material);
+            call.lastDigest = digestOf(call.lastArgument);
+            calls.push_back(std::move(call));
+        }
     }
+    try {
+        answerAll(store.rules(), calls, m_generation + 1);
+    } catch (const RulesError&) {
+        // Which group met it is unknown: each asks again where it is
+        // presented, and none of this snapshot's versions is kept.
+        scope.primeFailed = true;
+    }
+}
+
+std::vector<MaterialRound> RuleAnswers::keptRounds(const RulesSource& rules,
+                                                   const std::vector<const TaskRecord*>& records,
+                                                   const std::string& materialID)
+{
+    std::vector<RecordArgument> texts;
+    texts.reserve(records.size()); // the call points into it
+    RuleCall call;
+    call.entry = AssignmentRules::entry::kRounds;
+    for (const TaskRecord* record : records)
+        call.records.push_back(&texts.emplace_back(RecordArgument::of(*record)));
+    call.lastArgument = RuleArguments::encodedText(materialID);
+    call.lastDigest = digestOf(call.lastArgument);
+    return answerAll(rules, {call}, m_generation + 1).front()->roundList;
 }
 
 RuleAnswers::GroupVersions RuleAnswers::versions(const TaskStore& store, const TaskRecord& record,
                                                  const VersionScope& scope)
 {
-    auto compute = [&] {
+    auto compute = [&](const TaskStore::RoundsRule& rule = {}) {
         ++m_versionComputations;
         GroupVersions out;
-        for (const PresentedVersion& version : store.presentedVersions(record.id))
+        for (const PresentedVersion& version : store.presentedVersions(record.id, rule))
             out.versions.push_back(task_payload::presentedVersion(version));
         return out;
     };
@@ -663,11 +692,20 @@ RuleAnswers::GroupVersions RuleAnswers::versions(const TaskStore& store, const T
     if (kept != m_versions.end() && scope.namesOf(kept->second.ids) != kept->second.names)
         kept = (m_versions.erase(kept), m_versions.end());
     if (kept == m_versions.end()) {
+        primeRounds(store, scope);
         // A failing rounds rule leaves the presentation without its rounds:
         // shown, never kept, so the next snapshot asks again.
-        if (record.assignment->materialID && !roundsAnswer(store, record, scope))
-            return compute();
-        GroupVersions made = compute();
+        bool failed = false;
+        GroupVersions made = compute([&](const std::vector<const TaskRecord*>& records, const std::string& material) {
+            try {
+                return keptRounds(store.rules(), records, material);
+            } catch (const RulesError&) {
+                failed = true;
+                throw;
+            }
+        });
+        if (failed || scope.primeFailed)
+            return made;
         std::vector<QJsonObject>& computed = made.versions;
         // The key covers the group's records only: versions naming any other
         // capture (which the rounds rule would have had to invent) are not kept.

@@ -17,8 +17,8 @@
 // store's size.
 //
 // The attachment versions a snapshot lists per task group (the store's own
-// presentation, which runs the rounds rule over the whole records) are kept
-// the same way: under a digest of the scripts, the capture asked for, the
+// presentation, handed the kept rounds answers, keyed by exactly the records
+// the store passes the rule) are kept the same way: under a digest of the scripts, the capture asked for, the
 // stored text of every record of its group, the correction receipts those
 // records name and what the version layouts hold of its captures and their
 // attachments; the names the layouts give versions are checked against the
@@ -150,6 +150,7 @@ private:
         // rounds: the count; relations: (material id, requester id) of the
         // relations that name a deliverable.
         std::int64_t rounds = 0;
+        std::vector<MaterialRound> roundList; // rounds: the rule's answer itself
         std::vector<std::pair<std::string, std::string>> links;
         std::uint64_t used = 0;
     };
@@ -181,13 +182,20 @@ private:
     // The digest of the record's whole stored text; throws RecordEncodeError.
     const Digest& storedDigest(const std::shared_ptr<const TaskRecordEntry>& entry);
     GroupVersions versions(const TaskStore& store, const TaskRecord& record, const VersionScope& scope);
-    // Whether the rounds the store's presentation asks of the rules for the
-    // record's group give an answer (kept, so a later call finds it); false
-    // when the rules fail there, so nothing made from them may be kept.
-    bool roundsAnswer(const TaskStore& store, const TaskRecord& record, const VersionScope& scope);
+    // Asks the rounds the store's presentation will ask for every group and
+    // deliverable of the scope, in one call into the engine, so each group's
+    // presentation finds its answer kept. Once per scope; after a failure the
+    // scope keeps none of its versions.
+    void primeRounds(const TaskStore& store, const VersionScope& scope);
+    // The rounds rule's answer for exactly these records and deliverable,
+    // kept. Throws RulesError, keeping nothing.
+    std::vector<MaterialRound> keptRounds(const RulesSource& rules, const std::vector<const TaskRecord*>& records,
+                                          const std::string& materialID);
     // The kept answer of each call, in order; the calls without one run first,
-    // all in one call into the engine.
-    std::vector<const KeptAnswer*> answerAll(const RulesSource& rules, const std::vector<RuleCall>& calls);
+    // all in one call into the engine. used: the generation the answers count
+    // as used by.
+    std::vector<const KeptAnswer*> answerAll(const RulesSource& rules, const std::vector<RuleCall>& calls,
+                                             std::uint64_t used);
     const Digest& scripts(const RulesSource& rules);
     void dropUnused();
 

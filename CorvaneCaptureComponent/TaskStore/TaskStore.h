@@ -291,11 +291,16 @@ public:
     // its demand receipt, baseline and history entries. Never fails.
     static void correctCaptureWorkflow(const std::string& id, AssignmentState& next);
 
+    // The rounds rule as the store applies it: the records it receives (each
+    // carrying the deliverable, in store order) and the deliverable's id. Empty:
+    // the store's own rules. One that throws RulesError counts as a failing rule.
+    using RoundsRule = std::function<std::vector<MaterialRound>(const std::vector<const TaskRecord*>& records,
+                                                                const std::string& materialID)>;
     // Members and rounds (caller holds lock; never fail).
     std::set<std::string> assignmentMembers(const std::string& id) const;
-    std::vector<MaterialRound> taskRounds(const std::string& id) const;
-    std::vector<MaterialRound> captureRounds(const std::vector<TaskRecord>& records,
-                                             const std::string& materialID) const;
+    std::vector<MaterialRound> taskRounds(const std::string& id, const RoundsRule& rule = {}) const;
+    std::vector<MaterialRound> captureRounds(const std::vector<TaskRecord>& records, const std::string& materialID,
+                                             const RoundsRule& rule = {}) const;
 
     // A change of the deliverable of a whole task. value: the deliverable id,
     // "" to clear it; createName: a deliverable to create (or reuse) by name
@@ -425,11 +430,14 @@ public:
     // one implicit version per round of its deliverable that holds it, else one
     // for the capture alone, through versionedBatches. Empty without record or
     // assignment. Takes lock.
-    std::vector<PresentedVersion> presentedVersions(const std::string& captureID) const;
+    // rule: where the rounds rule's answers come from (the same answers the
+    // store's rules give, kept by a caller presenting many groups).
+    std::vector<PresentedVersion> presentedVersions(const std::string& captureID, const RoundsRule& rule = {}) const;
     // The rounds a task's payload is made of: its deliverable's rounds when one
     // holds the task (inRound), else one round of the task alone. Rounds
     // without captures are left out (caller holds lock).
-    std::vector<MaterialRound> payloadRounds(const TaskRecord& record, bool& inRound) const;
+    std::vector<MaterialRound> payloadRounds(const TaskRecord& record, bool& inRound,
+                                             const RoundsRule& rule = {}) const;
     // One implicit version per round, with the attachments of its captures
     // sorted by event time and sequence, without final marks (caller holds lock).
     std::vector<PresentedVersion> roundBatches(const std::vector<MaterialRound>& rounds) const;

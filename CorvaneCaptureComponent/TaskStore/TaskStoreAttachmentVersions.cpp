@@ -137,12 +137,13 @@ std::string TaskStore::versionScope(const std::string& captureID) const
     return found->second.taskGroupKey();
 }
 
-std::vector<MaterialRound> TaskStore::payloadRounds(const TaskRecord& record, bool& inRound) const
+std::vector<MaterialRound> TaskStore::payloadRounds(const TaskRecord& record, bool& inRound,
+                                                    const RoundsRule& rule) const
 {
     // Rounds are those of a deliverable; a task without one is in none.
     std::vector<MaterialRound> rounds;
     if (record.assignment && record.assignment->materialID)
-        rounds = taskRounds(record.id);
+        rounds = taskRounds(record.id, rule);
     // A round without captures has no anchor; such a round is left out.
     rounds.erase(std::remove_if(rounds.begin(), rounds.end(),
                                 [](const MaterialRound& round) { return round.captureIDs.empty(); }),
@@ -263,14 +264,15 @@ std::vector<PresentedVersion> TaskStore::versionedBatches(const std::string& cap
     return out;
 }
 
-std::vector<PresentedVersion> TaskStore::presentedVersions(const std::string& captureID) const
+std::vector<PresentedVersion> TaskStore::presentedVersions(const std::string& captureID,
+                                                          const RoundsRule& rule) const
 {
     std::lock_guard guard(m_lock);
     auto found = m_state.records.find(captureID);
     if (found == m_state.records.end() || !found->second.assignment)
         return {};
     bool inRound = false;
-    return versionedBatches(captureID, roundBatches(payloadRounds(found->second, inRound)));
+    return versionedBatches(captureID, roundBatches(payloadRounds(found->second, inRound, rule)));
 }
 
 } // namespace corvane

@@ -32,7 +32,7 @@ std::set<std::string> TaskStore::assignmentMembers(const std::string& id) const
     return members;
 }
 
-std::vector<MaterialRound> TaskStore::taskRounds(const std::string& id) const
+std::vector<MaterialRound> TaskStore::taskRounds(const std::string& id, const RoundsRule& rule) const
 {
     auto own = m_state.records.find(id);
     if (own == m_state.records.end())
@@ -46,11 +46,11 @@ std::vector<MaterialRound> TaskStore::taskRounds(const std::string& id) const
     }
     const std::string material =
         capture.assignment && capture.assignment->materialID ? *capture.assignment->materialID : std::string();
-    return captureRounds(group, material);
+    return captureRounds(group, material, rule);
 }
 
 std::vector<MaterialRound> TaskStore::captureRounds(const std::vector<TaskRecord>& records,
-                                                    const std::string& materialID) const
+                                                    const std::string& materialID, const RoundsRule& rule) const
 {
     std::vector<TaskRecord> ruled;
     std::vector<const TaskRecord*> standalone;
@@ -82,9 +82,15 @@ std::vector<MaterialRound> TaskStore::captureRounds(const std::vector<TaskRecord
         return a->id < b->id;
     });
 
+    // What the rule receives: the records carrying the deliverable.
+    std::vector<const TaskRecord*> carrying;
+    for (const TaskRecord& r : ruled) {
+        if (r.assignment && r.assignment->materialID == materialID)
+            carrying.push_back(&r);
+    }
     std::vector<MaterialRound> rounds;
     try {
-        rounds = AssignmentRules::rounds(rules(), ruled, materialID);
+        rounds = rule ? rule(carrying, materialID) : AssignmentRules::rounds(rules(), carrying, materialID);
     } catch (const RulesError&) {
         rounds.clear(); // the standalone rounds still count
     }

@@ -343,6 +343,49 @@ TEST_F(KeptAnswersTest, KeptVersionsEqualFreshOnesAfterVersionAndAttachmentChang
     }
 }
 
+// The versions take their rounds from the kept answers: a change to anything
+// the rounds rule reads must reach the versions it is listed in.
+TEST_F(KeptAnswersTest, KeptVersionsEqualFreshOnesAfterChangesToTheirRounds)
+{
+    struct Step {
+        const char* name;
+        std::function<void(AssignmentState&)> change;
+    };
+    const auto join = [&](const std::string& id) {
+        return [&, id](AssignmentState& n) { change(n, id, [](TaskRecord& r) { r.taskGroupID = "shared"; }); };
+    };
+    const std::vector<Step> steps = {
+        {"joined by a capture of its deliverable", join(tasks[2])},
+        {"joined by a capture of the other deliverable", join(tasks[1])},
+        {"captured days later", [&](AssignmentState& n) {
+             change(n, tasks[2], [](TaskRecord& r) { r.assignment->capturedAt += 3 * kDay; });
+         }},
+        {"forced a new round", [&](AssignmentState& n) {
+             change(n, tasks[1], [](TaskRecord& r) { r.assignment->forceNewRound = true; });
+         }},
+        {"first capture moved to the other deliverable", [&](AssignmentState& n) {
+             change(n, tasks[0], [&](TaskRecord& r) { r.assignment->materialID = other; });
+         }},
+        {"deliverable cleared", [&](AssignmentState& n) {
+             change(n, tasks[2], [](TaskRecord& r) { r.assignment->materialID.reset(); });
+         }},
+        {"set apart by a correction", [&](AssignmentState& n) {
+             change(n, tasks[1], [](TaskRecord& r) { r.captureCorrectionID = "correction-2"; });
+             CaptureMaterialAssignmentReceipt receipt;
+             receipt.materialID = other;
+             receipt.destinationGroup = "shared";
+             n.captureMaterialAssignmentReceipts.emplace();
+             n.captureMaterialAssignmentReceipts->insert_or_assign("correction-2", receipt);
+         }},
+        {"member removed", [&](AssignmentState& n) { n.records.erase(tasks[1]); }},
+    };
+    ASSERT_EQ(keptVersions(), freshVersions());
+    for (const Step& step : steps) {
+        s.edit(step.change);
+        EXPECT_EQ(keptVersions(), freshVersions()) << step.name;
+    }
+}
+
 TEST_F(KeptAnswersTest, OneTasksChangeRecomputesOnlyItsGroupsVersions)
 {
     keptVersions();
