@@ -135,7 +135,7 @@ public:
 
     bool isWindowVisible() const override { return m_manager.isWindowVisible(); }
     void close() override { m_manager.close(); }
-    void show(const std::optional<std::string>& projectID, bool materialOnly,
+    void show(const std::optional<std::string>& projectID, MaterialManagerMode mode,
               std::shared_ptr<QuickMaterialSession> quickSession, std::function<void()> onFinish) override
     {
         m_manager.allowsDatasetTools = allowsDatasetTools;
@@ -151,7 +151,7 @@ public:
             };
         else
             m_manager.onProjectDelete = nullptr;
-        m_manager.show(projectID, materialOnly, std::move(quickSession), std::move(onFinish));
+        m_manager.show(projectID, mode, std::move(quickSession), std::move(onFinish));
     }
     void setAppearance(const std::string& appearance) override
     {
