@@ -189,9 +189,11 @@ private:
     void setup(const QJsonObject& body);
     void beginSetup(const std::optional<std::string>& projectID);
     void chooseMaterial(const QJsonObject& body);
+    // A choice made through the merge decision goes back to choosing when it fails.
+    enum class OnFailure { keep, reselect };
     void assign(const std::string& captureID, const std::string& materialID, std::int64_t revision,
-                const std::string& operationID, bool hadDecision);
-    void assignmentFailed(const std::string& captureID, const std::string& message, bool reselect);
+                const std::string& operationID, OnFailure onFailure);
+    void assignmentFailed(const std::string& captureID, const std::string& message, OnFailure onFailure);
     void assignmentSaved(const std::string& captureID);
     void dropMergeChoice();
     bool mergeIsCurrent(std::uint64_t generation, const std::string& captureID) const;
