@@ -31,8 +31,7 @@ public:
     void show(const TaskRecord& task, const QRectF& anchor, Callbacks callbacks) override
     {
         installChoices();
-        m_panel.show(task, anchor, std::move(callbacks.onEdit), std::move(callbacks.onUndo),
-                     std::move(callbacks.onDismiss), std::move(callbacks.onExpire));
+        m_panel.show(task, anchor, std::move(callbacks));
     }
     void refresh() override { m_panel.refresh(); }
     void finish(PanelAction action) override

@@ -18,6 +18,7 @@
 // "may throw" have their error shown on the page (never propagated).
 
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
+#include "CorvaneCaptureComponent/Component/ComponentWindows.h"
 #include "CorvaneCaptureComponent/ResultPanel/NotificationLifetime.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelGeometry.h"
 
@@ -118,8 +119,7 @@ public:
 
     // ---- called by the component ----
     // anchor: global points. onUndo may throw; its error is shown and the panel stays.
-    void show(const TaskRecord& task, const QRectF& anchor, std::function<void()> onEdit,
-              std::function<void()> onUndo, std::function<void()> onDismiss, std::function<void()> onExpire);
+    void show(const TaskRecord& task, const QRectF& anchor, ResultPanelWindow::Callbacks callbacks);
     void refresh();
     void finish(Action action);
     void setAppearance(const QString& mode);
