@@ -76,7 +76,7 @@ struct Island {
                                            {"revision", 1},
                                            {"tasks", tasks},
                                            {"configuration", QJsonObject{{"enabled", true}}}});
-        controller->expand(IslandPage::home, false);
+        controller->expand(IslandPage::home, ExpandTrigger::direct);
         scheduler.advance(std::chrono::milliseconds(300)); // the opening reveal ends
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -31,8 +31,7 @@ public:
     void show(const TaskRecord& task, const QRectF& anchor, Callbacks callbacks) override
     {
         installChoices();
-        m_panel.show(task, anchor, std::move(callbacks.onEdit), std::move(callbacks.onUndo),
-                     std::move(callbacks.onDismiss), std::move(callbacks.onExpire));
+        m_panel.show(task, anchor, std::move(callbacks));
     }
     void refresh() override { m_panel.refresh(); }
     void finish(PanelAction action) override
@@ -135,7 +134,7 @@ public:
 
     bool isWindowVisible() const override { return m_manager.isWindowVisible(); }
     void close() override { m_manager.close(); }
-    void show(const std::optional<std::string>& projectID, bool materialOnly,
+    void show(const std::optional<std::string>& projectID, MaterialManagerMode mode,
               std::shared_ptr<QuickMaterialSession> quickSession, std::function<void()> onFinish) override
     {
         m_manager.allowsDatasetTools = allowsDatasetTools;
@@ -151,7 +150,7 @@ public:
             };
         else
             m_manager.onProjectDelete = nullptr;
-        m_manager.show(projectID, materialOnly, std::move(quickSession), std::move(onFinish));
+        m_manager.show(projectID, mode, std::move(quickSession), std::move(onFinish));
     }
     void setAppearance(const std::string& appearance) override
     {

@@ -164,11 +164,11 @@ public:
     virtual bool isWindowVisible() const = 0;
     // Ends the current presentation (its onFinish runs) and closes the window.
     virtual void close() = 0;
-    // Opens the manager on projectID or re-targets an open one; materialOnly
+    // Opens the manager on projectID or re-targets an open one; materialOnly mode
     // gives the compact create dialog, which quickSession (shared with the
     // component) drives. onFinish is called once: when the window closes, on
     // close(), when show() is called again, or at once when nothing is shown.
-    virtual void show(const std::optional<std::string>& projectID, bool materialOnly,
+    virtual void show(const std::optional<std::string>& projectID, MaterialManagerMode mode,
                       std::shared_ptr<QuickMaterialSession> quickSession, std::function<void()> onFinish) = 0;
     // "dark" or "light", sent to the page.
     virtual void setAppearance(const std::string& appearance) = 0;
@@ -225,8 +225,8 @@ public:
     explicit InertMaterialManager(TaskStore* store = nullptr) : m_store(store) {}
     bool isWindowVisible() const override { return false; }
     void close() override {}
-    void show(const std::optional<std::string>&, bool, std::shared_ptr<QuickMaterialSession> quickSession,
-              std::function<void()> onFinish) override
+    void show(const std::optional<std::string>&, MaterialManagerMode,
+              std::shared_ptr<QuickMaterialSession> quickSession, std::function<void()> onFinish) override
     {
         if (quickSession && !quickSession->isBusy)
             quickSession->cancelled = true;

@@ -253,10 +253,10 @@ public:
         MaterialSessionOperations operations;
     };
     // Opens the material manager: project (none: the whole catalog), the
-    // compact create-a-deliverable dialog when materialOnly, an optional quick
+    // compact create-a-deliverable dialog in materialOnly mode, an optional quick
     // session, and a finish callback called once when the window's context
     // ends. Unset: the material manager window shows it.
-    std::function<void(const std::optional<std::string>& projectID, bool materialOnly,
+    std::function<void(const std::optional<std::string>& projectID, MaterialManagerMode mode,
                        std::optional<QuickMaterialRequest> session, std::function<void()> onFinish)>
         materialManagerOpener;
 
@@ -329,7 +329,7 @@ private:
     std::set<std::string> hostMembers(const std::string& hostTaskID) const;
     void editorSetup();
     MaterialSessionOperations materialSessionOperations(const MaterialAssignmentTarget& target);
-    void openMaterialManager(const std::optional<std::string>& projectID, bool materialOnly,
+    void openMaterialManager(const std::optional<std::string>& projectID, MaterialManagerMode mode,
                              std::optional<QuickMaterialRequest> session, std::function<void()> onFinish);
     // Checks the revision, task group and store members the host saw, under the
     // store's lock; returns the capture's current record.

@@ -149,8 +149,8 @@ void CorvaneComponent::editorSetup()
         if (record && record->assignment)
             projectID = record->assignment->projectID;
         try {
-            openMaterialManager(projectID, true, QuickMaterialRequest{newUuid(), *target, std::move(operations)},
-                                nullptr);
+            openMaterialManager(projectID, MaterialManagerMode::materialOnly,
+                                QuickMaterialRequest{newUuid(), *target, std::move(operations)}, nullptr);
         } catch (...) {
             reportCurrent();
         }
@@ -188,18 +188,18 @@ CorvaneComponent::materialSessionOperations(const MaterialAssignmentTarget& targ
     return operations;
 }
 
-void CorvaneComponent::openMaterialManager(const std::optional<std::string>& projectID, bool materialOnly,
+void CorvaneComponent::openMaterialManager(const std::optional<std::string>& projectID, MaterialManagerMode mode,
                                            std::optional<QuickMaterialRequest> session,
                                            std::function<void()> onFinish)
 {
     if (materialManagerOpener) {
-        materialManagerOpener(projectID, materialOnly, std::move(session), std::move(onFinish));
+        materialManagerOpener(projectID, mode, std::move(session), std::move(onFinish));
         return;
     }
     std::shared_ptr<QuickMaterialSession> quick;
     if (session)
         quick = std::make_shared<QuickMaterialSession>(session->sessionID, session->target, session->operations);
-    m_manager->show(projectID, materialOnly, std::move(quick), std::move(onFinish));
+    m_manager->show(projectID, mode, std::move(quick), std::move(onFinish));
 }
 
 std::set<std::string> CorvaneComponent::hostMembers(const std::string& hostTaskID) const

@@ -166,7 +166,8 @@ QJsonObject CorvaneComponent::assignHostTask(const QJsonObject& params)
 void CorvaneComponent::showMaterialManager(const std::optional<std::string>& projectID)
 {
     requireOpen();
-    openMaterialManager(projectID, projectID.has_value(), std::nullopt, nullptr);
+    openMaterialManager(projectID, projectID ? MaterialManagerMode::materialOnly : MaterialManagerMode::catalog,
+                        std::nullopt, nullptr);
 }
 
 void CorvaneComponent::showHostMaterialCreator(const HostMaterialCreator& request, std::function<void()> completion)
@@ -180,7 +181,8 @@ void CorvaneComponent::showHostMaterialCreator(const HostMaterialCreator& reques
     std::optional<std::string> projectID;
     if (record.assignment)
         projectID = record.assignment->projectID;
-    openMaterialManager(projectID, true, QuickMaterialRequest{newUuid(), target, materialSessionOperations(target)},
+    openMaterialManager(projectID, MaterialManagerMode::materialOnly,
+                        QuickMaterialRequest{newUuid(), target, materialSessionOperations(target)},
                         std::move(completion));
 }
 

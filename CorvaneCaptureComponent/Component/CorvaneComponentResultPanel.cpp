@@ -155,7 +155,7 @@ void CorvaneComponent::continuePanelSetup(const std::optional<std::string>& proj
     }
     const Lifetime::Token alive = m_lifetime.token();
     try {
-        openMaterialManager(projectID, true, request, [this, alive, token] {
+        openMaterialManager(projectID, MaterialManagerMode::materialOnly, request, [this, alive, token] {
             if (!alive.expired())
                 m_notification->resumeAfterSetup(token);
         });

@@ -31,6 +31,10 @@ inline constexpr const char* kMissingValues = "请填写交付项信息。";
 inline constexpr const char* kNothingCreated = "尚未创建交付项，请先填写并创建。";
 } // namespace quick_session_text
 
+// How the material manager opens: the whole catalog, or only the compact
+// create-a-deliverable dialog.
+enum class MaterialManagerMode { catalog, materialOnly };
+
 class QuickMaterialSession {
 public:
     using Values = std::map<std::string, std::string>;

@@ -86,7 +86,7 @@ QString MaterialManagerController::resolvedAppearance() const
 
 // ---- presentations ----
 
-void MaterialManagerController::show(const std::optional<std::string>& projectID, bool materialOnly,
+void MaterialManagerController::show(const std::optional<std::string>& projectID, MaterialManagerMode mode,
                                      std::shared_ptr<QuickMaterialSession> session, std::function<void()> onFinish)
 {
     if (isWindowVisible()) {
@@ -100,7 +100,7 @@ void MaterialManagerController::show(const std::optional<std::string>& projectID
     finishContext();
     m_onFinish = std::move(onFinish);
     m_preferredProjectID = projectID;
-    m_materialOnly = materialOnly;
+    m_materialOnly = mode == MaterialManagerMode::materialOnly;
     m_session = std::move(session);
     m_contextID = newUuid();
     m_creationOperationID = newUuid();

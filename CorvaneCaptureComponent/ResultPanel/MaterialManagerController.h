@@ -77,7 +77,7 @@ public:
         onProjectDelete;
 
     // ---- called by the component ----
-    void show(const std::optional<std::string>& projectID, bool materialOnly,
+    void show(const std::optional<std::string>& projectID, MaterialManagerMode mode,
               std::shared_ptr<QuickMaterialSession> session, std::function<void()> onFinish);
     void setAppearance(const QString& mode);
     void setHostContext(const QJsonObject& context);

@@ -229,16 +229,16 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
     const QJsonValue decisionValue = body.value("decision");
     const std::optional<std::string> decision =
         decisionValue.isString() ? std::optional(decisionValue.toString().toStdString()) : std::nullopt;
-    const bool reselect = decision.has_value();
+    const OnFailure onFailure = decision ? OnFailure::reselect : OnFailure::keep;
 
     const std::optional<std::int64_t> revision = pageInteger(body.value("expectedRevision"));
     if (!revision) {
-        assignmentFailed(captureID, refusal(kMissingBaseline), reselect);
+        assignmentFailed(captureID, refusal(kMissingBaseline), onFailure);
         return;
     }
     const QJsonValue operationValue = body.value("operationID");
     if (!operationValue.isString() || !isUuid(operationValue.toString().toStdString())) {
-        assignmentFailed(captureID, refusal(kBadOperation), reselect);
+        assignmentFailed(captureID, refusal(kBadOperation), onFailure);
         return;
     }
     const std::string operationID = operationValue.toString().toStdString();
@@ -247,12 +247,12 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
         const bool known = *decision == "merge" || *decision == "separate";
         if (!known || !m_mergeChoice || m_mergeChoice->operationID != operationID || m_mergeChoice->revision != *revision
             || m_mergeChoice->choice.materialID != materialID) {
-            assignmentFailed(captureID, refusal(kStaleChoice), true);
+            assignmentFailed(captureID, refusal(kStaleChoice), OnFailure::reselect);
             return;
         }
         if (*decision == "merge") {
             if (!onMergeCommit) {
-                assignmentFailed(captureID, refusal(kNoMergeTarget), true);
+                assignmentFailed(captureID, refusal(kNoMergeTarget), OnFailure::reselect);
                 return;
             }
             m_mergeInProgress = true;
@@ -272,7 +272,7 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
             }
             return;
         }
-        assign(captureID, materialID, *revision, operationID, true);
+        assign(captureID, materialID, *revision, operationID, OnFailure::reselect);
         return;
     }
 
@@ -296,14 +296,14 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
             }
         }
     } catch (...) {
-        assignmentFailed(captureID, describeFailure(std::current_exception()), false);
+        assignmentFailed(captureID, describeFailure(std::current_exception()), OnFailure::keep);
         return;
     }
-    assign(captureID, materialID, *revision, operationID, false);
+    assign(captureID, materialID, *revision, operationID, OnFailure::keep);
 }
 
 void ResultPanelController::assign(const std::string& captureID, const std::string& materialID,
-                                   std::int64_t revision, const std::string& operationID, bool reselect)
+                                   std::int64_t revision, const std::string& operationID, OnFailure onFailure)
 {
     try {
         if (onChooseMaterial) {
@@ -321,7 +321,7 @@ void ResultPanelController::assign(const std::string& captureID, const std::stri
             }
         }
     } catch (...) {
-        assignmentFailed(captureID, describeFailure(std::current_exception()), reselect);
+        assignmentFailed(captureID, describeFailure(std::current_exception()), onFailure);
         return;
     }
     m_mergeChoice.reset();
@@ -329,13 +329,13 @@ void ResultPanelController::assign(const std::string& captureID, const std::stri
 }
 
 void ResultPanelController::assignmentFailed(const std::string& captureID, const std::string& message,
-                                             bool reselect)
+                                             OnFailure onFailure)
 {
     send({{"type", "assignmentError"},
           {"captureID", QString::fromStdString(captureID)},
           {"message", QString::fromStdString(message)},
-          {"reselect", reselect}});
-    if (reselect) {
+          {"reselect", onFailure == OnFailure::reselect}});
+    if (onFailure == OnFailure::reselect) {
         m_mergeChoice.reset();
         refresh();
     }

@@ -100,17 +100,15 @@ QRectF ResultPanelController::frame() const
 
 // ---- show ----
 
-void ResultPanelController::show(const TaskRecord& task, const QRectF& anchor, std::function<void()> onEdit,
-                                 std::function<void()> onUndo, std::function<void()> onDismiss,
-                                 std::function<void()> onExpire)
+void ResultPanelController::show(const TaskRecord& task, const QRectF& anchor, ResultPanelWindow::Callbacks callbacks)
 {
     finish(Action::dismiss);
     ++m_generation;
     m_task = task;
-    m_onEdit = std::move(onEdit);
-    m_onUndo = std::move(onUndo);
-    m_onDismiss = std::move(onDismiss);
-    m_onExpire = std::move(onExpire);
+    m_onEdit = std::move(callbacks.onEdit);
+    m_onUndo = std::move(callbacks.onUndo);
+    m_onDismiss = std::move(callbacks.onDismiss);
+    m_onExpire = std::move(callbacks.onExpire);
     m_lifetime = NotificationLifetime::fresh(notificationDuration);
     m_setupToken.reset();
     m_revealing = true;

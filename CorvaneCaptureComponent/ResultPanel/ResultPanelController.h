@@ -18,6 +18,7 @@
 // "may throw" have their error shown on the page (never propagated).
 
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
+#include "CorvaneCaptureComponent/Component/ComponentWindows.h"
 #include "CorvaneCaptureComponent/ResultPanel/NotificationLifetime.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelGeometry.h"
 
@@ -118,8 +119,7 @@ public:
 
     // ---- called by the component ----
     // anchor: global points. onUndo may throw; its error is shown and the panel stays.
-    void show(const TaskRecord& task, const QRectF& anchor, std::function<void()> onEdit,
-              std::function<void()> onUndo, std::function<void()> onDismiss, std::function<void()> onExpire);
+    void show(const TaskRecord& task, const QRectF& anchor, ResultPanelWindow::Callbacks callbacks);
     void refresh();
     void finish(Action action);
     void setAppearance(const QString& mode);
@@ -189,9 +189,11 @@ private:
     void setup(const QJsonObject& body);
     void beginSetup(const std::optional<std::string>& projectID);
     void chooseMaterial(const QJsonObject& body);
+    // A choice made through the merge decision goes back to choosing when it fails.
+    enum class OnFailure { keep, reselect };
     void assign(const std::string& captureID, const std::string& materialID, std::int64_t revision,
-                const std::string& operationID, bool hadDecision);
-    void assignmentFailed(const std::string& captureID, const std::string& message, bool reselect);
+                const std::string& operationID, OnFailure onFailure);
+    void assignmentFailed(const std::string& captureID, const std::string& message, OnFailure onFailure);
     void assignmentSaved(const std::string& captureID);
     void dropMergeChoice();
     bool mergeIsCurrent(std::uint64_t generation, const std::string& captureID) const;

@@ -87,7 +87,8 @@ void TaskStore::repairRequesterIdentitiesIfNeeded()
         if (!reliable)
             reliable = record->requesterNameReliable.value_or(false);
         std::optional<std::string> id =
-            resolveRequester(rules(), record->requester, *reliable, next.catalog, std::nullopt);
+            resolveRequester(rules(), record->requester, *reliable ? NameReading::reliable : NameReading::unreliable,
+                             next.catalog, std::nullopt);
         TaskRecord changed = next.records.at(record->id);
         changed.assignment->requesterID = std::move(id);
         next.records.insert_or_assign(changed.id, std::move(changed));

@@ -200,7 +200,9 @@ public:
                                   const RequesterPrediction& prediction);
     // The catalog requester the name stands for; appends a new one when none
     // matches; absent when unreliable, empty or ambiguous.
-    static std::optional<std::string> resolveRequester(const RulesSource& rules, const std::string& name, bool reliable,
+    enum class NameReading { unreliable, reliable };
+    static std::optional<std::string> resolveRequester(const RulesSource& rules, const std::string& name,
+                                                       NameReading reading,
                                                        AssignmentCatalog& catalog,
                                                        std::optional<std::int64_t> createdAtMs);
 

@@ -72,7 +72,9 @@ TaskRecord TaskStore::assign(const std::string& id, const std::string& field, co
     CaptureAssignment a = old;
 
     if (field != assignment_lock::kRequester && !a.requesterID && !a.hasLock(assignment_lock::kRequester))
-        a.requesterID = resolveRequester(rules(), record.requester, record.requesterNameReliable.value_or(false),
+        a.requesterID = resolveRequester(rules(), record.requester,
+                                         record.requesterNameReliable.value_or(false) ? NameReading::reliable
+                                                                                      : NameReading::unreliable,
                                          next.catalog, millisecondsFromSeconds(now));
 
     if (field == assignment_lock::kMaterial) {

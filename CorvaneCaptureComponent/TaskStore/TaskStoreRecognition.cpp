@@ -140,8 +140,9 @@ private:
             const bool reliable =
                 !m_requesterNeedsReview && reliableRequester(rules, m_result.requester, prediction);
             m_record.requesterNameReliable = reliable;
-            m_assignment.requesterID = resolveRequester(rules, m_result.requester, reliable, m_next.catalog,
-                                                        millisecondsFromSeconds(m_now));
+            m_assignment.requesterID = resolveRequester(rules, m_result.requester,
+                                                        reliable ? NameReading::reliable : NameReading::unreliable,
+                                                        m_next.catalog, millisecondsFromSeconds(m_now));
         }
 
         std::vector<const TaskRecord*> others;

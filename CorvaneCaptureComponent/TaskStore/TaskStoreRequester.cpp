@@ -45,11 +45,12 @@ bool TaskStore::reliableRequester(const RulesSource& rules, const std::string& n
     return prediction.needsReview == std::optional<bool>(false);
 }
 
-std::optional<std::string> TaskStore::resolveRequester(const RulesSource& rules, const std::string& name, bool reliable,
+std::optional<std::string> TaskStore::resolveRequester(const RulesSource& rules, const std::string& name,
+                                                       NameReading reading,
                                                        AssignmentCatalog& catalog,
                                                        std::optional<std::int64_t> createdAtMs)
 {
-    if (!reliable)
+    if (reading != NameReading::reliable)
         return std::nullopt;
     const std::string key = AssignmentRules::normalized(rules, name);
     if (key.empty())

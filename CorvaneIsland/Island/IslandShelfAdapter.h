@@ -60,7 +60,7 @@ public:
     void addShelfTarget(QWidget* column) override { m_island.registerTarget(column, DropTarget::shelf()); }
     void removeShelfTargets(const std::vector<QWidget*>& columns) override { m_island.removeTargets(columns); }
     void collapse() override { m_island.collapse(); }
-    void expandHome() override { m_island.expand(IslandPage::home, false); }
+    void expandHome() override { m_island.expand(IslandPage::home, ExpandTrigger::direct); }
     void closeIslandMenu() override;
     void invalidateCloseTimer() override { m_island.invalidateCloseTimer(); }
     void refreshDeferredContentIfSafe() override { m_island.refreshDeferredContentIfSafe(); }

@@ -125,7 +125,7 @@ void DropSurface::handleClick(QPointF local)
     if (controller->expanded())
         controller->collapse();
     else
-        controller->expand(IslandPage::home, false);
+        controller->expand(IslandPage::home, ExpandTrigger::direct);
 }
 
 void DropSurface::keyPressEvent(QKeyEvent* event)

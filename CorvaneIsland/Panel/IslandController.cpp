@@ -177,7 +177,7 @@ std::optional<IslandScreen> IslandController::selectedScreen() const
     return std::nullopt;
 }
 
-void IslandController::reposition(bool animateOpening)
+void IslandController::reposition(OpeningMotion motion)
 {
     const std::optional<NotchLayout> previous = m_shell->layout();
     m_shell->cancelReveal();
@@ -207,7 +207,7 @@ void IslandController::reposition(bool animateOpening)
     // The reveal draws outlines between two shapes: only a window that can be
     // seen through shows it.
     const bool seeThrough = m_panel->testAttribute(Qt::WA_TranslucentBackground) && windowsComposited();
-    m_isOpening = animateOpening && m_expanded && !m_dragging && previous.has_value()
+    m_isOpening = motion == OpeningMotion::animated && m_expanded && !m_dragging && previous.has_value()
                   && !m_environment.kit.accessibility->reduceMotion() && seeThrough;
 
     // Applied at once; the only animation of the opening is the shell's reveal.
@@ -285,7 +285,7 @@ void IslandController::followPointerIfNeeded()
         m_hoverTimer.invalidate();
         m_closeTimer.invalidate();
         m_waitForPointerExit = false;
-        reposition(false);
+        reposition(OpeningMotion::none);
         orderFront();
     }
     if (!pointerInsidePanel()) {
@@ -297,7 +297,7 @@ void IslandController::followPointerIfNeeded()
         return;
     const auto current = m_shell->layout();
     if (current && !current->drawsBlackBackground && (m_pointer->pressedButtons() & Qt::LeftButton)) {
-        expand(IslandPage::home, false);
+        expand(IslandPage::home, ExpandTrigger::direct);
         return;
     }
     if (!m_hoverTimer.isValid())
@@ -308,7 +308,7 @@ void IslandController::setEnabled(bool enabled)
 {
     m_waitForPointerExit = false;
     if (enabled && !m_stopped) {
-        reposition(false);
+        reposition(OpeningMotion::none);
         orderFront();
         return;
     }
@@ -359,7 +359,7 @@ void IslandController::refreshIfSafe()
     m_deferredShelfRefresh = false;
     if (m_page == IslandPage::home) {
         snapshotHome();
-        reposition(false);
+        reposition(OpeningMotion::none);
     } else {
         render();
     }

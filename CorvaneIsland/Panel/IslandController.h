@@ -97,9 +97,9 @@ public:
     // IslandPresentation
     void setEnabled(bool enabled) override;
     void shutdown() override;
-    void reposition(bool animateOpening) override;
+    void reposition(OpeningMotion motion) override;
     void orderFront() override;
-    void expand(IslandPage page, bool fromHover) override;
+    void expand(IslandPage page, ExpandTrigger trigger) override;
     void collapse() override;
     void refreshIfSafe() override;
     void refreshShelfIfSafe() override;

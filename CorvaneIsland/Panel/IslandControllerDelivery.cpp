@@ -81,7 +81,7 @@ void IslandController::showProgress(const std::optional<ImportReceipt>& receipt)
 {
     m_receipt = receipt;
     if (active())
-        expand(IslandPage::progress, false);
+        expand(IslandPage::progress, ExpandTrigger::direct);
 }
 
 void IslandController::showReceipt(const ImportReceipt& receipt)
@@ -93,7 +93,7 @@ void IslandController::showReceipt(const ImportReceipt& receipt)
     m_receipt = receipt;
     if (!active())
         return;
-    expand(IslandPage::result, false);
+    expand(IslandPage::result, ExpandTrigger::direct);
     if (receipt.failures() == 0 && !receipt.syncMessage) {
         Lifetime::Token alive = m_lifetime.token();
         m_successTimer.start(milliseconds(4000), [this, alive] {
@@ -185,7 +185,7 @@ void IslandController::renderDeliveryResult()
     } else {
         second = new ActionButton(QStringLiteral("返回任务"), [this, alive] {
             if (!alive.expired())
-                expand(IslandPage::home, false);
+                expand(IslandPage::home, ExpandTrigger::direct);
         }, surface, m_environment.kit);
     }
     second->setObjectName(QStringLiteral("corvane-island-result-primary"));

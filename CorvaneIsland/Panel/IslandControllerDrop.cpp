@@ -65,7 +65,7 @@ void IslandController::beginDrag(const std::vector<QUrl>& urls, int token, bool 
         refreshDeferredContentIfSafe();
     }
     if (!m_expanded || m_page != IslandPage::home)
-        expand(IslandPage::home, false);
+        expand(IslandPage::home, ExpandTrigger::direct);
     else if (!m_shelfDragging)
         render();
     updateShield();

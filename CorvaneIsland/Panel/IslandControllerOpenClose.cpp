@@ -20,7 +20,7 @@ namespace corvane {
 
 using std::chrono::milliseconds;
 
-void IslandController::expand(IslandPage page, bool fromHover)
+void IslandController::expand(IslandPage page, ExpandTrigger trigger)
 {
     if (!active())
         return;
@@ -28,8 +28,8 @@ void IslandController::expand(IslandPage page, bool fromHover)
     m_hoverTimer.invalidate();
     m_closeTimer.invalidate();
     m_successTimer.invalidate();
-    const bool tap = m_feedbackGate.shouldPerform(m_app.configuration().hapticsEnabled, fromHover, wasExpanded,
-                                                  m_pointer->uptime());
+    const bool tap = m_feedbackGate.shouldPerform(m_app.configuration().hapticsEnabled,
+                                                  trigger == ExpandTrigger::hover, wasExpanded, m_pointer->uptime());
     const auto screen = selectedScreen();
     m_currentDisplayID = screen ? std::optional<std::int64_t>(screen->id) : std::nullopt;
     m_waitForPointerExit = false;
@@ -37,7 +37,7 @@ void IslandController::expand(IslandPage page, bool fromHover)
     m_page = page == IslandPage::progress || page == IslandPage::result ? page : IslandPage::home;
     if (m_page == IslandPage::home)
         snapshotHome();
-    reposition(!wasExpanded);
+    reposition(wasExpanded ? OpeningMotion::none : OpeningMotion::animated);
     orderFront();
     if (tap)
         ++m_hapticTaps; // Linux has no haptic performer: the tap is counted only
@@ -59,7 +59,7 @@ void IslandController::collapse()
     m_shelfImageDrag = false;
     m_targets.clear();
     m_panel->clearFocus();
-    reposition(false);
+    reposition(OpeningMotion::none);
     m_waitForPointerExit = pointerInsidePanel();
     if (m_deferredReceipt) {
         ImportReceipt deferred = *m_deferredReceipt;
@@ -80,7 +80,7 @@ void IslandController::back()
     }
     if (m_expanded && m_page != IslandPage::home) {
         m_pending.clear();
-        expand(IslandPage::home, false);
+        expand(IslandPage::home, ExpandTrigger::direct);
         return;
     }
     collapse();
@@ -95,7 +95,7 @@ void IslandController::entered()
         return;
     m_hoverTimer.start(milliseconds(200), [this] {
         if (pointerInsidePanel() && m_pointer->pressedButtons() == Qt::NoButton)
-            expand(IslandPage::home, true);
+            expand(IslandPage::home, ExpandTrigger::hover);
     });
 }
 
@@ -120,7 +120,7 @@ void IslandController::outsideClick()
     if (!m_expanded) {
         const auto current = m_shell->layout();
         if (current && !current->drawsBlackBackground && pointerInsidePanel())
-            expand(IslandPage::home, false);
+            expand(IslandPage::home, ExpandTrigger::direct);
         return;
     }
     if (m_shelfMenuTracking || pointerInsidePanel() || m_dragging || m_shelfDragging)

@@ -263,7 +263,7 @@ void NotchShell::handleClick(QPointF local)
     if (!controller)
         return;
     if (!controller->expanded()) {
-        controller->expand(IslandPage::home, false);
+        controller->expand(IslandPage::home, ExpandTrigger::direct);
         return;
     }
     const double band = m_layout ? m_layout->topInset : 0;

@@ -157,7 +157,7 @@ void TodayWorkPage::renderWorkRow(IslandController& controller, const IslandTask
                                       weak->expandedTaskIDs().clear();
                                       if (!expanded)
                                           weak->expandedTaskIDs().insert(id);
-                                      weak->reposition(false);
+                                      weak->reposition(OpeningMotion::none);
                                   });
     toggle->setObjectName(QStringLiteral("corvane-work-attachments"));
     toggle->setSelected(expanded);

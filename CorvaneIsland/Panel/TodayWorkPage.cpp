@@ -235,7 +235,7 @@ void TodayWorkPage::renderTabs(IslandController& controller, QWidget& surface, d
                                        weak->setWorkFilter(filter);
                                        if (!alive.expired())
                                            m_homeScroll = nullptr;
-                                       weak->reposition(false);
+                                       weak->reposition(OpeningMotion::none);
                                    });
         const bool selected = filter == controller.workFilter();
         tab->setSelected(selected);
@@ -268,7 +268,7 @@ void TodayWorkPage::renderEmptyState(IslandController& controller, QWidget& docu
                    return;
                }
                weak->setWorkFilter(TodayWorkFilter::pending);
-               weak->reposition(false);
+               weak->reposition(OpeningMotion::none);
            });
 }
 

@@ -16,6 +16,10 @@
 namespace corvane {
 
 enum class IslandPage { home, today, recent, drop, progress, result };
+// Whether the pointer resting on the notch opened the panel (only that may tap).
+enum class ExpandTrigger { direct, hover };
+// Whether a fresh layout plays the opening reveal or lands in place.
+enum class OpeningMotion { none, animated };
 
 class IslandPresentation {
 public:
@@ -24,10 +28,10 @@ public:
     virtual void setEnabled(bool enabled) = 0;
     virtual void shutdown() = 0;
     // Lays the island out again (screens changed, machine woke).
-    virtual void reposition(bool animateOpening) = 0;
+    virtual void reposition(OpeningMotion motion) = 0;
     // Brings the panel to the front without taking focus.
     virtual void orderFront() = 0;
-    virtual void expand(IslandPage page, bool fromHover) = 0;
+    virtual void expand(IslandPage page, ExpandTrigger trigger) = 0;
     virtual void collapse() = 0;
 
     // Re-render now, or remember that one is owed.
@@ -55,9 +59,9 @@ class InertIslandPresentation : public IslandPresentation {
 public:
     void setEnabled(bool enabled) override { m_enabled = enabled; if (!enabled) m_expanded = false; }
     void shutdown() override { setEnabled(false); }
-    void reposition(bool) override {}
+    void reposition(OpeningMotion) override {}
     void orderFront() override {}
-    void expand(IslandPage, bool) override { m_expanded = m_enabled; }
+    void expand(IslandPage, ExpandTrigger) override { m_expanded = m_enabled; }
     void collapse() override { m_expanded = false; }
     void refreshIfSafe() override {}
     void refreshShelfIfSafe() override {}

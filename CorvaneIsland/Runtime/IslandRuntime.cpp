@@ -80,7 +80,7 @@ void IslandRuntime::observeScreens()
     auto changed = [this, alive] {
         if (alive.expired())
             return;
-        m_island->reposition(false);
+        m_island->reposition(OpeningMotion::none);
         if (active())
             m_island->orderFront();
     };
@@ -242,7 +242,7 @@ QJsonArray IslandRuntime::screens()
 
 void IslandRuntime::expand()
 {
-    m_island->expand(IslandPage::home, false);
+    m_island->expand(IslandPage::home, ExpandTrigger::direct);
 }
 
 void IslandRuntime::parentDisconnected()

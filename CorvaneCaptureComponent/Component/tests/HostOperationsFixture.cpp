@@ -9,10 +9,11 @@ namespace corvane::test {
 CorvaneComponent& HostOperationsFixture::makeRecording()
 {
     CorvaneComponent& component = make();
-    component.materialManagerOpener = [this](const std::optional<std::string>& projectID, bool materialOnly,
+    component.materialManagerOpener = [this](const std::optional<std::string>& projectID, MaterialManagerMode mode,
                                              std::optional<CorvaneComponent::QuickMaterialRequest> session,
                                              std::function<void()> onFinish) {
-        m_openings.push_back(ManagerOpening{projectID, materialOnly, std::move(session), std::move(onFinish)});
+        m_openings.push_back(ManagerOpening{projectID, mode == MaterialManagerMode::materialOnly, std::move(session),
+                                            std::move(onFinish)});
     };
     return component;
 }

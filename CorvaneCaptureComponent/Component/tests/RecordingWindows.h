@@ -178,13 +178,13 @@ public:
         m_log->push_back("manager.close");
         endPresentation();
     }
-    void show(const std::optional<std::string>& projectID, bool materialOnly,
+    void show(const std::optional<std::string>& projectID, MaterialManagerMode mode,
               std::shared_ptr<QuickMaterialSession> quickSession, std::function<void()> onFinish) override
     {
         endPresentation();
         visible = true;
         shownProject = projectID;
-        compact = materialOnly;
+        compact = mode == MaterialManagerMode::materialOnly;
         session = std::move(quickSession);
         finish = std::move(onFinish);
         ++shows;

@@ -141,7 +141,7 @@ protected:
 
 TEST_F(ManagerTest, FullManagerShowsTheCatalogAndEditsIt)
 {
-    manager().show(std::nullopt, false, nullptr, [this] { ++m_finished; });
+    manager().show(std::nullopt, MaterialManagerMode::catalog, nullptr, [this] { ++m_finished; });
     ASSERT_TRUE(m_manager->isWindowVisible());
     EXPECT_EQ(m_manager->window()->windowTitle(), QStringLiteral("交付项管理"));
     EXPECT_EQ(m_manager->window()->size(), QSize(860, 740));
@@ -214,7 +214,7 @@ TEST_F(ManagerTest, RequesterNamesEachLinkedDeliverableOnce)
         m_store->configure("relation", {{"requesterID", requester}, {"materialID", m_materialID}}, now + i);
     m_store->configure("relation", {{"requesterID", requester}, {"materialID", m_otherMaterialID}}, now + 4);
 
-    manager().show(std::nullopt, false, nullptr, [this] { ++m_finished; });
+    manager().show(std::nullopt, MaterialManagerMode::catalog, nullptr, [this] { ++m_finished; });
     const QJsonObject catalog = waitForType("catalog");
     int current = 0;
     for (const QJsonValue& relation : catalog.value("catalog").toObject().value("materialCurrentRelations").toArray())
@@ -238,7 +238,7 @@ TEST_F(ManagerTest, RequesterNamesEachLinkedDeliverableOnce)
 
 TEST_F(ManagerTest, ActionsOfAnotherContextOrHiddenWindowAreIgnored)
 {
-    manager().show(std::nullopt, false, nullptr, nullptr);
+    manager().show(std::nullopt, MaterialManagerMode::catalog, nullptr, nullptr);
     waitForType("catalog");
     const std::string oldContext = m_manager->contextID();
     postAction({{"action", "getCatalog"}, {"requestID", "stale"}, {"contextID", "00000000-0000-0000-0000-000000000000"}});
@@ -257,7 +257,7 @@ TEST_F(ManagerTest, ActionsOfAnotherContextOrHiddenWindowAreIgnored)
 TEST_F(ManagerTest, CompactDialogCreatesAndAppliesOnce)
 {
     auto quick = session();
-    manager().show(m_projectID, true, quick, [this] { ++m_finished; });
+    manager().show(m_projectID, MaterialManagerMode::materialOnly, quick, [this] { ++m_finished; });
     EXPECT_EQ(m_manager->window()->windowTitle(), QStringLiteral("新建交付项"));
     EXPECT_EQ(m_manager->window()->size(), QSize(488, 468));
     const QJsonObject catalog = waitForType("catalog");
@@ -285,7 +285,7 @@ TEST_F(ManagerTest, CompactDialogCreatesAndAppliesOnce)
 TEST_F(ManagerTest, CompactDialogKeepsACreatedDeliverableWhenApplyFails)
 {
     auto quick = session(true);
-    manager().show(m_projectID, true, quick, [this] { ++m_finished; });
+    manager().show(m_projectID, MaterialManagerMode::materialOnly, quick, [this] { ++m_finished; });
     ASSERT_TRUE(spinUntil([&] { return m_manager->window()->windowOpacity() == 1.0; }));
     run("document.getElementById('quickName').value = '活动落地页';"
         "document.getElementById('quickSubmit').click(); true");
@@ -316,7 +316,7 @@ TEST_F(ManagerTest, CompactDialogWithoutLayoutEndsAfterTheWatchdog)
     page.close();
     m_page = QUrl::fromLocalFile(page.fileName());
     auto quick = session();
-    manager().show(m_projectID, true, quick, [this] { ++m_finished; });
+    manager().show(m_projectID, MaterialManagerMode::materialOnly, quick, [this] { ++m_finished; });
     ASSERT_TRUE(m_manager->isWindowVisible());
     EXPECT_EQ(m_manager->window()->windowOpacity(), 0.0);
     advance(7.9);
@@ -329,7 +329,7 @@ TEST_F(ManagerTest, CompactDialogWithoutLayoutEndsAfterTheWatchdog)
     EXPECT_EQ(m_finished, 1) << "ended once";
     // The next show builds the window again.
     m_page.reset();
-    manager().show(std::nullopt, false, nullptr, [this] { ++m_finished; });
+    manager().show(std::nullopt, MaterialManagerMode::catalog, nullptr, [this] { ++m_finished; });
     EXPECT_TRUE(m_manager->isWindowVisible());
     waitForType("catalog");
 }
@@ -341,13 +341,13 @@ TEST_F(ManagerTest, FailedLoadAndCrashedPageEndThePresentationOnce)
     page.write("<!doctype html><html><body>gone</body></html>");
     page.close();
     m_page = QUrl::fromLocalFile(page.fileName());
-    manager().show(std::nullopt, false, nullptr, [this] { ++m_finished; });
+    manager().show(std::nullopt, MaterialManagerMode::catalog, nullptr, [this] { ++m_finished; });
     ASSERT_TRUE(QFile::remove(page.fileName()));
     ASSERT_TRUE(spinUntil([&] { return m_finished == 1; }));
     EXPECT_FALSE(m_manager->isWindowVisible());
 
     m_page.reset();
-    manager().show(std::nullopt, false, nullptr, [this] { ++m_finished; });
+    manager().show(std::nullopt, MaterialManagerMode::catalog, nullptr, [this] { ++m_finished; });
     waitForType("catalog");
     const qint64 pid = m_manager->webWindow()->view()->page()->renderProcessPid();
     ASSERT_GT(pid, 0);
@@ -361,10 +361,10 @@ TEST_F(ManagerTest, FailedLoadAndCrashedPageEndThePresentationOnce)
 TEST_F(ManagerTest, ShowWhileVisibleKeepsThePresentation)
 {
     auto quick = session();
-    manager().show(m_projectID, true, quick, [this] { ++m_finished; });
+    manager().show(m_projectID, MaterialManagerMode::materialOnly, quick, [this] { ++m_finished; });
     const std::string context = m_manager->contextID();
     int second = 0;
-    m_manager->show(std::nullopt, false, nullptr, [&] { ++second; });
+    m_manager->show(std::nullopt, MaterialManagerMode::catalog, nullptr, [&] { ++second; });
     EXPECT_EQ(second, 1);
     EXPECT_EQ(m_manager->contextID(), context);
     EXPECT_EQ(m_manager->session(), quick);
@@ -379,7 +379,7 @@ struct LayoutRow {
 
 TEST_F(ManagerTest, QuickLayoutBounds)
 {
-    manager().show(m_projectID, true, session(), nullptr);
+    manager().show(m_projectID, MaterialManagerMode::materialOnly, session(), nullptr);
     waitForType("catalog");
     // The page reports its own layout, possibly more than once, before the rows.
     ASSERT_TRUE(spinUntil([&] { return m_manager->window()->windowOpacity() == 1.0; }));
@@ -404,7 +404,7 @@ TEST_F(ManagerTest, QuickLayoutBounds)
 
 TEST_F(ManagerTest, PlainCreationSavesAndCloses)
 {
-    manager().show(m_projectID, true, nullptr, [this] { ++m_finished; });
+    manager().show(m_projectID, MaterialManagerMode::materialOnly, nullptr, [this] { ++m_finished; });
     const QJsonObject catalog = waitForType("catalog");
     EXPECT_EQ(catalog.value("createAndUse").toBool(true), false);
     ASSERT_TRUE(spinUntil([&] { return m_manager->window()->windowOpacity() == 1.0; }));
@@ -431,7 +431,7 @@ TEST_F(ManagerTest, ProjectDeletionGoesThroughTheHostWhileShown)
         asked = projectID;
         answer = std::move(done);
     };
-    m_manager->show(std::nullopt, false, nullptr, nullptr);
+    m_manager->show(std::nullopt, MaterialManagerMode::catalog, nullptr, nullptr);
     EXPECT_TRUE(waitForType("catalog").value("canRecycleProjects").toBool());
     postAction({{"action", "configureCatalog"}, {"requestID", "d1"}, {"kind", "deleteProject"},
                 {"values", QJsonObject{{"id", QString::fromStdString(m_projectID)}}},
@@ -460,7 +460,7 @@ TEST_F(ManagerTest, OpenOriginNeedsTheCreatingCapture)
     manager();
     std::vector<std::string> opened;
     m_manager->onOpenOrigin = [&](const std::string& id) { opened.push_back(id); };
-    m_manager->show(std::nullopt, false, nullptr, nullptr);
+    m_manager->show(std::nullopt, MaterialManagerMode::catalog, nullptr, nullptr);
     waitForType("catalog");
     postAction({{"action", "openOrigin"}, {"requestID", "o1"}, {"captureID", QString::fromStdString(m_captureID)}});
     EXPECT_EQ(waitForType("catalogError", [](const QJsonObject& m) { return m.value("requestID") == "o1"; })
@@ -483,7 +483,7 @@ TEST_F(ManagerTest, OpenOriginNeedsTheCreatingCapture)
 
 TEST_F(ManagerTest, CloseButtonAsksThePage)
 {
-    manager().show(std::nullopt, false, nullptr, [this] { ++m_finished; });
+    manager().show(std::nullopt, MaterialManagerMode::catalog, nullptr, [this] { ++m_finished; });
     waitForType("catalog");
     // Unsaved typing in the sheet: the page lets the window close after
     // dropping it (the full manager), so the button closes once.
@@ -498,7 +498,7 @@ TEST_F(ManagerTest, CloseButtonAsksThePage)
     page.close();
     m_manager.reset();
     m_page = QUrl::fromLocalFile(page.fileName());
-    manager().show(std::nullopt, false, nullptr, [this] { ++m_finished; });
+    manager().show(std::nullopt, MaterialManagerMode::catalog, nullptr, [this] { ++m_finished; });
     ASSERT_TRUE(spinUntil([&] { return run("document.readyState === 'complete'").toBool(); }));
     m_manager->requestClose();
     run("true");
@@ -509,7 +509,7 @@ TEST_F(ManagerTest, CloseButtonAsksThePage)
 
 TEST_F(ManagerTest, ThePageDropsMessagesItCannotReadOrOfAnotherContext)
 {
-    manager().show(std::nullopt, false, nullptr, nullptr);
+    manager().show(std::nullopt, MaterialManagerMode::catalog, nullptr, nullptr);
     waitForType("catalog");
     ASSERT_TRUE(spinUntil([&] { return run("document.getElementById('projectList').children.length").toInt() == 1; }));
     // Unreadable messages are dropped without a script error.
@@ -545,7 +545,7 @@ TEST_F(ManagerTest, ThePageDropsMessagesItCannotReadOrOfAnotherContext)
 
 TEST_F(ManagerTest, AppearanceModes)
 {
-    manager().show(std::nullopt, false, nullptr, nullptr);
+    manager().show(std::nullopt, MaterialManagerMode::catalog, nullptr, nullptr);
     waitForType("catalog");
     m_manager->setAppearance("sepia");
     EXPECT_EQ(m_manager->resolvedAppearance(), QStringLiteral("light"));

@@ -159,10 +159,11 @@ void PanelFixture::show(const QRectF& anchor)
         m_panel = makePanel();
     const std::optional<TaskRecord> task = m_store->task(m_captureID);
     ASSERT_TRUE(task);
-    m_panel->show(
-        *task, anchor, [this] { m_callLog.push_back("edit"); },
-        [this] { m_callLog.push_back("undo"); }, [this] { m_callLog.push_back("dismiss"); },
-        [this] { m_callLog.push_back("expire"); });
+    m_panel->show(*task, anchor,
+                  {.onEdit = [this] { m_callLog.push_back("edit"); },
+                   .onUndo = [this] { m_callLog.push_back("undo"); },
+                   .onDismiss = [this] { m_callLog.push_back("dismiss"); },
+                   .onExpire = [this] { m_callLog.push_back("expire"); }});
 }
 
 void PanelFixture::showRevealed(const QRectF& anchor)

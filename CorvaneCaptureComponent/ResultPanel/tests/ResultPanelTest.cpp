@@ -390,14 +390,16 @@ TEST_F(ProtocolTest, UndoFailureStaysAndSuccessClosesWithoutDismiss)
     const std::optional<TaskRecord> task = m_store->task(m_captureID);
     int undos = 0;
     bool fail = true;
-    m_panel->show(
-        *task, QRectF(600, 780, 40, 20), [] {},
-        [&] {
-            ++undos;
-            if (fail)
-                throw TaskStoreError::missingTask(m_captureID);
-        },
-        [&] { m_callLog.push_back("dismiss"); }, nullptr);
+    m_panel->show(*task, QRectF(600, 780, 40, 20),
+                  {.onEdit = [] {},
+                   .onUndo =
+                       [&] {
+                           ++undos;
+                           if (fail)
+                               throw TaskStoreError::missingTask(m_captureID);
+                       },
+                   .onDismiss = [&] { m_callLog.push_back("dismiss"); },
+                   .onExpire = nullptr});
     ASSERT_TRUE(spinUntil([&] { return !m_panel->revealing(); }));
     const QString buttonsAt = QStringLiteral(
         "['open', 'undo', 'dismiss'].map(id => document.getElementById(id).getBoundingClientRect().top).join(',')");

@@ -142,7 +142,7 @@ protected:
 
     void openHome()
     {
-        controller->expand(IslandPage::home, false);
+        controller->expand(IslandPage::home, ExpandTrigger::direct);
         advance(300); // the opening reveal
         settle();
     }
@@ -439,7 +439,7 @@ TEST_F(IslandShelfTest, ACardDragHoldsTheIslandAndPaysTheOwedRefreshAtItsEnd)
 
 TEST_F(IslandShelfTest, ACardDragBeginningDuringTheRevealEndsIt)
 {
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     ASSERT_TRUE(controller->isOpening());
     island->shelf().beginShelfDrag();
     EXPECT_FALSE(controller->isOpening());

@@ -125,7 +125,7 @@ TEST_F(DeliveryTest, ACleanResultClosesAfterFourSeconds)
     const std::string second = drop({file("b.png")});
     runtime->acceptResult(QJsonObject{{"operationID", QString::fromStdString(second)}, {"ok", true}});
     advance(1000);
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     advance(5000);
     EXPECT_TRUE(controller->expanded());
 }
@@ -193,7 +193,7 @@ TEST_F(DeliveryTest, TheShellDrawsThePillAndTheOpenBody)
     save("collapsed.png");
     EXPECT_TRUE(pill.save(artefacts() + "/collapsed-body.png"));
 
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     advance(300);
     const QSize size = controller->shell().size();
     auto bottomColour = [&] {

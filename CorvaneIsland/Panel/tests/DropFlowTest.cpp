@@ -221,7 +221,7 @@ TEST_F(DropTest, ImageDataIsHandedToTheShelfOnlyThere)
 
 TEST_F(DropTest, ViewsInsideTakeNoClicksDuringADrag)
 {
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     EXPECT_TRUE(controller->surface().shielded()); // the opening reveal
     advance(300);
     EXPECT_FALSE(controller->surface().shielded());

@@ -46,7 +46,7 @@ TEST_F(PanelTest, ExpandedSizesPerPageAndScreen)
     for (const Row& row : rows) {
         screens.list = {screen(1, row.frame, row.menuBar)};
         enable();
-        controller->expand(row.page, false);
+        controller->expand(row.page, ExpandTrigger::direct);
         const NotchLayout layout = *controller->layout();
         EXPECT_EQ(layout.frame.size(), row.size) << row.name;
         EXPECT_EQ(layout.topInset, row.topInset) << row.name;
@@ -103,10 +103,10 @@ TEST_F(PanelTest, HapticGate)
         makeRuntime();
         enable({}, {{"enabled", true}, {"hapticsEnabled", row.haptics}});
         pointer.seconds = 0;
-        controller->expand(IslandPage::home, row.byHover);
+        controller->expand(IslandPage::home, row.byHover ? ExpandTrigger::hover : ExpandTrigger::direct);
         controller->collapse();
         pointer.seconds += row.secondAfter;
-        controller->expand(IslandPage::home, row.byHover);
+        controller->expand(IslandPage::home, row.byHover ? ExpandTrigger::hover : ExpandTrigger::direct);
         EXPECT_EQ(controller->hapticTaps(), row.taps) << row.name;
     }
 }
@@ -114,7 +114,7 @@ TEST_F(PanelTest, HapticGate)
 TEST_F(PanelTest, CollapsedUnderThePointerWaitsForItToLeave)
 {
     enable();
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     controller->collapse();
     pointAtPanel(50, 5);
     controller->collapse();
@@ -142,22 +142,22 @@ TEST_F(PanelTest, LeavingClosesUnlessSomethingHoldsItOpen)
         {"home", [] {}, true},
         {"a menu or dialog open", [this] { controller->setShelfMenuTracking(true); }, false},
         {"a shelf drag", [this] { controller->setShelfDragging(true); }, false},
-        {"progress page", [this] { controller->expand(IslandPage::progress, false); }, false},
+        {"progress page", [this] { controller->expand(IslandPage::progress, ExpandTrigger::direct); }, false},
         {"clean result", [this] {
              ImportReceipt receipt;
              receipt.items.push_back({"I1", file("a.png"), ItemState::success, std::nullopt});
              controller->replaceReceipt(receipt);
-             controller->expand(IslandPage::result, false);
+             controller->expand(IslandPage::result, ExpandTrigger::direct);
          }, true},
         {"result with a failure", [this] {
              ImportReceipt receipt;
              receipt.items.push_back({"I1", file("a.png"), ItemState::failure, std::string("x")});
              controller->replaceReceipt(receipt);
-             controller->expand(IslandPage::result, false);
+             controller->expand(IslandPage::result, ExpandTrigger::direct);
          }, false},
     };
     for (const Row& row : rows) {
-        controller->expand(IslandPage::home, false);
+        controller->expand(IslandPage::home, ExpandTrigger::direct);
         row.setup();
         pointAway();
         controller->exited();
@@ -173,7 +173,7 @@ TEST_F(PanelTest, LeavingClosesUnlessSomethingHoldsItOpen)
 TEST_F(PanelTest, ReturningBeforeTheCloseDelayKeepsItOpen)
 {
     enable();
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     pointAway();
     controller->exited();
     advance(200);
@@ -190,7 +190,7 @@ TEST_F(PanelTest, ReturningBeforeTheCloseDelayKeepsItOpen)
 TEST_F(PanelTest, EscapeAndBack)
 {
     enable();
-    controller->expand(IslandPage::result, false);
+    controller->expand(IslandPage::result, ExpandTrigger::direct);
     QTest::keyClick(&controller->panel(), Qt::Key_Escape);
     EXPECT_TRUE(controller->expanded());
     EXPECT_EQ(controller->page(), IslandPage::home);
@@ -220,13 +220,13 @@ TEST_F(PanelTest, PasteGoesToTheShelfOnlyOnTheOpenHomePage)
     enable();
     QTest::keyClick(&controller->panel(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(pastes, 0); // collapsed
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     QTest::keyClick(&controller->panel(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(&controller->panel(), Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(pastes, 0);
     QTest::keyClick(&controller->panel(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(pastes, 1);
-    controller->expand(IslandPage::result, false);
+    controller->expand(IslandPage::result, ExpandTrigger::direct);
     QTest::keyClick(&controller->panel(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(pastes, 1);
 }
@@ -234,7 +234,7 @@ TEST_F(PanelTest, PasteGoesToTheShelfOnlyOnTheOpenHomePage)
 TEST_F(PanelTest, ClicksElsewhereCollapseClicksInsideDoNot)
 {
     enable();
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     QWidget other;
     other.resize(100, 100);
     other.show();
@@ -274,7 +274,7 @@ TEST_F(PanelTest, TheIslandFollowsThePointerOnlyWhileCollapsedAndIdle)
     EXPECT_EQ(controller->currentDisplayID(), std::optional<std::int64_t>(2));
     EXPECT_EQ(controller->layout()->frame, QRectF(1440 + (1920 - 196) / 2.0, 1060, 196, 20));
 
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     pointer.position = QPointF(100, 100);
     advance(450);
     EXPECT_EQ(controller->currentDisplayID(), std::optional<std::int64_t>(2));
@@ -299,21 +299,21 @@ TEST_F(PanelTest, NoScreensHidesThePanel)
 {
     enable();
     screens.list.clear();
-    controller->reposition(false);
+    controller->reposition(OpeningMotion::none);
     EXPECT_FALSE(controller->panel().isVisible());
     EXPECT_EQ(controller->currentDisplayID(), std::optional<std::int64_t>(1));
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     EXPECT_TRUE(controller->expanded());
     EXPECT_FALSE(controller->currentDisplayID());
 }
 
 TEST_F(PanelTest, OpeningsAreRefusedWhileDisabledOrStopped)
 {
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     EXPECT_FALSE(controller->expanded());
     enable();
     runtime->shutdown();
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     EXPECT_FALSE(controller->expanded());
     EXPECT_FALSE(controller->panel().isVisible());
     advance(1000); // the poll stopped too
@@ -322,7 +322,7 @@ TEST_F(PanelTest, OpeningsAreRefusedWhileDisabledOrStopped)
 TEST_F(PanelTest, RerendersWaitForMenusAndDrags)
 {
     enable();
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     advance(300); // the opening reveal defers re-renders too
     controller->setShelfMenuTracking(true);
     const int renders = controller->renderCount();
@@ -341,7 +341,7 @@ TEST_F(PanelTest, RerendersWaitForMenusAndDrags)
 TEST_F(PanelTest, TheOpeningRevealRunsUnlessMotionIsReduced)
 {
     enable();
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     EXPECT_TRUE(controller->isOpening());
     EXPECT_TRUE(controller->shell().revealing());
     EXPECT_FALSE(controller->shadow().window() && controller->shadow().window()->isVisible());
@@ -351,16 +351,16 @@ TEST_F(PanelTest, TheOpeningRevealRunsUnlessMotionIsReduced)
 
     // A second opening during the first reveal: only the last completes.
     controller->collapse();
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     const int firstGeneration = controller->shell().revealGeneration();
-    controller->reposition(true); // a new layout cancels the running reveal
+    controller->reposition(OpeningMotion::animated); // a new layout cancels the running reveal
     EXPECT_GT(controller->shell().revealGeneration(), firstGeneration);
     advance(300);
     EXPECT_FALSE(controller->isOpening());
 
     controller->collapse();
     accessibility.setReduceMotion(true);
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     EXPECT_FALSE(controller->isOpening());
     EXPECT_FALSE(controller->shell().revealing());
 }
@@ -395,7 +395,7 @@ TEST_F(PanelTest, RecommendationsRefreshOnceTheHomePageIsOpen)
                                               [](const QJsonObject&) { return true; }, std::move(parts));
     enable();
     // With the reveal: when it completes.
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     advance(100);
     EXPECT_EQ(counting->unforced, 0);
     advance(200);
@@ -403,12 +403,12 @@ TEST_F(PanelTest, RecommendationsRefreshOnceTheHomePageIsOpen)
     // Reduced motion: at full size at once, refreshed on the next turn.
     controller->collapse();
     accessibility.setReduceMotion(true);
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     EXPECT_FALSE(controller->isOpening());
     advance(0);
     EXPECT_EQ(counting->unforced, 2);
     // Not on the result page.
-    controller->expand(IslandPage::result, false);
+    controller->expand(IslandPage::result, ExpandTrigger::direct);
     advance(0);
     EXPECT_EQ(counting->unforced, 2);
     EXPECT_EQ(counting->forced, 0);
@@ -417,7 +417,7 @@ TEST_F(PanelTest, RecommendationsRefreshOnceTheHomePageIsOpen)
 TEST_F(PanelTest, ADragEndsTheRevealAtOnce)
 {
     enable();
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     ASSERT_TRUE(controller->isOpening());
     controller->beginDrag({file("a.png")}, 1, false);
     EXPECT_FALSE(controller->isOpening());
@@ -443,7 +443,7 @@ namespace {
 TEST_F(PanelTest, AClickInAnAlertIsNotAClickOutside)
 {
     enable();
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     advance(300);
     pointAway();
     struct Row {
@@ -452,7 +452,7 @@ TEST_F(PanelTest, AClickInAnAlertIsNotAClickOutside)
         bool staysOpen;
     } rows[] = {{"the alert's button", true, true}, {"another window", false, false}};
     for (const Row& row : rows) {
-        controller->expand(IslandPage::home, false);
+        controller->expand(IslandPage::home, ExpandTrigger::direct);
         advance(300);
         QWidget window;
         if (row.modal)

@@ -103,7 +103,7 @@ TEST_F(X11Test, RealFilesDroppedOnATaskReachThePicker)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("png");
     file.close();
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     scheduler.advance(std::chrono::milliseconds(300));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(file.fileName())});

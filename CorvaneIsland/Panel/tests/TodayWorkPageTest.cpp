@@ -107,7 +107,7 @@ protected:
     void open(std::vector<QJsonObject> tasks)
     {
         enable(std::move(tasks));
-        controller->expand(IslandPage::home, false);
+        controller->expand(IslandPage::home, ExpandTrigger::direct);
         advance(1000);
         settle();
     }
@@ -491,7 +491,7 @@ TEST_F(TodayWorkPageTest, AttachmentPreviewsFromRealFiles)
     tiles[0]->invoke();
     ASSERT_EQ(workspace.opened.size(), 1u);
     EXPECT_EQ(workspace.opened[0], red);
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     advance(1000);
     settle();
     EXPECT_TRUE(inRow(row("T1"), "corvane-work-attachments")->selected()); // still expanded
@@ -618,7 +618,7 @@ TEST_F(TodayWorkPageTest, TodayDateRefreshesOnlyOnTheOpenHomePage)
     // The label released with its drawing: nothing to touch.
     settle();
     EXPECT_FALSE(page->todayDateLabel());
-    controller->expand(IslandPage::home, false);
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
     advance(1000);
     delete page->todayDateLabel();
     controller->refreshTodayDate();
@@ -728,7 +728,7 @@ TEST_F(TodayWorkPageTest, HeaderAndRowClicksReachTheHost)
 
     // The title opens the task in the host editor; the edit button too.
     auto reopen = [&] {
-        controller->expand(IslandPage::home, false);
+        controller->expand(IslandPage::home, ExpandTrigger::direct);
         advance(1000);
         settle();
         ASSERT_TRUE(row("T1"));

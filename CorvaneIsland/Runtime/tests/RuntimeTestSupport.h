@@ -42,10 +42,10 @@ public:
         InertIslandPresentation::setEnabled(enabled);
     }
     void shutdown() override { calls.push_back("shutdown"); InertIslandPresentation::shutdown(); }
-    void expand(IslandPage page, bool fromHover) override
+    void expand(IslandPage page, ExpandTrigger trigger) override
     {
         calls.push_back(page == IslandPage::home ? "expand(home)" : "expand(other)");
-        InertIslandPresentation::expand(page, fromHover);
+        InertIslandPresentation::expand(page, trigger);
     }
     void collapse() override { calls.push_back("collapse"); InertIslandPresentation::collapse(); }
     void refreshIfSafe() override { calls.push_back("refreshIfSafe"); }
