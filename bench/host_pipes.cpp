@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -94,8 +95,9 @@ private:
 
 std::string hostPath()
 {
+    // The build's process lies beside this program in bin/.
     const char* path = std::getenv("CORVANE_NATIVE_HOST");
-    return path ? path : CORVANE_NATIVE_HOST_PATH;
+    return path ? path : (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "CorvaneNativeHost").string();
 }
 
 const std::string kRequest = "{\"id\":\"1\",\"method\":\"editorNoteResult\",\"params\":{\"operationID\":\"X\",\"ok\":true}}\n";

@@ -5,6 +5,7 @@
 // name is also looked for with one character misread).
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
+#include "platform/ResourceBundle.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -99,7 +100,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const char* chosen = std::getenv("CORVANE_ASSIGNMENT_RULES");
     corvane::g_rules = std::make_shared<const corvane::RulesSource>(
-        corvane::AssignmentRules::rulesFolder(std::string(chosen ? chosen : CORVANE_BENCH_RULES), std::nullopt));
+        corvane::AssignmentRules::rulesFolder(chosen ? std::string(chosen) : (corvane::resourceFolder().value_or("resources") / "Rules/assignment.js").string(), std::nullopt));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -74,7 +75,8 @@ void BM_Tool(benchmark::State& state)
     QTemporaryDir dir;
     const std::string out = dir.filePath(QStringLiteral("shot.png")).toStdString();
     ChildLaunch launch;
-    launch.program = CORVANE_SCREENSHOT_TOOL;
+    // The build's tool lies beside this program in bin/.
+    launch.program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "corvane-screenshot").string();
     launch.arguments = {launch.program, "-x", "-t", "png", "-R", regionArgument(regionFor(state.range(0))), out};
     launch.environment = environmentWith({});
     for (auto _ : state) {

@@ -75,6 +75,13 @@ if(CORVANE_BUILD_TESTS)
        "set(CTEST_CUSTOM_MAXIMUM_FAILED_TEST_OUTPUT_SIZE 1048576)\nset(CTEST_CUSTOM_TEST_OUTPUT_TRUNCATION middle)\n")
 endif()
 
+# What every test gets in its environment: the resource folder, and where it
+# keeps what a person looks at. Paths of the trees reach the tests this way
+# rather than compiled in, so their objects are the same in every checkout and
+# a compiler cache serves any clone.
+set(CORVANE_TEST_ENVIRONMENT CORVANE_RESOURCES=${CORVANE_RESOURCES_DIR}
+    CORVANE_ARTEFACTS=${CMAKE_BINARY_DIR}/artefacts)
+
 # corvane_add_test(NAME <target> SOURCES <files...> LIBS <libs...> [ENV <k=v...>])
 # Builds one GoogleTest executable and registers its cases with CTest: one
 # entry per case, or, for a binary that links Qt WebEngine (whose start-up
@@ -87,7 +94,7 @@ function(corvane_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} corvane_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   set(env QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
-          CORVANE_RESOURCES=${CORVANE_RESOURCES_DIR} ${T_ENV})
+          ${CORVANE_TEST_ENVIRONMENT} ${T_ENV})
   # gtest_discover_tests splits a list-valued ENVIRONMENT property into separate
   # arguments, so the variables are set by running the binary through env(1),
   # for discovery and for every test alike.

@@ -1,5 +1,7 @@
 // The built module's entry points as a loader sees them: the two Node-API
 // symbols and nothing else of ours.
+#include "tests/support/ScopedEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -13,7 +15,7 @@ protected:
     void SetUp() override
     {
         // Lazy binding: the Node-API functions it calls exist only inside node.
-        m_handle = dlopen(QUAYLET_MODULE_PATH, RTLD_LAZY | RTLD_LOCAL);
+        m_handle = dlopen(corvane::test_support::requiredEnvironment("QUAYLET_MODULE").c_str(), RTLD_LAZY | RTLD_LOCAL);
         ASSERT_NE(m_handle, nullptr) << dlerror();
     }
     void TearDown() override

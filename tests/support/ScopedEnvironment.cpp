@@ -1,12 +1,14 @@
 #include "tests/support/ScopedEnvironment.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace corvane::test_support {
 
 namespace {
 
-void apply(const std::string& name, const std::optional<std::string>& value)
+void setOrRemove(const std::string& name, const std::optional<std::string>& value)
 {
     if (value)
         ::setenv(name.c_str(), value->c_str(), 1);
@@ -21,11 +23,28 @@ ScopedEnvironment::ScopedEnvironment(std::string name, const std::optional<std::
 {
     if (const char* old = std::getenv(m_name.c_str()))
         m_previous = old;
-    apply(m_name, value);
+    setOrRemove(m_name, value);
 }
 
-ScopedEnvironment::~ScopedEnvironment() { apply(m_name, m_previous); }
+ScopedEnvironment::~ScopedEnvironment() { setOrRemove(m_name, m_previous); }
 
-void ScopedEnvironment::set(const std::optional<std::string>& value) { apply(m_name, value); }
+std::string requiredEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value || !*value) {
+        std::fprintf(stderr, "%s is not set: run this test through ctest\n", name);
+        std::abort();
+    }
+    return value;
+}
+
+std::string artefactFolder(const std::string& topic)
+{
+    const std::string folder = requiredEnvironment("CORVANE_ARTEFACTS") + "/" + topic;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void ScopedEnvironment::set(const std::optional<std::string>& value) { setOrRemove(m_name, value); }
 
 } // namespace corvane::test_support

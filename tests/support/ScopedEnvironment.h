@@ -25,4 +25,15 @@ private:
     std::optional<std::string> m_previous;
 };
 
+// A variable the test's registration sets, such as a path of the build or the
+// source tree: passed at run time rather than compiled in, so no object file
+// depends on where the checkout lies. A binary started without it stops with
+// a message naming the variable.
+std::string requiredEnvironment(const char* name);
+
+// <build>/artefacts/<topic> (CORVANE_ARTEFACTS names <build>/artefacts): where
+// tests keep what a person looks at, such as rendered windows, pages and
+// frames. Created on demand.
+std::string artefactFolder(const std::string& topic);
+
 } // namespace corvane::test_support

@@ -91,6 +91,11 @@ bool screenShowsPattern(const QRect& area)
 
 using test_support::spinUntil;
 
+QString screenshotTool()
+{
+    return QString::fromStdString(test_support::requiredEnvironment("CORVANE_SCREENSHOT_TOOL"));
+}
+
 struct Recorded {
     int calls = 0;
     CaptureOutcome outcome;
@@ -114,7 +119,7 @@ public:
         m_timing.reset();
     }
 
-    CaptureController& controller(const QString& tool = QStringLiteral(CORVANE_SCREENSHOT_TOOL))
+    CaptureController& controller(const QString& tool = screenshotTool())
     {
         CaptureController::Configuration configuration;
         configuration.screenshotTool = tool;
@@ -285,7 +290,7 @@ TEST_F(CaptureControllerTest, TheToolWritesItsPngAtTheFastestLevel)
     ASSERT_TRUE(spinUntil([&] { return screenShowsPattern(shown); }));
 
     const QString out = m_dir.filePath("tool.png");
-    ASSERT_EQ(QProcess::execute(QStringLiteral(CORVANE_SCREENSHOT_TOOL),
+    ASSERT_EQ(QProcess::execute(screenshotTool(),
                                 {"-x", "-t", "png", "-R", "10,20,300,200", out}),
               0);
     QFile file(out);

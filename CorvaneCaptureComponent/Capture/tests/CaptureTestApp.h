@@ -2,6 +2,8 @@
 // One QApplication per capture-session test binary, and the folder where
 // rendered frames are kept for a person to look at.
 
+#include "tests/support/ScopedEnvironment.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QString>
@@ -22,7 +24,7 @@ inline QApplication& captureTestApp()
 // <build>/artefacts/capture, created on demand.
 inline QString artefactPath(const QString& name)
 {
-    const QString folder = QStringLiteral(CORVANE_CAPTURE_ARTEFACTS_DIR);
+    const QString folder = QString::fromStdString(test_support::artefactFolder("capture"));
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + name;
 }

@@ -2,6 +2,7 @@
 // archive is really packed, unpacked here and compared file by file.
 
 #include "CorvaneCaptureComponent/Capture/DiagnosisExport.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
 #include "platform/JsonReader.h"
 #include "platform/Queues.h"
@@ -435,7 +436,7 @@ TEST(DiagnosisSaveDialogTest, ShowsTheChoiceAndReportsIt)
             dialog->selectFile(QString::fromStdString(dir / "Corvane-OCR-ABCDEF12.zip"));
             evidence->setChecked(true);
             QApplication::processEvents();
-            const QString folder = QStringLiteral(CORVANE_DIAGNOSIS_ARTEFACTS_DIR);
+            const QString folder = QString::fromStdString(test_support::artefactFolder("diagnosis"));
             QDir().mkpath(folder);
             EXPECT_TRUE(dialog->grab().save(folder + "/save-dialog.png"));
             static_cast<QDialog*>(dialog)->accept(); // runs the file dialog's own checks

@@ -17,18 +17,6 @@
 
 namespace corvane::test {
 
-namespace {
-
-// The test registration is meant to set CORVANE_RESOURCES; fall back on the
-// source tree's folder so the tests also run without it. Before main, so no
-// thread reads the environment yet; put back as it was when the binary ends.
-const test_support::ScopedEnvironment kResources("CORVANE_RESOURCES", [] {
-    const char* given = std::getenv("CORVANE_RESOURCES");
-    return std::string(given ? given : CORVANE_TEST_RESOURCES_DIR);
-}());
-
-} // namespace
-
 void ensureApplication()
 {
     static int argc = 1;

@@ -4,6 +4,7 @@
 // engine failing, timing out and answering after an undo.
 
 #include "CorvaneCaptureComponent/Component/tests/ComponentFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include "CorvaneCaptureComponent/Capture/SelectionOverlay.h"
 
@@ -51,7 +52,7 @@ protected:
         ComponentFixture::SetUp();
         ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run through run-under-xvfb.sh";
         m_adjust = [this](CorvaneComponent::Services& services, CorvaneComponent::Configuration& configuration) {
-            services.capture.screenshotTool = QStringLiteral(CORVANE_SCREENSHOT_TOOL);
+            services.capture.screenshotTool = QString::fromStdString(test_support::requiredEnvironment("CORVANE_SCREENSHOT_TOOL"));
             services.capture.stagingDirectory = QString::fromStdString(path("staging"));
             services.flight.mediaTime = [this] { return m_timers.now().count() / 1000.0; };
             services.flight.showPanel = true;

@@ -3,6 +3,7 @@
 // trust rule, the appearance and the resource lookup.
 
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include "CorvaneCaptureComponent/Capture/tests/OCRTestSupport.h"
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
@@ -110,7 +111,7 @@ TEST_F(CorvaneUITest, MessagesTravelBothWaysUnchanged)
     // loads, but without the bridge it has nothing to post through.
     EXPECT_GE(m_window->refusedNavigations(), 1);
 
-    const QString shot = QString::fromStdString(std::string(CORVANE_COMPONENT_ARTEFACTS_DIR) + "/web-page.png");
+    const QString shot = QString::fromStdString(test_support::artefactFolder("component") + "/web-page.png");
     QDir().mkpath(QFileInfo(shot).path());
     m_window->view()->grab().save(shot);
 }

@@ -5,6 +5,7 @@
 // field and note edits answered, refused and never answered.
 
 #include "CorvaneCaptureComponent/Editor/tests/EditorWindowFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include "CorvaneCaptureComponent/Component/TaskPayloadPresenter.h"
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
@@ -689,7 +690,7 @@ TEST_F(TimelineLook, ControlsPostTheirActionsAndShowInBothAppearances)
     questions.answer(false);
     EXPECT_TRUE(closeEditor());
 
-    const QString folder = QStringLiteral(CORVANE_EDITOR_ARTEFACTS_DIR);
+    const QString folder = QString::fromStdString(test_support::artefactFolder("editor"));
     QDir().mkpath(folder);
     for (const char* appearance : {"light", "dark"}) {
         editor->setHostContext(QJsonObject{{"appearance", appearance}});

@@ -6,6 +6,7 @@
 // both appearances with a picker open.
 
 #include "CorvaneCaptureComponent/Editor/tests/EditorWindowFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include "CorvaneCaptureComponent/Component/TaskPayloadPresenter.h"
 
@@ -397,7 +398,7 @@ TEST_F(PageControls, CapturesRoundsAndMovingAttachments)
     ASSERT_TRUE(waitFor(QStringLiteral("document.querySelector(\"%1\").classList.contains('current')").arg(mateChip)));
 
     // A picture of the group's strip and a version marked as a drop target.
-    const QString folder = QStringLiteral(CORVANE_EDITOR_ARTEFACTS_DIR);
+    const QString folder = QString::fromStdString(test_support::artefactFolder("editor"));
     QDir().mkpath(folder);
     editor->window()->resize(940, 760);
     ASSERT_TRUE(waitFor("innerWidth === 940"));
@@ -482,7 +483,7 @@ TEST_F(PageControls, OpensAtTheTopAndShowsInBothAppearancesAndSizes)
         next.records.insert_or_assign(s.taskID(), r);
     });
 
-    const QString folder = QStringLiteral(CORVANE_EDITOR_ARTEFACTS_DIR);
+    const QString folder = QString::fromStdString(test_support::artefactFolder("editor"));
     QDir().mkpath(folder);
     for (const QSize size : {QSize(940, 760), QSize(700, 500)}) {
         for (const char* appearance : {"light", "dark"}) {

@@ -3,6 +3,7 @@
 // for previews, the chosen version, the anchor and import failures.
 
 #include "CorvaneCaptureComponent/Editor/EditorTaskSnapshot.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
 
@@ -105,7 +106,7 @@ TEST(EditorTaskSnapshot, GoldenTaskMessage)
     ASSERT_EQ(snapshot.messages.size(), 2u);
     const std::string text = normalized(snapshot.messages[0], {{f.shot, "<SHOT>"}, {f.batch, "<BATCH>"},
                                                                {version, "<VERSION>"}});
-    const std::string golden = std::string(CORVANE_EDITOR_GOLDEN_DIR) + "/task-message.json";
+    const std::string golden = test_support::requiredEnvironment("CORVANE_EDITOR_GOLDEN_DIR") + "/task-message.json";
     if (std::getenv("CORVANE_UPDATE_GOLDEN"))
         writeBytes(golden, text);
     EXPECT_EQ(text, readBytes(golden));

@@ -4,6 +4,7 @@
 // capture, Escape, and screenshots of both appearances.
 
 #include "CorvaneCaptureComponent/Editor/tests/EditorWindowFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 #include "CorvaneCaptureComponent/Editor/EditorWebView.h"
@@ -319,7 +320,7 @@ TEST_F(EditorWindowTest, ScreenshotsInBothAppearances)
     r.size = "1920×600；1080×1080";
     s.store().update(r, std::set<std::string>{"title", "brief", "size"}, std::nullopt, std::nullopt, std::nullopt);
 
-    const QString folder = QStringLiteral(CORVANE_EDITOR_ARTEFACTS_DIR);
+    const QString folder = QString::fromStdString(test_support::artefactFolder("editor"));
     QDir().mkpath(folder);
     for (const char* appearance : {"light", "dark"}) {
         editor->setHostContext(QJsonObject{{"appearance", appearance}});

@@ -4,6 +4,7 @@
 // compact dialog's watchdog, failed load and crashed page process.
 
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "CorvaneCaptureComponent/ResultPanel/MaterialManagerController.h"
 #include "CorvaneCaptureComponent/ResultPanel/tests/PanelFixture.h"
 #include "tests/support/PageRoundTrip.h"
@@ -32,7 +33,7 @@ protected:
             env.resource = [this](const QString& name) -> std::optional<QUrl> {
                 if (m_page)
                     return m_page;
-                return QUrl::fromLocalFile(QStringLiteral(CORVANE_TEST_RESOURCES_DIR "/UI/") + name);
+                return QUrl::fromLocalFile(QString::fromStdString(test_support::requiredEnvironment("CORVANE_RESOURCES")) + "/UI/" + name);
             };
             env.preparePage = [](WebWindow& window) { recordReceived(window); };
             m_manager = std::make_unique<MaterialManagerController>(*m_store, std::move(env));

@@ -1,4 +1,5 @@
 #include "CorvaneCaptureComponent/ResultPanel/tests/PanelFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
@@ -74,7 +75,7 @@ void waitForFrames(WebWindow& window)
 
 void saveArtefact(QWidget& widget, const std::string& topic, const std::string& name)
 {
-    const QString folder = QStringLiteral(CORVANE_ARTEFACTS_DIR "/") + QString::fromStdString(topic);
+    const QString folder = QString::fromStdString(test_support::artefactFolder(topic));
     QDir().mkpath(folder);
     // A neutral desk behind the translucent window, as a designer would see it.
     auto draw = [&] {
@@ -142,7 +143,7 @@ std::unique_ptr<ResultPanelController> PanelFixture::makePanel()
     env.resource = [this](const QString& name) -> std::optional<QUrl> {
         if (m_page)
             return m_page;
-        return QUrl::fromLocalFile(QStringLiteral(CORVANE_TEST_RESOURCES_DIR "/UI/") + name);
+        return QUrl::fromLocalFile(QString::fromStdString(test_support::requiredEnvironment("CORVANE_RESOURCES")) + "/UI/" + name);
     };
     env.preparePage = [](WebWindow& window) {
         recordReceived(window);

@@ -3,6 +3,7 @@
 // outside its rounded outline must show the window beneath, never black.
 
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelGeometry.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultSurface.h"
 #include "platform/WindowCompositing.h"
 #include "tests/support/X11Display.h"
@@ -82,7 +83,7 @@ TEST_P(ResultWindowManagerTest, CornersShowTheDesktop)
 
     const QRect area(origin - QPoint(12, 12), panel.size() + QSize(24, 24));
     const QImage image = grabScreen(area);
-    const QString folder = QStringLiteral(CORVANE_RESULT_PANEL_ARTEFACTS);
+    const QString folder = QString::fromStdString(test_support::artefactFolder("result-panel"));
     QDir().mkpath(folder);
     EXPECT_TRUE(image.save(folder + "/x11-wm-" + (composited ? "composited" : "plain") + "-" + GetParam().name
                           + ".png"));

@@ -5,6 +5,7 @@
 // without a record is reported by the opening's warnings.
 
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +36,11 @@ Child startChild(const std::string& root, const std::string& screenshot)
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe");
+    const std::string child = test_support::requiredEnvironment("CORVANE_CAPTURE_CRASH_CHILD");
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(fds[1], STDOUT_FILENO);
-        ::execl(CORVANE_CAPTURE_CRASH_CHILD, CORVANE_CAPTURE_CRASH_CHILD, root.c_str(), screenshot.c_str(),
+        ::execl(child.c_str(), child.c_str(), root.c_str(), screenshot.c_str(),
                 static_cast<char*>(nullptr));
         ::_exit(127);
     }

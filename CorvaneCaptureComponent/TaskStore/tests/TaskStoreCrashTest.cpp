@@ -4,6 +4,7 @@
 // attachment import: the next opening clears what the import had staged.
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "CorvaneCaptureComponent/TaskStore/tests/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,14 +39,15 @@ Child startChild(const std::string& root, const std::vector<std::string>& extra 
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe");
-    std::vector<const char*> argv{CORVANE_CRASH_CHILD, root.c_str()};
+    const std::string child = test_support::requiredEnvironment("CORVANE_CRASH_CHILD");
+    std::vector<const char*> argv{child.c_str(), root.c_str()};
     for (const std::string& argument : extra)
         argv.push_back(argument.c_str());
     argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(fds[1], STDOUT_FILENO);
-        ::execv(CORVANE_CRASH_CHILD, const_cast<char* const*>(argv.data()));
+        ::execv(child.c_str(), const_cast<char* const*>(argv.data()));
         ::_exit(127);
     }
     ::close(fds[1]);

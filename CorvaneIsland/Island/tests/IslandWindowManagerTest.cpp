@@ -6,6 +6,7 @@
 // click that never arrives fails instead of hanging.
 
 #include "../../Panel/tests/PanelTestSupport.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include "CorvaneIsland/Island/IslandShelfAdapter.h"
 #include "CorvaneIsland/Kit/ActionButton.h"
@@ -163,7 +164,7 @@ protected:
         QCoreApplication::processEvents();
         const QRect area = controller->panel().geometry().adjusted(-60, 0, 60, 60).intersected(QRect(0, 0, 1280, 800));
         const QImage shot = grabScreen(area);
-        const QString path = QStringLiteral(CORVANE_ISLAND_ARTEFACTS);
+        const QString path = QString::fromStdString(test_support::artefactFolder("island"));
         QDir().mkpath(path);
         EXPECT_TRUE(shot.save(path + "/x11-wm-" + mode() + "-" + name));
         return shot;
@@ -261,7 +262,7 @@ TEST_F(IslandWindowManagerTest, AnAlertHasRoundCornersWithOrWithoutACompositor)
         return QColor(shot.pixel(1, 1)).lightness() > 150 && QColor(shot.pixel(frame.width() / 2, 30)).lightness() < 100;
     })) << "a dark corner or no dialog";
     const QImage shot = grabScreen(frame.adjusted(-10, -10, 10, 10));
-    EXPECT_TRUE(shot.save(QStringLiteral(CORVANE_ISLAND_ARTEFACTS) + "/x11-wm-" + mode() + "-alert.png"));
+    EXPECT_TRUE(shot.save(QString::fromStdString(test_support::artefactFolder("island")) + "/x11-wm-" + mode() + "-alert.png"));
     window->close();
 }
 

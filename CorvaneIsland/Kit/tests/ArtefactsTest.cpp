@@ -1,6 +1,7 @@
 // Renders every button style and plain role in each state, two dialogs, the two
 // menus and a hover hint into PNGs under the build tree, for a person to look at.
 #include "CorvaneIsland/Kit/ActionButton.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "CorvaneIsland/Kit/IslandColor.h"
 #include "CorvaneIsland/Kit/IslandDialog.h"
 #include "CorvaneIsland/Kit/IslandFont.h"
@@ -22,8 +23,8 @@ namespace {
 
 QString artefactPath(const QString& name)
 {
-    QDir().mkpath(QStringLiteral(CORVANE_KIT_ARTEFACTS));
-    return QStringLiteral(CORVANE_KIT_ARTEFACTS) + QLatin1Char('/') + name;
+    QDir().mkpath(QString::fromStdString(test_support::artefactFolder("kit")));
+    return QString::fromStdString(test_support::artefactFolder("kit")) + QLatin1Char('/') + name;
 }
 
 class ArtefactsTest : public test::KitTest {

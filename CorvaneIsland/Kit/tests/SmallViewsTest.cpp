@@ -1,4 +1,5 @@
 #include "CorvaneIsland/Kit/ActionMenuItem.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "CorvaneIsland/Kit/Alert.h"
 #include "CorvaneIsland/Kit/ActionButton.h"
 #include "CorvaneIsland/Kit/FlippedWorkView.h"
@@ -220,8 +221,8 @@ TEST(IslandAlert, TheIslandsDialogWithWrappedTextAndOrderedAnswers)
         EXPECT_LE(needed.height(), alert.informativeLabel()->height()) << row.name;
         dialog.show(nullptr, false);
         if (row.name == std::string("first")) {
-            EXPECT_TRUE(QDir().mkpath(QStringLiteral(CORVANE_KIT_ARTEFACTS))
-                        && dialog.window->grab().save(QStringLiteral(CORVANE_KIT_ARTEFACTS) + "/island-alert.png"));
+            EXPECT_TRUE(QDir().mkpath(QString::fromStdString(test_support::artefactFolder("kit")))
+                        && dialog.window->grab().save(QString::fromStdString(test_support::artefactFolder("kit")) + "/island-alert.png"));
         }
         std::vector<ActionButton*> buttons;
         for (ActionButton* b : dialog.footer->findChildren<ActionButton*>())

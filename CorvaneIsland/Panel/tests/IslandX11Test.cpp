@@ -4,6 +4,7 @@
 // on the manual scheduler. Waits are for events, never for time.
 
 #include "PanelTestSupport.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include "tests/support/X11Display.h"
 
@@ -50,7 +51,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         controller->panel().repaint(); // painted and flushed to the server now
-        const QString path = QStringLiteral(CORVANE_ISLAND_ARTEFACTS);
+        const QString path = QString::fromStdString(test_support::artefactFolder("island"));
         QDir().mkpath(path);
         // The island's own window, read back from the X server (a root grab
         // leaves windows of another depth undefined).

@@ -4,6 +4,7 @@
 // and accessibility answers, and a recording host.
 
 #include "../../Runtime/tests/RuntimeTestSupport.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include "CorvaneIsland/Kit/AccessibilitySettings.h"
 #include "CorvaneIsland/Kit/PassiveLabel.h"
@@ -108,7 +109,7 @@ protected:
     }
     QString artefacts() const
     {
-        const QString path = QStringLiteral(CORVANE_ISLAND_ARTEFACTS);
+        const QString path = QString::fromStdString(test_support::artefactFolder("island"));
         QDir().mkpath(path);
         return path;
     }

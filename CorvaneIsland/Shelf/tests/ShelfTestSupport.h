@@ -4,6 +4,7 @@
 // as a test says.
 
 #include "CorvaneIsland/Kit/tests/KitTestSupport.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "CorvaneIsland/Shelf/ShelfController.h"
 #include "CorvaneIsland/Shelf/ShelfWorkspace.h"
 #include "island-core/FileShelfStore.h"
@@ -235,8 +236,7 @@ protected:
 // Saves an image under the build's artefacts folder for a person to look at.
 inline void saveArtefact(const QImage& image, const QString& name)
 {
-    QDir().mkpath(CORVANE_SHELF_ARTEFACTS);
-    image.save(QString(CORVANE_SHELF_ARTEFACTS) + "/" + name);
+    image.save(QString::fromStdString(test_support::artefactFolder("shelf")) + "/" + name);
 }
 
 } // namespace corvane::test

@@ -2,6 +2,7 @@
 // models on an image drawn here.
 
 #include "TextLineReader.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST(TextLineReaderTest, ReadsTheLinesOfAnImageTopToBottom)
     cv::rectangle(image, {30, 140}, {560, 200}, cv::Scalar(120, 230, 150), cv::FILLED); // a green bubble
     cv::putText(image, "Poster 1080x1920", {40, 80}, cv::FONT_HERSHEY_SIMPLEX, 1.2, cv::Scalar(0, 0, 0), 2);
     cv::putText(image, "due Friday", {45, 185}, cv::FONT_HERSHEY_SIMPLEX, 1.2, cv::Scalar(40, 40, 40), 2);
-    TextLineReader reader(CORVANE_OCR_MODELS_DIR);
+    TextLineReader reader(corvane::test_support::requiredEnvironment("CORVANE_OCR_MODELS_DIR"));
     const auto lines = reader.read(image);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "Poster 1080x1920");
