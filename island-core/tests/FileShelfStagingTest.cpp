@@ -82,7 +82,7 @@ TEST_F(FileShelfStagingTest, SourceChangingDuringTheCopyIsRefusedAndTheCopyRemov
 {
     makeFile("grow.txt", "1234");
     FileShelfStore::Environment env;
-    env.copyFile = [this](const std::string& from, const std::string& to) {
+    env.copyFile = [](const std::string& from, const std::string& to) {
         std::ofstream(to, std::ios::binary) << "1234";
         std::ofstream(from, std::ios::binary | std::ios::app) << "5678";
     };

@@ -342,7 +342,8 @@ struct Node {
     std::string text;                                  // a leaf when members and items are empty
     bool isObject = false;
     bool isArray = false;
-    std::vector<std::pair<std::string, Node>> members;
+    std::string key;                                   // its key, as a member of an object
+    std::vector<Node> members;
     std::vector<Node> items;
 };
 
@@ -358,11 +359,14 @@ Node randomNode(std::mt19937& rng, int depth)
     } else if (kind == 1) {
         node.isObject = true;
         const unsigned count = rng() % 6;
-        for (unsigned i = 0; i < count; ++i)
-            node.members.emplace_back(kKeys[rng() % std::size(kKeys)], randomNode(rng, depth + 1));
+        for (unsigned i = 0; i < count; ++i) {
+            const char* key = kKeys[rng() % std::size(kKeys)];
+            node.members.push_back(randomNode(rng, depth + 1));
+            node.members.back().key = key;
+        }
         if (rng() % 2) // callers often write keys already in order
             std::stable_sort(node.members.begin(), node.members.end(),
-                             [](const auto& x, const auto& y) { return x.first < y.first; });
+                             [](const Node& x, const Node& y) { return x.key < y.key; });
     } else {
         node.isArray = true;
         const unsigned count = rng() % 4;
@@ -377,10 +381,10 @@ void writeNode(JsonWriter& writer, const Node& node, bool presort)
     if (node.isObject) {
         auto members = node.members;
         if (presort)
-            std::stable_sort(members.begin(), members.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+            std::stable_sort(members.begin(), members.end(), [](const Node& x, const Node& y) { return x.key < y.key; });
         writer.beginObject();
-        for (const auto& [key, child] : members) {
-            writer.key(key);
+        for (const Node& child : members) {
+            writer.key(child.key);
             writeNode(writer, child, presort);
         }
         writer.endObject();

@@ -1,0 +1,13 @@
+# Sourced by scripts/test-sanitized (--core) and scripts/test-fuzz: the one
+# clang build, with AddressSanitizer and UndefinedBehaviorSanitizer and the
+# fuzzers' coverage feedback, that the core libraries' tests and the fuzzers
+# share, so those libraries are compiled with the sanitizers once.
+clang_asan_dir="${CORVANE_CLANG_ASAN_BUILD_DIR:-build-clang-asan}"
+
+configure_clang_asan() {
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+  export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+  cmake -S . -B "$clang_asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCORVANE_FUZZERS=ON -DCORVANE_SANITIZE=address,undefined -DCORVANE_BUILD_BENCH=OFF
+}
