@@ -9,9 +9,10 @@
 // attach <n> <path>, status <n> <inbox|processing|pending_confirmation|done>,
 // help, quit.
 import { randomUUID } from 'node:crypto';
+import path from 'node:path';
 import readline from 'node:readline';
 import { NativeProcess } from './nativeProcess.mjs';
-import { HostState, STATUS_LABELS, WORK_STATUSES } from './hostState.mjs';
+import { HostState, STATUS_LABELS, WORK_STATUSES, taskFields } from './hostState.mjs';
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
@@ -36,7 +37,9 @@ function failure(answer) {
 }
 
 async function feedIsland() {
-  const answer = await native.call('islandSnapshot', state.islandSnapshot());
+  const snapshot = state.islandSnapshot();
+  if (verbose) say(`island snapshot: ${JSON.stringify(snapshot)}`);
+  const answer = await native.call('islandSnapshot', snapshot);
   if (answer.error) say(`island: ${failure(answer)}`);
 }
 
@@ -50,6 +53,7 @@ async function tellEditor() {
   const text = JSON.stringify(context);
   if (text === lastContext) return;
   lastContext = text;
+  if (verbose) say(`editor context: ${text}`);
   const answer = await native.call('editorHostContext', context);
   if (answer.error && verbose) say(`editor context: ${failure(answer)}`);
 }
@@ -66,44 +70,115 @@ function onSnapshot(snapshot) {
 
 // ---- what the native process asks of its host ----
 
+// Each answer says what the host did: what it kept, or why it kept nothing.
+function refusal(event, error) {
+  return { operationID: event.operationID, ok: false, error };
+}
+
 function statusAnswer(event) {
   const status = WORK_STATUSES.includes(event.status)
     ? event.status
-    : Object.keys(STATUS_LABELS).find((key) => STATUS_LABELS[key] === event.status);
+    : Object.keys(STATUS_LABELS).find((key) => STATUS_LABELS[key] === event.status) ?? String(event.status);
   const id = event.captureID ?? event.taskID;
-  if (!state.setStatus(id, status)) {
-    return { operationID: event.operationID, ok: false, error: '任务不存在或状态无效' };
-  }
+  const done = state.changeStatus(id, status, event);
+  if (done.error) return refusal(event, done.error);
   hostChanged();
-  const task = state.state.tasks[id];
-  const reply = { status, revision: state.state.revision, statusVersion: String(task.statusRevision) };
+  const reply = {
+    status, revision: state.state.revision, statusVersion: String(done.task.statusRevision), syncPending: false,
+  };
   return { operationID: event.operationID, ok: true, ...reply, result: reply };
+}
+
+// The host's own fields of a task as kept, for the editor's answers.
+function keptFields(id) {
+  const task = state.state.tasks[id];
+  return {
+    captureID: id, taskID: id, taskFields: taskFields(task), note: task.note ?? '', due: task.due ?? '',
+    revision: state.state.revision, syncPending: false,
+  };
+}
+
+function sessionRefused(event) {
+  return typeof event.sessionID === 'string' && event.sessionID !== state.session;
+}
+
+function fieldsAnswer(event) {
+  if (sessionRefused(event)) return refusal(event, '工作台已重新启动，输入已保留；请重新打开编辑器后核对。');
+  const id = event.captureID ?? event.taskID;
+  const done = state.editFields(id, event.changes);
+  if (done.error) return refusal(event, done.error);
+  say(`editor: kept ${Object.keys(event.changes).join(', ')} of ${id.slice(0, 8)}`);
+  // The editor takes the kept values from the context pushed first.
+  hostChanged();
+  return { operationID: event.operationID, ok: true, ...keptFields(id) };
+}
+
+function noteAnswer(event) {
+  const done = state.editNote(event.captureID, event.note, event.baseline);
+  if (done.error) return refusal(event, done.error);
+  say(`editor: kept the note of ${event.captureID.slice(0, 8)}`);
+  hostChanged();
+  return { operationID: event.operationID, ok: true, ...keptFields(event.captureID) };
+}
+
+// The example host records no project activity, and says so with empty maps.
+function projectActivityAnswer(event) {
+  const result = {
+    mutationSession: state.session, hostRevision: state.state.revision ?? 0,
+    hostProjectActivity: {}, hostCatalogUsage: {},
+  };
+  return { operationID: event.operationID, ok: true, ...result };
 }
 
 const requestAnswers = {
   'catalog-project-delete-request': (e) => ['catalogProjectDeleteResult',
-    { operationID: e.operationID, ok: false, error: '示例主体不删除项目。' }],
-  'project-activity-request': (e) => ['projectActivityResult', { operationID: e.operationID, ok: true, result: {} }],
-  'editor-note-request': (e) => ['editorNoteResult', { operationID: e.operationID, ok: true, syncPending: false }],
+    refusal(e, '示例主体不删除项目。')],
+  'project-activity-request': (e) => ['projectActivityResult', projectActivityAnswer(e)],
+  'editor-note-request': (e) => ['editorNoteResult', noteAnswer(e)],
   'editor-status-request': (e) => ['editorStatusResult', statusAnswer(e)],
-  'editor-fields-request': (e) => ['editorFieldsResult', { operationID: e.operationID, ok: true }],
+  'editor-fields-request': (e) => ['editorFieldsResult', fieldsAnswer(e)],
   'notification-merge-request': (e) => ['notificationMergeResult',
-    { operationID: e.operationID, ok: false, error: '示例主体不合并需求。' }],
+    refusal(e, '示例主体不合并需求。')],
 };
 
 const IMAGE = /\.(png|jpe?g|gif|bmp|webp|tiff?)$/i;
 
-// Files dropped on a task in the island become its attachments.
+// Files dropped on a task in the island become its attachments; each file's
+// outcome is answered, and the whole drop fails when none was kept.
 async function attach(taskID, paths, operationID) {
   const answer = await native.call('addAttachments', { captureID: taskID, paths, operationID });
   if (answer.error) return { ok: false, message: answer.error };
   const { failedPaths, errors } = answer.result;
   const items = paths.map((p) => {
     const at = failedPaths.indexOf(p);
-    return at < 0 ? { path: p, ok: true } : { path: p, ok: false, error: errors[at] ?? '附件未能保存' };
+    const name = path.basename(p);
+    return at < 0 ? { path: p, name, ok: true } : { path: p, name, ok: false, error: errors[at] ?? '附件未能保存' };
   });
-  say(`attached ${paths.length - failedPaths.length} of ${paths.length} file(s) to ${taskID.slice(0, 8)}`);
+  const kept = paths.length - failedPaths.length;
+  say(`attached ${kept} of ${paths.length} file(s) to ${taskID.slice(0, 8)}`);
+  if (kept === 0 && paths.length > 0) return { ok: false, message: '附件都未能保存。', items };
   return { ok: true, items };
+}
+
+// The editor opened from the island: its failure is the command's.
+async function openedEditor(taskID, added) {
+  const opened = await openEditor(taskID);
+  if (opened.error) return { ok: false, message: `编辑器未能打开：${opened.error}`, items: added.items };
+  return added;
+}
+
+// A work-file change is kept only against the link the island showed.
+function workFileAnswer(event, workFile) {
+  const task = state.state.tasks[event.taskID];
+  if (!task) return { ok: false, message: '任务不存在，可能已被删除。' };
+  if (typeof event.sessionID === 'string' && event.sessionID !== state.session) {
+    return { ok: false, message: '工作台已重新启动，请重新核对工作文件。' };
+  }
+  if (typeof event.workFileVersion === 'string' && event.workFileVersion !== String(task.workFileRevision ?? 1)) {
+    return { ok: false, message: '工作文件已在别处更改，请重新核对。' };
+  }
+  state.setWorkFile(event.taskID, workFile);
+  return { ok: true };
 }
 
 // Answers one island command; the island waits for every answer.
@@ -111,16 +186,17 @@ async function islandAnswer(event) {
   const paths = Array.isArray(event.paths) ? event.paths : [];
   switch (event.command) {
     case 'setStatus': {
-      const ok = state.setStatus(event.taskID, event.status);
-      if (ok) say(`island: ${event.taskID?.slice(0, 8)} → ${event.status}`);
-      return ok ? { ok } : { ok, message: '任务不存在或状态无效' };
+      const done = state.changeStatus(event.taskID, event.status, event);
+      if (done.error) return { ok: false, message: done.error };
+      say(`island: ${event.taskID?.slice(0, 8)} → ${event.status}`);
+      return { ok: true };
     }
     case 'appendAttachments':
       return attach(event.taskID, paths, event.dropID ?? event.operationID);
     case 'openTask': {
+      if (!state.state.tasks[event.taskID]) return { ok: false, message: '任务不存在，可能已被删除。' };
       const added = paths.length ? await attach(event.taskID, paths, event.operationID) : { ok: true };
-      await openEditor(event.taskID);
-      return added;
+      return added.ok ? openedEditor(event.taskID, added) : added;
     }
     case 'createTask': {
       const image = paths.find((p) => IMAGE.test(p));
@@ -131,17 +207,18 @@ async function islandAnswer(event) {
       const rest = paths.filter((p) => p !== image);
       if (rest.length === 0) return { ok: true };
       const added = await attach(made.result, rest, event.operationID);
-      await openEditor(made.result);
-      return added;
+      if (!added.ok) return { ok: false, message: `需求已建立，但${added.message}`, items: added.items };
+      return openedEditor(made.result, added);
     }
     case 'setWorkFile':
     case 'refreshWorkFile':
-      return { ok: state.setWorkFile(event.taskID, event.workFile) };
+      return workFileAnswer(event, event.workFile);
     case 'clearWorkFile':
-      return { ok: state.setWorkFile(event.taskID, null) };
+      return workFileAnswer(event, null);
     case 'showMain':
+      // Nothing is shown: the island tells the person so.
       say('island: show the main window (the example host has none; type "tasks")');
-      return { ok: true };
+      return { ok: false, message: '示例主体没有主窗口，请在提示符下输入 tasks 查看任务。' };
     default:
       return { ok: false, message: '示例主体不支持此操作' };
   }
@@ -151,6 +228,12 @@ async function islandCommand(event) {
   const answer = await islandAnswer(event);
   await native.call('islandResult', { operationID: event.operationID, ...answer });
   await hostChanged();
+}
+
+// The editor's delete: the capture goes, and the host's task follows the next snapshot.
+async function trash(captureID) {
+  const answer = await native.call('remove', { captureID });
+  say(answer.error ? `delete failed: ${failure(answer)}` : `deleted ${captureID}`);
 }
 
 let overlayReady = null;
@@ -168,7 +251,7 @@ native.on('event', (event) => {
     return undefined;
   }
   if (event.event === 'error') return say(`native: ${event.message}`);
-  if (event.event === 'trash-request') return native.call('remove', { captureID: event.captureID });
+  if (event.event === 'trash-request') return trash(event.captureID);
   if (event.event === 'quit-requested') return quit();
   if (event.event === 'fatal') return say(`native stopped: ${event.message}`);
   if (verbose) say(`event: ${JSON.stringify(event)}`);
@@ -189,8 +272,10 @@ function listTasks() {
   if (list.length === 0) return say('no tasks yet: try "capture"');
   list.forEach((t, i) => {
     const due = t.due ? `  due ${t.due}` : '';
+    const priority = t.priority && t.priority !== '一般' ? `  priority ${t.priority}` : '';
+    const note = t.note ? '  (note)' : '';
     const who = t.requester ? `  from ${t.requester}` : '';
-    say(`${String(i + 1).padStart(2)}. ${t.title || '待确认需求'}  [${t.status}]  ocr:${t.ocrStatus}${who}${due}  ${t.id}`);
+    say(`${String(i + 1).padStart(2)}. ${t.title || '待确认需求'}  [${t.status}]  ocr:${t.ocrStatus}${who}${due}${priority}${note}  ${t.id}`);
   });
   return undefined;
 }
@@ -198,6 +283,7 @@ function listTasks() {
 async function openEditor(id) {
   const answer = await native.call('editor', { captureID: id });
   say(answer.error ? `editor: ${failure(answer)}` : `editor opened for ${id}`);
+  return answer;
 }
 
 async function capture() {
@@ -245,7 +331,9 @@ const commands = {
   island: async () => {
     const answer = await native.call('islandExpand');
     const island = await native.call('islandState');
-    say(answer.result ? `island expanded (${island.result.taskCount} tasks)` : 'island not running yet');
+    const { taskCount, recommendationCount } = island.result;
+    say(answer.result ? `island expanded (${taskCount} tasks, ${recommendationCount ?? 0} recommended files)`
+      : 'island not running yet');
   },
   import: async (...words) => {
     const file = words.join(' ');
@@ -258,9 +346,9 @@ const commands = {
     const file = words.join(' ');
     if (!task || !file) return say('attach: usage attach <n> <path>');
     const answer = await attach(task.id, [file], randomUUID().toUpperCase());
-    if (!answer.ok) return say(`attach failed: ${answer.message}`);
-    const [item] = answer.items;
-    return item.ok ? undefined : say(`attach failed: ${item.error}`);
+    const [item] = answer.items ?? [];
+    if (item && !item.ok) return say(`attach failed: ${item.error}`);
+    return answer.ok ? undefined : say(`attach failed: ${answer.message}`);
   },
   status: async (word, status) => {
     const task = taskAt(word);
