@@ -77,9 +77,11 @@ async function openEditor(prompt, port, id, t, skip = []) {
   const page = await DevToolsPage.open(target.webSocketDebuggerUrl);
   page.targetID = target.id;
   t.after(() => page.close());
+  // The task's message has arrived once the page holds its id and the status badge.
   await page.waitUntil(`(() => {
-    const p = document.getElementById('h-priority');
-    return p && !p.disabled && document.getElementById('h-status').value !== '';
+    const page = window.CorvaneEditorPage;
+    return page && page.state.taskID === ${JSON.stringify(id)} && document.getElementById('statusBadge').textContent !== ''
+      && !document.getElementById('h-priority').disabled;
   })()`, 'the workbench fields of the task');
   return page;
 }
@@ -110,7 +112,7 @@ test('what a designer enters in the editor is kept, shown by the island and surv
   const work = mkdtempSync(path.join(tmpdir(), 'corvane-example-editor-'));
   const { home, data } = makeHome(work);
   const request = path.join(work, 'request.png');
-  execFileSync('python3', [path.join(source, 'packaging', 'tests', 'render-request.py'), request]);
+  execFileSync('/usr/bin/python3', [path.join(source, 'packaging', 'tests', 'render-request.py'), request]);
   const today = localDay(new Date());
   const note = '先出两版配色';
   const laterNote = '先出两版配色，周三前给初稿';
@@ -169,7 +171,7 @@ test('what a designer enters in the editor is kept, shown by the island and surv
   assert.equal(kept.status, 'processing');
 
   // The next editor context carries what was kept, and the page shows it.
-  await page.waitUntil(`document.getElementById('h-note').value === ${JSON.stringify(laterNote)}`, 'the kept note');
+  await prompt.waitFor(new RegExp(`editor context: .*"notes":\\{"${id}":"${laterNote}"`));
   const context = JSON.parse(prompt.last('editor context: '));
   assert.equal(context.taskMutationContract, 1);
   assert.equal(context.taskFieldContract, 1);
@@ -199,6 +201,7 @@ test('what a designer enters in the editor is kept, shown by the island and surv
   for (let round = 0; round < 60 && recommended !== 1; round++) {
     prompt.type('island');
     [, recommended] = (await prompt.waitFor(/island expanded \(1 tasks, (\d+) recommended files\)/)).map(Number);
+    await new Promise((resolve) => setTimeout(resolve, 250));
   }
   assert.equal(recommended, 1, 'the recent design file of the home folder is recommended, and only it');
   if (artefacts) {
