@@ -8,7 +8,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -204,12 +204,15 @@ test('what a designer enters in the editor is kept, shown by the island and surv
     await new Promise((resolve) => setTimeout(resolve, 250));
   }
   assert.equal(recommended, 1, 'the recent design file of the home folder is recommended, and only it');
-  if (artefacts) {
-    mkdirSync(artefacts, { recursive: true });
-    const file = path.join(artefacts, 'island-with-deadline.png');
-    rmSync(file, { force: true });
-    execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', file]);
-  }
+  // The row's due text as drawn, read back from the screen by Tesseract (the
+  // digits only: the month and day, then the time).
+  const island = path.join(work, 'island-with-deadline.png');
+  execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', island]);
+  if (artefacts) await saveScreenshot('island-with-deadline.png', readFileSync(island));
+  const read = execFileSync('tesseract', [island, '-', '-l', 'eng', '--psm', '11'], { stdio: ['ignore', 'pipe', 'ignore'] })
+    .toString();
+  const [, month, day] = today.split('-');
+  assert.match(read, new RegExp(`${month}\\D${day}\\s*12:00`), `the island's row shows the deadline; read:\n${read}`);
 
   // Closed and opened again: the editor shows what the host kept.
   await page.click('#close');
