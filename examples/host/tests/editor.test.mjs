@@ -140,6 +140,23 @@ test('what a designer enters in the editor is kept, shown by the island and surv
     'the confirmed status');
   assert.equal(hostTask(work, id).status, 'processing');
 
+  // A value the host does not take is refused with its reason, and the page
+  // keeps the input instead of calling it saved. (The page offers only the
+  // four priorities; a fifth is put into its list as a stale page might have it.)
+  await page.evaluate(`(() => {
+    const option = document.createElement('option');
+    option.value = option.textContent = '最高';
+    document.getElementById('h-priority').appendChild(option);
+  })()`);
+  await page.choose('#h-priority', '最高');
+  await page.click('#save');
+  const refused = await page.waitUntil(`(() => {
+    const hint = document.getElementById('hostHint').textContent;
+    return /已保存到工作台|未确认/.test(hint) && hint;
+  })()`, 'the workbench answer to the refused save');
+  assert.match(refused, /工作台未确认修改，输入已保留：.*优先级无效：“最高”/);
+  assert.equal(hostTask(work, id).priority, '一般');
+
   // Priority, deadline and note leave with the save.
   await page.choose('#h-priority', '高');
   await page.choose('#h-deadlineDate', today);
