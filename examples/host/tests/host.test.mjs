@@ -38,6 +38,10 @@ test('a person captures a region, lists it and opens its editor', async (t) => {
   writeFileSync(brief, '主视觉 1080×1920');
   prompt.type(`attach 1 ${brief}`);
   await prompt.waitFor(new RegExp(`attached 1 of 1 file\\(s\\) to ${id.slice(0, 8)}`));
+  // A file that is not there is reported as not attached.
+  prompt.type(`attach 1 ${path.join(work, '不存在.psd')}`);
+  await prompt.waitFor(new RegExp(`attached 0 of 1 file\\(s\\) to ${id.slice(0, 8)}`));
+  await prompt.waitFor(/attach failed: \S/);
   // The pointer rests on the island, as a person's would, to keep it open.
   xdotool('mousemove', 640, 400);
   xdotool('mousemove', 640, 3);
