@@ -226,8 +226,10 @@ test('what a designer enters in the editor is kept, shown by the island and surv
   const island = path.join(work, 'island-with-deadline.png');
   execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', island]);
   if (artefacts) await saveScreenshot('island-with-deadline.png', readFileSync(island));
-  const read = execFileSync('tesseract', [island, '-', '-l', 'eng', '--psm', '11'], { stdio: ['ignore', 'pipe', 'ignore'] })
-    .toString();
+  // One thread: on a loaded machine its OpenMP threads take minutes instead of a second.
+  const read = execFileSync('tesseract', [island, '-', '-l', 'eng', '--psm', '11'], {
+    stdio: ['ignore', 'pipe', 'ignore'], env: { ...process.env, OMP_THREAD_LIMIT: '1' },
+  }).toString();
   const [, month, day] = today.split('-');
   assert.match(read, new RegExp(`${month}\\D${day}\\s*12:00`), `the island's row shows the deadline; read:\n${read}`);
 
