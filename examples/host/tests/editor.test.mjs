@@ -156,6 +156,9 @@ test('what a designer enters in the editor is kept, shown by the island and surv
   })()`, 'the workbench answer to the refused save');
   assert.match(refused, /工作台未确认修改，输入已保留：.*优先级无效：“最高”/);
   assert.equal(hostTask(work, id).priority, '一般');
+  // The page's banner says so too; the person dismisses it.
+  await page.waitUntil(`document.body.innerText.includes('优先级无效')`, 'the refusal in the banner');
+  await page.click('#errorDismiss');
 
   // Priority, deadline and note leave with the save.
   await page.choose('#h-priority', '高');
