@@ -11,7 +11,8 @@
 import { randomUUID } from 'node:crypto';
 import readline from 'node:readline';
 import { NativeProcess } from './nativeProcess.mjs';
-import { HostState, STATUS_LABELS, WORK_STATUSES } from './hostState.mjs';
+import { hostAnswers } from './hostAnswers.mjs';
+import { HostState, WORK_STATUSES } from './hostState.mjs';
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
@@ -36,7 +37,9 @@ function failure(answer) {
 }
 
 async function feedIsland() {
-  const answer = await native.call('islandSnapshot', state.islandSnapshot());
+  const snapshot = state.islandSnapshot();
+  if (verbose) say(`island snapshot: ${JSON.stringify(snapshot)}`);
+  const answer = await native.call('islandSnapshot', snapshot);
   if (answer.error) say(`island: ${failure(answer)}`);
 }
 
@@ -50,6 +53,7 @@ async function tellEditor() {
   const text = JSON.stringify(context);
   if (text === lastContext) return;
   lastContext = text;
+  if (verbose) say(`editor context: ${text}`);
   const answer = await native.call('editorHostContext', context);
   if (answer.error && verbose) say(`editor context: ${failure(answer)}`);
 }
@@ -66,91 +70,20 @@ function onSnapshot(snapshot) {
 
 // ---- what the native process asks of its host ----
 
-function statusAnswer(event) {
-  const status = WORK_STATUSES.includes(event.status)
-    ? event.status
-    : Object.keys(STATUS_LABELS).find((key) => STATUS_LABELS[key] === event.status);
-  const id = event.captureID ?? event.taskID;
-  if (!state.setStatus(id, status)) {
-    return { operationID: event.operationID, ok: false, error: '任务不存在或状态无效' };
-  }
-  hostChanged();
-  const task = state.state.tasks[id];
-  const reply = { status, revision: state.state.revision, statusVersion: String(task.statusRevision) };
-  return { operationID: event.operationID, ok: true, ...reply, result: reply };
-}
-
-const requestAnswers = {
-  'catalog-project-delete-request': (e) => ['catalogProjectDeleteResult',
-    { operationID: e.operationID, ok: false, error: '示例主体不删除项目。' }],
-  'project-activity-request': (e) => ['projectActivityResult', { operationID: e.operationID, ok: true, result: {} }],
-  'editor-note-request': (e) => ['editorNoteResult', { operationID: e.operationID, ok: true, syncPending: false }],
-  'editor-status-request': (e) => ['editorStatusResult', statusAnswer(e)],
-  'editor-fields-request': (e) => ['editorFieldsResult', { operationID: e.operationID, ok: true }],
-  'notification-merge-request': (e) => ['notificationMergeResult',
-    { operationID: e.operationID, ok: false, error: '示例主体不合并需求。' }],
-};
-
-const IMAGE = /\.(png|jpe?g|gif|bmp|webp|tiff?)$/i;
-
-// Files dropped on a task in the island become its attachments.
-async function attach(taskID, paths, operationID) {
-  const answer = await native.call('addAttachments', { captureID: taskID, paths, operationID });
-  if (answer.error) return { ok: false, message: answer.error };
-  const { failedPaths, errors } = answer.result;
-  const items = paths.map((p) => {
-    const at = failedPaths.indexOf(p);
-    return at < 0 ? { path: p, ok: true } : { path: p, ok: false, error: errors[at] ?? '附件未能保存' };
-  });
-  say(`attached ${paths.length - failedPaths.length} of ${paths.length} file(s) to ${taskID.slice(0, 8)}`);
-  return { ok: true, items };
-}
-
-// Answers one island command; the island waits for every answer.
-async function islandAnswer(event) {
-  const paths = Array.isArray(event.paths) ? event.paths : [];
-  switch (event.command) {
-    case 'setStatus': {
-      const ok = state.setStatus(event.taskID, event.status);
-      if (ok) say(`island: ${event.taskID?.slice(0, 8)} → ${event.status}`);
-      return ok ? { ok } : { ok, message: '任务不存在或状态无效' };
-    }
-    case 'appendAttachments':
-      return attach(event.taskID, paths, event.dropID ?? event.operationID);
-    case 'openTask': {
-      const added = paths.length ? await attach(event.taskID, paths, event.operationID) : { ok: true };
-      await openEditor(event.taskID);
-      return added;
-    }
-    case 'createTask': {
-      const image = paths.find((p) => IMAGE.test(p));
-      if (!image) return { ok: false, message: '请拖入一张需求截图' };
-      const made = await native.call('import', { path: image, showEditor: paths.length === 1 });
-      if (made.error) return { ok: false, message: made.error };
-      say(`island: new task ${made.result} from ${image}`);
-      const rest = paths.filter((p) => p !== image);
-      if (rest.length === 0) return { ok: true };
-      const added = await attach(made.result, rest, event.operationID);
-      await openEditor(made.result);
-      return added;
-    }
-    case 'setWorkFile':
-    case 'refreshWorkFile':
-      return { ok: state.setWorkFile(event.taskID, event.workFile) };
-    case 'clearWorkFile':
-      return { ok: state.setWorkFile(event.taskID, null) };
-    case 'showMain':
-      say('island: show the main window (the example host has none; type "tasks")');
-      return { ok: true };
-    default:
-      return { ok: false, message: '示例主体不支持此操作' };
-  }
-}
+const { requestAnswers, islandAnswer, attach } = hostAnswers({
+  state, native, say, hostChanged, openEditor: (id) => openEditor(id),
+});
 
 async function islandCommand(event) {
   const answer = await islandAnswer(event);
   await native.call('islandResult', { operationID: event.operationID, ...answer });
   await hostChanged();
+}
+
+// The editor's delete: the capture goes, and the host's task follows the next snapshot.
+async function trash(captureID) {
+  const answer = await native.call('remove', { captureID });
+  say(answer.error ? `delete failed: ${failure(answer)}` : `deleted ${captureID}`);
 }
 
 let overlayReady = null;
@@ -168,7 +101,7 @@ native.on('event', (event) => {
     return undefined;
   }
   if (event.event === 'error') return say(`native: ${event.message}`);
-  if (event.event === 'trash-request') return native.call('remove', { captureID: event.captureID });
+  if (event.event === 'trash-request') return trash(event.captureID);
   if (event.event === 'quit-requested') return quit();
   if (event.event === 'fatal') return say(`native stopped: ${event.message}`);
   if (verbose) say(`event: ${JSON.stringify(event)}`);
@@ -189,8 +122,10 @@ function listTasks() {
   if (list.length === 0) return say('no tasks yet: try "capture"');
   list.forEach((t, i) => {
     const due = t.due ? `  due ${t.due}` : '';
+    const priority = t.priority && t.priority !== '一般' ? `  priority ${t.priority}` : '';
+    const note = t.note ? '  (note)' : '';
     const who = t.requester ? `  from ${t.requester}` : '';
-    say(`${String(i + 1).padStart(2)}. ${t.title || '待确认需求'}  [${t.status}]  ocr:${t.ocrStatus}${who}${due}  ${t.id}`);
+    say(`${String(i + 1).padStart(2)}. ${t.title || '待确认需求'}  [${t.status}]  ocr:${t.ocrStatus}${who}${due}${priority}${note}  ${t.id}`);
   });
   return undefined;
 }
@@ -198,6 +133,7 @@ function listTasks() {
 async function openEditor(id) {
   const answer = await native.call('editor', { captureID: id });
   say(answer.error ? `editor: ${failure(answer)}` : `editor opened for ${id}`);
+  return answer;
 }
 
 async function capture() {
@@ -245,7 +181,9 @@ const commands = {
   island: async () => {
     const answer = await native.call('islandExpand');
     const island = await native.call('islandState');
-    say(answer.result ? `island expanded (${island.result.taskCount} tasks)` : 'island not running yet');
+    const { taskCount, recommendationCount } = island.result;
+    say(answer.result ? `island expanded (${taskCount} tasks, ${recommendationCount ?? 0} recommended files)`
+      : 'island not running yet');
   },
   import: async (...words) => {
     const file = words.join(' ');
@@ -258,9 +196,9 @@ const commands = {
     const file = words.join(' ');
     if (!task || !file) return say('attach: usage attach <n> <path>');
     const answer = await attach(task.id, [file], randomUUID().toUpperCase());
-    if (!answer.ok) return say(`attach failed: ${answer.message}`);
-    const [item] = answer.items;
-    return item.ok ? undefined : say(`attach failed: ${item.error}`);
+    const [item] = answer.items ?? [];
+    if (item && !item.ok) return say(`attach failed: ${item.error}`);
+    return answer.ok ? undefined : say(`attach failed: ${answer.message}`);
   },
   status: async (word, status) => {
     const task = taskAt(word);

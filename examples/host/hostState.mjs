@@ -9,6 +9,10 @@ export const WORK_STATUSES = ['inbox', 'processing', 'pending_confirmation', 'do
 export const STATUS_LABELS = {
   inbox: '收件箱', processing: '修改中', pending_confirmation: '待确认', done: '已完成',
 };
+// The priorities the editor offers; a new task starts at the store's "一般".
+export const PRIORITIES = ['紧急', '高', '一般', '低'];
+const DEFAULT_PRIORITY = '一般';
+const NOTE_LIMIT = 2000; // the editor's note box takes no more
 
 const DEFAULT_CATALOG = {
   projects: [
@@ -45,7 +49,8 @@ export function catalogDigest(push) {
 
 export class HostState {
   constructor(dataDir) {
-    this.file = path.join(path.dirname(path.resolve(dataDir)), 'host-tasks.json');
+    this.dataDir = path.resolve(dataDir);
+    this.file = path.join(path.dirname(this.dataDir), 'host-tasks.json');
     this.state = existsSync(this.file)
       ? JSON.parse(readFileSync(this.file, 'utf8'))
       : { domainID: randomUUID(), catalogVersion: 1, catalog: DEFAULT_CATALOG, tasks: {} };
@@ -78,10 +83,13 @@ export class HostState {
     const seen = new Set();
     for (const capture of snapshot.captures ?? []) {
       seen.add(capture.id);
-      const task = this.state.tasks[capture.id] ?? { status: 'inbox', statusRevision: 1 };
+      const task = this.state.tasks[capture.id]
+        ?? { status: 'inbox', statusRevision: 1, priority: DEFAULT_PRIORITY, note: '' };
       task.title = capture.title;
       task.requester = capture.requester;
-      task.due = capture.due;
+      // The recognised deadline until the designer sets one in the editor:
+      // from then on the host's own is kept.
+      if (!task.dueKept) task.due = capture.due;
       task.ocrStatus = capture.ocrStatus;
       task.capturedAt = capture.capturedAt;
       task.project = projects.get(capture.projectID) ?? '';
@@ -111,6 +119,22 @@ export class HostState {
       .sort((a, b) => (a.capturedAt ?? 0) - (b.capturedAt ?? 0));
   }
 
+  // A status change asked for from the editor or the island, refused when it
+  // was made against another session or an outdated status.
+  changeStatus(id, status, { sessionID, statusVersion } = {}) {
+    const task = this.state.tasks[id];
+    if (!task) return { error: '任务不存在，可能已被删除。' };
+    if (!WORK_STATUSES.includes(status)) return { error: `状态无效：${status}` };
+    if (typeof sessionID === 'string' && sessionID !== this.session) {
+      return { error: '工作台已重新启动，请重新打开后核对状态。' };
+    }
+    if (typeof statusVersion === 'string' && statusVersion !== '' && statusVersion !== String(task.statusRevision ?? 1)) {
+      return { error: `状态已改为“${STATUS_LABELS[task.status]}”，请核对后再改。` };
+    }
+    this.setStatus(id, status);
+    return { task };
+  }
+
   setStatus(id, status) {
     const task = this.state.tasks[id];
     if (!task || !WORK_STATUSES.includes(status)) return false;
@@ -134,21 +158,69 @@ export class HostState {
     return true;
   }
 
+  // Priority, deadline and note set in the editor ("changes" as the editor
+  // sends them). Every value is checked before any is kept, so a refusal
+  // keeps nothing; the answer is what was kept.
+  editFields(id, changes) {
+    const task = this.state.tasks[id];
+    if (!task) return { error: '任务不存在，可能已被删除。' };
+    if (!changes || typeof changes !== 'object' || Array.isArray(changes)) return { error: '没有要保存的字段。' };
+    const fields = { ...taskFields(task), note: task.note ?? '' };
+    for (const [key, value] of Object.entries(changes)) {
+      const error = fieldError(key, value);
+      if (error) return { error };
+      fields[key] = value;
+    }
+    if (!fields.deadlineDate && fields.deadlineTime) {
+      // A time needs a day; clearing the day clears its time, as the store does.
+      if (changes.deadlineTime) return { error: '请先填写交付日期，再填写交付时间。' };
+      fields.deadlineTime = '';
+    }
+    task.priority = fields.priority;
+    task.note = fields.note;
+    if (Object.hasOwn(changes, 'deadlineDate') || Object.hasOwn(changes, 'deadlineTime')) {
+      task.due = dueText(fields.deadlineDate, fields.deadlineTime);
+      task.dueKept = true;
+    }
+    this.changed();
+    return { task };
+  }
+
+  // A note saved on its own: refused when it was edited from another text.
+  editNote(id, note, baseline) {
+    const task = this.state.tasks[id];
+    if (!task) return { error: '任务不存在，可能已被删除。' };
+    const error = fieldError('note', note);
+    if (error) return { error };
+    if (typeof baseline === 'string' && baseline !== (task.note ?? '')) {
+      return { error: '备注已在别处更改，输入已保留；请重新打开后核对。' };
+    }
+    task.note = note;
+    this.changed();
+    return { task };
+  }
+
   // What the editor, the result panel and the manager need of the host's view.
   editorContext() {
     const taskIDs = {};
     const titles = {};
     const statuses = {};
     const statusVersions = {};
+    const fields = {};
+    const notes = {};
     for (const task of this.list()) {
       taskIDs[task.id] = task.id; // one host task per capture, under the same id
       titles[task.id] = task.title || '待确认需求';
       statuses[task.id] = STATUS_LABELS[task.status];
       statusVersions[task.id] = String(task.statusRevision ?? 1);
+      fields[task.id] = taskFields(task);
+      notes[task.id] = task.note ?? '';
     }
     return {
       taskIDs, titles, statuses, statusVersions, deletedCaptureIDs: [], archivedCaptureIDs: [],
-      hostRevision: this.state.revision ?? 0, mutationSession: this.session,
+      hostRevision: this.state.revision ?? 0, mutationSession: this.session, syncPending: false,
+      // Status changes and the fields below are taken from the editor.
+      taskMutationContract: 1, taskFieldContract: 1, taskFields: fields, notes,
     };
   }
 
@@ -160,8 +232,51 @@ export class HostState {
       revision: this.islandRevision,
       tasks: this.list().map((t) => islandRow(t, now)),
       configuration: { enabled: true },
+      // Recent design files anywhere in the home folder are recommended,
+      // except the process's own copies in the data folder (the shelf's own
+      // folder is never recommended either).
+      excludedRoots: [this.dataDir],
     };
   }
+}
+
+// The host-owned fields as the editor shows them, the deadline split from the
+// store's due text.
+export function taskFields(task) {
+  const [deadlineDate = '', deadlineTime = ''] = (task.due ?? '').split('T');
+  return { priority: task.priority ?? DEFAULT_PRIORITY, deadlineDate, deadlineTime };
+}
+
+// The store's due text: the date, then "T" and the time when there is one;
+// empty without a date.
+export function dueText(date, time) {
+  if (!date) return '';
+  return time ? `${date}T${time}` : date;
+}
+
+// Why a field value cannot be kept, or nothing.
+export function fieldError(key, value) {
+  if (typeof value !== 'string') return `字段“${key}”的值必须是文本。`;
+  switch (key) {
+    case 'priority':
+      return PRIORITIES.includes(value) ? null : `优先级无效：“${value}”，可选 ${PRIORITIES.join('、')}。`;
+    case 'deadlineDate':
+      return value === '' || calendarDay(value) ? null : `交付日期无效：“${value}”，应为“年-月-日”。`;
+    case 'deadlineTime':
+      return value === '' || /^([01]\d|2[0-3]):[0-5]\d$/.test(value) ? null : `交付时间无效：“${value}”，应为“时:分”。`;
+    case 'note':
+      return [...value].length <= NOTE_LIMIT ? null : `备注超过 ${NOTE_LIMIT} 字，未保存。`;
+    default:
+      return `示例主体不保存字段“${key}”。`;
+  }
+}
+
+function calendarDay(text) {
+  const match = /^(\d{4})-(\d{2})-(\d{2})$/.exec(text);
+  if (!match) return false;
+  const [y, m, d] = match.slice(1).map(Number);
+  const day = new Date(y, m - 1, d);
+  return day.getFullYear() === y && day.getMonth() === m - 1 && day.getDate() === d;
 }
 
 // The island's row of one task. Which tasks make today's list is the host's

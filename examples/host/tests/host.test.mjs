@@ -3,57 +3,11 @@
 // Run under run-under-xvfb.sh with CORVANE_NATIVE_HOST set.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const binary = process.env.CORVANE_NATIVE_HOST;
-const screenshotTool = path.join(path.dirname(binary), 'corvane-screenshot');
-
-class Prompt {
-  constructor(dataDir) {
-    this.child = spawn(process.execPath, [path.join(here, '..', 'host.mjs'), '--binary', binary, '--data', dataDir], {
-      env: { ...process.env, QT_QPA_PLATFORM: 'xcb' }, stdio: ['pipe', 'pipe', 'inherit'],
-    });
-    this.text = '';
-    this.read = 0;
-    this.waiters = [];
-    this.child.stdout.on('data', (d) => {
-      this.text += d.toString();
-      for (const wake of this.waiters.splice(0)) wake();
-    });
-    this.exited = new Promise((resolve) => this.child.on('close', (code) => {
-      this.closed = true;
-      for (const wake of this.waiters.splice(0)) wake();
-      resolve(code);
-    }));
-  }
-
-  // Resolves with the match of pattern in the output after what was read.
-  async waitFor(pattern) {
-    for (;;) {
-      const match = pattern.exec(this.text.slice(this.read));
-      if (match) {
-        this.read += match.index + match[0].length;
-        return match;
-      }
-      if (this.closed) throw new Error(`prompt ended before ${pattern}; output:\n${this.text}`);
-      await new Promise((resolve) => this.waiters.push(resolve));
-    }
-  }
-
-  type(line) {
-    this.child.stdin.write(`${line}\n`);
-  }
-
-  // After a failed step: the native process follows when its input closes.
-  stop() {
-    if (!this.closed) this.child.kill('SIGKILL');
-  }
-}
+import { Prompt, screenshotTool } from './prompt.mjs';
 
 function xdotool(...args) {
   execFileSync('xdotool', args.map(String), { stdio: 'ignore' });
@@ -84,11 +38,15 @@ test('a person captures a region, lists it and opens its editor', async (t) => {
   writeFileSync(brief, '主视觉 1080×1920');
   prompt.type(`attach 1 ${brief}`);
   await prompt.waitFor(new RegExp(`attached 1 of 1 file\\(s\\) to ${id.slice(0, 8)}`));
+  // A file that is not there is reported as not attached.
+  prompt.type(`attach 1 ${path.join(work, '不存在.psd')}`);
+  await prompt.waitFor(new RegExp(`attached 0 of 1 file\\(s\\) to ${id.slice(0, 8)}`));
+  await prompt.waitFor(/attach failed: \S/);
   // The pointer rests on the island, as a person's would, to keep it open.
   xdotool('mousemove', 640, 400);
   xdotool('mousemove', 640, 3);
   prompt.type('island');
-  await prompt.waitFor(/island expanded \(1 tasks\)/);
+  await prompt.waitFor(/island expanded \(1 tasks, /);
   const artefacts = process.env.CORVANE_ARTEFACTS;
   if (artefacts) {
     // A picture to look at: a few more round trips give the island its turns.

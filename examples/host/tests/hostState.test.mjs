@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { HostState, catalogDigest, islandRow } from '../hostState.mjs';
+import { HostState, catalogDigest, islandRow, taskFields } from '../hostState.mjs';
 
 test('the catalog digest is the one the native store computes', () => {
   // The same inputs and digests as the store's own digest tests.
@@ -115,4 +115,101 @@ test('island rows: today\'s list is the host\'s call', () => {
   assert.equal(timed.createdAt, undefined);
   const linked = islandRow({ id: 'T', title: 't', status: 'inbox', workFile: { bookmark: 'YQ==', name: 'a.psd' } }, now);
   assert.deepEqual(linked.workFile, { bookmark: 'YQ==', name: 'a.psd' });
+});
+
+function oneTask(due = '2026-03-01T18:00') {
+  const work = mkdtempSync(path.join(tmpdir(), 'corvane-example-fields-'));
+  const state = new HostState(path.join(work, 'Data'));
+  state.follow({ captures: [{ id: 'A', title: '海报', requester: '小王', due, ocrStatus: 'completed', capturedAt: 1000 }] });
+  return { state, work };
+}
+
+test('the editor\'s fields: kept when valid, refused whole with a reason otherwise', () => {
+  const cases = [
+    { name: 'priority', changes: { priority: '高' }, fields: { priority: '高', deadlineDate: '2026-03-01', deadlineTime: '18:00' } },
+    { name: 'date and time', changes: { deadlineDate: '2026-12-16', deadlineTime: '12:00' }, due: '2026-12-16T12:00' },
+    { name: 'a day without a time', changes: { deadlineTime: '' }, due: '2026-03-01' },
+    { name: 'clearing the day clears its time', changes: { deadlineDate: '' }, due: '' },
+    { name: 'the note with the fields', changes: { priority: '低', note: '两版' }, note: '两版' },
+    { name: 'an unknown priority', changes: { priority: '最高' }, error: /优先级无效/ },
+    { name: 'a day that does not exist', changes: { deadlineDate: '2026-02-30' }, error: /交付日期无效/ },
+    { name: 'a date in another form', changes: { deadlineDate: '2026/12/16' }, error: /交付日期无效/ },
+    { name: 'an hour past the day', changes: { deadlineTime: '24:00' }, error: /交付时间无效/ },
+    { name: 'a time without a day', changes: { deadlineDate: '', deadlineTime: '09:00' }, error: /请先填写交付日期/ },
+    { name: 'a field the host does not keep', changes: { title: '新标题' }, error: /不保存字段“title”/ },
+    { name: 'a value that is not text', changes: { priority: 3 }, error: /必须是文本/ },
+    { name: 'a note too long', changes: { note: '字'.repeat(2001) }, error: /备注超过 2000 字/ },
+    { name: 'a valid value beside an invalid one', changes: { priority: '高', deadlineTime: '7pm' }, error: /交付时间无效/ },
+  ];
+  for (const c of cases) {
+    const { state, work } = oneTask();
+    const revision = state.state.revision;
+    const done = state.editFields('A', c.changes);
+    const task = state.state.tasks.A;
+    if (c.error) {
+      assert.match(done.error, c.error, c.name);
+      assert.equal(state.state.revision, revision, `${c.name}: nothing kept`);
+      assert.deepEqual(taskFields(task), { priority: '一般', deadlineDate: '2026-03-01', deadlineTime: '18:00' }, c.name);
+      continue;
+    }
+    assert.equal(done.error, undefined, c.name);
+    assert.ok(state.state.revision > revision, `${c.name}: the revision moves`);
+    if (c.fields) assert.deepEqual(taskFields(task), c.fields, c.name);
+    if (c.due !== undefined) assert.equal(task.due, c.due, c.name);
+    if (c.note !== undefined) assert.equal(task.note, c.note, c.name);
+    const kept = JSON.parse(readFileSync(path.join(work, 'host-tasks.json'), 'utf8')).tasks.A;
+    assert.deepEqual(kept, task, `${c.name}: written to the task file`);
+  }
+  const { state } = oneTask();
+  assert.match(state.editFields('Z', { priority: '高' }).error, /任务不存在/);
+  assert.match(state.editFields('A', null).error, /没有要保存的字段/);
+});
+
+test('a deadline set in the editor outlives the recognised one, and reaches the editor and the island', () => {
+  const { state } = oneTask();
+  state.editFields('A', { deadlineDate: '2026-12-16', deadlineTime: '12:00', priority: '紧急' });
+  state.follow({ captures: [{ id: 'A', title: '海报', due: '2026-03-05', ocrStatus: 'completed', capturedAt: 1000 }] });
+  assert.equal(state.state.tasks.A.due, '2026-12-16T12:00');
+  const context = state.editorContext();
+  assert.equal(context.taskMutationContract, 1);
+  assert.equal(context.taskFieldContract, 1);
+  assert.deepEqual(context.taskFields.A, { priority: '紧急', deadlineDate: '2026-12-16', deadlineTime: '12:00' });
+  assert.deepEqual(context.notes, { A: '' });
+  const island = state.islandSnapshot(new Date(2026, 11, 16, 9, 0));
+  assert.equal(island.tasks[0].todayBucket, 'due');
+  assert.equal(island.tasks[0].dueAt, new Date(2026, 11, 16, 12, 0).toISOString());
+  assert.deepEqual(island.excludedRoots, [state.dataDir]);
+  // Untouched, the recognised deadline follows the store.
+  const other = oneTask().state;
+  other.follow({ captures: [{ id: 'A', title: '海报', due: '2026-03-05', ocrStatus: 'completed', capturedAt: 1000 }] });
+  assert.equal(other.state.tasks.A.due, '2026-03-05');
+});
+
+test('a note alone is refused when it was edited from another text', () => {
+  const { state } = oneTask();
+  assert.equal(state.editNote('A', '第一版', '').error, undefined);
+  assert.match(state.editNote('A', '第二版', '').error, /备注已在别处更改/);
+  assert.equal(state.state.tasks.A.note, '第一版');
+  assert.equal(state.editNote('A', '第二版', '第一版').error, undefined);
+  assert.equal(state.editorContext().notes.A, '第二版');
+  assert.match(state.editNote('A', 5, '第二版').error, /必须是文本/);
+  assert.match(state.editNote('Z', '', '').error, /任务不存在/);
+});
+
+test('a status change against another session or an outdated status is refused', () => {
+  const { state } = oneTask();
+  const cases = [
+    { name: 'another session', expected: { sessionID: 'old', statusVersion: '1' }, error: /重新启动/ },
+    { name: 'an outdated status', expected: { sessionID: state.session, statusVersion: '7' }, error: /状态已改为“收件箱”/ },
+    { name: 'an unknown status', status: 'archived', expected: {}, error: /状态无效/ },
+    { name: 'as shown', expected: { sessionID: state.session, statusVersion: '1' } },
+    { name: 'without versions (the prompt)', status: 'done', expected: {} },
+  ];
+  for (const c of cases) {
+    const done = state.changeStatus('A', c.status ?? 'processing', c.expected);
+    if (c.error) assert.match(done.error, c.error, c.name);
+    else assert.equal(done.error, undefined, c.name);
+  }
+  assert.equal(state.state.tasks.A.status, 'done');
+  assert.equal(state.state.tasks.A.statusRevision, 3);
 });
