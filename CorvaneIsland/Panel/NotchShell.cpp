@@ -121,13 +121,35 @@ void NotchShell::reveal(const NotchLayout& previous, double seconds, std::functi
     m_reveal = std::move(reveal);
     m_ticker = std::make_unique<Ticker>(m_scheduler, std::chrono::milliseconds(16), [this] { return stepReveal(); });
     m_ticker->start();
+    clipContent();
     update();
+}
+
+void NotchShell::clipContent()
+{
+    if (!controller)
+        return;
+    QWidget& content = controller->surface();
+    if (!m_reveal) {
+        if (!content.mask().isEmpty())
+            content.clearMask();
+        return;
+    }
+    // The content grows with the background: nothing of it outside the outline
+    // drawn this frame. An empty outline still needs a mask that hides all.
+    QRegion region;
+    const QPainterPath outline = currentOutline().translated(-QPointF(content.pos()));
+    for (const QPolygonF& polygon : outline.toFillPolygons())
+        region += QRegion(polygon.toPolygon(), Qt::WindingFill);
+    region &= QRegion(content.rect());
+    content.setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
 }
 
 bool NotchShell::stepReveal()
 {
     if (!m_reveal)
         return false;
+    clipContent();
     update();
     if (now() - m_reveal->start < m_reveal->seconds)
         return true;
@@ -153,6 +175,7 @@ void NotchShell::cancelReveal()
     m_reveal.reset();
     if (m_ticker)
         m_ticker->stop();
+    clipContent();
     update();
 }
 
