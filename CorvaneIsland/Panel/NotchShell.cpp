@@ -127,22 +127,22 @@ void NotchShell::reveal(const NotchLayout& previous, double seconds, std::functi
 
 void NotchShell::clipContent()
 {
-    if (!controller)
-        return;
-    QWidget& content = controller->surface();
-    if (!m_reveal) {
-        if (!content.mask().isEmpty())
-            content.clearMask();
-        return;
+    // The content (the page, the collapse button) grows with the background:
+    // nothing of it outside the outline drawn this frame.
+    const QPainterPath outline = m_reveal ? currentOutline() : QPainterPath();
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!m_reveal) {
+            if (!child->mask().isEmpty())
+                child->clearMask();
+            continue;
+        }
+        QRegion region;
+        for (const QPolygonF& polygon : outline.translated(-QPointF(child->pos())).toFillPolygons())
+            region += QRegion(polygon.toPolygon(), Qt::WindingFill);
+        region &= QRegion(child->rect());
+        // An empty mask would mean none: a region that holds no pixel instead.
+        child->setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
     }
-    // The content grows with the background: nothing of it outside the outline
-    // drawn this frame. An empty outline still needs a mask that hides all.
-    QRegion region;
-    const QPainterPath outline = currentOutline().translated(-QPointF(content.pos()));
-    for (const QPolygonF& polygon : outline.toFillPolygons())
-        region += QRegion(polygon.toPolygon(), Qt::WindingFill);
-    region &= QRegion(content.rect());
-    content.setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
 }
 
 bool NotchShell::stepReveal()
