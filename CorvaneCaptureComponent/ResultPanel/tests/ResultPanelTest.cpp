@@ -344,6 +344,11 @@ TEST_F(ProtocolTest, DeliverableSelectGreysOutOnlyWhatItCannotShow)
         for (const QJsonValue& option : seen.value("rows").toArray())
             greyed += option.toString().startsWith('-');
         EXPECT_EQ(greyed, row.value.isEmpty() ? 1 : 0) << row.name;
+        if (!row.value.isEmpty()) {
+            picture("select-current-light", false);
+            picture("select-current-dark", true);
+            m_panel->setAppearance("light");
+        }
     }
 }
 
