@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QWebChannel>
 #include <QWebEnginePage>
+#include <QLocale>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -69,13 +70,25 @@ QString channelLibrary()
     return QString::fromUtf8(file.readAll());
 }
 
+// Every page speaks Chinese, so its date and time controls must too, whatever
+// the process locale (LANG=C.UTF-8 shows mm/dd/yyyy). WebEngine hands its page
+// processes the default QLocale when it starts them; set it before the first.
+void useChineseLocaleForPages()
+{
+    const QLocale chinese(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
+    if (QLocale().name() != chinese.name())
+        QLocale::setDefault(chinese);
+}
+
 } // namespace
 
 WebWindow::WebWindow(QUrl page, QString handlerName, QObject* parent)
     : QObject(parent), m_page(page.adjusted(QUrl::NormalizePathSegments)), m_handlerName(std::move(handlerName))
 {
+    useChineseLocaleForPages();
     // A profile without a storage name is off the record: nothing reaches the disk.
     m_profile = new QWebEngineProfile(this);
+    m_profile->setHttpAcceptLanguage(QStringLiteral("zh-CN,zh"));
     m_view = std::make_unique<QWebEngineView>();
     auto* guarded = new GuardedPage(m_profile, *this);
     guarded->setParent(m_view.get());

@@ -7,7 +7,9 @@
 // Navigation is refused for anything but the expected page, in the main frame
 // and in sub-frames alike, and pop-up windows are never created. Each message
 // carries what its receiver needs to decide whether to trust it: the view it
-// came from, whether the main frame posted it, and the page's URL.
+// came from, whether the main frame posted it, and the page's URL. Pages are
+// Chinese whatever the process locale: the first window makes Chinese the
+// default QLocale, from which WebEngine takes its pages' locale.
 //
 // Main thread only (WebEngine delivers everything there).
 

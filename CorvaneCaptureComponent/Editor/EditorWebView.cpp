@@ -40,6 +40,14 @@ std::vector<std::string> EditorWebView::localFileURLs(const QMimeData* data)
     return paths;
 }
 
+bool EditorWebView::fromThisPage(const QObject* source) const
+{
+    for (const QObject* object = source; object; object = object->parent())
+        if (object == m_view.data())
+            return true;
+    return false;
+}
+
 bool EditorWebView::isPasteShortcut(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers mods = event.modifiers();
@@ -72,7 +80,7 @@ bool EditorWebView::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::DragEnter: {
         auto* drag = static_cast<QDragEnterEvent*>(event);
-        m_pageHasDrag = localFileURLs(drag->mimeData()).empty();
+        m_pageHasDrag = fromThisPage(drag->source()) || localFileURLs(drag->mimeData()).empty();
         if (m_pageHasDrag)
             return false;
         if (onDrag)
@@ -83,7 +91,7 @@ bool EditorWebView::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (localFileURLs(drag->mimeData()).empty())
+        if (m_pageHasDrag || localFileURLs(drag->mimeData()).empty())
             return false;
         drag->setDropAction(Qt::CopyAction);
         drag->accept();
@@ -104,6 +112,10 @@ bool EditorWebView::eventFilter(QObject* watched, QEvent* event)
         if (onDrag)
             onDrag(false);
         m_pageHasDrag = false;
+        // The page's own drags (an attachment onto another version) carry the
+        // dragged image as a temporary file; the page moves, nothing is imported.
+        if (fromThisPage(drop->source()))
+            return false;
         const std::vector<std::string> paths = localFileURLs(drop->mimeData());
         if (paths.empty())
             return false;

@@ -1,7 +1,7 @@
 #pragma once
 // What the editor's web view decides before the page sees an event: drags
-// that carry local files are taken by the native side (the page only hears
-// that such a drag is over it), Ctrl+V is first offered to the page at the
+// from outside the page that carry local files are taken by the native side
+// (the page only hears that such a drag is over it), Ctrl+V is first offered to the page at the
 // mouse position, and Escape closes the editor until the page is ready.
 //
 // Qt WebEngine's view is not subclassed: this object filters the view's own
@@ -53,6 +53,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether a drag began in this view (its page), not in another window or program.
+    bool fromThisPage(const QObject* source) const;
     bool keyPressed(QKeyEvent& event);
     void offerPaste();
     void watch(QObject* object);

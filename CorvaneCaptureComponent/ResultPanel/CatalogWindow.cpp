@@ -1,5 +1,7 @@
 #include "CorvaneCaptureComponent/ResultPanel/CatalogWindow.h"
 
+#include "platform/WindowCompositing.h"
+
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,9 +10,10 @@ namespace corvane {
 
 CatalogWindow::CatalogWindow() : QWidget(nullptr, Qt::Window)
 {
-    // Translucent from the start: the compact dialog needs it and a window
-    // cannot gain it once shown.
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Translucent from the start where a compositor shows it: the compact
+    // dialog needs it and a window cannot gain it once shown. Without one clear
+    // pixels show black, so the dialog is opaque and shaped to its card.
+    setAttribute(Qt::WA_TranslucentBackground, windowsComposited());
 }
 
 void CatalogWindow::closeEvent(QCloseEvent* event)
@@ -28,13 +31,44 @@ CatalogNativeSurface::CatalogNativeSurface(QWidget* parent) : QWidget(parent)
 void CatalogNativeSurface::setQuick(bool quick)
 {
     m_quick = quick;
+    fitWindow();
     update();
 }
 
 void CatalogNativeSurface::setDialogFrame(const std::optional<QRectF>& frame)
 {
     m_dialogFrame = frame;
+    fitWindow();
     update();
+}
+
+void CatalogNativeSurface::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitWindow();
+}
+
+void CatalogNativeSurface::fitWindow()
+{
+    QWidget* top = window();
+    if (top == this)
+        return;
+    if (!m_quick) {
+        fitWindowShape(top, {});
+        return;
+    }
+    const std::optional<QRectF> area = backdrop();
+    if (area) {
+        QPainterPath card;
+        card.addRoundedRect(area->translated(mapTo(top, QPoint(0, 0))), 13, 13);
+        fitWindowShape(top, card);
+    } else if (top->testAttribute(Qt::WA_TranslucentBackground) && windowsComposited()) {
+        fitWindowShape(top, {});
+    } else {
+        // No card yet and nothing can be see-through (its opacity is not
+        // honoured either): a shape that holds no pixel of the window.
+        top->setMask(QRegion(-1, -1, 1, 1));
+    }
 }
 
 void CatalogNativeSurface::setDark(bool dark)
@@ -67,9 +101,9 @@ void CatalogNativeSurface::paintEvent(QPaintEvent*)
         return;
     QPainterPath card;
     card.addRoundedRect(*area, 13, 13);
-    QColor fill = m_dark ? QColor(36, 37, 41) : QColor(248, 248, 250);
-    fill.setAlphaF(0.94);
-    painter.fillPath(card, fill);
+    // Opaque: there is no blur behind it to keep the page behind from
+    // showing through the card's text.
+    painter.fillPath(card, m_dark ? QColor(36, 37, 41) : QColor(248, 248, 250));
 }
 
 } // namespace corvane

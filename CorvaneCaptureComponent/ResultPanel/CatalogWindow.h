@@ -36,8 +36,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The window's shape: the card's outline where the window cannot be seen
+    // through, none where it can, none for the full manager.
+    void fitWindow();
+
     bool m_quick = false;
     bool m_dark = false;
     std::optional<QRectF> m_dialogFrame;

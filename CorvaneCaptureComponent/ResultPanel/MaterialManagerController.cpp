@@ -38,6 +38,13 @@ void MaterialManagerEnvironment::completeWithDesktop()
 {
     if (!screens)
         screens = desktopScreens;
+    if (!windowScreen)
+        windowScreen = [](const QWidget& window) -> std::optional<ResultScreen> {
+            const QScreen* screen = window.screen();
+            if (!screen)
+                return std::nullopt;
+            return ResultScreen{QRectF(screen->geometry()), QRectF(screen->availableGeometry())};
+        };
     if (!systemDark)
         systemDark = [] { return desktopPrefersDark(); };
     if (!resource)
@@ -179,12 +186,8 @@ void MaterialManagerController::configureWindow()
         flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint;
     window.setWindowFlags(flags);
 
-    QSizeF available(1256, 776);
-    const std::vector<ResultScreen> screens = m_env.screens();
-    if (!screens.empty())
-        available = screens.front().visible.size() - QSizeF(48, 48);
     if (m_materialOnly) {
-        const QSize size(int(std::min(available.width(), 488.0)), int(std::min(available.height(), 468.0)));
+        const QSize size = compactDialogSize(m_env.windowScreen(window), m_env.screens()).toSize();
         window.setMinimumSize(size);
         window.resize(size);
         window.setWindowTitle(QStringLiteral("新建交付项"));
@@ -205,7 +208,7 @@ void MaterialManagerController::configureWindow()
 void MaterialManagerController::present()
 {
     CatalogWindow& window = *m_window;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
         QRect centred = window.frameGeometry();
         centred.moveCenter(screen->availableGeometry().center());
         window.move(centred.topLeft());

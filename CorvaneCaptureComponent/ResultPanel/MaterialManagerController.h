@@ -45,6 +45,9 @@ class CatalogNativeSurface;
 struct MaterialManagerEnvironment {
     Scheduler* scheduler = nullptr; // required; outlives the controller
     std::function<std::vector<ResultScreen>()> screens;
+    // The screen that holds the window (only its sizes are read); none when
+    // the window has none.
+    std::function<std::optional<ResultScreen>(const QWidget& window)> windowScreen;
     std::function<bool()> systemDark;
     std::function<std::optional<QUrl>(const QString&)> resource;
     std::function<void(WebWindow&)> preparePage;

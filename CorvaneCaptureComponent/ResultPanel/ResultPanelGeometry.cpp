@@ -82,4 +82,14 @@ QSizeF thumbnailSize(const QSizeF& image)
     return {std::max(image.width() * f, 1.0), std::max(image.height() * f, 1.0)};
 }
 
+QSizeF compactDialogSize(const std::optional<ResultScreen>& windowScreen, const std::vector<ResultScreen>& screens)
+{
+    QSizeF available(1256, 776);
+    if (windowScreen)
+        available = windowScreen->visible.size() - QSizeF(24, 24);
+    else if (!screens.empty())
+        available = screens.front().visible.size() - QSizeF(24, 24);
+    return {std::min(available.width(), 488.0), std::min(available.height(), 468.0)};
+}
+
 } // namespace corvane

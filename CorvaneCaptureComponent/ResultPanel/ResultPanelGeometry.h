@@ -47,6 +47,11 @@ QPainterPath resultSurfaceOutline(double width, double height, double arrowLeft)
 // The same outline in widget coordinates (y downwards).
 QPainterPath resultSurfaceOutlineFlipped(double width, double height, double arrowLeft);
 
+// The compact create dialog's size: at most 488 × 468, and 24 points short
+// of the visible frame of the window's own screen, else of the primary (first
+// listed) one; 1256 × 776 to share when there is no screen at all.
+QSizeF compactDialogSize(const std::optional<ResultScreen>& windowScreen, const std::vector<ResultScreen>& screens);
+
 // At most 180 points on the longer side, never enlarged, never below 1.
 QSizeF thumbnailSize(const QSizeF& image);
 

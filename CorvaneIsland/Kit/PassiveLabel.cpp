@@ -46,6 +46,20 @@ void PassiveLabel::paintEvent(QPaintEvent* event)
     p.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, shownText());
 }
 
+namespace {
+
+// The part of a view the window shows, in the window's coordinates: a row
+// scrolled out of its list still has its geometry, but its parents clip it.
+QRect visibleArea(QWidget* window, QWidget* view)
+{
+    QRect area(view->mapTo(window, QPoint(0, 0)), view->size());
+    for (QWidget* parent = view->parentWidget(); parent && parent != window; parent = parent->parentWidget())
+        area &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
+    return area;
+}
+
+} // namespace
+
 bool showPassiveLabelToolTip(QWidget* window, const QPoint& windowPoint, const QPoint& globalPoint)
 {
     if (!window)
@@ -56,8 +70,7 @@ bool showPassiveLabelToolTip(QWidget* window, const QPoint& windowPoint, const Q
         PassiveLabel* label = *it;
         if (label->toolTip().isEmpty() || !label->isVisibleTo(window))
             continue;
-        const QRect area(label->mapTo(window, QPoint(0, 0)), label->size());
-        if (area.contains(windowPoint)) {
+        if (visibleArea(window, label).contains(windowPoint)) {
             QToolTip::showText(globalPoint, label->toolTip(), label);
             return true;
         }

@@ -121,13 +121,35 @@ void NotchShell::reveal(const NotchLayout& previous, double seconds, std::functi
     m_reveal = std::move(reveal);
     m_ticker = std::make_unique<Ticker>(m_scheduler, std::chrono::milliseconds(16), [this] { return stepReveal(); });
     m_ticker->start();
+    clipContent();
     update();
+}
+
+void NotchShell::clipContent()
+{
+    // The content (the page, the collapse button) grows with the background:
+    // nothing of it outside the outline drawn this frame.
+    const QPainterPath outline = m_reveal ? currentOutline() : QPainterPath();
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!m_reveal) {
+            if (!child->mask().isEmpty())
+                child->clearMask();
+            continue;
+        }
+        QRegion region;
+        for (const QPolygonF& polygon : outline.translated(-QPointF(child->pos())).toFillPolygons())
+            region += QRegion(polygon.toPolygon(), Qt::WindingFill);
+        region &= QRegion(child->rect());
+        // An empty mask would mean none: a region that holds no pixel instead.
+        child->setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
+    }
 }
 
 bool NotchShell::stepReveal()
 {
     if (!m_reveal)
         return false;
+    clipContent();
     update();
     if (now() - m_reveal->start < m_reveal->seconds)
         return true;
@@ -153,6 +175,7 @@ void NotchShell::cancelReveal()
     m_reveal.reset();
     if (m_ticker)
         m_ticker->stop();
+    clipContent();
     update();
 }
 

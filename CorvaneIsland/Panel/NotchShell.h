@@ -47,6 +47,8 @@ public:
     bool backdropVisible() const { return m_backdropVisible; }
     // The clip the body is drawn in now (the reveal's, while it runs).
     QPainterPath currentOutline() const;
+    // The content's mask: the outline of this frame while revealing, none after.
+    void clipContent();
 
     // Draws the body as paintEvent does, into any painter.
     void paintBody(QPainter& painter) const;

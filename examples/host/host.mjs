@@ -100,7 +100,12 @@ native.on('event', (event) => {
     native.call(method, params);
     return undefined;
   }
-  if (event.event === 'error') return say(`native: ${event.message}`);
+  if (event.event === 'error') {
+    // A refused capture is also reported as an event just before its answer:
+    // the answer says it once.
+    if (capturing) return capturing.push(event.message);
+    return say(`native: ${event.message}`);
+  }
   if (event.event === 'trash-request') return trash(event.captureID);
   if (event.event === 'quit-requested') return quit();
   if (event.event === 'fatal') return say(`native stopped: ${event.message}`);
@@ -136,14 +141,22 @@ async function openEditor(id) {
   return answer;
 }
 
+// The error events that arrive while a capture is being answered.
+let capturing = null;
+
 async function capture() {
   // The overlay's stage report tells when the screen is ready for the drag.
   const timing = { diagnosticTiming: true, diagnosticOperationId: randomUUID() };
+  const reported = [];
+  capturing = reported;
   const pending = native.call('capture', timing);
   overlayReady = () => say('select a region on the screen (Esc cancels)…');
   const answer = await pending;
   overlayReady = null;
-  if (answer.error) return say(`capture failed: ${failure(answer)}`);
+  capturing = null;
+  const message = answer.error ? failure(answer) : '';
+  reported.filter((text) => !message.includes(text)).forEach((text) => say(`native: ${text}`));
+  if (answer.error) return say(`capture failed: ${message}`);
   if (answer.result.cancelled) return say('capture cancelled');
   return say(`captured: ${answer.result.captureID}`);
 }

@@ -19,7 +19,8 @@
     active: -1,
     pending: null,     // {field, label} while an assignment is out
     refused: {},       // field -> label the store refused
-    notes: {}          // field -> {text, kind}
+    notes: {},         // field -> {text, kind}
+    setup: null        // {from, left} while the create dialog it opened may be open
   };
 
   function $(id) { return document.getElementById(id); }
@@ -216,6 +217,9 @@
     closePicker(true);
     var choice = option.choice;
     if (choice.setup) {
+      // The dialog answers nothing itself: a new deliverable arrives with the
+      // task, and coming back to this window without one means it was left.
+      state.setup = { from: currentID('material'), left: false };
       actions.setup();
       note(field, '正在打开交付项设置…', 'pending');
       return;
@@ -264,12 +268,38 @@
   }
 
   // The review reasons that name a tag are shown under it until the tag is set.
+  // A later edit of another tag rewrites the assignment's reason, so the
+  // recognition's own reasons count too.
+  var TAG_WORDS = { requester: '需求人', material: '交付项', project: '项目' };
+  var UNRESOLVED_REQUESTER = '需求人未唯一确认，请手动选择需求人';
+
+  function reviewReasons() {
+    return text(assignment().reason).split('；').concat(text(state.task.ocrError).split('；'))
+      .filter(function (r) { return !!r; });
+  }
+
+  function namesTag(field, reason) {
+    return reason.indexOf(TAG_WORDS[field]) >= 0 && reason.indexOf('请') >= 0;
+  }
+
   function reviewReason(field) {
-    var reasons = text(assignment().reason).split('；');
-    var word = field === 'requester' ? '需求人' : field === 'material' ? '交付项' : '项目';
-    if (field === 'material' && !currentID('material') && state.task.ocrStatus === 'needs_review')
-      return reasons.filter(function (r) { return r.indexOf(word) >= 0 || r.indexOf('物料') >= 0; })[0] || '请选择交付项';
-    return reasons.filter(function (r) { return r.indexOf(word) >= 0 && r.indexOf('请') >= 0; })[0] || '';
+    if (currentID(field)) return '';
+    var reasons = reviewReasons();
+    if (field === 'material' && state.task.ocrStatus === 'needs_review')
+      return reasons.filter(function (r) { return r.indexOf('交付项') >= 0 || r.indexOf('物料') >= 0; })[0] || '请选择交付项';
+    var found = reasons.filter(function (r) { return namesTag(field, r); })[0] || '';
+    if (!found && field === 'requester' && state.task.ocrStatus === 'needs_review') return UNRESOLVED_REQUESTER;
+    return found;
+  }
+
+  // A reason the recognition line repeats: not one shown under a tag, nor one
+  // about a tag the user has set since ("需求人未唯一确认…" once a requester is
+  // chosen); a general review that mentions a tag stays.
+  function generalReason(reason) {
+    return !!reason && !TAGS.some(function (field) {
+      return reviewReason(field) === reason
+        || (currentID(field) && reason.indexOf(TAG_WORDS[field]) === 0 && reason.indexOf('请') >= 0);
+    });
   }
 
   function renderNote(field) {
@@ -309,9 +339,7 @@
       line = '识别未完成' + (text(task.ocrError) ? '：' + text(task.ocrError) : '，可重新识别。');
       retry = true;
     } else if (status === 'needs_review') {
-      var general = text(task.ocrError).split('；').filter(function (reason) {
-        return reason && !TAGS.some(function (field) { return reviewReason(field) === reason; });
-      });
+      var general = text(task.ocrError).split('；').filter(generalReason);
       line = '识别结果待核对' + (general.length ? '：' + general.join('；') : '，请检查下面标出的字段。');
       retry = true;
     }
@@ -320,6 +348,15 @@
     $('recognitionText').textContent = line;
     $('retryRecognition').hidden = !retry;
   }
+
+  window.addEventListener('blur', function () {
+    if (state.setup) state.setup.left = true;
+  });
+  window.addEventListener('focus', function () {
+    if (!state.setup || !state.setup.left) return;
+    state.setup = null;
+    note('material', '', '');
+  });
 
   // ---- messages ----
 
@@ -336,6 +373,11 @@
       closePicker(false);
     }
     state.retryingSame = false;
+    if (switched) state.setup = null;
+    if (state.setup && currentID('material') !== state.setup.from) {
+      state.setup = null;
+      state.notes.material = { text: '已新建并选用交付项', kind: 'saved' };
+    }
     render();
     if (state.open) renderList();
   });

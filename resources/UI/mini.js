@@ -48,12 +48,6 @@
     var known = materialsByID();
     select.textContent = '';
 
-    var placeholder = document.createElement('option');
-    placeholder.value = '';
-    placeholder.textContent = current ? '（交付项已不在目录中）' : '未归属交付项';
-    placeholder.disabled = true;
-    select.appendChild(placeholder);
-
     var seen = {};
     function group(label, list) {
       var items = list.filter(function (m) { return m && m.id && !seen[m.id]; });
@@ -74,6 +68,15 @@
     group('全部交付项', (state.catalog.materials || []).filter(function (m) {
       return m && m.available !== false && !m.completed;
     }));
+    // A greyed first row only stands for a deliverable the list cannot show:
+    // none yet, or one no longer in the catalog.
+    if (!current || !seen[current]) {
+      var placeholder = document.createElement('option');
+      placeholder.value = '';
+      placeholder.textContent = current ? '（交付项已不在目录中）' : '未归属交付项';
+      placeholder.disabled = true;
+      select.insertBefore(placeholder, select.firstChild);
+    }
     select.value = current && seen[current] ? current : '';
     select.disabled = state.creating || !!state.choice;
     $('create').disabled = state.creating || !!state.choice;

@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QTest>
 
 namespace corvane {
@@ -190,6 +191,96 @@ TEST_F(PageControls, TagsArePickedOrTypedAndCommittedAtOnce)
     ASSERT_TRUE(spinUntil([&] { return setups == 1; }));
     EXPECT_TRUE(editor->window());
     EXPECT_EQ(visibility, std::vector<bool>{true});
+}
+
+// "新建交付项…" opens a dialog in another window that answers the page
+// nothing; the note under the tag still ends with what came of it.
+TEST_F(PageControls, TheSetupNoteEndsWithItsOutcome)
+{
+    int setups = 0;
+    editor->onSetup = [&] { ++setups; };
+    open(s.taskID());
+    struct Row {
+        const char* name;
+        std::function<void()> outcome;
+        QString note;
+    };
+    const std::vector<Row> rows{
+        {"dialog left without a deliverable",
+         [&] { js("window.dispatchEvent(new Event('blur')); window.dispatchEvent(new Event('focus')); true"); },
+         QString()},
+        {"deliverable created and applied",
+         [&] {
+             s.capture().change([&](AssignmentState& next) {
+                 TaskRecord r = next.records.at(s.taskID());
+                 r.assignment->projectID = m_ids["春季活动"];
+                 r.assignment->materialID = m_ids["首页横幅"];
+                 next.records.insert_or_assign(s.taskID(), r);
+             });
+             const std::size_t tasks = count("task");
+             editor->refresh(s.taskID());
+             waitMessage("task", tasks);
+         },
+         QStringLiteral("已新建并选用交付项")},
+    };
+    for (const Row& row : rows) {
+        const int before = setups;
+        click("#t-material");
+        ASSERT_TRUE(waitFor("!document.getElementById('picker').hidden")) << row.name;
+        search("");
+        key("ArrowUp"); // the last row: 新建交付项…
+        key("Enter");
+        ASSERT_TRUE(spinUntil([&] { return setups == before + 1; })) << row.name;
+        EXPECT_EQ(textOf("n-material"), QStringLiteral("正在打开交付项设置…")) << row.name;
+        row.outcome();
+        EXPECT_TRUE(waitFor(QStringLiteral("document.getElementById('n-material').textContent === %1").arg(literal(row.note))))
+            << row.name << ": " << textOf("n-material").toStdString();
+    }
+    EXPECT_EQ(textOf("t-material"), QStringLiteral("首页横幅 · 春季活动"));
+    // Coming back to the window later changes nothing more.
+    js("window.dispatchEvent(new Event('blur')); window.dispatchEvent(new Event('focus')); true");
+    settle();
+    EXPECT_EQ(textOf("n-material"), QStringLiteral("已新建并选用交付项"));
+
+    const QString folder = QString::fromStdString(test_support::artefactFolder("editor"));
+    QDir().mkpath(folder);
+    for (const char* appearance : {"light", "dark"}) {
+        QJsonObject context = hostContext(1, "修改中", "", {});
+        context["appearance"] = appearance;
+        editor->setHostContext(context);
+        ASSERT_TRUE(waitFor(QStringLiteral("document.documentElement.dataset.appearance === '%1'")
+                                .arg(QLatin1String(appearance))));
+        QDeadlineTimer frames(800);
+        spinUntil([&] { return frames.hasExpired(); });
+        const QString path = folder + QStringLiteral("/editor-setup-note-%1.png").arg(QLatin1String(appearance));
+        EXPECT_TRUE(editor->window()->grab().save(path)) << path.toStdString();
+    }
+}
+
+// The page's date and time controls read as Chinese even where the process
+// runs in another locale (LANG=C.UTF-8 gives an English one).
+TEST_F(PageControls, DateControlsAreChineseWhateverTheProcessLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+
+    editor->setHostContext(hostContext(1, "修改中", "", {{"deadlineDate", "2027-01-05"}}));
+    open(s.taskID());
+    ASSERT_TRUE(waitFor("document.getElementById('h-deadlineDate').value === '2027-01-05'"));
+    EXPECT_TRUE(js("Intl.DateTimeFormat().resolvedOptions().locale").toString().startsWith("zh"))
+        << js("Intl.DateTimeFormat().resolvedOptions().locale").toString().toStdString();
+    EXPECT_TRUE(js("navigator.language").toString().startsWith("zh")) << js("navigator.language").toString().toStdString();
+
+    const QString folder = QString::fromStdString(test_support::artefactFolder("editor"));
+    QDir().mkpath(folder);
+    js("document.getElementById('h-deadlineDate').scrollIntoView({block: 'center'}); true");
+    QDeadlineTimer frames(800);
+    spinUntil([&] { return frames.hasExpired(); });
+    EXPECT_TRUE(editor->window()->grab().save(folder + "/editor-date-zh.png"));
 }
 
 TEST_F(PageControls, APickerIsReachedAndUsedFromTheKeyboard)
@@ -421,6 +512,7 @@ TEST_F(PageControls, RecognitionStateAndReviewReasonsSitBesideTheirFields)
         QString line;        // "" when hidden
         bool retry;
         QString requesterNote;
+        bool requesterSet = false;
     };
     const std::vector<Row> rows{
         {"pending", "pending", "", "请选择所属物料", QStringLiteral("正在识别截图文字…"), false, ""},
@@ -429,6 +521,15 @@ TEST_F(PageControls, RecognitionStateAndReviewReasonsSitBesideTheirFields)
          "请选择所属物料；需求人未唯一确认，请手动选择需求人",
          QStringLiteral("识别结果待核对：识别结果待人工核对，请检查需求人和需求内容"), true,
          QStringLiteral("需求人未唯一确认，请手动选择需求人")},
+        // Another tag edited since: the store rewrote the reason, the requester is still open.
+        {"project edited, requester still open", "needs_review", "请选择所属物料；需求人未唯一确认，请手动选择需求人",
+         "已校正截图来源项目；任务归属未改变", QStringLiteral("识别结果待核对，请检查下面标出的字段。"), true,
+         QStringLiteral("需求人未唯一确认，请手动选择需求人")},
+        {"requester chosen since", "needs_review", "请选择所属物料；需求人未唯一确认，请手动选择需求人",
+         "人工确认；任务身份与历史保持", QStringLiteral("识别结果待核对，请检查下面标出的字段。"), true, "", true},
+        {"requester chosen, general review", "needs_review", "识别结果待人工核对，请检查需求人和需求内容",
+         "人工确认；任务身份与历史保持", QStringLiteral("识别结果待核对：识别结果待人工核对，请检查需求人和需求内容"), true, "",
+         true},
         {"completed", "completed", "", "", "", false, ""},
     };
     for (const Row& row : rows) {
@@ -437,6 +538,10 @@ TEST_F(PageControls, RecognitionStateAndReviewReasonsSitBesideTheirFields)
             r.ocrStatus = row.status;
             r.ocrError = row.error;
             r.assignment->reason = row.reason;
+            if (row.requesterSet)
+                r.assignment->requesterID = m_ids["王敏"];
+            else
+                r.assignment->requesterID.reset();
             next.records.insert_or_assign(s.taskID(), r);
         });
         const std::size_t tasks = count("task");

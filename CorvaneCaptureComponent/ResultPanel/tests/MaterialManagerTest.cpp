@@ -29,6 +29,7 @@ protected:
             MaterialManagerEnvironment env;
             env.scheduler = &m_scheduler;
             env.screens = [this] { return m_screens; };
+            env.windowScreen = [this](const QWidget&) { return m_windowScreen; };
             env.systemDark = [] { return false; };
             env.resource = [this](const QString& name) -> std::optional<QUrl> {
                 if (m_page)
@@ -136,6 +137,7 @@ protected:
     }
 
     std::unique_ptr<MaterialManagerController> m_manager;
+    std::optional<ResultScreen> m_windowScreen;
     int m_changes = 0;
     int m_finished = 0;
 };
@@ -281,6 +283,36 @@ TEST_F(ManagerTest, CompactDialogCreatesAndAppliesOnce)
     // The watchdog of the finished presentation does nothing.
     advance(10);
     EXPECT_EQ(m_finished, 1);
+}
+
+TEST_F(ManagerTest, CompactDialogFitsTheScreenItIsOn)
+{
+    const ResultScreen laptop{QRectF(0, 0, 1280, 800), QRectF(0, 0, 1280, 775)};
+    const ResultScreen small{QRectF(0, 0, 500, 425), QRectF(0, 0, 500, 400)};
+    struct Row {
+        const char* name;
+        std::vector<ResultScreen> screens;
+        std::optional<ResultScreen> windowScreen;
+        QSize size;
+    };
+    const Row rows[] = {
+        {"laptop", {laptop}, laptop, QSize(488, 468)},
+        {"500 x 400", {small}, small, QSize(476, 376)},
+        {"on a small second screen", {laptop, small}, small, QSize(476, 376)},
+        {"on the laptop beside a small screen", {small, laptop}, laptop, QSize(488, 468)},
+    };
+    for (const Row& row : rows) {
+        m_screens = row.screens;
+        m_windowScreen = row.windowScreen;
+        manager().show(m_projectID, MaterialManagerMode::materialOnly, nullptr, {});
+        EXPECT_EQ(m_manager->window()->size(), row.size) << row.name;
+        EXPECT_EQ(m_manager->window()->minimumSize(), row.size) << row.name;
+        m_manager->close();
+        ASSERT_FALSE(m_manager->isWindowVisible()) << row.name;
+    }
+    // The full manager keeps its size whatever the screen.
+    manager().show(std::nullopt, MaterialManagerMode::catalog, nullptr, {});
+    EXPECT_EQ(m_manager->window()->size(), QSize(860, 740));
 }
 
 TEST_F(ManagerTest, CompactDialogKeepsACreatedDeliverableWhenApplyFails)

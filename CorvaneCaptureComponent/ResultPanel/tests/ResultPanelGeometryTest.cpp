@@ -25,6 +25,29 @@ struct PlacementRow {
     double arrowLeft;
 };
 
+struct CompactSizeRow {
+    const char* name;
+    std::optional<ResultScreen> windowScreen;
+    std::vector<ResultScreen> screens;
+    QSizeF size;
+};
+
+TEST(CompactDialogSize, Table)
+{
+    const ResultScreen small{QRectF(0, 0, 500, 425), QRectF(0, 0, 500, 400)};
+    const CompactSizeRow rows[] = {
+        {"laptop screen", kOneScreen.front(), kOneScreen, QSizeF(488, 468)},
+        {"500 x 400 visible frame", small, {small}, QSizeF(476, 376)},
+        {"the window's own screen, not the first", small, kOneScreen, QSizeF(476, 376)},
+        {"large second screen holds the window", kTwoScreens[1], {small, kTwoScreens[1]}, QSizeF(488, 468)},
+        {"no screen of its own: the primary", std::nullopt, {small, kTwoScreens[1]}, QSizeF(476, 376)},
+        {"no screen at all", std::nullopt, {}, QSizeF(488, 468)},
+        {"tiny screen", ResultScreen{QRectF(0, 0, 300, 200), QRectF(0, 0, 300, 180)}, {}, QSizeF(276, 156)},
+    };
+    for (const CompactSizeRow& row : rows)
+        EXPECT_EQ(compactDialogSize(row.windowScreen, row.screens), row.size) << row.name;
+}
+
 TEST(ResultPanelPlacement, Table)
 {
     const PlacementRow rows[] = {

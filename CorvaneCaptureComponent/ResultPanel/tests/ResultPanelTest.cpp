@@ -10,6 +10,7 @@
 #include "platform/Uuid.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QWebEnginePage>
@@ -276,6 +277,79 @@ TEST_F(ProtocolTest, ChoosingADeliverableWithoutCallbacksAppliesItOnce)
     EXPECT_EQ(waitFor("assignmentError", 2).value("message").toString(),
               QStringLiteral("任务记录无法安全读取，原文件已保留：归属操作缺少原始基线，请重新打开通知"));
     EXPECT_EQ(record().assignment->materialID, m_materialID);
+}
+
+TEST_F(ProtocolTest, DeliverableSelectGreysOutOnlyWhatItCannotShow)
+{
+    // The select's rows as the designer sees them: text, greyed, and the chosen value.
+    const auto rows = [this] {
+        return evaluate(QStringLiteral(
+                            "JSON.stringify({value: document.getElementById('material').value,"
+                            " rows: Array.from(document.getElementById('material').options)"
+                            ".map(o => (o.disabled ? '-' : '+') + o.textContent)})"))
+            .toString();
+    };
+    const auto rowsOf = [](const QString& json) {
+        return QJsonDocument::fromJson(json.toUtf8()).object();
+    };
+    const QString current = QString::fromStdString(m_materialID);
+    struct Row {
+        const char* name;
+        std::function<void()> prepare;
+        QString firstRow;
+        QString value;
+    };
+    const Row table[] = {
+        {"no deliverable yet", [] {}, QStringLiteral("-未归属交付项"), QString()},
+        {"the deliverable is in the catalog",
+         [&] {
+             m_panel.reset();
+             {
+                 auto lock = m_store->transaction();
+                 const MaterialAssignmentTarget target = m_store->materialAssignmentTarget(
+                     m_captureID, std::nullopt, std::nullopt, {}, MaterialAssignmentScope::Capture, newUuid());
+                 m_store->applyMaterial(m_materialID, target);
+             }
+             showRevealed();
+         },
+         QStringLiteral("+主视觉海报 · 春季活动（当前）"), current},
+        {"the deliverable left the catalog",
+         [&] {
+             // The same task again, with its deliverable gone from the catalog.
+             evaluate(QStringLiteral(
+                          "(function(){var m = JSON.parse(JSON.stringify(window.__received.filter("
+                          "x => x.type === 'task').pop()));"
+                          "var gone = x => x && x.id !== '%1';"
+                          "m.catalog.materials = m.catalog.materials.filter(gone);"
+                          "m.candidates = (m.candidates || []).filter(gone);"
+                          "var bytes = new TextEncoder().encode(JSON.stringify(m));"
+                          "window.corvaneReceive(btoa(String.fromCharCode.apply(null, bytes)));"
+                          "return true;})()")
+                          .arg(current));
+         },
+         QStringLiteral("-（交付项已不在目录中）"), QString()},
+    };
+    showRevealed();
+    for (const Row& row : table) {
+        row.prepare();
+        QJsonObject seen;
+        const bool settled = spinUntil([&] {
+            seen = rowsOf(rows());
+            const QJsonArray options = seen.value("rows").toArray();
+            return !options.isEmpty() && options.first().toString() == row.firstRow;
+        });
+        EXPECT_TRUE(settled) << row.name << ": " << QJsonDocument(seen).toJson().toStdString();
+        EXPECT_EQ(seen.value("value").toString(), row.value) << row.name;
+        int greyed = 0;
+        for (const QJsonValue& option : seen.value("rows").toArray())
+            greyed += option.toString().startsWith('-');
+        EXPECT_EQ(greyed, row.value.isEmpty() ? 1 : 0) << row.name;
+        if (!row.value.isEmpty()) {
+            picture("select-current-light", false);
+            picture("select-current-dark", true);
+            m_panel->setAppearance("light");
+        }
+    }
 }
 
 TEST_F(ProtocolTest, MergeOfferAndDecisions)

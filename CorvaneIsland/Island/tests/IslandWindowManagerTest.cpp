@@ -229,6 +229,44 @@ TEST_F(IslandWindowManagerTest, HoverOpensATabTakesAClickAndLeavingCloses)
     saveScreen("closed.png");
 }
 
+TEST_F(IslandWindowManagerTest, AnOpeningFrameKeepsItsContentInsideTheBackground)
+{
+    if (!composited)
+        GTEST_SKIP() << "the reveal runs only where the panel can be seen through";
+    QCursor::setPos(640, 8);
+    if (!spinUntil([this] { return controller->hoverTimerRunning(); }, std::chrono::seconds(2)))
+        scheduler.advance(std::chrono::milliseconds(150));
+    ASSERT_TRUE(spinUntil([this] { return controller->hoverTimerRunning(); }));
+    scheduler.advance(std::chrono::milliseconds(200));
+    ASSERT_TRUE(controller->isOpening());
+    // Held early in the reveal: the background has grown part of the way.
+    scheduler.advance(std::chrono::milliseconds(70));
+    ASSERT_TRUE(controller->shell().revealing());
+    QWidget& panel = controller->panel();
+    const QPoint origin = panel.mapToGlobal(QPoint(0, 0));
+    const QRect grown = controller->shell().currentOutline().boundingRect().toAlignedRect().translated(
+        origin + controller->shell().pos());
+    const QRect below = QRect(QPoint(origin.x(), grown.bottom() + 6), QPoint(origin.x() + panel.width() - 1,
+                                                                              origin.y() + panel.height() - 1));
+    ASSERT_GT(below.height(), 40) << "the reveal is past the point this test looks at";
+    const QColor ground(214, 222, 230);
+    int stray = 0;
+    const bool clean = spinUntil([&] {
+        panel.repaint();
+        QCoreApplication::processEvents();
+        const QImage shot = grabScreen(below);
+        stray = 0;
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2)
+                stray += shot.pixelColor(x, y).rgb() != ground.rgb();
+        return stray == 0;
+    });
+    EXPECT_TRUE(clean) << stray << " pixels of content outside the growing background";
+    saveScreen("opening.png");
+    scheduler.advance(std::chrono::milliseconds(300));
+    EXPECT_FALSE(controller->isOpening());
+}
+
 TEST_F(IslandWindowManagerTest, TheChevronAndSeeAllTakeClicks)
 {
     hoverOpen();

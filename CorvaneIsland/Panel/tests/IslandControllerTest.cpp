@@ -345,9 +345,19 @@ TEST_F(PanelTest, TheOpeningRevealRunsUnlessMotionIsReduced)
     EXPECT_TRUE(controller->isOpening());
     EXPECT_TRUE(controller->shell().revealing());
     EXPECT_FALSE(controller->shadow().window() && controller->shadow().window()->isVisible());
-    advance(250);
+    // Halfway, the content is cut to the background drawn so far.
+    advance(100);
+    ASSERT_TRUE(controller->shell().revealing());
+    const QWidget& content = controller->surface();
+    ASSERT_FALSE(content.mask().isEmpty());
+    const QRect shown = content.mask().boundingRect().translated(content.pos());
+    const QRect grown = controller->shell().currentOutline().boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    EXPECT_TRUE(grown.contains(shown)) << "content outside the background";
+    EXPECT_LT(shown.height(), content.height());
+    advance(150);
     EXPECT_FALSE(controller->isOpening());
     EXPECT_FALSE(controller->shell().revealing());
+    EXPECT_TRUE(controller->surface().mask().isEmpty()) << "the open panel's content is cut";
 
     // A second opening during the first reveal: only the last completes.
     controller->collapse();

@@ -763,16 +763,20 @@ namespace {
 
 // A tooltip event where the pointer rests, delivered as Qt delivers it: to
 // the view under the pointer, then up its parents until one answers.
-QString toolTipAt(QWidget& window, QWidget* over)
+QString toolTipAt(QWidget& window, QPoint inWindow)
 {
     QToolTip::hideText();
-    const QPoint inWindow = over->mapTo(&window, over->rect().center());
     QWidget* target = window.childAt(inWindow);
     if (!target)
         target = &window;
     QHelpEvent event(QEvent::ToolTip, target->mapFrom(&window, inWindow), window.mapToGlobal(inWindow));
     QApplication::sendEvent(target, &event);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QString toolTipAt(QWidget& window, QWidget* over)
+{
+    return toolTipAt(window, over->mapTo(&window, over->rect().center()));
 }
 
 TEST_F(TodayWorkPageTest, LabelsShowTheirTooltipsWithoutFocus)
@@ -795,6 +799,46 @@ TEST_F(TodayWorkPageTest, LabelsShowTheirTooltipsWithoutFocus)
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(toolTipAt(controller->panel(), details), details->toolTip());
     EXPECT_EQ(details->toolTip(), details->text());
+}
+
+TEST_F(TodayWorkPageTest, TooltipsBelongToRowsInView)
+{
+    std::vector<QJsonObject> many;
+    for (int i = 0; i < 6; ++i) {
+        QJsonObject t = fullTask("T" + std::to_string(i), "inbox", "需求" + std::to_string(i), 10 + i);
+        t.insert("requester", QStringLiteral("需求人%1").arg(i));
+        many.push_back(t);
+    }
+    open(many);
+    const auto detailsOf = [this](const std::string& id) {
+        return row(id)->findChild<PassiveLabel*>(QStringLiteral("corvane-work-details"));
+    };
+    ASSERT_NE(detailsOf("T0"), nullptr);
+    // Scrolled so the first row sits above the list, under the strip above it.
+    page->homeScroll()->verticalScrollBar()->setValue(73);
+    controller->render();
+    settle();
+    QWidget& panel = controller->panel();
+    QWidget* viewport = page->homeScroll()->viewport();
+    const QRect list(viewport->mapTo(&panel, QPoint(0, 0)), viewport->size());
+
+    struct Probe {
+        const char* name;
+        std::string id;
+        bool inView;
+    };
+    for (const Probe& probe : {Probe{"scrolled out of view", "T0", false}, Probe{"in view", "T2", true}}) {
+        // Find the row again: the render may have replaced it.
+        PassiveLabel* details = detailsOf(probe.id);
+        ASSERT_NE(details, nullptr) << probe.name;
+        const QPoint point = details->mapTo(&panel, details->rect().center());
+        ASSERT_EQ(list.contains(point), probe.inView) << probe.name;
+        const QString shown = toolTipAt(panel, point);
+        if (probe.inView)
+            EXPECT_EQ(shown, details->toolTip()) << probe.name;
+        else
+            EXPECT_NE(shown, details->toolTip()) << probe.name;
+    }
 }
 
 } // namespace

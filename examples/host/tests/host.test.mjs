@@ -69,6 +69,26 @@ test('a person captures a region, lists it and opens its editor', async (t) => {
   assert.equal(existsSync(path.join(work, 'Island')), true);
 });
 
+test('a capture refused while the material manager is open is said once', async (t) => {
+  const work = mkdtempSync(path.join(tmpdir(), 'corvane-example-'));
+  const prompt = new Prompt(path.join(work, 'Data'));
+  t.after(() => prompt.stop());
+  await prompt.waitFor(/ready: 0 tasks/);
+  prompt.type('manager');
+  await prompt.waitFor(/material manager opened/);
+  const start = prompt.read;
+  prompt.type('capture');
+  await prompt.waitFor(/capture failed: 请先完成或关闭物料管理窗口，再开始截图/);
+  // A later command's answer shows everything the refusal printed has arrived.
+  prompt.type('tasks');
+  await prompt.waitFor(/no tasks yet/);
+  const said = prompt.text.slice(start).split('请先完成或关闭物料管理窗口，再开始截图').length - 1;
+  assert.equal(said, 1, prompt.text.slice(start));
+  prompt.type('quit');
+  await prompt.waitFor(/bye/);
+  assert.equal(await prompt.exited, 0);
+});
+
 test('a quit request to the example host closes the process in order', async (t) => {
   const work = mkdtempSync(path.join(tmpdir(), 'corvane-example-'));
   const prompt = new Prompt(path.join(work, 'Data'));

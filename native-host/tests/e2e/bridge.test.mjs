@@ -274,7 +274,13 @@ test('a file that is no readable image is refused before a task is made', async 
 
 test('with the material manager open a capture is refused with the manager\'s reason', async () => {
   const host = await HostProcess.start();
+  const files = tempDir('corvane-files-');
   try {
+    // An editor is open on a task as the manager opens beside it.
+    const image = path.join(files, 'request.png');
+    writeFileSync(image, pngBytes(8, 6));
+    const id = (await host.call('import', { path: image })).result;
+    assert.equal((await host.nextEvent('editor-visibility', (e) => e.visible === true)).captureID, id);
     assert.equal((await host.call('manager')).result, true);
     const reason = '请先完成或关闭物料管理窗口，再开始截图';
     const answer = await host.call('capture');
@@ -283,6 +289,10 @@ test('with the material manager open a capture is refused with the manager\'s re
     assert.equal((await host.nextEvent('error')).message, reason);
     // The gate is open again: the next refusal is the same, not "busy".
     assert.equal((await host.call('capture')).error, reason);
+    // The refusal leaves the editor where it was.
+    await host.call('snapshot');
+    const hidden = (host.events ?? []).filter((e) => e.event === 'editor-visibility' && e.visible === false);
+    assert.deepEqual(hidden, []);
   } finally {
     await host.endInput();
   }
