@@ -185,6 +185,8 @@ public:
     bool busy() const { return m_busy; }
     const std::string& root() const { return m_root; }
     std::size_t pendingCount(HostRequestKind kind) const;
+    // Every method name the bridge routes, the island's included.
+    static std::vector<std::string> methodNames();
 
     // Told of a request answered twice or left unanswered (a fault of ours);
     // standard error when unset.
@@ -228,6 +230,9 @@ private:
     void scheduleOrphanRetry();
     void handleLine(const std::string& line);
     static const std::vector<MethodRow>& methodTable();
+    // The island's methods, answered before the table.
+    static constexpr const char* kIslandMethods[] = {"islandSnapshot", "islandResult", "islandState",
+                                                     "islandDisplays", "islandExpand"};
     // The method name of the host's answer to a request of this kind.
     static const char* hostResultMethod(HostRequestKind kind);
     // The failure of a request of this kind when there is no host to ask.

@@ -59,10 +59,7 @@ void Host::handleImport(const HostRequest& request, const ReplyHandle& reply)
 
 void Host::handleCapture(const HostRequest& request, const ReplyHandle& reply)
 {
-    if (m_busy) {
-        reply->reject(hostFailure("截图或附件正在保存，请稍后再试"), "NATIVE_BUSY");
-        return;
-    }
+    // While busy the dispatch's gate has already answered.
     HostComponent& component = requireComponent();
     m_busy = true;
     m_latestIntent = QUuid::createUuid();

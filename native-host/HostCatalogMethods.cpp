@@ -116,8 +116,7 @@ void Host::handleHostAssignmentReceipt(const HostRequest& request, const ReplyHa
 
 void Host::handleAddAttachments(const HostRequest& request, const ReplyHandle& reply)
 {
-    if (m_busy)
-        throw hostFailure("截图或附件正在保存，请稍后再试");
+    // While busy the dispatch's gate has already answered.
     const std::string captureID = request.string("captureID");
     const std::vector<std::string> paths = textList(request.params.value("paths")).value_or(std::vector<std::string>{});
     for (const std::string& path : paths)

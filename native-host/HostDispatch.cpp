@@ -2,6 +2,7 @@
 #include "native-host/Host.h"
 
 #include "native-host/HostJson.h"
+#include "native-host/HostParams.h"
 #include "native-host/ScreenPermission.h"
 #include "platform/Text.h"
 
@@ -11,11 +12,30 @@ namespace corvane {
 
 namespace {
 
-// Methods refused while a capture, an attachment import or a work-file
-// operation runs.
-constexpr const char* kBusyGated[] = {
-    "editor", "manager", "import", "createHostMaterial", "assignHostTask", "editHostVersion",
+// What each method answers while a capture, an attachment import or a
+// work-file operation runs. Checked before any parameter is looked at.
+struct BusyGate {
+    const char* method;
+    const char* text;
+    const char* code; // nullptr: none
 };
+
+constexpr const char* kBusySaving = "截图或附件正在保存，请完成后再操作";
+constexpr BusyGate kBusyGates[] = {
+    {"editor", kBusySaving, nullptr},
+    {"manager", kBusySaving, nullptr},
+    {"import", kBusySaving, nullptr},
+    {"createHostMaterial", kBusySaving, nullptr},
+    {"assignHostTask", kBusySaving, nullptr},
+    {"editHostVersion", kBusySaving, nullptr},
+    {"addAttachments", "截图或附件正在保存，请稍后再试", nullptr},
+    {"capture", "截图或附件正在保存，请稍后再试", "NATIVE_BUSY"},
+    {"hostWorkFile", "请先完成当前操作。", nullptr},
+};
+
+// A line that is an object but names no method: answered under its id, so
+// its sender does not wait for ever.
+constexpr const char* kNoMethod = "无效请求";
 
 bool isTrue(const QJsonValue& value) { return value.isBool() && value.toBool(); }
 
@@ -65,8 +85,13 @@ void Host::dispatch(const QJsonObject& object)
 {
     const QJsonValue id = object.value("id");
     const QJsonValue method = object.value("method");
-    if (!id.isString() || !method.isString())
+    if (!id.isString())
+        return; // nothing to answer under
+    auto reply = std::make_shared<RequestReply>(*this, id.toString());
+    if (!method.isString()) {
+        reply->reject(hostFailure(kNoMethod));
         return;
+    }
     HostRequest request;
     request.id = id.toString();
     request.method = method.toString();
@@ -75,15 +100,21 @@ void Host::dispatch(const QJsonObject& object)
     request.diagnosticTiming = isTrue(request.params.value("diagnosticTiming"))
                                && operation.isString() && isUuidText(operation.toString());
 
-    auto reply = std::make_shared<RequestReply>(*this, request.id);
     try {
         const std::string name = request.method.toStdString();
         if (m_busy) {
-            for (const char* gated : kBusyGated) {
-                if (name == gated)
-                    throw hostFailure("截图或附件正在保存，请完成后再操作");
+            for (const BusyGate& gate : kBusyGates) {
+                if (name != gate.method)
+                    continue;
+                if (gate.code)
+                    reply->reject(hostFailure(gate.text), gate.code);
+                else
+                    reply->reject(hostFailure(gate.text));
+                return;
             }
         }
+        if (const MethodParams* params = methodParams(request.method))
+            checkParamTypes(*params, request.params);
         if (dispatchIsland(request, reply))
             return;
         for (const MethodRow& row : methodTable()) {
@@ -96,6 +127,14 @@ void Host::dispatch(const QJsonObject& object)
     } catch (const std::exception& error) {
         reply->reject(error);
     }
+}
+
+std::vector<std::string> Host::methodNames()
+{
+    std::vector<std::string> names(std::begin(kIslandMethods), std::end(kIslandMethods));
+    for (const MethodRow& row : methodTable())
+        names.push_back(row.name);
+    return names;
 }
 
 void Host::handleSnapshot(const HostRequest&, const ReplyHandle& reply) { replySnapshot(reply); }

@@ -42,8 +42,7 @@ void Host::handleRecognize(const HostRequest& request, const ReplyHandle& reply)
 
 void Host::handleHostWorkFile(const HostRequest& request, const ReplyHandle& reply)
 {
-    if (m_busy)
-        throw hostFailure("请先完成当前操作。");
+    // While busy the dispatch's gate has already answered.
     const std::string action = request.string("action");
     if (!isWorkFileAction(action))
         throw hostFailure("工作文件操作无效。");

@@ -9,6 +9,11 @@ std::optional<std::string> text(const QJsonValue& value)
     return value.toString().toStdString();
 }
 
+std::string wrongTypeText(const std::string& key)
+{
+    return "参数类型无效：" + key;
+}
+
 std::optional<std::int64_t> exactInteger(const QJsonValue& value)
 {
     if (!value.isDouble())

@@ -29,6 +29,10 @@ std::optional<std::map<std::string, std::string>> textMap(const QJsonValue& valu
 // An array whose elements are all texts.
 std::optional<std::vector<std::string>> textList(const QJsonValue& value);
 
+// The refusal of a value the host sent with the wrong type under key: the
+// bridge and the component word it the same way.
+std::string wrongTypeText(const std::string& key);
+
 QJsonArray toArray(const std::vector<std::string>& texts);
 QJsonObject toObject(const std::map<std::string, std::string>& map);
 

@@ -6,6 +6,7 @@ import { setImmediate as tick } from 'node:timers/promises';
 import { HostProcess } from './lib/hostProcess.mjs';
 
 const unknown = (id, method = 'bogus') => ({ id, error: `未知主体接口：${method}` });
+const noMethod = (id) => ({ id, error: '无效请求' });
 const parserError = (message) => {
   assert.equal(message.event, 'error');
   assert.deepEqual(Object.keys(message).sort(), ['event', 'message']);
@@ -32,8 +33,12 @@ const rows = [
   { name: 'invalid UTF-8', chunks: [Buffer.from([0x7b, 0x22, 0x69, 0x64, 0x22, 0x3a, 0x22, 0xff, 0xfe, 0x22, 0x7d, 0x0a])],
     expect: [parserError] },
   { name: 'numeric id dropped', chunks: ['{"id":7,"method":"snapshot"}\n'], expect: [] },
-  { name: 'missing method dropped', chunks: ['{"id":"e"}\n'], expect: [] },
-  { name: 'method not text dropped', chunks: ['{"id":"e","method":["bogus"]}\n'], expect: [] },
+  // A text id can be answered, so its sender is told rather than left waiting.
+  { name: 'missing method answered', chunks: ['{"id":"e"}\n'], expect: [noMethod('e')] },
+  { name: 'method not text answered', chunks: ['{"id":"e1","method":["bogus"]}\n'], expect: [noMethod('e1')] },
+  { name: 'method null answered', chunks: ['{"id":"e2","method":null,"params":{}}\n'], expect: [noMethod('e2')] },
+  { name: 'neither id nor method dropped', chunks: ['{"params":{}}\n'], expect: [] },
+  { name: 'method without a text id dropped', chunks: ['{"id":null,"method":"snapshot"}\n'], expect: [] },
   { name: 'params array counts as empty', chunks: ['{"id":"f","method":"editorNoteResult","params":[]}\n'],
     expect: [{ id: 'f', error: '缺少参数：operationID' }] },
   { name: 'params text counts as empty', chunks: ['{"id":"f2","method":"editorFieldsResult","params":"x"}\n'],

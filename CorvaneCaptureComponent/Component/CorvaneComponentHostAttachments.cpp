@@ -234,7 +234,7 @@ QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
     if (*action == "final") {
         const std::string owner = required(params, "ownerCaptureID");
         const std::string attachmentID = required(params, "attachmentID");
-        const bool value = hp::boolean(params, "value").value_or(false);
+        const bool value = hp::optionalBoolean(params, "value").value_or(false);
         announcingAdopted([&] {
             m_store->markAttachmentFinal(
                 {.captureID = id, .owner = owner, .attachmentID = attachmentID, .isFinal = value});

@@ -140,20 +140,26 @@ QJsonObject CorvaneComponent::assignHostTask(const QJsonObject& params)
         if (earlier.value(QStringLiteral("found")).toBool())
             return earlier;
     }
+    // Read before anything changes: a mistyped choice is refused, not taken as none.
+    const auto materialID = hp::optionalText(params, "materialID");
+    const auto createName = hp::optionalText(params, "createName");
+    const auto projectID = hp::optionalText(params, "projectID");
+    const auto creationRequesterID = hp::optionalText(params, "creationRequesterID");
+    const auto fingerprint = hp::optionalText(params, "fingerprint");
     announcingAdopted([&] {
         auto transaction = m_store->transaction();
         requireAssignmentBaseline(*captureID, *expectedRevision, *group, *captureIDs);
         transaction->changeTaskMaterial({
             .id = *captureID,
-            .value = hp::text(params, "materialID").value_or(std::string()),
-            .createName = hp::text(params, "createName"),
-            .projectID = hp::text(params, "projectID"),
-            .creationRequesterID = hp::text(params, "creationRequesterID"),
+            .value = materialID.value_or(std::string()),
+            .createName = createName,
+            .projectID = projectID,
+            .creationRequesterID = creationRequesterID,
             .hostTaskID = *hostTaskID,
             .captureIDs = *captureIDs,
             .expectedRevision = *expectedRevision,
             .operationID = hp::text(params, "operationID"),
-            .fingerprint = hp::text(params, "fingerprint"),
+            .fingerprint = fingerprint,
             .now = m_store->clock().nowSeconds(),
         });
     });

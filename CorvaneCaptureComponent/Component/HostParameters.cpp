@@ -1,5 +1,7 @@
 #include "CorvaneCaptureComponent/Component/HostParameters.h"
 
+#include "CorvaneCaptureComponent/Component/ComponentError.h"
+
 #include "platform/JsonReader.h"
 #include "platform/JsonValues.h"
 #include "platform/Text.h"
@@ -44,6 +46,39 @@ std::optional<bool> boolean(const QJsonObject& params, const char* key)
     if (!value.isBool())
         return std::nullopt;
     return value.toBool();
+}
+
+namespace {
+
+// The value under key, or none when it is missing or null; throws when it is
+// present and fails fits.
+template <typename Fits>
+std::optional<QJsonValue> optionalValue(const QJsonObject& params, const char* key, Fits fits)
+{
+    const QJsonValue value = params.value(QLatin1String(key));
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    if (!fits(value))
+        throw ComponentMessageError(1, json_value::wrongTypeText(key));
+    return value;
+}
+
+} // namespace
+
+std::optional<std::string> optionalText(const QJsonObject& params, const char* key)
+{
+    const auto value = optionalValue(params, key, [](const QJsonValue& v) { return v.isString(); });
+    if (!value)
+        return std::nullopt;
+    return value->toString().toStdString();
+}
+
+std::optional<bool> optionalBoolean(const QJsonObject& params, const char* key)
+{
+    const auto value = optionalValue(params, key, [](const QJsonValue& v) { return v.isBool(); });
+    if (!value)
+        return std::nullopt;
+    return value->toBool();
 }
 
 std::map<std::string, AttachmentFileIdentity> fileIdentities(const QJsonObject& originals)

@@ -36,6 +36,13 @@ std::optional<std::int64_t> integer(const QJsonObject& params, const char* key);
 // A Boolean value.
 std::optional<bool> boolean(const QJsonObject& params, const char* key);
 
+// Optional values the operation would otherwise read as absent: none when
+// missing or null, the value when it has its type; another type throws the
+// component's error with json_value::wrongTypeText(key), so a mistyped value
+// is refused rather than taken as the default.
+std::optional<std::string> optionalText(const QJsonObject& params, const char* key);
+std::optional<bool> optionalBoolean(const QJsonObject& params, const char* key);
+
 // The outside originals of an import: file path -> identity, each with the
 // four texts "path", "device", "inode", "birth". Throws JsonDecodeError naming
 // the first entry that is not one.

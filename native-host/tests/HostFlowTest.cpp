@@ -440,9 +440,9 @@ TEST_F(HostFlowTest, APanelThatFailsAfterTheFlightIsReportedAsAnErrorEvent)
 
 TEST_F(HostFlowTest, AttachmentImportHoldsTheGatesUntilItsCompletion)
 {
-    send(R"({"id":"a","method":"addAttachments","params":{"captureID":"C","paths":"/one/file"}})");
+    send(R"({"id":"a","method":"addAttachments","params":{"captureID":"C","paths":["/one/file"]}})");
     EXPECT_TRUE(m_host->busy());
-    EXPECT_EQ(m_component->importedFiles, std::vector<std::string>{}) << "a single string counts as no paths";
+    EXPECT_EQ(m_component->importedFiles, std::vector<std::string>{"/one/file"});
     const QString generated = QString::fromStdString(m_component->importOperation);
     EXPECT_EQ(generated.size(), 36);
     EXPECT_EQ(generated, generated.toUpper());
@@ -480,7 +480,13 @@ TEST_F(HostFlowTest, AttachmentParametersAreReadBeforeTheImportStarts)
     } rows[] = {
         {"originals not an object", R"({"captureID":"C","originals":[]})", "附件原文件身份无效：应为对象", {}, nullptr},
         {"originals that do not decode", R"({"captureID":"C","originals":{"/a":5}})", "附件原文件身份无效", {}, nullptr},
-        {"paths with a non-text", R"({"captureID":"C","paths":["/a",1]})", nullptr, {}, nullptr},
+        // A wrong type once imported nothing and answered success.
+        {"paths with a non-text", R"({"captureID":"C","paths":["/a",1]})", "参数类型无效：paths", {}, nullptr},
+        {"paths as one text", R"({"captureID":"C","paths":"/a"})", "参数类型无效：paths", {}, nullptr},
+        {"an operation that is no text", R"({"captureID":"C","paths":["/a"],"operationID":7})",
+         "参数类型无效：operationID", {}, nullptr},
+        {"no paths", R"({"captureID":"C"})", nullptr, {}, nullptr},
+        {"null paths", R"({"captureID":"C","paths":null})", nullptr, {}, nullptr},
         {"paths and the host's operation", R"({"captureID":"C","paths":["/a","/b c"],"operationID":"OP"})", nullptr,
          {"/a", "/b c"}, "OP"},
     };
@@ -530,7 +536,7 @@ TEST_F(HostFlowTest, EndOfInputWaitsForTheCaptureThenClosesWithinATenthOfASecond
 
 TEST_F(HostFlowTest, AWorkFileOperationEndingAfterTheHostLeftClosesAtOnce)
 {
-    send(R"({"id":"w","method":"hostWorkFile","params":{"action":"choose","reference":[]}})");
+    send(R"({"id":"w","method":"hostWorkFile","params":{"action":"choose"}})");
     ASSERT_TRUE(m_workFile);
     EXPECT_TRUE(m_host->busy());
     m_host->receive({});

@@ -1,6 +1,7 @@
 // The bridge object driven directly: requests in, lines out through a real
 // descriptor, time-outs on the manual clock.
 #include "native-host/Host.h"
+#include "native-host/HostParams.h"
 #include "native-host/LineWriter.h"
 #include "native-host/ScreenPermission.h"
 
@@ -8,6 +9,8 @@
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -488,6 +491,147 @@ TEST_F(HostTest, FieldEditsNeedAUuidOperationID)
     EXPECT_EQ(m_host.pendingCount(HostRequestKind::fields), 1u);
     EXPECT_EQ(output(), std::vector<std::string>{
         R"({"event":"editor-fields-request","operationID":"6F1C2A9E-0B4D-4C3A-9E21-7D5B8A6C4F10","title":"x"})"});
+}
+
+TEST_F(HostTest, ARequestWithATextIDButNoMethodIsAnsweredUnderThatID)
+{
+    send(R"({"id":"a"})");
+    send(R"({"id":"b","method":7,"params":{}})");
+    send(R"({"id":"c","method":null})");
+    send(R"({"id":"d","method":["snapshot"]})");
+    send(R"({"id":7,"method":"snapshot"})"); // no text id: nothing to answer under
+    send(R"({"method":"snapshot"})");
+    send(R"({"params":{}})");
+    EXPECT_EQ(output(), (std::vector<std::string>{R"({"error":"无效请求","id":"a"})", R"({"error":"无效请求","id":"b"})",
+                                                  R"({"error":"无效请求","id":"c"})", R"({"error":"无效请求","id":"d"})"}));
+}
+
+TEST_F(HostTest, EveryRoutedMethodHasItsParameterTable)
+{
+    std::set<std::string> routed;
+    for (const std::string& name : Host::methodNames())
+        routed.insert(name);
+    std::set<std::string> described;
+    for (const MethodParams& method : methodParamTable()) {
+        EXPECT_TRUE(described.insert(method.method).second) << "listed twice: " << method.method;
+        if (method.wholeParams) {
+            EXPECT_TRUE(method.fields.empty()) << method.method << " reads its params itself";
+        }
+    }
+    EXPECT_EQ(routed, described);
+    // And nothing in the table is unknown to the dispatch.
+    for (const std::string& name : described) {
+        send((R"({"id":"x","method":")" + name + R"(","params":{"captureID":7}})").c_str());
+        for (const std::string& line : output())
+            EXPECT_EQ(line.find("未知主体接口"), std::string::npos) << line;
+    }
+}
+
+namespace {
+
+QJsonValue fittingValue(ParamType type)
+{
+    switch (type) {
+    case ParamType::text:
+    case ParamType::nonEmptyText:
+        return "x";
+    case ParamType::boolean:
+        return true;
+    case ParamType::integer:
+        return 3;
+    case ParamType::object:
+        return QJsonObject{};
+    case ParamType::textList:
+        return QJsonArray{"x"};
+    case ParamType::textMap:
+        return QJsonObject{{"a", "b"}};
+    }
+    return {};
+}
+
+// Values of another type that a careless host might send for each type.
+std::vector<QJsonValue> wrongValues(ParamType type)
+{
+    switch (type) {
+    case ParamType::text:
+    case ParamType::nonEmptyText:
+        return {5, QJsonObject{{"id", "x"}}, QJsonArray{"x"}, true};
+    case ParamType::boolean:
+        return {"true", 1, QJsonArray{}};
+    case ParamType::integer:
+        return {"3", 1.5, true};
+    case ParamType::object:
+        return {"x", QJsonArray{}, 0};
+    case ParamType::textList:
+        return {"x", QJsonArray{1}, QJsonObject{}};
+    case ParamType::textMap:
+        return {QJsonArray{}, QJsonObject{{"a", 1}}};
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(HostTest, AWrongTypeForAnyRefusedParameterIsRefusedWithItsKey)
+{
+    int checked = 0;
+    for (const MethodParams& method : methodParamTable()) {
+        QJsonObject fitting; // every field before the one under test, with its type
+        for (const ParamField& field : method.fields) {
+            if (field.rule == ParamRule::refused) {
+                for (const QJsonValue& wrong : wrongValues(field.type)) {
+                    QJsonObject params = fitting;
+                    params.insert(field.key, wrong);
+                    m_host.dispatch(QJsonObject{{"id", "w"}, {"method", method.method}, {"params", params}});
+                    const std::string expected =
+                        std::string(R"({"error":"参数类型无效：)") + field.key + R"(","id":"w"})";
+                    EXPECT_EQ(output(), std::vector<std::string>{expected})
+                        << method.method << " " << field.key << " " << QJsonDocument(params).toJson().toStdString();
+                    ++checked;
+                }
+                // The right type and null (JSON's "none") pass the check.
+                for (const QJsonValue& right : {fittingValue(field.type), QJsonValue(QJsonValue::Null)}) {
+                    QJsonObject params = fitting;
+                    params.insert(field.key, right);
+                    m_host.dispatch(QJsonObject{{"id", "r"}, {"method", method.method}, {"params", params}});
+                    for (const std::string& line : output())
+                        EXPECT_EQ(line.find("参数类型无效"), std::string::npos) << method.method << " " << line;
+                }
+            }
+            fitting.insert(field.key, fittingValue(field.type));
+        }
+    }
+    EXPECT_EQ(checked, 23);
+    // The parameters a wrong type is refused for, listed apart from the table
+    // so a field dropped from it shows here.
+    std::vector<std::string> refusedFields;
+    for (const MethodParams& method : methodParamTable()) {
+        for (const ParamField& field : method.fields) {
+            if (field.rule == ParamRule::refused)
+                refusedFields.push_back(std::string(method.method) + "." + field.key);
+        }
+    }
+    EXPECT_EQ(refusedFields, (std::vector<std::string>{
+                                 "configureNativeCatalog.expectedRevision", "hostWorkFile.reference",
+                                 "createHostMaterial.captureIDs", "addAttachments.paths", "addAttachments.operationID",
+                                 "addAttachments.automaticScreenshot", "addAttachments.targetVersionID"}));
+}
+
+TEST_F(HostTest, AFieldItsReaderRefusesKeepsItsOwnTextBeforeALaterWrongType)
+{
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {R"({"id":"1","method":"configureNativeCatalog","params":{"values":{"a":1},"expectedRevision":"3"}})",
+         R"({"error":"目录参数无效。","id":"1"})"},
+        {R"({"id":"2","method":"createHostMaterial","params":{"captureIDs":"x"}})",
+         R"({"error":"新建交付项缺少原始归属基线","id":"2"})"},
+        {R"({"id":"3","method":"addAttachments","params":{"captureID":7,"paths":"x"}})",
+         R"({"error":"缺少参数：captureID","id":"3"})"},
+        {R"({"id":"4","method":"hostWorkFile","params":{"reference":"x"}})", R"({"error":"缺少参数：action","id":"4"})"},
+    };
+    for (const auto& [request, expected] : rows) {
+        send(request);
+        EXPECT_EQ(output(), std::vector<std::string>{expected}) << request;
+    }
 }
 
 TEST_F(HostTest, IslandFolderIsBesideTheDataFolder)

@@ -8,8 +8,11 @@
 #   install-drive.sh prefix <build> <source> <keyring tool>
 #       cmake --install into a temporary prefix
 #   install-drive.sh deb <build> <source> <keyring tool>
-#       the .deb files made by CPack, installed with dpkg and removed again;
-#       root only (exit 77, skipped, otherwise or when a copy is installed)
+#       the .deb files made by CPack, extracted (never installed: the machine's
+#       package database is only read) and checked against their declared
+#       dependencies; inside the namespace their usr/ trees are laid over /usr,
+#       so the drive finds them where an installation puts them. Skipped (77)
+#       when a copy is installed on the machine, whose files would mix in.
 set -euo pipefail
 mode="$1"
 build="$(realpath "$2")"
@@ -18,16 +21,17 @@ keyring_tool="$4"
 packages=(corvane-native-host node-quaylet)
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/corvane-install.XXXXXX")"
-installed_debs=0
 cleanup() {
-  if [ "$installed_debs" = 1 ]; then
-    dpkg -r "${packages[@]}" >"$work/dpkg-remove.log" 2>&1 || cat "$work/dpkg-remove.log" >&2
-  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# What the package database says of our packages; the same before and after.
+package_states() {
+  dpkg-query -W -f='${Package} ${db:Status-Abbrev} ${Version}\n' "${packages[@]}" 2>/dev/null || true
+}
+overlay=""
 case "$mode" in
   prefix)
     cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
@@ -41,24 +45,29 @@ case "$mode" in
     fi
     ;;
   deb)
-    if [ "$(id -u)" -ne 0 ]; then
-      echo "skipped: installing packages needs root"
-      exit 77
-    fi
     for p in "${packages[@]}"; do
       if dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "installed"; then
-        echo "skipped: $p is already installed on this machine; not replacing it"
+        echo "skipped: $p is installed on this machine; its files would mix with the package's"
         exit 77
       fi
     done
+    states_before="$(package_states)"
     cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1 \
       || { cat "$work/cpack.log" >&2; exit 1; }
-    installed_debs=1
-    dpkg -i "$work/packages/"*.deb >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; exit 1; }
-    for deb in "$work/packages/"*.deb; do
+    debs=("$work/packages/"*.deb)
+    for deb in "${debs[@]}"; do
+      name="$(dpkg-deb -f "$deb" Package)"
+      mkdir -p "$work/extracted/$name"
+      dpkg-deb -x "$deb" "$work/extracted/$name"
       echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
       dpkg-deb -f "$deb" Depends | sed 's/^/  Depends: /'
+      overlay="$work/extracted/$name/usr:$overlay"
     done
+    /usr/bin/python3 "$source/packaging/tests/check-deb.py" "$work/extracted" "${debs[@]}"
+    if [ "$(package_states)" != "$states_before" ]; then
+      echo "the package database changed while the packages were checked" >&2
+      exit 1
+    fi
     prefix=/usr
     ;;
   *)
@@ -85,6 +94,7 @@ export CORVANE_REQUEST_IMAGE="$work/request.png"
 QUAYLET_KEYRING_TOOL="$drive/tools/$(basename "$keyring_tool")"
 export QUAYLET_KEYRING_TOOL
 export CORVANE_DRIVE="$drive" CORVANE_EMPTY="$work/empty" CORVANE_HIDDEN="${hidden[*]}"
+export CORVANE_USR_LAYERS="${overlay:+${overlay}/usr}"
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
 export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -93,6 +103,11 @@ unset CORVANE_RESOURCES CORVANE_OCR_RECOGNIZER CORVANE_ASSIGNMENT_RULES QUAYLET_
 cd "$work"
 # shellcheck disable=SC2016
 unshare --map-root-user --mount --propagation private bash -euc '
+  # The extracted packages laid over /usr, seen by this namespace alone.
+  if [ -n "$CORVANE_USR_LAYERS" ]; then
+    mount -t overlay corvane-packages -o "lowerdir=$CORVANE_USR_LAYERS" /usr
+    test -x /usr/bin/CorvaneNativeHost
+  fi
   for folder in $CORVANE_HIDDEN; do
     mount --bind "$CORVANE_EMPTY" "$folder"
   done
@@ -106,3 +121,7 @@ unshare --map-root-user --mount --propagation private bash -euc '
   node --test "$test"
   bash "$CORVANE_DRIVE/tools/run-with-keyring.sh" node --test "$test"
 '
+if [ "$mode" = deb ] && [ "$(package_states)" != "$states_before" ]; then
+  echo "the package database changed during the drive" >&2
+  exit 1
+fi

@@ -339,7 +339,13 @@ TEST_F(ComponentHostAttachmentsTest, FileActionsRemoveMoveAndMarkFinal)
         return false;
     };
     EXPECT_TRUE(isFinal());
-    // Without "value" (or with another type) the mark is cleared.
+    // Another type is refused and leaves the mark: "true" as text once cleared it.
+    for (const QJsonValue& wrong : {QJsonValue("true"), QJsonValue(1), QJsonValue(QJsonObject())}) {
+        mark["value"] = wrong;
+        EXPECT_EQ(versionFailure("final", mark), "参数类型无效：value");
+        EXPECT_TRUE(isFinal());
+    }
+    // Without "value" (or with null) the mark is cleared.
     version("final", fileParams(file));
     EXPECT_FALSE(isFinal());
 

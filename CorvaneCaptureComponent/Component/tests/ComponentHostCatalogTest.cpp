@@ -255,6 +255,30 @@ TEST_F(ComponentHostCatalogTest, AssignmentWithoutMaterialClearsTheTask)
     EXPECT_EQ(m_changes.size(), 1u);
 }
 
+TEST_F(ComponentHostCatalogTest, AMistypedChoiceIsRefusedRatherThanTakenAsNone)
+{
+    twoCaptureTask();
+    const std::int64_t before = revision();
+    // A material given as a number once cleared the task's material.
+    const std::vector<std::pair<const char*, QJsonValue>> rows = {
+        {"materialID", 5}, {"materialID", QJsonObject{}}, {"createName", QJsonArray{"海报"}},
+        {"projectID", true}, {"creationRequesterID", 1.5}, {"fingerprint", 7},
+    };
+    for (const auto& [key, value] : rows) {
+        QJsonObject params = assignment(m_catalog.material);
+        params.insert(key, value);
+        EXPECT_EQ(failureOf([&] { m_component->assignHostTask(params); }), std::string("参数类型无效：") + key) << key;
+    }
+    EXPECT_EQ(revision(), before);
+    EXPECT_EQ(record(m_a).assignment->materialID, m_catalog.material);
+    EXPECT_TRUE(m_changes.empty());
+    // null still means none.
+    QJsonObject cleared = assignment(std::nullopt);
+    cleared.insert("materialID", QJsonValue::Null);
+    EXPECT_EQ(m_component->assignHostTask(cleared), QJsonObject({{"committed", true}}));
+    EXPECT_FALSE(record(m_a).assignment->materialID);
+}
+
 TEST_F(ComponentHostCatalogTest, MaterialManagerOpenings)
 {
     makeRecording();
