@@ -416,8 +416,8 @@ void CaptureController::showOverlays(const std::shared_ptr<Session>& session, Ti
 {
     Lifetime::Token alive = m_lifetime.token();
     std::weak_ptr<Session> weakSession = session;
-    auto guarded = [this, alive, weakSession](auto&& body) {
-        return [this, alive, weakSession, body](auto&&... args) {
+    auto guarded = [alive, weakSession](auto&& body) {
+        return [alive, weakSession, body](auto&&... args) {
             auto s = weakSession.lock();
             if (alive.expired() || !s)
                 return;
@@ -450,7 +450,7 @@ void CaptureController::showOverlays(const std::shared_ptr<Session>& session, Ti
             }
         }
         if (reportFirstDraw) {
-            view->onFirstDraw = guarded([this, i](const std::shared_ptr<Session>& s, const QString& mark) {
+            view->onFirstDraw = guarded([i](const std::shared_ptr<Session>& s, const QString& mark) {
                 if (s->timing->enabled())
                     s->timing->write(mark.toStdString() + "-" + std::to_string(i));
                 if (mark == QLatin1String("first-draw") && s->onDiagnosticTiming && s->firstDrawsPending > 0

@@ -58,7 +58,7 @@ TEST(TimelineOpener, ReadableFileChecks)
         {"rootlink", "a.txt", Case::unsafe},
     };
     for (const auto& [root, name, expected] : cases) {
-        EXPECT_EQ(openCaseOf([&] {
+        EXPECT_EQ(openCaseOf([&, &root = root, &name = name] {
                       TimelineAttachmentOpenError::readableURL(dir / root, {"Tasks", "T", "attachments", name});
                   }),
                   expected)
