@@ -88,8 +88,9 @@ def find_native(config, environ=os.environ):
     return None
 
 
-def _run(args, timeout, program_name):
-    env = dict(os.environ)
+def child_environment(base):
+    """The environment both programs run in (the timing bench uses it too)."""
+    env = dict(base)
     env["OMP_THREAD_LIMIT"] = "1"  # one image is faster on one thread than on many (tesseract)
     # The recogniser's layer buffers on huge pages: a third fewer cycles and a
     # quarter of the page faults. Set before the program starts, as glibc
@@ -97,6 +98,11 @@ def _run(args, timeout, program_name):
     tunables = [t for t in env.get("GLIBC_TUNABLES", "").split(":") if t]
     if not any(t.startswith("glibc.malloc.hugetlb=") for t in tunables):
         env["GLIBC_TUNABLES"] = ":".join(tunables + ["glibc.malloc.hugetlb=1"])
+    return env
+
+
+def _run(args, timeout, program_name):
+    env = child_environment(os.environ)
     try:
         return subprocess.run(args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, env=env, timeout=timeout)
@@ -137,11 +143,28 @@ def parse_native(output, limit):
     return lines
 
 
+# Configuration keys and the recogniser's options they set.
+_NATIVE_OPTIONS = (("recognizer_threads", "--threads"),
+                   ("detection_threads", "--detect-threads"),
+                   ("recognition_threads", "--recognize-threads"),
+                   ("recognizers", "--recognizers"),
+                   ("detection_max_side", "--max-side"),
+                   ("detection_min_side", "--min-side"))
+
+
+def native_options(config):
+    """The recogniser's options from the configuration (keys left out keep its defaults)."""
+    options = []
+    for key, option in _NATIVE_OPTIONS:
+        value = config.get(key)
+        if isinstance(value, int) and not isinstance(value, bool) and value > 0:
+            options += [option, str(value)]
+    return options
+
+
 def recognize_native(program, image_path, config):
     """The recogniser's lines, or None when tesseract is to read the image instead."""
-    args = [program, "--image", image_path]
-    if config.get("recognizer_threads"):
-        args += ["--threads", str(config["recognizer_threads"])]
+    args = [program, "--image", image_path] + native_options(config)
     done = _run(args, config["timeout_seconds"], os.path.basename(program))
     if done.returncode in (_NO_MODELS, _FORMAT_NOT_READ):
         return None

@@ -1,7 +1,13 @@
 // corvane-ocr-recognizer: prints the text lines of one image.
 //
 //   corvane-ocr-recognizer --image <file> [--models <folder>] [--threads <n>]
-//                          [--max-side <px>] [--min-side <px>]
+//                          [--detect-threads <n>] [--recognize-threads <n>]
+//                          [--recognizers <n>] [--max-side <px>] [--min-side <px>]
+//
+// --threads sets OpenCV's threads for both stages, --detect-threads and
+// --recognize-threads for one (0: OpenCV's default); --recognizers is how
+// many lines are recognised at once, each on a thread with a model of its
+// own (1 to 8, default 2).
 //
 // One line per text line on standard output, in reading order:
 //   x1,y1 x2,y2 x3,y3 x4,y4 <TAB> confidence <TAB> text
@@ -42,7 +48,6 @@ namespace {
 struct Arguments {
     std::string image;
     std::filesystem::path models;
-    int threads = 0; // 0: OpenCV's default
     corvane::TextLineReaderOptions options;
 };
 
@@ -73,7 +78,18 @@ std::optional<Arguments> parseArguments(int argc, char** argv)
         } else if (name == "--models") {
             arguments.models = value;
         } else if (name == "--threads") {
-            if (!parseCount(value, arguments.threads))
+            if (!parseCount(value, arguments.options.detectionThreads))
+                return std::nullopt;
+            arguments.options.recognitionThreads = arguments.options.detectionThreads;
+        } else if (name == "--detect-threads") {
+            if (!parseCount(value, arguments.options.detectionThreads))
+                return std::nullopt;
+        } else if (name == "--recognize-threads") {
+            if (!parseCount(value, arguments.options.recognitionThreads))
+                return std::nullopt;
+        } else if (name == "--recognizers") {
+            if (!parseCount(value, arguments.options.recognizers) || arguments.options.recognizers < 1
+                || arguments.options.recognizers > 8)
                 return std::nullopt;
         } else if (name == "--max-side") {
             if (!parseCount(value, arguments.options.maxSide) || arguments.options.maxSide < 32)
@@ -140,16 +156,8 @@ int main(int argc, char** argv)
     const auto arguments = parseArguments(argc, argv);
     if (!arguments)
         return fail(2, "usage: corvane-ocr-recognizer --image <file> [--models <folder>] [--threads <n>] "
+                       "[--detect-threads <n>] [--recognize-threads <n>] [--recognizers <n>] "
                        "[--max-side <px>] [--min-side <px>]");
-    if (arguments->threads > 0)
-        cv::setNumThreads(arguments->threads);
-
-    const cv::Mat image = decodeImage(arguments->image);
-    if (image.empty()) {
-        if (isUndecodedFormat(arguments->image))
-            return fail(6, "not a format read here: " + arguments->image);
-        return fail(3, "cannot decode " + arguments->image);
-    }
 
     // CORVANE_OCR_TIMING set: the time of each stage goes to standard error.
     const bool timing = std::getenv("CORVANE_OCR_TIMING") != nullptr;
@@ -160,6 +168,13 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s %.1f ms\n", name, std::chrono::duration<double, std::milli>(now - mark).count());
         mark = now;
     };
+
+    const cv::Mat image = decodeImage(arguments->image);
+    if (image.empty()) {
+        if (isUndecodedFormat(arguments->image))
+            return fail(6, "not a format read here: " + arguments->image);
+        return fail(3, "cannot decode " + arguments->image);
+    }
     stage("decode");
 
     std::optional<corvane::TextLineReader> reader;

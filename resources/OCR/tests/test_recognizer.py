@@ -23,6 +23,34 @@ def write_script(folder, name, body):
     return path
 
 
+def config_of(**changes):
+    config = engine.load_config()
+    config.update(changes)
+    return config
+
+
+class NativeOptionsTest(unittest.TestCase):
+    def test_configuration_keys_become_options(self):
+        rows = [
+            ("shipped", {}, None),
+            ("both stages", {"recognizer_threads": 3}, ["--threads", "3"]),
+            ("each stage", {"detection_threads": 2, "recognition_threads": 1, "recognizers": 4,
+                            "detection_max_side": 960, "detection_min_side": 512},
+             ["--detect-threads", "2", "--recognize-threads", "1", "--recognizers", "4",
+              "--max-side", "960", "--min-side", "512"]),
+            ("left out, zero, not a count", {"detection_threads": 0, "recognizers": "4", "recognition_threads": True},
+             []),
+        ]
+        for name, config, options in rows:
+            with self.subTest(name=name):
+                if options is None:
+                    # What ships: each stage's threads and the parallel lines are set.
+                    got = recognizer.native_options(engine.load_config())
+                    self.assertEqual(got[0::2], ["--detect-threads", "--recognize-threads", "--recognizers"])
+                else:
+                    self.assertEqual(recognizer.native_options(config), options)
+
+
 class FakeRecognizerTest(unittest.TestCase):
     def setUp(self):
         self.temp = tempfile.TemporaryDirectory()
@@ -61,7 +89,7 @@ class FakeRecognizerTest(unittest.TestCase):
         self.assertEqual(result["prediction"]["requester_evidence"], "supported")
         self.assertEqual(result["prediction"]["engine"]["name"], "pp-ocrv4")
         with open(os.path.join(self.dir, "args")) as f:
-            self.assertEqual(f.read().split(), ["--image", self.image, "--threads", "4"])
+            self.assertEqual(f.read().split(), ["--image", self.image] + recognizer.native_options(config_of()))
         self.assertFalse(os.path.exists(os.path.join(self.dir, "tesseract-ran")))
 
     def test_failures_become_user_messages(self):
@@ -136,6 +164,10 @@ class RealRecognizerTest(unittest.TestCase):
                 ("no arguments", [], 2),
                 ("unknown option", ["--image", "x.png", "--colour", "red"], 2),
                 ("bad thread count", ["--image", "x.png", "--threads", "many"], 2),
+                ("negative thread count", ["--image", "x.png", "--detect-threads", "-1"], 2),
+                ("no recognizers", ["--image", "x.png", "--recognizers", "0"], 2),
+                ("too many recognizers", ["--image", "x.png", "--recognizers", "9"], 2),
+                ("option without value", ["--image", "x.png", "--recognize-threads"], 2),
                 ("missing file", ["--image", os.path.join(folder, "none.png")], 3),
                 ("broken png", ["--image", os.path.join(folder, "broken.png")], 3),
                 ("tiff", ["--image", os.path.join(folder, "scan.tif")], 6),
