@@ -106,6 +106,64 @@ class FakeRecognizerTest(unittest.TestCase):
                 self.assertIs(result["ok"], False)
                 self.assertEqual(result["error"]["message"], message)
 
+    def test_recognizer_started_early_is_taken_over_once(self):
+        line = "120,276 194,276 194,303 121,303\t0.99\t王珊珊"
+        program = write_script(self.dir, "corvane-ocr-recognizer",
+                               "echo \"$@\" >> '%s/runs'; echo '%s'" % (self.dir, line))
+        other = os.path.join(self.dir, "other.png")
+        with open(other, "wb") as f:
+            f.write(PNG)
+        config = config_of(tesseract=self.tesseract)
+        # An early run for another command is stopped, maybe before it wrote
+        # anything: the last run is the one read, and a matching one is the only one.
+        rows = [
+            # name, image started early, image read, config read, the only run
+            ("same command", self.image, self.image, config, True),
+            ("another image", other, self.image, config, False),
+            ("other options", self.image, self.image, dict(config, recognizers=1, recognizer_threads=1), False),
+            ("nothing started for a file that is no image", self.tesseract, self.image, config, True),
+        ]
+        old = os.environ.get("CORVANE_OCR_RECOGNIZER")
+        os.environ["CORVANE_OCR_RECOGNIZER"] = program
+        try:
+            for name, early, image, config_read, only in rows:
+                with self.subTest(name=name):
+                    runs_path = os.path.join(self.dir, "runs")
+                    if os.path.exists(runs_path):
+                        os.unlink(runs_path)
+                    recognizer.start_early(early)
+                    reading = recognizer.recognize(image, config_read)
+                    self.assertEqual([l["text"] for l in reading.lines], ["王珊珊"])
+                    self.assertIsNone(recognizer._early)
+                    with open(runs_path) as f:
+                        runs = f.read().splitlines()
+                    self.assertEqual(runs[-1].split(), ["--image", image] + recognizer.native_options(config_read))
+                    if only:
+                        self.assertEqual(len(runs), 1)
+        finally:
+            recognizer.discard_early()
+            if old is None:
+                del os.environ["CORVANE_OCR_RECOGNIZER"]
+            else:
+                os.environ["CORVANE_OCR_RECOGNIZER"] = old
+
+    def test_recognizer_started_early_and_not_claimed_is_stopped(self):
+        program = write_script(self.dir, "corvane-ocr-recognizer", "exec sleep 30")
+        old = os.environ.get("CORVANE_OCR_RECOGNIZER")
+        os.environ["CORVANE_OCR_RECOGNIZER"] = program
+        try:
+            recognizer.start_early(self.image)
+            child = recognizer._early[1]
+            recognizer.discard_early()
+            self.assertIsNotNone(child.returncode)  # killed and waited for
+            self.assertIsNone(recognizer._early)
+            recognizer.discard_early()  # nothing left to stop
+        finally:
+            if old is None:
+                del os.environ["CORVANE_OCR_RECOGNIZER"]
+            else:
+                os.environ["CORVANE_OCR_RECOGNIZER"] = old
+
     def test_missing_models_and_other_formats_fall_back_to_tesseract(self):
         for status in (4, 6):
             with self.subTest(status=status):
