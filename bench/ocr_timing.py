@@ -38,13 +38,13 @@ def timed(args, env, cwd=None):
 
 
 def stages_of(error):
-    """The recogniser's "<stage> <ms> ms" lines (CORVANE_OCR_TIMING)."""
+    """The recogniser's "<stage> <ms> ms cpu <ms> ms" lines (CORVANE_OCR_TIMING): wall and CPU seconds."""
     out = {}
     for line in error.splitlines():
         parts = line.split()
-        if len(parts) == 3 and parts[2] == "ms":
+        if len(parts) == 6 and parts[2] == "ms" and parts[3] == "cpu" and parts[5] == "ms":
             try:
-                out[parts[0]] = float(parts[1]) / 1000.0
+                out[parts[0]] = (float(parts[1]) / 1000.0, float(parts[4]) / 1000.0)
             except ValueError:
                 pass
     return out
@@ -112,7 +112,8 @@ def main(argv):
                 if values:
                     rows[key].append(statistics.median(values))
             for name, values in per_stage.items():
-                stage_rows.setdefault(name, []).append(statistics.median(values))
+                stage_rows.setdefault(name, []).append((statistics.median(v[0] for v in values),
+                                                        statistics.median(v[1] for v in values)))
 
     with open("/proc/loadavg") as f:
         load = " ".join(f.read().split()[:3])
@@ -130,8 +131,9 @@ def main(argv):
         print("%-16s %10.2f %10.2f" % ("engine / recog.", medians["engine wall"] / medians["recogniser wall"],
                                        medians["engine cpu"] / medians["recogniser cpu"]))
     if stage_rows:
-        print("recogniser stages (median s): " + ", ".join(
-            "%s %.3f" % (name, statistics.median(values)) for name, values in stage_rows.items()))
+        print("recogniser stages (median s, wall / CPU): " + ", ".join(
+            "%s %.3f / %.3f" % (name, statistics.median(v[0] for v in values), statistics.median(v[1] for v in values))
+            for name, values in stage_rows.items()))
     if failures:
         print("%d runs failed" % failures)
         return 1

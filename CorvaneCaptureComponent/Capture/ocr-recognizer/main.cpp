@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -159,14 +160,25 @@ int main(int argc, char** argv)
                        "[--detect-threads <n>] [--recognize-threads <n>] [--recognizers <n>] "
                        "[--max-side <px>] [--min-side <px>]");
 
-    // CORVANE_OCR_TIMING set: the time of each stage goes to standard error.
+    // CORVANE_OCR_TIMING set: the time of each stage goes to standard error,
+    // and the processor time of all threads in it (a fair figure on a busy
+    // machine, where the wall time mostly waits for a turn).
     const bool timing = std::getenv("CORVANE_OCR_TIMING") != nullptr;
+    const auto cpuMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    };
     auto mark = std::chrono::steady_clock::now();
+    double cpuMark = cpuMs();
     const auto stage = [&](const char* name) {
         const auto now = std::chrono::steady_clock::now();
+        const double cpuNow = cpuMs();
         if (timing)
-            std::fprintf(stderr, "%s %.1f ms\n", name, std::chrono::duration<double, std::milli>(now - mark).count());
+            std::fprintf(stderr, "%s %.1f ms cpu %.1f ms\n", name,
+                         std::chrono::duration<double, std::milli>(now - mark).count(), cpuNow - cpuMark);
         mark = now;
+        cpuMark = cpuNow;
     };
 
     const cv::Mat image = decodeImage(arguments->image);
