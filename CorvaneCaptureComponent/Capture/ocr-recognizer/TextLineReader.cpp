@@ -255,7 +255,7 @@ std::vector<TextLine> TextLineReader::recognizeAll(const cv::Mat& image,
         for (std::size_t i = next++; i < order.size() && !failed; i = next++)
             lines[order[i]] = recognizeWith(net, crops[order[i]]);
     };
-    // A helper thread is worth it for two lines or more.
+    // No more threads than pairs of lines: a thread for a single line costs more than it saves.
     const std::size_t threads = std::clamp<std::size_t>(boxes.size() / 2, 1, m_recognizers.size());
     std::vector<std::future<void>> helpers;
     for (std::size_t t = 1; t < threads; ++t)
