@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from corvane_ocr import engine  # noqa: E402
+import recognizer  # noqa: E402
 
 
 def main(argv=None):
@@ -18,7 +18,14 @@ def main(argv=None):
     parser.add_argument("--image", required=True, help="the screenshot (PNG)")
     parser.add_argument("--output", required=True, help="where to write the result file")
     args = parser.parse_args(argv)
-    return engine.run(args.image, args.output)
+    # The recogniser reads the image while the engine is imported; the engine
+    # takes it over (or stops it when it runs another command).
+    recognizer.start_early(args.image)
+    try:
+        from corvane_ocr import engine
+        return engine.run(args.image, args.output)
+    finally:
+        recognizer.discard_early()
 
 
 if __name__ == "__main__":

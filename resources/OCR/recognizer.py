@@ -88,8 +88,9 @@ def find_native(config, environ=os.environ):
     return None
 
 
-def _run(args, timeout, program_name):
-    env = dict(os.environ)
+def child_environment(base):
+    """The environment both programs run in (the timing bench uses it too)."""
+    env = dict(base)
     env["OMP_THREAD_LIMIT"] = "1"  # one image is faster on one thread than on many (tesseract)
     # The recogniser's layer buffers on huge pages: a third fewer cycles and a
     # quarter of the page faults. Set before the program starts, as glibc
@@ -97,13 +98,83 @@ def _run(args, timeout, program_name):
     tunables = [t for t in env.get("GLIBC_TUNABLES", "").split(":") if t]
     if not any(t.startswith("glibc.malloc.hugetlb=") for t in tunables):
         env["GLIBC_TUNABLES"] = ":".join(tunables + ["glibc.malloc.hugetlb=1"])
+    return env
+
+
+def _start(args):
+    return subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, env=child_environment(os.environ))
+
+
+def _finish(child, timeout):
+    """The child's CompletedProcess; killed and waited for on a time-out."""
+    with child:
+        try:
+            stdout, stderr = child.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            child.kill()
+            child.wait()
+            raise RecognizerError("文字识别超时，请重试。")
+        except BaseException:
+            child.kill()
+            raise
+    return subprocess.CompletedProcess(child.args, child.returncode, stdout, stderr)
+
+
+def _run(args, timeout, program_name, child=None):
     try:
-        return subprocess.run(args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE, env=env, timeout=timeout)
-    except subprocess.TimeoutExpired:
-        raise RecognizerError("文字识别超时，请重试。")
+        return _finish(child or _start(args), timeout)
     except OSError as error:
         raise RecognizerError("无法启动 %s：%s" % (program_name, error.strerror))
+
+
+# The recogniser started ahead (start_early), until recognize() claims it.
+_early = None
+
+
+def start_early(image_path, config_path=None):
+    """Starts the recogniser on the image before the engine's own imports.
+
+    recognize() then takes it over when it would run the same command;
+    anything that goes wrong here only leaves it to recognize() to start.
+    """
+    global _early
+    discard_early()
+    try:
+        import json
+        with open(config_path or os.path.join(OCR_DIR, "config.json"), encoding="utf-8") as f:
+            config = json.load(f)
+        image_path = os.path.abspath(image_path)
+        program = find_native(config)
+        if program and os.path.isfile(image_path) and _is_image(image_path):
+            args = [program, "--image", image_path] + native_options(config)
+            _early = (args, _start(args))
+    except (OSError, ValueError, TypeError, AttributeError):
+        _early = None
+
+
+def discard_early():
+    """Stops a recogniser started ahead that nothing claimed."""
+    global _early
+    if _early is None:
+        return
+    child = _early[1]
+    _early = None
+    with child:
+        child.kill()
+        child.communicate()
+
+
+def _claim_early(args):
+    global _early
+    if _early is None:
+        return None
+    if _early[0] != args:
+        discard_early()
+        return None
+    child = _early[1]
+    _early = None
+    return child
 
 
 def _failure(done):
@@ -137,12 +208,29 @@ def parse_native(output, limit):
     return lines
 
 
+# Configuration keys and the recogniser's options they set.
+_NATIVE_OPTIONS = (("recognizer_threads", "--threads"),
+                   ("detection_threads", "--detect-threads"),
+                   ("recognition_threads", "--recognize-threads"),
+                   ("recognizers", "--recognizers"),
+                   ("detection_max_side", "--max-side"),
+                   ("detection_min_side", "--min-side"))
+
+
+def native_options(config):
+    """The recogniser's options from the configuration (keys left out keep its defaults)."""
+    options = []
+    for key, option in _NATIVE_OPTIONS:
+        value = config.get(key)
+        if isinstance(value, int) and not isinstance(value, bool) and value > 0:
+            options += [option, str(value)]
+    return options
+
+
 def recognize_native(program, image_path, config):
     """The recogniser's lines, or None when tesseract is to read the image instead."""
-    args = [program, "--image", image_path]
-    if config.get("recognizer_threads"):
-        args += ["--threads", str(config["recognizer_threads"])]
-    done = _run(args, config["timeout_seconds"], os.path.basename(program))
+    args = [program, "--image", image_path] + native_options(config)
+    done = _run(args, config["timeout_seconds"], os.path.basename(program), _claim_early(args))
     if done.returncode in (_NO_MODELS, _FORMAT_NOT_READ):
         return None
     if done.returncode == _UNDECODABLE:

@@ -1,7 +1,10 @@
 #include "TextLineReader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <numeric>
 #include <fstream>
 #include <stdexcept>
 
@@ -85,22 +88,35 @@ cv::Mat cropLine(const cv::Mat& image, const std::array<cv::Point2f, 4>& box)
 } // namespace
 
 TextLineReader::TextLineReader(const std::filesystem::path& modelFolder, TextLineReaderOptions options)
-    : m_recognizerLoad(std::filesystem::is_regular_file(modelFolder / "rec.onnx")
-          ? std::async(std::launch::async, loadNet, modelFolder / "rec.onnx")
-          : throw std::runtime_error("no model at " + (modelFolder / "rec.onnx").string()))
-    , m_secondLoad(options.secondRecognizer ? std::async(std::launch::async, loadNet, modelFolder / "rec.onnx")
-                                            : std::future<cv::dnn::Net>())
+    : m_recognizers(startLoading(modelFolder / "rec.onnx", options.recognizers))
     , m_detector(loadNet(modelFolder / "det.onnx"))
     , m_characters(loadCharacters(modelFolder / "ppocr_keys_v1.txt"))
     , m_options(options)
 {
 }
 
-cv::dnn::Net& TextLineReader::ready(std::future<cv::dnn::Net>& load, cv::dnn::Net& net)
+std::vector<TextLineReader::Recognizer> TextLineReader::startLoading(const std::filesystem::path& model, int count)
 {
-    if (load.valid())
-        net = load.get(); // rethrows the load's failure
-    return net;
+    if (!std::filesystem::is_regular_file(model))
+        throw std::runtime_error("no model at " + model.string());
+    std::vector<Recognizer> recognizers(static_cast<std::size_t>(std::max(1, count)));
+    for (Recognizer& recognizer : recognizers)
+        recognizer.load = std::async(std::launch::async, loadNet, model);
+    return recognizers;
+}
+
+cv::dnn::Net& TextLineReader::ready(Recognizer& recognizer)
+{
+    if (recognizer.load.valid())
+        recognizer.net = recognizer.load.get(); // rethrows the load's failure
+    return recognizer.net;
+}
+
+int recognitionWidth(cv::Size crop)
+{
+    return std::clamp(
+        static_cast<int>(std::ceil(double(kRecognitionHeight) * crop.width / std::max(1, crop.height))),
+        kRecognitionHeight / 4, kMaxRecognitionWidth);
 }
 
 cv::Size detectionSize(cv::Size image, const TextLineReaderOptions& options)
@@ -131,6 +147,8 @@ std::array<cv::Point2f, 4> orderedCorners(const cv::RotatedRect& rect)
 
 std::vector<std::array<cv::Point2f, 4>> TextLineReader::detect(const cv::Mat& image)
 {
+    if (m_options.detectionThreads > 0)
+        cv::setNumThreads(m_options.detectionThreads);
     const cv::Size size = detectionSize(image.size(), m_options);
     cv::Mat resized;
     cv::resize(image, resized, size, 0, 0, cv::INTER_LINEAR);
@@ -207,55 +225,79 @@ TextLine decodeCtc(const cv::Mat& scores, const std::vector<std::string>& charac
 
 TextLine TextLineReader::recognize(const cv::Mat& image, const std::array<cv::Point2f, 4>& box)
 {
-    return recognizeWith(ready(m_recognizerLoad, m_recognizer), image, box);
+    TextLine line = recognizeWith(ready(m_recognizers.front()), cropLine(image, box));
+    line.box = box;
+    return line;
 }
 
 std::vector<TextLine> TextLineReader::recognizeAll(const cv::Mat& image,
                                                    const std::vector<std::array<cv::Point2f, 4>>& boxes)
 {
+    if (m_options.recognitionThreads > 0)
+        cv::setNumThreads(m_options.recognitionThreads);
+    std::vector<cv::Mat> crops;
+    crops.reserve(boxes.size());
+    for (const auto& box : boxes)
+        crops.push_back(cropLine(image, box));
+    // Widest first: the threads end close together when each takes the next
+    // line as it comes free.
+    std::vector<std::size_t> order(boxes.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return recognitionWidth(crops[a].size()) > recognitionWidth(crops[b].size());
+    });
+
     std::vector<TextLine> lines(boxes.size());
-    cv::dnn::Net& first = ready(m_recognizerLoad, m_recognizer);
-    // A few lines are not worth a second thread; the rest alternate between
-    // the two so long and short lines spread evenly.
-    const bool split = m_secondLoad.valid() || !m_second.empty();
-    const std::size_t step = split && boxes.size() >= 4 ? 2 : 1;
-    std::future<void> other;
-    if (step == 2) {
-        cv::dnn::Net& second = ready(m_secondLoad, m_second);
-        other = std::async(std::launch::async, [&] {
-            for (std::size_t i = 1; i < boxes.size(); i += 2)
-                lines[i] = recognizeWith(second, image, boxes[i]);
-        });
-    }
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    const auto work = [&](Recognizer& recognizer) {
+        cv::dnn::Net& net = ready(recognizer);
+        for (std::size_t i = next++; i < order.size() && !failed; i = next++)
+            lines[order[i]] = recognizeWith(net, crops[order[i]]);
+    };
+    // No more threads than pairs of lines: a thread for a single line costs more than it saves.
+    const std::size_t threads = std::clamp<std::size_t>(boxes.size() / 2, 1, m_recognizers.size());
+    std::vector<std::future<void>> helpers;
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.push_back(std::async(std::launch::async, [&, t] {
+            try {
+                work(m_recognizers[t]);
+            } catch (...) {
+                failed = true;
+                throw;
+            }
+        }));
+    std::exception_ptr failure;
     try {
-        for (std::size_t i = 0; i < boxes.size(); i += step)
-            lines[i] = recognizeWith(first, image, boxes[i]);
+        work(m_recognizers.front());
     } catch (...) {
-        if (other.valid())
-            other.wait(); // it writes into lines
-        throw;
+        failed = true;
+        failure = std::current_exception();
     }
-    if (other.valid())
-        other.get(); // rethrows the helper's failure
+    for (std::future<void>& helper : helpers) { // they write into lines: all are waited for
+        try {
+            helper.get();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        lines[i].box = boxes[i];
     return lines;
 }
 
-TextLine TextLineReader::recognizeWith(cv::dnn::Net& net, const cv::Mat& image,
-                                       const std::array<cv::Point2f, 4>& box)
+TextLine TextLineReader::recognizeWith(cv::dnn::Net& net, const cv::Mat& crop)
 {
-    const cv::Mat crop = cropLine(image, box);
-    const int width = std::clamp(
-        static_cast<int>(std::ceil(double(kRecognitionHeight) * crop.cols / crop.rows)),
-        kRecognitionHeight / 4, kMaxRecognitionWidth);
     cv::Mat resized;
-    cv::resize(crop, resized, cv::Size(width, kRecognitionHeight), 0, 0, cv::INTER_LINEAR);
+    cv::resize(crop, resized, cv::Size(recognitionWidth(crop.size()), kRecognitionHeight), 0, 0, cv::INTER_LINEAR);
     resized.convertTo(resized, CV_32FC3, 2.0 / 255.0, -1.0);
     net.setInput(cv::dnn::blobFromImage(resized));
     const cv::Mat output = net.forward(); // [1, time, classes]
     const cv::Mat scores(output.size[1], output.size[2], CV_32F, const_cast<float*>(output.ptr<float>()));
-    TextLine line = decodeCtc(scores, m_characters);
-    line.box = box;
-    return line;
+    return decodeCtc(scores, m_characters);
 }
 
 bool TextLineReader::keeps(const TextLine& line) const

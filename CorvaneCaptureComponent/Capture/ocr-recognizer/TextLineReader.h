@@ -7,13 +7,18 @@
 // the map's mean under it is high enough, and grown by the unclip ratio.
 // Recognition: each box is cut out with a perspective transform, scaled to
 // height 48 and decoded greedily (CTC: blank first, the character list, a
-// space last).
+// space last). Lines are recognised on `recognizers` threads at once, each
+// with a model of its own, widest first: the model's small layers keep
+// OpenCV's own threads waiting on each other, while whole lines side by side
+// do not. (Several lines in one pass are not possible: OpenCV 4.6 mixes up
+// the batch in the recognition model's attention layers.)
 //
-// Not thread-safe: one reader per thread (it runs a helper thread of its own
+// Not thread-safe: one reader per thread (it runs helper threads of its own
 // while recognising). Layer fusion stays off: with it,
 // OpenCV 4.6 returns an all-zero detection map once the input size changes.
-// The recognition model loads on a thread of its own while the detector
+// The recognition models load on threads of their own while the detector
 // loads and runs: reading a model takes about as long as running it.
+// The thread counts set OpenCV's (process-wide) pool for each stage.
 
 #include <array>
 #include <filesystem>
@@ -34,8 +39,10 @@ struct TextLineReaderOptions {
     float unclipRatio = 1.5f;
     float minConfidence = 0.5f;
     float iconConfidence = 0.8f; // short Latin-only lines below this are icons
-    bool secondRecognizer = true; // recognise lines on two threads, each with its own model
+    int recognizers = 2;         // lines recognised at once, each on a thread with its own model
     int maxCandidates = 1000;
+    int detectionThreads = 0;    // OpenCV's threads while detecting; 0 leaves its setting
+    int recognitionThreads = 0;  // and within each line's recognition
 };
 
 struct TextLine {
@@ -64,14 +71,16 @@ public:
     bool keeps(const TextLine& line) const;
 
 private:
-    static cv::dnn::Net& ready(std::future<cv::dnn::Net>& load, cv::dnn::Net& net);
-    TextLine recognizeWith(cv::dnn::Net& net, const cv::Mat& bgrImage, const std::array<cv::Point2f, 4>& box);
+    struct Recognizer {
+        std::future<cv::dnn::Net> load; // valid until first used
+        cv::dnn::Net net;
+    };
+    static std::vector<Recognizer> startLoading(const std::filesystem::path& model, int count);
+    static cv::dnn::Net& ready(Recognizer& recognizer);
+    TextLine recognizeWith(cv::dnn::Net& net, const cv::Mat& crop); // the box is left empty
 
-    std::future<cv::dnn::Net> m_recognizerLoad;
-    std::future<cv::dnn::Net> m_secondLoad; // only with options.secondRecognizer
+    std::vector<Recognizer> m_recognizers; // at least one
     cv::dnn::Net m_detector;
-    cv::dnn::Net m_recognizer;
-    cv::dnn::Net m_second;
     std::vector<std::string> m_characters; // index 0 is the blank
     TextLineReaderOptions m_options;
 };
@@ -87,6 +96,10 @@ bool keepsLine(const TextLine& line, const TextLineReaderOptions& options);
 // Orders a minimum-area rectangle's corners: top-left, top-right,
 // bottom-right, bottom-left.
 std::array<cv::Point2f, 4> orderedCorners(const cv::RotatedRect& rect);
+
+// The recognition input width of a line cut out at the given size: height
+// 48, the width in proportion (within limits).
+int recognitionWidth(cv::Size crop);
 
 // The detection input size: scaled into [minSide, maxSide] on its longer side
 // and rounded to multiples of 32.

@@ -1,7 +1,13 @@
 // corvane-ocr-recognizer: prints the text lines of one image.
 //
 //   corvane-ocr-recognizer --image <file> [--models <folder>] [--threads <n>]
-//                          [--max-side <px>] [--min-side <px>]
+//                          [--detect-threads <n>] [--recognize-threads <n>]
+//                          [--recognizers <n>] [--max-side <px>] [--min-side <px>]
+//
+// --threads sets OpenCV's threads for both stages, --detect-threads and
+// --recognize-threads for one (0: OpenCV's default); --recognizers is how
+// many lines are recognised at once, each on a thread with a model of its
+// own (1 to 8, default 2).
 //
 // One line per text line on standard output, in reading order:
 //   x1,y1 x2,y2 x3,y3 x4,y4 <TAB> confidence <TAB> text
@@ -22,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -42,7 +49,6 @@ namespace {
 struct Arguments {
     std::string image;
     std::filesystem::path models;
-    int threads = 0; // 0: OpenCV's default
     corvane::TextLineReaderOptions options;
 };
 
@@ -73,7 +79,18 @@ std::optional<Arguments> parseArguments(int argc, char** argv)
         } else if (name == "--models") {
             arguments.models = value;
         } else if (name == "--threads") {
-            if (!parseCount(value, arguments.threads))
+            if (!parseCount(value, arguments.options.detectionThreads))
+                return std::nullopt;
+            arguments.options.recognitionThreads = arguments.options.detectionThreads;
+        } else if (name == "--detect-threads") {
+            if (!parseCount(value, arguments.options.detectionThreads))
+                return std::nullopt;
+        } else if (name == "--recognize-threads") {
+            if (!parseCount(value, arguments.options.recognitionThreads))
+                return std::nullopt;
+        } else if (name == "--recognizers") {
+            if (!parseCount(value, arguments.options.recognizers) || arguments.options.recognizers < 1
+                || arguments.options.recognizers > 8)
                 return std::nullopt;
         } else if (name == "--max-side") {
             if (!parseCount(value, arguments.options.maxSide) || arguments.options.maxSide < 32)
@@ -140,9 +157,29 @@ int main(int argc, char** argv)
     const auto arguments = parseArguments(argc, argv);
     if (!arguments)
         return fail(2, "usage: corvane-ocr-recognizer --image <file> [--models <folder>] [--threads <n>] "
+                       "[--detect-threads <n>] [--recognize-threads <n>] [--recognizers <n>] "
                        "[--max-side <px>] [--min-side <px>]");
-    if (arguments->threads > 0)
-        cv::setNumThreads(arguments->threads);
+
+    // CORVANE_OCR_TIMING set: the time of each stage goes to standard error,
+    // and the processor time of all threads in it (a fair figure on a busy
+    // machine, where the wall time mostly waits for a turn).
+    const bool timing = std::getenv("CORVANE_OCR_TIMING") != nullptr;
+    const auto cpuMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    };
+    auto mark = std::chrono::steady_clock::now();
+    double cpuMark = cpuMs();
+    const auto stage = [&](const char* name) {
+        const auto now = std::chrono::steady_clock::now();
+        const double cpuNow = cpuMs();
+        if (timing)
+            std::fprintf(stderr, "%s %.1f ms cpu %.1f ms\n", name,
+                         std::chrono::duration<double, std::milli>(now - mark).count(), cpuNow - cpuMark);
+        mark = now;
+        cpuMark = cpuNow;
+    };
 
     const cv::Mat image = decodeImage(arguments->image);
     if (image.empty()) {
@@ -150,16 +187,6 @@ int main(int argc, char** argv)
             return fail(6, "not a format read here: " + arguments->image);
         return fail(3, "cannot decode " + arguments->image);
     }
-
-    // CORVANE_OCR_TIMING set: the time of each stage goes to standard error.
-    const bool timing = std::getenv("CORVANE_OCR_TIMING") != nullptr;
-    auto mark = std::chrono::steady_clock::now();
-    const auto stage = [&](const char* name) {
-        const auto now = std::chrono::steady_clock::now();
-        if (timing)
-            std::fprintf(stderr, "%s %.1f ms\n", name, std::chrono::duration<double, std::milli>(now - mark).count());
-        mark = now;
-    };
     stage("decode");
 
     std::optional<corvane::TextLineReader> reader;

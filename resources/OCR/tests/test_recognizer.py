@@ -23,6 +23,34 @@ def write_script(folder, name, body):
     return path
 
 
+def config_of(**changes):
+    config = engine.load_config()
+    config.update(changes)
+    return config
+
+
+class NativeOptionsTest(unittest.TestCase):
+    def test_configuration_keys_become_options(self):
+        rows = [
+            ("shipped", {}, None),
+            ("both stages", {"recognizer_threads": 3}, ["--threads", "3"]),
+            ("each stage", {"detection_threads": 2, "recognition_threads": 1, "recognizers": 4,
+                            "detection_max_side": 960, "detection_min_side": 512},
+             ["--detect-threads", "2", "--recognize-threads", "1", "--recognizers", "4",
+              "--max-side", "960", "--min-side", "512"]),
+            ("left out, zero, not a count", {"detection_threads": 0, "recognizers": "4", "recognition_threads": True},
+             []),
+        ]
+        for name, config, options in rows:
+            with self.subTest(name=name):
+                if options is None:
+                    # What ships: each stage's threads and the parallel lines are set.
+                    got = recognizer.native_options(engine.load_config())
+                    self.assertEqual(got[0::2], ["--detect-threads", "--recognize-threads", "--recognizers"])
+                else:
+                    self.assertEqual(recognizer.native_options(config), options)
+
+
 class FakeRecognizerTest(unittest.TestCase):
     def setUp(self):
         self.temp = tempfile.TemporaryDirectory()
@@ -61,7 +89,7 @@ class FakeRecognizerTest(unittest.TestCase):
         self.assertEqual(result["prediction"]["requester_evidence"], "supported")
         self.assertEqual(result["prediction"]["engine"]["name"], "pp-ocrv4")
         with open(os.path.join(self.dir, "args")) as f:
-            self.assertEqual(f.read().split(), ["--image", self.image, "--threads", "4"])
+            self.assertEqual(f.read().split(), ["--image", self.image] + recognizer.native_options(config_of()))
         self.assertFalse(os.path.exists(os.path.join(self.dir, "tesseract-ran")))
 
     def test_failures_become_user_messages(self):
@@ -77,6 +105,64 @@ class FakeRecognizerTest(unittest.TestCase):
                 result = self.read(body, timeout)
                 self.assertIs(result["ok"], False)
                 self.assertEqual(result["error"]["message"], message)
+
+    def test_recognizer_started_early_is_taken_over_once(self):
+        line = "120,276 194,276 194,303 121,303\t0.99\t王珊珊"
+        program = write_script(self.dir, "corvane-ocr-recognizer",
+                               "echo \"$@\" >> '%s/runs'; echo '%s'" % (self.dir, line))
+        other = os.path.join(self.dir, "other.png")
+        with open(other, "wb") as f:
+            f.write(PNG)
+        config = config_of(tesseract=self.tesseract)
+        # An early run for another command is stopped, maybe before it wrote
+        # anything: the last run is the one read, and a matching one is the only one.
+        rows = [
+            # name, image started early, image read, config read, the only run
+            ("same command", self.image, self.image, config, True),
+            ("another image", other, self.image, config, False),
+            ("other options", self.image, self.image, dict(config, recognizers=1, recognizer_threads=1), False),
+            ("nothing started for a file that is no image", self.tesseract, self.image, config, True),
+        ]
+        old = os.environ.get("CORVANE_OCR_RECOGNIZER")
+        os.environ["CORVANE_OCR_RECOGNIZER"] = program
+        try:
+            for name, early, image, config_read, only in rows:
+                with self.subTest(name=name):
+                    runs_path = os.path.join(self.dir, "runs")
+                    if os.path.exists(runs_path):
+                        os.unlink(runs_path)
+                    recognizer.start_early(early)
+                    reading = recognizer.recognize(image, config_read)
+                    self.assertEqual([l["text"] for l in reading.lines], ["王珊珊"])
+                    self.assertIsNone(recognizer._early)
+                    with open(runs_path) as f:
+                        runs = f.read().splitlines()
+                    self.assertEqual(runs[-1].split(), ["--image", image] + recognizer.native_options(config_read))
+                    if only:
+                        self.assertEqual(len(runs), 1)
+        finally:
+            recognizer.discard_early()
+            if old is None:
+                del os.environ["CORVANE_OCR_RECOGNIZER"]
+            else:
+                os.environ["CORVANE_OCR_RECOGNIZER"] = old
+
+    def test_recognizer_started_early_and_not_claimed_is_stopped(self):
+        program = write_script(self.dir, "corvane-ocr-recognizer", "exec sleep 30")
+        old = os.environ.get("CORVANE_OCR_RECOGNIZER")
+        os.environ["CORVANE_OCR_RECOGNIZER"] = program
+        try:
+            recognizer.start_early(self.image)
+            child = recognizer._early[1]
+            recognizer.discard_early()
+            self.assertIsNotNone(child.returncode)  # killed and waited for
+            self.assertIsNone(recognizer._early)
+            recognizer.discard_early()  # nothing left to stop
+        finally:
+            if old is None:
+                del os.environ["CORVANE_OCR_RECOGNIZER"]
+            else:
+                os.environ["CORVANE_OCR_RECOGNIZER"] = old
 
     def test_missing_models_and_other_formats_fall_back_to_tesseract(self):
         for status in (4, 6):
@@ -136,6 +222,10 @@ class RealRecognizerTest(unittest.TestCase):
                 ("no arguments", [], 2),
                 ("unknown option", ["--image", "x.png", "--colour", "red"], 2),
                 ("bad thread count", ["--image", "x.png", "--threads", "many"], 2),
+                ("negative thread count", ["--image", "x.png", "--detect-threads", "-1"], 2),
+                ("no recognizers", ["--image", "x.png", "--recognizers", "0"], 2),
+                ("too many recognizers", ["--image", "x.png", "--recognizers", "9"], 2),
+                ("option without value", ["--image", "x.png", "--recognize-threads"], 2),
                 ("missing file", ["--image", os.path.join(folder, "none.png")], 3),
                 ("broken png", ["--image", os.path.join(folder, "broken.png")], 3),
                 ("tiff", ["--image", os.path.join(folder, "scan.tif")], 6),

@@ -126,5 +126,55 @@ TEST(TextLineReaderTest, ReadsTheLinesOfAnImageTopToBottom)
     EXPECT_TRUE(reader.read(cv::Mat(200, 200, CV_8UC3, cv::Scalar(255, 255, 255))).empty());
 }
 
+TEST(TextLineReaderTest, RecognitionWidthFollowsTheLineWithinLimits)
+{
+    struct Row {
+        cv::Size crop;
+        int width;
+    };
+    const Row rows[] = {
+        {{200, 48}, 200}, {{100, 24}, 200}, {{50, 23}, 105}, // in proportion, rounded up
+        {{4, 40}, 12},                                        // a quarter of the height at least
+        {{5000, 10}, 3200},                                   // a sliver is squeezed
+        {{30, 0}, 1440},                                      // no division by zero
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.crop);
+        EXPECT_EQ(recognitionWidth(row.crop), row.width);
+    }
+}
+
+// Lines recognised side by side come back in the boxes' order, each with
+// its own box, the same as one at a time.
+TEST(TextLineReaderTest, ParallelRecognitionKeepsEachLineWithItsBox)
+{
+    cv::Mat image(520, 640, CV_8UC3, cv::Scalar(255, 255, 255));
+    const char* texts[] = {"Poster 1080x1920", "due Friday", "OK", "banner for the shop", "v2", "Monday 9am"};
+    for (int i = 0; i < 6; ++i)
+        cv::putText(image, texts[i], {40, 70 + 80 * i}, cv::FONT_HERSHEY_SIMPLEX, 1.2, cv::Scalar(0, 0, 0), 2);
+    TextLineReaderOptions one;
+    one.recognizers = 1;
+    TextLineReader serial(CORVANE_OCR_MODELS_DIR, one);
+    const auto boxes = serial.detect(image);
+    ASSERT_EQ(boxes.size(), 6u);
+    const auto expected = serial.recognizeAll(image, boxes);
+    for (const int recognizers : {2, 3, 8}) {
+        SCOPED_TRACE(recognizers);
+        TextLineReaderOptions options;
+        options.recognizers = recognizers;
+        options.recognitionThreads = 1;
+        TextLineReader parallel(CORVANE_OCR_MODELS_DIR, options);
+        const auto lines = parallel.recognizeAll(image, boxes);
+        ASSERT_EQ(lines.size(), boxes.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].text, expected[i].text);
+            EXPECT_EQ(lines[i].box, boxes[i]);
+        }
+        EXPECT_TRUE(parallel.recognizeAll(image, {}).empty());
+    }
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(expected[i].text, texts[i]);
+}
+
 } // namespace
 } // namespace corvane
