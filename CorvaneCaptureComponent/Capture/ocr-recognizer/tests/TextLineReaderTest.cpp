@@ -154,7 +154,7 @@ TEST(TextLineReaderTest, ParallelRecognitionKeepsEachLineWithItsBox)
         cv::putText(image, texts[i], {40, 70 + 80 * i}, cv::FONT_HERSHEY_SIMPLEX, 1.2, cv::Scalar(0, 0, 0), 2);
     TextLineReaderOptions one;
     one.recognizers = 1;
-    TextLineReader serial(CORVANE_OCR_MODELS_DIR, one);
+    TextLineReader serial(corvane::test_support::requiredEnvironment("CORVANE_OCR_MODELS_DIR"), one);
     const auto boxes = serial.detect(image);
     ASSERT_EQ(boxes.size(), 6u);
     const auto expected = serial.recognizeAll(image, boxes);
@@ -163,7 +163,7 @@ TEST(TextLineReaderTest, ParallelRecognitionKeepsEachLineWithItsBox)
         TextLineReaderOptions options;
         options.recognizers = recognizers;
         options.recognitionThreads = 1;
-        TextLineReader parallel(CORVANE_OCR_MODELS_DIR, options);
+        TextLineReader parallel(corvane::test_support::requiredEnvironment("CORVANE_OCR_MODELS_DIR"), options);
         const auto lines = parallel.recognizeAll(image, boxes);
         ASSERT_EQ(lines.size(), boxes.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
