@@ -6,9 +6,11 @@ fallback. Both give the same shape: a list of lines in reading order, each
 {"text", "box": [[x, y] * 4 clockwise from top-left], "confidence"}.
 """
 
+import ctypes
 import os
 import re
 import shutil
+import signal
 import subprocess
 
 
@@ -88,6 +90,25 @@ def find_native(config, environ=os.environ):
     return None
 
 
+_PR_SET_PDEATHSIG = 1
+_LIBC = ctypes.CDLL(None, use_errno=True)
+
+
+def _ending_with_us():
+    """The recogniser or tesseract is killed when this engine ends: the host
+    kills the engine when it dies itself, and nothing may go on reading the
+    screenshot for nobody."""
+    parent = os.getpid()
+
+    def tie():
+        if _LIBC.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0) != 0:
+            os._exit(127)
+        # The engine may have died before the request above.
+        if os.getppid() != parent:
+            os._exit(127)
+    return tie
+
+
 def _run(args, timeout, program_name):
     env = dict(os.environ)
     env["OMP_THREAD_LIMIT"] = "1"  # one image is faster on one thread than on many (tesseract)
@@ -99,7 +120,8 @@ def _run(args, timeout, program_name):
         env["GLIBC_TUNABLES"] = ":".join(tunables + ["glibc.malloc.hugetlb=1"])
     try:
         return subprocess.run(args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE, env=env, timeout=timeout)
+                              stderr=subprocess.PIPE, env=env, timeout=timeout,
+                              preexec_fn=_ending_with_us())
     except subprocess.TimeoutExpired:
         raise RecognizerError("文字识别超时，请重试。")
     except OSError as error:
