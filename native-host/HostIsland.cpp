@@ -40,7 +40,8 @@ HostIsland& Host::island()
     auto emitEvent = [this, alive](const QJsonObject& event) { return !alive.expired() ? writeLine(event) : false; };
     if (!m_parts.makeIsland)
         throw hostFailure("灵动岛未接入");
-    UniqueFd lock = lockIslandFolder();
+    // A bridge never started (its dispatch tested alone) has no folder to lock.
+    UniqueFd lock = m_root.empty() ? UniqueFd() : lockIslandFolder();
     // A failed creation keeps nothing, so the next snapshot tries again.
     std::unique_ptr<HostIsland> made = m_parts.makeIsland(root, std::move(emitEvent));
     m_islandRuntime = std::move(made);
