@@ -3,6 +3,7 @@
 #include "native-host/LineWriter.h"
 #include "native-host/ScreenPermission.h"
 #include "native-host/CommandLine.h"
+#include "native-host/FolderLock.h"
 #include "native-host/HostJson.h"
 #include "native-host/StdinReader.h"
 #include "platform/Text.h"
@@ -241,25 +242,16 @@ void Host::requireUtf8DataPath(const std::string& path)
 
 void Host::takeLock()
 {
-    const std::string path = (std::filesystem::path(m_root) / ".host.lock").string();
-    // Close-on-exec: a child holding the descriptor would keep the lock alive.
-    // No-follow: a link planted in the folder must not make us create or lock
-    // a file elsewhere.
-    UniqueFd fd(retryEintr([&] {
-        return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    }));
-    int error = fd.valid() ? 0 : errno;
-    if (fd.valid() && retryEintr([&] { return ::flock(fd.get(), LOCK_EX | LOCK_NB); }) != 0)
-        error = errno;
+    const std::string lockPath = (std::filesystem::path(m_root) / kFolderLockName).string();
+    UniqueFd folder(retryEintr([&] { return ::open(m_root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    const int error = folder.valid() ? lockFolderAt(folder.get(), m_lockFd) : errno;
     if (error != 0) {
-        // Another process holding the lock is the expected case; anything else
-        // (a link, an unwritable folder) also leaves its cause for whoever reads
-        // the log.
+        // A read-only disk, a missing permission or a planted link is no second
+        // process: the user is told what stands in the way.
         if (error != EWOULDBLOCK)
-            std::fprintf(stderr, "Corvane host: %s\n", errnoMessage("open", path, error).c_str());
-        fatalStop("截图目录正在由另一个进程使用");
+            std::fprintf(stderr, "Corvane host: %s\n", errnoMessage("open", lockPath, error).c_str());
+        fatalStop(folderLockFailure(kDataFolderSubject, error, lockPath));
     }
-    m_lockFd = std::move(fd);
 }
 
 void Host::createComponent()

@@ -220,6 +220,10 @@ private:
     // The "ready" event: the contract keys and, with a component, its snapshot.
     void writeReady();
     void takeLock();
+    // Locks the island folder beside the data folder; throws the user's text
+    // when another process holds it or it cannot be locked. Empty when the
+    // folder is a link or no folder: the shelf refuses that itself.
+    UniqueFd lockIslandFolder();
     // Stops the process unless path is UTF-8 text.
     void requireUtf8DataPath(const std::string& path);
     void createComponent();
@@ -307,6 +311,7 @@ private:
     HostParts m_parts;
     std::unique_ptr<HostComponent> m_component;
     std::unique_ptr<HostIsland> m_islandRuntime;
+    UniqueFd m_islandLockFd; // held while m_islandRuntime lives
     std::function<QJsonObject()> m_snapshotSource;
     SnapshotTextSource m_snapshotTextSource;
     SnapshotJobSource m_snapshotJobSource;

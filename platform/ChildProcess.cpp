@@ -1,8 +1,13 @@
 #include "platform/ChildProcess.h"
 
+#include "platform/Posix.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -98,10 +103,91 @@ std::string_view nameOf(std::string_view entry)
     return entry.substr(0, entry.find('='));
 }
 
+// Reports a failure's errno to the parent and ends the forked child.
+[[noreturn]] void failChild(int report, int error)
+{
+    (void)!::write(report, &error, sizeof error);
+    ::_exit(127);
+}
+
+// In the forked child: only async-signal-safe calls until exec.
+[[noreturn]] void execChild(const ChildLaunch& launch, char* const* argv, char* const* envp, pid_t parent,
+                            int report)
+{
+    if (launch.ownProcessGroup && ::setpgid(0, 0) != 0)
+        failChild(report, errno);
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
+        failChild(report, errno);
+    // The parent may have died before the request above: nothing would kill us then.
+    if (::getppid() != parent)
+        failChild(report, ESRCH);
+    int nullFd = ::open("/dev/null", O_RDWR);
+    if (nullFd < 0)
+        failChild(report, errno);
+    if (nullFd < 3 && (nullFd = ::fcntl(nullFd, F_DUPFD, 3)) < 0)
+        failChild(report, errno);
+    if (::dup2(nullFd, 0) < 0 || ::dup2(launch.outputFd >= 0 ? launch.outputFd : nullFd, 1) < 0
+        || ::dup2(nullFd, 2) < 0)
+        failChild(report, errno);
+    // Nothing of ours (sockets, pipes, lock files) leaks into the child; the
+    // report pipe closes itself at exec.
+    if (report > 3)
+        ::close_range(3, static_cast<unsigned>(report) - 1, 0);
+    ::close_range(static_cast<unsigned>(report) + 1, ~0U, 0);
+    if (launch.workingDirectory && ::chdir(launch.workingDirectory->c_str()) != 0)
+        failChild(report, errno);
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (signal != SIGKILL && signal != SIGSTOP)
+            ::sigaction(signal, &standard, nullptr); // the C library's own signals refuse; fine
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve(launch.program.c_str(), argv, envp);
+    failChild(report, errno);
+}
+
+pid_t forkChild(const ChildLaunch& launch, char* const* argv, char* const* envp)
+{
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
+        return -errno;
+    UniqueFd readEnd(pipeFds[0]);
+    UniqueFd writeEnd(pipeFds[1]);
+    const pid_t parent = ::getpid();
+    // No handler of ours may run in the child before it resets them.
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        execChild(launch, argv, envp, parent, writeEnd.get());
+    const int forkError = errno;
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (pid < 0)
+        return -forkError;
+    writeEnd.reset();
+    int childError = 0;
+    const ssize_t got = retryEintr([&] { return ::read(readEnd.get(), &childError, sizeof childError); });
+    if (got <= 0)
+        return pid; // the pipe closed at exec
+    int status = 0;
+    retryEintr([&] { return ::waitpid(pid, &status, 0); });
+    return -(childError != 0 ? childError : ECHILD);
+}
+
 } // namespace
 
 pid_t launchChild(const ChildLaunch& launch)
 {
+    if (launch.endsWithParent) {
+        std::vector<char*> argv = pointers(launch.arguments);
+        std::vector<char*> envp = pointers(launch.environment);
+        return forkChild(launch, argv.data(), envp.data());
+    }
     SpawnSetup setup;
     if (const int error = setup.prepare(launch))
         return -error;

@@ -4,7 +4,8 @@
 // streams on the null device unless a descriptor is given for the output, no
 // other inherited descriptors, an empty signal mask and default handling of
 // every signal, and optionally a process group of its own (so the child and
-// whatever it starts can be signalled together). Any thread.
+// whatever it starts can be signalled together) and an end tied to ours. Any
+// thread; with endsWithParent, a thread that outlives the child.
 
 #include <sys/types.h>
 
@@ -22,6 +23,11 @@ struct ChildLaunch {
     std::optional<std::string> workingDirectory;
     int outputFd = -1; // becomes the child's standard output; -1: the null device
     bool ownProcessGroup = false;
+    // The child is killed (SIGKILL) when the thread that started it ends,
+    // which a killed process does with all its threads: nothing is left
+    // running after a SIGKILL of ours. Started with fork and exec instead of
+    // posix_spawn, which cannot ask for that.
+    bool endsWithParent = false;
 };
 
 // Starts the child. Returns its pid, or -errno when it could not be started

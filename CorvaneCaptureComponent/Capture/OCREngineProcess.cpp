@@ -24,6 +24,8 @@ pid_t launchEngine(const EngineLaunch& launch)
     child.environment = launch.environment;
     child.workingDirectory = launch.workingDirectory;
     child.ownProcessGroup = true;
+    // A killed host must not leave the engine working for nobody.
+    child.endsWithParent = true;
     return launchChild(child);
 }
 

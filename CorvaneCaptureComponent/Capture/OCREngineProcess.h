@@ -17,7 +17,8 @@ struct EngineLaunch {
 };
 
 // Starts the child in a process group of its own, standard streams on the null
-// device, no other descriptors, default signal handling. Returns its pid, or
+// device, no other descriptors, default signal handling, killed when the
+// calling thread or this process ends. Returns its pid, or
 // -errno when it could not be started.
 pid_t launchEngine(const EngineLaunch& launch);
 

@@ -12,6 +12,7 @@
 
 #include "platform/ResourceBundle.h"
 #include "CorvaneCaptureComponent/Capture/OCREngineProcess.h"
+#include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
 #include "platform/Lifetime.h"
 #include "platform/Posix.h"
 #include "platform/XdgPaths.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,18 +74,41 @@ std::optional<std::string> bundleBridgeScript()
     return std::nullopt;
 }
 
-// The job folder, and any folder above it that is missing, with mode 0700.
-bool createJobFolder(const std::string& path)
+constexpr const char* kJobsFolder = "OCRJobs";
+
+// The job folder root/OCRJobs/token, made exactly 0700. Nothing below the
+// data folder is followed: a link planted as "OCRJobs" would otherwise take the
+// screenshot's recognised text to wherever it points.
+bool createJobFolder(const std::string& root, const std::string& token)
 {
-    std::filesystem::path partial;
-    for (const auto& part : std::filesystem::path(path)) {
-        partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
+    std::error_code error;
+    std::filesystem::create_directories(root, error);
+    UniqueFd rootFd(retryEintr([&] { return ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    if (!rootFd.valid())
+        return false;
+    if (::mkdirat(rootFd.get(), kJobsFolder, 0700) != 0 && errno != EEXIST)
+        return false;
+    UniqueFd jobs;
+    if (openBelowAt(rootFd.get(), kJobsFolder, O_RDONLY | O_DIRECTORY, jobs) != 0)
+        return false;
+    if (::mkdirat(jobs.get(), token.c_str(), 0700) != 0)
+        return false;
+    UniqueFd job;
+    // mkdir's mode is narrowed by the umask.
+    return openBelowAt(jobs.get(), token, O_RDONLY | O_DIRECTORY, job) == 0 && ::fchmod(job.get(), 0700) == 0;
+}
+
+// Removes the job folder without following a link in the place of "OCRJobs".
+void removeJobFolder(const std::string& root, const std::string& token)
+{
+    UniqueFd jobs;
+    if (openBelow(root, kJobsFolder, O_RDONLY | O_DIRECTORY, jobs) != 0)
+        return;
+    try {
+        durable_walk::removeEntryAt(jobs.get(), token, root + "/" + kJobsFolder + "/" + token);
+    } catch (const std::exception&) {
+        // What is left goes at the next opening of the store.
     }
-    // mkdir's mode is narrowed by the umask; the folder is made exactly 0700.
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::chmod(path.c_str(), 0700) == 0;
 }
 
 bool isRunnerExecutable(const std::string& program)
@@ -119,7 +144,7 @@ using JobPtr = std::shared_ptr<OCRJob>;
 struct OCRService::Impl {
     Impl(std::string rootPath, std::string python, std::optional<std::string> bridgeScript,
          Scheduler& timers, Options opts)
-        : root(std::move(rootPath)), jobsDirectory(root + "/OCRJobs"), pythonPath(std::move(python)),
+        : root(std::move(rootPath)), jobsDirectory(root + "/" + kJobsFolder), pythonPath(std::move(python)),
           bridge(std::move(bridgeScript)), scheduler(timers), options(opts)
     {
     }
@@ -219,7 +244,7 @@ void OCRService::Impl::startNext()
         }
         active = job;
         job->directory = jobsDirectory + "/" + job->token;
-        if (!createJobFolder(*job->directory) || !launch(job)) {
+        if (!createJobFolder(root, job->token) || !launch(job)) {
             cleanup(job);
             active = nullptr;
             deliver(job, OCRServiceError::processFailed());
@@ -364,10 +389,8 @@ OCRAnswer OCRService::Impl::decode(const OCRJob& job)
 void OCRService::Impl::cleanup(const JobPtr& job)
 {
     disarmTimers(job);
-    if (job->directory) {
-        std::error_code ignored;
-        std::filesystem::remove_all(*job->directory, ignored);
-    }
+    if (job->directory)
+        removeJobFolder(root, job->token);
 }
 
 void OCRService::Impl::deliver(const JobPtr& job, OCRAnswer answer)

@@ -639,8 +639,12 @@ private:
     void open();
     void openExisting();
     void startupPass(AssignmentState& next) const;
+    void keepPassUnwritten(AssignmentState passed);
     void finishPendingDeletions();
-    void reportLeftovers();
+    void settleLeftovers();
+    std::optional<std::string> moveToRecovery(const char* area, const std::string& name);
+    // Whether the committed record taskID has an attachment at relativePath.
+    bool namesAttachment(const std::string& taskID, const std::string& relativePath) const;
     void writeRecoveryReport();
     // One-time repair (IdentityRepair.cpp).
     void repairRequesterIdentitiesIfNeeded();
@@ -687,6 +691,7 @@ private:
     };
     std::optional<FileIdentity> m_fileIdentity;
     bool m_stateIsFile = false;     // m_state is exactly the decoding of that file
+    bool m_stateUnwritten = false;  // m_state is ahead of the known file (a full disk at opening)
     bool m_recordsChecked = false;  // every record of m_state passed the catalog checks
     bool m_recordsSettled = false;  // no record of m_state needs stamping as it stands
     std::optional<StateStub> m_stub; // m_state's stub, once made

@@ -9,9 +9,11 @@
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachmentText.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
+#include "platform/JsonWriter.h"
 #include "platform/Posix.h"
 #include "platform/Uuid.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -206,6 +208,7 @@ private:
         if (error)
             throw PosixError(error.value(), "mkdir", attachments);
 
+        writeManifest(stagingPath);
         std::vector<std::string> moved;
         try {
             for (const TaskAttachment& attachment : m_staged) {
@@ -237,6 +240,44 @@ private:
                 ::unlink(file.c_str());
             throw;
         }
+    }
+
+    // Names each staged copy (by path and file identity) before it moves: a
+    // kill between the moves and the commit leaves copies no record names,
+    // which the next opening removes by this list.
+    void writeManifest(const std::string& stagingPath) const
+    {
+        std::string bytes;
+        {
+            JsonWriter w(bytes);
+            w.beginObject();
+            w.field("taskID", m_taskID);
+            w.key("files");
+            w.beginArray();
+            for (const TaskAttachment& attachment : m_staged) {
+                const std::string from = stagingPath + "/" + attachment.relativePath;
+                struct stat st {};
+                if (::lstat(from.c_str(), &st) != 0)
+                    throw PosixError(errno, "stat", from);
+                w.beginObject();
+                w.field("path", attachment.relativePath);
+                w.field("device", static_cast<std::uint64_t>(st.st_dev));
+                w.field("inode", static_cast<std::uint64_t>(st.st_ino));
+                w.endObject();
+            }
+            w.endArray();
+            w.endObject();
+        }
+        const std::string manifest = stagingPath + "/" + attachment_text::kImportManifest;
+        UniqueFd fd(retryEintr([&] {
+            return ::open(manifest.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        }));
+        if (!fd.valid())
+            throw PosixError(errno, "open", manifest);
+        if (const int error = writeAll(fd.get(), bytes); error != 0)
+            throw PosixError(error, "write", manifest);
+        if (const int error = fd.close(); error != 0)
+            throw PosixError(error, "close", manifest);
     }
 
     // Places the imported files in the asked version, or a screenshot in the

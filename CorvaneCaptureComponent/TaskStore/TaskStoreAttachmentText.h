@@ -8,6 +8,9 @@ namespace corvane::attachment_text {
 
 // Folders below the store root.
 inline constexpr const char* kImportStaging = "AttachmentImports";
+// In a call's staging folder: the copies about to move into the task folder,
+// so that an opening after a kill can take back the ones never committed.
+inline constexpr const char* kImportManifest = "moving.json";
 // The store's own area is the root's parent when the root has this name.
 inline constexpr const char* kComponentFolder = "capture-component";
 

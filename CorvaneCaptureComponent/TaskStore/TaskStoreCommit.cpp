@@ -319,7 +319,8 @@ void TaskStore::commitState(AssignmentState next, std::optional<double> activity
         m_stub = encodeStub(m_state);
     const bool sameRecords = next.records.size() == m_state.records.size()
         && std::find(unchanged.begin(), unchanged.end(), false) == unchanged.end();
-    if (m_state.storeID && m_state.snapshotRevision && sameRecords && encodeStub(next) == *m_stub)
+    if (!m_stateUnwritten && m_state.storeID && m_state.snapshotRevision && sameRecords
+        && encodeStub(next) == *m_stub)
         return;
 
     next.storeID = m_state.storeID ? m_state.storeID : std::optional<std::string>(newUuid());
@@ -347,6 +348,7 @@ void TaskStore::commitState(AssignmentState next, std::optional<double> activity
         m_stub = std::move(stub);
         m_fileIdentity = FileIdentity::of(replaced.written);
         m_stateIsFile = true;
+        m_stateUnwritten = false;
         m_recordsChecked = true;
         m_recordsSettled = recordsSettled;
     };
@@ -388,8 +390,9 @@ TaskRecord TaskStore::currentRecord(const std::string& id)
     if (!m_state.records.count(id))
         throw TaskStoreError::missingTask(id);
     TaskRecord record;
-    if (m_stateIsFile && fileIsKnown()) {
-        record = m_state.records.at(id); // the state is exactly this file's decoding
+    // A state still to be written is ahead of the file it came from.
+    if ((m_stateIsFile || m_stateUnwritten) && fileIsKnown()) {
+        record = m_state.records.at(id); // the state is this file's decoding, or its successor
     } else {
         std::string bytes;
         if (const int rc = readFile(stateFilePath(), bytes, kMaximumStateFileBytes); rc != 0)

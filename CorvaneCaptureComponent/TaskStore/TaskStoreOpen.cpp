@@ -6,6 +6,7 @@
 
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachmentText.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonValues.h"
 #include "platform/JsonWriter.h"
@@ -18,8 +19,9 @@
 
 #include <algorithm>
 #include <cerrno>
-
 #include <filesystem>
+#include <functional>
+#include <set>
 
 namespace corvane {
 
@@ -69,27 +71,96 @@ std::string readWhole(const std::string& path)
 // The recognition service's per-job folders, beside the store's own.
 constexpr const char* kOCRJobs = "OCRJobs";
 constexpr const char* kLeftoverNotCleared = "中断操作的临时文件未能清理，请手动删除 ";
+constexpr std::size_t kMaximumManifestBytes = std::size_t(16) << 20;
+constexpr const char* kStartupPassUnwritten =
+    "磁盘空间不足，启动时的整理（如标记中断的识别）尚未保存；腾出空间后，下一次修改会一并保存：";
+
+// Takes back what a killed import had moved into the task folder but never
+// committed: each copy its list names that the committed record does not,
+// while the file there is still that copy. The original stays where it was.
+void takeBackUncommittedCopies(const std::string& root, int callFd,
+                               const std::function<bool(const std::string&, const std::string&)>& named)
+{
+    UniqueFd manifest;
+    std::string bytes;
+    if (openBelowAt(callFd, attachment_text::kImportManifest, O_RDONLY | O_NONBLOCK, manifest) != 0
+        || readAll(manifest.get(), bytes, kMaximumManifestBytes) != 0)
+        return; // killed before the moves began
+    try {
+        const JsonObjectReader list = JsonObjectReader::parse(bytes);
+        const std::string taskID = list.requireString("taskID");
+        TaskStore::validateID(taskID);
+        const JsonArrayReader files = list.requireArray("files");
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const JsonObjectReader file = files.objectAt(i);
+            const std::string relative = file.requireString("path");
+            if (named(taskID, relative))
+                continue;
+            const std::string below = std::string(store_layout::kTasks) + "/" + taskID + "/" + relative;
+            UniqueFd folder;
+            if (openBelow(root, durable_walk::parentPath(below), O_RDONLY | O_DIRECTORY, folder) != 0)
+                continue;
+            const std::string name = durable_walk::lastComponent(below);
+            struct stat st {};
+            if (::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+                || static_cast<std::int64_t>(st.st_dev) != file.requireInt("device")
+                || static_cast<std::int64_t>(st.st_ino) != file.requireInt("inode"))
+                continue; // not the copy this import moved there
+            ::unlinkat(folder.get(), name.c_str(), 0);
+        }
+    } catch (const std::exception&) {
+        // A list cut short by the kill: its moves had not begun.
+    }
+}
 
 // An attachment import stages its copies in AttachmentImports/<call>, and a
 // recognition job works in OCRJobs/<job>; both folders live as long as their
 // call. What a killed process left there holds nothing anyone can use (the
 // originals stay where they were, the task keeps its screenshot) and nothing
-// else runs on this folder while the lock is ours, so it goes now. A link in
-// either folder's place is left alone: it is refused where the folder is used.
-void clearInterruptedWork(const std::string& root, std::vector<std::string>& warnings)
+// else runs on this folder while the lock is ours, so it goes now, with the
+// copies a killed import had already moved into a task folder uncommitted. A
+// link in either folder's place is left alone: it is refused where the folder
+// is used.
+void clearInterruptedWork(const std::string& root, std::vector<std::string>& warnings,
+                          const std::function<bool(const std::string&, const std::string&)>& named)
 {
     for (const char* name : {attachment_text::kImportStaging, kOCRJobs}) {
         const std::string folderPath = root + "/" + name;
         UniqueFd folder;
         if (openBelow(root, name, O_RDONLY | O_DIRECTORY, folder) != 0)
             continue;
+        const bool imports = std::string_view(name) == attachment_text::kImportStaging;
         try {
-            for (const std::string& entry : durable_walk::listFolder(folder.get(), folderPath))
+            for (const std::string& entry : durable_walk::listFolder(folder.get(), folderPath)) {
+                UniqueFd call;
+                if (imports && openBelowAt(folder.get(), entry, O_RDONLY | O_DIRECTORY, call) == 0)
+                    takeBackUncommittedCopies(root, call.get(), named);
                 durable_walk::removeEntryAt(folder.get(), entry, folderPath + "/" + entry);
+            }
         } catch (const std::exception& error) {
             warnings.push_back(std::string(kLeftoverNotCleared) + name + "：" + error.what());
         }
     }
+}
+
+// Task ids with a copy in the store's trash: a removal committed after the copy
+// was made, whose folder may still be in "Tasks".
+std::set<std::string> removedTaskIDs(const std::string& root)
+{
+    std::set<std::string> ids;
+    UniqueFd trash;
+    if (openBelow(root, capture_text::kTrash, O_RDONLY | O_DIRECTORY, trash) != 0)
+        return ids;
+    constexpr std::size_t kSuffix = 37; // "-" + UUID
+    try {
+        for (const std::string& name : durable_walk::listFolder(trash.get(), root + "/" + capture_text::kTrash)) {
+            if (name.size() > kSuffix && name[name.size() - kSuffix] == '-')
+                ids.insert(name.substr(0, name.size() - kSuffix));
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+    return ids;
 }
 
 // Whether the newest start-up report already holds exactly these warnings.
@@ -159,8 +230,10 @@ void TaskStore::open()
     }
 
     finishPendingDeletions();
-    reportLeftovers();
-    clearInterruptedWork(m_root, m_loadWarnings);
+    clearInterruptedWork(m_root, m_loadWarnings, [this](const std::string& taskID, const std::string& relative) {
+        return namesAttachment(taskID, relative);
+    });
+    settleLeftovers();
     // The same left-overs at every start would add the same report each time.
     if (!m_loadWarnings.empty() && !sameAsLastReport(m_root, m_loadWarnings))
         writeRecoveryReport();
@@ -199,7 +272,30 @@ void TaskStore::openExisting()
 
     AssignmentState next = m_state;
     startupPass(next);
-    commitState(std::move(next));
+    try {
+        commitState(next);
+    } catch (const DurableFiles::Failure& failure) {
+        // A full disk must not keep the store from opening: the file still
+        // holds everything committed, and the pass goes out with the next write.
+        if (failure.replaced() || (failure.error() != ENOSPC && failure.error() != EDQUOT))
+            throw;
+        keepPassUnwritten(std::move(next));
+        m_loadWarnings.push_back(std::string(kStartupPassUnwritten) + failure.what());
+    }
+}
+
+// The passed state becomes the store's state, not yet on disk: reads see it,
+// and the next commit writes it even when it changes nothing more.
+void TaskStore::keepPassUnwritten(AssignmentState passed)
+{
+    passed.schemaVersion = kSchemaVersion;
+    passed.snapshotRevision = incrementCounter(passed.snapshotRevision.value_or(0));
+    m_state = std::move(passed);
+    m_stub.reset();
+    m_stateIsFile = false;
+    m_recordsChecked = false;
+    m_recordsSettled = false;
+    m_stateUnwritten = true;
 }
 
 // Only the records the pass changes are replaced in next; the others stay the
@@ -258,7 +354,26 @@ void TaskStore::finishPendingDeletions()
     }
 }
 
-void TaskStore::reportLeftovers()
+bool TaskStore::namesAttachment(const std::string& taskID, const std::string& relativePath) const
+{
+    auto record = m_state.records.find(taskID);
+    if (record == m_state.records.end())
+        return false;
+    for (const TaskBatch& batch : record->second.batches) {
+        for (const TaskAttachment& attachment : batch.attachments) {
+            if (attachment.relativePath == relativePath)
+                return true;
+        }
+    }
+    return false;
+}
+
+// What an interrupted capture, import or removal left in "Incoming" and "Tasks"
+// is settled once, so that no later start finds it again: a folder whose
+// removal was committed (its copy is in the trash) goes; anything else no
+// record names moves to "Recovery" under the same folder name, and the warning
+// says where. What cannot be moved stays and is reported as before.
+void TaskStore::settleLeftovers()
 {
     const std::string incoming = path(store_layout::kIncoming);
     UniqueFd staging;
@@ -266,23 +381,74 @@ void TaskStore::reportLeftovers()
         throw PosixError(error, "open", incoming);
     std::vector<std::string> staged = durable_walk::listFolder(staging.get(), incoming);
     std::sort(staged.begin(), staged.end());
-    for (const std::string& name : staged)
-        m_loadWarnings.push_back("未完成截图保留在 Incoming/" + name + "，可通过导入图片恢复。");
+    for (const std::string& name : staged) {
+        if (const std::optional<std::string> moved = moveToRecovery(store_layout::kIncoming, name))
+            m_loadWarnings.push_back("未完成截图已移入 Recovery/Incoming/" + *moved + "，可通过导入图片恢复。");
+        else
+            m_loadWarnings.push_back("未完成截图保留在 Incoming/" + name + "，可通过导入图片恢复。");
+    }
     // One readdir pass over the task folders: thousands of them, names only.
     const std::string tasks = path(store_layout::kTasks);
     UniqueFd folder;
     if (const int error = openBelow(m_root, store_layout::kTasks, O_RDONLY | O_DIRECTORY, folder); error != 0)
         throw PosixError(error, "open", tasks);
-    for (const std::string& name : durable_walk::listFolder(folder.get(), tasks)) {
-        // A task's folder is a real folder; a link (or anything else) under a
-        // task's name is not its folder and is reported like any stray entry.
-        bool known = m_state.records.count(name) != 0;
-        if (known) {
-            const auto st = durable_walk::statAt(folder.get(), name, tasks + "/" + name);
-            known = st && S_ISDIR(st->st_mode);
+    std::vector<std::string> names = durable_walk::listFolder(folder.get(), tasks);
+    std::sort(names.begin(), names.end());
+    std::optional<std::set<std::string>> removed; // listed only when needed
+    for (const std::string& name : names) {
+        const auto st = durable_walk::statAt(folder.get(), name, tasks + "/" + name);
+        const bool isFolder = st && S_ISDIR(st->st_mode);
+        if (m_state.records.count(name) != 0) {
+            // A link (or anything else) under a task's name is not its folder:
+            // reported and left where it is, so that nothing is made in its place.
+            if (!isFolder)
+                m_loadWarnings.push_back("未提交文件保留在 Tasks/" + name + "，未自动创建重复记录。");
+            continue;
         }
-        if (!known)
+        if (!removed)
+            removed = removedTaskIDs(m_root);
+        if (isFolder && removed->count(name) != 0) {
+            try {
+                durable_walk::removeEntryAt(folder.get(), name, tasks + "/" + name);
+            } catch (const std::exception& error) {
+                m_loadWarnings.push_back("已撤销任务的文件夹未能清理，请手动删除 Tasks/" + name + "：" + error.what());
+            }
+            continue;
+        }
+        if (const std::optional<std::string> moved = moveToRecovery(store_layout::kTasks, name))
+            m_loadWarnings.push_back("未提交文件已移入 Recovery/Tasks/" + *moved + "，未自动创建重复记录。");
+        else
             m_loadWarnings.push_back("未提交文件保留在 Tasks/" + name + "，未自动创建重复记录。");
+    }
+}
+
+// Moves area/name (a link as the link) to Recovery/area, under a new name when
+// that one is taken. Returns the name it got there, or none when it stayed.
+std::optional<std::string> TaskStore::moveToRecovery(const char* area, const std::string& name)
+{
+    try {
+        const std::string target = path(std::string(store_layout::kRecovery) + "/" + area);
+        // Moved by path: links in the place of either folder would take it elsewhere.
+        m_durable->check(target, m_root);
+        m_durable->check(path(area), m_root);
+        fs::create_directories(target);
+        std::string moved = name;
+        int error = renameNoReplace(path(area) + "/" + name, target + "/" + moved);
+        if (error == EEXIST) {
+            moved = name + "-" + newUuid();
+            error = renameNoReplace(path(area) + "/" + name, target + "/" + moved);
+        }
+        if (error != 0)
+            return std::nullopt;
+        try {
+            m_durable->syncParents(target, m_root);
+            m_durable->syncParents(path(area), m_root);
+        } catch (const std::exception&) {
+            // Moved either way; a crash before the flush leaves it in one of the two places.
+        }
+        return moved;
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
 }
 

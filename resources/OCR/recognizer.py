@@ -6,9 +6,11 @@ fallback. Both give the same shape: a list of lines in reading order, each
 {"text", "box": [[x, y] * 4 clockwise from top-left], "confidence"}.
 """
 
+import ctypes
 import os
 import re
 import shutil
+import signal
 import subprocess
 
 
@@ -88,6 +90,25 @@ def find_native(config, environ=os.environ):
     return None
 
 
+_PR_SET_PDEATHSIG = 1
+_LIBC = ctypes.CDLL(None, use_errno=True)
+
+
+def _ending_with_us():
+    """The recogniser or tesseract is killed when this engine ends: the host
+    kills the engine when it dies itself, and nothing may go on reading the
+    screenshot for nobody."""
+    parent = os.getpid()
+
+    def tie():
+        if _LIBC.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0) != 0:
+            os._exit(127)
+        # The engine may have died before the request above.
+        if os.getppid() != parent:
+            os._exit(127)
+    return tie
+
+
 def child_environment(base):
     """The environment both programs run in (the timing bench uses it too)."""
     env = dict(base)
@@ -103,7 +124,8 @@ def child_environment(base):
 
 def _start(args):
     return subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, env=child_environment(os.environ))
+                            stderr=subprocess.PIPE, env=child_environment(os.environ),
+                            preexec_fn=_ending_with_us())
 
 
 def _finish(child, timeout):

@@ -63,7 +63,9 @@ export class HostProcess {
     });
   }
 
-  static async start(dataDir = tempDir(), options = {}) {
+  // The data folder sits in a temporary folder of its own, so the island
+  // folder beside it is this process's alone.
+  static async start(dataDir = path.join(tempDir(), 'Data'), options = {}) {
     const host = new HostProcess(['--data', dataDir, ...(options.args ?? [])], options);
     host.dataDir = dataDir;
     host.ready = await host.nextMessage();

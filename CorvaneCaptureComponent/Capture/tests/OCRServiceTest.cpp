@@ -16,9 +16,11 @@
 #include <QTemporaryDir>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -380,6 +382,41 @@ TEST_F(OCRServiceTest, LaunchOrFolderFailureIsProcessFailed)
         ocr.recognize("A", writes(kValidResult), answers.completion("A"));
         ASSERT_TRUE(test::spinUntil([&] { return answers.has(1); }));
         EXPECT_EQ(describe(answers.received[0].second), processFailed);
+    }
+}
+
+// A link in the place of the jobs folder: nothing is made or written where it
+// points, the link stays, and the request fails as any folder failure does.
+TEST_F(OCRServiceTest, LinkInPlaceOfTheJobsFolderIsNotFollowed)
+{
+    const std::string processFailed = "error: OCR 进程未能完成，截图已保留，请重新运行启动器或重试。";
+    struct Row {
+        const char* name;
+        bool targetExists;
+    };
+    for (const Row& row : {Row{"link to a folder", true}, Row{"dangling link", false}}) {
+        SCOPED_TRACE(row.name);
+        const std::string outside = path(std::string("outside-") + (row.targetExists ? "folder" : "missing"));
+        if (row.targetExists) {
+            ASSERT_TRUE(QDir().mkpath(QString::fromStdString(outside)));
+        }
+        const std::string jobs = m_root + "/OCRJobs";
+        ASSERT_EQ(::symlink(outside.c_str(), jobs.c_str()), 0) << std::strerror(errno);
+
+        Answers answers;
+        OCRService& ocr = service();
+        ocr.recognize("A", writes(kValidResult), answers.completion("A"));
+        ASSERT_TRUE(test::spinUntil([&] { return answers.has(1); }));
+        EXPECT_EQ(describe(answers.received[0].second), processFailed);
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(jobs)).isSymLink());
+        if (row.targetExists) {
+            EXPECT_TRUE(QDir(QString::fromStdString(outside))
+                            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                            .isEmpty());
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(outside)));
+        }
+        ASSERT_EQ(::unlink(jobs.c_str()), 0);
     }
 }
 

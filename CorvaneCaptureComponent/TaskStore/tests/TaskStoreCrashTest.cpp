@@ -143,6 +143,13 @@ TEST(TaskStoreCrash, WhatAKilledImportOrRecognitionLeftIsClearedAtTheNextOpening
 
     EXPECT_TRUE(fs::is_empty(root + "/AttachmentImports"));
     EXPECT_TRUE(fs::is_empty(root + "/OCRJobs"));
+    // The copy had moved into the task folder but was never committed: it goes
+    // too, and the task folder holds only what its record names.
+    ASSERT_EQ(store->read().state().records.size(), 1u);
+    const auto& [taskID, record] = *store->read().state().records.begin();
+    EXPECT_TRUE(record.batches.empty() || record.batches.front().attachments.empty());
+    const std::string attachments = root + "/Tasks/" + taskID + "/attachments";
+    EXPECT_TRUE(!fs::exists(attachments) || fs::is_empty(attachments)) << "an uncommitted copy stayed";
     EXPECT_TRUE(store->loadWarnings().empty()) << store->loadWarnings().front();
     EXPECT_FALSE(store_test::exists(root + "/Recovery")) << "nothing to report";
     EXPECT_EQ(readBytes(dir / "brief.pdf").size(), std::size_t{1} << 20) << "the original stays";

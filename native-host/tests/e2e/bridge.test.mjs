@@ -304,23 +304,31 @@ test('a link planted as the lock file is refused and nothing is made where it po
   symlinkSync(outside, path.join(data, '.host.lock'));
   const result = await runOnce(['--data', data]);
   assert.equal(result.code, 1);
-  assert.equal(result.stdout.toString(), '{"event":"fatal","message":"截图目录正在由另一个进程使用"}\n');
+  assert.deepEqual(JSON.parse(result.stdout.toString()), {
+    event: 'fatal',
+    message: '截图目录中的锁文件 .host.lock 是符号链接，已拒绝使用；请删除该链接后重试：'
+      + `open ${path.join(data, '.host.lock')}: Too many levels of symbolic links`,
+  });
   assert.match(result.stderr.toString(), /\.host\.lock/);
   assert.equal(existsSync(outside), false);
   assert.equal(lstatSync(path.join(data, '.host.lock')).isSymbolicLink(), true);
 });
 
-// A lock that cannot be taken for another reason than a second process keeps
-// the fatal text the host knows, and leaves the system's own error on standard
-// error for a person to read.
-test('a lock that cannot be opened stops start-up and logs why', async (t) => {
-  const lockText = '{"event":"fatal","message":"截图目录正在由另一个进程使用"}\n';
+// A lock that cannot be taken for another reason than a second process says
+// that reason, with the system's own error after it and on standard error.
+test('a lock that cannot be opened stops start-up and says why', async (t) => {
+  // One line: the fatal event with its message.
+  const fatal = (result) => {
+    assert.equal(result.stdout.toString().split('\n').length, 2, result.stdout.toString());
+    return JSON.parse(result.stdout.toString());
+  };
   await t.test('the lock file is a folder', async () => {
     const data = tempDir();
     mkdirSync(path.join(data, '.host.lock'));
     const result = await runOnce(['--data', data]);
     assert.equal(result.code, 1);
-    assert.equal(result.stdout.toString(), lockText);
+    assert.deepEqual(fatal(result), { event: 'fatal',
+      message: `截图目录无法加锁，请检查其中的 .host.lock：open ${path.join(data, '.host.lock')}: Is a directory` });
     assert.match(result.stderr.toString(), /\.host\.lock: Is a directory/);
   });
   await t.test('the folder cannot be written', async () => {
@@ -341,7 +349,8 @@ test('a lock that cannot be opened stops start-up and logs why', async (t) => {
     });
     chmodSync(data, 0o755);
     assert.equal(result.code, 1);
-    assert.equal(result.stdout.toString(), lockText);
+    assert.deepEqual(fatal(result), { event: 'fatal',
+      message: `没有截图目录的写入权限，请检查文件夹权限：open ${path.join(data, '.host.lock')}: Permission denied` });
     assert.match(result.stderr.toString(), /\.host\.lock: Permission denied/);
     assert.equal(existsSync(path.join(data, '.host.lock')), false);
   });

@@ -206,6 +206,51 @@ RECOGNIZER = os.environ.get("CORVANE_OCR_RECOGNIZER")
 FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 
 
+class KilledEngineTest(unittest.TestCase):
+    """The recogniser goes with an engine that is killed while it reads."""
+
+    def test_a_killed_engine_takes_its_recogniser_with_it(self):
+        import select
+        import signal
+        import subprocess
+        with tempfile.TemporaryDirectory() as folder:
+            pid_file = os.path.join(folder, "recogniser-pid")
+            slow = write_script(folder, "slow", "echo $$ > '%s.tmp'; mv '%s.tmp' '%s'; exec sleep 1000"
+                                % (pid_file, pid_file, pid_file))
+            here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+            engine_child = subprocess.Popen(
+                [sys.executable, "-I", "-B", "-c",
+                 "import sys; sys.path.insert(0, %r); import recognizer; recognizer._run([%r], 1000, 'slow')"
+                 % (here, slow)])
+            try:
+                recogniser = None
+                for _ in range(2000):
+                    if os.path.exists(pid_file):
+                        with open(pid_file) as f:
+                            recogniser = int(f.read())
+                        break
+                    if engine_child.poll() is not None:
+                        break
+                    select.select([], [], [], 0.01)
+                self.assertIsNotNone(recogniser, "the recogniser never started")
+                handle = os.pidfd_open(recogniser)
+                try:
+                    engine_child.send_signal(signal.SIGKILL)
+                    engine_child.wait()
+                    # Readable once the recogniser has ended; the bound only
+                    # keeps a failing run short.
+                    ended, _, _ = select.select([handle], [], [], 20)
+                    if not ended:
+                        os.kill(recogniser, signal.SIGKILL)
+                    self.assertTrue(ended, "the recogniser outlived its killed engine")
+                finally:
+                    os.close(handle)
+            finally:
+                if engine_child.poll() is None:
+                    engine_child.kill()
+                    engine_child.wait()
+
+
 @unittest.skipUnless(RECOGNIZER and os.path.exists(FONT), "the recogniser is not built here")
 class RealRecognizerTest(unittest.TestCase):
     def test_exit_statuses(self):
