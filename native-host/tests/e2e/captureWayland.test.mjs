@@ -10,7 +10,7 @@ import { randomUUID } from 'node:crypto';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { HostProcess, baseEnv } from '../../../tests/lib/hostProcess.mjs';
-import { Pointer, captureTests, layout, overlayOnScreen, pngFilesBelow, pressKey, xWindows } from './waylandSession.mjs';
+import { Pointer, captureTests, layout, overlayOnScreen, pngFilesBelow, Keyboard, xWindows } from './waylandSession.mjs';
 
 const pattern = process.env.CORVANE_TEST_PATTERN;
 const scale = Number(process.env.CORVANE_TEST_SCALE);
@@ -88,15 +88,17 @@ test(`the right button on the frozen frame cancels (scale ${scale})`, async () =
 
 test(`Escape on the compositor's keyboard cancels (scale ${scale})`, async () => {
   const pointer = await Pointer.start();
+  const keyboard = Keyboard.start();
   const host = await HostProcess.start(undefined, { env });
   try {
     await startCapture(host, 'esc');
     await pointer.move([300, 300]);
-    pressKey('Escape');
+    keyboard.press('Escape');
     assert.deepEqual((await host.answerTo('esc')).result, { cancelled: true });
     assert.deepEqual(pngFilesBelow(host.dataDir), []);
   } finally {
     pointer.stop();
+    keyboard.stop();
     await host.endInput();
   }
 });
@@ -112,7 +114,7 @@ async function placed(host, title, accept) {
   return windows[0];
 }
 
-test(`the island sits at the top centre and the result panel below it (scale ${scale})`, async () => {
+test(`the island sits at the top centre and the result panel beside it (scale ${scale})`, async () => {
   const pointer = await Pointer.start();
   const host = await HostProcess.start(undefined, { env });
   try {
@@ -130,16 +132,29 @@ test(`the island sits at the top centre and the result panel below it (scale ${s
     await pointer.move([360, 240]);
     await pointer.move([520, 330]);
     await pointer.send('up');
+    // The thumbnail flies from the selection: its window covers the
+    // selection wherever it is seen.
+    const flights = [];
+    for (const started = Date.now(); Date.now() - started < 4000 && flights.length < 5;) {
+      flights.push(...xWindows('Corvane Flight'));
+    }
+    assert.ok(flights.length > 0, 'the flight was never seen');
+    for (const flight of flights) {
+      assert.ok(flight.x <= 200 && flight.y <= 150 && flight.x + flight.width >= 520 && flight.y + flight.height >= 330,
+        `the flight's window is at ${JSON.stringify(flight)}`);
+    }
     assert.equal(typeof (await host.answerTo('cap')).result?.captureID, 'string');
-    // The panel hangs from the island: its top just below the island's
-    // bottom, its width over the island's centre.
-    const belowIsland = (w) => w.y >= island.y + island.height && w.y <= island.y + island.height + 40
-      && w.x <= island.x + island.width / 2 && w.x + w.width >= island.x + island.width / 2;
-    const panel = await placed(host, '截图结果', belowIsland);
-    assert.ok(panel && belowIsland(panel), `the panel is at ${JSON.stringify(panel)}, the island at ${JSON.stringify(island)}`);
+    // The panel shows beside the island in the screen's top right corner,
+    // where the process puts it (a floating window would be centred).
+    const topRight = (w) => w.y > 0 && w.y <= 40 && w.x > island.x + island.width
+      && w.x + w.width <= layout[0] && w.x + w.width >= layout[0] - 40;
+    const panel = await placed(host, '截图结果', topRight);
+    assert.ok(panel && topRight(panel), `the panel is at ${JSON.stringify(panel)}, the island at ${JSON.stringify(island)}`);
     const artefacts = process.env.CORVANE_ARTEFACTS;
     if (artefacts) {
       mkdirSync(artefacts, { recursive: true });
+      // A picture to look at once the panel's page has drawn.
+      for (const started = Date.now(); Date.now() - started < 2500;) await host.call('snapshot');
       execFileSync('grim', [path.join(artefacts, `wayland-island-panel-scale${scale}.png`)]);
     }
   } finally {

@@ -10,7 +10,7 @@ import { execFileSync } from 'node:child_process';
 import { randomUUID } from 'node:crypto';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { HostProcess, baseEnv } from '../../../tests/lib/hostProcess.mjs';
-import { overlayOnScreen, pngFilesBelow, pressKey } from './waylandSession.mjs';
+import { Keyboard, overlayOnScreen, pngFilesBelow } from './waylandSession.mjs';
 
 const env = baseEnv({ QT_QPA_PLATFORM: 'xcb' });
 const refusal = '系统尚未允许当前运行的「Corvane」截屏。请在桌面系统的隐私设置中允许此应用截屏；'
@@ -73,11 +73,15 @@ test('a hung portal does not hold the process while the capture checks the permi
     // answered meanwhile.
     const waits = [];
     const started = Date.now();
-    while (!host.kept?.has('hung') && Date.now() - started < 15000) waits.push((await timedCall(host, 'snapshot')).ms);
+    while (!host.kept?.has('hung') && Date.now() - started < 15000) {
+      waits.push((await timedCall(host, 'snapshot')).ms);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
     const reply = await answer(host, 'hung');
     assert.equal(reply.errorCode, 'SCREEN_CAPTURE_PERMISSION', JSON.stringify(reply));
+    const longest = waits.reduce((a, b) => Math.max(a, b), 0);
     assert.ok(waits.length > 3, `only ${waits.length} requests answered while the check ran`);
-    assert.ok(Math.max(...waits) < 1500, `a request waited ${Math.max(...waits)} ms`);
+    assert.ok(longest < 1500, `a request waited ${longest} ms`);
   } finally {
     process.kill(portal, 'SIGCONT');
     await host.endInput();
@@ -136,16 +140,18 @@ test('an Allow after the process gave up: the frame the desktop saved is removed
 test('once allowed, the capture runs and Escape cancels it; no frame is left', async () => {
   forgetAnswer();
   dialogAnswers('allow');
+  const keyboard = Keyboard.start();
   const host = await HostProcess.start(undefined, { env });
   try {
     await host.write(captureRequest('allowed'));
     await host.nextEvent('diagnostic-stage', (e) => e.stage === 'overlay_ready' && e.requestID === 'allowed');
     await overlayOnScreen(host);
-    pressKey('Escape');
+    keyboard.press('Escape');
     assert.deepEqual((await host.answerTo('allowed')).result, { cancelled: true });
     assert.equal((await host.call('screenPermission', {})).result.granted, true);
     assert.deepEqual(savedFrames(), []);
   } finally {
+    keyboard.stop();
     await host.endInput();
     forgetAnswer();
   }

@@ -41,9 +41,20 @@ export class Pointer {
   stop() { this.child.stdin.end(); }
 }
 
-// A key typed on the compositor's own (virtual) keyboard, as a person's.
-export function pressKey(name) {
-  execFileSync('wtype', ['-k', name]);
+// The compositor's keyboard. A desktop has one before any window appears, and
+// XWayland takes keys only from a keyboard the seat had when a window got the
+// focus: one virtual keyboard is held for the whole test (its own key comes a
+// minute later, long after the test), and keys are typed on a second one.
+export class Keyboard {
+  static start() {
+    const keyboard = new Keyboard();
+    keyboard.holder = spawn('wtype', ['-s', '60000', '-k', 'Shift_L'], { stdio: 'ignore' });
+    return keyboard;
+  }
+
+  press(name) { execFileSync('wtype', ['-k', name]); }
+
+  stop() { this.holder.kill(); }
 }
 
 export function pngFilesBelow(folder) {
