@@ -223,7 +223,6 @@ struct CaptureController::Session {
     std::optional<QPointF> releasePoint;
     bool selecting = true;
     bool completed = false;
-    bool checkingPermission = false; // stands for a permission check still running
     bool restoredFocus = false;
     // First-draw bookkeeping.
     std::shared_ptr<Timing> timing;
@@ -351,7 +350,6 @@ void CaptureController::checkPermissionInBackground(const QUrl& outputURL, Diagn
     waiting->completion = std::move(completion);
     waiting->onDiagnosticTiming = std::move(onDiagnosticTiming);
     waiting->timing = timing;
-    waiting->checkingPermission = true;
     m_active = waiting;
 
     // Finished threads are joined here rather than left to the destructor.
@@ -365,7 +363,8 @@ void CaptureController::checkPermissionInBackground(const QUrl& outputURL, Diagn
     auto done = std::make_shared<std::atomic<bool>>(false);
     Lifetime::Token alive = m_lifetime.token();
     std::weak_ptr<Session> weakSession = waiting;
-    QPointer<QObject> context = m_mainThread.get();
+    // Alive until every thread is joined (the destructor joins first).
+    QObject* context = m_mainThread.get();
     std::thread thread([check = permissionCheck, done, context, alive, weakSession, this, permissionStart] {
         PermissionAnswer answer;
         try {
@@ -376,8 +375,6 @@ void CaptureController::checkPermissionInBackground(const QUrl& outputURL, Diagn
             answer.error = QString();
         }
         done->store(true);
-        if (!context)
-            return;
         QMetaObject::invokeMethod(context, [this, alive, weakSession, answer, permissionStart] {
             auto s = weakSession.lock();
             if (alive.expired() || !s || s != m_active || s->completed)
