@@ -228,6 +228,17 @@ TEST_F(CapturePortalTest, SilentPortalTimesOutLikeTheToolAndItsLateFrameIsRemove
     EXPECT_TRUE(m_controller->panels().empty());
 }
 
+TEST_F(CapturePortalTest, APortalThatNeverRepliesToTheCallTimesOutLikeTheTool)
+{
+    // The bus gives up on the call itself after the same 12 seconds.
+    ASSERT_TRUE(m_bus->startPortal(PortalBehaviour::noReply()));
+    start();
+    ASSERT_TRUE(spinUntil([&] { return m_calls > 0; }, 30s));
+    EXPECT_EQ(m_outcome->kind, CaptureOutcome::Kind::failed);
+    EXPECT_EQ(m_outcome->message, CaptureText::toolTimedOut);
+    EXPECT_TRUE(m_controller->panels().empty());
+}
+
 TEST_F(CapturePortalTest, CancelWhileWaitingForTheFrameClosesTheRequest)
 {
     ASSERT_TRUE(m_bus->startPortal(PortalBehaviour::silent()));
