@@ -529,6 +529,10 @@ void Host::closeWithoutHost()
         if (m_islandRuntime)
             m_islandRuntime->parentDisconnected();
         failPendingForDisconnect();
+        // Nobody is left to want the selection: the overlay must not wait
+        // for a person who may never come back to it.
+        if (m_component)
+            m_component->cancelCapture();
     }
     if (nothingBusy()) {
         if (m_orphanCloseTimer) {

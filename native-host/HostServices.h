@@ -138,6 +138,9 @@ public:
         std::function<void(bool prepared, const std::optional<HostError>& refusal)> completion) = 0;
     virtual void captureScreenshot(const QUrl& output, Timing timing,
                                    std::function<void(const CaptureResult&)> completion) = 0;
+    // Ends a capture that has not been selected yet (its completion reports
+    // it cancelled); nothing otherwise.
+    virtual void cancelCapture() {}
     // capturedAt: seconds since 1970. Returns the new capture's id.
     virtual std::string importScreenshot(const QUrl& image, double capturedAt) = 0;
     virtual void animateScreenshot(const QImage& image, const QRectF& from, const std::optional<QPointF>& releasePoint,

@@ -148,6 +148,13 @@ public:
             completion(prepared, prepared ? std::nullopt : refusal);
         });
     }
+    void cancelCapture() override
+    {
+        // A selection already made is finished, not thrown away.
+        CaptureController& capture = m_component->captureController();
+        if (capture.isSelecting())
+            capture.cancel();
+    }
     void captureScreenshot(const QUrl& output, Timing timing, std::function<void(const CaptureResult&)> completion) override
     {
         CaptureController::DiagnosticTiming stages;

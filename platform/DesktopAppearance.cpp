@@ -1,5 +1,7 @@
 #include "platform/DesktopAppearance.h"
 
+#include "platform/ScreenAccess.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -44,7 +46,12 @@ bool paletteIsDark()
 
 bool desktopPrefersDark()
 {
-    const std::optional<uint> scheme = portalColorScheme();
+    // Outside a Wayland session the portal is left alone: asking would start
+    // it, and its backends with it, only to fail.
+    const std::optional<uint> scheme =
+        sessionScreenReading(QGuiApplication::platformName().toStdString()) == ScreenReading::portal
+        ? portalColorScheme()
+        : std::nullopt;
     if (scheme == 1u)
         return true;
     if (scheme == 2u)

@@ -39,7 +39,10 @@ bool sessionMayReadScreen(std::string_view platformName)
 {
     if (sessionScreenReading(platformName) == ScreenReading::direct)
         return true;
-    return ScreenshotPortal::answers(QString(), kPortalProbeTimeout);
+    // A desktop that asked the user keeps the answer; a kept refusal makes
+    // every screenshot fail at once, so it counts as not granted.
+    return ScreenshotPortal::answers(QString(), kPortalProbeTimeout)
+        && !ScreenshotPortal::storedRefusal(QString(), kPortalProbeTimeout);
 }
 
 bool screenCaptureAllowedByEnvironment()

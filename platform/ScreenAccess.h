@@ -5,7 +5,7 @@
 // set) no client reads the screen directly, not even through XWayland, whose
 // root window holds only X11 windows: frames come from the desktop's
 // screenshot portal, and access is granted when that portal is there and
-// answers.
+// answers, and its permission store keeps no refusal for this application.
 
 #include <string_view>
 
@@ -26,7 +26,7 @@ ScreenReading sessionScreenReading(std::string_view platformName);
 
 // Whether this session may read the screen now: always for direct reading;
 // for the portal, whether it is on the session bus and answers within a few
-// seconds (blocks meanwhile). Any thread that may use the session bus.
+// seconds, and no refusal is kept for us (blocks meanwhile). Any thread that may use the session bus.
 bool sessionMayReadScreen(std::string_view platformName);
 
 // The same for the platform QT_QPA_PLATFORM asks for ("xcb:option" and

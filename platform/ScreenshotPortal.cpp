@@ -2,7 +2,9 @@
 
 #include "platform/Posix.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusMetaType>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -16,6 +18,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace corvane {
 
@@ -36,6 +41,10 @@ PortalFrame frameWith(PortalFrame::Status status, QString detail)
 PortalFrame::Status statusOfCallError(const QDBusError& error)
 {
     switch (error.type()) {
+    // A portal that never replies is as silent as one that never answers.
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+        return PortalFrame::Status::timedOut;
     case QDBusError::ServiceUnknown:
     case QDBusError::UnknownMethod:
     case QDBusError::UnknownObject:
@@ -75,6 +84,35 @@ void closeRequest(QDBusConnection& bus, const QString& path)
         return;
     bus.asyncCall(QDBusMessage::createMethodCall(QLatin1String(kPortalService), path,
                                                  QLatin1String(kPortalRequestInterface), QStringLiteral("Close")));
+}
+
+constexpr const char* kPermissionStoreService = "org.freedesktop.impl.portal.PermissionStore";
+constexpr const char* kPermissionStorePath = "/org/freedesktop/impl/portal/PermissionStore";
+// The portal keeps screenshot answers under this table and id.
+constexpr const char* kScreenshotPermission = "screenshot";
+// An application outside a sandbox has the empty id.
+constexpr const char* kOurApplicationId = "";
+
+QDBusMessage permissionLookup()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kPermissionStoreService),
+                                                       QLatin1String(kPermissionStorePath),
+                                                       QLatin1String(kPermissionStoreService), QStringLiteral("Lookup"));
+    call << QLatin1String(kScreenshotPermission) << QLatin1String(kScreenshotPermission);
+    return call;
+}
+
+// The Lookup reply's permissions (a{sas}) say "no" for us.
+bool lookupRefusesUs(const QDBusMessage& reply)
+{
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    const QVariant first = reply.arguments().constFirst();
+    if (first.userType() != qMetaTypeId<QDBusArgument>())
+        return false;
+    const auto permissions = qdbus_cast<QMap<QString, QStringList>>(first.value<QDBusArgument>());
+    const auto ours = permissions.constFind(QLatin1String(kOurApplicationId));
+    return ours != permissions.constEnd() && ours->value(0) == QLatin1String("no");
 }
 
 // Receives the request object's Response signal.
@@ -132,8 +170,23 @@ PortalFrame portalFrameFromAnswer(uint response, const QVariantMap& results)
     return frame;
 }
 
+bool discardPortalFrame(const QVariantMap& results)
+{
+    const QUrl url(results.value(QStringLiteral("uri")).toString(), QUrl::StrictMode);
+    const bool localHost = url.host().isEmpty() || url.host() == QLatin1String("localhost");
+    if (!url.isValid() || url.scheme() != QLatin1String("file") || !localHost)
+        return false;
+    const std::string path = QFile::encodeName(url.path(QUrl::FullyDecoded)).toStdString();
+    struct stat st {};
+    // Only a plain file of this user: a name in a shared folder could be someone else's.
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid())
+        return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
 struct ScreenshotPortal::Request {
     Completion completion;
+    TimerId lingerTimer = 0;
     QString path; // the request object listened on
     std::unique_ptr<ResponseReceiver> receiver = std::make_unique<ResponseReceiver>();
     std::unique_ptr<QDBusPendingCallWatcher> watcher;
@@ -151,15 +204,29 @@ ScreenshotPortal::ScreenshotPortal(Scheduler& scheduler, const QString& busName,
 {
 }
 
-ScreenshotPortal::~ScreenshotPortal() { cancel(); }
+ScreenshotPortal::~ScreenshotPortal()
+{
+    cancel();
+    for (const std::shared_ptr<Request>& request : m_lingering) {
+        if (request->lingerTimer)
+            m_scheduler.cancel(request->lingerTimer);
+        unsubscribe(request);
+        request->receiver.release()->deleteLater();
+    }
+}
 
 bool ScreenshotPortal::pending() const { return m_pending != nullptr; }
 
-void ScreenshotPortal::subscribe(const std::shared_ptr<Request>& request, const QString& path)
+void ScreenshotPortal::unsubscribe(const std::shared_ptr<Request>& request)
 {
     if (!request->path.isEmpty())
         m_bus->connection.disconnect(QLatin1String(kPortalService), request->path, QLatin1String(kPortalRequestInterface),
                          QStringLiteral("Response"), request->receiver.get(), SLOT(response(uint, QVariantMap)));
+}
+
+void ScreenshotPortal::subscribe(const std::shared_ptr<Request>& request, const QString& path)
+{
+    unsubscribe(request);
     request->path = path;
     m_bus->connection.connect(QLatin1String(kPortalService), path, QLatin1String(kPortalRequestInterface),
                   QStringLiteral("Response"), request->receiver.get(), SLOT(response(uint, QVariantMap)));
@@ -208,9 +275,12 @@ void ScreenshotPortal::requestFrame(Completion completion)
                              return;
                          const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
                          if (reply.isError()) {
-                             finish(r, frameWith(statusOfCallError(reply.error()),
-                                                 reply.error().name() + QStringLiteral(": ")
-                                                     + reply.error().message()));
+                             const PortalFrame::Status status = statusOfCallError(reply.error());
+                             finish(r, frameWith(status, reply.error().name() + QStringLiteral(": ")
+                                                             + reply.error().message()));
+                             // A portal slow to reply may still answer.
+                             if (status == PortalFrame::Status::timedOut)
+                                 linger(r);
                              return;
                          }
                          // Portals before the handle token answer on a path of their own.
@@ -224,8 +294,12 @@ void ScreenshotPortal::requestFrame(Completion completion)
         if (!r)
             return;
         r->timeout = 0;
-        closeRequest(m_bus->connection, r->path);
+        // Not closed: a portal that closes a request whose access dialog is
+        // still up may have its backend save a frame anyway and never say
+        // where. Its late answer is awaited instead, and its frame removed.
+        std::shared_ptr<Request> late = r;
         finish(r, frameWith(PortalFrame::Status::timedOut, QStringLiteral("no answer from the screenshot portal")));
+        linger(late);
     });
 }
 
@@ -233,7 +307,31 @@ void ScreenshotPortal::respond(const std::shared_ptr<Request>& request, uint res
 {
     if (request != m_pending)
         return;
+    if (response == 2) {
+        refusalOrFailure(request);
+        return;
+    }
     finish(request, portalFrameFromAnswer(response, results));
+}
+
+void ScreenshotPortal::refusalOrFailure(const std::shared_ptr<Request>& request)
+{
+    // A desktop that asked the user answers a refusal as a failure (2); the
+    // permission store tells the two apart.
+    auto* watcher = new QDBusPendingCallWatcher(m_bus->connection.asyncCall(permissionLookup(), 3000), request->receiver.get());
+    std::weak_ptr<Request> weak = request;
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, request->receiver.get(),
+                     [this, weak](QDBusPendingCallWatcher* call) {
+                         call->deleteLater();
+                         auto r = weak.lock();
+                         if (!r || r != m_pending)
+                             return;
+                         if (lookupRefusesUs(call->reply()))
+                             finish(r, frameWith(PortalFrame::Status::denied,
+                                                 QStringLiteral("screenshots are refused to this application")));
+                         else
+                             finish(r, frameWith(PortalFrame::Status::failed, QStringLiteral("portal response 2")));
+                     });
 }
 
 void ScreenshotPortal::finish(const std::shared_ptr<Request>& request, PortalFrame frame)
@@ -243,17 +341,54 @@ void ScreenshotPortal::finish(const std::shared_ptr<Request>& request, PortalFra
     if (request->timeout)
         m_scheduler.cancel(request->timeout);
     request->timeout = 0;
-    m_bus->connection.disconnect(QLatin1String(kPortalService), request->path, QLatin1String(kPortalRequestInterface),
-                     QStringLiteral("Response"), request->receiver.get(), SLOT(response(uint, QVariantMap)));
+    unsubscribe(request);
     m_pending.reset();
     Completion completion = std::move(request->completion);
+    request->completion = nullptr;
     // The watcher or receiver whose signal brought us here dies with the
     // request: let the event loop delete them.
     if (request->watcher)
         request->watcher.release()->deleteLater();
     request->receiver.release()->deleteLater();
+    request->receiver = std::make_unique<ResponseReceiver>();
     if (completion)
         completion(frame);
+}
+
+void ScreenshotPortal::linger(const std::shared_ptr<Request>& request)
+{
+    if (request->path.isEmpty())
+        return;
+    m_lingering.push_back(request);
+    std::weak_ptr<Request> weak = request;
+    request->receiver->onResponse = [this, weak](uint code, const QVariantMap& results) {
+        if (auto r = weak.lock())
+            lateResponse(r, code, results);
+    };
+    const QString path = request->path;
+    request->path.clear();
+    subscribe(request, path);
+    request->lingerTimer = m_scheduler.schedule(kLateAnswerWindow, [this, weak] {
+        if (auto r = weak.lock()) {
+            r->lingerTimer = 0;
+            lateResponse(r, 2, {});
+        }
+    });
+}
+
+void ScreenshotPortal::lateResponse(const std::shared_ptr<Request>& request, uint response, const QVariantMap& results)
+{
+    const auto it = std::find(m_lingering.begin(), m_lingering.end(), request);
+    if (it == m_lingering.end())
+        return;
+    if (response == 0 && discardPortalFrame(results))
+        std::fprintf(stderr, "Corvane capture: removed a frame the screenshot portal answered late\n");
+    if (request->lingerTimer)
+        m_scheduler.cancel(request->lingerTimer);
+    request->lingerTimer = 0;
+    unsubscribe(request);
+    request->receiver.release()->deleteLater();
+    m_lingering.erase(it);
 }
 
 void ScreenshotPortal::cancel()
@@ -263,12 +398,26 @@ void ScreenshotPortal::cancel()
         return;
     if (request->timeout)
         m_scheduler.cancel(request->timeout);
-    m_bus->connection.disconnect(QLatin1String(kPortalService), request->path, QLatin1String(kPortalRequestInterface),
-                     QStringLiteral("Response"), request->receiver.get(), SLOT(response(uint, QVariantMap)));
+    request->timeout = 0;
+    request->completion = nullptr;
     closeRequest(m_bus->connection, request->path);
     if (request->watcher)
         request->watcher.release()->deleteLater();
-    request->receiver.release()->deleteLater();
+    unsubscribe(request);
+    if (request->path.isEmpty()) {
+        request->receiver.release()->deleteLater();
+        return;
+    }
+    // The desktop may answer all the same, once its dialog is gone.
+    linger(request);
+}
+
+bool ScreenshotPortal::storedRefusal(const QString& busName, std::chrono::milliseconds timeout)
+{
+    QDBusConnection bus = connectionNamed(busName);
+    if (!bus.isConnected())
+        return false;
+    return lookupRefusesUs(bus.call(permissionLookup(), QDBus::Block, int(timeout.count())));
 }
 
 bool ScreenshotPortal::answers(const QString& busName, std::chrono::milliseconds timeout)

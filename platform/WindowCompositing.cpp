@@ -70,6 +70,17 @@ xcb_window_t nativeWindow(const QWidget* widget)
 
 } // namespace
 
+bool compositorPlacesWindows()
+{
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return wayland && *wayland && QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+Qt::WindowFlags placedWindowFlags()
+{
+    return compositorPlacesWindows() ? Qt::WindowFlags(Qt::X11BypassWindowManagerHint) : Qt::WindowFlags();
+}
+
 bool windowsComposited()
 {
     xcb_connection_t* c = connection();

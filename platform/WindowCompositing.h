@@ -11,6 +11,7 @@
 // Main thread only.
 
 #include <QPainterPath>
+#include <Qt>
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,17 @@
 class QWidget;
 
 namespace corvane {
+
+// On XWayland under a Wayland compositor (the xcb platform with
+// WAYLAND_DISPLAY set) the compositor places managed windows as it likes
+// (sway floats and centres them) and honours only the places of windows that
+// bypass it.
+bool compositorPlacesWindows();
+// The flags a window that must sit at an exact place adds: bypassing the
+// window manager where the compositor would place it, none elsewhere (window
+// managers of X11 keep the asked-for place of these windows). Such a window
+// keeps a tool's type so the compositor does not hand it the keyboard.
+Qt::WindowFlags placedWindowFlags();
 
 // False only on X11 when no client owns the default screen's _NET_WM_CM_S<n>
 // selection.

@@ -27,6 +27,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +51,7 @@ const QString saveFailedPrefix = QStringLiteral("截图已获取，但保存失�
 QString permissionDenied(const QString& applicationName)
 {
     return QStringLiteral("[SCREEN_CAPTURE_PERMISSION]系统尚未允许当前运行的「") + applicationName
-        + QStringLiteral("」截屏。请在系统设置的录屏权限中允许此应用；若已开启，请保存并完全重启应用后再试。");
+        + QStringLiteral("」截屏。请在桌面系统的隐私设置中允许此应用截屏；若没有这项设置，请安装并启动桌面门户（xdg-desktop-portal）后再试。");
 }
 } // namespace CaptureText
 
@@ -257,11 +258,18 @@ CaptureController::CaptureController(Scheduler& scheduler, Configuration configu
         m_configuration.screenReading = sessionScreenReading(QGuiApplication::platformName().toStdString());
     if (m_configuration.screenshotTool.isEmpty())
         m_configuration.screenshotTool = QCoreApplication::applicationDirPath() + QStringLiteral("/corvane-screenshot");
+    m_mainThread = std::make_unique<QObject>();
 }
 
 CaptureController::~CaptureController()
 {
     m_lifetime.end();
+    // A check still running ends within its own time-out; its answer is dropped
+    // with the context it was posted to.
+    for (PermissionCheckThread& check : m_permissionChecks)
+        check.thread.join();
+    m_permissionChecks.clear();
+    m_mainThread.reset();
     if (m_active) {
         teardown(*m_active);
         if (m_active->process && m_active->process->state() != QProcess::NotRunning)
@@ -272,6 +280,8 @@ CaptureController::~CaptureController()
 }
 
 bool CaptureController::isActive() const { return m_active != nullptr; }
+
+bool CaptureController::isSelecting() const { return m_active && m_active->selecting && !m_active->completed; }
 
 std::vector<CapturePanel*> CaptureController::panels() const
 {
@@ -311,19 +321,84 @@ void CaptureController::start(const QUrl& outputURL, DiagnosticTiming onDiagnost
     }
 
     const Clock::time_point permissionStart = Clock::now();
-    bool granted = false;
+    if (permissionCheck && permissionCheckMayBlock) {
+        checkPermissionInBackground(outputURL, std::move(onDiagnosticTiming), std::move(completion), timing,
+                                    permissionStart);
+        return;
+    }
+    PermissionAnswer answer;
     if (permissionCheck) {
         try {
-            granted = permissionCheck();
+            answer.granted = permissionCheck();
         } catch (const std::exception& error) {
-            if (onDiagnosticTiming)
-                onDiagnosticTiming(CaptureDiagnosticStage::permissionCheck, millisecondsSince(permissionStart), std::nullopt);
-            completion(CaptureOutcome::failed(CaptureText::permissionCheckFailedPrefix + QString::fromUtf8(error.what())));
-            return;
+            answer.error = QString::fromUtf8(error.what());
         }
     } else {
-        granted = sessionMayReadScreen(QGuiApplication::platformName().toStdString());
+        answer.granted = sessionMayReadScreen(QGuiApplication::platformName().toStdString());
     }
+    continueStart(outputURL, std::move(onDiagnosticTiming), std::move(completion), timing, permissionStart, answer);
+}
+
+void CaptureController::checkPermissionInBackground(const QUrl& outputURL, DiagnosticTiming onDiagnosticTiming,
+                                                    Completion completion, const std::shared_ptr<Timing>& timing,
+                                                    Clock::time_point permissionStart)
+{
+    // The session stands for the check meanwhile: a second start is busy, a
+    // cancel ends it.
+    auto waiting = std::make_shared<Session>();
+    waiting->outputURL = outputURL;
+    waiting->completion = std::move(completion);
+    waiting->onDiagnosticTiming = std::move(onDiagnosticTiming);
+    waiting->timing = timing;
+    m_active = waiting;
+
+    // Finished threads are joined here rather than left to the destructor.
+    std::erase_if(m_permissionChecks, [](PermissionCheckThread& check) {
+        if (!check.done->load())
+            return false;
+        check.thread.join();
+        return true;
+    });
+
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    Lifetime::Token alive = m_lifetime.token();
+    std::weak_ptr<Session> weakSession = waiting;
+    // Alive until every thread is joined (the destructor joins first).
+    QObject* context = m_mainThread.get();
+    std::thread thread([check = permissionCheck, done, context, alive, weakSession, this, permissionStart] {
+        PermissionAnswer answer;
+        try {
+            answer.granted = check();
+        } catch (const std::exception& error) {
+            answer.error = QString::fromUtf8(error.what());
+        } catch (...) {
+            answer.error = QString();
+        }
+        done->store(true);
+        QMetaObject::invokeMethod(context, [this, alive, weakSession, answer, permissionStart] {
+            auto s = weakSession.lock();
+            if (alive.expired() || !s || s != m_active || s->completed)
+                return;
+            // The waiting session gives way to the real one.
+            m_active.reset();
+            continueStart(s->outputURL, std::move(s->onDiagnosticTiming), std::move(s->completion), s->timing,
+                          permissionStart, answer);
+        }, Qt::QueuedConnection);
+    });
+    m_permissionChecks.push_back(PermissionCheckThread{std::move(thread), done});
+}
+
+void CaptureController::continueStart(const QUrl& outputURL, DiagnosticTiming onDiagnosticTiming, Completion completion,
+                                      const std::shared_ptr<Timing>& timing, Clock::time_point permissionStart,
+                                      const PermissionAnswer& answer)
+{
+    if (answer.error) {
+        if (onDiagnosticTiming)
+            onDiagnosticTiming(CaptureDiagnosticStage::permissionCheck, millisecondsSince(permissionStart), std::nullopt);
+        completion(CaptureOutcome::failed(CaptureText::permissionCheckFailedPrefix + *answer.error));
+        return;
+    }
+    const bool granted = answer.granted;
     if (onDiagnosticTiming)
         onDiagnosticTiming(CaptureDiagnosticStage::permissionCheck, millisecondsSince(permissionStart), std::nullopt);
     if (!granted) {
@@ -384,6 +459,7 @@ void CaptureController::frozenFrameArrived(const std::shared_ptr<Session>& sessi
         finish(session, CaptureOutcome::cancelled());
         return;
     case PortalFrame::Status::unavailable:
+    case PortalFrame::Status::denied:
         finish(session, CaptureOutcome::failed(CaptureText::permissionDenied(applicationName())));
         return;
     case PortalFrame::Status::timedOut:
@@ -439,8 +515,12 @@ void CaptureController::showOverlays(const std::shared_ptr<Session>& session, Ti
             view->setBackdrop(QPixmap::fromImage(
                 session->frame.copy(frameRegion(screen.qtGeometry, session->frameDesktop, session->frameScale))));
             // A Wayland compositor places managed XWayland windows as it likes;
-            // the overlay must lie exactly on its output.
-            panel->setWindowFlag(Qt::X11BypassWindowManagerHint);
+            // the overlay must lie exactly on its output. An ordinary window
+            // type, not a tool's: wlroots compositors give the keyboard to an
+            // unmanaged window only when it is not a utility, menu or the like,
+            // and Escape needs it.
+            panel->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                                  | Qt::X11BypassWindowManagerHint);
         } else if (stillBackdrop) {
             for (QScreen* qscreen : QGuiApplication::screens()) {
                 if (qscreen->geometry() == screen.qtGeometry) {

@@ -14,11 +14,13 @@
 // the desktop's screenshot portal for one frame of every output before the
 // overlays appear, shows that frozen frame under them, and cuts the chosen
 // rectangle from it at the frame's pixel density. The cut is staged and moved
-// into place like the tool's file. The portal's refusal is a cancelled
-// capture; its silence is the tool's time-out.
+// into place like the tool's file. The user's cancel in the portal's dialog is
+// a cancelled capture, a refusal the desktop keeps is the permission refusal,
+// and the portal's silence is the tool's time-out.
 //
 // Main thread only. Completions run on the main thread; refusals before the
-// overlays appear complete before start() returns. Rectangles and points in
+// overlays appear complete before start() returns, except those of a
+// permission check that may block, which runs on a thread of its own. Rectangles and points in
 // outcomes are global points, origin bottom-left of the primary screen.
 
 #include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
@@ -34,8 +36,12 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
 #include <optional>
 #include <string_view>
 
@@ -112,12 +118,20 @@ public:
     // The application name of the permission message; none: the
     // application's display name, else "Corvane".
     std::optional<QString> permissionAppName;
+    // The check may block (a child process, the session bus): it then runs on
+    // a thread of its own and start() returns at once; its answer continues
+    // the start on the main thread. A second start meanwhile is busy, and
+    // cancel() ends the waiting capture.
+    bool permissionCheckMayBlock = false;
 
     void start(const QUrl& outputURL, DiagnosticTiming onDiagnosticTiming, Completion completion);
     // Ends a running session with `cancelled`; nothing when idle.
     void cancel();
 
     bool isActive() const;
+    // Active and not yet past the selection (checking, waiting for the
+    // portal's frame, or the overlays up).
+    bool isSelecting() const;
     // Test access to the live overlay panels (empty when none).
     std::vector<class CapturePanel*> panels() const;
     // The staging folder in use (created on first capture).
@@ -130,6 +144,21 @@ public:
 private:
     struct Session;
     class Timing;
+    using Clock = std::chrono::steady_clock;
+    struct PermissionAnswer {
+        bool granted = false;
+        std::optional<QString> error; // the check failed with this text
+    };
+    struct PermissionCheckThread {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
+    void checkPermissionInBackground(const QUrl& outputURL, DiagnosticTiming onDiagnosticTiming, Completion completion,
+                                     const std::shared_ptr<Timing>& timing, Clock::time_point permissionStart);
+    void continueStart(const QUrl& outputURL, DiagnosticTiming onDiagnosticTiming, Completion completion,
+                       const std::shared_ptr<Timing>& timing, Clock::time_point permissionStart,
+                       const PermissionAnswer& answer);
 
     void selected(const std::optional<QRectF>& rect, const QPointF& releasePoint,
                   const std::shared_ptr<Session>& session);
@@ -153,6 +182,8 @@ private:
     std::unique_ptr<class ScreenshotPortal> m_portal; // made on first use
     Lifetime m_lifetime; // tells delayed work the controller is gone
     QString m_stagingDirectory;
+    std::vector<PermissionCheckThread> m_permissionChecks;
+    std::unique_ptr<QObject> m_mainThread; // where background checks post their answers
 };
 
 } // namespace corvane

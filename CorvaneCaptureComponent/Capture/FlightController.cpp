@@ -74,7 +74,7 @@ DiagnosticEntries FlightPlaybackMetrics::dictionary(double t, bool completed) co
 
 FlightPanel::FlightPanel(const QRect& qtGeometry, const CaptureMorphLayerScene* scene)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput
-                           | Qt::WindowDoesNotAcceptFocus)
+                           | Qt::WindowDoesNotAcceptFocus | placedWindowFlags())
     , m_scene(scene)
 {
     // Levels and spaces do not exist here; staying on top and ignoring input

@@ -121,6 +121,9 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
     if (!resources.folder)
         m_resourceWarning = component_text::kResourcesMissing + resources.failure;
     m_capture->permissionCheck = configuration.screenPermissionCheck;
+    // The configured check may wait seconds on a child or the bus: never on
+    // the main thread.
+    m_capture->permissionCheckMayBlock = static_cast<bool>(configuration.screenPermissionCheck);
     m_capture->permissionAppName = configuration.screenPermissionAppName;
     m_ocr = std::make_unique<OCRService>(m_store->root(), configuration.pythonExecutable, scheduler,
                                          std::move(services.ocr));

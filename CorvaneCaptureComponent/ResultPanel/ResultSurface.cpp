@@ -17,7 +17,8 @@
 namespace corvane {
 
 ResultWindow::ResultWindow()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint
+                           | placedWindowFlags())
 {
     // Without a compositor clear pixels show black: an opaque window with a
     // shape instead.

@@ -22,7 +22,7 @@ class HintPanel final : public QWidget {
 public:
     explicit HintPanel(QWidget* parentWindow)
         : QWidget(parentWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                                    | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
+                                    | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus | placedWindowFlags())
     {
         setAttribute(Qt::WA_TranslucentBackground, windowsComposited());
         setAttribute(Qt::WA_ShowWithoutActivating);

@@ -45,7 +45,8 @@ private:
 } // namespace
 
 IslandPanel::IslandPanel()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint
+                           | placedWindowFlags())
 {
     // Without a compositor an alpha channel shows black: the panel is then
     // opaque and shaped to its outline.

@@ -23,7 +23,7 @@ namespace corvane::test {
 
 // What the test's portal does with a Screenshot call.
 struct PortalBehaviour {
-    enum class Answer { respond, silent, callError };
+    enum class Answer { respond, silent, callError, noReply };
     Answer answer = Answer::respond;
     uint response = 0;
     QVariantMap results;
@@ -40,6 +40,8 @@ struct PortalBehaviour {
     }
     static PortalBehaviour silent() { return {Answer::silent, 0, {}, true}; }
     static PortalBehaviour callError() { return {Answer::callError, 0, {}, true}; }
+    // Never replies to the Screenshot call itself.
+    static PortalBehaviour noReply() { return {Answer::noReply, 0, {}, true}; }
 };
 
 // Records the Close calls on request objects.
@@ -76,6 +78,15 @@ public:
     }
     RequestObject requestObject;
 
+    // Answers the last request now, as a portal whose dialog was up a while.
+    void respondLate(uint response, const QVariantMap& results)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(lastRequestPath(), QStringLiteral("org.freedesktop.portal.Request"),
+                                                         QStringLiteral("Response"));
+        signal << response << results;
+        m_bus.send(signal);
+    }
+
 public slots:
     QDBusObjectPath Screenshot(const QString&, const QVariantMap& options, const QDBusMessage& message)
     {
@@ -89,6 +100,10 @@ public slots:
             m_requestPath = path;
         }
         m_bus.registerObject(path, &requestObject, QDBusConnection::ExportAllSlots);
+        if (m_behaviour.answer == PortalBehaviour::Answer::noReply) {
+            message.setDelayedReply(true);
+            return {};
+        }
         if (m_behaviour.answer == PortalBehaviour::Answer::callError) {
             m_bus.send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.Failed"),
                                                 QStringLiteral("no screen")));

@@ -137,25 +137,45 @@ TEST_F(ScreenshotPortalTest, PresentPortalAnswers)
     EXPECT_TRUE(ScreenshotPortal::answers(client(), milliseconds(5000)));
 }
 
-TEST_F(ScreenshotPortalTest, SilentPortalTimesOutOnTheSchedulerAndIsClosed)
+TEST_F(ScreenshotPortalTest, SilentPortalTimesOutOnTheSchedulerAndItsLateFrameIsRemoved)
 {
     startPortal(PortalBehaviour::silent());
     ScreenshotPortal portal(m_scheduler, client(), milliseconds(12000));
     std::optional<PortalFrame> result;
-    portal.requestFrame([&](const PortalFrame& frame) { result = frame; });
+    int completions = 0;
+    portal.requestFrame([&](const PortalFrame& frame) {
+        result = frame;
+        ++completions;
+    });
     ASSERT_TRUE(spinUntil([&] { return !m_portal->lastRequestPath().isEmpty(); }));
-    ASSERT_FALSE(m_portal->lastRequestPath().isEmpty());
     m_scheduler.advance(milliseconds(11999));
     EXPECT_FALSE(result);
     m_scheduler.advance(milliseconds(1));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, Status::timedOut);
-    ASSERT_TRUE(spinUntil([&] { return m_portal->requestObject.closes > 0; }));
-    EXPECT_EQ(m_portal->requestObject.closes, 1);
     EXPECT_FALSE(portal.pending());
+    // The desktop's dialog is answered later: the frame it saved goes.
+    writeText("late.png", "late frame");
+    m_portal->respondLate(0, {{QStringLiteral("uri"), fileUri("late.png")}});
+    EXPECT_TRUE(spinUntil([&] { return !entries().contains("late.png"); })) << "the late frame is left";
+    // Not closed: a portal that closes a request whose dialog is up may still
+    // save a frame, and then never say where.
+    EXPECT_EQ(m_portal->requestObject.closes, 0);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(m_scheduler.pendingCount(), 0u) << "the late answer's watch left behind";
 }
 
-TEST_F(ScreenshotPortalTest, CancelledRequestNeverCompletes)
+TEST_F(ScreenshotPortalTest, ACallThePortalNeverRepliesToTimesOut)
+{
+    // The bus's own time-out of the call ends it before the scheduler's.
+    startPortal(PortalBehaviour::noReply());
+    ScreenshotPortal portal(m_scheduler, client(), milliseconds(300));
+    const auto frame = awaitFrame(portal);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->status, Status::timedOut) << frame->detail.toStdString();
+}
+
+TEST_F(ScreenshotPortalTest, CancelledRequestNeverCompletesAndItsLateFrameIsRemoved)
 {
     startPortal(PortalBehaviour::silent());
     ScreenshotPortal portal(m_scheduler, client());
@@ -165,8 +185,28 @@ TEST_F(ScreenshotPortalTest, CancelledRequestNeverCompletes)
     portal.cancel();
     ASSERT_TRUE(spinUntil([&] { return m_portal->requestObject.closes > 0; }));
     EXPECT_EQ(m_portal->requestObject.closes, 1);
+    writeText("late.png", "late frame");
+    m_portal->respondLate(0, {{QStringLiteral("uri"), fileUri("late.png")}});
+    EXPECT_TRUE(spinUntil([&] { return !entries().contains("late.png"); })) << "the late frame is left";
     m_scheduler.advance(milliseconds(60000));
     EXPECT_FALSE(completed);
+}
+
+TEST_F(ScreenshotPortalTest, ALateAnswerIsAwaitedOnlyForAWhile)
+{
+    startPortal(PortalBehaviour::silent());
+    ScreenshotPortal portal(m_scheduler, client(), milliseconds(1000));
+    std::optional<PortalFrame> result;
+    portal.requestFrame([&](const PortalFrame& frame) { result = frame; });
+    ASSERT_TRUE(spinUntil([&] { return !m_portal->lastRequestPath().isEmpty(); }));
+    m_scheduler.advance(milliseconds(1000));
+    ASSERT_TRUE(result);
+    m_scheduler.advance(ScreenshotPortal::kLateAnswerWindow);
+    EXPECT_EQ(m_scheduler.pendingCount(), 0u);
+    // Past the window nothing is removed any more.
+    writeText("later.png", "someone's file");
+    m_portal->respondLate(0, {{QStringLiteral("uri"), fileUri("later.png")}});
+    EXPECT_FALSE(spinUntil([&] { return !entries().contains("later.png"); }, milliseconds(300)));
 }
 
 // The answer's file, without a bus.

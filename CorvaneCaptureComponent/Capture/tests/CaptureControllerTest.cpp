@@ -29,7 +29,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <future>
+#include <thread>
 #include <cstdlib>
 #include <fstream>
 
@@ -600,7 +603,7 @@ TEST_F(CaptureControllerTest, RefusalsBeforeTheOverlayCompleteAtOnce)
         {"access refused, named", [](CaptureController& c) { c.permissionCheck = [] { return false; }; c.permissionAppName = QStringLiteral("设计助手"); },
          QUrl(), CaptureText::permissionDenied(QStringLiteral("设计助手"))},
         {"access refused, empty name", [](CaptureController& c) { c.permissionCheck = [] { return false; }; c.permissionAppName = QString(); },
-         QUrl(), QStringLiteral("[SCREEN_CAPTURE_PERMISSION]系统尚未允许当前运行的「」截屏。请在系统设置的录屏权限中允许此应用；若已开启，请保存并完全重启应用后再试。")},
+         QUrl(), QStringLiteral("[SCREEN_CAPTURE_PERMISSION]系统尚未允许当前运行的「」截屏。请在桌面系统的隐私设置中允许此应用截屏；若没有这项设置，请安装并启动桌面门户（xdg-desktop-portal）后再试。")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -631,6 +634,47 @@ TEST_F(CaptureControllerTest, RefusalsBeforeTheOverlayCompleteAtOnce)
     m_screens = [] { return ScreenSpace(); };
     controller().start(output(), nullptr, recorder());
     EXPECT_EQ(m_result.outcome.message, CaptureText::noScreens);
+}
+
+TEST_F(CaptureControllerTest, ABlockingPermissionCheckRunsOffTheMainThread)
+{
+    CaptureController& c = controller();
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<bool> ranOnMainThread{true};
+    std::promise<bool> granted;
+    std::shared_future<bool> answer = granted.get_future().share();
+    c.permissionCheck = [answer, &ranOnMainThread, mainThread] {
+        ranOnMainThread = std::this_thread::get_id() == mainThread;
+        return answer.get();
+    };
+    c.permissionCheckMayBlock = true;
+    c.start(output(), nullptr, recorder());
+    // start() returned while the check still waits.
+    EXPECT_EQ(m_result.calls, 0);
+    EXPECT_TRUE(c.isActive());
+    EXPECT_TRUE(c.isSelecting());
+    Recorded second;
+    c.start(output("b.png"), nullptr, [&](const CaptureOutcome& o) { ++second.calls; second.outcome = o; });
+    EXPECT_EQ(second.outcome.message, CaptureText::busy);
+    granted.set_value(false);
+    ASSERT_TRUE(spinUntil([&] { return m_result.calls == 1; }));
+    EXPECT_FALSE(ranOnMainThread);
+    EXPECT_TRUE(m_result.outcome.message.startsWith(QStringLiteral("[SCREEN_CAPTURE_PERMISSION]")))
+        << m_result.outcome.message.toStdString();
+    EXPECT_FALSE(c.isActive());
+
+    // Cancelled while checking: the late answer shows no overlay.
+    m_result = {};
+    std::promise<bool> late;
+    std::shared_future<bool> lateAnswer = late.get_future().share();
+    c.permissionCheck = [lateAnswer] { return lateAnswer.get(); };
+    c.start(output(), nullptr, recorder());
+    c.cancel();
+    ASSERT_EQ(m_result.calls, 1);
+    EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::cancelled);
+    late.set_value(true);
+    EXPECT_FALSE(spinUntil([&] { return !c.panels().empty() || m_result.calls > 1; }, std::chrono::milliseconds(300)));
+    EXPECT_FALSE(c.isActive());
 }
 
 TEST_F(CaptureControllerTest, ASecondStartIsRefusedAndTheFirstGoesOn)

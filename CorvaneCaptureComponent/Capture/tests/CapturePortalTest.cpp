@@ -208,7 +208,7 @@ TEST_F(CapturePortalTest, FrameNotFittingTheScreensOrNotAnImageFails)
     }
 }
 
-TEST_F(CapturePortalTest, SilentPortalTimesOutLikeTheTool)
+TEST_F(CapturePortalTest, SilentPortalTimesOutLikeTheToolAndItsLateFrameIsRemoved)
 {
     ASSERT_TRUE(m_bus->startPortal(PortalBehaviour::silent()));
     start();
@@ -218,7 +218,25 @@ TEST_F(CapturePortalTest, SilentPortalTimesOutLikeTheTool)
     m_scheduler.advance(1ms);
     ASSERT_EQ(m_calls, 1);
     EXPECT_EQ(m_outcome->message, CaptureText::toolTimedOut);
-    EXPECT_TRUE(spinUntil([&] { return m_bus->portal()->requestObject.closes == 1; }));
+    // The desktop's dialog is answered later: the frame it saved goes unread,
+    // and the capture stays ended.
+    const QString late = frameFile(patternImage(kScreen.size()));
+    m_bus->portal()->respondLate(0, {{QStringLiteral("uri"), late}});
+    EXPECT_TRUE(spinUntil([&] { return !QFile::exists(m_dir->filePath("portal-frame.png")); }));
+    EXPECT_EQ(m_bus->portal()->requestObject.closes, 0);
+    EXPECT_EQ(m_calls, 1);
+    EXPECT_TRUE(m_controller->panels().empty());
+}
+
+TEST_F(CapturePortalTest, APortalThatNeverRepliesToTheCallTimesOutLikeTheTool)
+{
+    // The bus gives up on the call itself after the same 12 seconds.
+    ASSERT_TRUE(m_bus->startPortal(PortalBehaviour::noReply()));
+    start();
+    ASSERT_TRUE(spinUntil([&] { return m_calls > 0; }, 30s));
+    EXPECT_EQ(m_outcome->kind, CaptureOutcome::Kind::failed);
+    EXPECT_EQ(m_outcome->message, CaptureText::toolTimedOut);
+    EXPECT_TRUE(m_controller->panels().empty());
 }
 
 TEST_F(CapturePortalTest, CancelWhileWaitingForTheFrameClosesTheRequest)

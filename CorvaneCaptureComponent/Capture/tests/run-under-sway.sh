@@ -4,21 +4,36 @@
 # wlroots backend (screenshots through grim). A native Wayland client
 # (swaybg) fills the output with a known pattern, so what the command captures
 # can be compared pixel for pixel.
-#   run-under-sway.sh [--scale N] command...
+#   run-under-sway.sh [--scale N] [--asking-portal] command...
 # The command sees WAYLAND_DISPLAY, DISPLAY (XWayland), SWAYSOCK, the bus, and
 #   CORVANE_TEST_PATTERN  the pattern image, one pixel per output pixel
 #   CORVANE_TEST_SCALE    the output's scale; the layout is 1280 x 800 points
+#   CORVANE_PORTAL_PID    the portal's process (the frontend)
+# With --asking-portal the portal's screenshots come from the tests' own backend
+# that asks the user first (portal-backend-asking.py, as GNOME's and KDE's do),
+# with the portal's permission store; the command also sees
+#   CORVANE_PORTAL_CONTROL  the file the backend's access dialog takes its answer from
+#   CORVANE_PORTAL_LOG      the file the backend tells what it did
 # Every socket and display number is chosen free at run time.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 scale=1
-if [ "${1:-}" = "--scale" ]; then scale="$2"; shift 2; fi
+asking=0
+while :; do
+  case "${1:-}" in
+    --scale) scale="$2"; shift 2 ;;
+    --asking-portal) asking=1; shift ;;
+    *) break ;;
+  esac
+done
 
 # A private bus first: everything below lives on it.
 if [ -z "${CORVANE_SWAY_BUS:-}" ]; then
   export CORVANE_SWAY_BUS=1
-  exec dbus-run-session -- "$0" --scale "$scale" "$@"
+  flags=(--scale "$scale")
+  if [ "$asking" -eq 1 ]; then flags+=(--asking-portal); fi
+  exec dbus-run-session -- "$0" "${flags[@]}" "$@"
 fi
 
 for tool in sway Xwayland grim swaybg pipewire swaymsg xhost; do
@@ -29,7 +44,8 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/corvane-sway-XXXXXX")"
 chmod 755 "$work"
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # A test may have stopped the portal to make it hang.
+  for pid in "${pids[@]}"; do kill -CONT "$pid" 2>/dev/null || true; kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   # The bus starts the document portal, which mounts its files in the runtime folder.
   if mountpoint -q "$XDG_RUNTIME_DIR/doc" 2>/dev/null; then
@@ -96,21 +112,43 @@ wait_for 'grim "$work/check.png" 2>/dev/null && /usr/bin/python3 "$here/pattern-
   "the pattern never reached the screen"
 rm -f "$work/check.png"
 
-dbus-update-activation-environment WAYLAND_DISPLAY DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE XDG_RUNTIME_DIR
+# What the bus starts (the permission store, the keyring) keeps its files in
+# here too, not in the home the bus itself was started from.
+dbus-update-activation-environment WAYLAND_DISPLAY DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE XDG_RUNTIME_DIR \
+  HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 pipewire > "$work/pipewire.log" 2>&1 &
 pids+=($!)
 wait_for '[ -S "$XDG_RUNTIME_DIR/pipewire-0" ]' "PipeWire did not start"
-# The wlroots backend (screenshots, and screen casts, which want PipeWire) and
-# the GTK backend, whose access dialogs the frontend needs before it offers
-# screenshots at all.
-/usr/libexec/xdg-desktop-portal-wlr > "$work/portal-wlr.log" 2>&1 &
+portal_env=()
+if [ "$asking" -eq 1 ]; then
+  # The tests' own backend, the only one the portal finds for this desktop.
+  mkdir "$work/portals"
+  printf '[portal]\nDBusName=org.freedesktop.impl.portal.desktop.corvanetest\nInterfaces=org.freedesktop.impl.portal.Screenshot;org.freedesktop.impl.portal.Access;\nUseIn=corvanetest\n' \
+    > "$work/portals/corvanetest.portal"
+  export CORVANE_PORTAL_CONTROL="$work/portal-control.json" CORVANE_PORTAL_LOG="$work/portal-events.txt"
+  echo '{}' > "$CORVANE_PORTAL_CONTROL"
+  : > "$CORVANE_PORTAL_LOG"
+  /usr/bin/python3 "$here/portal-backend-asking.py" > "$work/portal-asking.log" 2>&1 &
+  pids+=($!)
+  wait_for 'gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus -m org.freedesktop.DBus.NameHasOwner org.freedesktop.impl.portal.desktop.corvanetest 2>/dev/null | grep -q true' \
+    "the asking portal backend did not start"
+  portal_env=(XDG_CURRENT_DESKTOP=corvanetest XDG_DESKTOP_PORTAL_DIR="$work/portals")
+  # A portal the bus starts on its own must find the same backend.
+  env "${portal_env[@]}" dbus-update-activation-environment XDG_CURRENT_DESKTOP XDG_DESKTOP_PORTAL_DIR
+else
+  # The wlroots backend (screenshots, and screen casts, which want PipeWire) and
+  # the GTK backend, whose access dialogs the frontend needs before it offers
+  # screenshots at all.
+  /usr/libexec/xdg-desktop-portal-wlr > "$work/portal-wlr.log" 2>&1 &
+  pids+=($!)
+  /usr/libexec/xdg-desktop-portal-gtk -r > "$work/portal-gtk.log" 2>&1 &
+  pids+=($!)
+  wait_for 'gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus -m org.freedesktop.DBus.NameHasOwner org.freedesktop.impl.portal.desktop.wlr 2>/dev/null | grep -q true' \
+    "the wlroots portal backend did not start"
+fi
+env "${portal_env[@]}" /usr/libexec/xdg-desktop-portal -r > "$work/portal.log" 2>&1 &
 pids+=($!)
-/usr/libexec/xdg-desktop-portal-gtk -r > "$work/portal-gtk.log" 2>&1 &
-pids+=($!)
-wait_for 'gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus -m org.freedesktop.DBus.NameHasOwner org.freedesktop.impl.portal.desktop.wlr 2>/dev/null | grep -q true' \
-  "the wlroots portal backend did not start"
-/usr/libexec/xdg-desktop-portal -r > "$work/portal.log" 2>&1 &
-pids+=($!)
+export CORVANE_PORTAL_PID=$!
 wait_for 'gdbus call --session -d org.freedesktop.portal.Desktop -o /org/freedesktop/portal/desktop -m org.freedesktop.DBus.Properties.Get org.freedesktop.portal.Screenshot version >/dev/null 2>&1' \
   "the desktop portal offers no screenshots"
 

@@ -93,16 +93,26 @@ test('Escape cancels: the answer says so and nothing is left behind', async () =
   }
 });
 
-test('end of input while a capture runs: the process waits for it, then closes', async () => {
+test('end of input while the overlay is up cancels the capture and closes', async () => {
   const host = await HostProcess.start(undefined, { env });
   await startCapture(host, 'late');
   host.child.stdin.end();
-  // A quit request now (before or after the process saw the end of input)
-  // neither ends the capture nor the process before it.
-  host.child.kill('SIGTERM');
-  // Still running: the capture is answered once the person is done.
+  // Nobody will drag: the overlay goes and the capture is answered cancelled.
+  assert.deepEqual((await host.answerTo('late')).result, { cancelled: true });
+  assert.deepEqual(await host.exited, { code: 0, signal: null });
+  assert.deepEqual(leftoverScreenshots(host.dataDir), []);
+});
+
+test('end of input once the region is chosen: the capture is finished, then the process closes', async () => {
+  const host = await HostProcess.start(undefined, { env });
+  await startCapture(host, 'chosen');
   drag([100, 100], [300, 260]);
-  const answer = await host.answerTo('late');
+  // The release has its turns before the end of input is read.
+  for (let turn = 0; turn < 10; turn++) await host.call('snapshot');
+  host.child.stdin.end();
+  // A quit request now neither ends the capture nor the process before it.
+  host.child.kill('SIGTERM');
+  const answer = await host.answerTo('chosen');
   assert.equal(typeof answer.result.captureID, 'string');
   assert.deepEqual(await host.exited, { code: 0, signal: null });
   assert.deepEqual(leftoverScreenshots(host.dataDir), []);

@@ -5,82 +5,16 @@
 // Run under run-under-sway.sh, which says the pattern and the output's scale.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { randomUUID } from 'node:crypto';
-import { mkdirSync, readdirSync, statSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { createInterface } from 'node:readline';
-import { fileURLToPath } from 'node:url';
 import { HostProcess, baseEnv } from '../../../tests/lib/hostProcess.mjs';
+import { Pointer, captureTests, layout, overlayOnScreen, pngFilesBelow, Keyboard, xWindows } from './waylandSession.mjs';
 
-const captureTests = path.join(path.dirname(fileURLToPath(import.meta.url)),
-  '../../../CorvaneCaptureComponent/Capture/tests');
 const pattern = process.env.CORVANE_TEST_PATTERN;
 const scale = Number(process.env.CORVANE_TEST_SCALE);
-const layout = [1280, 800];
 const env = baseEnv({ QT_QPA_PLATFORM: 'xcb' });
-
-// The compositor's pointer, kept for the whole test: without it the seat has
-// no pointer at all.
-class Pointer {
-  static async start() {
-    const pointer = new Pointer();
-    pointer.child = spawn('/usr/bin/python3', [path.join(captureTests, 'wayland-pointer.py')],
-      { stdio: ['pipe', 'pipe', 'inherit'] });
-    pointer.lines = createInterface({ input: pointer.child.stdout })[Symbol.asyncIterator]();
-    assert.equal((await pointer.lines.next()).value, 'ready');
-    return pointer;
-  }
-
-  async send(command) {
-    this.child.stdin.write(command + '\n');
-    assert.equal((await this.lines.next()).value, 'ok', command);
-  }
-
-  move([x, y]) { return this.send(`move ${x} ${y} ${layout[0]} ${layout[1]}`); }
-
-  async press(at) {
-    await this.move([at[0] - 5, at[1] - 5]);
-    await this.move(at);
-    await this.send('down');
-  }
-
-  stop() { this.child.stdin.end(); }
-}
-
-function pngFilesBelow(folder) {
-  const found = [];
-  for (const name of readdirSync(folder)) {
-    const file = path.join(folder, name);
-    if (statSync(file).isDirectory()) found.push(...pngFilesBelow(file));
-    else if (name.endsWith('.png')) found.push(file);
-  }
-  return found;
-}
-
-// The compositor shows the overlay some frames after it drew: its dimming
-// over the pattern is what says so, read from the screen as the portal would.
-function screenPixel([x, y]) {
-  const ppm = execFileSync('grim', ['-t', 'ppm', '-g', `${x},${y} 1x1`, '-']);
-  // "P6\n<w> <h>\n255\n" then RGB triples; the first pixel is the point's.
-  let offset = 0;
-  for (let newlines = 0; newlines < 3; offset++) if (ppm[offset] === 0x0a) newlines++;
-  return [...ppm.subarray(offset, offset + 3)];
-}
-
-function patternPixel([x, y]) {
-  const [px, py] = [x * scale, y * scale];
-  return [px & 255, py & 255, ((px >> 8) * 16 + (py >> 8)) & 255];
-}
-
-async function overlayOnScreen(host) {
-  const probe = [40, 700];
-  for (let turn = 0; turn < 400; turn++) {
-    if (JSON.stringify(screenPixel(probe)) !== JSON.stringify(patternPixel(probe))) return;
-    await host.call('snapshot');
-  }
-  assert.fail('the overlay never reached the screen');
-}
 
 async function startCapture(host, id) {
   const timing = { diagnosticTiming: true, diagnosticOperationId: randomUUID() };
@@ -146,6 +80,83 @@ test(`the right button on the frozen frame cancels (scale ${scale})`, async () =
     await pointer.send('rup');
     assert.deepEqual((await host.answerTo('right')).result, { cancelled: true });
     assert.deepEqual(pngFilesBelow(host.dataDir), []);
+  } finally {
+    pointer.stop();
+    await host.endInput();
+  }
+});
+
+test(`Escape on the compositor's keyboard cancels (scale ${scale})`, async () => {
+  const pointer = await Pointer.start();
+  const keyboard = Keyboard.start();
+  const host = await HostProcess.start(undefined, { env });
+  try {
+    await startCapture(host, 'esc');
+    await pointer.move([300, 300]);
+    keyboard.press('Escape');
+    assert.deepEqual((await host.answerTo('esc')).result, { cancelled: true });
+    assert.deepEqual(pngFilesBelow(host.dataDir), []);
+  } finally {
+    pointer.stop();
+    keyboard.stop();
+    await host.endInput();
+  }
+});
+
+// Where a window is once the compositor has placed it; it may take a few turns.
+async function placed(host, title, accept) {
+  let windows = [];
+  for (let turn = 0; turn < 100; turn++) {
+    windows = xWindows(title);
+    if (windows.some(accept)) return windows.find(accept);
+    await host.call('snapshot');
+  }
+  return windows[0];
+}
+
+test(`the island sits at the top centre and the result panel beside it (scale ${scale})`, async () => {
+  const pointer = await Pointer.start();
+  const host = await HostProcess.start(undefined, { env });
+  try {
+    const snapshot = {
+      taskMutationContract: 1, mutationSession: 'S1', revision: 1, configuration: { enabled: true },
+      tasks: [{ id: 'T1', title: '春季活动海报', status: 'inbox', requester: '小王', todayBucket: 'new', createdToday: true }],
+    };
+    assert.equal((await host.call('islandSnapshot', snapshot)).result, true);
+    const topCentre = (w) => w.y === 0 && Math.abs(w.x + w.width / 2 - layout[0] / 2) <= 1;
+    const island = await placed(host, 'Corvane', topCentre);
+    assert.ok(island && topCentre(island), `the island is at ${JSON.stringify(island)}`);
+
+    await startCapture(host, 'cap');
+    await pointer.press([200, 150]);
+    await pointer.move([360, 240]);
+    await pointer.move([520, 330]);
+    await pointer.send('up');
+    // The thumbnail flies from the selection: its window covers the
+    // selection wherever it is seen.
+    const flights = [];
+    for (const started = Date.now(); Date.now() - started < 4000 && flights.length < 5;) {
+      flights.push(...xWindows('Corvane Flight'));
+    }
+    assert.ok(flights.length > 0, 'the flight was never seen');
+    for (const flight of flights) {
+      assert.ok(flight.x <= 200 && flight.y <= 150 && flight.x + flight.width >= 520 && flight.y + flight.height >= 330,
+        `the flight's window is at ${JSON.stringify(flight)}`);
+    }
+    assert.equal(typeof (await host.answerTo('cap')).result?.captureID, 'string');
+    // The panel shows beside the island in the screen's top right corner,
+    // where the process puts it (a floating window would be centred).
+    const topRight = (w) => w.y > 0 && w.y <= 40 && w.x > island.x + island.width
+      && w.x + w.width <= layout[0] && w.x + w.width >= layout[0] - 40;
+    const panel = await placed(host, '截图结果', topRight);
+    assert.ok(panel && topRight(panel), `the panel is at ${JSON.stringify(panel)}, the island at ${JSON.stringify(island)}`);
+    const artefacts = process.env.CORVANE_ARTEFACTS;
+    if (artefacts) {
+      mkdirSync(artefacts, { recursive: true });
+      // A picture to look at once the panel's page has drawn.
+      for (const started = Date.now(); Date.now() - started < 2500;) await host.call('snapshot');
+      execFileSync('grim', [path.join(artefacts, `wayland-island-panel-scale${scale}.png`)]);
+    }
   } finally {
     pointer.stop();
     await host.endInput();
