@@ -569,17 +569,34 @@ def _read(messages, raw_text, cues, boxed):
     return fields, prediction
 
 
-def read_lines(lines, cues, image=None):
+def _role_messages(lines, image, cues):
+    """Messages from the role of each line as the shipped model reads it; None
+    without the model (or numpy) or when no line names a sender."""
+    try:
+        from corvane_ocr import roles
+        model = roles.load_model()
+    except (ImportError, OSError, ValueError):
+        return None
+    messages = roles.messages(lines, roles.classify(lines, image, model), cues)
+    if not any(m["sender"] for m in messages):
+        return None
+    return messages
+
+
+def read_lines(lines, cues, image=None, use_roles=True):
     """Fields and prediction of boxed lines [{"text", "box", "confidence"}] (see recognizer).
 
     With the screenshot's pixels (an RGB array) the layout is read from them:
     window chrome, avatars, bubbles and one's own messages; without them, or
     when they show no chat layout, from the line boxes alone.
     """
+    lines = [line for line in lines if line["text"].strip()]
     rows = rows_from_lines(lines)
     raw_text = "\n".join(r["text"] for r in rows)
     messages = None
-    if image is not None:
+    if use_roles:
+        messages = _role_messages(lines, image, cues)
+    if messages is None and image is not None:
         from corvane_ocr import layout
         messages = layout.read_messages(image, lines, cues)
     if messages is None:

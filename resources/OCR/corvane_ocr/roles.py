@@ -1,0 +1,354 @@
+"""Reads each recognised line's role from its geometry, the colours around
+it, its text and its neighbours, and turns the roles into messages.
+
+Roles (ROLES): sender (a line naming who wrote what follows: a name row, a
+"name time" header, a mail's From row, a banner's title), title (a
+conversation's title bar), body (someone else's message), own (one's own
+message), time, quote (a quoted or forwarded record, names in it included),
+meta (mail To/Subject rows, reply links, list entries, app names) and chrome.
+
+The model is a small neural network trained offline on rendered screenshots
+(bench/ocr-gen) and shipped as role-model.json; it is evaluated here with
+numpy alone. Feature order is the model's contract: a change to features()
+needs a retrained model (FEATURES_VERSION guards it).
+"""
+
+import json
+import math
+import os
+import re
+
+from corvane_ocr import rules
+
+MODEL_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "role-model.json")
+ROLES = ["sender", "title", "body", "own", "time", "quote", "meta", "chrome"]
+FEATURES_VERSION = 1
+
+_SURNAMES = set("李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘蒋蔡余杜叶程苏魏吕丁沈任姚卢姜"
+                "崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤欧")
+_CLOCK = re.compile(r"(?<!\d)\d{1,2}\s*[:：]\s*\d{2}(?!\d)")
+_RELATIVE = re.compile(r"ago|刚刚|分钟前|小时前|天前|昨天|前天|yesterday|today|\bnow\b|现在|\d+\s*(?:min|h|m)\b", re.IGNORECASE)
+_DATE = re.compile(r"\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*月\s*\d{1,2}\s*日|星期[一二三四五六日天]|周[一二三四五六日天]")
+_MAIL_LABEL = re.compile(r"^\s*(?:from|to|cc|bcc|subject|发件人|收件人|抄送|主题|发送至|发给|sent|date|日期)\s*[:：]?",
+                         re.IGNORECASE)
+_LINKS = re.compile(r"^(?:回复|编辑|删除|转发|解决|reply|edit|delete|forward|resolve|like|点赞|分享|share|[\d\s👍·]+)+$",
+                    re.IGNORECASE)
+_LATIN_NAME = re.compile(r"^[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{0,10})?$")
+_EMAIL = re.compile(r"<?[\w.+-]+@[\w-]+(?:\.[\w-]+)+>?")
+_COUNT = re.compile(r"[(（]\d{1,4}[)）]")
+_GROUP_WORDS = re.compile(r"群|组|团队|项目|team|group|channel|部门|协作|沟通|#", re.IGNORECASE)
+_BRACKET_TAIL = re.compile(r"\s*[(（\[【][^)）\]】]{1,12}[)）\]】]\s*$")
+_TAIL = re.compile(r"\s*(?:[|｜·•—–>〉›]|\s-\s).*$")
+_AUTHOR_TAIL = re.compile(r"\s*(?:opened this issue|opened|commented|created|创建于|创建了任务|创建了|发表于|评论于|发布于|回复了|"
+                          r"发送至|to me).*$", re.IGNORECASE)
+_BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员)[】\])）]?\s*", re.IGNORECASE)
+_CJK = re.compile("[\u4e00-\u9fff]")
+
+
+def _box(line):
+    xs = [p[0] for p in line["box"]]
+    ys = [p[1] for p in line["box"]]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def _lum(c):
+    return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]
+
+
+def _sat(c):
+    return (max(c) - min(c)) / 255.0
+
+
+def _colours(np, image, box):
+    """(ground colour, text colour, left and right extent of the ground) around a box."""
+    h, w = image.shape[:2]
+    x0, y0, x1, y1 = [int(round(v)) for v in box]
+    m = max(2, int(0.3 * (y1 - y0)))
+    ox0, oy0, ox1, oy1 = max(0, x0 - m), max(0, y0 - m), min(w, x1 + m), min(h, y1 + m)
+    if ox1 - ox0 < 2 or oy1 - oy0 < 2:
+        return (0, 0, 0), (0, 0, 0), 0.0, 0.0
+    patch = image[oy0:oy1, ox0:ox1].reshape(-1, 3)
+    ring = np.concatenate([image[oy0:max(oy0 + 1, y0), ox0:ox1].reshape(-1, 3),
+                           image[min(y1, oy1 - 1):oy1, ox0:ox1].reshape(-1, 3),
+                           image[oy0:oy1, ox0:max(ox0 + 1, x0)].reshape(-1, 3),
+                           image[oy0:oy1, min(x1, ox1 - 1):ox1].reshape(-1, 3)])
+    ground = np.median(ring, axis=0)
+    dist = np.abs(patch - ground).sum(axis=1)
+    text = patch[int(np.argmax(dist))] if dist.size else ground
+    # how far the ground reaches sideways along the row through the box
+    yc = min(h - 1, max(0, (y0 + y1) // 2))
+    row = np.abs(image[yc] - ground).sum(axis=1) > 30
+    left = row[:max(0, x0 - m)]
+    right = row[min(w, x1 + m):]
+    reach_left = (x0 - m - (np.nonzero(left)[0][-1] if left.any() else 0)) / w
+    reach_right = ((np.nonzero(right)[0][0] if right.any() else len(right))) / w
+    return tuple(float(v) for v in ground), tuple(float(v) for v in text), float(reach_left), float(reach_right)
+
+
+def _text_features(text, cues):
+    t = rules.fold(text).strip()
+    n = max(1, len(t))
+    cjk = len(_CJK.findall(t))
+    digits = sum(ch.isdigit() for ch in t)
+    latin = sum(ch.isascii() and ch.isalpha() for ch in t)
+    colon = rules.split_sender(t, cues)
+    core = clean_name(t)
+    surname = bool(core) and core[0] in _SURNAMES and 2 <= len(core) <= 4 and bool(_CJK.fullmatch(core[-1]))
+    return [
+        math.log(n), cjk / n, digits / n, latin / n, float(" " in t),
+        float(rules.is_timestamp(t)), float(bool(_CLOCK.search(t))), float(bool(_RELATIVE.search(t))),
+        float(bool(_DATE.search(t))),
+        float(t.endswith((":", "："))), float(colon is not None and rules.valid_name(colon[0], cues)),
+        float(bool(re.search(r"[(（\[【].*[)）\]】]", t))), float(bool(re.search(r"[>〉›]\s*$", t))),
+        float(bool(re.match(r"^\s*[<〈‹]", t))),
+        float(bool(_EMAIL.search(t))), float(bool(_MAIL_LABEL.match(t))), float(surname),
+        float(bool(_LATIN_NAME.match(core or ""))), float(rules.split_header(t, cues) is not None),
+        float(bool(rules.find_size(t, cues))), float(bool(rules.find_deadline(t, cues))),
+        float(rules.has_deliverable(t, cues)), float(rules.is_greeting(t, cues)),
+        float(bool(_LINKS.match(t))), float(bool(re.search(r"[。！？!?，,；;…~～]", t))),
+        float(bool(_COUNT.search(t))), float(bool(_GROUP_WORDS.search(t))),
+        float(bool(re.match(r"^\s*(?:\d{1,2}\s*[.、)）]|[·•\-*])", t))),
+        float(len(core or "") <= 4 and bool(core)), float(bool(_BADGE.match(t))),
+        float(bool(re.fullmatch(r"[\W\d_]+", t))), float(n <= 2),
+        float(bool(re.search(r"\d{1,3}\s*%$", t))),
+    ]
+
+
+N_TEXT = 33
+N_OWN = 24  # geometry and colour features before the text's
+N_NEIGHBOUR = 16
+
+
+def _base(items, i, W, H, hm, np, image, page):
+    it = items[i]
+    x0, y0, x1, y1 = it["box"]
+    h = max(1.0, y1 - y0)
+    f = [x0 / W, x1 / W, (x0 + x1) / 2 / W, (y0 + y1) / 2 / H, (x1 - x0) / W, h / hm, math.log(h / hm),
+         x0 / W - (1 - x1 / W), float(abs((x0 + x1) / 2 / W - 0.5) < 0.04)]
+    if image is not None:
+        ground, text, reach_l, reach_r = _colours(np, image, it["box"])
+        pd = sum(abs(a - b) for a, b in zip(ground, page)) / 255.0
+        f += [_lum(ground) / 255, _sat(ground), _lum(text) / 255, _sat(text), abs(_lum(text) - _lum(ground)) / 255,
+              min(pd, 1.5), float(pd > 0.1), min(reach_l, 1.0) * 4, min(reach_r, 1.0) * 4, 1.0]
+        it["ground"] = ground
+    else:
+        f += [0.0] * 9 + [0.0]
+        it["ground"] = None
+    # same row
+    same = [o for o in items if o is not it and abs((o["box"][1] + o["box"][3]) / 2 - (y0 + y1) / 2) < 0.5 * h]
+    right = [o for o in same if o["box"][0] >= x1 - 2]
+    left = [o for o in same if o["box"][2] <= x0 + 2]
+    gap_r = min((o["box"][0] - x1 for o in right), default=W) / hm
+    gap_l = min((x0 - o["box"][2] for o in left), default=W) / hm
+    f += [min(gap_r, 20) / 10, min(gap_l, 20) / 10, float(len(same)) / 3, float(any(rules.is_timestamp(o["text"]) for o in right))]
+    # the rest of the image: how many lines share this left edge (a column)
+    col = sum(1 for o in items if abs(o["box"][0] - x0) < 0.5 * hm)
+    f += [min(col, 10) / 5]
+    return f
+
+
+def _above_below(items, i):
+    """Nearest lines above and below that overlap the line horizontally."""
+    x0, y0, x1, y1 = items[i]["box"]
+    above = below = None
+    for j, o in enumerate(items):
+        if j == i:
+            continue
+        ox0, oy0, ox1, oy1 = o["box"]
+        if min(x1, ox1) - max(x0, ox0) <= -0.5 * (y1 - y0):
+            continue
+        if oy1 <= (y0 + y1) / 2 and oy0 < y0:
+            if above is None or oy1 > items[above]["box"][3]:
+                above = j
+        elif oy0 >= (y0 + y1) / 2 and oy1 > y1:
+            if below is None or oy0 < items[below]["box"][1]:
+                below = j
+    return above, below
+
+
+def _relation(items, i, j, hm, base):
+    if j is None:
+        return [0.0] * N_NEIGHBOUR
+    a, b = items[i], items[j]
+    ax0, ay0, ax1, ay1 = a["box"]
+    bx0, by0, bx1, by1 = b["box"]
+    gap = (by0 - ay1) if by0 >= ay1 else (ay0 - by1)
+    same_ground = 0.0
+    if a.get("ground") is not None and b.get("ground") is not None:
+        same_ground = float(sum(abs(x - y) for x, y in zip(a["ground"], b["ground"])) < 30)
+    bb = base[j]
+    return [1.0, min(max(gap / hm, -2), 8) / 4, max(-10, min(10, (bx0 - ax0) / hm)) / 5,
+            max(-10, min(10, (bx1 - ax1) / hm)) / 5, (by1 - by0) / max(1.0, ay1 - ay0), same_ground,
+            bb[0], bb[4], bb[9 + 4] if len(bb) > 13 else 0.0,  # width, contrast
+            ] + [bb[N_OWN + k] for k in (5, 8, 10, 16, 18, 19, 21)]  # timestamp, date, colon name, surname, header, size, deliverable
+
+
+def features(lines, image=None):
+    """One feature vector per line (lines as the recogniser gives them)."""
+    np = None
+    page = (0.0, 0.0, 0.0)
+    if image is not None:
+        import numpy as np
+        small = image[::8, ::8].reshape(-1, 3)
+        keys, counts = np.unique((small // 8), axis=0, return_counts=True)
+        page = tuple(float(v) * 8 + 4 for v in keys[int(np.argmax(counts))])
+    items = []
+    for line in lines:
+        items.append({"text": line["text"].strip(), "box": _box(line)})
+    if not items:
+        return []
+    if image is not None:
+        H, W = image.shape[:2]
+    else:
+        W = max(i["box"][2] for i in items) or 1.0
+        H = max(i["box"][3] for i in items) or 1.0
+    heights = sorted(i["box"][3] - i["box"][1] for i in items)
+    hm = max(1.0, heights[len(heights) // 2])
+    cues = _cues()
+    base = []
+    for i in range(len(items)):
+        geo = _base(items, i, W, H, hm, np, image, page)
+        assert len(geo) == N_OWN
+        base.append(geo + _text_features(items[i]["text"], cues))
+    out = []
+    for i in range(len(items)):
+        above, below = _above_below(items, i)
+        out.append(base[i] + _relation(items, i, above, hm, base) + _relation(items, i, below, hm, base))
+    return out
+
+
+_CUES = []
+
+
+def _cues():
+    if not _CUES:
+        _CUES.append(rules.load_cues())
+    return _CUES[0]
+
+
+# ---------------------------------------------------------------- model
+
+_MODEL = {}
+
+
+def load_model(path=MODEL_PATH):
+    if path not in _MODEL:
+        with open(path, encoding="utf-8") as f:
+            model = json.load(f)
+        if model.get("features_version") != FEATURES_VERSION:
+            raise ValueError("role model was trained on other features")
+        _MODEL[path] = model
+    return _MODEL[path]
+
+
+def predict(model, rows):
+    """Role probabilities [[p per ROLES]] of feature rows."""
+    import numpy as np
+    x = np.asarray(rows, dtype=float)
+    if x.size == 0:
+        return np.zeros((0, len(model["roles"])))
+    x = (x - np.asarray(model["mean"])) / np.asarray(model["scale"])
+    for k, layer in enumerate(model["layers"]):
+        x = x @ np.asarray(layer["w"]) + np.asarray(layer["b"])
+        if k < len(model["layers"]) - 1:
+            x = np.tanh(x)
+    x = x - x.max(axis=1, keepdims=True)
+    e = np.exp(x)
+    return e / e.sum(axis=1, keepdims=True)
+
+
+def classify(lines, image=None, model=None):
+    """The role of each line (a name in ROLES) and its probability."""
+    model = model or load_model()
+    probs = predict(model, features(lines, image))
+    names = model["roles"]
+    return [(names[int(p.argmax())], float(p.max())) for p in probs]
+
+
+# ---------------------------------------------------------------- names
+
+def clean_name(text):
+    """The person a sender or title line names: "发件人：李娜 <lina@x.com>" → "李娜",
+    "周可可>" → "周可可", "李晓雯（市场部）" → "李晓雯", "群主 王珊珊" → "王珊珊",
+    "Tony Wu 10:36" → "Tony Wu"."""
+    t = rules.fold(text).strip()
+    t = _MAIL_LABEL.sub("", t).strip()
+    t = _EMAIL.sub("", t).strip()
+    t = _BADGE.sub("", t).strip()
+    t = _AUTHOR_TAIL.sub("", t).strip()
+    t = re.sub(r"\s+(?:\d+\s*(?:hours?|mins?|minutes?|days?|h|m)\s*ago|刚刚|\d+\s*(?:分钟|小时|天)前|现在|now)\s*$", "", t,
+               flags=re.IGNORECASE).strip()
+    # a trailing time or date: "李娜 10:15", "李娜 12-15 10:36", "李娜 昨天"
+    for _ in range(3):
+        stripped = re.sub(r"\s*(?:\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*[:：]\s*\d{2}(?:\s*[ap]m)?|"
+                          r"昨天|前天|今天|星期[一二三四五六日天]|周[一二三四五六日天]|[上下]午|yesterday|today)\s*$", "", t,
+                          flags=re.IGNORECASE).strip()
+        if stripped == t:
+            break
+        t = stripped
+    t = _BRACKET_TAIL.sub("", t).strip()
+    t = _TAIL.sub("", t).strip()
+    t = re.sub(r"[:：]$", "", t).strip()
+    return t
+
+
+def names_person(text, cues):
+    """Whether a title bar names one person (not a group or a channel)."""
+    if _COUNT.search(text) or _GROUP_WORDS.search(text):
+        return False
+    name = clean_name(text)
+    return bool(name) and rules.valid_name(name, cues) and len(name) <= 12
+
+
+def _name_like(name):
+    if not name:
+        return False
+    if _CJK.fullmatch(name[0]) and 2 <= len(name) <= 4 and all(_CJK.fullmatch(c) for c in name):
+        return name[0] in _SURNAMES or name[:2] in ("欧阳", "司马", "上官")
+    return bool(_LATIN_NAME.match(name))
+
+
+# ---------------------------------------------------------------- messages
+
+def messages(lines, roles, cues):
+    """Messages [{"sender", "how", "rows", "confidence", "own"}] from roles, in reading order."""
+    items = []
+    for line, (role, p) in zip(lines, roles):
+        x0, y0, x1, y1 = _box(line)
+        items.append({"text": line["text"].strip(), "left": x0, "top": y0, "right": x1, "bottom": y1,
+                      "confidence": line.get("confidence", 1.0), "role": role, "p": p})
+    items = [i for i in items if i["text"]]
+    items.sort(key=lambda i: ((i["top"] + i["bottom"]) / 2, i["left"]))
+    contact = ""
+    for it in items:
+        if it["role"] == "title" and names_person(it["text"], cues):
+            contact = clean_name(it["text"])
+            break
+    out = []
+    current = None
+    for it in items:
+        role = it["role"]
+        if role == "sender":
+            name = clean_name(it["text"])
+            if not rules.valid_name(name, cues):
+                continue
+            current = {"sender": name, "how": "name_row", "anchor": it, "rows": [], "layout": True,
+                       "confidence": it["confidence"], "own": False, "column": (it["left"], it["right"])}
+            out.append(current)
+            continue
+        if role != "body":
+            continue
+        colon = rules.split_sender(it["text"], cues)
+        if colon and _name_like(colon[0]) and (current is None or not current["rows"] or current["sender"] == ""):
+            current = {"sender": colon[0], "how": "colon", "anchor": it, "rows": [dict(it, text=colon[1])] if colon[1] else [],
+                       "layout": False, "confidence": it["confidence"], "own": False, "column": (it["left"], it["right"])}
+            out.append(current)
+            continue
+        if current is None or (current["sender"] == "" and out and out[-1] is not current):
+            current = {"sender": contact, "how": "title" if contact else "", "anchor": it, "rows": [], "layout": True,
+                       "confidence": it["confidence"], "own": False, "column": (it["left"], it["right"])}
+            out.append(current)
+        current["rows"].append(it)
+    for m in out:
+        m.pop("column", None)
+    return out
