@@ -606,7 +606,7 @@ def g_banner(rng, scale, fonts):
     senders.insert(rng.randrange(2), (asker, " ".join(parts[:2]) if len(parts) > 1 else parts[0]))
     app = rng.choice(["微信", "企业微信", "钉钉", "飞书", "Slack", "Messages", "WeChat", "Mail"])
     for name, text in senders:
-        body = wrap(c, text.replace("\n", " "), 13, w - 70)[:3]
+        body = wrap(c, text.replace("\n", " "), 13, w - 70)
         h = 52 + 19 * len(body)
         c.rect(x, y, w, h, card, radius=12)
         avatar(c, x + 12, y + 12, 32, rng, name)

@@ -29,8 +29,9 @@ _SURNAMES = set("李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑
 _CLOCK = re.compile(r"(?<!\d)\d{1,2}\s*[:：]\s*\d{2}(?!\d)")
 _RELATIVE = re.compile(r"ago|刚刚|分钟前|小时前|天前|昨天|前天|yesterday|today|\bnow\b|现在|\d+\s*(?:min|h|m)\b", re.IGNORECASE)
 _DATE = re.compile(r"\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*月\s*\d{1,2}\s*日|星期[一二三四五六日天]|周[一二三四五六日天]")
-_MAIL_LABEL = re.compile(r"^\s*(?:from|to|cc|bcc|subject|发件人|收件人|抄送|主题|发送至|发给|sent|date|日期)\s*[:：]?",
+_MAIL_LABEL = re.compile(r"^\s*(?:(?:from|to|cc|bcc|subject|sent|date)\b|发件人|收件人|抄送|主题|发送至|发给|日期)\s*[:：]?",
                          re.IGNORECASE)
+_OWN_NAMES = {"我", "me", "you", "自己", "本人"}
 _LINKS = re.compile(r"^(?:回复|编辑|删除|转发|解决|reply|edit|delete|forward|resolve|like|点赞|分享|share|[\d\s👍·]+)+$",
                     re.IGNORECASE)
 _LATIN_NAME = re.compile(r"^[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{0,10})?$")
@@ -276,12 +277,13 @@ def clean_name(text):
     t = _EMAIL.sub("", t).strip()
     t = _BADGE.sub("", t).strip()
     t = _AUTHOR_TAIL.sub("", t).strip()
-    t = re.sub(r"\s+(?:\d+\s*(?:hours?|mins?|minutes?|days?|h|m)\s*ago|刚刚|\d+\s*(?:分钟|小时|天)前|现在|now)\s*$", "", t,
+    t = re.sub(r"\s*(?:\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\s*ago|刚刚|\d+\s*(?:分钟|小时|天|周)前|现在|now|just now)\s*$", "", t,
                flags=re.IGNORECASE).strip()
     # a trailing time or date: "李娜 10:15", "李娜 12-15 10:36", "李娜 昨天"
     for _ in range(3):
         stripped = re.sub(r"\s*(?:\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*[:：]\s*\d{2}(?:\s*[ap]m)?|"
-                          r"昨天|前天|今天|星期[一二三四五六日天]|周[一二三四五六日天]|[上下]午|yesterday|today)\s*$", "", t,
+                          r"\d{1,2}\s*月\s*\d{1,2}\s*[日号]|昨天|前天|今天|星期[一二三四五六日天]|周[一二三四五六日天]|"
+                          r"[上下]午|中午|晚上|凌晨|yesterday|today)\s*$", "", t,
                           flags=re.IGNORECASE).strip()
         if stripped == t:
             break
@@ -294,7 +296,7 @@ def clean_name(text):
 
 def names_person(text, cues):
     """Whether a title bar names one person (not a group or a channel)."""
-    if _COUNT.search(text) or _GROUP_WORDS.search(text):
+    if _COUNT.search(text) or _GROUP_WORDS.search(_BRACKET_TAIL.sub("", rules.fold(text))):
         return False
     name = clean_name(text)
     return bool(name) and rules.valid_name(name, cues) and len(name) <= 12
@@ -306,6 +308,17 @@ def _name_like(name):
     if _CJK.fullmatch(name[0]) and 2 <= len(name) <= 4 and all(_CJK.fullmatch(c) for c in name):
         return name[0] in _SURNAMES or name[:2] in ("欧阳", "司马", "上官")
     return bool(_LATIN_NAME.match(name))
+
+
+def _sender_name(name, p, cues):
+    if not rules.valid_name(name, cues) or name.lower() in _OWN_NAMES:
+        return False
+    if rules.find_size(name, cues) or rules.find_deadline(name, cues):
+        return False
+    lowered = name.lower()
+    if any(w in lowered for w in cues.get("request_words", [])):
+        return False
+    return p >= 0.75 or _name_like(name)
 
 
 # ---------------------------------------------------------------- messages
@@ -330,25 +343,46 @@ def messages(lines, roles, cues):
         role = it["role"]
         if role == "sender":
             name = clean_name(it["text"])
-            if not rules.valid_name(name, cues):
+            if not _sender_name(name, it["p"], cues):
+                # a doubtful name that reads as part of a request ("最晚周五下午") is text;
+                # a sure sender row without a readable name still ends the message above
+                if name and it["p"] < 0.9:
+                    role = "body"
+                else:
+                    current = None
+                    continue
+            else:
+                current = {"sender": name, "how": "name_row", "anchor": it, "rows": [], "layout": True,
+                           "confidence": it["confidence"], "own": False}
+                out.append(current)
                 continue
-            current = {"sender": name, "how": "name_row", "anchor": it, "rows": [], "layout": True,
-                       "confidence": it["confidence"], "own": False, "column": (it["left"], it["right"])}
-            out.append(current)
+        if role == "title":
+            current = None  # a new panel or banner begins
+            continue
+        if role == "quote":
+            # a forwarded record's "name：text" rows: messages of their own, read
+            # only when no one outside the record asks for anything
+            colon = rules.split_sender(it["text"], cues)
+            if colon and _name_like(colon[0]):
+                current = {"sender": colon[0], "how": "colon", "anchor": it,
+                           "rows": [dict(it, text=colon[1])] if colon[1] else [], "layout": False,
+                           "confidence": it["confidence"], "own": False, "quoted": True}
+                out.append(current)
+            elif current is not None and current["how"] == "colon":
+                current["rows"].append(it)
             continue
         if role != "body":
             continue
         colon = rules.split_sender(it["text"], cues)
-        if colon and _name_like(colon[0]) and (current is None or not current["rows"] or current["sender"] == ""):
+        if colon and _name_like(colon[0]) and (current is None or current.get("quoted") or not current["rows"]
+                                               or current["sender"] == ""):
             current = {"sender": colon[0], "how": "colon", "anchor": it, "rows": [dict(it, text=colon[1])] if colon[1] else [],
-                       "layout": False, "confidence": it["confidence"], "own": False, "column": (it["left"], it["right"])}
+                       "layout": False, "confidence": it["confidence"], "own": False}
             out.append(current)
             continue
-        if current is None or (current["sender"] == "" and out and out[-1] is not current):
+        if current is None or current.get("quoted"):
             current = {"sender": contact, "how": "title" if contact else "", "anchor": it, "rows": [], "layout": True,
-                       "confidence": it["confidence"], "own": False, "column": (it["left"], it["right"])}
+                       "confidence": it["confidence"], "own": False}
             out.append(current)
         current["rows"].append(it)
-    for m in out:
-        m.pop("column", None)
     return out
