@@ -39,7 +39,8 @@ FONTS = [(NOTO % "Regular", 2, NOTO % "Bold", 2),
          ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2, NOTO % "Bold", 2),
          (NOTO % "DemiLight", 2, NOTO % "Medium", 2)]
 
-TRAIN_GENRES = ["phone_group", "phone_direct", "desk_chat", "mail_desk", "tracker", "banner", "forward"]
+TRAIN_GENRES = ["phone_group", "phone_direct", "desk_chat", "mail_desk", "tracker", "banner", "forward", "approval_form",
+                "sms_thread"]
 HELD_OUT = ["doc_comments", "phone_mail", "kanban_card"]
 GENRES = TRAIN_GENRES + HELD_OUT
 
@@ -301,6 +302,7 @@ def name_text(rng, name, allow_dept=True):
 
 def chat_pane(c, th, rng, x0, x1, y, bottom, items, avatars=True, size=15, name_mode="above", group=True):
     """Phone-style messages between x0 and x1 from y on; items: (kind, name, text)."""
+    own_named = rng.choice(["", "", "我", person(rng)])
     lh_gap = rng.choice([10, 14, 18])
     ad = 36 if avatars else 0
     for kind, name, text in items:
@@ -319,7 +321,18 @@ def chat_pane(c, th, rng, x0, x1, y, bottom, items, avatars=True, size=15, name_
         if own:
             if avatars:
                 avatar(c, x1 - 10 - ad, y, ad, rng, "")
+            if group and name_mode == "above" and own_named:
+                c.text_right(x1 - 18 - ad, y, own_named, 12, th["grey"], "own")
+                y += 18
             y = bubble(c, th, rng, 0, y, text, size, maxw, True, right_edge=x1 - 16 - ad) + lh_gap
+            continue
+        if kind == "quoted":
+            # a reply quoting an earlier message, drawn as a grey strip under the bubble
+            q = "%s：%s" % (name, text)
+            w = min(x1 - x0 - 80, c.width(q, 12) + 16)
+            c.rect(x0 + 16 + ad, y, w, 24, th["bar"], radius=4)
+            c.text(x0 + 24 + ad, y + 5, q, 12, th["grey"], "quote")
+            y += 24 + lh_gap
             continue
         if avatars:
             avatar(c, x0 + 10, y, ad, rng, name)
@@ -359,6 +372,9 @@ def conversation(rng, asker, others, parts, english, direct=False):
             items.append(("own", "", rng.choice(["什么时候要？", "尺寸多少？", "When do you need it?"])))
     if rng.random() < 0.6:
         items.append(("own", "", rng.choice(REPLIES)))
+    if rng.random() < 0.25:
+        items.append(("quoted", asker, parts[0][:14]))
+        items.append(("body", rng.choice(others) if not direct else asker, rng.choice(["收到", "这个我来跟", "OK"])))
     if rng.random() < 0.4 and not direct:
         items.append(("body", rng.choice(others), rng.choice(["收到", "+1", "好的"])))
     return items
@@ -435,8 +451,16 @@ def g_desk_chat(rng, scale, fonts):
     title = rng.choice(GROUPS) if rng.random() < 0.7 else "# " + rng.choice(["设计需求", "general", "市场部"])
     c.text(x + 16, 14, title, 15, th["text"], "title", bold=True)
     c.rect(x, 48, c.w - x, 1, th["rule"])
+    right = c.w
+    if rng.random() < 0.35:
+        right = c.w - 180
+        c.rect(right, 48, 180, c.h - 48, th["panel"])
+        c.text(right + 12, 60, rng.choice(["群成员 (%d)" % rng.randrange(5, 40), "Members"]), 12, th["grey"], "chrome")
+        for k, n in enumerate([asker] + others + [person(rng)]):
+            avatar(c, right + 12, 86 + k * 34, 24, rng, "")
+            c.text(right + 44, 89 + k * 34, n, 12, th["text"], "meta")
     items = conversation(rng, asker, others, parts, english)
-    chat_pane(c, th, rng, x, c.w, 62, c.h - 70, items, size=rng.choice([13, 14]),
+    chat_pane(c, th, rng, x, right, 62, c.h - 70, items, size=rng.choice([13, 14]),
               name_mode=rng.choice(["header", "header", "above", "inside"]), avatars=rng.random() < 0.8)
     c.rect(x, c.h - 62, c.w - x, 62, th["bar"])
     c.text(x + 16, c.h - 40, rng.choice(["发送给 " + title, "Message " + title, "输入消息..."]), 12, th["grey"], "chrome")
@@ -674,6 +698,80 @@ def g_forward(rng, scale, fonts):
     y = bubble(c, th, rng, 0, y, rng.choice(REPLIES), 15, 240, True, right_edge=c.w - 16 - ad) + 12
     input_bar(c, th, rng, c.h - 52)
     return c, truth
+
+
+def g_approval_form(rng, scale, fonts):
+    english, asker, others, parts, truth = case_content(rng)
+    _, th = theme(rng)
+    c = Canvas(rng.choice([900, 1000]), 680, scale, th["bg"], fonts)
+    c.rect(0, 0, c.w, 44, th["side"])
+    c.text(16, 13, rng.choice(["审批", "OA 办公", "Approvals"]), 14, th["side_text"], "chrome", bold=True)
+    x, w = rng.choice([40, 200]), 600
+    if x == 200:
+        c.rect(0, 44, 180, c.h, th["panel"])
+        for k, t in enumerate(["待我审批", "我发起的", "抄送我的", "已处理"]):
+            c.text(20, 70 + k * 34, t, 13, th["text"], "chrome")
+    c.rect(x, 60, w, c.h - 80, th["panel"], radius=6)
+    y = 80
+    c.text(x + 20, y, rng.choice(["设计需求申请", "物料制作申请", "Design request"]), 18, th["text"], "meta", bold=True)
+    c.text_right(x + w - 20, y + 4, rng.choice(["审批中", "待处理", "Pending"]), 12, th["accent"], "meta")
+    y += 44
+    label = rng.choice(["申请人", "提交人", "发起人", "需求人", "Requester"])
+    c.text(x + 20, y, label, 13, th["grey"], "meta")
+    c.text(x + 140, y, asker + rng.choice(["", "（%s）" % rng.choice(DEPTS)]), 13, th["text"], "sender")
+    y += 30
+    c.text(x + 20, y, rng.choice(["审批人", "Approver"]), 13, th["grey"], "meta")
+    c.text(x + 140, y, rng.choice(others), 13, th["text"], "meta")
+    y += 30
+    c.text(x + 20, y, rng.choice(["提交时间", "Submitted"]), 13, th["grey"], "meta")
+    c.text(x + 140, y, rng.choice(["2026-12-15 10:36", "12-15 10:36"]), 13, th["text"], "time")
+    y += 40
+    c.text(x + 20, y, rng.choice(["需求说明", "详细描述", "Details"]), 13, th["grey"], "meta")
+    y += 26
+    for p in parts:
+        for l in wrap(c, p, 14, w - 60):
+            c.text(x + 20, y, l, 14, th["text"], "body")
+            y += 24
+    y += 16
+    c.text(x + 20, y, rng.choice(["同意", "Approve"]), 13, th["accent"], "meta")
+    c.text(x + 90, y, rng.choice(["拒绝", "Reject"]), 13, th["grey"], "meta")
+    return c, truth
+
+
+def g_sms_thread(rng, scale, fonts):
+    english, asker, others, parts, truth = case_content(rng)
+    _, th = theme(rng)
+    th = dict(th, own=rng.choice([(10, 132, 255), (52, 199, 89)]), other=rng.choice([(229, 229, 234), (58, 58, 60)]))
+    dark = _lum_of(th["other"]) < 100
+    th["text"] = (240, 240, 240) if dark else (20, 20, 20)
+    c = Canvas(390, rng.choice([760, 844]), scale, (0, 0, 0) if dark else (255, 255, 255), fonts)
+    status_bar(c, dict(th, bar=(0, 0, 0) if dark else (255, 255, 255)), rng)
+    group = rng.random() < 0.5
+    c.circle(c.w / 2 - 20, 34, 40, rng.choice(AVATARS))
+    top = rng.choice(GROUPS) if group else asker
+    c.text((c.w - c.width(top + " >", 12)) / 2, 78, top + " >", 12, th["text"], "title")
+    items = conversation(rng, asker, others, parts, english, direct=not group)
+    y = 110
+    for kind, name, text in items:
+        if y > c.h - 60:
+            break
+        if kind == "time":
+            centred_time(c, th, y, text, 11)
+            y += 22
+        elif kind == "own":
+            y = bubble(c, dict(th, text=(255, 255, 255)), rng, 0, y, text, 15, 240, True, right_edge=c.w - 12) + 8
+        elif kind in ("body", "quoted"):
+            if group:
+                c.text(24, y, name, 11, th["grey"], "sender")
+                y += 15
+            y = bubble(c, th, rng, 12, y, text, 15, 240, False) + 8
+    c.rect(0, c.h - 44, c.w, 44, (0, 0, 0) if dark else (255, 255, 255))
+    c.text(60, c.h - 32, rng.choice(["iMessage", "短信", "Text Message"]), 13, th["grey"], "chrome")
+    return c, truth
+
+
+def _lum_of(c):
+    return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]
 
 
 # ------------------------------------------------ held-out genres (never tuned on)

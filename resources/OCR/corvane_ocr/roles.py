@@ -323,8 +323,22 @@ def _sender_name(name, p, cues):
 
 # ---------------------------------------------------------------- messages
 
+def _overlaps(a, b, slack=0.0):
+    return min(a["right"], b["right"]) - max(a["left"], b["left"]) > -slack
+
+
+def _new(it, sender, how, rows=(), own=False, quoted=False):
+    return {"sender": sender, "how": how, "anchor": it, "rows": list(rows), "layout": True,
+            "confidence": it["confidence"], "own": own, "quoted": quoted,
+            "left": it["left"], "right": it["right"]}
+
+
 def messages(lines, roles, cues):
-    """Messages [{"sender", "how", "rows", "confidence", "own"}] from roles, in reading order."""
+    """Messages [{"sender", "how", "rows", "confidence", "own", "quoted"}] from roles, in reading order.
+
+    A message's text is the body lines under its sender row in the same
+    column: side panels, lists and banners beside it never join it.
+    """
     items = []
     for line, (role, p) in zip(lines, roles):
         x0, y0, x1, y1 = _box(line)
@@ -338,51 +352,74 @@ def messages(lines, roles, cues):
             contact = clean_name(it["text"])
             break
     out = []
-    current = None
+    barriers = []  # (index in out, item): a title starts a new panel below it
+
+    def current_for(it):
+        """The latest message in the line's column, unless a title came between."""
+        h = max(1.0, it["bottom"] - it["top"])
+        for k in range(len(out) - 1, -1, -1):
+            m = out[k]
+            if m["own"] and not m["rows"]:
+                continue
+            if _overlaps(m, it, 2 * h) and not m["own"]:
+                if any(b > k and _overlaps(t, it, 2 * h) for b, t in barriers):
+                    return None
+                return m
+            if m["own"] and m["how"] == "own_header" and _overlaps(m, it, 2 * h):
+                return m
+        return None
+
     for it in items:
         role = it["role"]
+        h = max(1.0, it["bottom"] - it["top"])
         if role == "sender":
             name = clean_name(it["text"])
-            if not _sender_name(name, it["p"], cues):
-                # a doubtful name that reads as part of a request ("最晚周五下午") is text;
-                # a sure sender row without a readable name still ends the message above
-                if name and it["p"] < 0.9:
-                    role = "body"
-                else:
-                    current = None
-                    continue
+            if _sender_name(name, it["p"], cues):
+                out.append(_new(it, name, "name_row"))
+                continue
+            if name and it["p"] < 0.9 and name.lower() not in _OWN_NAMES:
+                role = "body"  # a doubtful name that reads as part of a request ("最晚周五下午")
+            elif name.lower() in _OWN_NAMES:
+                out.append(_new(it, "", "own_header", own=True))  # "我 10:13" heads one's own messages
+                continue
             else:
-                current = {"sender": name, "how": "name_row", "anchor": it, "rows": [], "layout": True,
-                           "confidence": it["confidence"], "own": False}
-                out.append(current)
+                out.append(_new(it, "", "unread"))  # a sure sender row without a readable name
                 continue
         if role == "title":
-            current = None  # a new panel or banner begins
+            barriers.append((len(out), it))
             continue
+        if role == "own":
+            out.append(_new(it, "", "", rows=[it], own=True))
+            continue
+        if role not in ("body", "quote"):
+            continue
+        colon = rules.split_sender(it["text"], cues)
+        if colon and colon[0].strip().lower() in _OWN_NAMES:
+            continue  # "我：尺寸多少？" quotes one's own message
+        current = current_for(it)
         if role == "quote":
             # a forwarded record's "name：text" rows: messages of their own, read
             # only when no one outside the record asks for anything
-            colon = rules.split_sender(it["text"], cues)
             if colon and _name_like(colon[0]):
-                current = {"sender": colon[0], "how": "colon", "anchor": it,
-                           "rows": [dict(it, text=colon[1])] if colon[1] else [], "layout": False,
-                           "confidence": it["confidence"], "own": False, "quoted": True}
-                out.append(current)
+                out.append(_new(it, colon[0], "colon", rows=[dict(it, text=colon[1])] if colon[1] else [], quoted=True))
             elif current is not None and current["how"] == "colon":
                 current["rows"].append(it)
             continue
-        if role != "body":
-            continue
-        colon = rules.split_sender(it["text"], cues)
-        if colon and _name_like(colon[0]) and (current is None or current.get("quoted") or not current["rows"]
+        if colon and _name_like(colon[0]) and (current is None or current["quoted"] or not current["rows"]
                                                or current["sender"] == ""):
-            current = {"sender": colon[0], "how": "colon", "anchor": it, "rows": [dict(it, text=colon[1])] if colon[1] else [],
-                       "layout": False, "confidence": it["confidence"], "own": False}
-            out.append(current)
+            out.append(_new(it, colon[0], "colon", rows=[dict(it, text=colon[1])] if colon[1] else []))
             continue
-        if current is None or current.get("quoted"):
-            current = {"sender": contact, "how": "title" if contact else "", "anchor": it, "rows": [], "layout": True,
-                       "confidence": it["confidence"], "own": False}
+        if current is None or current["quoted"]:
+            current = _new(it, contact, "title" if contact else "")
             out.append(current)
         current["rows"].append(it)
-    return out
+        current["left"] = min(current["left"], it["left"])
+        current["right"] = max(current["right"], it["right"])
+    # A bubble cut by the screenshot's top edge lost its name: it is the next
+    # sender's when only one's own messages come between.
+    first = next((m for m in out if not m["own"]), None)
+    if first is not None and not first["sender"] and first["how"] != "unread":
+        following = [m for m in out[out.index(first) + 1:] if not m["own"]]
+        if following and following[0]["sender"] and following[0]["how"] != "colon":
+            first["sender"], first["how"] = following[0]["sender"], "next"
+    return [m for m in out if m["rows"] or not m["own"]]

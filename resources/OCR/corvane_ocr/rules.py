@@ -614,7 +614,7 @@ def read_lines(lines, cues, image=None, use_roles=True):
     rows = rows_from_lines(lines)
     raw_text = "\n".join(r["text"] for r in rows)
     messages = None
-    if use_roles:
+    if use_roles and image is not None:  # the model reads colours too: never without the pixels
         messages = _role_messages(lines, image, cues)
     if messages is None and image is not None:
         from corvane_ocr import layout
