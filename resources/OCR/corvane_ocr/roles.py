@@ -359,14 +359,11 @@ def messages(lines, roles, cues):
         h = max(1.0, it["bottom"] - it["top"])
         for k in range(len(out) - 1, -1, -1):
             m = out[k]
-            if m["own"] and not m["rows"]:
+            if not _overlaps(m, it, 2 * h) or (m["own"] and m["how"] != "own_header"):
                 continue
-            if _overlaps(m, it, 2 * h) and not m["own"]:
-                if any(b > k and _overlaps(t, it, 2 * h) for b, t in barriers):
-                    return None
-                return m
-            if m["own"] and m["how"] == "own_header" and _overlaps(m, it, 2 * h):
-                return m
+            if any(b > k and _overlaps(t, it, 2 * h) for b, t in barriers):
+                return None
+            return m
         return None
 
     for it in items:
@@ -412,6 +409,8 @@ def messages(lines, roles, cues):
         if current is None or current["quoted"]:
             current = _new(it, contact, "title" if contact else "")
             out.append(current)
+        if current["own"]:
+            it = dict(it, role="own")
         current["rows"].append(it)
         current["left"] = min(current["left"], it["left"])
         current["right"] = max(current["right"], it["right"])

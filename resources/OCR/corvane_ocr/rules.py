@@ -191,7 +191,7 @@ def find_size(text, cues=None):
 
 
 # A list item run into the text before it ("尺寸：A3竖版3.颜色偏暖"): the number starts a clause.
-_INLINE_ITEM = re.compile(r"(?<=[^\d.\s:：/×xX*])(?=\d{1,2}[.、．](?![\d]))")
+_INLINE_ITEM = re.compile(r"(?<=[^\d.:：/×xX*])(?=\d{1,2}[.、．](?![\d]))")
 
 
 def clauses(text, cues):
