@@ -57,18 +57,28 @@ def load(sets, held_ok=False):
             ocr = os.path.join(folder, "ocr", truth["id"] + ".json")
             if not os.path.exists(ocr):
                 continue
-            with open(ocr, encoding="utf-8") as f:
-                lines = [l for l in json.load(f)["lines"] if l["text"].strip()]
-            image = layout.load_image(os.path.join(folder, "images", truth["image"]))
-            feats = roles.features(lines, image)
-            for line, x in zip(lines, feats):
+            # features are kept beside the recognition, per version of them
+            cache = os.path.join(folder, "features-%d" % roles.FEATURES_VERSION, truth["id"] + ".json")
+            if os.path.exists(cache) and os.path.getmtime(cache) >= os.path.getmtime(roles.__file__):
+                with open(cache, encoding="utf-8") as f:
+                    feats, labels = json.load(f)
+            else:
+                with open(ocr, encoding="utf-8") as f:
+                    lines = [l for l in json.load(f)["lines"] if l["text"].strip()]
+                image = layout.load_image(os.path.join(folder, "images", truth["image"]))
+                feats = roles.features(lines, image)
+                labels = [label(line, truth["drawn"]) for line in lines]
+                os.makedirs(os.path.dirname(cache), exist_ok=True)
+                with open(cache, "w", encoding="utf-8") as f:
+                    json.dump([feats, labels], f)
+            for x, role in zip(feats, labels):
                 xs.append(x)
-                ys.append(roles.ROLES.index(label(line, truth["drawn"])))
+                ys.append(roles.ROLES.index(role))
                 groups.append(truth.get("genre", ""))
     return np.asarray(xs, dtype=float), np.asarray(ys), groups
 
 
-def train(x, y, hidden=32, epochs=1500, lr=0.01, l2=1e-4, seed=7):
+def train(x, y, hidden=32, epochs=1500, lr=0.01, l2=1e-3, seed=7):
     rng = np.random.default_rng(seed)
     mean = x.mean(axis=0)
     scale = x.std(axis=0)
