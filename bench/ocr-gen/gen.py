@@ -627,7 +627,8 @@ def g_banner(rng, scale, fonts):
         c.text(20, 8, rng.choice(CLOCKS), 14, (255, 255, 255), "chrome", bold=True)
         x, w, y = 10, 370, 50
     senders = [(rng.choice(others), rng.choice(EN_DISTRACT if english else DISTRACT))]
-    senders.insert(rng.randrange(2), (asker, " ".join(parts[:2]) if len(parts) > 1 else parts[0]))
+    # a preview shows a message's lines run together
+    senders.insert(rng.randrange(2), (asker, ("， " if not english else ", ").join(parts).replace("\n", "，")))
     app = rng.choice(["微信", "企业微信", "钉钉", "飞书", "Slack", "Messages", "WeChat", "Mail"])
     for name, text in senders:
         body = wrap(c, text.replace("\n", " "), 13, w - 70)

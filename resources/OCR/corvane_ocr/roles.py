@@ -190,9 +190,10 @@ def features(lines, image=None):
     page = (0.0, 0.0, 0.0)
     if image is not None:
         import numpy as np
-        small = image[::8, ::8].reshape(-1, 3)
-        keys, counts = np.unique((small // 8), axis=0, return_counts=True)
-        page = tuple(float(v) * 8 + 4 for v in keys[int(np.argmax(counts))])
+        # the page: the commonest colour, each channel in steps of 8
+        small = (image[::8, ::8].reshape(-1, 3) // 8).astype(np.int64)
+        code = int(np.argmax(np.bincount(small[:, 0] * 1024 + small[:, 1] * 32 + small[:, 2], minlength=32768)))
+        page = (float(code // 1024) * 8 + 4, float(code // 32 % 32) * 8 + 4, float(code % 32) * 8 + 4)
     items = []
     for line in lines:
         items.append({"text": line["text"].strip(), "box": _box(line)})
@@ -296,8 +297,9 @@ def clean_name(text):
 
 def names_person(text, cues):
     """Whether a title bar names one person (not a group or a channel)."""
-    if _COUNT.search(text) or _GROUP_WORDS.search(_BRACKET_TAIL.sub("", rules.fold(text))):
-        return False
+    core = _BRACKET_TAIL.sub("", rules.fold(text))
+    if _COUNT.search(text) or _GROUP_WORDS.search(core) or re.search(r"[&、,，+]|和", core):
+        return False  # a group, or a chat of several people ("Lily&设计")
     name = clean_name(text)
     return bool(name) and rules.valid_name(name, cues) and len(name) <= 12
 
@@ -311,7 +313,7 @@ def _name_like(name):
 
 
 def _sender_name(name, p, cues):
-    if not rules.valid_name(name, cues) or name.lower() in _OWN_NAMES:
+    if not rules.valid_name(name, cues) or name.lower() in _OWN_NAMES or _LINKS.match(name):
         return False
     if rules.find_size(name, cues) or rules.find_deadline(name, cues):
         return False
@@ -376,6 +378,8 @@ def messages(lines, roles, cues):
                 continue
             if name and it["p"] < 0.9 and name.lower() not in _OWN_NAMES:
                 role = "body"  # a doubtful name that reads as part of a request ("最晚周五下午")
+            elif not name:
+                continue  # a badge alone ("群主"): its name is the next line
             elif name.lower() in _OWN_NAMES:
                 out.append(_new(it, "", "own_header", own=True))  # "我 10:13" heads one's own messages
                 continue

@@ -41,7 +41,7 @@ _TIMES = r"(?:[x×*✕✖╳]\s{0,2}){1,2}"
 # A unit may run into the next list item's number ("80×180cm3.颜色").
 _SIZE = re.compile(r"(?<![\d.])(?:宽\s{0,3})?(%s)\s{0,3}(%s)?\s{0,3}%s(?:高\s{0,3})?(%s)\s{0,3}(?:(%s)|(?![\d.]))"
                    % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
-_PAPER = re.compile(r"(?<![a-z0-9])([ab][0-6])(?![a-z0-9])", re.IGNORECASE)
+_PAPER = re.compile(r"(?:(?<![a-z0-9])|(?<=size))([ab][0-6])(?![a-z0-9])", re.IGNORECASE)  # "sizeA3": a space OCR dropped
 # "宽1080高1920", "宽3.6米，高2.8米": no times sign between the numbers
 _WIDTH_HEIGHT = re.compile(r"宽(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?\s{0,3}[，,、\s]?\s{0,3}高(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?(?![\d.])"
                            % (_NUMBER, _UNIT, _NUMBER, _UNIT), re.IGNORECASE)
@@ -488,8 +488,13 @@ def split_messages_from_rows(rows, cues):
 
 
 def _same_name(a, b):
-    """One name as OCR reads it twice: "Tony Wu" and "TonyWu"."""
-    return re.sub(r"\s+", "", fold(a)).lower() == re.sub(r"\s+", "", fold(b)).lower()
+    """One name as OCR reads it twice: "Tony Wu" and "TonyWu", "曾海燕" and "詹海燕"
+    (one character of three or more misread)."""
+    a = re.sub(r"\s+", "", fold(a)).lower()
+    b = re.sub(r"\s+", "", fold(b)).lower()
+    if a == b:
+        return True
+    return len(a) == len(b) >= 3 and sum(x != y for x, y in zip(a, b)) == 1 and not a.isascii()
 
 
 def _merge_runs(messages):
