@@ -364,6 +364,10 @@ def conversation(rng, asker, others, parts, english, direct=False):
         items.append(("body", other, rng.choice(EN_DISTRACT if english else DISTRACT)))
         if rng.random() < 0.5:
             items.append(("own", "", rng.choice(REPLIES)))
+    if rng.random() < 0.2:
+        # one's own earlier ask of someone else reads like a request too
+        d, _ = rng.choice(DELIVERABLES)
+        items.append(("own", "", rng.choice(["我这边也要一张%s，尺寸%s", "上次的%s改好了，%s的"]) % (d, rng.choice(SIZES)[0])))
     if rng.random() < 0.6:
         items.append(("time", "", rng.choice(TIMES)))
     for i, p in enumerate(parts):

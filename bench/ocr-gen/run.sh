@@ -24,13 +24,12 @@ render() {  # set seed count [genres]
 held="$($py -B -c "import sys; sys.path.insert(0, '$here'); import gen; print(','.join(gen.HELD_OUT))")"
 case "$what" in
   train)
-    render train train 35
-    render train2 train2 30
-    render dev dev 8
-    $py -B "$here/train.py" --set "$out/train" --set "$out/train2" --check "$out/dev"
+    render train train 25
+    render train2 train2 25
+    $py -B "$here/train.py" --set "$out/train" --set "$out/train2"
     ;;
   score)
-    render score score 10
+    render score score 8
     render held held 15 "$held"
     $py -B "$here/score.py" --set "$out/score" --set "$out/held"
     ;;

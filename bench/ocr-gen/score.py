@@ -9,7 +9,9 @@ engine does after recognition (rules.read_lines); --old reads without the
 role model (the layout rules alone), for comparison. CER compares the
 recognised text with the drawn lines (white space removed, full-width forms
 folded). A set without genres (the shared one) is one row named after its
-folder; --titles gives title keys its truth files lack.
+folder; --titles gives title keys its truth files lack. On rendered sets the
+CER compares each recognised line with the drawn text it lies on (reading
+order across panels is not the recogniser's to get right).
 """
 
 import argparse
@@ -55,22 +57,69 @@ def title_right(title, key):
     return bool(key) and any(squeeze(k).lower() in title for k in key.split("|"))
 
 
+def drawn_errors(drawn, lines):
+    """Edit distance of the recognised text to the drawn text, piece by piece:
+    each recognised line is compared with the drawn texts it covers ("name" and
+    "10:36" read as one line are one piece), so panels side by side or rows the
+    recogniser splits differently cost nothing."""
+    parent = list(range(len(drawn)))
+
+    def root(k):
+        while parent[k] != k:
+            k = parent[k]
+        return k
+
+    assigned = []
+    extra = ""
+    for line in lines:
+        xs = [p[0] for p in line["box"]]
+        ys = [p[1] for p in line["box"]]
+        covered, best, area = [], None, 0.0
+        for k, d in enumerate(drawn):
+            w = min(max(xs), d["box"][2]) - max(min(xs), d["box"][0])
+            h = min(max(ys), d["box"][3]) - max(min(ys), d["box"][1])
+            if w <= 0 or h <= 0:
+                continue
+            own = max(1.0, (d["box"][2] - d["box"][0]) * (d["box"][3] - d["box"][1]))
+            if w * h >= 0.5 * own:
+                covered.append(k)
+            if w * h > area:
+                best, area = k, w * h
+        if best is None:
+            extra += line["text"]
+            continue
+        for k in covered:
+            parent[root(k)] = root(best)
+        assigned.append((best, min(xs), min(ys), line["text"]))
+    groups = {}
+    for k, d in enumerate(drawn):
+        groups.setdefault(root(k), []).append(d)
+    got = {}
+    for best, x, y, text in assigned:
+        got.setdefault(root(best), []).append((y, x, text))
+    errors = len(squeeze(extra))
+    for g, members in groups.items():
+        ref = squeeze("".join(d["text"] for d in sorted(members, key=lambda d: (d["box"][1], d["box"][0]))))
+        hyp = squeeze("".join(t for _, _, t in sorted(got.get(g, []))))
+        errors += levenshtein(ref, hyp)
+    return errors
+
+
 def score_case(truth, lines, image, cues, use_roles, title_key):
     fields, prediction = rules.read_lines(lines, cues, image, use_roles=use_roles)
     if truth.get("drawn"):
-        # drawn texts in the engine's reading order, so side-by-side panels compare row by row
-        drawn = [{"text": d["text"], "box": [[d["box"][0], d["box"][1]], [d["box"][2], d["box"][1]],
-                                             [d["box"][2], d["box"][3]], [d["box"][0], d["box"][3]]]}
-                 for d in truth["drawn"]]
-        ref = squeeze("\n".join(r["text"] for r in rules.rows_from_lines(drawn)))
+        ref = squeeze("".join(d["text"] for d in truth["drawn"]))
+        lines = [line for line in lines if line["text"].strip()]
+        return_errors = drawn_errors(truth["drawn"], lines)
     else:
         ref = squeeze("\n".join(truth["lines"]))
+        return_errors = levenshtein(ref, squeeze(fields["raw_text"]))
     key = squeeze(truth["deadline_key"])
     got = {"requester": squeeze(fields["requester"]) == squeeze(truth["requester"]),
            "size": norm_size(fields["size"]) == norm_size(truth["size"]),
            "deadline": bool(key) and key.lower() in squeeze(prediction["deadline"]).lower(),
            "title": title_right(fields["title"], title_key)}
-    return got, levenshtein(ref, squeeze(fields["raw_text"])), len(ref), {
+    return got, return_errors, len(ref), {
         "requester": fields["requester"], "size": fields["size"], "deadline": prediction["deadline"],
         "title": fields["title"]}
 
