@@ -42,6 +42,8 @@ _BRACKET_TAIL = re.compile(r"\s*[(（\[【][^)）\]】]{1,12}[)）\]】]\s*$")
 _TAIL = re.compile(r"\s*(?:[|｜·•—–>〉›]|\s-\s).*$")
 _AUTHOR_TAIL = re.compile(r"\s*(?:opened this issue|opened|commented|created|创建于|创建了任务|创建了|发表于|评论于|发布于|回复了|"
                           r"发送至|to me).*$", re.IGNORECASE)
+_CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人事|财务|技术|电商|商务|客服|研发|法务|公关|采购|总裁办)"
+                   r"(?:部|组|中心|团队)?$")
 _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员)[】\])）]?\s*", re.IGNORECASE)
 _CJK = re.compile("[\u4e00-\u9fff]")
 
@@ -115,7 +117,6 @@ def _text_features(text, cues):
     ]
 
 
-N_TEXT = 33
 N_OWN = 24  # geometry and colour features before the text's
 N_NEIGHBOUR = 16
 
@@ -128,6 +129,8 @@ def _base(items, i, W, H, hm, np, image, page):
          x0 / W - (1 - x1 / W), float(abs((x0 + x1) / 2 / W - 0.5) < 0.04)]
     if image is not None:
         ground, text, reach_l, reach_r = _colours(np, image, it["box"])
+        # where the line's ground ends on the right: its bubble's edge, or the panel's
+        it["edge"] = x1 + max(2, int(0.3 * h)) + reach_r * W
         pd = sum(abs(a - b) for a, b in zip(ground, page)) / 255.0
         f += [_lum(ground) / 255, _sat(ground), _lum(text) / 255, _sat(text), abs(_lum(text) - _lum(ground)) / 255,
               min(pd, 1.5), float(pd > 0.1), min(reach_l, 1.0) * 4, min(reach_r, 1.0) * 4, 1.0]
@@ -180,12 +183,13 @@ def _relation(items, i, j, hm, base):
     bb = base[j]
     return [1.0, min(max(gap / hm, -2), 8) / 4, max(-10, min(10, (bx0 - ax0) / hm)) / 5,
             max(-10, min(10, (bx1 - ax1) / hm)) / 5, (by1 - by0) / max(1.0, ay1 - ay0), same_ground,
-            bb[0], bb[4], bb[9 + 4] if len(bb) > 13 else 0.0,  # width, contrast
+            bb[0], bb[4], bb[13],  # left, width, contrast
             ] + [bb[N_OWN + k] for k in (5, 8, 10, 16, 18, 19, 21)]  # timestamp, date, colon name, surname, header, size, deliverable
 
 
-def features(lines, image=None):
-    """One feature vector per line (lines as the recogniser gives them)."""
+def features(lines, image=None, edges=None):
+    """One feature vector per line (lines as the recogniser gives them); edges,
+    when a list, gets where each line's ground ends on the right (None without pixels)."""
     np = None
     page = (0.0, 0.0, 0.0)
     if image is not None:
@@ -209,13 +213,13 @@ def features(lines, image=None):
     cues = _cues()
     base = []
     for i in range(len(items)):
-        geo = _base(items, i, W, H, hm, np, image, page)
-        assert len(geo) == N_OWN
-        base.append(geo + _text_features(items[i]["text"], cues))
+        base.append(_base(items, i, W, H, hm, np, image, page) + _text_features(items[i]["text"], cues))
     out = []
     for i in range(len(items)):
         above, below = _above_below(items, i)
         out.append(base[i] + _relation(items, i, above, hm, base) + _relation(items, i, below, hm, base))
+    if edges is not None:
+        edges.extend(it.get("edge") for it in items)
     return out
 
 
@@ -260,11 +264,12 @@ def predict(model, rows):
 
 
 def classify(lines, image=None, model=None):
-    """The role of each line (a name in ROLES) and its probability."""
+    """(role, probability, right edge of its ground) of each line; role is a name in ROLES."""
     model = model or load_model()
-    probs = predict(model, features(lines, image))
+    edges = []
+    probs = predict(model, features(lines, image, edges))
     names = model["roles"]
-    return [(names[int(p.argmax())], float(p.max())) for p in probs]
+    return [(names[int(p.argmax())], float(p.max()), edge) for p, edge in zip(probs, edges)]
 
 
 # ---------------------------------------------------------------- names
@@ -292,6 +297,10 @@ def clean_name(text):
     t = _BRACKET_TAIL.sub("", t).strip()
     t = _TAIL.sub("", t).strip()
     t = re.sub(r"[:：]$", "", t).strip()
+    # a department chip read into the name's line ("李娜 市场部", "李娜市场部")
+    chip = _CHIP.search(t)
+    if chip and len(t[:chip.start()].strip()) >= 2:
+        t = t[:chip.start()].strip()
     return t
 
 
@@ -317,6 +326,8 @@ def _sender_name(name, p, cues):
         return False
     if rules.find_size(name, cues) or rules.find_deadline(name, cues):
         return False
+    if any(len(w) > 1 and not w.isascii() and w in name for w in cues["deadline_words"]):
+        return False  # "婚礼是周六": an event, not a name
     lowered = name.lower()
     if any(w in lowered for w in cues.get("request_words", [])):
         return False
@@ -342,10 +353,12 @@ def messages(lines, roles, cues):
     column: side panels, lists and banners beside it never join it.
     """
     items = []
-    for line, (role, p) in zip(lines, roles):
+    for line, labelled in zip(lines, roles):
+        role, p = labelled[0], labelled[1]
         x0, y0, x1, y1 = _box(line)
         items.append({"text": line["text"].strip(), "left": x0, "top": y0, "right": x1, "bottom": y1,
-                      "confidence": line.get("confidence", 1.0), "role": role, "p": p})
+                      "confidence": line.get("confidence", 1.0), "role": role, "p": p,
+                      "edge": labelled[2] if len(labelled) > 2 else None})
     items = [i for i in items if i["text"]]
     items.sort(key=lambda i: ((i["top"] + i["bottom"]) / 2, i["left"]))
     contact = ""
@@ -425,4 +438,9 @@ def messages(lines, roles, cues):
         following = [m for m in out[out.index(first) + 1:] if not m["own"]]
         if following and following[0]["sender"] and following[0]["how"] != "colon":
             first["sender"], first["how"] = following[0]["sender"], "next"
+    for m in out:
+        # a row that reaches its bubble's (or panel's) edge wraps on to the next
+        edges = [r["edge"] for r in m["rows"] if r.get("edge") is not None]
+        if edges:
+            m["bubble_right"] = max(edges)
     return [m for m in out if m["rows"] or not m["own"]]

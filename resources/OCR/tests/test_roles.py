@@ -82,7 +82,7 @@ class ModelEvaluationTest(unittest.TestCase):
         draw.rounded_rectangle([250, 190, 334, 224], 6, fill=(149, 236, 105))
         draw.rounded_rectangle([344, 190, 380, 226], 4, fill=(229, 161, 23))
         text(262, 197, "好的收到", 15, (26, 26, 26), "own")
-        got = [role for role, _ in roles.classify(lines, numpy.asarray(image, dtype=numpy.int16))]
+        got = [labelled[0] for labelled in roles.classify(lines, numpy.asarray(image, dtype=numpy.int16))]
         self.assertEqual(got, want)
 
 
@@ -92,7 +92,8 @@ class CleanNameTest(unittest.TestCase):
                  ("周可可>", "周可可"), ("李晓雯（市场部）", "李晓雯"), ("何俊 (电商组)", "何俊"), ("群主 王珊珊", "王珊珊"),
                  ("Tony Wu 10:36", "Tony Wu"), ("韦志强2hoursago", "韦志强"), ("廖美玲 3天前", "廖美玲"),
                  ("李娜 12-15 10:36", "李娜"), ("管理员卢子涵12月15日下午3:05", "卢子涵"), ("闫怡子 | 品牌部", "闫怡子"),
-                 ("Eric Park opened this issue 2 hours ago", "Eric Park"), ("2 hours ago", "")]
+                 ("Eric Park opened this issue 2 hours ago", "Eric Park"), ("2 hours ago", ""),
+                 ("李娜 市场部", "李娜"), ("李娜市场部", "李娜"), ("市场部", "市场部")]
         for text, name in cases:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(text), name)
