@@ -361,6 +361,12 @@ def messages(lines, roles, cues):
                       "edge": labelled[2] if len(labelled) > 2 else None})
     items = [i for i in items if i["text"]]
     items.sort(key=lambda i: ((i["top"] + i["bottom"]) / 2, i["left"]))
+    width = max((i["right"] for i in items), default=0.0)
+    for it in items:
+        # one's own messages sit on the right: a doubtful "own" on the left is
+        # someone's (a bubble cut by the top edge, say)
+        if it["role"] == "own" and it["p"] < 0.6 and it["left"] + it["right"] < width:
+            it["role"] = "body"
     contact = ""
     for it in items:
         if it["role"] == "title" and names_person(it["text"], cues):
