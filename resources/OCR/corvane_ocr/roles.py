@@ -445,8 +445,9 @@ def messages(lines, roles, cues):
         if following and following[0]["sender"] and following[0]["how"] != "colon":
             first["sender"], first["how"] = following[0]["sender"], "next"
     for m in out:
-        # a row that reaches its bubble's (or panel's) edge wraps on to the next
+        # a row that reaches as far right as the message's widest row wraps on to
+        # the next (the bubble's or card's edge, when there is one, bounds it)
         edges = [r["edge"] for r in m["rows"] if r.get("edge") is not None]
-        if edges:
-            m["bubble_right"] = max(edges)
+        if edges and len(m["rows"]) > 1:
+            m["bubble_right"] = min(max(edges), max(r["right"] for r in m["rows"]))
     return [m for m in out if m["rows"] or not m["own"]]
