@@ -41,7 +41,7 @@ FONTS = [(NOTO % "Regular", 2, NOTO % "Bold", 2),
 
 TRAIN_GENRES = ["phone_group", "phone_direct", "desk_chat", "mail_desk", "tracker", "banner", "forward", "approval_form",
                 "sms_thread"]
-HELD_OUT = ["doc_comments", "phone_mail", "kanban_card"]
+HELD_OUT = ["doc_comments", "phone_mail", "kanban_card", "post_comments"]
 GENRES = TRAIN_GENRES + HELD_OUT
 
 SURNAMES = "李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘蒋蔡余杜叶程苏魏吕丁沈任姚卢姜崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤欧阳"
@@ -871,6 +871,40 @@ def g_kanban_card(rng, scale, fonts):
     y += 20
     c.text(x + 20, y, rng.choice(others) + " " + rng.choice(["3天前", "2 days ago"]), 12, th["grey"], "sender")
     c.text(x + 20, y + 22, rng.choice(["已加入迭代", "收到"]), 13, th["text"], "body")
+    return c, truth
+
+
+def g_post_comments(rng, scale, fonts):
+    """A social post (a shared draft) with comments under it: "name", the text,
+    then "time · 回复"; the request is one of the comments."""
+    english, asker, others, parts, truth = case_content(rng)
+    _, th = theme(rng)
+    c = Canvas(390, 844, scale, th["panel"], fonts)
+    status_bar(c, dict(th, bar=th["panel"]), rng)
+    c.rect(16, 40, 358, 200, rng.choice(AVATARS), radius=8)
+    y = 252
+    author = rng.choice(others)
+    c.text(16, y, author, 15, th["text"], "meta", bold=True)
+    c.text(16, y + 24, rng.choice(["新品海报初稿，大家看看", "Draft of the new campaign visual"]), 15, th["text"], "chrome")
+    c.text(16, y + 48, rng.choice(["12-15 · 上海", "2h · Shanghai"]), 12, th["grey"], "time")
+    y += 84
+    c.rect(0, y, c.w, 1, th["rule"])
+    c.text(16, y + 10, rng.choice(["共 %d 条评论" % rng.randrange(3, 40), "%d comments" % rng.randrange(3, 40)]), 13, th["grey"], "chrome")
+    y += 40
+    comments = [(rng.choice(others), rng.choice(["好看！", "配色不错", "+1"])), (asker, "，".join(parts).replace("\n", "，"))]
+    if rng.random() < 0.5:
+        comments.append((rng.choice(others), rng.choice(["同求", "收到"])))
+    for name, text in comments:
+        avatar(c, 16, y, 32, rng, name)
+        c.text(58, y, name, 13, th["grey"], "sender")
+        yy = y + 20
+        for l in wrap(c, text, 14, 300):
+            c.text(58, yy, l, 14, th["text"], "body")
+            yy += 21
+        c.text(58, yy + 2, rng.choice(["12-15 10:36", "3小时前", "2h"]), 11, th["grey"], "time")
+        c.text(150, yy + 2, rng.choice(["回复", "Reply"]), 11, th["grey"], "meta")
+        c.text_right(374, y, rng.choice(["♡ 3", "赞 2", "♡"]), 11, th["grey"], "meta")
+        y = yy + 34
     return c, truth
 
 
