@@ -38,9 +38,10 @@ _NUMBER = r"\d{1,5}(?:\.\d{1,2})?"
 _UNIT = r"(?:px|cm|mm|厘米|毫米|米|m)(?![a-wyz])"  # "cmx200": x is the times sign
 # Every way of writing the times sign, also OCR's doubled forms ("xX", "*x").
 _TIMES = r"(?:[x×*✕✖╳]\s{0,2}){1,2}"
-_SIZE = re.compile(r"(?<![\d.])(?:宽\s{0,3})?(%s)\s{0,3}(%s)?\s{0,3}%s(?:高\s{0,3})?(%s)\s{0,3}(%s)?(?![\d.])"
+# A unit may run into the next list item's number ("80×180cm3.颜色").
+_SIZE = re.compile(r"(?<![\d.])(?:宽\s{0,3})?(%s)\s{0,3}(%s)?\s{0,3}%s(?:高\s{0,3})?(%s)\s{0,3}(?:(%s)|(?![\d.]))"
                    % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
-_PAPER = re.compile(r"(?<![a-z0-9])([ab][0-6])(?![a-z0-9])", re.IGNORECASE)
+_PAPER = re.compile(r"(?:(?<![a-z0-9])|(?<=size))([ab][0-6])(?![a-z0-9])", re.IGNORECASE)  # "sizeA3": a space OCR dropped
 # "宽1080高1920", "宽3.6米，高2.8米": no times sign between the numbers
 _WIDTH_HEIGHT = re.compile(r"宽(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?\s{0,3}[，,、\s]?\s{0,3}高(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?(?![\d.])"
                            % (_NUMBER, _UNIT, _NUMBER, _UNIT), re.IGNORECASE)
@@ -189,9 +190,16 @@ def find_size(text, cues=None):
     return ""
 
 
+# A list item run into the text before it ("尺寸：A3竖版3.颜色偏暖"): the number starts a clause.
+_INLINE_ITEM = re.compile(r"(?<=[^\d.:：/×xX*])(?=\d{1,2}[.、．](?![\d]))")
+
+
 def clauses(text, cues):
     separators = re.escape(cues["clause_separators"])
-    return [c.strip() for c in re.split("[%s]" % separators, text) if c.strip()]
+    out = []
+    for c in re.split("[%s]" % separators, text):
+        out.extend(_INLINE_ITEM.split(c))
+    return [c.strip() for c in out if c.strip()]
 
 
 def _deadline_score(clause, cues):
@@ -480,8 +488,13 @@ def split_messages_from_rows(rows, cues):
 
 
 def _same_name(a, b):
-    """One name as OCR reads it twice: "Tony Wu" and "TonyWu"."""
-    return re.sub(r"\s+", "", fold(a)).lower() == re.sub(r"\s+", "", fold(b)).lower()
+    """One name as OCR reads it twice: "Tony Wu" and "TonyWu", "曾海燕" and "詹海燕"
+    (one character of three or more misread)."""
+    a = re.sub(r"\s+", "", fold(a)).lower()
+    b = re.sub(r"\s+", "", fold(b)).lower()
+    if a == b:
+        return True
+    return len(a) == len(b) >= 3 and sum(x != y for x, y in zip(a, b)) == 1 and not a.isascii()
 
 
 def _merge_runs(messages):
@@ -530,7 +543,8 @@ def _read(messages, raw_text, cues, boxed):
             right = max((r["right"] for r in message["rows"] if r.get("right") is not None), default=None)
         detail = _body(message["rows"], right, 6 if message.get("bubble_right") else 12)
         results.append({"requester": message["sender"], "detail": detail, "how": message["how"],
-                        "confidence": message["confidence"], "own": message.get("own", False)})
+                        "confidence": message["confidence"], "own": message.get("own", False),
+                        "quoted": message.get("quoted", False)})
     results = _merge_runs(results)
     for r in results:
         r["size"] = find_size(r["detail"], cues)
@@ -539,6 +553,9 @@ def _read(messages, raw_text, cues, boxed):
         r["greeting"] = all(is_greeting(line, cues) for line in r["detail"].split("\n"))
         r["score"] = request_score(r["detail"], r["size"], r["deadline"], cues)
     candidates = [r for r in results if not r["greeting"]]
+    # A forwarded record's rows count only when no one outside it asks for anything.
+    if any(r["requester"] and not r["quoted"] and r["score"] >= _REQUEST_SCORE for r in candidates):
+        candidates = [r for r in candidates if not r["quoted"]]
     named = [r for r in candidates if r["requester"]]
     # The first clear request; else the message that reads most like one.
     clear = [r for r in named if r["score"] >= _REQUEST_SCORE]
@@ -569,17 +586,42 @@ def _read(messages, raw_text, cues, boxed):
     return fields, prediction
 
 
-def read_lines(lines, cues, image=None):
+def _role_messages(lines, image, cues):
+    """Messages from the role of each line as the shipped model reads it; None
+    without the model (or numpy) or when no line names a sender."""
+    try:
+        from corvane_ocr import roles
+        model = roles.load_model()
+    except (ImportError, OSError, ValueError):
+        return None
+    messages = roles.messages(lines, roles.classify(lines, image, model), cues)
+    if not any(m["sender"] for m in messages):
+        return None
+    return messages
+
+
+def read_roles(lines, labelled, cues):
+    """Fields and prediction of boxed lines whose roles are given [(role, p)]."""
+    from corvane_ocr import roles
+    lines = [line for line in lines if line["text"].strip()]
+    raw_text = "\n".join(r["text"] for r in rows_from_lines(lines))
+    return _read(roles.messages(lines, labelled, cues), raw_text, cues, True)
+
+
+def read_lines(lines, cues, image=None, use_roles=True):
     """Fields and prediction of boxed lines [{"text", "box", "confidence"}] (see recognizer).
 
     With the screenshot's pixels (an RGB array) the layout is read from them:
     window chrome, avatars, bubbles and one's own messages; without them, or
     when they show no chat layout, from the line boxes alone.
     """
+    lines = [line for line in lines if line["text"].strip()]
     rows = rows_from_lines(lines)
     raw_text = "\n".join(r["text"] for r in rows)
     messages = None
-    if image is not None:
+    if use_roles and image is not None:  # the model reads colours too: never without the pixels
+        messages = _role_messages(lines, image, cues)
+    if messages is None and image is not None:
         from corvane_ocr import layout
         messages = layout.read_messages(image, lines, cues)
     if messages is None:

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Renders labelled request screenshots, recognises them once with the build's
+# recogniser (kept in <out>/<set>/ocr) and either trains the line-role model or
+# scores the engine's extraction per genre.
+#
+#   bash bench/ocr-gen/run.sh score [build] [out]   # fresh cases of the tuned genres, and the held-out genres
+#   bash bench/ocr-gen/run.sh train [build] [out]   # writes resources/OCR/corvane_ocr/role-model.json
+#
+# Held-out genres (gen.py HELD_OUT) are never rendered for training.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+what="${1:-score}"
+build="$(cd "${2:-$root/build}" && pwd)"
+out="${3:-$build/ocr-gen}"
+jobs="${JOBS:-3}"
+recognizer="$build/bin/corvane-ocr-recognizer"
+[ -x "$recognizer" ] || { echo "no recogniser at $recognizer (build corvane-ocr-recognizer)" >&2; exit 2; }
+py=/usr/bin/python3
+render() {  # set seed count [genres]
+  [ -d "$out/$1/truth" ] || $py -B "$here/gen.py" --out "$out/$1" --seed "$2" --count "$3" ${4:+--genres "$4"}
+  $py -B "$here/recognise.py" --set "$out/$1" --jobs "$jobs" --recognizer "$recognizer" >&2
+}
+held="$($py -B -c "import sys; sys.path.insert(0, '$here'); import gen; print(','.join(gen.HELD_OUT))")"
+case "$what" in
+  train)
+    render train train 25
+    render train2 train2 25
+    $py -B "$here/train.py" --set "$out/train" --set "$out/train2"
+    ;;
+  score)
+    render score score 8
+    render held held 15 "$held"
+    $py -B "$here/score.py" --set "$out/score" --set "$out/held"
+    ;;
+  *)
+    echo "usage: run.sh score|train [build] [out]" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,453 @@
+"""Reads each recognised line's role from its geometry, the colours around
+it, its text and its neighbours, and turns the roles into messages.
+
+Roles (ROLES): sender (a line naming who wrote what follows: a name row, a
+"name time" header, a mail's From row, a banner's title), title (a
+conversation's title bar), body (someone else's message), own (one's own
+message), time, quote (a quoted or forwarded record, names in it included),
+meta (mail To/Subject rows, reply links, list entries, app names) and chrome.
+
+The model is a small neural network trained offline on rendered screenshots
+(bench/ocr-gen) and shipped as role-model.json; it is evaluated here with
+numpy alone. Feature order is the model's contract: a change to features()
+needs a retrained model (FEATURES_VERSION guards it).
+"""
+
+import json
+import math
+import os
+import re
+
+from corvane_ocr import rules
+
+MODEL_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "role-model.json")
+ROLES = ["sender", "title", "body", "own", "time", "quote", "meta", "chrome"]
+FEATURES_VERSION = 1
+
+_SURNAMES = set("李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘蒋蔡余杜叶程苏魏吕丁沈任姚卢姜"
+                "崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤欧")
+_CLOCK = re.compile(r"(?<!\d)\d{1,2}\s*[:：]\s*\d{2}(?!\d)")
+_RELATIVE = re.compile(r"ago|刚刚|分钟前|小时前|天前|昨天|前天|yesterday|today|\bnow\b|现在|\d+\s*(?:min|h|m)\b", re.IGNORECASE)
+_DATE = re.compile(r"\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*月\s*\d{1,2}\s*日|星期[一二三四五六日天]|周[一二三四五六日天]")
+_MAIL_LABEL = re.compile(r"^\s*(?:(?:from|to|cc|bcc|subject|sent|date)\b|发件人|收件人|抄送|主题|发送至|发给|日期)\s*[:：]?",
+                         re.IGNORECASE)
+_OWN_NAMES = {"我", "me", "you", "自己", "本人"}
+_LINKS = re.compile(r"^(?:回复|编辑|删除|转发|解决|reply|edit|delete|forward|resolve|like|点赞|分享|share|[\d\s👍·]+)+$",
+                    re.IGNORECASE)
+_LATIN_NAME = re.compile(r"^[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{0,10})?$")
+_EMAIL = re.compile(r"<?[\w.+-]+@[\w-]+(?:\.[\w-]+)+>?")
+_COUNT = re.compile(r"[(（]\d{1,4}[)）]")
+_GROUP_WORDS = re.compile(r"群|组|团队|项目|team|group|channel|部门|协作|沟通|#", re.IGNORECASE)
+_BRACKET_TAIL = re.compile(r"\s*[(（\[【][^)）\]】]{1,12}[)）\]】]\s*$")
+_TAIL = re.compile(r"\s*(?:[|｜·•—–>〉›]|\s-\s).*$")
+_AUTHOR_TAIL = re.compile(r"\s*(?:opened this issue|opened|commented|created|创建于|创建了任务|创建了|发表于|评论于|发布于|回复了|"
+                          r"发送至|to me).*$", re.IGNORECASE)
+_CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人事|财务|技术|电商|商务|客服|研发|法务|公关|采购|总裁办)"
+                   r"(?:部|组|中心|团队)?$")
+_BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员)[】\])）]?\s*", re.IGNORECASE)
+_CJK = re.compile("[\u4e00-\u9fff]")
+
+
+def _box(line):
+    xs = [p[0] for p in line["box"]]
+    ys = [p[1] for p in line["box"]]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def _lum(c):
+    return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]
+
+
+def _sat(c):
+    return (max(c) - min(c)) / 255.0
+
+
+def _colours(np, image, box):
+    """(ground colour, text colour, left and right extent of the ground) around a box."""
+    h, w = image.shape[:2]
+    x0, y0, x1, y1 = [int(round(v)) for v in box]
+    m = max(2, int(0.3 * (y1 - y0)))
+    ox0, oy0, ox1, oy1 = max(0, x0 - m), max(0, y0 - m), min(w, x1 + m), min(h, y1 + m)
+    if ox1 - ox0 < 2 or oy1 - oy0 < 2:
+        return (0, 0, 0), (0, 0, 0), 0.0, 0.0
+    patch = image[oy0:oy1, ox0:ox1].reshape(-1, 3)
+    ring = np.concatenate([image[oy0:max(oy0 + 1, y0), ox0:ox1].reshape(-1, 3),
+                           image[min(y1, oy1 - 1):oy1, ox0:ox1].reshape(-1, 3),
+                           image[oy0:oy1, ox0:max(ox0 + 1, x0)].reshape(-1, 3),
+                           image[oy0:oy1, min(x1, ox1 - 1):ox1].reshape(-1, 3)])
+    ground = np.median(ring, axis=0)
+    dist = np.abs(patch - ground).sum(axis=1)
+    text = patch[int(np.argmax(dist))] if dist.size else ground
+    # how far the ground reaches sideways along the row through the box
+    yc = min(h - 1, max(0, (y0 + y1) // 2))
+    row = np.abs(image[yc] - ground).sum(axis=1) > 30
+    left = row[:max(0, x0 - m)]
+    right = row[min(w, x1 + m):]
+    reach_left = (x0 - m - (np.nonzero(left)[0][-1] if left.any() else 0)) / w
+    reach_right = ((np.nonzero(right)[0][0] if right.any() else len(right))) / w
+    return tuple(float(v) for v in ground), tuple(float(v) for v in text), float(reach_left), float(reach_right)
+
+
+def _text_features(text, cues):
+    t = rules.fold(text).strip()
+    n = max(1, len(t))
+    cjk = len(_CJK.findall(t))
+    digits = sum(ch.isdigit() for ch in t)
+    latin = sum(ch.isascii() and ch.isalpha() for ch in t)
+    colon = rules.split_sender(t, cues)
+    core = clean_name(t)
+    surname = bool(core) and core[0] in _SURNAMES and 2 <= len(core) <= 4 and bool(_CJK.fullmatch(core[-1]))
+    return [
+        math.log(n), cjk / n, digits / n, latin / n, float(" " in t),
+        float(rules.is_timestamp(t)), float(bool(_CLOCK.search(t))), float(bool(_RELATIVE.search(t))),
+        float(bool(_DATE.search(t))),
+        float(t.endswith((":", "："))), float(colon is not None and rules.valid_name(colon[0], cues)),
+        float(bool(re.search(r"[(（\[【].*[)）\]】]", t))), float(bool(re.search(r"[>〉›]\s*$", t))),
+        float(bool(re.match(r"^\s*[<〈‹]", t))),
+        float(bool(_EMAIL.search(t))), float(bool(_MAIL_LABEL.match(t))), float(surname),
+        float(bool(_LATIN_NAME.match(core or ""))), float(rules.split_header(t, cues) is not None),
+        float(bool(rules.find_size(t, cues))), float(bool(rules.find_deadline(t, cues))),
+        float(rules.has_deliverable(t, cues)), float(rules.is_greeting(t, cues)),
+        float(bool(_LINKS.match(t))), float(bool(re.search(r"[。！？!?，,；;…~～]", t))),
+        float(bool(_COUNT.search(t))), float(bool(_GROUP_WORDS.search(t))),
+        float(bool(re.match(r"^\s*(?:\d{1,2}\s*[.、)）]|[·•\-*])", t))),
+        float(len(core or "") <= 4 and bool(core)), float(bool(_BADGE.match(t))),
+        float(bool(re.fullmatch(r"[\W\d_]+", t))), float(n <= 2),
+        float(bool(re.search(r"\d{1,3}\s*%$", t))),
+    ]
+
+
+N_OWN = 24  # geometry and colour features before the text's
+N_NEIGHBOUR = 16
+
+
+def _base(items, i, W, H, hm, np, image, page):
+    it = items[i]
+    x0, y0, x1, y1 = it["box"]
+    h = max(1.0, y1 - y0)
+    f = [x0 / W, x1 / W, (x0 + x1) / 2 / W, (y0 + y1) / 2 / H, (x1 - x0) / W, h / hm, math.log(h / hm),
+         x0 / W - (1 - x1 / W), float(abs((x0 + x1) / 2 / W - 0.5) < 0.04)]
+    if image is not None:
+        ground, text, reach_l, reach_r = _colours(np, image, it["box"])
+        # where the line's ground ends on the right: its bubble's edge, or the panel's
+        it["edge"] = x1 + max(2, int(0.3 * h)) + reach_r * W
+        pd = sum(abs(a - b) for a, b in zip(ground, page)) / 255.0
+        f += [_lum(ground) / 255, _sat(ground), _lum(text) / 255, _sat(text), abs(_lum(text) - _lum(ground)) / 255,
+              min(pd, 1.5), float(pd > 0.1), min(reach_l, 1.0) * 4, min(reach_r, 1.0) * 4, 1.0]
+        it["ground"] = ground
+    else:
+        f += [0.0] * 9 + [0.0]
+        it["ground"] = None
+    # same row
+    same = [o for o in items if o is not it and abs((o["box"][1] + o["box"][3]) / 2 - (y0 + y1) / 2) < 0.5 * h]
+    right = [o for o in same if o["box"][0] >= x1 - 2]
+    left = [o for o in same if o["box"][2] <= x0 + 2]
+    gap_r = min((o["box"][0] - x1 for o in right), default=W) / hm
+    gap_l = min((x0 - o["box"][2] for o in left), default=W) / hm
+    f += [min(gap_r, 20) / 10, min(gap_l, 20) / 10, float(len(same)) / 3, float(any(rules.is_timestamp(o["text"]) for o in right))]
+    # the rest of the image: how many lines share this left edge (a column)
+    col = sum(1 for o in items if abs(o["box"][0] - x0) < 0.5 * hm)
+    f += [min(col, 10) / 5]
+    return f
+
+
+def _above_below(items, i):
+    """Nearest lines above and below that overlap the line horizontally."""
+    x0, y0, x1, y1 = items[i]["box"]
+    above = below = None
+    for j, o in enumerate(items):
+        if j == i:
+            continue
+        ox0, oy0, ox1, oy1 = o["box"]
+        if min(x1, ox1) - max(x0, ox0) <= -0.5 * (y1 - y0):
+            continue
+        if oy1 <= (y0 + y1) / 2 and oy0 < y0:
+            if above is None or oy1 > items[above]["box"][3]:
+                above = j
+        elif oy0 >= (y0 + y1) / 2 and oy1 > y1:
+            if below is None or oy0 < items[below]["box"][1]:
+                below = j
+    return above, below
+
+
+def _relation(items, i, j, hm, base):
+    if j is None:
+        return [0.0] * N_NEIGHBOUR
+    a, b = items[i], items[j]
+    ax0, ay0, ax1, ay1 = a["box"]
+    bx0, by0, bx1, by1 = b["box"]
+    gap = (by0 - ay1) if by0 >= ay1 else (ay0 - by1)
+    same_ground = 0.0
+    if a.get("ground") is not None and b.get("ground") is not None:
+        same_ground = float(sum(abs(x - y) for x, y in zip(a["ground"], b["ground"])) < 30)
+    bb = base[j]
+    return [1.0, min(max(gap / hm, -2), 8) / 4, max(-10, min(10, (bx0 - ax0) / hm)) / 5,
+            max(-10, min(10, (bx1 - ax1) / hm)) / 5, (by1 - by0) / max(1.0, ay1 - ay0), same_ground,
+            bb[0], bb[4], bb[13],  # left, width, contrast
+            ] + [bb[N_OWN + k] for k in (5, 8, 10, 16, 18, 19, 21)]  # timestamp, date, colon name, surname, header, size, deliverable
+
+
+def features(lines, image=None, edges=None):
+    """One feature vector per line (lines as the recogniser gives them); edges,
+    when a list, gets where each line's ground ends on the right (None without pixels)."""
+    np = None
+    page = (0.0, 0.0, 0.0)
+    if image is not None:
+        import numpy as np
+        # the page: the commonest colour, each channel in steps of 8
+        small = (image[::8, ::8].reshape(-1, 3) // 8).astype(np.int64)
+        code = int(np.argmax(np.bincount(small[:, 0] * 1024 + small[:, 1] * 32 + small[:, 2], minlength=32768)))
+        page = (float(code // 1024) * 8 + 4, float(code // 32 % 32) * 8 + 4, float(code % 32) * 8 + 4)
+    items = []
+    for line in lines:
+        items.append({"text": line["text"].strip(), "box": _box(line)})
+    if not items:
+        return []
+    if image is not None:
+        H, W = image.shape[:2]
+    else:
+        W = max(i["box"][2] for i in items) or 1.0
+        H = max(i["box"][3] for i in items) or 1.0
+    heights = sorted(i["box"][3] - i["box"][1] for i in items)
+    hm = max(1.0, heights[len(heights) // 2])
+    cues = _cues()
+    base = []
+    for i in range(len(items)):
+        base.append(_base(items, i, W, H, hm, np, image, page) + _text_features(items[i]["text"], cues))
+    out = []
+    for i in range(len(items)):
+        above, below = _above_below(items, i)
+        out.append(base[i] + _relation(items, i, above, hm, base) + _relation(items, i, below, hm, base))
+    if edges is not None:
+        edges.extend(it.get("edge") for it in items)
+    return out
+
+
+_CUES = []
+
+
+def _cues():
+    if not _CUES:
+        _CUES.append(rules.load_cues())
+    return _CUES[0]
+
+
+# ---------------------------------------------------------------- model
+
+_MODEL = {}
+
+
+def load_model(path=MODEL_PATH):
+    if path not in _MODEL:
+        with open(path, encoding="utf-8") as f:
+            model = json.load(f)
+        if model.get("features_version") != FEATURES_VERSION:
+            raise ValueError("role model was trained on other features")
+        _MODEL[path] = model
+    return _MODEL[path]
+
+
+def predict(model, rows):
+    """Role probabilities [[p per ROLES]] of feature rows."""
+    import numpy as np
+    x = np.asarray(rows, dtype=float)
+    if x.size == 0:
+        return np.zeros((0, len(model["roles"])))
+    x = (x - np.asarray(model["mean"])) / np.asarray(model["scale"])
+    for k, layer in enumerate(model["layers"]):
+        x = x @ np.asarray(layer["w"]) + np.asarray(layer["b"])
+        if k < len(model["layers"]) - 1:
+            x = np.tanh(x)
+    x = x - x.max(axis=1, keepdims=True)
+    e = np.exp(x)
+    return e / e.sum(axis=1, keepdims=True)
+
+
+def classify(lines, image=None, model=None):
+    """(role, probability, right edge of its ground) of each line; role is a name in ROLES."""
+    model = model or load_model()
+    edges = []
+    probs = predict(model, features(lines, image, edges))
+    names = model["roles"]
+    return [(names[int(p.argmax())], float(p.max()), edge) for p, edge in zip(probs, edges)]
+
+
+# ---------------------------------------------------------------- names
+
+def clean_name(text):
+    """The person a sender or title line names: "发件人：李娜 <lina@x.com>" → "李娜",
+    "周可可>" → "周可可", "李晓雯（市场部）" → "李晓雯", "群主 王珊珊" → "王珊珊",
+    "Tony Wu 10:36" → "Tony Wu"."""
+    t = rules.fold(text).strip()
+    t = _MAIL_LABEL.sub("", t).strip()
+    t = _EMAIL.sub("", t).strip()
+    t = _BADGE.sub("", t).strip()
+    t = _AUTHOR_TAIL.sub("", t).strip()
+    t = re.sub(r"\s*(?:\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\s*ago|刚刚|\d+\s*(?:分钟|小时|天|周)前|现在|now|just now)\s*$", "", t,
+               flags=re.IGNORECASE).strip()
+    # a trailing time or date: "李娜 10:15", "李娜 12-15 10:36", "李娜 昨天"
+    for _ in range(3):
+        stripped = re.sub(r"\s*(?:\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*[:：]\s*\d{2}(?:\s*[ap]m)?|"
+                          r"\d{1,2}\s*月\s*\d{1,2}\s*[日号]|昨天|前天|今天|星期[一二三四五六日天]|周[一二三四五六日天]|"
+                          r"[上下]午|中午|晚上|凌晨|yesterday|today)\s*$", "", t,
+                          flags=re.IGNORECASE).strip()
+        if stripped == t:
+            break
+        t = stripped
+    t = _BRACKET_TAIL.sub("", t).strip()
+    t = _TAIL.sub("", t).strip()
+    t = re.sub(r"[:：]$", "", t).strip()
+    # a department chip read into the name's line ("李娜 市场部", "李娜市场部")
+    chip = _CHIP.search(t)
+    if chip and len(t[:chip.start()].strip()) >= 2:
+        t = t[:chip.start()].strip()
+    return t
+
+
+def names_person(text, cues):
+    """Whether a title bar names one person (not a group or a channel)."""
+    core = _BRACKET_TAIL.sub("", rules.fold(text))
+    if _COUNT.search(text) or _GROUP_WORDS.search(core) or re.search(r"[&、,，+]|和", core):
+        return False  # a group, or a chat of several people ("Lily&设计")
+    name = clean_name(text)
+    return bool(name) and rules.valid_name(name, cues) and len(name) <= 12
+
+
+def _name_like(name):
+    if not name:
+        return False
+    if _CJK.fullmatch(name[0]) and 2 <= len(name) <= 4 and all(_CJK.fullmatch(c) for c in name):
+        return name[0] in _SURNAMES or name[:2] in ("欧阳", "司马", "上官")
+    return bool(_LATIN_NAME.match(name))
+
+
+def _sender_name(name, p, cues):
+    if not rules.valid_name(name, cues) or name.lower() in _OWN_NAMES or _LINKS.match(name):
+        return False
+    if rules.find_size(name, cues) or rules.find_deadline(name, cues):
+        return False
+    if any(len(w) > 1 and not w.isascii() and w in name for w in cues["deadline_words"]):
+        return False  # "婚礼是周六": an event, not a name
+    lowered = name.lower()
+    if any(w in lowered for w in cues.get("request_words", [])):
+        return False
+    return p >= 0.75 or _name_like(name)
+
+
+# ---------------------------------------------------------------- messages
+
+def _overlaps(a, b, slack=0.0):
+    return min(a["right"], b["right"]) - max(a["left"], b["left"]) > -slack
+
+
+def _new(it, sender, how, rows=(), own=False, quoted=False):
+    return {"sender": sender, "how": how, "anchor": it, "rows": list(rows), "layout": True,
+            "confidence": it["confidence"], "own": own, "quoted": quoted,
+            "left": it["left"], "right": it["right"]}
+
+
+def messages(lines, roles, cues):
+    """Messages [{"sender", "how", "rows", "confidence", "own", "quoted"}] from roles, in reading order.
+
+    A message's text is the body lines under its sender row in the same
+    column: side panels, lists and banners beside it never join it.
+    """
+    items = []
+    for line, labelled in zip(lines, roles):
+        role, p = labelled[0], labelled[1]
+        x0, y0, x1, y1 = _box(line)
+        items.append({"text": line["text"].strip(), "left": x0, "top": y0, "right": x1, "bottom": y1,
+                      "confidence": line.get("confidence", 1.0), "role": role, "p": p,
+                      "edge": labelled[2] if len(labelled) > 2 else None})
+    items = [i for i in items if i["text"]]
+    items.sort(key=lambda i: ((i["top"] + i["bottom"]) / 2, i["left"]))
+    width = max((i["right"] for i in items), default=0.0)
+    for it in items:
+        # one's own messages sit on the right: a doubtful "own" on the left is
+        # someone's (a bubble cut by the top edge, say)
+        if it["role"] == "own" and it["p"] < 0.6 and it["left"] + it["right"] < width:
+            it["role"] = "body"
+    contact = ""
+    for it in items:
+        if it["role"] == "title" and names_person(it["text"], cues):
+            contact = clean_name(it["text"])
+            break
+    out = []
+    barriers = []  # (index in out, item): a title starts a new panel below it
+
+    def current_for(it):
+        """The latest message in the line's column, unless a title came between."""
+        h = max(1.0, it["bottom"] - it["top"])
+        for k in range(len(out) - 1, -1, -1):
+            m = out[k]
+            if not _overlaps(m, it, 2 * h) or (m["own"] and m["how"] != "own_header"):
+                continue
+            if any(b > k and _overlaps(t, it, 2 * h) for b, t in barriers):
+                return None
+            return m
+        return None
+
+    for it in items:
+        role = it["role"]
+        h = max(1.0, it["bottom"] - it["top"])
+        if role == "sender":
+            name = clean_name(it["text"])
+            if _sender_name(name, it["p"], cues):
+                out.append(_new(it, name, "name_row"))
+                continue
+            if name and it["p"] < 0.9 and name.lower() not in _OWN_NAMES:
+                role = "body"  # a doubtful name that reads as part of a request ("最晚周五下午")
+            elif not name:
+                continue  # a badge alone ("群主"): its name is the next line
+            elif name.lower() in _OWN_NAMES:
+                out.append(_new(it, "", "own_header", own=True))  # "我 10:13" heads one's own messages
+                continue
+            else:
+                out.append(_new(it, "", "unread"))  # a sure sender row without a readable name
+                continue
+        if role == "title":
+            barriers.append((len(out), it))
+            continue
+        if role == "own":
+            out.append(_new(it, "", "", rows=[it], own=True))
+            continue
+        if role not in ("body", "quote"):
+            continue
+        colon = rules.split_sender(it["text"], cues)
+        if colon and colon[0].strip().lower() in _OWN_NAMES:
+            continue  # "我：尺寸多少？" quotes one's own message
+        current = current_for(it)
+        if role == "quote":
+            # a forwarded record's "name：text" rows: messages of their own, read
+            # only when no one outside the record asks for anything
+            if colon and _name_like(colon[0]):
+                out.append(_new(it, colon[0], "colon", rows=[dict(it, text=colon[1])] if colon[1] else [], quoted=True))
+            elif current is not None and current["how"] == "colon":
+                current["rows"].append(it)
+            continue
+        if colon and _name_like(colon[0]) and (current is None or current["quoted"] or not current["rows"]
+                                               or current["sender"] == ""):
+            out.append(_new(it, colon[0], "colon", rows=[dict(it, text=colon[1])] if colon[1] else []))
+            continue
+        if current is None or current["quoted"]:
+            current = _new(it, contact, "title" if contact else "")
+            out.append(current)
+        if current["own"]:
+            it = dict(it, role="own")
+        current["rows"].append(it)
+        current["left"] = min(current["left"], it["left"])
+        current["right"] = max(current["right"], it["right"])
+    # A bubble cut by the screenshot's top edge lost its name: it is the next
+    # sender's when only one's own messages come between.
+    first = next((m for m in out if not m["own"]), None)
+    if first is not None and not first["sender"] and first["how"] != "unread":
+        following = [m for m in out[out.index(first) + 1:] if not m["own"]]
+        if following and following[0]["sender"] and following[0]["how"] != "colon":
+            first["sender"], first["how"] = following[0]["sender"], "next"
+    for m in out:
+        # a row that reaches as far right as the message's widest row wraps on to
+        # the next (the bubble's or card's edge, when there is one, bounds it)
+        edges = [r["edge"] for r in m["rows"] if r.get("edge") is not None]
+        if edges and len(m["rows"]) > 1:
+            m["bubble_right"] = min(max(edges), max(r["right"] for r in m["rows"]))
+    return [m for m in out if m["rows"] or not m["own"]]

@@ -1,0 +1,182 @@
+"""The line-role model (its evaluation and the shipped data) and the fields
+read from lines whose roles are known."""
+
+import json
+import os
+import sys
+import tempfile
+import unittest
+
+import numpy
+from PIL import Image, ImageDraw, ImageFont
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from corvane_ocr import roles, rules  # noqa: E402
+
+CUES = rules.load_cues()
+FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
+
+
+def line(text, x, y, w=None, h=16):
+    w = w if w is not None else 16 * len(text)
+    return {"text": text, "confidence": 0.99, "box": [[x, y], [x + w, y], [x + w, y + h], [x, y + h]]}
+
+
+def read(rows):
+    """Fields and prediction of [(role, text, x, y)] lines."""
+    lines = [line(text, x, y) for _, text, x, y in rows]
+    return rules.read_roles(lines, [(role, 0.99) for role, _, _, _ in rows], CUES)
+
+
+class ModelEvaluationTest(unittest.TestCase):
+    def test_a_fixed_network_gives_fixed_probabilities(self):
+        model = {"roles": ["a", "b"], "mean": [0.0, 0.0], "scale": [1.0, 2.0],
+                 "layers": [{"w": [[1.0, 0.0], [0.0, 1.0]], "b": [0.0, 0.0]},
+                            {"w": [[1.0, 0.0], [0.0, 1.0]], "b": [0.0, 0.5]}]}
+        p = roles.predict(model, [[2.0, 0.0], [0.0, 4.0]])
+        # tanh(2) = 0.9640 against 0.5: softmax gives 0.6140; tanh(2) + 0.5 = 1.4640 against 0
+        self.assertAlmostEqual(float(p[0][0]), 0.61397, places=4)
+        self.assertAlmostEqual(float(p[1][1]), 0.81214, places=4)
+        self.assertEqual(roles.predict(model, []).shape, (0, 2))
+
+    def test_the_shipped_model_fits_the_features(self):
+        model = roles.load_model()
+        self.assertEqual(model["roles"], roles.ROLES)
+        self.assertEqual(model["features_version"], roles.FEATURES_VERSION)
+        rows = roles.features([line("王珊珊", 10, 10), line("帮忙做一张海报", 20, 40)])
+        self.assertEqual({len(r) for r in rows}, {len(model["mean"])})
+        self.assertEqual(len(model["layers"][0]["w"]), len(model["mean"]))
+
+    def test_a_model_of_other_features_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "role-model.json")
+            with open(path, "w") as f:
+                json.dump({"features_version": roles.FEATURES_VERSION + 1}, f)
+            with self.assertRaises(ValueError):
+                roles.load_model(path)
+
+    def test_roles_on_a_drawn_group_chat(self):
+        """Real glyphs, the line boxes as drawn: the shipped model names each line's role."""
+        image = Image.new("RGB", (390, 520), (240, 240, 240))
+        draw = ImageDraw.Draw(image)
+        lines, want = [], []
+
+        def text(x, y, t, size, colour, role):
+            font = ImageFont.truetype(FONT, size, index=2)
+            draw.text((x, y), t, font=font, fill=colour)
+            box = draw.textbbox((x, y), t, font=font)
+            lines.append({"text": t, "confidence": 0.99, "box": [[box[0], box[1]], [box[2], box[1]],
+                                                                  [box[2], box[3]], [box[0], box[3]]]})
+            want.append(role)
+
+        draw.rectangle([0, 0, 390, 72], fill=(237, 237, 237))
+        text(16, 6, "9:41", 13, (20, 20, 20), "chrome")
+        text(130, 38, "设计需求群(12)", 17, (20, 20, 20), "title")
+        draw.rectangle([0, 72, 390, 72], fill=(214, 214, 214))
+        text(165, 90, "昨天 18:42", 12, (138, 138, 138), "time")
+        draw.rounded_rectangle([10, 120, 46, 156], 4, fill=(78, 123, 217))
+        text(58, 118, "王珊珊", 12, (138, 138, 138), "sender")
+        draw.rounded_rectangle([56, 138, 300, 172], 6, fill=(255, 255, 255))
+        text(66, 145, "帮忙做一张双十二活动海报", 15, (26, 26, 26), "body")
+        draw.rounded_rectangle([250, 190, 334, 224], 6, fill=(149, 236, 105))
+        draw.rounded_rectangle([344, 190, 380, 226], 4, fill=(229, 161, 23))
+        text(262, 197, "好的收到", 15, (26, 26, 26), "own")
+        got = [labelled[0] for labelled in roles.classify(lines, numpy.asarray(image, dtype=numpy.int16))]
+        self.assertEqual(got, want)
+
+
+class CleanNameTest(unittest.TestCase):
+    def test_cases(self):
+        cases = [("发件人：李娜 <lina@corp.com>", "李娜"), ("From: Grace Lin", "Grace Lin"), ("Tony", "Tony"),
+                 ("周可可>", "周可可"), ("李晓雯（市场部）", "李晓雯"), ("何俊 (电商组)", "何俊"), ("群主 王珊珊", "王珊珊"),
+                 ("Tony Wu 10:36", "Tony Wu"), ("韦志强2hoursago", "韦志强"), ("廖美玲 3天前", "廖美玲"),
+                 ("李娜 12-15 10:36", "李娜"), ("管理员卢子涵12月15日下午3:05", "卢子涵"), ("闫怡子 | 品牌部", "闫怡子"),
+                 ("Eric Park opened this issue 2 hours ago", "Eric Park"), ("2 hours ago", ""),
+                 ("李娜 市场部", "李娜"), ("李娜市场部", "李娜"), ("市场部", "市场部")]
+        for text, name in cases:
+            with self.subTest(text=text):
+                self.assertEqual(roles.clean_name(text), name)
+
+    def test_a_title_names_a_person_only_without_a_group_sign(self):
+        for text, person in [("周可可>", True), ("李晓雯（市场部）", True), ("设计需求对接群(12)", False),
+                             ("# 设计需求", False), ("Design Team", False), ("市场部工作群", False)]:
+            with self.subTest(text=text):
+                self.assertEqual(roles.names_person(text, CUES), person)
+
+
+class FieldsFromRolesTest(unittest.TestCase):
+    """Line sets of the failure classes, their roles as the model gives them."""
+
+    def test_mail_from_row_names_the_body(self):
+        fields, p = read([("meta", "关于海报设计需求", 300, 20), ("sender", "发件人：李娜 <lina@corp.com>", 340, 60),
+                          ("time", "12月15日 10:36", 700, 60), ("meta", "收件人：设计组", 340, 80),
+                          ("meta", "主题：海报", 340, 100), ("body", "你好，", 300, 140),
+                          ("body", "帮忙做一张新品海报，尺寸A2，周五前给我", 300, 170), ("meta", "赵磊", 40, 80)])
+        self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("李娜", "A2", "周五前给我"))
+
+    def test_tracker_comment_header_and_reply_links(self):
+        fields, _ = read([("meta", "#512 详情页头图设计", 40, 20), ("sender", "韦志强 2 hours ago", 40, 60),
+                          ("body", "这边要一个详情页头图，750x1000", 40, 90), ("meta", "回复 编辑", 40, 120),
+                          ("sender", "Reply Edit", 40, 150), ("body", "收到", 40, 180)])
+        self.assertEqual((fields["requester"], fields["size"], fields["title"]), ("韦志强", "750×1000", "详情页头图"))
+
+    def test_a_banner_names_its_sender_not_its_app(self):
+        fields, _ = read([("meta", "企业微信", 700, 40), ("time", "现在", 940, 40), ("sender", "何可晓", 700, 60),
+                          ("body", "帮忙出一版店庆banner，1920x1080，明天下班前要", 700, 80)])
+        self.assertEqual((fields["requester"], fields["size"]), ("何可晓", "1920×1080"))
+
+    def test_a_group_banner_gives_the_name_before_the_colon(self):
+        fields, _ = read([("meta", "钉钉", 700, 40), ("title", "设计需求对接群", 700, 60),
+                          ("body", "何可晓：帮忙出一版店庆banner，A3", 700, 80)])
+        self.assertEqual((fields["requester"], fields["size"]), ("何可晓", "A3"))
+
+    def test_a_forwarded_record_leaves_the_ask_to_the_forwarder(self):
+        fields, p = read([("title", "Ryan Wang", 180, 20), ("quote", "群聊的聊天记录", 60, 60),
+                          ("quote", "徐可可：尺寸按之前的800x800", 60, 80), ("quote", "金然一：下周一上线", 60, 100),
+                          ("body", "想请你做个中秋节海报", 60, 160), ("body", "规格900x383，本周五交", 60, 200),
+                          ("own", "好的", 300, 240)])
+        self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("Ryan Wang", "900×383", "本周五交"))
+
+    def test_a_forwarded_record_alone_gives_its_own_sender(self):
+        fields, _ = read([("title", "设计组(5)", 180, 20), ("quote", "群聊的聊天记录", 60, 60),
+                          ("quote", "陈晓雨：展会易拉宝需要重新设计", 60, 80), ("quote", "陈晓雨：规格80cmx200cm", 60, 100),
+                          ("quote", "刘洋：logo用新版的", 60, 120)])
+        self.assertEqual((fields["requester"], fields["size"]), ("陈晓雨", "80cm×200cm"))
+
+    def test_one_to_one_titles_with_chevrons_and_departments(self):
+        for title, name in [("周可可>", "周可可"), ("李晓雯（市场部）", "李晓雯"), ("设计需求对接群(12)", "")]:
+            with self.subTest(title=title):
+                fields, _ = read([("title", title, 150, 20), ("body", "帮忙做一张门店易拉宝，80x180cm", 60, 80),
+                                  ("body", "logo放右上角", 60, 110), ("own", "好的", 300, 150)])
+                self.assertEqual(fields["requester"], name)
+                self.assertEqual(fields["title"], "门店易拉宝")
+
+    def test_a_label_row_is_no_sender(self):
+        fields, _ = read([("sender", "王珊珊", 60, 40), ("body", "需求背景：双十二活动主图要换新版", 60, 70),
+                          ("body", "尺寸800x800", 60, 100)])
+        self.assertEqual((fields["requester"], fields["size"]), ("王珊珊", "800×800"))
+        self.assertIn("需求背景", fields["brief"])
+
+    def test_one_s_own_name_heads_one_s_own_messages(self):
+        fields, _ = read([("sender", "Tony Wu 10:12", 60, 40), ("body", "我们需要一个公众号封面图", 60, 60),
+                          ("sender", "我 10:13", 60, 90), ("body", "尺寸多少？A4吗", 60, 110),
+                          ("sender", "Tony Wu 10:14", 60, 140), ("body", "900x383 px", 60, 160)])
+        self.assertEqual((fields["requester"], fields["size"]), ("Tony Wu", "900×383"))
+
+    def test_a_side_panel_s_names_stay_out_of_the_message(self):
+        fields, _ = read([("sender", "卢子涵", 300, 40), ("meta", "群成员", 800, 40), ("body", "有个招聘长图要做", 300, 60),
+                          ("title", "# 图片素材", 20, 70), ("body", "尺寸 A3", 300, 80), ("meta", "赵磊", 800, 80)])
+        self.assertEqual((fields["requester"], fields["size"], fields["title"]), ("卢子涵", "A3", "招聘长图"))
+
+
+class DeadlineChoiceTest(unittest.TestCase):
+    def test_the_ask_s_deadline_wins_over_an_event(self):
+        for text, want in [("本周内给我，下周一上线", "本周内给我"), ("ASAP，今天要发给客户", "ASAP"),
+                           ("尽快，下周一开业", "尽快"), ("due Dec 20", "due Dec 20"), ("1.尺寸A3 2.月底前交稿", "2.月底前交稿")]:
+            with self.subTest(text=text):
+                self.assertEqual(rules.find_deadline(text, CUES), want)
+
+
+if __name__ == "__main__":
+    unittest.main()
