@@ -173,3 +173,29 @@ function(corvane_add_fuzzer)
   set_tests_properties(${F_NAME} PROPERTIES
     TIMEOUT 600 LABELS fuzz ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
+
+# corvane_unoptimised_test_code()
+# Compiles every target defined in a tests/ folder (the tests, their helpers
+# and test-only children) without optimisation. Test code runs for
+# milliseconds, and optimising its large generated test bodies costs more
+# compile time than anything else in the build; the libraries under test keep
+# the build's own flags. Called once, after every folder is added.
+function(corvane_unoptimised_test_code)
+  set(pending ${CMAKE_SOURCE_DIR})
+  while(pending)
+    list(POP_FRONT pending dir)
+    get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND pending ${children})
+    cmake_path(RELATIVE_PATH dir BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE folder)
+    if(NOT folder MATCHES "(^|/)tests(/|$)")
+      continue()
+    endif()
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+        target_compile_options(${target} PRIVATE -O0)
+      endif()
+    endforeach()
+  endwhile()
+endfunction()

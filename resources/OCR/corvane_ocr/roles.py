@@ -367,6 +367,11 @@ def messages(lines, roles, cues):
         # someone's (a bubble cut by the top edge, say)
         if it["role"] == "own" and it["p"] < 0.6 and it["left"] + it["right"] < width:
             it["role"] = "body"
+    # A forwarded record holds a conversation: one "name：text" row taken for
+    # a quote, with nothing quoted around it, is a message of its own.
+    quoted = [it for it in items if it["role"] == "quote"]
+    if len(quoted) == 1:
+        quoted[0]["role"] = "body"
     contact = ""
     for it in items:
         if it["role"] == "title" and names_person(it["text"], cues):
