@@ -12,35 +12,11 @@ import glob
 import json
 import os
 import statistics
-import unicodedata
+import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-def squeeze(text):
-    return "".join(unicodedata.normalize("NFKC", text or "").split())
-
-
-def levenshtein(a, b):
-    if len(a) < len(b):
-        a, b = b, a
-    previous = list(range(len(b) + 1))
-    for i, ca in enumerate(a, 1):
-        current = [i]
-        for j, cb in enumerate(b, 1):
-            current.append(min(previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (ca != cb)))
-        previous = current
-    return previous[-1]
-
-
-def norm_size(size):
-    size = squeeze(size)
-    for sign in ("x", "X", "*"):
-        size = size.replace(sign, "×")
-    return size.replace("px", "").replace("PX", "").upper().replace("CM", "cm").replace("MM", "mm").replace("M", "m")
-
-
-def title_right(title, key):
-    title = squeeze(title).lower()
-    return bool(key) and any(squeeze(k).lower() in title for k in key.split("|"))
+from scoring import levenshtein, norm_size, squeeze, title_right  # noqa: E402
 
 
 def main():

@@ -24,37 +24,24 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "resources", "OCR"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "ocr-eval-b"))
 
 from corvane_ocr import layout, rules  # noqa: E402
 import gen  # noqa: E402
+import scoring  # noqa: E402
+from scoring import levenshtein  # noqa: E402
 
 
 def squeeze(text):
     return "".join(rules.fold(text or "").split())
 
 
-def levenshtein(a, b):
-    if len(a) < len(b):
-        a, b = b, a
-    previous = list(range(len(b) + 1))
-    for i, ca in enumerate(a, 1):
-        current = [i]
-        for j, cb in enumerate(b, 1):
-            current.append(min(previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (ca != cb)))
-        previous = current
-    return previous[-1]
-
-
 def norm_size(size):
-    size = squeeze(size)
-    for sign in ("x", "X", "*"):
-        size = size.replace(sign, "×")
-    return size.replace("px", "").replace("PX", "").upper().replace("CM", "cm").replace("MM", "mm").replace("M", "m")
+    return scoring.norm_size(size, squeeze)
 
 
 def title_right(title, key):
-    title = squeeze(title).lower()
-    return bool(key) and any(squeeze(k).lower() in title for k in key.split("|"))
+    return scoring.title_right(title, key, squeeze)
 
 
 def drawn_errors(drawn, lines):
