@@ -1,7 +1,7 @@
 // Starts the built CorvaneNativeHost and speaks to it over its pipes the way the
 // host application does: bytes in on standard input, JSON lines out.
 import { spawn } from 'node:child_process';
-import { mkdtempSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { deflateSync } from 'node:zlib';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -180,4 +180,20 @@ export function pngBytes(width = 4, height = 3, rgb = [200, 40, 40]) {
     chunk('IDAT', deflateSync(Buffer.concat(rows))),
     chunk('IEND', Buffer.alloc(0)),
   ]);
+}
+
+// A process whose data home (and so its Trash) is a fresh folder, with one
+// imported screenshot, and a text file beside it to add as an attachment.
+export async function startWithTask(noteName = '需求 说明.txt') {
+  const home = tempDir('corvane-home-');
+  mkdirSync(path.join(home, 'data'));
+  const host = await HostProcess.start(tempDir(), { env: baseEnv({ XDG_DATA_HOME: path.join(home, 'data') }) });
+  const files = tempDir('corvane-files-');
+  const image = path.join(files, 'shot.png');
+  writeFileSync(image, pngBytes(8, 6));
+  const note = path.join(files, noteName);
+  writeFileSync(note, '主视觉海报\n');
+  const captureID = (await host.call('import', { path: image, showEditor: false })).result;
+  if (typeof captureID !== 'string') throw new Error(`import answered ${JSON.stringify(captureID)}`);
+  return { host, home, files, note, captureID };
 }

@@ -3,28 +3,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
-import { cpSync, existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync } from 'node:fs';
 import path from 'node:path';
-import { HostProcess, baseEnv, pngBytes, tempDir } from '../../../tests/lib/hostProcess.mjs';
+import { HostProcess, baseEnv, startWithTask, tempDir } from '../../../tests/lib/hostProcess.mjs';
 
 const invalid = (text) => `任务记录无法安全读取，原文件已保留：${text}`;
 const missingCapture = '截图记录不存在或已撤销。';
-
-// A process whose data home (and so its Trash) is a fresh folder, with one
-// imported screenshot and one added file.
-async function startWithTask() {
-  const home = tempDir('corvane-home-');
-  mkdirSync(path.join(home, 'data'));
-  const host = await HostProcess.start(tempDir(), { env: baseEnv({ XDG_DATA_HOME: path.join(home, 'data') }) });
-  const files = tempDir('corvane-files-');
-  const image = path.join(files, 'shot.png');
-  writeFileSync(image, pngBytes(8, 6));
-  const note = path.join(files, '需求 说明.txt');
-  writeFileSync(note, '主视觉海报\n');
-  const captureID = (await host.call('import', { path: image, showEditor: false })).result;
-  assert.equal(typeof captureID, 'string');
-  return { host, home, files, note, captureID };
-}
 
 test('catalog methods read and edit the native catalog', async () => {
   const host = await HostProcess.start();

@@ -4,27 +4,13 @@
 // and the values that are read loosely on purpose still are.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { HostProcess, baseEnv, pngBytes, tempDir } from '../../../tests/lib/hostProcess.mjs';
+import { pngBytes, startWithTask } from '../../../tests/lib/hostProcess.mjs';
 
 const wrongType = (key) => `参数类型无效：${key}`;
 const invalid = (text) => `任务记录无法安全读取，原文件已保留：${text}`;
 const missingCapture = '截图记录不存在或已撤销。';
-
-async function startWithTask() {
-  const home = tempDir('corvane-home-');
-  mkdirSync(path.join(home, 'data'));
-  const host = await HostProcess.start(tempDir(), { env: baseEnv({ XDG_DATA_HOME: path.join(home, 'data') }) });
-  const files = tempDir('corvane-files-');
-  const image = path.join(files, 'shot.png');
-  writeFileSync(image, pngBytes(8, 6));
-  const note = path.join(files, '说明.txt');
-  writeFileSync(note, '主视觉海报\n');
-  const captureID = (await host.call('import', { path: image, showEditor: false })).result;
-  assert.equal(typeof captureID, 'string');
-  return { host, files, note, captureID };
-}
 
 // The attachment object of the snapshot with this id, wherever it is listed.
 function findAttachment(value, id) {
@@ -51,7 +37,7 @@ async function refusedWith(host, method, params, error) {
 }
 
 test('a wrong type for any checked parameter of any method is refused with its key', async () => {
-  const { host, captureID } = await startWithTask();
+  const { host, captureID } = await startWithTask('说明.txt');
   try {
     // Context that lets "assignHostTask" reach its optional choices.
     assert.equal((await host.call('editorHostContext', { taskIDs: { [captureID]: 'H' } })).result, true);
@@ -84,7 +70,7 @@ test('a wrong type for any checked parameter of any method is refused with its k
 });
 
 test('the reported cases: a final mark, one path as text and a version given as an object', async () => {
-  const { host, note, captureID } = await startWithTask();
+  const { host, note, captureID } = await startWithTask('说明.txt');
   try {
     // "paths" as one string used to import nothing and answer success.
     await refusedWith(host, 'addAttachments', { captureID, paths: note }, wrongType('paths'));
@@ -130,7 +116,7 @@ test('the reported cases: a final mark, one path as text and a version given as 
 });
 
 test('refusals that had their own texts keep them, and loose readings stay loose', async () => {
-  const { host, note, captureID } = await startWithTask();
+  const { host, note, captureID } = await startWithTask('说明.txt');
   try {
     const rows = [
       // An earlier parameter's own refusal comes first, as before.
