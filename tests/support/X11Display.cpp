@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -27,6 +28,20 @@ QImage grabScreen(const QRect& area)
 }
 
 QColor screenPixel(const QPoint& at) { return grabScreen(QRect(at, QSize(1, 1))).pixelColor(0, 0); }
+
+std::unique_ptr<QWidget> showDesktop(const QColor& colour)
+{
+    auto desktop = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+    desktop->setAutoFillBackground(true);
+    QPalette palette = desktop->palette();
+    palette.setColor(QPalette::Window, colour);
+    desktop->setPalette(palette);
+    desktop->setGeometry(0, 0, 1280, 799);
+    desktop->show();
+    if (!waitUntilExposed(*desktop))
+        return nullptr;
+    return desktop;
+}
 
 bool clickPointer()
 {

@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <memory>
+
 class QWidget;
 
 namespace corvane::test_support {
@@ -23,6 +25,13 @@ bool waitUntilExposed(const QWidget& widget, std::chrono::milliseconds limit = k
 // depth composed as the user sees them).
 QImage grabScreen(const QRect& area);
 QColor screenPixel(const QPoint& at);
+
+// A plain window of one colour standing for the desktop under the windows a
+// test shows, so black corners or blocks show on screen reads; shown and
+// exposed (null when the server never exposed it). One point short of the
+// 1280 x 800 screen: openbox stacks an undecorated window that fills the
+// monitor in its full-screen layer, above everything else.
+std::unique_ptr<QWidget> showDesktop(const QColor& colour);
 
 // Presses and releases the pointer's first button where the pointer is, through
 // the server's test extension (xdotool); false when that failed.

@@ -20,6 +20,7 @@ namespace corvane::test {
 namespace {
 
 using test_support::grabScreen;
+using test_support::showDesktop;
 using test_support::waitUntilExposed;
 
 const QColor kDesktop(214, 40, 170);
@@ -34,16 +35,8 @@ protected:
         composited = qgetenv("CORVANE_TEST_COMPOSITOR") == "1";
         // The compositing manager takes its selection a moment after it starts.
         ASSERT_TRUE(spinUntil([this] { return windowsComposited() == composited; }));
-        desktop = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-        desktop->setAutoFillBackground(true);
-        QPalette palette = desktop->palette();
-        palette.setColor(QPalette::Window, kDesktop);
-        desktop->setPalette(palette);
-        // One point short of the screen: openbox lifts an undecorated window
-        // filling the monitor above everything.
-        desktop->setGeometry(0, 0, 1280, 799);
-        desktop->show();
-        ASSERT_TRUE(waitUntilExposed(*desktop));
+        desktop = showDesktop(kDesktop);
+        ASSERT_TRUE(desktop);
     }
 
     void TearDown() override

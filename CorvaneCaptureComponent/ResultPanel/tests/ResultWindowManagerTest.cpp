@@ -24,6 +24,7 @@ namespace corvane {
 namespace {
 
 using test_support::grabScreen;
+using test_support::showDesktop;
 using test_support::screenPixel;
 using test_support::spinUntil;
 using test_support::waitUntilExposed;
@@ -46,16 +47,8 @@ protected:
         // The compositing manager takes its selection a moment after it starts.
         ASSERT_TRUE(spinUntil([this] { return windowsComposited() == composited; }));
         // A loud desktop under the panel, so black corners cannot pass for it.
-        desktop = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-        desktop->setAutoFillBackground(true);
-        QPalette palette = desktop->palette();
-        palette.setColor(QPalette::Window, kDesktop);
-        desktop->setPalette(palette);
-        // One point short of the screen: openbox puts an undecorated window
-        // filling the monitor in its full-screen layer, above everything.
-        desktop->setGeometry(0, 0, 1280, 799);
-        desktop->show();
-        ASSERT_TRUE(waitUntilExposed(*desktop));
+        desktop = showDesktop(kDesktop);
+        ASSERT_TRUE(desktop);
     }
 
     bool composited = false;

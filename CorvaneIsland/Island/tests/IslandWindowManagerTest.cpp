@@ -50,6 +50,7 @@ public:
 
 using test_support::clickPointer;
 using test_support::grabScreen;
+using test_support::showDesktop;
 using test_support::screenPixel;
 using test_support::spinUntil;
 using test_support::waitUntilExposed;
@@ -76,16 +77,8 @@ protected:
 
         // A light desktop under the island, so black corners or a black
         // block show on the screenshots.
-        desktop = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-        desktop->setAutoFillBackground(true);
-        QPalette palette = desktop->palette();
-        palette.setColor(QPalette::Window, QColor(214, 222, 230));
-        desktop->setPalette(palette);
-        // One point short of the screen: openbox stacks an undecorated window
-        // that fills the monitor in its full-screen layer, above the island.
-        desktop->setGeometry(0, 0, 1280, 799);
-        desktop->show();
-        ASSERT_TRUE(waitUntilExposed(*desktop));
+        desktop = showDesktop(QColor(214, 222, 230));
+        ASSERT_TRUE(desktop);
 
         hints = std::make_unique<WorkFileTooltip>(scheduler);
         kit = KitEnvironment{&scheduler, &accessibility, hints.get()};
