@@ -46,6 +46,15 @@ _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人�
                    r"(?:部|组|中心|团队)?$")
 _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员)[】\])）]?\s*", re.IGNORECASE)
 _CJK = re.compile("[\u4e00-\u9fff]")
+# label rows of forms and cards: who asked, and who is only handling it
+_CREATOR = re.compile(r"^\s*(?:创建人|创建者|发起人|申请人|提交人|提出人|需求人|需求方|报告人|发件人|作者|from|created by|creator|"
+                      r"reporter|requester|requested by|author)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|审批人|指派给|收件人|抄送|to|cc|assignee|assigned to|approver)"
+                      r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+_TIME_WORDS = re.compile(r"\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,4})?|\d{1,2}\s*[:：]\s*\d{2}|\d{1,2}\s*月\s*\d{1,2}\s*[日号]?|"
+                         r"\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\b|\d+\s*(?:分钟|小时|天|周)前|ago|刚刚|"
+                         r"昨天|前天|今天|星期[一二三四五六日天]|周[一二三四五六日天]|[上下]午|中午|晚上|凌晨|yesterday|today|just now|"
+                         r"\b[ap]m\b", re.IGNORECASE)
 
 
 def _box(line):
@@ -336,6 +345,67 @@ def _sender_name(name, p, cues):
 
 # ---------------------------------------------------------------- messages
 
+def _time_row(text):
+    """A whole row that is a time: "12-15 10:36", "2 hours ago", "3天前"."""
+    t = rules.fold(text).strip()
+    return bool(t) and (rules.is_timestamp(t) or (bool(re.search(r"\d|[刚昨前今]", t))
+                                                  and not re.sub(r"[\s·,，]", "", _TIME_WORDS.sub("", t))))
+
+
+def _mid(it):
+    return (it["top"] + it["bottom"]) / 2
+
+
+def _label_rows(items, cues):
+    """A form's or card's "创建人 / From: <name>" row names who asked, the value
+    often in a box of its own on the same row; "负责人 / Assignee" rows only
+    name who handles it."""
+    for it in items:
+        t = rules.fold(it["text"]).strip()
+        h = max(1.0, it["bottom"] - it["top"])
+        for pattern, asker in ((_CREATOR, True), (_HANDLER, False)):
+            label = pattern.match(t)
+            if not label:
+                continue
+            it["label"] = True
+            rest = t[label.end():].strip()
+            if rest:
+                value, name = it, clean_name(rest)
+            else:
+                beside = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h
+                          and it["right"] - 2 <= o["left"] < it["right"] + 12 * h]
+                if not beside:
+                    break
+                value = min(beside, key=lambda o: o["left"])
+                value["label"] = True
+                name = clean_name(value["text"])
+            if asker and name and not re.search(r"\d", name) and _sender_name(name, 1.0, cues):
+                value.update(role="sender", p=1.0, text=name)
+                if value is not it:
+                    it["role"] = "meta"
+            elif not asker and value["role"] == "sender" and (value is not it or rest):
+                value["role"] = "meta"
+            break
+
+
+def _stacked_names(items):
+    """A name with its time on the line under it heads a comment or a card."""
+    for it in items:
+        if it["role"] in ("sender", "time", "title") or _time_row(it["text"]):
+            continue
+        name = clean_name(it["text"])
+        if not _name_like(name) or it.get("label"):
+            continue
+        h = max(1.0, it["bottom"] - it["top"])
+        if any(o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h and it["left"] - 12 * h < o["right"] <= it["left"] + 2
+               for o in items):
+            continue  # the value of a row with its label on the left ("审批人  王娜")
+        below = [o for o in items if o is not it and _mid(it) < o["top"] < it["bottom"] + 1.2 * h
+                 and abs(o["left"] - it["left"]) < 1.0 * h]
+        if below and _time_row(min(below, key=lambda o: o["top"])["text"]):
+            it["role"], it["p"] = "sender", max(it["p"], 0.9)
+
+
 def _overlaps(a, b, slack=0.0):
     return min(a["right"], b["right"]) - max(a["left"], b["left"]) > -slack
 
@@ -362,6 +432,8 @@ def messages(lines, roles, cues):
     items = [i for i in items if i["text"]]
     items.sort(key=lambda i: ((i["top"] + i["bottom"]) / 2, i["left"]))
     width = max((i["right"] for i in items), default=0.0)
+    _label_rows(items, cues)
+    _stacked_names(items)
     for it in items:
         # one's own messages sit on the right: a doubtful "own" on the left is
         # someone's (a bubble cut by the top edge, say)
@@ -413,6 +485,14 @@ def messages(lines, roles, cues):
         if role == "title":
             barriers.append((len(out), it))
             continue
+        if role == "own":
+            # a doubtful "own" line in line with someone's message under way is
+            # part of it (a card on the right is not one's own bubble)
+            current = current_for(it)
+            last = current["rows"][-1] if current is not None and current["rows"] else None
+            if it["p"] < 0.8 and last is not None and not current["own"] and current["sender"] \
+                    and abs(last["left"] - it["left"]) < 0.6 * h and it["top"] - last["bottom"] < 1.5 * h:
+                role = "body"
         if role == "own":
             out.append(_new(it, "", "", rows=[it], own=True))
             continue

@@ -169,6 +169,42 @@ class FieldsFromRolesTest(unittest.TestCase):
                           ("title", "# 图片素材", 20, 70), ("body", "尺寸 A3", 300, 80), ("meta", "赵磊", 800, 80)])
         self.assertEqual((fields["requester"], fields["size"], fields["title"]), ("卢子涵", "A3", "招聘长图"))
 
+    def test_a_label_row_s_value_names_who_asked(self):
+        """"创建人 / Created by" rows with the name in a box of its own; the
+        handler's row beside it names no one who asked."""
+        for creator, handler, own_line in [("创建人", "负责人", False), ("Created by", "Assignee", False),
+                                           ("创建人：", "负责人：", True), ("From:", "To:", False)]:
+            with self.subTest(creator=creator):
+                rows = [("meta", "迎宾牌设计", 660, 10)]
+                if own_line:
+                    rows += [("meta", creator + "任佳琪", 660, 40), ("sender", handler + "徐一鸣", 660, 70)]
+                else:
+                    rows += [("meta", creator, 660, 40), ("meta", "任佳琪", 860, 40), ("meta", handler, 660, 70),
+                             ("sender", "徐一鸣", 860, 70)]
+                rows += [("meta", "描述", 660, 100), ("body", "婚礼迎宾牌需要重新设计一下", 660, 130),
+                         ("body", "做成750x1000", 660, 160)]
+                fields, _ = read(rows)
+                self.assertEqual((fields["requester"], fields["size"]), ("任佳琪", "750×1000"))
+
+    def test_a_name_over_its_time_heads_a_comment_card(self):
+        """Comment cards on the right: the name's line is not read as a sender
+        by the model, the time under it says it is one; a doubtful "own" line
+        inside the card is part of the comment."""
+        rows = [("chrome", "一、活动背景", 100, 40), ("meta", "石俊（产品部）", 700, 40, 0.8),
+                ("time", "12-15 10:36", 700, 60, 0.99), ("chrome", "二、时间安排", 100, 70),
+                ("body", "Hi，中秋节海报要改一版", 700, 90), ("own", "宽750高1334的", 700, 112, 0.55),
+                ("body", "明天中午前给我", 700, 134), ("meta", "Lucy Wu", 700, 180, 0.7),
+                ("time", "2 hours ago", 700, 200, 0.99), ("body", "时间确认了吗？", 700, 230)]
+        lines = [line(r[1], r[2], r[3]) for r in rows]
+        fields, p = rules.read_roles(lines, [(r[0], r[4] if len(r) > 4 else 0.99) for r in rows], CUES)
+        self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("石俊", "750×1334", "明天中午前给我"))
+
+    def test_a_form_value_over_a_time_is_no_sender(self):
+        fields, _ = read([("meta", "提交人", 60, 40), ("sender", "唐丹丹", 180, 40), ("meta", "审批人", 60, 70),
+                          ("meta", "任美", 180, 70), ("meta", "提交时间", 60, 90), ("time", "12-15 10:36", 180, 90),
+                          ("meta", "需求说明", 60, 130), ("body", "这边要一个展会背景板，尺寸A3", 60, 160)])
+        self.assertEqual((fields["requester"], fields["size"]), ("唐丹丹", "A3"))
+
 
 class DeadlineChoiceTest(unittest.TestCase):
     def test_the_ask_s_deadline_wins_over_an_event(self):
