@@ -553,6 +553,7 @@ def g_tracker(rng, scale, fonts):
     c.text(x, y, rng.choice(["#%d " % rng.randrange(100, 999), "DES-%d " % rng.randrange(10, 99)]) +
            truth["title_key"].split("|")[0] + rng.choice(["设计", " design", "需求"]), 20, th["text"], "meta", bold=True)
     y += 40
+    cards = rng.random() < 0.4
     in_description = rng.random() < 0.6
     author = asker if in_description else rng.choice(others)
     r = rng.random()
@@ -567,7 +568,7 @@ def g_tracker(rng, scale, fonts):
     c.rect(x - 10, y - 6, c.w - 2 * x - 240, 1, th["rule"])
     if in_description:
         for p in parts:
-            for l in wrap(c, p, 14, c.w - 2 * x - 260):
+            for l in wrap(c, p, 14, (c.w - 460) if cards else (c.w - 2 * x - 260)):
                 c.text(x, y, l, 14, th["text"], "body")
                 y += 22
     else:
@@ -582,24 +583,58 @@ def g_tracker(rng, scale, fonts):
         comments = [(asker, "\n".join(parts))]
         if rng.random() < 0.6:
             comments.insert(0, (rng.choice(others), rng.choice(["这个谁来跟一下？", "已分配给设计组"])))
+    # comments under the description, or as cards in a panel on the right
+    # (someone else's cards there, not one's own messages)
+    stacked = rng.random() < 0.5  # the time on the line under the name
+    px, pw = (c.w - 380, 350) if cards else (x, c.w - 2 * x - 220)
+    if cards:
+        c.text(px, 110, rng.choice(["评论", "Comments", "动态", "Activity"]), 15, th["text"], "chrome", bold=True)
+        y = 144
     for name, text in comments:
         if y > c.h - 80:
             break
-        c.rect(x - 10, y, c.w - 2 * x - 220, 1, th["rule"])
-        y += 10
-        avatar(c, x, y, 28, rng, name)
-        c.text(x + 38, y, name_text(rng, name), 13, th["text"], "sender", bold=True)
-        c.text(x + 38 + c.width(name_text(rng, name), 13, True) + 70, y + 1, rng.choice(["2 hours ago", "12-15 10:36", "刚刚", "5 min ago"]),
-               12, th["grey"], "time")
-        y += 24
-        for l in wrap(c, text, 14, c.w - 2 * x - 300):
-            c.text(x + 38, y, l, 14, th["text"], "body")
-            y += 22
-        c.text(x + 38, y + 2, rng.choice(["回复  编辑", "Reply  Edit", "回复", "👍 1  回复"]), 12, th["link"], "meta")
-        y += 34
-    sx = c.w - 200
-    for i, t in enumerate(["负责人", "设计组", "标签", "视觉"] if not english else ["Assignee", "Design", "Labels", "visual"]):
-        c.text(sx, 120 + i * 26, t, 12, th["grey"] if i % 2 == 0 else th["text"], "meta")
+        lines = wrap(c, text, 13 if cards else 14, pw - 80)
+        if cards:
+            c.rect(px, y, pw, 60 + 20 * len(lines) + (0 if stacked else -18), th["panel"], radius=8, outline=th["rule"])
+            y += 10
+        else:
+            c.rect(x - 10, y, pw, 1, th["rule"])
+            y += 10
+        lx = (px + 12) if cards else x
+        avatar(c, lx, y, 28, rng, name)
+        shown = name_text(rng, name)
+        when = rng.choice(["2 hours ago", "12-15 10:36", "刚刚", "5 min ago", "今天 09:12", "3天前"])
+        c.text(lx + 38, y, shown, 13, th["text"], "sender", bold=True)
+        if stacked:
+            c.text(lx + 38, y + 18, when, 11, th["grey"], "time")
+            y += 40
+        else:
+            c.text(lx + 38 + c.width(shown, 13, True) + rng.choice([10, 70]), y + 1, when, 12, th["grey"], "time")
+            y += 24
+        if cards and rng.random() < 0.6:
+            c.text_right(px + pw - 12, y - (40 if stacked else 24), rng.choice(["解决", "Resolve", "···"]), 11, th["link"], "meta")
+        for l in lines:
+            c.text(lx + 38, y, l, 13 if cards else 14, th["text"], "body")
+            y += 20 if cards else 22
+        if not cards or rng.random() < 0.3:
+            c.text(lx + 38, y + 2, rng.choice(["回复  编辑", "Reply  Edit", "回复", "👍 1  回复"]), 12, th["link"], "meta")
+            y += 12
+        y += 22
+    # the task's fields: labels with their values in boxes of their own
+    sx, sy = (c.w - 200, 150) if not cards else (x, c.h - 90)
+    creator = rng.choice(["创建人", "发起人", "报告人", "Reporter", "Created by", "From"] if english or rng.random() < 0.2
+                         else ["创建人", "发起人", "报告人", "提出人"])
+    handler = rng.choice(["负责人", "处理人", "指派给", "Assignee", "To"])
+    fields = [(creator, author, "sender"), (handler, rng.choice(others), "meta"),
+              ("标签" if not english else "Labels", rng.choice(["视觉", "visual", "设计组"]), "meta")]
+    rng.shuffle(fields)
+    for i, (label, value, role) in enumerate(fields):
+        if cards:
+            c.text(sx + i * 150, sy, label, 12, th["grey"], "meta")
+            c.text(sx + i * 150, sy + 20, value, 13, th["text"], role)
+        else:
+            c.text(sx, sy + i * 26, label, 12, th["grey"], "meta")
+            c.text(sx + 80, sy + i * 26, value, 13, th["text"], role)
     return c, truth
 
 

@@ -140,9 +140,10 @@ def main():
     parser.add_argument("--out", default=os.path.join(ROOT, "resources", "OCR", "corvane_ocr", "role-model.json"))
     parser.add_argument("--hidden", type=int, default=32)
     parser.add_argument("--epochs", type=int, default=1500)
+    parser.add_argument("--seed", type=int, default=11)
     args = parser.parse_args()
     x, y, _ = load(args.set)
-    model = train(x, y, args.hidden, args.epochs)
+    model = train(x, y, args.hidden, args.epochs, seed=args.seed)
     confusion(model, x, y, "training")
     for folder in args.check:
         cx, cy, _ = load([folder], held_ok=True)

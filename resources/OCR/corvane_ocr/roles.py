@@ -327,7 +327,8 @@ def _name_like(name):
         return False
     if _CJK.fullmatch(name[0]) and 2 <= len(name) <= 4 and all(_CJK.fullmatch(c) for c in name):
         return name[0] in _SURNAMES or name[:2] in ("欧阳", "司马", "上官")
-    return bool(_LATIN_NAME.match(name))
+    # "TonySmith": the recogniser drops the space between given and family name
+    return bool(_LATIN_NAME.match(name) or re.fullmatch(r"[A-Z][a-z]{1,10}[A-Z][a-z]{1,10}", name))
 
 
 def _sender_name(name, p, cues):

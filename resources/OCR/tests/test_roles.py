@@ -205,6 +205,14 @@ class FieldsFromRolesTest(unittest.TestCase):
                           ("meta", "需求说明", 60, 130), ("body", "这边要一个展会背景板，尺寸A3", 60, 160)])
         self.assertEqual((fields["requester"], fields["size"]), ("唐丹丹", "A3"))
 
+    def test_a_latin_name_read_without_its_space_still_names(self):
+        rows = [("meta", "DES-75 poster设计", 40, 20, 0.8), ("sender", "TonySmith3天前", 40, 60, 0.56),
+                ("body", "Please design a launch poster", 40, 90, 0.99), ("body", "800x800 please, by Friday EOD", 40, 120, 0.99),
+                ("sender", "Eric Li", 80, 170, 0.99), ("time", "刚刚", 240, 170, 0.99), ("body", "收到，今天排期", 80, 200, 0.99)]
+        lines = [line(r[1], r[2], r[3]) for r in rows]
+        fields, _ = rules.read_roles(lines, [(r[0], r[4]) for r in rows], CUES)
+        self.assertEqual((fields["requester"], fields["size"]), ("TonySmith", "800×800"))
+
 
 class DeadlineChoiceTest(unittest.TestCase):
     def test_the_ask_s_deadline_wins_over_an_event(self):
