@@ -217,9 +217,20 @@ void IslandController::reposition(OpeningMotion motion)
     for (const IslandScreen& candidate : m_screens->screens())
         if (candidate.frame.topLeft() == QPointF(0, 0))
             height = candidate.frame.height();
-    m_panel->setGeometry(qtRectFromIsland(layout.frame, height));
+    const QRect target = qtRectFromIsland(layout.frame, height);
+    // X keeps the top-left pixels of a window that shrinks (Qt's windows have
+    // north-west bit gravity and no background) and shows them at the new
+    // place as soon as the window manager moves it, often before our next
+    // paint: a blank black bar for a frame. A shaped window that shrinks gets
+    // its new content painted into that corner before it asks to move.
+    const QRect before = m_panel->geometry();
+    const bool paintFirst = !seeThrough && m_panel->isVisible() && target != before
+                            && target.width() <= before.width() && target.height() <= before.height();
+    if (!paintFirst) {
+        m_panel->setGeometry(target);
+        fitWindowShape(m_panel.get(), painterPath(layout.outline()));
+    }
     m_shell->setGeometry(0, 0, static_cast<int>(layout.frame.width()), static_cast<int>(layout.frame.height()));
-    fitWindowShape(m_panel.get(), painterPath(layout.outline()));
     m_shell->setOpaqueWindow(!seeThrough);
     m_shell->setLayout(layout);
     m_shell->updateMaterial();
@@ -230,6 +241,11 @@ void IslandController::reposition(OpeningMotion motion)
     m_shell->setToolTip(m_expanded ? QString() : QStringLiteral("Corvane · 悬停或点击展开"));
     m_shell->setAccessibleName(m_expanded ? QStringLiteral("Corvane 灵动岛") : QStringLiteral("展开 Corvane 灵动岛"));
     render();
+    if (paintFirst) {
+        m_panel->repaint(QRect(QPoint(0, 0), target.size()));
+        m_panel->setGeometry(target);
+        fitWindowShape(m_panel.get(), painterPath(layout.outline()));
+    }
     if (m_isOpening && previous) {
         Lifetime::Token alive = m_lifetime.token();
         m_shell->reveal(*previous, 0.24, [this, alive] {

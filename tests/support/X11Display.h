@@ -10,7 +10,10 @@
 #include <QPoint>
 #include <QRect>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 class QWidget;
 
@@ -33,8 +36,35 @@ QColor screenPixel(const QPoint& at);
 // monitor in its full-screen layer, above everything else.
 std::unique_ptr<QWidget> showDesktop(const QColor& colour);
 
+// Gives the display's root window a plain colour, which the server itself
+// paints wherever a window uncovers the root: unlike a stand-in desktop
+// window it needs no client to repaint. Only for the test's own display.
+bool setRootBackground(const QColor& colour);
+
 // Presses and releases the pointer's first button where the pointer is, through
 // the server's test extension (xdotool); false when that failed.
 bool clickPointer();
+
+// Reads an area of the screen over and over on a connection and thread of its
+// own, so it sees the states the server shows between the test's own requests
+// (a window moved but not yet repainted) while the test's event loop runs.
+class ScreenSampler {
+public:
+    explicit ScreenSampler(const QRect& area);
+    ~ScreenSampler();
+    ScreenSampler(const ScreenSampler&) = delete;
+    ScreenSampler& operator=(const ScreenSampler&) = delete;
+
+    // False when the display could not be opened.
+    bool running() const { return m_thread.joinable(); }
+    // Stops reading and hands over every frame read since the start.
+    std::vector<QImage> stop();
+
+private:
+    QRect m_area;
+    std::atomic<bool> m_stop{false};
+    std::vector<QImage> m_frames;
+    std::thread m_thread;
+};
 
 } // namespace corvane::test_support

@@ -20,13 +20,16 @@
 
 #include <QCursor>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace corvane::test {
 namespace {
@@ -61,6 +64,49 @@ ActionButton* buttonNamed(QWidget& root, const QString& text)
         if (button->isVisible() && (button->text() == text || button->accessibleName() == text))
             return button;
     return nullptr;
+}
+
+// What one screen read across the open island's area shows while it closes.
+enum class ClosingFrame {
+    open,       // the open island (or what it left, not yet repainted)
+    pill,       // the closed pill with its text, at its place
+    misplaced,  // the pill with its text, elsewhere along the top
+    blank,      // a black bar along the top without any text
+    empty,      // nothing dark along the top
+};
+
+// area is where the island was open; pillCentre is the closed pill's centre
+// inside it. The open island's top strip is black without text as well: a
+// frame counts as closed only once its body shows the light desktop.
+ClosingFrame classifyClosingFrame(const QImage& area, int pillCentre)
+{
+    int light = 0;
+    int total = 0;
+    for (int y = 30; y < 60; ++y)
+        for (int x = 40; x < area.width() - 40; x += 2) {
+            light += area.pixelColor(x, y).lightness() > 150;
+            ++total;
+        }
+    if (light <= total * 9 / 10)
+        return ClosingFrame::open;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < area.width(); ++x)
+        if (area.pixelColor(x, 10).lightness() < 40) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    if (first < 0 || last - first < 100)
+        return ClosingFrame::empty;
+    // Inside the bar: its shoulders curve away from the top corners.
+    int text = 0;
+    for (int y = 4; y < 16; ++y)
+        for (int x = first + 8; x <= last - 8; ++x)
+            text += area.pixelColor(x, y).lightness() > 120;
+    if (text == 0)
+        return ClosingFrame::blank;
+    return std::abs((first + last) / 2 - pillCentre) < 8 ? ClosingFrame::pill : ClosingFrame::misplaced;
 }
 
 class IslandWindowManagerTest : public ::testing::Test {
@@ -295,6 +341,66 @@ TEST_F(IslandWindowManagerTest, AnAlertHasRoundCornersWithOrWithoutACompositor)
     const QImage shot = grabScreen(frame.adjusted(-10, -10, 10, 10));
     EXPECT_TRUE(shot.save(QString::fromStdString(test_support::artefactFolder("island")) + "/x11-wm-" + mode() + "-alert.png"));
     window->close();
+}
+
+TEST_F(IslandWindowManagerTest, EveryFrameOfAClosingShowsTheOpenIslandOrThePill)
+{
+    if (composited)
+        GTEST_SKIP() << "the bar showed only without a compositor, which also draws the root from its own picture";
+    // Another connection reads the screen all through each close, as fast as
+    // the server answers, while the event loop runs as in a running process.
+    // The root itself shows the desktop's colour here: what a closing window
+    // uncovers is repainted by the server, not by this busy process.
+    ASSERT_TRUE(test_support::setRootBackground(QColor(214, 222, 230)));
+    desktop->hide();
+    const QString folder = QString::fromStdString(test_support::artefactFolder("island"));
+    QDir().mkpath(folder);
+    int blank = 0;
+    int misplaced = 0;
+    bool savedBlank = false;
+    for (int close = 0; close < 4; ++close) {
+        SCOPED_TRACE(close);
+        QCursor::setPos(640, 700);
+        ASSERT_TRUE(spinUntil([this] { return !controller->pointerInsidePanel(); }));
+        scheduler.advance(std::chrono::milliseconds(150));
+        hoverOpen();
+        const QRect open = controller->panel().geometry();
+        ASSERT_TRUE(spinUntil([&] { return classifyClosingFrame(grabScreen(open), 0) == ClosingFrame::open; }));
+        QCursor::setPos(640, 700);
+        ASSERT_TRUE(spinUntil([this] { return controller->closeTimerRunning(); }));
+
+        test_support::ScreenSampler sampler(open);
+        ASSERT_TRUE(sampler.running());
+        QEventLoop loop;
+        QTimer::singleShot(0, [this] {
+            scheduler.advance(std::chrono::milliseconds(450));
+            // The main thread may stay busy for a moment after a close; the
+            // window manager moves the window meanwhile.
+            QThread::msleep(40);
+        });
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        loop.exec();
+        const std::vector<QImage> frames = sampler.stop();
+        ASSERT_FALSE(controller->expanded());
+        ASSERT_FALSE(frames.empty());
+        const int pillCentre = controller->panel().geometry().center().x() - open.left();
+        EXPECT_EQ(classifyClosingFrame(frames.back(), pillCentre), ClosingFrame::pill) << "the closed pill does not show";
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const ClosingFrame frame = classifyClosingFrame(frames[i], pillCentre);
+            blank += frame == ClosingFrame::blank;
+            misplaced += frame == ClosingFrame::misplaced;
+            if (frame == ClosingFrame::blank && !savedBlank)
+                savedBlank = frames[i].save(folder + "/x11-wm-" + mode() + "-closing-blank.png");
+            // The first frame that shows the pill: what the close looks like.
+            const bool firstPill = frame == ClosingFrame::pill
+                                   && (i == 0 || classifyClosingFrame(frames[i - 1], pillCentre) != ClosingFrame::pill);
+            if (close == 0 && firstPill) {
+                EXPECT_TRUE(frames[i].save(folder + "/x11-wm-" + mode() + "-closing.png"));
+            }
+        }
+    }
+    EXPECT_EQ(blank, 0) << "frames with a blank black bar while closing";
+    EXPECT_EQ(misplaced, 0) << "frames with the pill away from its place while closing";
 }
 
 } // namespace
