@@ -3,6 +3,8 @@
 // batch of 100 written before the replies are read. Prints host/echo ratios.
 //
 // The executable defaults to the build's; CORVANE_NATIVE_HOST overrides it.
+#include "MedianTimes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -117,16 +119,27 @@ std::unique_ptr<PipedChild> startEcho()
     return std::make_unique<PipedChild>(std::vector<std::string>{"/bin/cat"});
 }
 
+// The data folder a host was started on, removed once the host has ended.
+struct DataFolder {
+    std::string path;
+    ~DataFolder()
+    {
+        if (!path.empty())
+            std::filesystem::remove_all(path);
+    }
+};
+
 template <typename Start>
 void roundTrip(benchmark::State& state, Start start)
 {
-    std::string dir;
-    auto child = start(dir);
+    DataFolder dir;
+    auto child = start(dir.path);
     for (auto _ : state) {
         child->write(kRequest);
         child->readLines(1);
     }
     state.SetItemsProcessed(state.iterations());
+    child.reset();
 }
 
 template <typename Start>
@@ -136,13 +149,14 @@ void batch(benchmark::State& state, Start start)
     std::string requests;
     for (int i = 0; i < kBatch; ++i)
         requests += kRequest;
-    std::string dir;
-    auto child = start(dir);
+    DataFolder dir;
+    auto child = start(dir.path);
     for (auto _ : state) {
         child->write(requests);
         child->readLines(kBatch);
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
+    child.reset();
 }
 
 void BM_HostRoundTrip(benchmark::State& state) { roundTrip(state, startHost); }
@@ -155,27 +169,26 @@ BENCHMARK(BM_EchoRoundTrip)->UseRealTime();
 BENCHMARK(BM_HostBatch100)->UseRealTime();
 BENCHMARK(BM_EchoBatch100)->UseRealTime();
 
-// Remembers each benchmark's real time per iteration to print the ratios.
+// Prints the host/echo ratios from each benchmark's median time.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        m_times.take(runs);
     }
     void printRatios() const
     {
         for (const char* kind : {"RoundTrip", "Batch100"}) {
-            auto host = m_times.find(std::string("BM_Host") + kind + "/real_time");
-            auto echo = m_times.find(std::string("BM_Echo") + kind + "/real_time");
-            if (host != m_times.end() && echo != m_times.end() && echo->second > 0)
-                std::cout << kind << ": host/echo = " << host->second / echo->second << "\n";
+            const double host = m_times[std::string("BM_Host") + kind + "/real_time"];
+            const double echo = m_times[std::string("BM_Echo") + kind + "/real_time"];
+            if (host > 0 && echo > 0)
+                std::cout << kind << ": host/echo = " << host / echo << "\n";
         }
     }
 
 private:
-    std::map<std::string, double> m_times;
+    corvane::bench::MedianTimes m_times;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "CorvaneIsland/Panel/IslandPointer.h"
 #include "CorvaneIsland/Runtime/IslandDiagnostic.h"
 #include "CorvaneIsland/Runtime/IslandRuntime.h"
+#include "MedianTimes.h"
 
 #include <QApplication>
 #include <QImage>
@@ -82,9 +83,6 @@ struct Island {
     }
 };
 
-double g_frame = 0;
-double g_clear = 0;
-
 void BM_ExpandedIslandFrame(benchmark::State& state)
 {
     Island island(static_cast<int>(state.range(0)));
@@ -110,27 +108,27 @@ void BM_ClearImage(benchmark::State& state)
 BENCHMARK(BM_ExpandedIslandFrame)->Arg(12)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClearImage)->Unit(benchmark::kMicrosecond);
 
+// Prints the goal and ratio lines from each benchmark's median time.
 class Ratios final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const double us = run.GetAdjustedRealTime();
-            if (run.benchmark_name() == "BM_ExpandedIslandFrame/200")
-                g_frame = us;
-            if (run.benchmark_name() == "BM_ClearImage")
-                g_clear = us;
-        }
+        m_times.take(runs);
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        if (g_frame > 0)
-            std::printf("expanded island frame (200 tasks): %.3f ms (goal: at most 2 ms)\n", g_frame / 1000.0);
-        if (g_frame > 0 && g_clear > 0)
-            std::printf("frame / clearing the same image: %.1fx\n", g_frame / g_clear);
+        const double frame = m_times["BM_ExpandedIslandFrame/200"];
+        const double clear = m_times["BM_ClearImage"];
+        if (frame > 0)
+            std::printf("expanded island frame (200 tasks): %.3f ms (goal: at most 2 ms)\n", frame / 1000.0);
+        if (frame > 0 && clear > 0)
+            std::printf("frame / clearing the same image: %.1fx\n", frame / clear);
     }
+
+private:
+    corvane::bench::MedianTimes m_times;
 };
 
 } // namespace
