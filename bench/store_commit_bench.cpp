@@ -228,7 +228,7 @@ BENCHMARK(BM_ReadDecode)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_ReadParse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Collects each run's real time per iteration (one per repetition) and prints
-// min and median of each, and the ratios of commit and open to their raw
+// min and median of each in milliseconds, and the ratios of commit and open to their raw
 // counterparts by min and by median.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -236,14 +236,15 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                m_times[run.run_name.function_name + "/" + run.run_name.args].push_back(run.GetAdjustedRealTime());
+            if (run.run_type == Run::RT_Iteration) // in milliseconds, whatever unit the table shows it in
+                m_times[run.run_name.function_name + "/" + run.run_name.args].push_back(
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3);
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-28s %6s %12s %12s\n", "measure", "runs", "min", "median");
+        std::printf("\n%-28s %6s %12s %12s\n", "measure", "runs", "min ms", "median ms");
         for (auto& [name, times] : m_times) {
             std::sort(times.begin(), times.end());
             std::printf("%-28s %6zu %12.3f %12.3f\n", name.c_str(), times.size(), times.front(), median(times));
