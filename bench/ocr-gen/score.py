@@ -5,7 +5,7 @@ cached (recognise.py), one row per genre, held-out genres apart.
   score.py --set DIR [--set DIR ...] [--titles FILE] [--old] [--misses FILE]
 
 Extraction runs in this process on the cached lines and the image, as the
-engine does after recognition (rules.read_lines); --old reads without the
+engine does after recognition (extract.read_lines); --old reads without the
 role model (the layout rules alone), for comparison. CER compares the
 recognised text with the drawn lines (white space removed, full-width forms
 folded). A set without genres (the shared one) is one row named after its
@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.join(ROOT, "resources", "OCR"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "ocr-eval-b"))
 
-from corvane_ocr import layout, rules  # noqa: E402
+from corvane_ocr import extract, layout, rules  # noqa: E402
 import gen  # noqa: E402
 import scoring  # noqa: E402
 from scoring import levenshtein  # noqa: E402
@@ -93,7 +93,7 @@ def drawn_errors(drawn, lines):
 
 
 def score_case(truth, lines, image, cues, use_roles, title_key):
-    fields, prediction = rules.read_lines(lines, cues, image, use_roles=use_roles)
+    fields, prediction = extract.read_lines(lines, cues, image, use_roles=use_roles)
     if truth.get("drawn"):
         ref = squeeze("".join(d["text"] for d in truth["drawn"]))
         lines = [line for line in lines if line["text"].strip()]

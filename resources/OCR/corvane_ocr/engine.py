@@ -11,7 +11,7 @@ import tempfile
 import threading
 
 import recognizer
-from corvane_ocr import layout, rules
+from corvane_ocr import extract, layout, rules
 
 OCR_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONFIG_PATH = os.path.join(OCR_DIR, "config.json")
@@ -47,7 +47,7 @@ def read_image(image_path, config, cues):
         return failure("recognition_failed", str(error))
     finally:
         loader.join()
-    fields, prediction = rules.read_lines(reading.lines, cues, pixels.get("image"))
+    fields, prediction = extract.read_lines(reading.lines, cues, pixels.get("image"))
     prediction["engine"] = reading.engine
     # What a diagnosis export shows of a run besides the requester: the title
     # and every recognised line with its box and confidence.

@@ -532,7 +532,7 @@ def _evidence(chosen, reading_confidence, cues):
 _REQUEST_SCORE = 4  # a size and a deliverable, or a deliverable with a deadline
 
 
-def _read(messages, raw_text, cues, boxed):
+def fields_of(messages, raw_text, cues, boxed):
     # Only senders' bubbles: one's own (unnamed, right-aligned) reach further.
     bubble_right = max((r["right"] for m in messages if m["sender"] for r in m["rows"]
                         if r.get("right") is not None), default=None)
@@ -586,52 +586,9 @@ def _read(messages, raw_text, cues, boxed):
     return fields, prediction
 
 
-def _role_messages(lines, image, cues):
-    """Messages from the role of each line as the shipped model reads it; None
-    without the model (or numpy) or when no line names a sender."""
-    try:
-        from corvane_ocr import roles
-        model = roles.load_model()
-    except (ImportError, OSError, ValueError):
-        return None
-    messages = roles.messages(lines, roles.classify(lines, image, model), cues)
-    if not any(m["sender"] for m in messages):
-        return None
-    return messages
-
-
-def read_roles(lines, labelled, cues):
-    """Fields and prediction of boxed lines whose roles are given [(role, p)]."""
-    from corvane_ocr import roles
-    lines = [line for line in lines if line["text"].strip()]
-    raw_text = "\n".join(r["text"] for r in rows_from_lines(lines))
-    return _read(roles.messages(lines, labelled, cues), raw_text, cues, True)
-
-
-def read_lines(lines, cues, image=None, use_roles=True):
-    """Fields and prediction of boxed lines [{"text", "box", "confidence"}] (see recognizer).
-
-    With the screenshot's pixels (an RGB array) the layout is read from them:
-    window chrome, avatars, bubbles and one's own messages; without them, or
-    when they show no chat layout, from the line boxes alone.
-    """
-    lines = [line for line in lines if line["text"].strip()]
-    rows = rows_from_lines(lines)
-    raw_text = "\n".join(r["text"] for r in rows)
-    messages = None
-    if use_roles and image is not None:  # the model reads colours too: never without the pixels
-        messages = _role_messages(lines, image, cues)
-    if messages is None and image is not None:
-        from corvane_ocr import layout
-        messages = layout.read_messages(image, lines, cues)
-    if messages is None:
-        messages = split_messages_from_rows(rows, cues)
-    return _read(messages, raw_text, cues, True)
-
-
 def read_request(raw_text, cues):
     """Fields and prediction of plain recognised text (no boxes): every field a string."""
     text = clean_text(raw_text)
     rows = [{"text": line, "top": None, "bottom": None, "left": None, "right": None, "confidence": 1.0}
             for line in text.split("\n") if line]
-    return _read(split_messages_from_rows(rows, cues), text, cues, False)
+    return fields_of(split_messages_from_rows(rows, cues), text, cues, False)

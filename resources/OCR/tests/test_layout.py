@@ -6,7 +6,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from corvane_ocr import rules  # noqa: E402
+from corvane_ocr import extract, rules  # noqa: E402
 
 CUES = rules.load_cues()
 
@@ -44,7 +44,7 @@ def mobile_chat():
 
 class LayoutTest(unittest.TestCase):
     def read(self, chat):
-        return rules.read_lines(chat.lines if isinstance(chat, Chat) else chat, CUES)
+        return extract.read_lines(chat.lines if isinstance(chat, Chat) else chat, CUES)
 
     def test_name_row_over_an_indented_bubble_names_the_sender(self):
         fields, prediction = self.read(mobile_chat())
@@ -154,7 +154,7 @@ class LayoutTest(unittest.TestCase):
         ]
         for name, lines, requester, evidence in rows:
             with self.subTest(name=name):
-                fields, prediction = rules.read_lines(lines, CUES)
+                fields, prediction = extract.read_lines(lines, CUES)
                 self.assertEqual(fields["requester"], requester)
                 self.assertEqual(prediction["requester_evidence"], evidence)
                 self.assertIs(prediction["requester_needs_review"], evidence != "supported")

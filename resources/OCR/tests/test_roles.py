@@ -12,7 +12,7 @@ from PIL import Image, ImageDraw, ImageFont
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from corvane_ocr import roles, rules  # noqa: E402
+from corvane_ocr import extract, roles, rules  # noqa: E402
 
 CUES = rules.load_cues()
 FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
@@ -26,7 +26,7 @@ def line(text, x, y, w=None, h=16):
 def read(rows):
     """Fields and prediction of [(role, text, x, y)] lines."""
     lines = [line(text, x, y) for _, text, x, y in rows]
-    return rules.read_roles(lines, [(role, 0.99) for role, _, _, _ in rows], CUES)
+    return extract.read_roles(lines, [(role, 0.99) for role, _, _, _ in rows], CUES)
 
 
 class ModelEvaluationTest(unittest.TestCase):
@@ -196,7 +196,7 @@ class FieldsFromRolesTest(unittest.TestCase):
                 ("body", "明天中午前给我", 700, 134), ("meta", "Lucy Wu", 700, 180, 0.7),
                 ("time", "2 hours ago", 700, 200, 0.99), ("body", "时间确认了吗？", 700, 230)]
         lines = [line(r[1], r[2], r[3]) for r in rows]
-        fields, p = rules.read_roles(lines, [(r[0], r[4] if len(r) > 4 else 0.99) for r in rows], CUES)
+        fields, p = extract.read_roles(lines, [(r[0], r[4] if len(r) > 4 else 0.99) for r in rows], CUES)
         self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("石俊", "750×1334", "明天中午前给我"))
 
     def test_a_form_value_over_a_time_is_no_sender(self):
@@ -210,7 +210,7 @@ class FieldsFromRolesTest(unittest.TestCase):
                 ("body", "Please design a launch poster", 40, 90, 0.99), ("body", "800x800 please, by Friday EOD", 40, 120, 0.99),
                 ("sender", "Eric Li", 80, 170, 0.99), ("time", "刚刚", 240, 170, 0.99), ("body", "收到，今天排期", 80, 200, 0.99)]
         lines = [line(r[1], r[2], r[3]) for r in rows]
-        fields, _ = rules.read_roles(lines, [(r[0], r[4]) for r in rows], CUES)
+        fields, _ = extract.read_roles(lines, [(r[0], r[4]) for r in rows], CUES)
         self.assertEqual((fields["requester"], fields["size"]), ("TonySmith", "800×800"))
 
 

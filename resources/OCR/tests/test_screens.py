@@ -10,7 +10,7 @@ import numpy
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from corvane_ocr import layout, rules  # noqa: E402
+from corvane_ocr import extract, layout, rules  # noqa: E402
 
 CUES = rules.load_cues()
 
@@ -76,7 +76,7 @@ class Screen:
         return 100
 
     def read(self):
-        return rules.read_lines(self.lines, CUES, self.pixels.astype(numpy.int16))
+        return extract.read_lines(self.lines, CUES, self.pixels.astype(numpy.int16))
 
 
 def group_chat(theme, round_avatars=False, badge=None):
