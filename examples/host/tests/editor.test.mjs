@@ -73,17 +73,27 @@ async function startHost(data, home, t) {
 async function openEditor(prompt, port, id, t, skip = []) {
   prompt.type('editor 1');
   await prompt.waitFor(new RegExp(`editor opened for ${id}`));
-  const target = await waitForPage(port, EDITOR, { skip });
-  const page = await DevToolsPage.open(target.webSocketDebuggerUrl);
-  page.targetID = target.id;
-  t.after(() => page.close());
-  // The task's message has arrived once the page holds its id and the status badge.
-  await page.waitUntil(`(() => {
-    const page = window.CorvaneEditorPage;
-    return page && page.state.taskID === ${JSON.stringify(id)} && document.getElementById('statusBadge').textContent !== ''
-      && !document.getElementById('h-priority').disabled;
-  })()`, 'the workbench fields of the task');
-  return page;
+  // A page target that goes away before it shows the task (the engine can
+  // replace a page while it first loads) is looked up again, twice at most;
+  // once the task is shown, a closed connection fails the test.
+  for (let attempt = 1; ; attempt++) {
+    const target = await waitForPage(port, EDITOR, { skip });
+    const page = await DevToolsPage.open(target.webSocketDebuggerUrl);
+    page.targetID = target.id;
+    t.after(() => page.close());
+    try {
+      // The task's message has arrived once the page holds its id and the status badge.
+      await page.waitUntil(`(() => {
+        const page = window.CorvaneEditorPage;
+        return page && page.state.taskID === ${JSON.stringify(id)} && document.getElementById('statusBadge').textContent !== ''
+          && !document.getElementById('h-priority').disabled;
+      })()`, 'the workbench fields of the task');
+      return page;
+    } catch (error) {
+      if (!page.closed || attempt === 3) throw error;
+      skip = [...skip, target.id];
+    }
+  }
 }
 
 // What the editor's workbench box shows.
