@@ -199,3 +199,24 @@ function(corvane_unoptimised_test_code)
     endforeach()
   endwhile()
 endfunction()
+
+# corvane_add_node_test(NAME <name> FILE <test.mjs> [IN <wrapper...>]
+#                       [TIMEOUT <s>] [ENV <k=v...>] [LOCK <resource>])
+# One file of Node's test runner, run from its folder against the built process
+# (CORVANE_NATIVE_HOST, CORVANE_RESOURCES), inside a wrapper that gives it a
+# display or a desktop session when IN names one.
+function(corvane_add_node_test)
+  cmake_parse_arguments(N "" "NAME;FILE;TIMEOUT;LOCK" "IN;ENV" ${ARGN})
+  find_program(NODE_EXECUTABLE node REQUIRED)
+  if(NOT N_TIMEOUT)
+    set(N_TIMEOUT 300)
+  endif()
+  add_test(NAME ${N_NAME}
+    COMMAND ${N_IN} ${NODE_EXECUTABLE} --test ${CMAKE_CURRENT_SOURCE_DIR}/${N_FILE}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  set(env CORVANE_NATIVE_HOST=$<TARGET_FILE:CorvaneNativeHost> CORVANE_RESOURCES=${CORVANE_RESOURCES_DIR} ${N_ENV})
+  set_tests_properties(${N_NAME} PROPERTIES TIMEOUT ${N_TIMEOUT} ENVIRONMENT "${env}")
+  if(N_LOCK)
+    set_tests_properties(${N_NAME} PROPERTIES RESOURCE_LOCK ${N_LOCK})
+  endif()
+endfunction()
