@@ -1,56 +1,51 @@
 // Every action the editor page posts to the native side goes through here.
-(function () {
-  'use strict';
+import { post } from './bridge.js';
 
-  var post = window.CorvaneBridge.post;
+export { post };
 
-  window.CorvaneEditorActions = {
-    post: post,
-    ready: function () { post('ready'); },
-    layoutReady: function (presentationID, taskID, appearance) {
-      post('editor-layout-ready', { presentationID: presentationID, taskID: taskID, appearance: appearance });
-    },
-    presentationFailed: function (presentationID) {
-      post('presentation-failed', { presentationID: presentationID });
-    },
-    save: function (payload) { post('save', { payload: payload }); },
-    close: function () { post('close'); },
-    add: function () { post('add'); },
-    pasteScreenshot: function (captureID) { post('pasteScreenshot', { captureID: captureID }); },
-    retryFiles: function () { post('retryFiles'); },
-    selectVersion: function (versionID) { post('selectVersion', { versionID: versionID }); },
-    selectRound: function (anchorCaptureID) { post('selectRound', { anchorCaptureID: anchorCaptureID }); },
-    selectCapture: function (captureID) { post('selectCapture', { captureID: captureID }); },
-    trash: function () { post('trash'); },
-    setup: function () { post('setup'); },
-    retryOCR: function () { post('retryOCR'); },
-    exportDiagnosis: function () { post('exportDiagnosis'); },
-    reviewOCRSplit: function (token) { post('reviewOCRSplit', { token: token }); },
-    assign: function (request) { post('assign', request); },
-    hostStatus: function (request) { post('host-status', { request: request }); },
-    newVersion: function (captureID) { post('newVersion', { captureID: captureID }); },
-    moveVersionAttachment: function (captureID, ownerCaptureID, attachmentID, versionID) {
-      post('moveVersionAttachment', {
-        captureID: captureID, ownerCaptureID: ownerCaptureID, attachmentID: attachmentID, versionID: versionID
-      });
-    },
-    renameVersion: function (captureID, versionID) {
-      post('renameVersion', { captureID: captureID, versionID: versionID });
-    },
-    deleteVersion: function (captureID, versionID) {
-      post('deleteVersion', { captureID: captureID, versionID: versionID });
-    },
-    trashAttachment: function (captureID, ownerCaptureID, attachmentID) {
-      post('trashAttachment', { captureID: captureID, ownerCaptureID: ownerCaptureID, attachmentID: attachmentID });
-    },
-    openFile: function (captureID, ownerCaptureID, attachmentID) {
-      post('openFile', { captureID: captureID, ownerCaptureID: ownerCaptureID, attachmentID: attachmentID });
-    },
-    showFile: function (ownerCaptureID, attachmentID) {
-      post('showFile', { ownerCaptureID: ownerCaptureID, attachmentID: attachmentID });
-    },
-    markAttachmentFinal: function (ownerCaptureID, attachmentID, value) {
-      post('markAttachmentFinal', { ownerCaptureID: ownerCaptureID, attachmentID: attachmentID, value: value });
-    }
-  };
-})();
+export function ready() { post('ready'); }
+export function layoutReady(presentationID, taskID, appearance) {
+  post('editor-layout-ready', { presentationID: presentationID, taskID: taskID, appearance: appearance });
+}
+export function presentationFailed(presentationID) {
+  post('presentation-failed', { presentationID: presentationID });
+}
+export function save(payload) { post('save', { payload: payload }); }
+export function close() { post('close'); }
+export function add() { post('add'); }
+export function pasteScreenshot(captureID) { post('pasteScreenshot', { captureID: captureID }); }
+export function retryFiles() { post('retryFiles'); }
+export function selectVersion(versionID) { post('selectVersion', { versionID: versionID }); }
+export function selectRound(anchorCaptureID) { post('selectRound', { anchorCaptureID: anchorCaptureID }); }
+export function selectCapture(captureID) { post('selectCapture', { captureID: captureID }); }
+export function trash() { post('trash'); }
+export function setup() { post('setup'); }
+export function retryOCR() { post('retryOCR'); }
+export function exportDiagnosis() { post('exportDiagnosis'); }
+export function reviewOCRSplit(token) { post('reviewOCRSplit', { token: token }); }
+export function assign(request) { post('assign', request); }
+export function hostStatus(request) { post('host-status', { request: request }); }
+export function newVersion(captureID) { post('newVersion', { captureID: captureID }); }
+export function moveVersionAttachment(captureID, ownerCaptureID, attachmentID, versionID) {
+  post('moveVersionAttachment', {
+    captureID: captureID, ownerCaptureID: ownerCaptureID, attachmentID: attachmentID, versionID: versionID
+  });
+}
+export function renameVersion(captureID, versionID) {
+  post('renameVersion', { captureID: captureID, versionID: versionID });
+}
+export function deleteVersion(captureID, versionID) {
+  post('deleteVersion', { captureID: captureID, versionID: versionID });
+}
+export function trashAttachment(captureID, ownerCaptureID, attachmentID) {
+  post('trashAttachment', { captureID: captureID, ownerCaptureID: ownerCaptureID, attachmentID: attachmentID });
+}
+export function openFile(captureID, ownerCaptureID, attachmentID) {
+  post('openFile', { captureID: captureID, ownerCaptureID: ownerCaptureID, attachmentID: attachmentID });
+}
+export function showFile(ownerCaptureID, attachmentID) {
+  post('showFile', { ownerCaptureID: ownerCaptureID, attachmentID: attachmentID });
+}
+export function markAttachmentFinal(ownerCaptureID, attachmentID, value) {
+  post('markAttachmentFinal', { ownerCaptureID: ownerCaptureID, attachmentID: attachmentID, value: value });
+}

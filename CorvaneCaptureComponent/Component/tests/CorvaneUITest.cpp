@@ -383,13 +383,14 @@ TEST_F(CorvaneUITest, PagesCannotReadLocalFiles)
         // The page's own script ran: its bridge is there and its body was built.
         EXPECT_EQ(settle(window, QStringLiteral("window.__probe = typeof window.corvaneReceive;")),
                   row.policy ? QStringLiteral("function") : QStringLiteral("undefined"));
-        // The shared bridge script beside the pages loaded under their policy.
+        // The page's modules keep what they share to their imports.
         EXPECT_EQ(settle(window, QStringLiteral("window.__probe = typeof window.CorvaneBridge;")),
-                  row.policy ? QStringLiteral("object") : QStringLiteral("undefined"));
-        // A script element loads the shared bridge for the pages in its folder
-        // and for no other page, and never a rule script from the folder beside.
+                  QStringLiteral("undefined"));
+        // A module script element loads the shared bridge for the pages in its
+        // folder and for no other page, and never a rule script from the folder
+        // beside.
         const QString scriptTag = QStringLiteral(
-            "var s = document.createElement('script'); s.src = '%1';"
+            "var s = document.createElement('script'); s.type = 'module'; s.src = '%1';"
             "s.onload = function () { window.__probe = 'loaded'; };"
             "s.onerror = function () { window.__probe = 'refused'; };"
             "document.head.appendChild(s);");

@@ -108,8 +108,10 @@ protected:
     // Posts an action from the page as its own script does.
     void post(const QString& action, const QJsonObject& fields = {})
     {
-        const QString json = QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact));
-        evaluate(view(), QStringLiteral("CorvaneEditorActions.post('%1', %2); true").arg(action, json));
+        QJsonObject message = fields;
+        message.insert("action", action);
+        const QString json = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+        evaluate(view(), QStringLiteral("window.webkit.messageHandlers.corvane.postMessage(%1); true").arg(json));
     }
     QString task() const { return QString::fromStdString(s.taskID()); }
     // Waits for the count of messages of a type to pass n; returns the last.
@@ -458,7 +460,7 @@ TEST_F(HostEdits, StatusAnsweredRefusedAndNeverAnswered)
     EXPECT_EQ(next("hostState", 0)["status"], "修改中");
 
     // Refused at once: the operation id is not a UUID.
-    evaluate(view(), QStringLiteral("CorvaneEditorActions.hostStatus(%1); true")
+    evaluate(view(), QStringLiteral("window.webkit.messageHandlers.corvane.postMessage({action: 'host-status', request: %1}); true")
                          .arg(QString::fromUtf8(QJsonDocument(statusRequest("op-1")).toJson(QJsonDocument::Compact))));
     QJsonObject result = next("hostStatusResult", 0);
     EXPECT_EQ(result, (QJsonObject{{"type", "hostStatusResult"}, {"operationID", "op-1"}, {"ok", false},
@@ -467,7 +469,7 @@ TEST_F(HostEdits, StatusAnsweredRefusedAndNeverAnswered)
 
     // Answered: the label of the reply's status.
     const auto send = [&](const QJsonObject& request) {
-        evaluate(view(), QStringLiteral("CorvaneEditorActions.hostStatus(%1); true")
+        evaluate(view(), QStringLiteral("window.webkit.messageHandlers.corvane.postMessage({action: 'host-status', request: %1}); true")
                              .arg(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact))));
     };
     send(statusRequest());
@@ -670,7 +672,7 @@ TEST_F(TimelineLook, ControlsPostTheirActionsAndShowInBothAppearances)
     })) << evaluate(view(), QStringLiteral("document.querySelectorAll('.thumb-tools').length + '/' + "
                                            "document.querySelectorAll('figure.thumb').length + '/' + "
                                            "document.querySelectorAll('.batch').length + '/' + "
-                                           "typeof CorvaneEditorActions.renameVersion + '/' + !!document.getElementById('newVersion') + '/' + !!document.getElementById('splitReview') + '/' + document.scripts.length"))
+                                           "typeof window.corvaneCollect + '/' + !!document.getElementById('newVersion') + '/' + !!document.getElementById('splitReview') + '/' + document.scripts.length"))
                .toString()
                .toStdString();
     EXPECT_FALSE(evaluate(view(), QStringLiteral("document.getElementById('splitReview').hidden")).toBool());

@@ -82,10 +82,12 @@ async function openEditor(prompt, port, id, t, skip = []) {
     page.targetID = target.id;
     t.after(() => page.close());
     try {
-      // The task's message has arrived once the page holds its id and the status badge.
+      // The task's message has arrived once the page hands over its id (as the
+      // process collects it: nothing is edited yet) and shows the status badge.
       await page.waitUntil(`(() => {
-        const page = window.CorvaneEditorPage;
-        return page && page.state.taskID === ${JSON.stringify(id)} && document.getElementById('statusBadge').textContent !== ''
+        const collect = window.corvaneCollect;
+        return typeof collect === 'function' && collect().taskID === ${JSON.stringify(id)}
+          && document.getElementById('statusBadge').textContent !== ''
           && !document.getElementById('h-priority').disabled;
       })()`, 'the workbench fields of the task');
       return page;
