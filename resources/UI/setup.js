@@ -1,7 +1,7 @@
 // The material manager's page: the whole catalog in the full manager, and
 // the compact dialog that creates (and may apply) one deliverable.
 import * as bridge from './bridge.js';
-import { $, text, list as listOf, findByID } from './helpers.js';
+import { $, text, list, findByID } from './helpers.js';
 import {
   requesterName, orderedProjects, linkedMaterialIDs, linkedMaterialNames, shownProjectID, quickSource, quickValues,
   current
@@ -39,7 +39,7 @@ function request(action, extra) {
 }
 
 function catalog() { return (state.message && state.message.catalog) || {}; }
-function list(name) { return listOf(catalog()[name]); }
+function catalogList(name) { return list(catalog()[name]); }
 function byID(name, id) { return findByID(catalog()[name], id); }
 
 function clear(node) { while (node.firstChild) node.removeChild(node.firstChild); }
@@ -151,8 +151,8 @@ function renderManager() {
 function renderProjects() {
   var holder = $('projectList');
   clear(holder);
-  list('projects').forEach(function (p) {
-    var count = list('materials').filter(function (x) { return x.projectID === p.id; }).length;
+  catalogList('projects').forEach(function (p) {
+    var count = catalogList('materials').filter(function (x) { return x.projectID === p.id; }).length;
     var item = el('li', {
       role: 'option', tabindex: '0', 'aria-selected': String(p.id === state.projectID),
       onclick: function () { state.projectID = p.id; renderProjects(); renderMaterials(); },
@@ -187,7 +187,7 @@ function renderMaterials() {
   }
   var holder = $('materialList');
   clear(holder);
-  var items = list('materials').filter(function (x) { return x.projectID === state.projectID; });
+  var items = catalogList('materials').filter(function (x) { return x.projectID === state.projectID; });
   $('materialEmpty').hidden = !project || items.length > 0;
   items.forEach(function (x) {
     var notes = [];
@@ -221,10 +221,10 @@ function renderMaterials() {
 function renderRequesters() {
   var holder = $('requesterList');
   clear(holder);
-  var items = list('requesters');
+  var items = catalogList('requesters');
   $('requesterEmpty').hidden = items.length > 0;
   items.forEach(function (r) {
-    var links = list('materialCurrentRelations').filter(function (rel) { return rel.requesterID === r.id; });
+    var links = catalogList('materialCurrentRelations').filter(function (rel) { return rel.requesterID === r.id; });
     var linked = linkedMaterialNames(catalog(), r.id);
     holder.appendChild(el('li', {}, [
       el('div', { className: 'name' }, [
@@ -372,7 +372,7 @@ function editRequester(requester) {
 }
 
 function linkRequester(requester) {
-  var options = list('materials').filter(function (x) { return x.available !== false; }).map(function (x) {
+  var options = catalogList('materials').filter(function (x) { return x.available !== false; }).map(function (x) {
     var p = byID('projects', x.projectID);
     return { value: x.id, label: text(x.name) + (p ? ' · ' + text(p.name) : '') };
   });
