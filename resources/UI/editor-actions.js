@@ -1,8 +1,6 @@
 // Every action the editor page posts to the native side goes through here.
 import { post } from './bridge.js';
 
-export { post };
-
 export function ready() { post('ready'); }
 export function layoutReady(presentationID, taskID, appearance) {
   post('editor-layout-ready', { presentationID: presentationID, taskID: taskID, appearance: appearance });
