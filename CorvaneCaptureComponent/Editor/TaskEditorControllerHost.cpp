@@ -41,22 +41,21 @@ double firstScreenTop()
 
 void TaskEditorController::setHostContext(const QJsonObject& context)
 {
-    m_host.resolvedAppearance = resolvedAppearance.isEmpty() ? m_host.resolvedAppearance : resolvedAppearance;
-    m_host.appearanceMode = appearanceMode;
+    m_host.resolvedAppearance = m_resolvedAppearance.isEmpty() ? m_host.resolvedAppearance : m_resolvedAppearance;
+    m_host.appearanceMode = m_appearanceMode;
     const double top = firstScreenTop();
     if (!m_host.apply(context, desktopPrefersDark(), top))
         return;
-    appearanceMode = m_host.appearanceMode;
-    resolvedAppearance = m_host.resolvedAppearance;
+    m_appearanceMode = m_host.appearanceMode;
+    m_resolvedAppearance = m_host.resolvedAppearance;
     applyAppearance();
-    trashedCaptures = m_host.trashedCaptures;
+    m_trashedCaptures = m_host.trashedCaptures;
     if (m_host.hostFrame) {
         // Bottom-left screen coordinates back to the desktop's top-left ones.
         const QRectF f = *m_host.hostFrame;
         const QRect frame(qRound(f.x()), qRound(top - f.y() - f.height()), qRound(f.width()), qRound(f.height()));
-        hostFrame = frame;
-        if (m_window && m_window->geometry() != frame)
-            m_window->setGeometry(frame);
+        m_hostFrame = frame;
+        m_lifecycle->place(frame);
     }
     if (const auto& taskID = m_session->taskID()) {
         if (auto message = m_host.stateMessage(*taskID))
@@ -72,7 +71,8 @@ void TaskEditorController::commitAssignment(const QJsonObject& request)
 
 const QObject* TaskEditorController::currentView() const
 {
-    return m_webWindow ? m_webWindow->view() : nullptr;
+    WebWindow* web = m_lifecycle->webWindow();
+    return web ? web->view() : nullptr;
 }
 
 bool TaskEditorController::hostReplyCurrent(const std::string& taskID, const std::string& sessionID,
@@ -93,7 +93,7 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
     const std::string sessionID = m_session->editorSessionID();
     auto pending = std::make_shared<QJsonObject>(payload);
     try {
-        retainDraft(*pending);
+        m_drafts->retain(*pending);
     } catch (...) {
         completion(Error::from(std::current_exception()));
         return;
@@ -106,13 +106,13 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
             const double now = QDateTime::currentMSecsSinceEpoch() / 1000.0;
             commitEditorAssignments(m_store, {taskID, &m_host.hostTaskIDs}, assignments.toArray(), now);
             (*pending)["assignments"] = QJsonArray();
-            retainDraft(*pending);
+            m_drafts->retain(*pending);
             {
                 auto reading = m_store.read();
                 sendTaskSnapshot({.attachmentsOnly = true});
             }
-            if (onChange)
-                onChange();
+            if (m_callbacks.onChange)
+                m_callbacks.onChange();
         } catch (const std::exception& e) {
             const std::string text = e.what();
             completion(Error::from(std::current_exception()));
@@ -137,11 +137,11 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
         const bool sessionMatches = fields.contains("sessionID")
                                         ? ej::text(fields, "sessionID") == m_host.hostMutationSession
                                         : !m_host.hostMutationSession;
-        if (!onHostFieldsEdit || !taskMatches || ej::text(fields, "captureID") != task || !sessionMatches) {
+        if (!m_callbacks.onHostFieldsEdit || !taskMatches || ej::text(fields, "captureID") != task || !sessionMatches) {
             completion(refusal(ht::kFieldSession));
             return;
         }
-        onHostFieldsEdit(fields, [this, alive, task, sessionID, view, viewGuard, pending, completion](Success success, Failure failure) {
+        m_callbacks.onHostFieldsEdit(fields, [this, alive, task, sessionID, view, viewGuard, pending, completion](Success success, Failure failure) {
             if (alive.expired() || !hostReplyCurrent(task, sessionID, viewGuard ? view : nullptr)) {
                 completion(refusal(ht::kStaleFieldReply));
                 return;
@@ -167,12 +167,12 @@ void TaskEditorController::commitHostNote(const QJsonObject& payload,
         const QJsonObject note = noteValue.toObject();
         const auto value = ej::text(note, "value");
         const auto baseline = ej::text(note, "baseline");
-        if (!value || !baseline || !onHostNoteEdit) {
+        if (!value || !baseline || !m_callbacks.onHostNoteEdit) {
             completion(refusal(ht::kNoteUnavailable));
             return;
         }
         const std::string text = *value;
-        onHostNoteEdit(task, text, *baseline,
+        m_callbacks.onHostNoteEdit(task, text, *baseline,
                        [this, alive, task, sessionID, view, viewGuard, pending, completion, text](Success success, Failure failure) {
                            if (alive.expired() || !hostReplyCurrent(task, sessionID, viewGuard ? view : nullptr)) {
                                completion(refusal(ht::kStaleNoteReply));
@@ -203,7 +203,7 @@ void TaskEditorController::finishHostCommit(const std::shared_ptr<QJsonObject>& 
 {
     if (result.ok() && pending->value("dirty") != QJsonValue(true)) {
         if (const auto taskID = ej::text(*pending, "taskID"))
-            clearDraft(*taskID);
+            m_drafts->clear(*taskID);
     }
     completion(std::move(result));
 }
@@ -212,7 +212,7 @@ void TaskEditorController::hostStatus(const QJsonObject& message)
 {
     const QJsonValue request = message.value("request");
     const std::optional<std::string> taskID = m_session->taskID();
-    if (!statusRequestAcceptable(request, taskID, m_host) || !onHostStatusEdit) {
+    if (!statusRequestAcceptable(request, taskID, m_host) || !m_callbacks.onHostStatusEdit) {
         send(statusRefusal(request));
         return;
     }
@@ -222,7 +222,7 @@ void TaskEditorController::hostStatus(const QJsonObject& message)
     const QObject* view = currentView();
     QPointer<const QObject> viewGuard(view);
     const QString operationID = request.toObject().value("operationID").toString();
-    onHostStatusEdit(request.toObject(), [this, alive, task, sessionID, view, viewGuard, operationID](Success success, Failure failure) {
+    m_callbacks.onHostStatusEdit(request.toObject(), [this, alive, task, sessionID, view, viewGuard, operationID](Success success, Failure failure) {
         // A late reply is dropped: the page it answers is gone or shows another task.
         if (alive.expired() || !hostReplyCurrent(task, sessionID, viewGuard ? view : nullptr))
             return;
