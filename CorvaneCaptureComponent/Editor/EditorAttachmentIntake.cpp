@@ -178,8 +178,10 @@ void EditorAttachmentIntake::choose()
     const std::optional<std::string> taskID = session.taskID();
     const std::string sessionID = session.editorSessionID();
     auto current = [this, alive, window, taskID, sessionID] {
+        if (alive.expired())
+            return false;
         const EditorSessionCoordinator& session = m_parts.session;
-        return !alive.expired() && m_parts.window.window() == window && session.taskID() == taskID
+        return m_parts.window.window() == window && session.taskID() == taskID
                && session.editorSessionID() == sessionID && !session.closing();
     };
     session.flush([this, alive, window, current](bool saved) {

@@ -113,7 +113,8 @@ void EditorTimelineActions::editVersion(const QJsonObject& message, VersionEditA
     if (!shown || m_parts.session.importing() || m_parts.session.closing() || ej::text(message, "captureID") != shown
         || !versionID || !m_parts.window.window())
         return;
-    const std::optional<QJsonObject> batch = batchOf(task_payload::assignmentPayload(m_parts.store.read(), *shown), *versionID);
+    const std::optional<QJsonObject> batch =
+        batchOf(task_payload::assignmentPayload(m_parts.store.read(), *shown), *versionID);
     if (!batch)
         return;
     const Lifetime::Token alive = m_lifetime.token();
@@ -200,7 +201,8 @@ void EditorTimelineActions::selectVersion(const QJsonObject& message)
     const std::optional<std::string> versionID = ej::text(message, "versionID");
     if (!shown || !versionID)
         return;
-    const std::optional<QJsonObject> batch = batchOf(task_payload::assignmentPayload(m_parts.store.read(), *shown), *versionID);
+    const std::optional<QJsonObject> batch =
+        batchOf(task_payload::assignmentPayload(m_parts.store.read(), *shown), *versionID);
     if (!batch)
         return;
     m_parts.intake.setTarget(ej::text(*batch, "anchorCaptureID").value_or(*shown), versionID);
@@ -291,8 +293,10 @@ void EditorTimelineActions::openFile(const QJsonObject& message)
         const std::string text = opened.error().text();
         // The launch may answer on another thread.
         postToMain([this, alive, capture, sessionID, text] {
-            if (!alive.expired() && m_parts.session.taskID() == capture && m_parts.session.editorSessionID() == sessionID
-                && !m_parts.session.closing())
+            if (alive.expired())
+                return;
+            const EditorSessionCoordinator& session = m_parts.session;
+            if (session.taskID() == capture && session.editorSessionID() == sessionID && !session.closing())
                 report(text);
         });
     });
@@ -350,7 +354,8 @@ void EditorTimelineActions::showOrMarkFile(const QJsonObject& message, FileActio
 
 void EditorTimelineActions::reviewOCRSplit(const std::string& token)
 {
-    if (m_parts.window.presentingSheet() || m_exportingDiagnosis || !m_parts.window.window() || !m_parts.session.taskID() || !m_parts.confirmSplit)
+    if (m_parts.window.presentingSheet() || m_exportingDiagnosis || !m_parts.window.window()
+        || !m_parts.session.taskID() || !m_parts.confirmSplit)
         return;
     const Lifetime::Token alive = m_lifetime.token();
     QPointer<QWidget> window(m_parts.window.window());
@@ -395,7 +400,8 @@ void EditorTimelineActions::reviewOCRSplit(const std::string& token)
 
 void EditorTimelineActions::exportRecognitionDiagnosis()
 {
-    if (!m_parts.session.taskID() || m_parts.window.presentingSheet() || m_exportingDiagnosis || !m_parts.window.window())
+    if (!m_parts.session.taskID() || m_parts.window.presentingSheet() || m_exportingDiagnosis
+        || !m_parts.window.window())
         return;
     m_exportingDiagnosis = true;
     const Lifetime::Token alive = m_lifetime.token();
@@ -418,7 +424,8 @@ void EditorTimelineActions::exportRecognitionDiagnosis()
                     return;
                 m_parts.window.setPresentingSheet(false);
                 m_exportingDiagnosis = false;
-                if (m_parts.session.taskID() != capture || m_parts.window.window() != window || m_parts.session.closing())
+                if (m_parts.session.taskID() != capture || m_parts.window.window() != window
+                    || m_parts.session.closing())
                     return;
                 if (!result)
                     return;
