@@ -2,8 +2,6 @@
 
 #include "CorvaneCaptureComponent/Editor/AttachmentSchemeHandler.h"
 
-#include "platform/DesktopAppearance.h"
-
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -23,11 +21,6 @@ private:
     std::function<void(const ScriptMessage&)> m_receive;
 };
 
-QColor backgroundOf(const QString& appearance)
-{
-    return appearance == QLatin1String("light") ? QColor(255, 255, 255) : QColor(28, 30, 32);
-}
-
 } // namespace
 
 TaskEditorController::TaskEditorController(TaskStore& store, Scheduler& scheduler, TaskEditorCallbacks callbacks,
@@ -45,7 +38,6 @@ TaskEditorController::TaskEditorController(TaskStore& store, Scheduler& schedule
         questions = m_ownQuestions.get();
     }
     m_questions = questions;
-    m_resolvedAppearance = desktopPrefersDark() ? QStringLiteral("dark") : QStringLiteral("light");
     m_messageTarget = std::make_shared<MessageTarget>([this](const ScriptMessage& message) { receive(message); });
 
     m_lifecycle = std::make_unique<EditorWindowLifecycle>(
@@ -84,6 +76,16 @@ TaskEditorController::TaskEditorController(TaskStore& store, Scheduler& schedule
             .confirmSplit = m_callbacks.onConfirmOCRSplit,
         },
         std::move(services.timeline));
+    m_hostEdits = std::make_unique<EditorHostEdits>(EditorHostEdits::Parts{
+        .store = store,
+        .session = *m_session,
+        .window = *m_lifecycle,
+        .drafts = *m_drafts,
+        .outlet = outlet(),
+        .noteEdit = m_callbacks.onHostNoteEdit,
+        .fieldsEdit = m_callbacks.onHostFieldsEdit,
+        .statusEdit = m_callbacks.onHostStatusEdit,
+    });
     fillPageActions();
 }
 
@@ -129,7 +131,7 @@ void TaskEditorController::sendAttachments(const std::optional<std::string>& rev
 void TaskEditorController::show(const std::string& taskID)
 {
     using namespace editor_window_text;
-    if (m_trashedCaptures.count(taskID)) {
+    if (m_hostEdits->isTrashed(taskID)) {
         if (m_callbacks.onError)
             m_callbacks.onError(kTrashed);
         return;
@@ -162,9 +164,9 @@ void TaskEditorController::show(const std::string& taskID)
         return;
     m_intake->setTarget(taskID, std::nullopt);
 
-    m_lifecycle->build(*page, m_resolvedAppearance, m_store.root(), m_messageTarget);
+    m_lifecycle->build(*page, m_hostEdits->resolvedAppearance(), m_store.root(), m_messageTarget);
     installHooks();
-    m_lifecycle->open(m_hostFrame);
+    m_lifecycle->open(m_hostEdits->frame());
 
     if (!m_observingApplication) {
         m_observingApplication = true;
@@ -250,15 +252,9 @@ void TaskEditorController::refresh(const std::string& taskID)
     });
 }
 
-void TaskEditorController::applyAppearance()
+void TaskEditorController::setHostContext(const QJsonObject& context)
 {
-    m_lifecycle->setBackground(backgroundOf(m_resolvedAppearance));
-    if (!m_lifecycle->webWindow())
-        return;
-    send(QJsonObject{{QStringLiteral("type"), QStringLiteral("appearance")},
-                     {QStringLiteral("appearance"), m_resolvedAppearance},
-                     {QStringLiteral("presentationID"), QString::fromStdString(m_session->editorSessionID())},
-                     {QStringLiteral("reducedTransparency"), false}});
+    m_hostEdits->setContext(context);
 }
 
 void TaskEditorController::handleApplicationDeactivation()

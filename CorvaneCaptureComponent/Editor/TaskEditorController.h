@@ -7,14 +7,15 @@
 //   EditorDrafts              collected input kept until the store confirms it;
 //   EditorAttachmentIntake    drops, the clipboard, the file dialog, the target;
 //   EditorTimelineActions     the timeline's and recognition's page actions;
+//   EditorHostEdits           the host's context and the edits that go back to it;
 //   EditorPageActions         the page's messages to their handlers.
-// The controller wires them together and keeps what is the host's (its
-// context, the edits that go back to it), the hooks handed to the session and
-// the web view, and the "task" message.
+// The controller wires them together and keeps the hooks handed to the
+// session and the web view, the actions on the task itself, and the "task"
+// message.
 //
 // Sources: TaskEditorController.cpp (composition and lifecycle),
-// TaskEditorControllerActions.cpp (the action table and the task snapshot),
-// TaskEditorControllerHooks.cpp and TaskEditorControllerHost.cpp.
+// TaskEditorControllerActions.cpp (the action table and the task snapshot)
+// and TaskEditorControllerHooks.cpp.
 //
 // Main thread only. Every deferred step holds a token of the lifetime of the
 // object that began it and re-checks the window, web view and session it
@@ -26,7 +27,7 @@
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 #include "CorvaneCaptureComponent/Editor/EditorAttachmentIntake.h"
 #include "CorvaneCaptureComponent/Editor/EditorDrafts.h"
-#include "CorvaneCaptureComponent/Editor/EditorHostContext.h"
+#include "CorvaneCaptureComponent/Editor/EditorHostEdits.h"
 #include "CorvaneCaptureComponent/Editor/EditorPageActions.h"
 #include "CorvaneCaptureComponent/Editor/EditorQuestions.h"
 #include "CorvaneCaptureComponent/Editor/EditorSessionCoordinator.h"
@@ -60,8 +61,7 @@ struct TaskEditorCallbacks {
     // The host edits: each completion is called once, on the main thread,
     // with the host's reply object or the error's description (the same form
     // as the component's host answers, so the two connect directly).
-    using HostEditCompletion =
-        std::function<void(std::optional<QJsonObject> success, std::optional<std::string> failure)>;
+    using HostEditCompletion = EditorHostEdits::Completion;
 
     std::function<void()> onChange;
     std::function<void(const std::string&)> onError;
@@ -110,28 +110,25 @@ public:
     void resumeAfterCapture();
     void refresh(const std::string& taskID);
     // The host's editor context (EditorHostContext.h), applied whole or, when
-    // stale, not at all (TaskEditorControllerHost.cpp).
+    // stale, not at all.
     void setHostContext(const QJsonObject& context);
-    // Commits the host-owned and tag parts of collected input, then answers
-    // the input to save or the error (once, on the main thread).
-    void commitHostNote(const QJsonObject& payload, std::function<void(EditorSessionCoordinator::Collected)> completion);
     // Returns once every diagnosis export started so far has ended; its
     // answer still arrives on the main queue. Main thread.
     void finishBackgroundWork();
 
     // ---- reads ----
     EditorSessionCoordinator& session() const { return *m_session; }
-    const EditorHostState& host() const { return m_host; }
     QWidget* window() const { return m_lifecycle->window(); }
     WebWindow* webWindow() const { return m_lifecycle->webWindow(); }
     bool isWindowVisible() const { return m_lifecycle->isVisible(); }
-    const QString& resolvedAppearance() const { return m_resolvedAppearance; }
+    const QString& resolvedAppearance() const { return m_hostEdits->resolvedAppearance(); }
 
     // ---- the parts, for their tests ----
     EditorWindowLifecycle& windowLifecycle() const { return *m_lifecycle; }
     EditorAttachmentIntake& attachments() const { return *m_intake; }
     const EditorTimelineActions& timeline() const { return *m_timeline; }
     EditorDrafts& drafts() const { return *m_drafts; }
+    EditorHostEdits& hostEdits() const { return *m_hostEdits; }
 
 private:
     // A "task" message: the whole task, or only its attachments (the page
@@ -152,7 +149,6 @@ private:
 
     // TaskEditorController.cpp.
     void closeSession();
-    void applyAppearance();
     void handleApplicationDeactivation();
     void receive(const ScriptMessage& message);
     // Sends "recoverDraft" when the session's task has a readable draft.
@@ -167,14 +163,6 @@ private:
     void trashTask();
     void assignFromPage(const QJsonObject& message);
     void selectCapture(const QJsonObject& message);
-    // TaskEditorControllerHost.cpp.
-    // Tag changes of the page (EditorAssignmentCommit.h) with the editor's scope.
-    void commitAssignment(const QJsonObject& request);
-    void hostStatus(const QJsonObject& message);
-    void finishHostCommit(const std::shared_ptr<QJsonObject>& pending, EditorSessionCoordinator::Collected result,
-                          const std::function<void(EditorSessionCoordinator::Collected)>& completion);
-    bool hostReplyCurrent(const std::string& taskID, const std::string& sessionID, const QObject* view) const;
-    const QObject* currentView() const;
 
     // First, so it ends after the members below: callbacks fired while they
     // are torn down (the page, the window) still reach the controller.
@@ -187,19 +175,13 @@ private:
     std::shared_ptr<EditorSessionCoordinator> m_session;
     std::shared_ptr<ScriptMessageHandler> m_messageTarget;
 
-    // What the host pushed: its state of the shown tasks, the appearance and
-    // where the window goes.
-    EditorHostState m_host;
-    QString m_appearanceMode = QStringLiteral("system");
-    QString m_resolvedAppearance;
-    std::set<std::string> m_trashedCaptures;
-    std::optional<QRect> m_hostFrame;
     bool m_observingApplication = false;
 
     std::unique_ptr<EditorWindowLifecycle> m_lifecycle;
     std::unique_ptr<EditorDrafts> m_drafts;
     std::unique_ptr<EditorAttachmentIntake> m_intake;
     std::unique_ptr<EditorTimelineActions> m_timeline;
+    std::unique_ptr<EditorHostEdits> m_hostEdits;
     EditorPageActions m_actions;
 };
 

@@ -53,7 +53,7 @@ void TaskEditorController::fillPageActions()
         if (!m_lifecycle->ready() || m_lifecycle->contentReady() || m_lifecycle->loadFailed())
             return;
         if (m.value("presentationID") != QJsonValue(presentation) || ej::text(m, "taskID") != m_session->taskID()
-            || m.value("appearance") != QJsonValue(m_resolvedAppearance))
+            || m.value("appearance") != QJsonValue(m_hostEdits->resolvedAppearance()))
             return;
         m_lifecycle->markLaidOut();
     });
@@ -62,7 +62,7 @@ void TaskEditorController::fillPageActions()
         if (!m_lifecycle->contentReady() && m.value("presentationID") == QJsonValue(presentation))
             m_lifecycle->showLoadFailure(editor_window_text::kPresentationFailed);
     });
-    a.add("host-status", [this](const QJsonObject& m) { hostStatus(m); });
+    a.add("host-status", [this](const QJsonObject& m) { m_hostEdits->status(m); });
     a.add("save", [this](const QJsonObject& m) {
         const QJsonValue payload = m.value("payload");
         if (payload.isObject() && ej::text(payload.toObject(), "taskID") == m_session->taskID())
@@ -141,7 +141,7 @@ void TaskEditorController::assignFromPage(const QJsonObject& message)
     if (!shown || ej::text(message, "captureID") != shown)
         return;
     try {
-        commitAssignment(message);
+        m_hostEdits->commitAssignment(message);
     } catch (const std::exception& e) {
         send(QJsonObject{{"type", "assignmentError"}, {"message", QString::fromUtf8(e.what())}});
         return;
@@ -192,8 +192,8 @@ void TaskEditorController::sendTaskSnapshot(const TaskSnapshotRequest& request)
     EditorSnapshotInput input;
     input.taskID = *taskID;
     input.presentationID = QString::fromStdString(m_session->editorSessionID());
-    input.host = &m_host;
-    input.appearance = m_resolvedAppearance;
+    input.host = &m_hostEdits->state();
+    input.appearance = m_hostEdits->resolvedAppearance();
     input.attachmentVersionID = m_intake->versionID();
     input.attachmentAnchorID = m_intake->anchorID();
     input.attachmentsOnly = attachmentsOnly;

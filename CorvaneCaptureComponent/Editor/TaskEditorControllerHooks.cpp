@@ -112,7 +112,7 @@ void TaskEditorController::installHooks()
                           done(checked.error());
                           return;
                       }
-                      commitHostNote(input, done);
+                      m_hostEdits->commitCollected(input, done);
                   });
     };
     hooks.acknowledge = [this, alive, view](std::int64_t revision) {

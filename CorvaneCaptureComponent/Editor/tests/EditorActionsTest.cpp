@@ -493,7 +493,7 @@ TEST_F(HostEdits, StatusAnsweredRefusedAndNeverAnswered)
     EXPECT_EQ(messages("hostStatusResult").size(), 3u);
     ASSERT_TRUE(closeEditor());
     pending[2](QJsonObject{{"status", "inbox"}, {"revision", 9}}, std::nullopt);
-    EXPECT_EQ(editor->host().hostStatuses.at(s.taskID()), "已完成");
+    EXPECT_EQ(editor->hostEdits().state().hostStatuses.at(s.taskID()), "已完成");
 }
 
 TEST_F(HostEdits, FieldAndNoteEditsOfASave)
@@ -516,7 +516,7 @@ TEST_F(HostEdits, FieldAndNoteEditsOfASave)
     auto collect = [&](EditorSessionCoordinator::Collected result) { answers.push_back(std::move(result)); };
 
     // Fields leave alone; their success marks the note clean.
-    editor->commitHostNote(payload, collect);
+    editor->hostEdits().commitCollected(payload, collect);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(notes.empty());
     EXPECT_TRUE(answers.empty()); // outstanding until the host answers
@@ -532,13 +532,13 @@ TEST_F(HostEdits, FieldAndNoteEditsOfASave)
     QJsonObject staleFields = fields;
     staleFields["sessionID"] = "S-0";
     stale["hostFields"] = staleFields;
-    editor->commitHostNote(stale, collect);
+    editor->hostEdits().commitCollected(stale, collect);
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(requests.size(), 1u);
 
     // The note alone; its reply after the user switched task is not applied.
     payload.remove("hostFields");
-    editor->commitHostNote(payload, collect);
+    editor->hostEdits().commitCollected(payload, collect);
     ASSERT_EQ(notes, std::vector<std::string>{"新"});
     const std::string other = s.addCapture();
     ASSERT_TRUE(editor->session().begin(other));
@@ -546,7 +546,7 @@ TEST_F(HostEdits, FieldAndNoteEditsOfASave)
     ASSERT_EQ(answers.size(), 3u);
     ASSERT_FALSE(answers[2].ok());
     EXPECT_EQ(answers[2].error().text(), kPrefix + "编辑会话已改变，未应用备注回执");
-    EXPECT_FALSE(editor->host().hostNotes.count(s.taskID()));
+    EXPECT_FALSE(editor->hostEdits().state().hostNotes.count(s.taskID()));
 }
 
 // The hooks handed to the web view and the session: drops routed to the
