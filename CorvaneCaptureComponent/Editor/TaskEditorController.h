@@ -41,14 +41,12 @@
 
 #include <QJsonObject>
 #include <QObject>
-#include <QRect>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -123,12 +121,12 @@ public:
     bool isWindowVisible() const { return m_lifecycle->isVisible(); }
     const QString& resolvedAppearance() const { return m_hostEdits->resolvedAppearance(); }
 
-    // ---- the parts, for their tests ----
-    EditorWindowLifecycle& windowLifecycle() const { return *m_lifecycle; }
-    EditorAttachmentIntake& attachments() const { return *m_intake; }
+    // ---- the parts, for their own tests ----
+    EditorWindowLifecycle& windowLifecycle() { return *m_lifecycle; }
+    EditorAttachmentIntake& attachments() { return *m_intake; }
     const EditorTimelineActions& timeline() const { return *m_timeline; }
-    EditorDrafts& drafts() const { return *m_drafts; }
-    EditorHostEdits& hostEdits() const { return *m_hostEdits; }
+    EditorDrafts& drafts() { return *m_drafts; }
+    EditorHostEdits& hostEdits() { return *m_hostEdits; }
 
 private:
     // A "task" message: the whole task, or only its attachments (the page
@@ -174,7 +172,6 @@ private:
     EditorQuestions* m_questions = nullptr;
     std::shared_ptr<EditorSessionCoordinator> m_session;
     std::shared_ptr<ScriptMessageHandler> m_messageTarget;
-
     bool m_observingApplication = false;
 
     std::unique_ptr<EditorWindowLifecycle> m_lifecycle;
