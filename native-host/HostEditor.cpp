@@ -10,58 +10,7 @@ namespace {
 // callbacks to whatever the component set on this interface at that moment.
 class HostTaskEditor final : public TaskEditorWindow {
 public:
-    HostTaskEditor(TaskStore& store, Scheduler& scheduler) : m_editor(store, scheduler)
-    {
-        m_editor.onVisibility = [this](bool visible) {
-            if (onVisibility)
-                onVisibility(visible);
-        };
-        m_editor.onChange = [this] {
-            if (onChange)
-                onChange();
-        };
-        m_editor.onError = [this](const std::string& message) {
-            if (onError)
-                onError(message);
-        };
-        m_editor.onTrash = [this](const std::string& captureID) {
-            if (onTrash)
-                onTrash(captureID);
-        };
-        m_editor.onSetup = [this] {
-            if (onSetup)
-                onSetup();
-        };
-        m_editor.onRetry = [this](const std::string& captureID) {
-            if (onRetry)
-                onRetry(captureID);
-        };
-        // The host edits leave through the component; without it they fail at once.
-        m_editor.onHostNoteEdit = [this](const std::string& captureID, const std::string& note,
-                                         const std::string& baseline, HostAnswer answer) {
-            if (onHostNoteEdit)
-                onHostNoteEdit(captureID, note, baseline, std::move(answer));
-            else
-                answer(std::nullopt, std::string(editor_host_text::kNoteUnavailable));
-        };
-        m_editor.onHostFieldsEdit = [this](const QJsonObject& request, HostAnswer answer) {
-            if (onHostFieldsEdit)
-                onHostFieldsEdit(request, std::move(answer));
-            else
-                answer(std::nullopt, std::string(editor_host_text::kFieldSession));
-        };
-        m_editor.onHostStatusEdit = [this](const QJsonObject& request, HostAnswer answer) {
-            if (onHostStatusEdit)
-                onHostStatusEdit(request, std::move(answer));
-            else
-                answer(std::nullopt, std::string("主体暂时无法保存状态，请保留窗口后重试。"));
-        };
-        m_editor.onConfirmOCRSplit = [this](const std::string& id, const std::string& token,
-                                            const std::vector<std::int64_t>& selected) {
-            if (onConfirmOCRSplit)
-                onConfirmOCRSplit(id, token, selected);
-        };
-    }
+    HostTaskEditor(TaskStore& store, Scheduler& scheduler) : m_editor(store, scheduler, forwarding()) {}
 
     bool hasWindow() const override { return m_editor.window() != nullptr; }
     bool isWindowVisible() const override { return m_editor.isWindowVisible(); }
@@ -81,6 +30,62 @@ public:
     void setHostContext(const QJsonObject& context) override { m_editor.setHostContext(context); }
 
 private:
+    // Read when called, so what the component sets later is what runs.
+    TaskEditorCallbacks forwarding()
+    {
+        TaskEditorCallbacks callbacks;
+        callbacks.onVisibility = [this](bool visible) {
+            if (onVisibility)
+                onVisibility(visible);
+        };
+        callbacks.onChange = [this] {
+            if (onChange)
+                onChange();
+        };
+        callbacks.onError = [this](const std::string& message) {
+            if (onError)
+                onError(message);
+        };
+        callbacks.onTrash = [this](const std::string& captureID) {
+            if (onTrash)
+                onTrash(captureID);
+        };
+        callbacks.onSetup = [this] {
+            if (onSetup)
+                onSetup();
+        };
+        callbacks.onRetry = [this](const std::string& captureID) {
+            if (onRetry)
+                onRetry(captureID);
+        };
+        // The host edits leave through the component; without it they fail at once.
+        callbacks.onHostNoteEdit = [this](const std::string& captureID, const std::string& note,
+                                          const std::string& baseline, HostAnswer answer) {
+            if (onHostNoteEdit)
+                onHostNoteEdit(captureID, note, baseline, std::move(answer));
+            else
+                answer(std::nullopt, std::string(editor_host_text::kNoteUnavailable));
+        };
+        callbacks.onHostFieldsEdit = [this](const QJsonObject& request, HostAnswer answer) {
+            if (onHostFieldsEdit)
+                onHostFieldsEdit(request, std::move(answer));
+            else
+                answer(std::nullopt, std::string(editor_host_text::kFieldSession));
+        };
+        callbacks.onHostStatusEdit = [this](const QJsonObject& request, HostAnswer answer) {
+            if (onHostStatusEdit)
+                onHostStatusEdit(request, std::move(answer));
+            else
+                answer(std::nullopt, std::string("主体暂时无法保存状态，请保留窗口后重试。"));
+        };
+        callbacks.onConfirmOCRSplit = [this](const std::string& id, const std::string& token,
+                                             const std::vector<std::int64_t>& selected) {
+            if (onConfirmOCRSplit)
+                onConfirmOCRSplit(id, token, selected);
+        };
+        return callbacks;
+    }
+
     TaskEditorController m_editor;
 };
 

@@ -1,7 +1,7 @@
-// The page's actions: which posted actions are taken and what each does, and
-// the "task" message the page is sent. The timeline actions live in
-// TaskEditorTimelineActions.cpp, the host's edits in
-// TaskEditorControllerHost.cpp, the hooks in TaskEditorControllerHooks.cpp.
+// The page's actions: which posted actions are taken and which part does
+// each, the actions on the task itself, and the "task" message the page is
+// sent. The timeline's actions live in EditorTimelineActions, the host's edits
+// in TaskEditorControllerHost.cpp, the hooks in TaskEditorControllerHooks.cpp.
 //
 // Every action re-reads the session when it runs and every deferred step
 // compares the task (and where it matters the editor session) it began with.
@@ -9,7 +9,6 @@
 
 #include "CorvaneCaptureComponent/Editor/AttachmentSchemeHandler.h"
 #include "CorvaneCaptureComponent/Editor/EditorTaskSnapshot.h"
-#include "CorvaneCaptureComponent/Editor/EditorWebView.h"
 #include "platform/JsonValues.h"
 
 #include <QJsonArray>
@@ -32,140 +31,108 @@ constexpr const char* kTagSaved = "任务标签已更新";
 
 } // namespace
 
-void TaskEditorController::handlePageMessage(const QJsonObject& message)
+void TaskEditorController::fillPageActions()
 {
-    using Handler = void (*)(TaskEditorController&, const QJsonObject&);
-    static const std::map<QString, Handler> kActions{
-        {"ready", [](TaskEditorController& c, const QJsonObject&) {
-             c.m_ready = true;
-             if (c.m_webView)
-                 c.m_webView->routesEscapeToPage = true;
-             {
-                 auto reading = c.m_store.read();
-                 c.sendTaskSnapshot({});
-             }
-             c.offerDraft();
-         }},
-        {"editor-layout-ready", [](TaskEditorController& c, const QJsonObject& m) {
-             const QString presentation = QString::fromStdString(c.m_session->editorSessionID());
-             if (!c.m_ready || c.m_contentReady || c.m_loadFailed)
-                 return;
-             if (m.value("presentationID") != QJsonValue(presentation) || ej::text(m, "taskID") != c.m_session->taskID()
-                 || m.value("appearance") != QJsonValue(c.resolvedAppearance))
-                 return;
-             c.m_contentReady = true;
-             if (c.m_loadingCover) {
-                 c.m_loadingCover->hide();
-                 c.m_loadingCover->deleteLater();
-             }
-             c.m_loadingCover.clear();
-         }},
-        {"presentation-failed", [](TaskEditorController& c, const QJsonObject& m) {
-             const QString presentation = QString::fromStdString(c.m_session->editorSessionID());
-             if (!c.m_contentReady && m.value("presentationID") == QJsonValue(presentation))
-                 c.showLoadFailure(editor_window_text::kPresentationFailed);
-         }},
-        {"host-status", [](TaskEditorController& c, const QJsonObject& m) { c.hostStatus(m); }},
-        {"save", [](TaskEditorController& c, const QJsonObject& m) {
-             const QJsonValue payload = m.value("payload");
-             if (payload.isObject() && ej::text(payload.toObject(), "taskID") == c.m_session->taskID())
-                 c.m_session->flush([](bool) {});
-         }},
-        {"trash", [](TaskEditorController& c, const QJsonObject&) { c.trashTask(); }},
-        {"close", [](TaskEditorController& c, const QJsonObject&) {
-             if (c.m_window) {
-                 c.m_session->close(c.m_lifetime.guard([&c] { c.teardown(); }), [](bool) {});
-             } else if (c.onVisibility) {
-                 c.onVisibility(false);
-             }
-         }},
-        {"add", [](TaskEditorController& c, const QJsonObject&) { c.chooseAttachments(); }},
-        {"exportDiagnosis", [](TaskEditorController& c, const QJsonObject&) { c.exportRecognitionDiagnosis(); }},
-        {"setup", [](TaskEditorController& c, const QJsonObject&) {
-             if (c.onSetup)
-                 c.onSetup();
-         }},
-        {"retryOCR", [](TaskEditorController& c, const QJsonObject&) {
-             if (c.m_session->taskID() && c.onRetry)
-                 c.onRetry(*c.m_session->taskID());
-         }},
-        {"reviewOCRSplit", [](TaskEditorController& c, const QJsonObject& m) {
-             if (const auto token = ej::text(m, "token"))
-                 c.reviewOCRSplit(*token);
-         }},
-        {"pasteScreenshot", [](TaskEditorController& c, const QJsonObject& m) {
-             if (ej::text(m, "captureID") == c.m_session->taskID())
-                 c.pasteScreenshot();
-         }},
-        {"retryFiles", [](TaskEditorController& c, const QJsonObject&) { c.guardedRetryFiles(); }},
-        {"assign", [](TaskEditorController& c, const QJsonObject& m) { c.assignFromPage(m); }},
-        {"selectCapture", [](TaskEditorController& c, const QJsonObject& m) { c.selectCapture(m); }},
-        {"newVersion",
-         [](TaskEditorController& c, const QJsonObject& m) { c.newVersion(m, VersionLayoutAction::create); }},
-        {"moveVersionAttachment",
-         [](TaskEditorController& c, const QJsonObject& m) { c.newVersion(m, VersionLayoutAction::moveAttachment); }},
-        {"renameVersion",
-         [](TaskEditorController& c, const QJsonObject& m) { c.editVersion(m, VersionEditAction::rename); }},
-        {"deleteVersion",
-         [](TaskEditorController& c, const QJsonObject& m) { c.editVersion(m, VersionEditAction::remove); }},
-        {"selectVersion", [](TaskEditorController& c, const QJsonObject& m) { c.selectVersion(m); }},
-        {"selectRound", [](TaskEditorController& c, const QJsonObject& m) { c.selectRound(m); }},
-        {"trashAttachment", [](TaskEditorController& c, const QJsonObject& m) { c.trashAttachment(m); }},
-        {"openFile", [](TaskEditorController& c, const QJsonObject& m) { c.openFile(m); }},
-        {"showFile", [](TaskEditorController& c, const QJsonObject& m) { c.showOrMarkFile(m, FileAction::show); }},
-        {"markAttachmentFinal",
-         [](TaskEditorController& c, const QJsonObject& m) { c.showOrMarkFile(m, FileAction::markFinal); }},
-    };
-    const QJsonValue action = message.value("action");
-    if (!action.isString())
-        return;
-    auto found = kActions.find(action.toString());
-    if (found != kActions.end())
-        found->second(*this, message);
+    using Layout = EditorTimelineActions::VersionLayoutAction;
+    using Edit = EditorTimelineActions::VersionEditAction;
+    using File = EditorTimelineActions::FileAction;
+    EditorPageActions& a = m_actions;
+    EditorTimelineActions& timeline = *m_timeline;
+    EditorAttachmentIntake& intake = *m_intake;
+
+    a.add("ready", [this](const QJsonObject&) {
+        m_lifecycle->markReady();
+        {
+            auto reading = m_store.read();
+            sendTaskSnapshot({});
+        }
+        offerDraft();
+    });
+    a.add("editor-layout-ready", [this](const QJsonObject& m) {
+        const QString presentation = QString::fromStdString(m_session->editorSessionID());
+        if (!m_lifecycle->ready() || m_lifecycle->contentReady() || m_lifecycle->loadFailed())
+            return;
+        if (m.value("presentationID") != QJsonValue(presentation) || ej::text(m, "taskID") != m_session->taskID()
+            || m.value("appearance") != QJsonValue(m_hostEdits->resolvedAppearance()))
+            return;
+        m_lifecycle->markLaidOut();
+    });
+    a.add("presentation-failed", [this](const QJsonObject& m) {
+        const QString presentation = QString::fromStdString(m_session->editorSessionID());
+        if (!m_lifecycle->contentReady() && m.value("presentationID") == QJsonValue(presentation))
+            m_lifecycle->showLoadFailure(editor_window_text::kPresentationFailed);
+    });
+    a.add("host-status", [this](const QJsonObject& m) { m_hostEdits->status(m); });
+    a.add("save", [this](const QJsonObject& m) {
+        const QJsonValue payload = m.value("payload");
+        if (payload.isObject() && ej::text(payload.toObject(), "taskID") == m_session->taskID())
+            m_session->flush([](bool) {});
+    });
+    a.add("trash", [this](const QJsonObject&) { trashTask(); });
+    a.add("close", [this](const QJsonObject&) { closeSession(); });
+    a.add("add", [&intake](const QJsonObject&) { intake.choose(); });
+    a.add("exportDiagnosis", [&timeline](const QJsonObject&) { timeline.exportRecognitionDiagnosis(); });
+    a.add("setup", [this](const QJsonObject&) {
+        if (m_callbacks.onSetup)
+            m_callbacks.onSetup();
+    });
+    a.add("retryOCR", [this](const QJsonObject&) {
+        if (m_session->taskID() && m_callbacks.onRetry)
+            m_callbacks.onRetry(*m_session->taskID());
+    });
+    a.add("reviewOCRSplit", [&timeline](const QJsonObject& m) {
+        if (const auto token = ej::text(m, "token"))
+            timeline.reviewOCRSplit(*token);
+    });
+    a.add("pasteScreenshot", [this, &intake](const QJsonObject& m) {
+        if (ej::text(m, "captureID") == m_session->taskID())
+            intake.paste();
+    });
+    a.add("retryFiles", [&intake](const QJsonObject&) { intake.retryWhenIdle(); });
+    a.add("assign", [this](const QJsonObject& m) { assignFromPage(m); });
+    a.add("selectCapture", [this](const QJsonObject& m) { selectCapture(m); });
+    a.add("newVersion", [&timeline](const QJsonObject& m) { timeline.newVersion(m, Layout::create); });
+    a.add("moveVersionAttachment",
+          [&timeline](const QJsonObject& m) { timeline.newVersion(m, Layout::moveAttachment); });
+    a.add("renameVersion", [&timeline](const QJsonObject& m) { timeline.editVersion(m, Edit::rename); });
+    a.add("deleteVersion", [&timeline](const QJsonObject& m) { timeline.editVersion(m, Edit::remove); });
+    a.add("selectVersion", [&timeline](const QJsonObject& m) { timeline.selectVersion(m); });
+    a.add("selectRound", [&timeline](const QJsonObject& m) { timeline.selectRound(m); });
+    a.add("trashAttachment", [&timeline](const QJsonObject& m) { timeline.trashAttachment(m); });
+    a.add("openFile", [&timeline](const QJsonObject& m) { timeline.openFile(m); });
+    a.add("showFile", [&timeline](const QJsonObject& m) { timeline.showOrMarkFile(m, File::show); });
+    a.add("markAttachmentFinal", [&timeline](const QJsonObject& m) { timeline.showOrMarkFile(m, File::markFinal); });
 }
 
 void TaskEditorController::trashTask()
 {
     const std::optional<std::string> shown = m_session->taskID();
-    if (!shown || !m_window)
+    QWidget* window = m_lifecycle->window();
+    if (!shown || !window)
         return;
     const Lifetime::Token alive = m_lifetime.token();
     const std::string captured = *shown;
-    questions().alert(m_window, {kTrashQuestion, kTrashInformative, kTrashButton, kCancel, std::nullopt},
+    m_questions->alert(window, {kTrashQuestion, kTrashInformative, kTrashButton, kCancel, std::nullopt},
                       [this, alive, captured](EditorAlertAnswer answer) {
                           if (!answer.first || alive.expired())
                               return;
-                          if (!m_window) {
-                              if (onVisibility)
-                                  onVisibility(false);
-                              if (onTrash)
-                                  onTrash(captured);
+                          if (!m_lifecycle->window()) {
+                              if (m_callbacks.onVisibility)
+                                  m_callbacks.onVisibility(false);
+                              if (m_callbacks.onTrash)
+                                  m_callbacks.onTrash(captured);
                               return;
                           }
                           m_session->close(
                               [this, alive] {
                                   if (!alive.expired())
-                                      teardown();
+                                      m_lifecycle->teardown();
                               },
                               [this, alive, captured](bool closed) {
-                                  if (closed && !alive.expired() && onTrash)
-                                      onTrash(captured);
+                                  if (closed && !alive.expired() && m_callbacks.onTrash)
+                                      m_callbacks.onTrash(captured);
                               });
                       });
-}
-
-void TaskEditorController::guardedRetryFiles()
-{
-    const auto& retry = m_session->failedImport();
-    if (!retry || retry->sessionID != m_session->editorSessionID())
-        return;
-    // The same guard as a paste: while the session is busy the failed files
-    // stay on record (the page keeps offering them) instead of being handed
-    // to an import that would be refused.
-    if (!m_ready || m_session->closing() || m_session->importing() || m_session->flushing() || m_presentingPicker
-        || m_exportingDiagnosis)
-        return;
-    retryFiles();
 }
 
 void TaskEditorController::assignFromPage(const QJsonObject& message)
@@ -174,18 +141,18 @@ void TaskEditorController::assignFromPage(const QJsonObject& message)
     if (!shown || ej::text(message, "captureID") != shown)
         return;
     try {
-        commitAssignment(message);
+        m_hostEdits->commitAssignment(message);
     } catch (const std::exception& e) {
         send(QJsonObject{{"type", "assignmentError"}, {"message", QString::fromUtf8(e.what())}});
         return;
     }
-    m_attachmentAnchorID = shown;
+    m_intake->setAnchor(shown);
     {
         auto reading = m_store.read();
         sendTaskSnapshot({.attachmentsOnly = true});
     }
-    if (onChange)
-        onChange();
+    if (m_callbacks.onChange)
+        m_callbacks.onChange();
     send(QJsonObject{{"type", "assignmentSaved"},
                      {"message", ej::text(message, "field") == "project" ? kProjectSaved : kTagSaved}});
 }
@@ -209,7 +176,7 @@ void TaskEditorController::selectCapture(const QJsonObject& message)
         if (!m_session->begin(next))
             return;
         send(QJsonObject{{"type", "importFailures"}, {"count", 0}});
-        m_attachmentAnchorID = next;
+        m_intake->setAnchor(next);
         auto reading = m_store.read();
         sendTaskSnapshot({});
     });
@@ -225,10 +192,10 @@ void TaskEditorController::sendTaskSnapshot(const TaskSnapshotRequest& request)
     EditorSnapshotInput input;
     input.taskID = *taskID;
     input.presentationID = QString::fromStdString(m_session->editorSessionID());
-    input.host = &m_host;
-    input.appearance = resolvedAppearance;
-    input.attachmentVersionID = m_attachmentVersionID;
-    input.attachmentAnchorID = m_attachmentAnchorID;
+    input.host = &m_hostEdits->state();
+    input.appearance = m_hostEdits->resolvedAppearance();
+    input.attachmentVersionID = m_intake->versionID();
+    input.attachmentAnchorID = m_intake->anchorID();
     input.attachmentsOnly = attachmentsOnly;
     if (revealBatchID)
         input.revealBatchID = QJsonValue(QString::fromStdString(*revealBatchID));
@@ -240,25 +207,15 @@ void TaskEditorController::sendTaskSnapshot(const TaskSnapshotRequest& request)
         return;
     if (!attachmentsOnly)
         m_session->setSavedRevision(0);
-    m_attachmentVersionID = snapshot->attachmentVersionID;
-    m_attachmentAnchorID = snapshot->attachmentAnchorID;
-    if (m_scheme) {
+    m_intake->setTarget(snapshot->attachmentAnchorID, snapshot->attachmentVersionID);
+    if (AttachmentSchemeHandler* scheme = m_lifecycle->scheme()) {
         std::map<QString, std::string> assets;
         for (auto& [token, file] : snapshot->previews)
             assets.emplace(QString::fromStdString(token), std::move(file));
-        m_scheme->setAssets(std::move(assets));
+        scheme->setAssets(std::move(assets));
     }
     for (const QJsonObject& message : snapshot->messages)
         send(message);
-}
-
-EditorQuestions& TaskEditorController::questions()
-{
-    if (!m_questions) {
-        m_ownQuestions = std::make_unique<EditorQuestionSheets>();
-        m_questions = m_ownQuestions.get();
-    }
-    return *m_questions;
 }
 
 } // namespace corvane

@@ -71,21 +71,21 @@ QJsonObject sourceVersions(const TaskRecord& record)
 void TaskEditorController::installHooks()
 {
     const Lifetime::Token alive = m_lifetime.token();
-    QPointer<QWebEngineView> view = m_webWindow->view();
+    QPointer<QWebEngineView> view = m_lifecycle->webWindow()->view();
     // While the view is being destroyed WebEngine answers pending scripts
     // with nothing; by then the controller no longer holds it, so nothing
     // here touches the half-destroyed view.
     auto isCurrent = [this, alive, view] {
-        return !alive.expired() && view && m_webWindow && m_webWindow->view() == view;
+        return !alive.expired() && m_lifecycle->isCurrentView(view);
     };
     auto runScript = [this, isCurrent](const QString& script, WebWindow::Answer answer) {
         if (isCurrent())
-            m_webWindow->evaluate(script, std::move(answer));
+            m_lifecycle->webWindow()->evaluate(script, std::move(answer));
     };
 
     EditorSessionCoordinator::View hooks;
     hooks.identity = view.data();
-    hooks.ready = [this, isCurrent] { return isCurrent() && m_ready; };
+    hooks.ready = [this, isCurrent] { return isCurrent() && m_lifecycle->ready(); };
     hooks.lock = [runScript](bool locked) {
         runScript(QStringLiteral("window.corvaneLock(%1)").arg(locked ? "true" : "false"), {});
     };
@@ -112,7 +112,7 @@ void TaskEditorController::installHooks()
                           done(checked.error());
                           return;
                       }
-                      commitHostNote(input, done);
+                      m_hostEdits->commitCollected(input, done);
                   });
     };
     hooks.acknowledge = [this, alive, view](std::int64_t revision) {
@@ -123,10 +123,10 @@ void TaskEditorController::installHooks()
                     message["sourceVersions"] = sourceVersions(*record);
                     message["sourceValues"] = sourceValues(*record);
                 }
-                clearDraft(*taskID);
+                m_drafts->clear(*taskID);
             }
         }
-        if (!alive.expired() && view && m_webWindow && m_webWindow->view() == view)
+        if (!alive.expired() && m_lifecycle->isCurrentView(view))
             send(message);
         if (alive.expired())
             return;
@@ -138,8 +138,8 @@ void TaskEditorController::installHooks()
             report(message);
     };
     hooks.changed = [this, alive] {
-        if (!alive.expired() && onChange)
-            onChange();
+        if (!alive.expired() && m_callbacks.onChange)
+            m_callbacks.onChange();
     };
     hooks.refreshed = [this, alive] {
         if (!alive.expired() && m_session->taskID())
@@ -152,12 +152,13 @@ void TaskEditorController::installHooks()
 void TaskEditorController::installViewHooks(const ScriptRunner& runScript)
 {
     const Lifetime::Token alive = m_lifetime.token();
-    m_webView->onFiles = [this, alive, runScript](const std::vector<std::string>& paths, QPointF point) {
+    EditorWebView& webView = *m_lifecycle->webView();
+    webView.onFiles = [this, alive, runScript](const std::vector<std::string>& paths, QPointF point) {
         if (alive.expired())
             return false;
         const auto& session = *m_session;
         const QJsonObject busy{{"type", "notice"}, {"message", kBusyDrop}};
-        if (!m_ready || session.closing() || session.importing() || session.flushing()) {
+        if (!m_lifecycle->ready() || session.closing() || session.importing() || session.flushing()) {
             send(busy);
             return false;
         }
@@ -184,21 +185,21 @@ void TaskEditorController::installViewHooks(const ScriptRunner& runScript)
                 for (const QJsonValue& value : payload ? payload->value("batches").toArray() : QJsonArray()) {
                     const QJsonObject entry = value.toObject();
                     if (entry.value("id") == QJsonValue(batch)) {
-                        m_attachmentVersionID = batch.toStdString();
-                        m_attachmentAnchorID = ej::text(entry, "anchorCaptureID").value_or(*taskID);
+                        m_intake->setTarget(ej::text(entry, "anchorCaptureID").value_or(*taskID),
+                                            batch.toStdString());
                         break;
                     }
                 }
             }
-            addAttachments({.paths = paths, .receivedAt = receivedAt});
+            m_intake->add({.paths = paths, .receivedAt = receivedAt});
         });
         return true;
     };
-    m_webView->onDrag = [this, alive](bool active) {
+    webView.onDrag = [this, alive](bool active) {
         if (!alive.expired())
             send(QJsonObject{{"type", "drag"}, {"active", active}});
     };
-    m_webView->onEscape = [this, alive] {
+    webView.onEscape = [this, alive] {
         if (!alive.expired())
             close([](bool) {});
     };

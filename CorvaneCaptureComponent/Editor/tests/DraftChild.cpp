@@ -27,7 +27,7 @@ int runDraftChild(const char* root, const char* taskID, const char* readyFile)
     ManualScheduler scheduler;
     TaskEditorController editor(store, scheduler);
     editor.show(taskID);
-    if (!spinUntil([&] { return editor.contentReady(); }))
+    if (!spinUntil([&] { return editor.windowLifecycle().contentReady(); }))
         return 2;
     evaluate(editor.webWindow()->view(), QStringLiteral(
         "var t = document.getElementById('f-title'); t.value = '崩溃前输入的标题';"

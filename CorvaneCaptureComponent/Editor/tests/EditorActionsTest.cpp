@@ -94,13 +94,13 @@ class EditorActions : public EditorWindowTest {
 protected:
     void SetUp() override
     {
-        EditorWindowTest::SetUp();
-        editor->setQuestions(&questions);
-        editor->revealFile = [this](const std::string& path) -> std::optional<std::string> {
+        services.questions = &questions;
+        services.timeline.revealFile = [this](const std::string& path) -> std::optional<std::string> {
             revealed.push_back(path);
             return std::nullopt;
         };
-        editor->diagnosisOptions.temporaryFolder = s.dir() / "tmp";
+        services.timeline.diagnosisOptions.temporaryFolder = s.dir() / "tmp";
+        EditorWindowTest::SetUp();
         fs::create_directories(s.dir() / "tmp");
         open(s.taskID());
     }
@@ -140,7 +140,7 @@ TEST_F(EditorActions, VersionsCreatedRenamedAndDeleted)
     const QString version = versions()[1].toObject()["id"].toString();
     EXPECT_EQ(message["revealBatchID"], version);
     EXPECT_EQ(message["task"].toObject()["selectedVersionID"], version);
-    EXPECT_EQ(editor->attachmentVersionID(), version.toStdString());
+    EXPECT_EQ(editor->attachments().versionID(), version.toStdString());
     EXPECT_GE(changes, 1);
 
     // Another capture's version is not this task's: ignored, nothing asked.
@@ -229,7 +229,7 @@ TEST_F(EditorActions, TrashOfAnOutsideOriginalChecksItsIdentityAgain)
     ASSERT_TRUE(spinUntil([&] { return questions.alerts.size() == 1; }));
     EXPECT_EQ(questions.alerts[0].alert.message, "将原文件移到废纸篓？");
     EXPECT_TRUE(questions.alerts[0].alert.informative.endsWith("\n\n确认后，此附件将从时间轴移除。"));
-    EXPECT_TRUE(editor->presentingPicker());
+    EXPECT_TRUE(editor->windowLifecycle().presentingSheet());
     // A second request while the question is open is ignored.
     post("trashAttachment", {{"captureID", task()}, {"ownerCaptureID", task()}, {"attachmentID", attachment}});
     settle();
@@ -238,7 +238,7 @@ TEST_F(EditorActions, TrashOfAnOutsideOriginalChecksItsIdentityAgain)
     writeBytes(s.dir() / "outside.txt", "someone else's file");
     const std::size_t failures = messages("error").size();
     questions.answer(true);
-    EXPECT_FALSE(editor->presentingPicker());
+    EXPECT_FALSE(editor->windowLifecycle().presentingSheet());
     // Resolved again right before the move, the replaced file no longer has
     // the identity recorded at import.
     EXPECT_EQ(next("error", failures)["message"].toString().toStdString(),
@@ -307,7 +307,7 @@ TEST_F(EditorActions, TagsAgainstAStaleRevision)
 TEST_F(EditorActions, SplitReview)
 {
     std::vector<std::tuple<std::string, std::string, std::vector<std::int64_t>>> confirmed;
-    editor->onConfirmOCRSplit = [&](const std::string& id, const std::string& token,
+    on.onConfirmOCRSplit = [&](const std::string& id, const std::string& token,
                                     const std::vector<std::int64_t>& selected) {
         confirmed.emplace_back(id, token, selected);
     };
@@ -325,11 +325,11 @@ TEST_F(EditorActions, SplitReview)
     post("reviewOCRSplit", {{"token", "run-1"}});
     ASSERT_TRUE(spinUntil([&] { return questions.splits.size() == 1; }));
     EXPECT_EQ(questions.splits[0], (std::vector<QString>{"海报 · 春季", "横幅 · 春季"}));
-    EXPECT_TRUE(editor->presentingPicker());
+    EXPECT_TRUE(editor->windowLifecycle().presentingSheet());
     const std::size_t failures = messages("error").size();
     questions.splitDone(std::vector<std::int64_t>{});
     EXPECT_EQ(next("error", failures)["message"], "请至少选择一个交付项。");
-    EXPECT_FALSE(editor->presentingPicker());
+    EXPECT_FALSE(editor->windowLifecycle().presentingSheet());
 
     post("reviewOCRSplit", {{"token", "run-1"}});
     ASSERT_TRUE(spinUntil([&] { return questions.splits.size() == 2; }));
@@ -346,15 +346,15 @@ TEST_F(EditorActions, SplitReview)
 TEST_F(EditorActions, DiagnosisExport)
 {
     post("exportDiagnosis");
-    ASSERT_TRUE(spinUntil([&] { return questions.chooserCalls == 1 && !editor->exportingDiagnosis(); }));
-    EXPECT_FALSE(editor->presentingPicker());
+    ASSERT_TRUE(spinUntil([&] { return questions.chooserCalls == 1 && !editor->timeline().exportingDiagnosis(); }));
+    EXPECT_FALSE(editor->windowLifecycle().presentingSheet());
 
     questions.destination = DiagnosisDestination{s.dir() / "diagnosis.zip", false};
     const std::size_t notices = messages("notice").size();
     post("exportDiagnosis");
     EXPECT_EQ(next("notice", notices)["message"], "本条任务的识别诊断已保存到所选位置。");
     EXPECT_TRUE(store_test::exists(s.dir() / "diagnosis.zip"));
-    EXPECT_FALSE(editor->exportingDiagnosis());
+    EXPECT_FALSE(editor->timeline().exportingDiagnosis());
 }
 
 TEST_F(EditorActions, FinishingBackgroundWorkWaitsForARunningExport)
@@ -364,8 +364,7 @@ TEST_F(EditorActions, FinishingBackgroundWorkWaitsForARunningExport)
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::atomic<bool> packed = false;
-    editor->diagnosisOptions.pack = [&packing, released, &packed](const std::string& folder,
-                                                                  const std::string& archive) {
+    pack = [&packing, released, &packed](const std::string& folder, const std::string& archive) {
         packing.set_value();
         released.wait();
         OCRDiagnostics::packArchive(folder, archive);
@@ -391,7 +390,7 @@ TEST_F(EditorActions, FinishingBackgroundWorkWaitsForARunningExport)
 TEST_F(EditorActions, TrashTheTaskAndSwitchWithinTheGroup)
 {
     std::vector<std::string> trashed;
-    editor->onTrash = [&](const std::string& id) { trashed.push_back(id); };
+    on.onTrash = [&](const std::string& id) { trashed.push_back(id); };
 
     // Another capture of the same group becomes the session's task.
     const std::string mate = s.addCapture();
@@ -413,7 +412,7 @@ TEST_F(EditorActions, TrashTheTaskAndSwitchWithinTheGroup)
     EXPECT_EQ(switched["task"].toObject()["id"].toString().toStdString(), mate);
     EXPECT_EQ(editor->session().taskID(), mate);
     EXPECT_NE(editor->session().editorSessionID(), before);
-    EXPECT_EQ(editor->attachmentAnchorID(), mate);
+    EXPECT_EQ(editor->attachments().anchorID(), mate);
 
     // "取消" keeps everything; the first button closes, then asks the host.
     post("trash");
@@ -453,7 +452,7 @@ protected:
 
 TEST_F(HostEdits, StatusAnsweredRefusedAndNeverAnswered)
 {
-    editor->onHostStatusEdit = [this](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
+    on.onHostStatusEdit = [this](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
         requests.push_back(request);
         pending.push_back(std::move(done));
     };
@@ -496,17 +495,17 @@ TEST_F(HostEdits, StatusAnsweredRefusedAndNeverAnswered)
     EXPECT_EQ(messages("hostStatusResult").size(), 3u);
     ASSERT_TRUE(closeEditor());
     pending[2](QJsonObject{{"status", "inbox"}, {"revision", 9}}, std::nullopt);
-    EXPECT_EQ(editor->host().hostStatuses.at(s.taskID()), "已完成");
+    EXPECT_EQ(editor->hostEdits().state().hostStatuses.at(s.taskID()), "已完成");
 }
 
 TEST_F(HostEdits, FieldAndNoteEditsOfASave)
 {
-    editor->onHostFieldsEdit = [this](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
+    on.onHostFieldsEdit = [this](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
         requests.push_back(request);
         pending.push_back(std::move(done));
     };
     std::vector<std::string> notes;
-    editor->onHostNoteEdit = [&](const std::string&, const std::string& note, const std::string&,
+    on.onHostNoteEdit = [&](const std::string&, const std::string& note, const std::string&,
                                  TaskEditorController::HostEditCompletion done) {
         notes.push_back(note);
         pending.push_back(std::move(done));
@@ -519,7 +518,7 @@ TEST_F(HostEdits, FieldAndNoteEditsOfASave)
     auto collect = [&](EditorSessionCoordinator::Collected result) { answers.push_back(std::move(result)); };
 
     // Fields leave alone; their success marks the note clean.
-    editor->commitHostNote(payload, collect);
+    editor->hostEdits().commitCollected(payload, collect);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(notes.empty());
     EXPECT_TRUE(answers.empty()); // outstanding until the host answers
@@ -535,13 +534,13 @@ TEST_F(HostEdits, FieldAndNoteEditsOfASave)
     QJsonObject staleFields = fields;
     staleFields["sessionID"] = "S-0";
     stale["hostFields"] = staleFields;
-    editor->commitHostNote(stale, collect);
+    editor->hostEdits().commitCollected(stale, collect);
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(requests.size(), 1u);
 
     // The note alone; its reply after the user switched task is not applied.
     payload.remove("hostFields");
-    editor->commitHostNote(payload, collect);
+    editor->hostEdits().commitCollected(payload, collect);
     ASSERT_EQ(notes, std::vector<std::string>{"新"});
     const std::string other = s.addCapture();
     ASSERT_TRUE(editor->session().begin(other));
@@ -549,7 +548,7 @@ TEST_F(HostEdits, FieldAndNoteEditsOfASave)
     ASSERT_EQ(answers.size(), 3u);
     ASSERT_FALSE(answers[2].ok());
     EXPECT_EQ(answers[2].error().text(), kPrefix + "编辑会话已改变，未应用备注回执");
-    EXPECT_FALSE(editor->host().hostNotes.count(s.taskID()));
+    EXPECT_FALSE(editor->hostEdits().state().hostNotes.count(s.taskID()));
 }
 
 // The hooks handed to the web view and the session: drops routed to the
@@ -588,11 +587,11 @@ TEST_F(EditorHooks, ADropLandsInTheVersionUnderThePointer)
     settle();
     writeBytes(s.dir() / "dropped.txt", "dropped");
     const QPointF point = centreOf(QStringLiteral("[data-batch='%1']").arg(version));
-    ASSERT_TRUE(editor->webView()->onFiles({s.dir() / "dropped.txt"}, point));
+    ASSERT_TRUE(editor->windowLifecycle().webView()->onFiles({s.dir() / "dropped.txt"}, point));
     ASSERT_TRUE(spinUntil([&] { return attachmentsIn(version) == 1; }))
-        << "target " << editor->attachmentVersionID().value_or("none");
-    EXPECT_EQ(editor->attachmentVersionID(), version.toStdString());
-    EXPECT_EQ(editor->attachmentAnchorID(), s.taskID());
+        << "target " << editor->attachments().versionID().value_or("none");
+    EXPECT_EQ(editor->attachments().versionID(), version.toStdString());
+    EXPECT_EQ(editor->attachments().anchorID(), s.taskID());
 }
 
 TEST_F(EditorHooks, DropsRefusedWhileBusyOrOvertakenAreNeverSilent)
@@ -601,14 +600,14 @@ TEST_F(EditorHooks, DropsRefusedWhileBusyOrOvertakenAreNeverSilent)
     const std::size_t notices = messages("notice").size();
     bool flushed = false;
     editor->session().flush([&](bool) { flushed = true; });
-    EXPECT_FALSE(editor->webView()->onFiles({s.dir() / "dropped.txt"}, QPointF(10, 10)));
+    EXPECT_FALSE(editor->windowLifecycle().webView()->onFiles({s.dir() / "dropped.txt"}, QPointF(10, 10)));
     EXPECT_EQ(next("notice", notices)["message"], "当前操作正在完成，请稍后再拖入附件。");
     ASSERT_TRUE(spinUntil([&] { return flushed; }));
 
     // Accepted, then the editor moves to another task before the page answers.
     const std::string other = s.addCapture();
     const std::size_t before = messages("notice").size();
-    ASSERT_TRUE(editor->webView()->onFiles({s.dir() / "dropped.txt"}, QPointF(10, 10)));
+    ASSERT_TRUE(editor->windowLifecycle().webView()->onFiles({s.dir() / "dropped.txt"}, QPointF(10, 10)));
     ASSERT_TRUE(editor->session().begin(other));
     EXPECT_EQ(next("notice", before)["message"], "当前操作正在完成，请稍后再拖入附件。");
     settle();
@@ -636,7 +635,7 @@ TEST_F(EditorHooks, CollectedInputNamingAHostFieldIsRefusedWhole)
                   "任务状态、交期与优先级必须通过主体确认，未写入截图源值"),
               std::string::npos);
     EXPECT_NE(stored().title, "新的标题");
-    EXPECT_FALSE(store_test::exists(editor->draftURL(s.taskID())));
+    EXPECT_FALSE(store_test::exists(editor->drafts().url(s.taskID())));
 
     // Without the host field the same input saves, and "saved" carries the stored values.
     evaluate(view(), QStringLiteral("window.corvaneCollect = real; true"));
@@ -651,12 +650,18 @@ TEST_F(EditorHooks, CollectedInputNamingAHostFieldIsRefusedWhole)
 
 // The timeline's controls on the real page, used as a designer would, and
 // pictures of both appearances.
-class TimelineLook : public EditorWindowTest {};
+class TimelineLook : public EditorWindowTest {
+protected:
+    void SetUp() override
+    {
+        services.questions = &questions;
+        EditorWindowTest::SetUp();
+    }
+    ScriptedQuestions questions;
+};
 
 TEST_F(TimelineLook, ControlsPostTheirActionsAndShowInBothAppearances)
 {
-    ScriptedQuestions questions;
-    editor->setQuestions(&questions);
     s.addPictureDocumentAndVersion();
     s.capture().change([&](AssignmentState& next) {
         TaskRecord r = next.records.at(s.taskID());
@@ -664,7 +669,7 @@ TEST_F(TimelineLook, ControlsPostTheirActionsAndShowInBothAppearances)
         r.pendingOCRSplit = newDeliverablesSplit("run-7", {"首页横幅", "社媒配图"}, "春季活动");
         next.records.insert_or_assign(s.taskID(), r);
     });
-    editor->onConfirmOCRSplit = [](const std::string&, const std::string&, const std::vector<std::int64_t>&) {};
+    on.onConfirmOCRSplit = [](const std::string&, const std::string&, const std::vector<std::int64_t>&) {};
 
     open(s.taskID());
     ASSERT_TRUE(spinUntil([&] {

@@ -177,17 +177,17 @@ TEST_F(SchemeTest, ThePageSeesPreviewsAndNoPaths)
 
     // A link swapped in for the stored file after the snapshot.
     const QString token = photoURL.section('/', -1);
-    const std::string stored = editor->scheme()->assets().at(token);
+    const std::string stored = editor->windowLifecycle().scheme()->assets().at(token);
     std::filesystem::remove(stored);
     std::filesystem::create_symlink(scan, stored);
     EXPECT_EQ(load(photoURL), "error");
     // A map entry that leaves the store.
-    editor->scheme()->setAssets({{token, scan}});
+    editor->windowLifecycle().scheme()->setAssets({{token, scan}});
     EXPECT_EQ(load(photoURL), "error");
     // Tokens the latest snapshot no longer lists.
-    editor->scheme()->setAssets({});
+    editor->windowLifecycle().scheme()->setAssets({});
     EXPECT_EQ(load(previewOf("scan.tiff")), "error");
-    EXPECT_EQ(editor->scheme()->activeCount(), 0u);
+    EXPECT_EQ(editor->windowLifecycle().scheme()->activeCount(), 0u);
 }
 
 // ---- drops ----
@@ -279,14 +279,14 @@ TEST_F(DropTest, TheAddButtonImportsWhatTheFileDialogGave)
     evaluate(view(), QStringLiteral("document.getElementById('add').click(); true"));
     ASSERT_TRUE(spinUntil([&] { return dialogs.chooses == 1; }));
     settle();
-    EXPECT_FALSE(editor->presentingPicker());
+    EXPECT_FALSE(editor->windowLifecycle().presentingSheet());
     EXPECT_EQ(attachmentCount(), before);
 
     dialogs.choice = std::vector<std::string>{chosen};
     evaluate(view(), QStringLiteral("document.getElementById('add').click(); true"));
     ASSERT_TRUE(spinUntil([&] { return attachmentCount() == before + 1; }));
     EXPECT_EQ(dialogs.chooses, 2);
-    EXPECT_FALSE(editor->presentingPicker());
+    EXPECT_FALSE(editor->windowLifecycle().presentingSheet());
 }
 
 TEST(EditorWebViewRules, OnlyLocalFilesAndThePlainPasteShortcutAreTaken)
@@ -339,7 +339,7 @@ protected:
     void SetUp() override
     {
         DropTest::SetUp();
-        editor->clipboard = [this] { return &clipboard; };
+        clipboardSource = [this] { return &clipboard; };
     }
 
     std::string lastError()
@@ -446,19 +446,19 @@ TEST_F(PasteTest, AClipboardImageOverTheLimitsIsRefused)
 {
     open(s.taskID());
     // The application's own clipboard this time.
-    editor->clipboard = nullptr;
+    clipboardSource = nullptr;
     QImage image(6000, 4001, QImage::Format_Mono);
     image.fill(0);
     auto* data = new QMimeData;
     data->setData("image/png", encode(image, "PNG"));
     QGuiApplication::clipboard()->setMimeData(data);
-    editor->pasteScreenshot();
+    editor->attachments().paste();
     EXPECT_EQ(lastError(), "粘贴截图失败：任务记录无法安全读取，原文件已保留：截图过大或无法读取，请先保存为文件后添加");
     EXPECT_FALSE(std::filesystem::exists(s.root() + "/ClipboardImports") &&
                  !std::filesystem::is_empty(s.root() + "/ClipboardImports"));
 
     QGuiApplication::clipboard()->setText(QStringLiteral("只有文字"));
-    editor->pasteScreenshot();
+    editor->attachments().paste();
     spinUntil([&] { return messages("error").size() >= 2; });
     EXPECT_EQ(messages("error").back().value("message").toString(), QStringLiteral("剪贴板中没有截图，请先复制图片后再粘贴。"));
 }

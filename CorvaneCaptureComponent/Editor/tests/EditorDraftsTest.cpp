@@ -27,28 +27,28 @@ class DraftTest : public EditorWindowTest {};
 TEST_F(DraftTest, OneFileATaskNamedByTheDigestOfItsID)
 {
     const std::string other = s.addCapture();
-    EXPECT_EQ(editor->draftURL(s.taskID()), s.root() + "/EditorDrafts/" + sha256Hex(s.taskID()) + ".json");
-    EXPECT_NE(editor->draftURL(s.taskID()), editor->draftURL(other));
-    EXPECT_EQ(editor->draftURL(s.taskID()), editor->draftURL(s.taskID()));
+    EXPECT_EQ(editor->drafts().url(s.taskID()), s.root() + "/EditorDrafts/" + sha256Hex(s.taskID()) + ".json");
+    EXPECT_NE(editor->drafts().url(s.taskID()), editor->drafts().url(other));
+    EXPECT_EQ(editor->drafts().url(s.taskID()), editor->drafts().url(s.taskID()));
     EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 
     // Written with sorted keys, compact, as the page gave it.
     const QJsonObject input{{"taskID", QString::fromStdString(s.taskID())}, {"revision", 2}, {"dirty", true},
                             {"fields", QJsonObject{{"title", "草稿"}}}, {"assignments", QJsonArray{}}};
-    editor->retainDraft(input);
-    EXPECT_EQ(readBytes(editor->draftURL(s.taskID())), QJsonDocument(input).toJson(QJsonDocument::Compact).toStdString());
-    EXPECT_FALSE(std::filesystem::exists(editor->draftURL(s.taskID()) + ".tmp"));
+    editor->drafts().retain(input);
+    EXPECT_EQ(readBytes(editor->drafts().url(s.taskID())), QJsonDocument(input).toJson(QJsonDocument::Compact).toStdString());
+    EXPECT_FALSE(std::filesystem::exists(editor->drafts().url(s.taskID()) + ".tmp"));
 
     // Refusals: no text task id, a task the store does not hold.
     const std::string refusal = "任务记录无法安全读取，原文件已保留：截图已不存在，草稿未写入";
     for (const QJsonObject& bad : {QJsonObject{{"revision", 1}}, QJsonObject{{"taskID", 7}},
                                    QJsonObject{{"taskID", QString::fromStdString(newUuid())}}})
-        EXPECT_EQ(store_test::whatOf<TaskStoreError>([&] { editor->retainDraft(bad); }), refusal);
+        EXPECT_EQ(store_test::whatOf<TaskStoreError>([&] { editor->drafts().retain(bad); }), refusal);
 
     // Removal never fails, also when there is nothing to remove.
-    editor->clearDraft(s.taskID());
-    editor->clearDraft(s.taskID());
-    EXPECT_FALSE(std::filesystem::exists(editor->draftURL(s.taskID())));
+    editor->drafts().clear(s.taskID());
+    editor->drafts().clear(s.taskID());
+    EXPECT_FALSE(std::filesystem::exists(editor->drafts().url(s.taskID())));
 
     // A drafts folder replaced by a link: nothing is written, read or
     // removed where it points.
@@ -58,8 +58,8 @@ TEST_F(DraftTest, OneFileATaskNamedByTheDigestOfItsID)
     writeBytes(planted, "{\"taskID\":\"planted\"}");
     std::filesystem::remove_all(s.root() + "/EditorDrafts");
     std::filesystem::create_directory_symlink(elsewhere, s.root() + "/EditorDrafts");
-    EXPECT_THROW(editor->retainDraft(input), std::exception);
-    editor->clearDraft(s.taskID());
+    EXPECT_THROW(editor->drafts().retain(input), std::exception);
+    editor->drafts().clear(s.taskID());
     EXPECT_EQ(readBytes(planted), "{\"taskID\":\"planted\"}");
     open(s.taskID());
     settle();
@@ -75,7 +75,7 @@ TEST_F(DraftTest, AFailedSaveKeepsTheDraftAndTheNextOpeningOffersIt)
     changed.title = "后台改过的标题";
     s.store().update(changed, std::set<std::string>{"title"}, std::nullopt, std::nullopt, std::nullopt);
     EXPECT_FALSE(closeEditor());
-    ASSERT_TRUE(std::filesystem::exists(editor->draftURL(s.taskID())));
+    ASSERT_TRUE(std::filesystem::exists(editor->drafts().url(s.taskID())));
 
     // The window stays with the input; a reopening elsewhere offers the draft
     // right after the task.
@@ -97,7 +97,7 @@ TEST_F(DraftTest, AFailedSaveKeepsTheDraftAndTheNextOpeningOffersIt)
               QStringLiteral("没保存上的标题"));
     EXPECT_TRUE(closeEditor());
     EXPECT_EQ(stored().title, "没保存上的标题");
-    EXPECT_FALSE(std::filesystem::exists(editor->draftURL(s.taskID())));
+    EXPECT_FALSE(std::filesystem::exists(editor->drafts().url(s.taskID())));
 }
 
 TEST_F(DraftTest, OnlyAnObjectIsOffered)
@@ -114,12 +114,12 @@ TEST_F(DraftTest, OnlyAnObjectIsOffered)
         {"empty", "", false},
     };
     for (const Case& c : cases) {
-        writeBytes(editor->draftURL(s.taskID()), c.bytes);
+        writeBytes(editor->drafts().url(s.taskID()), c.bytes);
         open(s.taskID());
         settle();
         EXPECT_EQ(messages("recoverDraft").size(), c.offered ? 1u : 0u) << c.name;
-        EXPECT_TRUE(std::filesystem::exists(editor->draftURL(s.taskID()))) << c.name << ": offering keeps the file";
-        editor->clearDraft(s.taskID()); // so the close saves nothing it should not
+        EXPECT_TRUE(std::filesystem::exists(editor->drafts().url(s.taskID()))) << c.name << ": offering keeps the file";
+        editor->drafts().clear(s.taskID()); // so the close saves nothing it should not
         ASSERT_TRUE(closeEditor()) << c.name;
     }
 }

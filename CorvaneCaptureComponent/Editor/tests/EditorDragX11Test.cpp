@@ -154,7 +154,7 @@ TEST_F(EditorDragX11Test, DraggingAnAttachmentOntoAnotherVersionMovesIt)
     for (const QJsonValue& batch : batches())
         for (const QJsonValue& a : batch.toObject()["attachments"].toArray())
             EXPECT_FALSE(a.toObject()["name"].toString().contains("__")) << a.toObject()["name"].toString().toStdString();
-    EXPECT_EQ(editor->attachmentVersionID(), target);
+    EXPECT_EQ(editor->attachments().versionID(), target);
     for (const QJsonObject& message : messages("drag"))
         EXPECT_FALSE(message.value("active").toBool()) << "the page was told of a drag of outside files";
 

@@ -115,7 +115,7 @@ protected:
 TEST_F(PageControls, TagsArePickedOrTypedAndCommittedAtOnce)
 {
     int setups = 0;
-    editor->onSetup = [&] { ++setups; };
+    on.onSetup = [&] { ++setups; };
     open(s.taskID());
     EXPECT_EQ(textOf("t-material"), QStringLiteral("选择交付项"));
 
@@ -198,7 +198,7 @@ TEST_F(PageControls, TagsArePickedOrTypedAndCommittedAtOnce)
 TEST_F(PageControls, TheSetupNoteEndsWithItsOutcome)
 {
     int setups = 0;
-    editor->onSetup = [&] { ++setups; };
+    on.onSetup = [&] { ++setups; };
     open(s.taskID());
     struct Row {
         const char* name;
@@ -316,15 +316,15 @@ TEST_F(PageControls, WorkbenchFieldsShowPendingSavedAndRefused)
     std::vector<QJsonObject> statusRequests, fieldRequests;
     std::vector<std::string> notes;
     std::vector<TaskEditorController::HostEditCompletion> pending;
-    editor->onHostStatusEdit = [&](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
+    on.onHostStatusEdit = [&](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
         statusRequests.push_back(request);
         pending.push_back(std::move(done));
     };
-    editor->onHostFieldsEdit = [&](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
+    on.onHostFieldsEdit = [&](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
         fieldRequests.push_back(request);
         pending.push_back(std::move(done));
     };
-    editor->onHostNoteEdit = [&](const std::string&, const std::string& note, const std::string&,
+    on.onHostNoteEdit = [&](const std::string&, const std::string& note, const std::string&,
                                  TaskEditorController::HostEditCompletion done) {
         notes.push_back(note);
         pending.push_back(std::move(done));
@@ -439,7 +439,7 @@ TEST_F(PageControls, CapturesRoundsAndMovingAttachments)
 
     // "收附件" on the other capture makes its round the target.
     click(mateChip + " button.mini");
-    ASSERT_TRUE(spinUntil([&] { return editor->attachmentAnchorID() == mate; }));
+    ASSERT_TRUE(spinUntil([&] { return editor->attachments().anchorID() == mate; }));
     EXPECT_TRUE(js(QStringLiteral("document.querySelector(\"%1\").classList.contains('anchor')").arg(mateChip)).toBool());
 
     // A file dragged onto the other version moves there.
@@ -467,7 +467,7 @@ TEST_F(PageControls, CapturesRoundsAndMovingAttachments)
            .arg(QString::fromStdString(version)));
     EXPECT_EQ(waitMessage("task", tasks)["revealBatchID"].toString().toStdString(), version);
     EXPECT_EQ(versionOf("需求说明.pdf"), version);
-    EXPECT_EQ(editor->attachmentVersionID(), version);
+    EXPECT_EQ(editor->attachments().versionID(), version);
 
     // And back through its menu, from the keyboard.
     tasks = count("task");
@@ -502,7 +502,7 @@ TEST_F(PageControls, CapturesRoundsAndMovingAttachments)
 TEST_F(PageControls, RecognitionStateAndReviewReasonsSitBesideTheirFields)
 {
     std::vector<std::string> retried;
-    editor->onRetry = [&](const std::string& id) { retried.push_back(id); };
+    on.onRetry = [&](const std::string& id) { retried.push_back(id); };
     open(s.taskID());
     struct Row {
         const char* name;
@@ -600,7 +600,7 @@ TEST_F(PageControls, OpensAtTheTopAndShowsInBothAppearancesAndSizes)
             // As on a screen of that size.
             editor->window()->setMinimumSize(size);
             editor->window()->resize(size);
-            ASSERT_TRUE(spinUntil([&] { return editor->contentReady(); }));
+            ASSERT_TRUE(spinUntil([&] { return editor->windowLifecycle().contentReady(); }));
             ASSERT_TRUE(waitFor(QStringLiteral("innerWidth === %1").arg(size.width())));
             ASSERT_TRUE(waitFor("Array.from(document.images).every(i => i.complete && i.naturalWidth > 0)"));
             EXPECT_EQ(js("document.getElementById('main').scrollTop").toInt(), 0) << size.width();

@@ -2,6 +2,8 @@
 
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonDocument>
 
 #include <filesystem>
@@ -19,10 +21,63 @@ std::string copyResources(TempDir& dir)
 
 void EditorWindowTest::SetUp()
 {
-    editor = std::make_unique<TaskEditorController>(s.store(), scheduler, &dialogs);
-    editor->onError = [this](const std::string& text) { errors.push_back(text); };
-    editor->onVisibility = [this](bool visible) { visibility.push_back(visible); };
-    editor->onChange = [this] { ++changes; };
+    services.dialogs = &dialogs;
+    services.clipboard = [this] {
+        return clipboardSource ? clipboardSource() : QGuiApplication::clipboard()->mimeData();
+    };
+    services.timeline.diagnosisOptions.pack = [this](const std::string& folder, const std::string& archive) {
+        if (pack)
+            pack(folder, archive);
+        else
+            OCRDiagnostics::packArchive(folder, archive);
+    };
+    editor = std::make_unique<TaskEditorController>(s.store(), scheduler, forwarding(), services);
+}
+
+TaskEditorCallbacks EditorWindowTest::forwarding()
+{
+    using Answer = TaskEditorCallbacks::HostEditCompletion;
+    TaskEditorCallbacks callbacks;
+    callbacks.onError = [this](const std::string& text) { errors.push_back(text); };
+    callbacks.onVisibility = [this](bool visible) { visibility.push_back(visible); };
+    callbacks.onChange = [this] { ++changes; };
+    callbacks.onTrash = [this](const std::string& id) {
+        if (on.onTrash)
+            on.onTrash(id);
+    };
+    callbacks.onSetup = [this] {
+        if (on.onSetup)
+            on.onSetup();
+    };
+    callbacks.onRetry = [this](const std::string& id) {
+        if (on.onRetry)
+            on.onRetry(id);
+    };
+    callbacks.onConfirmOCRSplit = [this](const std::string& id, const std::string& token,
+                                         const std::vector<std::int64_t>& selected) {
+        if (on.onConfirmOCRSplit)
+            on.onConfirmOCRSplit(id, token, selected);
+    };
+    callbacks.onHostNoteEdit = [this](const std::string& id, const std::string& note, const std::string& baseline,
+                                      Answer answer) {
+        if (on.onHostNoteEdit)
+            on.onHostNoteEdit(id, note, baseline, std::move(answer));
+        else
+            answer(std::nullopt, std::string(editor_host_text::kNoteUnavailable));
+    };
+    callbacks.onHostFieldsEdit = [this](const QJsonObject& request, Answer answer) {
+        if (on.onHostFieldsEdit)
+            on.onHostFieldsEdit(request, std::move(answer));
+        else
+            answer(std::nullopt, std::string(editor_host_text::kFieldSession));
+    };
+    callbacks.onHostStatusEdit = [this](const QJsonObject& request, Answer answer) {
+        if (on.onHostStatusEdit)
+            on.onHostStatusEdit(request, std::move(answer));
+        else
+            answer(std::nullopt, std::string("主体暂时无法保存状态，请保留窗口后重试。"));
+    };
+    return callbacks;
 }
 
 void EditorWindowTest::TearDown()
@@ -50,7 +105,7 @@ void EditorWindowTest::open(const std::string& taskID)
 {
     show(taskID);
     ASSERT_TRUE(view());
-    ASSERT_TRUE(spinUntil([&] { return editor->contentReady(); })) << "the page never laid out";
+    ASSERT_TRUE(spinUntil([&] { return editor->windowLifecycle().contentReady(); })) << "the page never laid out";
 }
 
 void EditorWindowTest::type(const char* field, const QString& text)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMimeData>
 #include <QWebEngineView>
 
 #include <memory>
@@ -76,12 +77,23 @@ protected:
     EditorStore s;
     ManualScheduler scheduler;
     RecordingDialogs dialogs;
+    // Handed to the controller in SetUp(): a subclass fills services before.
+    TaskEditorServices services;
+    // The callbacks a test sets, at any time: the controller's call through
+    // to them (the host edits, unset, answer as the host's wiring does).
+    TaskEditorCallbacks on;
+    // The paste's clipboard and the diagnosis archive's packing; the real
+    // ones while unset.
+    std::function<const QMimeData*()> clipboardSource;
+    std::function<void(const std::string& folder, const std::string& archive)> pack;
     std::unique_ptr<TaskEditorController> editor;
     std::vector<std::string> errors;
     std::vector<bool> visibility;
     int changes = 0;
 
 private:
+    TaskEditorCallbacks forwarding();
+
     test_support::PageRoundTrip m_roundTrip{QString::fromLatin1(kPageHandlerName)};
 };
 

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QKeyEvent>
 #include <QWebEnginePage>
 
@@ -31,12 +32,12 @@ TEST_F(EditorWindowTest, OpensTheTaskAndRemovesTheCoverOnceLaidOut)
 {
     show(s.taskID());
     ASSERT_TRUE(editor->window());
-    EXPECT_TRUE(editor->loadingCover());
+    EXPECT_TRUE(editor->windowLifecycle().loadingCover());
     EXPECT_EQ(editor->window()->windowTitle(), QString::fromUtf8(kWindowTitle));
-    ASSERT_TRUE(spinUntil([&] { return editor->contentReady(); }));
-    EXPECT_TRUE(editor->ready());
-    EXPECT_FALSE(editor->loadingCover());
-    EXPECT_TRUE(editor->webView()->routesEscapeToPage);
+    ASSERT_TRUE(spinUntil([&] { return editor->windowLifecycle().contentReady(); }));
+    EXPECT_TRUE(editor->windowLifecycle().ready());
+    EXPECT_FALSE(editor->windowLifecycle().loadingCover());
+    EXPECT_TRUE(editor->windowLifecycle().webView()->routesEscapeToPage);
     EXPECT_EQ(visibility, std::vector<bool>{true});
     EXPECT_TRUE(errors.empty());
 
@@ -51,7 +52,7 @@ TEST_F(EditorWindowTest, OpensTheTaskAndRemovesTheCoverOnceLaidOut)
     EXPECT_EQ(seen[1].toObject(), QJsonObject({{"type", "importFailures"}, {"count", 0}}));
     EXPECT_EQ(evaluate(view(), QStringLiteral("document.getElementById('f-title').value")).toString().toStdString(),
               stored().title);
-    EXPECT_EQ(evaluate(view(), QStringLiteral("window.corvaneInitialAppearance")).toString(), editor->resolvedAppearance);
+    EXPECT_EQ(evaluate(view(), QStringLiteral("window.corvaneInitialAppearance")).toString(), editor->resolvedAppearance());
 
     // The window follows the offscreen screen's visible frame.
     const QRect frame = QGuiApplication::primaryScreen()->availableGeometry();
@@ -63,7 +64,7 @@ TEST_F(EditorWindowTest, OpensTheTaskAndRemovesTheCoverOnceLaidOut)
     QWidget* window = editor->window();
     editor->show(s.taskID());
     EXPECT_EQ(editor->window(), window);
-    EXPECT_TRUE(editor->contentReady());
+    EXPECT_TRUE(editor->windowLifecycle().contentReady());
 }
 
 TEST_F(EditorWindowTest, RefusalsReachTheErrorCallbackAndOpenNothing)
@@ -76,7 +77,12 @@ TEST_F(EditorWindowTest, RefusalsReachTheErrorCallbackAndOpenNothing)
     };
     std::optional<ResourceOverride> resources;
     const Case cases[] = {
-        {"trashed", [&] { editor->trashedCaptures.insert(s.taskID()); return s.taskID(); }, kTrashed},
+        {"trashed",
+         [&] {
+             editor->setHostContext(QJsonObject{{"deletedCaptureIDs", QJsonArray{QString::fromStdString(s.taskID())}}});
+             return s.taskID();
+         },
+         kTrashed},
         {"unknown", [&] { return newUuid(); }, kMissingTask},
         {"no page", [&] { resources.emplace(empty.path()); return s.taskID(); }, kMissingPage},
     };
@@ -86,7 +92,7 @@ TEST_F(EditorWindowTest, RefusalsReachTheErrorCallbackAndOpenNothing)
         EXPECT_EQ(errors, std::vector<std::string>{c.text}) << c.name;
         EXPECT_FALSE(editor->window()) << c.name;
         EXPECT_FALSE(editor->session().taskID()) << c.name;
-        editor->trashedCaptures.clear();
+        editor->setHostContext(QJsonObject{});
     }
 }
 
@@ -101,20 +107,20 @@ TEST_F(EditorWindowTest, ThePageThatNeverLaysOutFailsAfterEightSeconds)
                "window.webkit.messageHandlers.corvane.postMessage({action: 'ready'});</script>");
     ResourceOverride resources(folder);
     show(s.taskID());
-    ASSERT_TRUE(spinUntil([&] { return editor->ready(); }));
+    ASSERT_TRUE(spinUntil([&] { return editor->windowLifecycle().ready(); }));
     scheduler.advance(std::chrono::milliseconds(7999));
-    EXPECT_FALSE(editor->loadFailed());
+    EXPECT_FALSE(editor->windowLifecycle().loadFailed());
     scheduler.advance(std::chrono::milliseconds(1));
-    EXPECT_TRUE(editor->loadFailed());
-    EXPECT_FALSE(editor->ready());
+    EXPECT_TRUE(editor->windowLifecycle().loadFailed());
+    EXPECT_FALSE(editor->windowLifecycle().ready());
     EXPECT_FALSE(view()->isVisible());
-    EXPECT_TRUE(editor->loadingCover()) << "the cover stays over the failed page";
-    EXPECT_FALSE(editor->webView()->routesEscapeToPage);
+    EXPECT_TRUE(editor->windowLifecycle().loadingCover()) << "the cover stays over the failed page";
+    EXPECT_FALSE(editor->windowLifecycle().webView()->routesEscapeToPage);
     EXPECT_EQ(errors, std::vector<std::string>{kLoadTimeout});
     EXPECT_EQ(dialogs.alerts, std::vector<std::string>{std::string(kAlertTitle) + "|" + kLoadTimeout + "|" + kAlertButton});
 
     // A second failure of the same presentation is not shown.
-    editor->showLoadFailure(kPageCrashed);
+    editor->windowLifecycle().showLoadFailure(kPageCrashed);
     EXPECT_EQ(errors.size(), 1u);
     // The alert's button closes the editor.
     dialogs.dismissAlert();
@@ -134,13 +140,13 @@ TEST_F(EditorWindowTest, AWatchdogArmedBeforeACaptureWaitsForTheCaptureToEnd)
     ASSERT_TRUE(mayCapture.value_or(false));
     EXPECT_FALSE(editor->window()->isVisible());
     scheduler.advance(std::chrono::seconds(9));
-    EXPECT_FALSE(editor->loadFailed()) << "the hidden window's watchdog does nothing";
+    EXPECT_FALSE(editor->windowLifecycle().loadFailed()) << "the hidden window's watchdog does nothing";
     editor->resumeAfterCapture();
     EXPECT_TRUE(editor->window()->isVisible());
     scheduler.advance(std::chrono::milliseconds(7999));
-    EXPECT_FALSE(editor->loadFailed());
+    EXPECT_FALSE(editor->windowLifecycle().loadFailed());
     scheduler.advance(std::chrono::milliseconds(1));
-    EXPECT_TRUE(editor->loadFailed());
+    EXPECT_TRUE(editor->windowLifecycle().loadFailed());
     EXPECT_EQ(visibility, (std::vector<bool>{true, false, true, true}));
 }
 
@@ -153,7 +159,7 @@ TEST_F(EditorWindowTest, AFailedLoadAndACrashedPageAreShownOnce)
         editor->show(s.taskID());
         // The page disappears before the load reads it.
         std::filesystem::remove(folder + "/UI/editor.html");
-        ASSERT_TRUE(spinUntil([&] { return editor->loadFailed(); }));
+        ASSERT_TRUE(spinUntil([&] { return editor->windowLifecycle().loadFailed(); }));
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].rfind(kLoadFailedPrefix, 0), 0u) << errors[0];
         EXPECT_NE(errors[0].find(kLoadFailedSuffix), std::string::npos);
@@ -162,11 +168,11 @@ TEST_F(EditorWindowTest, AFailedLoadAndACrashedPageAreShownOnce)
     }
     errors.clear();
     open(s.taskID());
-    EXPECT_FALSE(editor->loadFailed()) << "a new presentation starts clean";
+    EXPECT_FALSE(editor->windowLifecycle().loadFailed()) << "a new presentation starts clean";
     const qint64 pid = view()->page()->renderProcessPid();
     ASSERT_GT(pid, 0);
     ::kill(static_cast<pid_t>(pid), SIGKILL);
-    ASSERT_TRUE(spinUntil([&] { return editor->loadFailed(); }));
+    ASSERT_TRUE(spinUntil([&] { return editor->windowLifecycle().loadFailed(); }));
     EXPECT_EQ(errors, std::vector<std::string>{kPageCrashed});
     scheduler.advance(std::chrono::seconds(9));
     EXPECT_EQ(errors.size(), 1u) << "the watchdog after a crash shows nothing more";
@@ -179,9 +185,9 @@ TEST_F(EditorWindowTest, APageWithoutItsStylesReportsThePresentationFailure)
     std::filesystem::remove(folder + "/UI/editor.css");
     ResourceOverride resources(folder);
     show(s.taskID());
-    ASSERT_TRUE(spinUntil([&] { return editor->loadFailed(); }));
+    ASSERT_TRUE(spinUntil([&] { return editor->windowLifecycle().loadFailed(); }));
     EXPECT_EQ(errors, std::vector<std::string>{kPresentationFailed});
-    EXPECT_FALSE(editor->contentReady());
+    EXPECT_FALSE(editor->windowLifecycle().contentReady());
 }
 
 TEST_F(EditorWindowTest, ThePageDropsMessagesItCannotRead)
@@ -215,7 +221,7 @@ TEST_F(EditorWindowTest, ClosingSavesUnsavedInputWhenThePageAllowsIt)
     EXPECT_EQ(stored().title, "改过的标题");
     EXPECT_EQ(stored().brief, "需要两个尺寸");
     EXPECT_TRUE(stored().manuallyEdited);
-    EXPECT_FALSE(std::filesystem::exists(editor->draftURL(s.taskID()))) << "a confirmed save leaves no draft";
+    EXPECT_FALSE(std::filesystem::exists(editor->drafts().url(s.taskID()))) << "a confirmed save leaves no draft";
     EXPECT_EQ(visibility.back(), false);
     EXPECT_GE(changes, 1);
 
@@ -237,7 +243,7 @@ TEST_F(EditorWindowTest, ClosingKeepsTheWindowWhenThePageRefusesItsInput)
     EXPECT_TRUE(editor->window());
     EXPECT_EQ(editor->session().taskID(), s.taskID());
     EXPECT_NE(stored().title, "不能丢的输入");
-    EXPECT_FALSE(std::filesystem::exists(editor->draftURL(s.taskID()))) << "a refused input writes no draft";
+    EXPECT_FALSE(std::filesystem::exists(editor->drafts().url(s.taskID()))) << "a refused input writes no draft";
     ASSERT_TRUE(spinUntil([&] { return !messages("error").empty(); }));
     EXPECT_EQ(messages("error").back().value("message").toString().toStdString(),
               std::string("保存未完成，窗口与输入已保留：任务记录无法安全读取，原文件已保留："
@@ -260,7 +266,7 @@ TEST_F(EditorWindowTest, ShowingAnotherTaskClosesTheFirstOnlyWhenItsInputIsSaved
     open(s.taskID());
     type("title", QStringLiteral("第一条的输入"));
     editor->show(other);
-    ASSERT_TRUE(spinUntil([&] { return editor->session().taskID() == other && editor->contentReady(); }));
+    ASSERT_TRUE(spinUntil([&] { return editor->session().taskID() == other && editor->windowLifecycle().contentReady(); }));
     EXPECT_EQ(stored().title, "第一条的输入");
 }
 
@@ -273,13 +279,13 @@ TEST_F(EditorWindowTest, EscapeClosesBeforeThePageIsReadyAndBelongsToThePageAfte
         ResourceOverride resources(folder);
         show(s.taskID());
     }
-    EXPECT_FALSE(editor->webView()->routesEscapeToPage);
+    EXPECT_FALSE(editor->windowLifecycle().webView()->routesEscapeToPage);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(view(), &escape);
     ASSERT_TRUE(spinUntil([&] { return !editor->window(); }));
 
     open(s.taskID());
-    EXPECT_TRUE(editor->webView()->routesEscapeToPage);
+    EXPECT_TRUE(editor->windowLifecycle().webView()->routesEscapeToPage);
 }
 
 TEST_F(EditorWindowTest, HidingForACaptureSavesFirst)

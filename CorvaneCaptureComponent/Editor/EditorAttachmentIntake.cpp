@@ -1,7 +1,4 @@
-// Attachments into the shown task: dropped files, files chosen in the file
-// dialog and a screenshot pasted from the clipboard all end in
-// addAttachments, which hands them to the session's import.
-#include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
+#include "CorvaneCaptureComponent/Editor/EditorAttachmentIntake.h"
 
 #include "CorvaneCaptureComponent/Editor/EditorClipboardScreenshot.h"
 #include "CorvaneCaptureComponent/Editor/EditorWebView.h"
@@ -53,24 +50,44 @@ std::string joinLines(const std::vector<std::string>& lines)
 
 } // namespace
 
-void TaskEditorController::addAttachments(FileAddition addition)
+EditorAttachmentIntake::EditorAttachmentIntake(Parts parts) : m_parts(std::move(parts)) {}
+
+double EditorAttachmentIntake::now() const
 {
-    const auto& taskID = m_session->taskID();
+    return static_cast<double>(nowMilliseconds(m_parts.store.clock())) / 1000.0;
+}
+
+void EditorAttachmentIntake::setTarget(std::optional<std::string> anchor, std::optional<std::string> version)
+{
+    m_anchorID = std::move(anchor);
+    m_versionID = std::move(version);
+}
+
+bool EditorAttachmentIntake::busy() const
+{
+    const EditorSessionCoordinator& session = m_parts.session;
+    return !m_parts.window.ready() || session.closing() || session.importing() || session.flushing()
+           || m_parts.window.presentingSheet() || m_parts.exporting();
+}
+
+void EditorAttachmentIntake::add(FileAddition addition)
+{
+    const auto& taskID = m_parts.session.taskID();
     if (!taskID || addition.paths.empty())
         return;
     EditorSessionCoordinator::ImportRequest request{
         .paths = std::move(addition.paths),
-        .anchor = m_attachmentAnchorID.value_or(*taskID),
+        .anchor = m_anchorID.value_or(*taskID),
         .receivedAt = addition.receivedAt,
         .automaticScreenshot = addition.automaticScreenshot,
-        .targetVersionID = m_attachmentVersionID,
+        .targetVersionID = m_versionID,
     };
     const Lifetime::Token alive = m_lifetime.token();
-    m_session->importAttachments(
+    m_parts.session.importAttachments(
         request,
         [this, alive] {
             if (!alive.expired())
-                send(notice(kAdding));
+                m_parts.outlet.send(notice(kAdding));
         },
         [this, alive, request](EditorSessionCoordinator::ImportOutcome outcome) {
             if (!alive.expired())
@@ -78,21 +95,21 @@ void TaskEditorController::addAttachments(FileAddition addition)
         });
 }
 
-void TaskEditorController::importFinished(const EditorSessionCoordinator::ImportOutcome& outcome,
+void EditorAttachmentIntake::importFinished(const EditorSessionCoordinator::ImportOutcome& outcome,
                                           const EditorSessionCoordinator::ImportRequest& request)
 {
     const std::vector<std::string>& paths = request.paths;
     const std::optional<std::string>& target = request.targetVersionID;
     if (!outcome) {
-        report(kAddFailed + outcome.error().text());
+        m_parts.outlet.report(kAddFailed + outcome.error().text());
     } else {
         const auto& result = *outcome;
         const std::set<std::string> imported(result.importedAttachmentIDs.begin(), result.importedAttachmentIDs.end());
         if (request.automaticScreenshot && result.failures.empty()) {
             const std::filesystem::path clipboardFolder =
-                std::filesystem::path(m_store.root() + "/" + kClipboardFolder).lexically_normal();
+                std::filesystem::path(m_parts.store.root() + "/" + kClipboardFolder).lexically_normal();
             UniqueFd folder;
-            if (openBelow(m_store.root(), kClipboardFolder, O_RDONLY | O_DIRECTORY, folder) == 0)
+            if (openBelow(m_parts.store.root(), kClipboardFolder, O_RDONLY | O_DIRECTORY, folder) == 0)
                 for (const std::string& path : paths) {
                     const std::filesystem::path file = std::filesystem::path(path).lexically_normal();
                     if (file.parent_path() == clipboardFolder)
@@ -109,89 +126,104 @@ void TaskEditorController::importFinished(const EditorSessionCoordinator::Import
                     break;
                 }
         }
-        {
-            auto reading = m_store.read();
-            sendTaskSnapshot({.attachmentsOnly = true, .revealBatchID = reveal});
-        }
+        m_parts.outlet.sendAttachments(reveal);
         if (result.failures.empty())
-            send(notice(kSaved));
+            m_parts.outlet.send(notice(kSaved));
         else
-            send(notice(std::string(imported.empty() ? kNoneAdded : kPartlyAdded) + "\n" + joinLines(result.failures)));
+            m_parts.outlet.send(notice(std::string(imported.empty() ? kNoneAdded : kPartlyAdded) + "\n" + joinLines(result.failures)));
     }
-    const auto& failed = m_session->failedImport();
-    send(QJsonObject{{QStringLiteral("type"), QStringLiteral("importFailures")},
+    const auto& failed = m_parts.session.failedImport();
+    m_parts.outlet.send(QJsonObject{{QStringLiteral("type"), QStringLiteral("importFailures")},
                      {QStringLiteral("count"), failed ? static_cast<qint64>(failed->failedURLs.size()) : 0}});
 }
 
-void TaskEditorController::retryFiles()
+void EditorAttachmentIntake::retryWhenIdle()
 {
-    const auto& retry = m_session->failedImport();
-    if (!retry || retry->sessionID != m_session->editorSessionID())
+    const auto& retry = m_parts.session.failedImport();
+    if (!retry || retry->sessionID != m_parts.session.editorSessionID())
         return;
-    if (!m_store.task(retry->anchorCaptureID)) {
-        m_session->clearImportFailure();
-        report(kTargetGone);
+    // The same guard as a paste: while the session is busy the failed files
+    // stay on record (the page keeps offering them) instead of being handed
+    // to an import that would be refused.
+    if (busy())
+        return;
+    this->retry();
+}
+
+void EditorAttachmentIntake::retry()
+{
+    const auto& retry = m_parts.session.failedImport();
+    if (!retry || retry->sessionID != m_parts.session.editorSessionID())
+        return;
+    if (!m_parts.store.task(retry->anchorCaptureID)) {
+        m_parts.session.clearImportFailure();
+        m_parts.outlet.report(kTargetGone);
         return;
     }
     const EditorSessionCoordinator::ImportRetry record = *retry;
-    m_attachmentAnchorID = record.anchorCaptureID;
-    m_attachmentVersionID = record.targetVersionID;
-    addAttachments({.paths = record.failedURLs,
+    m_anchorID = record.anchorCaptureID;
+    m_versionID = record.targetVersionID;
+    add({.paths = record.failedURLs,
                     .receivedAt = record.receivedAt,
                     .automaticScreenshot = record.automaticScreenshot});
 }
 
-void TaskEditorController::chooseAttachments()
+void EditorAttachmentIntake::choose()
 {
-    if (m_presentingPicker || m_exportingDiagnosis || !m_window || !m_session->taskID())
+    EditorSessionCoordinator& session = m_parts.session;
+    if (m_parts.window.presentingSheet() || m_parts.exporting() || !m_parts.window.window() || !session.taskID())
         return;
     const Lifetime::Token alive = m_lifetime.token();
-    QPointer<EditorWindow> window = m_window;
-    const std::optional<std::string> taskID = m_session->taskID();
-    const std::string sessionID = m_session->editorSessionID();
+    QPointer<QWidget> window = m_parts.window.window();
+    const std::optional<std::string> taskID = session.taskID();
+    const std::string sessionID = session.editorSessionID();
     auto current = [this, alive, window, taskID, sessionID] {
-        return !alive.expired() && m_window == window && m_session->taskID() == taskID
-               && m_session->editorSessionID() == sessionID && !m_session->closing();
+        if (alive.expired())
+            return false;
+        const EditorSessionCoordinator& session = m_parts.session;
+        return m_parts.window.window() == window && session.taskID() == taskID
+               && session.editorSessionID() == sessionID && !session.closing();
     };
-    m_session->flush([this, alive, window, current](bool saved) {
+    session.flush([this, alive, window, current](bool saved) {
         if (!saved || !window || !current())
             return;
-        m_presentingPicker = true;
-        m_dialogs->chooseFiles(window, [this, alive, current](std::optional<std::vector<std::string>> paths) {
+        m_parts.window.setPresentingSheet(true);
+        m_parts.dialogs.chooseFiles(window, [this, alive, current](std::optional<std::vector<std::string>> paths) {
             if (alive.expired())
                 return;
-            m_presentingPicker = false;
+            m_parts.window.setPresentingSheet(false);
             if (current() && paths)
-                addAttachments({.paths = std::move(*paths), .receivedAt = now()});
+                add({.paths = std::move(*paths), .receivedAt = now()});
         });
     });
 }
 
-void TaskEditorController::pasteScreenshot()
+void EditorAttachmentIntake::paste()
 {
-    if (!m_ready || m_session->closing() || m_session->importing() || m_session->flushing() || m_presentingPicker
-        || m_exportingDiagnosis || !m_session->taskID())
+    if (busy() || !m_parts.session.taskID())
         return;
-    const QMimeData* data = clipboard ? clipboard() : QGuiApplication::clipboard()->mimeData();
+    const QMimeData* data =
+        m_parts.clipboard ? m_parts.clipboard() : QGuiApplication::clipboard()->mimeData();
     try {
         const std::optional<QByteArray> png = EditorClipboardScreenshot::png(data);
         if (!png) {
             // Files copied in a file manager paste as those files.
             std::vector<std::string> files = EditorWebView::localFileURLs(data);
             if (!files.empty()) {
-                addAttachments({.paths = std::move(files), .receivedAt = now()});
+                add({.paths = std::move(files), .receivedAt = now()});
                 return;
             }
-            report(kNoScreenshot);
+            m_parts.outlet.report(kNoScreenshot);
             return;
         }
-        const std::string folder = m_store.root() + "/" + kClipboardFolder;
+        const std::string root = m_parts.store.root();
+        const std::string folder = root + "/" + kClipboardFolder;
         std::filesystem::create_directories(folder);
         const std::string name = "粘贴截图-" + newUuid() + ".png";
         const std::string path = folder + "/" + name;
         // Opened from the root without links: a linked folder is refused.
         UniqueFd fd;
-        if (const int error = openBelow(m_store.root(), std::string(kClipboardFolder) + "/" + name,
+        if (const int error = openBelow(root, std::string(kClipboardFolder) + "/" + name,
                                         O_WRONLY | O_CREAT | O_EXCL, fd, 0600);
             error != 0)
             throw PosixError(error, "open", path);
@@ -199,9 +231,9 @@ void TaskEditorController::pasteScreenshot()
             throw PosixError(error, "write", path);
         if (::fsync(fd.get()) != 0)
             throw PosixError(errno, "fsync", path);
-        addAttachments({.paths = {path}, .receivedAt = now(), .automaticScreenshot = true});
+        add({.paths = {path}, .receivedAt = now(), .automaticScreenshot = true});
     } catch (const std::exception& e) {
-        report(std::string(kPasteFailed) + e.what());
+        m_parts.outlet.report(std::string(kPasteFailed) + e.what());
     }
 }
 

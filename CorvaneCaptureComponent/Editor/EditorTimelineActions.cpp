@@ -1,12 +1,4 @@
-// The page's actions on the attachment timeline (versions, the attachment
-// target, the Trash, opening, revealing, final marks) and the two dialogs of
-// recognition: the split review and the diagnosis export.
-//
-// Store work goes through the store's own operations; files are opened by the
-// store's opener and moved to the Trash only after their identity was checked
-// again right before the move. Nothing holds the store's lock across a
-// dialog, a flush or a launch.
-#include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
+#include "CorvaneCaptureComponent/Editor/EditorTimelineActions.h"
 
 #include "CorvaneCaptureComponent/Component/TaskPayloadPresenter.h"
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
@@ -56,32 +48,35 @@ const TaskAttachment* attachmentIn(const TaskRecord& record, const std::string& 
 
 } // namespace
 
-void TaskEditorController::afterFlush(std::function<void()> action)
+EditorTimelineActions::EditorTimelineActions(Parts parts, Services services)
+    : m_parts(std::move(parts)), m_services(std::move(services))
+{
+}
+
+EditorTimelineActions::~EditorTimelineActions() = default;
+
+void EditorTimelineActions::afterFlush(std::function<void()> action)
 {
     const Lifetime::Token alive = m_lifetime.token();
-    const std::optional<std::string> shown = m_session->taskID();
-    m_session->flush([this, alive, shown, action = std::move(action)](bool saved) {
-        if (!saved || alive.expired() || m_session->taskID() != shown || m_session->closing())
+    const std::optional<std::string> shown = m_parts.session.taskID();
+    m_parts.session.flush([this, alive, shown, action = std::move(action)](bool saved) {
+        if (!saved || alive.expired() || m_parts.session.taskID() != shown || m_parts.session.closing())
             return;
         action();
     });
 }
 
-void TaskEditorController::refreshAttachments(const std::optional<std::string>& revealBatchID)
+void EditorTimelineActions::refreshAttachments(const std::optional<std::string>& revealBatchID)
 {
-    {
-        auto reading = m_store.read();
-        sendTaskSnapshot({.attachmentsOnly = true, .revealBatchID = revealBatchID});
-    }
-    if (onChange)
-        onChange();
+    m_parts.outlet.sendAttachments(revealBatchID);
+    m_parts.outlet.changed();
 }
 
-void TaskEditorController::newVersion(const QJsonObject& message, VersionLayoutAction action)
+void EditorTimelineActions::newVersion(const QJsonObject& message, VersionLayoutAction action)
 {
     const bool move = action == VersionLayoutAction::moveAttachment;
-    const std::optional<std::string> shown = m_session->taskID();
-    if (!shown || m_session->importing() || m_session->closing() || ej::text(message, "captureID") != shown)
+    const std::optional<std::string> shown = m_parts.session.taskID();
+    if (!shown || m_parts.session.importing() || m_parts.session.closing() || ej::text(message, "captureID") != shown)
         return;
     const Lifetime::Token alive = m_lifetime.token();
     const std::string capture = *shown;
@@ -94,42 +89,43 @@ void TaskEditorController::newVersion(const QJsonObject& message, VersionLayoutA
                 const auto version = ej::text(message, "versionID");
                 if (!owner || !attachment || !version)
                     return;
-                auto transaction = m_store.transaction();
+                auto transaction = m_parts.store.transaction();
                 transaction->moveVersionAttachments(capture, *owner, {*attachment}, *version);
                 versionID = *version;
             } else {
-                auto transaction = m_store.transaction();
+                auto transaction = m_parts.store.transaction();
                 versionID = transaction->createAttachmentVersion(capture);
             }
         } catch (const std::exception& e) {
             report(e.what());
             return;
         }
-        m_attachmentVersionID = versionID;
+        m_parts.intake.setVersion(versionID);
         refreshAttachments(versionID);
     });
 }
 
-void TaskEditorController::editVersion(const QJsonObject& message, VersionEditAction action)
+void EditorTimelineActions::editVersion(const QJsonObject& message, VersionEditAction action)
 {
     const bool rename = action == VersionEditAction::rename;
-    const std::optional<std::string> shown = m_session->taskID();
+    const std::optional<std::string> shown = m_parts.session.taskID();
     const std::optional<std::string> versionID = ej::text(message, "versionID");
-    if (!shown || m_session->importing() || m_session->closing() || ej::text(message, "captureID") != shown
-        || !versionID || !m_window)
+    if (!shown || m_parts.session.importing() || m_parts.session.closing() || ej::text(message, "captureID") != shown
+        || !versionID || !m_parts.window.window())
         return;
-    const std::optional<QJsonObject> batch = batchOf(task_payload::assignmentPayload(m_store.read(), *shown), *versionID);
+    const std::optional<QJsonObject> batch =
+        batchOf(task_payload::assignmentPayload(m_parts.store.read(), *shown), *versionID);
     if (!batch)
         return;
     const Lifetime::Token alive = m_lifetime.token();
-    QPointer<QWidget> window(m_window.data());
+    QPointer<QWidget> window(m_parts.window.window());
     const std::string capture = *shown;
     const std::string version = *versionID;
     afterFlush([this, alive, window, capture, version, batch, rename] {
         QJsonObject intent;
         if (rename) {
             try {
-                intent = task_payload::versionNameIntent(m_store.attachmentVersionNameIntent(capture, version));
+                intent = task_payload::versionNameIntent(m_parts.store.attachmentVersionNameIntent(capture, version));
             } catch (const std::exception& e) {
                 report(e.what());
                 return;
@@ -148,13 +144,13 @@ void TaskEditorController::editVersion(const QJsonObject& message, VersionEditAc
         }
         const QString informative = QStringLiteral("将删除此版本及其中的 %1 个附件。来源截图和外部原文件保留。")
                                         .arg(static_cast<qulonglong>(keys.size()));
-        questions().alert(window, {"删除版本？", informative, "删除", "取消", std::nullopt},
+        m_parts.questions.alert(window, {"删除版本？", informative, "删除", "取消", std::nullopt},
                                 [this, alive, capture, version, keys](EditorAlertAnswer answer) {
-                                    if (!answer.first || alive.expired() || m_session->taskID() != capture
-                                        || m_session->closing())
+                                    if (!answer.first || alive.expired() || m_parts.session.taskID() != capture
+                                        || m_parts.session.closing())
                                         return;
                                     try {
-                                        m_store.editAttachmentVersion(
+                                        m_parts.store.editAttachmentVersion(
                                             {.captureID = capture,
                                              .versionID = version,
                                              .action = TaskStore::AttachmentVersionEdit::Action::remove,
@@ -168,20 +164,20 @@ void TaskEditorController::editVersion(const QJsonObject& message, VersionEditAc
     });
 }
 
-void TaskEditorController::askVersionName(QPointer<QWidget> window, std::string versionID, QJsonObject intent,
+void EditorTimelineActions::askVersionName(QPointer<QWidget> window, std::string versionID, QJsonObject intent,
                                           QString typed, QString informative)
 {
     if (!window)
         return;
-    const std::string capture = m_session->taskID().value_or("");
+    const std::string capture = m_parts.session.taskID().value_or("");
     const Lifetime::Token alive = m_lifetime.token();
-    questions().alert(
+    m_parts.questions.alert(
         window, {"重命名版本", informative, "保存", "取消", typed},
         [this, alive, window, capture, versionID, intent](EditorAlertAnswer answer) {
-            if (!answer.first || alive.expired() || m_session->taskID() != capture || m_session->closing())
+            if (!answer.first || alive.expired() || m_parts.session.taskID() != capture || m_parts.session.closing())
                 return;
             try {
-                auto transaction = m_store.transaction();
+                auto transaction = m_parts.store.transaction();
                 transaction->renameAttachmentVersion(capture, versionID, answer.text.toStdString(),
                                                       ej::text(intent, "expectedName").value_or(""),
                                                       ej::exactInteger(intent.value("expectedRevision")).value_or(0));
@@ -189,8 +185,8 @@ void TaskEditorController::askVersionName(QPointer<QWidget> window, std::string 
                 // The same question again, with the refusal and the typed name.
                 const QString refusal = QString::fromUtf8(e.what());
                 const QString typed = answer.text;
-                QTimer::singleShot(0, this, [this, alive, window, capture, versionID, intent, typed, refusal] {
-                    if (!alive.expired() && m_session->taskID() == capture && !m_session->closing())
+                QTimer::singleShot(0, &m_receiver, [this, alive, window, capture, versionID, intent, typed, refusal] {
+                    if (!alive.expired() && m_parts.session.taskID() == capture && !m_parts.session.closing())
                         askVersionName(window, versionID, intent, typed, refusal);
                 });
                 return;
@@ -199,46 +195,46 @@ void TaskEditorController::askVersionName(QPointer<QWidget> window, std::string 
         });
 }
 
-void TaskEditorController::selectVersion(const QJsonObject& message)
+void EditorTimelineActions::selectVersion(const QJsonObject& message)
 {
-    const std::optional<std::string> shown = m_session->taskID();
+    const std::optional<std::string> shown = m_parts.session.taskID();
     const std::optional<std::string> versionID = ej::text(message, "versionID");
     if (!shown || !versionID)
         return;
-    const std::optional<QJsonObject> batch = batchOf(task_payload::assignmentPayload(m_store.read(), *shown), *versionID);
+    const std::optional<QJsonObject> batch =
+        batchOf(task_payload::assignmentPayload(m_parts.store.read(), *shown), *versionID);
     if (!batch)
         return;
-    m_attachmentVersionID = versionID;
-    m_attachmentAnchorID = ej::text(*batch, "anchorCaptureID").value_or(*shown);
+    m_parts.intake.setTarget(ej::text(*batch, "anchorCaptureID").value_or(*shown), versionID);
 }
 
-void TaskEditorController::selectRound(const QJsonObject& message)
+void EditorTimelineActions::selectRound(const QJsonObject& message)
 {
-    const std::optional<std::string> shown = m_session->taskID();
+    const std::optional<std::string> shown = m_parts.session.taskID();
     const std::optional<std::string> anchor = ej::text(message, "anchorCaptureID");
     if (!shown || !anchor)
         return;
-    const std::optional<TaskRecord> own = m_store.task(*shown);
-    const std::optional<TaskRecord> other = m_store.task(*anchor);
+    const std::optional<TaskRecord> own = m_parts.store.task(*shown);
+    const std::optional<TaskRecord> other = m_parts.store.task(*anchor);
     if (own && other && own->taskGroupKey() == other->taskGroupKey())
-        m_attachmentAnchorID = anchor;
+        m_parts.intake.setAnchor(anchor);
 }
 
-void TaskEditorController::trashAttachment(const QJsonObject& message)
+void EditorTimelineActions::trashAttachment(const QJsonObject& message)
 {
-    const std::optional<std::string> shown = m_session->taskID();
+    const std::optional<std::string> shown = m_parts.session.taskID();
     const auto owner = ej::text(message, "ownerCaptureID");
     const auto attachmentID = ej::text(message, "attachmentID");
-    if (!shown || ej::text(message, "captureID") != shown || m_session->closing() || m_session->importing()
-        || m_presentingPicker || !owner || !attachmentID || !m_window)
+    if (!shown || ej::text(message, "captureID") != shown || m_parts.session.closing() || m_parts.session.importing()
+        || m_parts.window.presentingSheet() || !owner || !attachmentID || !m_parts.window.window())
         return;
     const Lifetime::Token alive = m_lifetime.token();
-    QPointer<QWidget> window(m_window.data());
+    QPointer<QWidget> window(m_parts.window.window());
     const std::string capture = *shown;
     afterFlush([this, alive, window, capture, owner = *owner, attachmentID = *attachmentID] {
         TaskStore::TimelineAttachment found;
         try {
-            found = m_store.timelineAttachment(
+            found = m_parts.store.timelineAttachment(
                 {.captureID = capture, .owner = owner, .attachmentID = attachmentID, .forTrash = true});
         } catch (const std::exception& e) {
             report(e.what());
@@ -246,75 +242,77 @@ void TaskEditorController::trashAttachment(const QJsonObject& message)
         }
         if (!window)
             return;
-        const std::string sessionID = m_session->editorSessionID();
+        const std::string sessionID = m_parts.session.editorSessionID();
         const std::string token = found.identity.token();
         const char* question = found.file.externalOriginal ? "将原文件移到废纸篓？" : "将托管附件移到废纸篓？";
         const QString informative =
             QString::fromStdString(found.identity.path) + QStringLiteral("\n\n确认后，此附件将从时间轴移除。");
-        m_presentingPicker = true;
-        questions().alert(
+        m_parts.window.setPresentingSheet(true);
+        m_parts.questions.alert(
             window, {question, informative, "移到废纸篓", "取消", std::nullopt},
             [this, alive, capture, sessionID, owner, attachmentID, token](EditorAlertAnswer answer) {
                 if (alive.expired())
                     return;
-                m_presentingPicker = false;
-                const auto& session = *m_session;
+                m_parts.window.setPresentingSheet(false);
+                const auto& session = m_parts.session;
                 if (!answer.first || session.taskID() != capture || session.editorSessionID() != sessionID
                     || session.closing() || session.importing())
                     return;
                 try {
-                    m_store.trashTimelineAttachment(capture, owner, attachmentID, token, trashMove);
+                    m_parts.store.trashTimelineAttachment(capture, owner, attachmentID, token, m_services.trashMove);
                 } catch (const std::exception& e) {
                     report(std::string(kTrashIncomplete) + e.what());
                     return;
                 }
                 refreshAttachments(std::nullopt);
-                send(QJsonObject{{"type", "notice"}, {"message", kTrashedNotice}});
+                m_parts.outlet.send(QJsonObject{{"type", "notice"}, {"message", kTrashedNotice}});
             });
     });
 }
 
-void TaskEditorController::openFile(const QJsonObject& message)
+void EditorTimelineActions::openFile(const QJsonObject& message)
 {
-    const std::optional<std::string> shown = m_session->taskID();
+    const std::optional<std::string> shown = m_parts.session.taskID();
     const auto owner = ej::text(message, "ownerCaptureID");
     const auto attachmentID = ej::text(message, "attachmentID");
-    if (!shown || ej::text(message, "captureID") != shown || m_session->closing() || !owner || !attachmentID)
+    if (!shown || ej::text(message, "captureID") != shown || m_parts.session.closing() || !owner || !attachmentID)
         return;
     std::string file;
     try {
-        file = m_store.timelineAttachmentForOpen(*shown, *owner, *attachmentID);
+        file = m_parts.store.timelineAttachmentForOpen(*shown, *owner, *attachmentID);
     } catch (const std::exception& e) {
         report(e.what());
         return;
     }
     const Lifetime::Token alive = m_lifetime.token();
     const std::string capture = *shown;
-    const std::string sessionID = m_session->editorSessionID();
-    timelineAttachmentOpener.open(file, [this, alive, capture, sessionID](const Result<void>& opened) {
+    const std::string sessionID = m_parts.session.editorSessionID();
+    m_services.opener.open(file, [this, alive, capture, sessionID](const Result<void>& opened) {
         if (opened)
             return;
         const std::string text = opened.error().text();
         // The launch may answer on another thread.
         postToMain([this, alive, capture, sessionID, text] {
-            if (!alive.expired() && m_session->taskID() == capture && m_session->editorSessionID() == sessionID
-                && !m_session->closing())
+            if (alive.expired())
+                return;
+            const EditorSessionCoordinator& session = m_parts.session;
+            if (session.taskID() == capture && session.editorSessionID() == sessionID && !session.closing())
                 report(text);
         });
     });
 }
 
-void TaskEditorController::showOrMarkFile(const QJsonObject& message, FileAction action)
+void EditorTimelineActions::showOrMarkFile(const QJsonObject& message, FileAction action)
 {
     const bool mark = action == FileAction::markFinal;
-    const std::optional<std::string> shown = m_session->taskID();
+    const std::optional<std::string> shown = m_parts.session.taskID();
     const auto owner = ej::text(message, "ownerCaptureID");
     const auto attachmentID = ej::text(message, "attachmentID");
-    const std::optional<TaskRecord> own = shown ? m_store.task(*shown) : std::nullopt;
-    const std::optional<TaskRecord> ownerRecord = owner ? m_store.task(*owner) : std::nullopt;
+    const std::optional<TaskRecord> own = shown ? m_parts.store.task(*shown) : std::nullopt;
+    const std::optional<TaskRecord> ownerRecord = owner ? m_parts.store.task(*owner) : std::nullopt;
     const TaskAttachment* attachment = ownerRecord && attachmentID ? attachmentIn(*ownerRecord, *attachmentID) : nullptr;
     if (!own || !ownerRecord || own->taskGroupKey() != ownerRecord->taskGroupKey() || !attachment
-        || !safeAttachmentURL(m_store, *attachment, *owner)) {
+        || !safeAttachmentURL(m_parts.store, *attachment, *owner)) {
         report(kMissingAttachment);
         return;
     }
@@ -325,7 +323,7 @@ void TaskEditorController::showOrMarkFile(const QJsonObject& message, FileAction
     afterFlush([this, capture, owner = *owner, attachmentID = *attachmentID, mark, value] {
         if (mark) {
             try {
-                m_store.markAttachmentFinal(
+                m_parts.store.markAttachmentFinal(
                     {.captureID = capture, .owner = owner, .attachmentID = attachmentID, .isFinal = value});
             } catch (const std::exception& e) {
                 report(e.what());
@@ -337,14 +335,14 @@ void TaskEditorController::showOrMarkFile(const QJsonObject& message, FileAction
         std::string path;
         try {
             path =
-                m_store.timelineAttachment({.captureID = capture, .owner = owner, .attachmentID = attachmentID})
+                m_parts.store.timelineAttachment({.captureID = capture, .owner = owner, .attachmentID = attachmentID})
                     .identity.path;
         } catch (const std::exception& e) {
             report(e.what());
             return;
         }
-        if (revealFile) {
-            if (auto failed = revealFile(path))
+        if (m_services.revealFile) {
+            if (auto failed = m_services.revealFile(path))
                 report(*failed);
         } else {
             DesktopWorkspace workspace;
@@ -354,35 +352,36 @@ void TaskEditorController::showOrMarkFile(const QJsonObject& message, FileAction
     });
 }
 
-void TaskEditorController::reviewOCRSplit(const std::string& token)
+void EditorTimelineActions::reviewOCRSplit(const std::string& token)
 {
-    if (m_presentingPicker || m_exportingDiagnosis || !m_window || !m_session->taskID() || !onConfirmOCRSplit)
+    if (m_parts.window.presentingSheet() || m_exportingDiagnosis || !m_parts.window.window()
+        || !m_parts.session.taskID() || !m_parts.confirmSplit)
         return;
     const Lifetime::Token alive = m_lifetime.token();
-    QPointer<QWidget> window(m_window.data());
-    const std::string capture = *m_session->taskID();
-    const std::string sessionID = m_session->editorSessionID();
+    QPointer<QWidget> window(m_parts.window.window());
+    const std::string capture = *m_parts.session.taskID();
+    const std::string sessionID = m_parts.session.editorSessionID();
     auto current = [this, alive, window, capture, sessionID] {
-        return !alive.expired() && window && m_window == window && m_session->taskID() == capture
-               && m_session->editorSessionID() == sessionID && !m_session->closing();
+        return !alive.expired() && window && m_parts.window.window() == window && m_parts.session.taskID() == capture
+               && m_parts.session.editorSessionID() == sessionID && !m_parts.session.closing();
     };
-    m_session->flush([this, alive, window, capture, token, current](bool saved) {
-        if (!saved || !current() || m_presentingPicker)
+    m_parts.session.flush([this, alive, window, capture, token, current](bool saved) {
+        if (!saved || !current() || m_parts.window.presentingSheet())
             return;
-        const std::optional<TaskRecord> task = m_store.task(capture);
+        const std::optional<TaskRecord> task = m_parts.store.task(capture);
         if (!task || !task->pendingOCRSplit || task->pendingOCRSplit->token != token) {
-            refresh(capture);
+            m_parts.outlet.refresh(capture);
             return;
         }
         std::vector<QString> options;
         for (const PendingOCRSplit::Option& option : task->pendingOCRSplit->options)
             options.push_back(QString::fromStdString(option.name + " · " + option.title));
-        m_presentingPicker = true;
-        questions().reviewSplit(
+        m_parts.window.setPresentingSheet(true);
+        m_parts.questions.reviewSplit(
             window, options, [this, alive, capture, token, current](std::optional<std::vector<std::int64_t>> chosen) {
                 if (alive.expired())
                     return;
-                m_presentingPicker = false;
+                m_parts.window.setPresentingSheet(false);
                 if (!chosen || !current())
                     return;
                 if (chosen->empty()) {
@@ -390,50 +389,52 @@ void TaskEditorController::reviewOCRSplit(const std::string& token)
                     return;
                 }
                 try {
-                    onConfirmOCRSplit(capture, token, *chosen);
+                    m_parts.confirmSplit(capture, token, *chosen);
                 } catch (const std::exception& e) {
                     report(e.what());
-                    refresh(capture);
+                    m_parts.outlet.refresh(capture);
                 }
             });
     });
 }
 
-void TaskEditorController::exportRecognitionDiagnosis()
+void EditorTimelineActions::exportRecognitionDiagnosis()
 {
-    if (!m_session->taskID() || m_presentingPicker || m_exportingDiagnosis || !m_window)
+    if (!m_parts.session.taskID() || m_parts.window.presentingSheet() || m_exportingDiagnosis
+        || !m_parts.window.window())
         return;
     m_exportingDiagnosis = true;
     const Lifetime::Token alive = m_lifetime.token();
-    QPointer<QWidget> window(m_window.data());
-    const std::string capture = *m_session->taskID();
-    m_session->flush([this, alive, window, capture](bool saved) {
+    QPointer<QWidget> window(m_parts.window.window());
+    const std::string capture = *m_parts.session.taskID();
+    m_parts.session.flush([this, alive, window, capture](bool saved) {
         if (alive.expired())
             return;
-        if (!saved || !window || m_window != window || m_session->taskID() != capture
-            || m_session->closing()) {
+        if (!saved || !window || m_parts.window.window() != window || m_parts.session.taskID() != capture
+            || m_parts.session.closing()) {
             m_exportingDiagnosis = false;
             return;
         }
-        m_presentingPicker = true;
-        auto chooser = std::shared_ptr<DiagnosisDestinationChooser>(questions().diagnosisChooser(window));
+        m_parts.window.setPresentingSheet(true);
+        auto chooser = std::shared_ptr<DiagnosisDestinationChooser>(m_parts.questions.diagnosisChooser(window));
         OCRDiagnostics::exportDiagnosis(
-            capture, m_store, *chooser, m_diagnosisExports,
+            capture, m_parts.store, *chooser, m_diagnosisExports,
             [this, alive, window, capture, chooser](std::optional<DiagnosisExportResult> result) {
                 if (alive.expired())
                     return;
-                m_presentingPicker = false;
+                m_parts.window.setPresentingSheet(false);
                 m_exportingDiagnosis = false;
-                if (m_session->taskID() != capture || m_window != window || m_session->closing())
+                if (m_parts.session.taskID() != capture || m_parts.window.window() != window
+                    || m_parts.session.closing())
                     return;
                 if (!result)
                     return;
                 if (result->error)
                     report(std::string(kExportFailed) + describeFailure(result->error));
                 else
-                    send(QJsonObject{{"type", "notice"}, {"message", kExported}});
+                    m_parts.outlet.send(QJsonObject{{"type", "notice"}, {"message", kExported}});
             },
-            diagnosisOptions);
+            m_services.diagnosisOptions);
     });
 }
 

@@ -1,8 +1,4 @@
-// Drafts: the page's collected input, held durably between the moment it
-// leaves the page and the store's confirmation, so a failed save or a killed
-// process loses nothing. One file per task under "EditorDrafts", named by the
-// SHA-256 of the task id.
-#include "CorvaneCaptureComponent/Editor/TaskEditorController.h"
+#include "CorvaneCaptureComponent/Editor/EditorDrafts.h"
 
 #include "CorvaneCaptureComponent/TaskStore/DurableFiles.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
@@ -28,12 +24,14 @@ constexpr std::size_t kDraftReadLimit = 16u * 1024 * 1024;
 
 } // namespace
 
-std::string TaskEditorController::draftURL(const std::string& taskID) const
+EditorDrafts::EditorDrafts(TaskStore& store) : m_store(store) {}
+
+std::string EditorDrafts::url(const std::string& taskID) const
 {
     return m_store.root() + "/" + kDraftsFolder + "/" + sha256Hex(taskID) + ".json";
 }
 
-void TaskEditorController::retainDraft(const QJsonObject& input)
+void EditorDrafts::retain(const QJsonObject& input)
 {
     const QJsonValue taskID = input.value(QStringLiteral("taskID"));
     if (!taskID.isString())
@@ -41,7 +39,7 @@ void TaskEditorController::retainDraft(const QJsonObject& input)
     const std::string id = taskID.toString().toStdString();
     if (!m_store.task(id))
         throw TaskStoreError::invalidRecord(kNoTask);
-    const std::string path = draftURL(id);
+    const std::string path = url(id);
     const std::string folder = m_store.root() + "/" + kDraftsFolder;
     std::filesystem::create_directories(folder);
     // QJsonObject keeps its keys sorted, so the compact text has sorted keys.
@@ -52,7 +50,7 @@ void TaskEditorController::retainDraft(const QJsonObject& input)
     durable.syncParents(folder, m_store.root());
 }
 
-void TaskEditorController::clearDraft(const std::string& taskID)
+void EditorDrafts::clear(const std::string& taskID)
 {
     // Through the folder opened without links: a drafts folder replaced by a
     // link never leads the removal outside the store.
@@ -62,22 +60,18 @@ void TaskEditorController::clearDraft(const std::string& taskID)
     ::unlinkat(folder.get(), (sha256Hex(taskID) + ".json").c_str(), 0);
 }
 
-void TaskEditorController::offerDraft()
+std::optional<QJsonObject> EditorDrafts::read(const std::string& taskID) const
 {
-    const auto& taskID = m_session->taskID();
-    if (!taskID)
-        return;
     std::string bytes;
     UniqueFd file;
-    if (openBelow(m_store.root(), std::string(kDraftsFolder) + "/" + sha256Hex(*taskID) + ".json", O_RDONLY, file) != 0
+    if (openBelow(m_store.root(), std::string(kDraftsFolder) + "/" + sha256Hex(taskID) + ".json", O_RDONLY, file) != 0
         || readAll(file.get(), bytes, kDraftReadLimit) != 0)
-        return;
+        return std::nullopt;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return;
-    send(QJsonObject{{QStringLiteral("type"), QStringLiteral("recoverDraft")},
-                     {QStringLiteral("payload"), document.object()}});
+        return std::nullopt;
+    return document.object();
 }
 
 } // namespace corvane
