@@ -428,8 +428,8 @@ void TaskEditorController::exportRecognitionDiagnosis()
                     return;
                 if (!result)
                     return;
-                if (result->error)
-                    report(std::string(kExportFailed) + describeFailure(result->error));
+                if (!result->ok())
+                    report(std::string(kExportFailed) + result->error().text());
                 else
                     send(QJsonObject{{"type", "notice"}, {"message", kExported}});
             },
