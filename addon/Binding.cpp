@@ -19,7 +19,6 @@ namespace quaylet {
 namespace {
 
 constexpr const char* kErrorCode = "SECURE_STORAGE_UNAVAILABLE";
-constexpr const char* kMessageResultUnavailable = "安全存储结果暂不可用，请重试。";
 constexpr const char* kMessageExpectedBytes = "Expected encrypted storage bytes";
 constexpr const char* kMessageQueryFailed = "Could not create notification query";
 constexpr const char* kAsyncResourceName = "CorvaneQuaylet";
@@ -57,7 +56,7 @@ private:
 void check(napi_status status)
 {
     if (status != napi_ok) {
-        throw StorageError(kMessageResultUnavailable);
+        throw StorageError(StorageError::Kind::ResultUnavailable);
     }
 }
 

@@ -100,20 +100,32 @@ bool Transform(const Password& password, const std::uint8_t* input, std::size_t 
     return ok;
 }
 
+const char* StorageError::messageOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::UnsupportedFormat: return kMessageUnsupportedFormat;
+    case Kind::KeychainUnreadable: return kMessageKeychainUnreadable;
+    case Kind::TooLarge: return kMessageTooLarge;
+    case Kind::EncryptFailed: return kMessageEncryptFailed;
+    case Kind::ResultUnavailable: return kMessageResultUnavailable;
+    }
+    return kMessageResultUnavailable;
+}
+
 SecureBytes EncryptCanonicalStorage(const std::uint8_t* plaintext, std::size_t length)
 {
     // Refuse what would make a record longer than the reader accepts.
     if (length > kMaxPlaintextLength) {
-        throw StorageError(kMessageTooLarge);
+        throw StorageError(StorageError::Kind::TooLarge);
     }
     Password password;
     if (ReadPassword(kCanonicalName, DefaultKeyring(), password, Interaction::Never)
         != KeychainStatus::Success) {
-        throw StorageError(kMessageKeychainUnreadable);
+        throw StorageError(StorageError::Kind::KeychainUnreadable);
     }
     SecureBytes ciphertext;
     if (!Transform(password, plaintext, length, true, ciphertext)) {
-        throw StorageError(kMessageEncryptFailed);
+        throw StorageError(StorageError::Kind::EncryptFailed);
     }
     SecureBytes record;
     record.reserve(kRecordPrefixLength + ciphertext.size());
@@ -128,7 +140,7 @@ std::vector<StorageCandidate> ReadStorageCandidates(const std::uint8_t* record, 
     if (length < kMinRecordLength || length > kMaxRecordLength
         || CRYPTO_memcmp(record, kRecordPrefix, kRecordPrefixLength) != 0
         || (length - kRecordPrefixLength) % kBlockLength != 0) {
-        throw StorageError(kMessageUnsupportedFormat);
+        throw StorageError(StorageError::Kind::UnsupportedFormat);
     }
     const std::size_t rows = allNames ? kStorageNames.size() : 1;
     std::vector<StorageCandidate> candidates;
@@ -152,7 +164,7 @@ std::vector<StorageCandidate> ReadStorageCandidates(const std::uint8_t* record, 
         }
     }
     if (candidates.empty() && readFailed) {
-        throw StorageError(kMessageKeychainUnreadable);
+        throw StorageError(StorageError::Kind::KeychainUnreadable);
     }
     return candidates;
 }

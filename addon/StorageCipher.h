@@ -5,16 +5,18 @@
 // part of the record format, not secrets, and the same password therefore
 // always gives the same record.
 //
-// Called on the host's JavaScript thread. Failures throw StorageError with
-// the user-facing message; a record that no password opens is not a failure.
+// Called on the host's JavaScript thread. Failures throw StorageError, whose
+// text is the user-facing message; a record that no password opens is not a
+// failure.
 
 #include "addon/Keyring.h"
 #include "addon/SecureBytes.h"
+#include "error-core/Error.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quaylet {
@@ -30,10 +32,22 @@ inline constexpr const char* kMessageUnsupportedFormat = "不支持的安全存�
 inline constexpr const char* kMessageKeychainUnreadable = "钥匙串暂不可读取，请解锁或允许访问后重试。";
 inline constexpr const char* kMessageTooLarge = "安全存储内容超过限制。";
 inline constexpr const char* kMessageEncryptFailed = "无法安全加密，原记录已保留。";
+inline constexpr const char* kMessageResultUnavailable = "安全存储结果暂不可用，请重试。";
 
-class StorageError : public std::runtime_error {
+inline constexpr std::string_view kStorageErrorDomain = "QuayletStorage";
+
+// A failure of secure storage in the one failure form: domain "QuayletStorage",
+// the case as the code, the case's user-facing message as the text.
+class StorageError : public corvane::Error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Kind { UnsupportedFormat = 1, KeychainUnreadable, TooLarge, EncryptFailed, ResultUnavailable };
+
+    explicit StorageError(Kind kind)
+        : corvane::Error(std::string(kStorageErrorDomain), static_cast<int>(kind), messageOf(kind))
+    {
+    }
+    Kind kind() const { return static_cast<Kind>(code()); }
+    static const char* messageOf(Kind kind);
 };
 
 // One successful decryption. Move-only; its bytes are zeroed when destroyed.

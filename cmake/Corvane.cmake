@@ -13,7 +13,12 @@ function(corvane_include_tree target)
   cmake_path(GET folder PARENT_PATH parent)
   file(MAKE_DIRECTORY ${tree}/${parent})
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${tree}/${folder} SYMBOLIC)
-  target_include_directories(${target} PUBLIC ${tree})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${tree})
+  else()
+    target_include_directories(${target} PUBLIC ${tree})
+  endif()
 endfunction()
 
 # The one main of the widget tests (a QApplication, offscreen by default): a

@@ -3,8 +3,9 @@
 // form: domain "Island", code 1, and as text a complete sentence meant for the
 // user; what() is exactly that sentence.
 //
-// Operations that fail for a platform reason throw the platform's own error
-// (PosixError, JsonDecodeError) instead; describeFailure() gives the text either way.
+// Operations that fail for a platform reason throw the platform's error instead
+// (PosixError, JsonDecodeError, in their own domains); describeFailure() gives
+// the text either way.
 
 #include "platform/Error.h"
 

@@ -26,7 +26,7 @@ std::optional<std::string> forFile(const std::string& path)
     return id;
 }
 
-std::optional<PlatformError> launch(const std::string& applicationID, const std::string& path)
+Result<void> launch(const std::string& applicationID, const std::string& path)
 {
     GAppInfo* app = nullptr;
     GList* all = g_app_info_get_all();
@@ -38,7 +38,7 @@ std::optional<PlatformError> launch(const std::string& applicationID, const std:
     }
     g_list_free_full(all, g_object_unref);
     if (!app)
-        return PlatformError{platform_error::kLauncher, platform_error::kNoApplication, "no such application"};
+        return Error(platform_error::kLauncher, platform_error::kNoApplication, "no such application");
     GFile* file = g_file_new_for_path(path.c_str());
     GList* files = g_list_append(nullptr, file);
     GError* error = nullptr;
@@ -47,24 +47,24 @@ std::optional<PlatformError> launch(const std::string& applicationID, const std:
     g_object_unref(file);
     g_object_unref(app);
     if (started)
-        return std::nullopt;
-    PlatformError out{"GIO", 0, error && error->message ? error->message : "launch failed"};
+        return {};
+    const std::string message = error && error->message ? error->message : "launch failed";
+    const int code = error ? error->code : 0;
+    // Spawn failures carry the system's reasons; say them as errno values.
+    int systemError = 0;
     if (error && error->domain == G_SPAWN_ERROR) {
-        // Spawn failures carry the system's reasons; say them as errno values.
-        if (error->code == G_SPAWN_ERROR_NOENT)
-            out = {platform_error::kPosix, ENOENT, out.message};
-        else if (error->code == G_SPAWN_ERROR_ACCES)
-            out = {platform_error::kPosix, EACCES, out.message};
-        else if (error->code == G_SPAWN_ERROR_PERM)
-            out = {platform_error::kPosix, EPERM, out.message};
-        else
-            out.code = error->code;
-    } else if (error) {
-        out.code = error->code;
+        if (code == G_SPAWN_ERROR_NOENT)
+            systemError = ENOENT;
+        else if (code == G_SPAWN_ERROR_ACCES)
+            systemError = EACCES;
+        else if (code == G_SPAWN_ERROR_PERM)
+            systemError = EPERM;
     }
     if (error)
         g_error_free(error);
-    return out;
+    if (systemError != 0)
+        return Error(platform_error::kPosix, systemError, message);
+    return Error("GIO", code, message);
 }
 
 } // namespace DefaultApplication

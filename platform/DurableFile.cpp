@@ -77,22 +77,38 @@ std::optional<DurableStep> durableStepFromName(std::string_view name)
     return std::nullopt;
 }
 
-DurableStepError::DurableStepError(DurableStep step, bool replaced, std::exception_ptr underlying)
-    : m_step(step), m_replaced(replaced), m_underlying(std::move(underlying))
-{
-    m_description = std::string(durableStepName(step)) + ": " + describeFailure(m_underlying);
-}
+namespace {
 
-int DurableStepError::error() const
+int errnoOf(const std::exception_ptr& failure)
 {
     try {
-        if (m_underlying)
-            std::rethrow_exception(m_underlying);
+        if (failure)
+            std::rethrow_exception(failure);
     } catch (const PosixError& e) {
         return e.error();
     } catch (...) {
     }
     return 0;
+}
+
+} // namespace
+
+DurableStepError::DurableStepError(DurableStep step, const std::exception_ptr& underlying)
+    : DurableStepError(kDurableStepErrorDomain, step, errnoOf(underlying),
+                       std::string(durableStepName(step)) + ": " + describeFailure(underlying))
+{
+}
+
+DurableStepError::DurableStepError(std::string_view domainPrefix, DurableStep step, int error, std::string text)
+    : Error(std::string(domainPrefix) + "." + std::string(durableStepName(step)), error, std::move(text))
+{
+}
+
+DurableStep DurableStepError::step() const
+{
+    // Every constructor ends the domain with the step's name.
+    const std::string& name = domain();
+    return durableStepFromName(std::string_view(name).substr(name.rfind('.') + 1)).value_or(DurableStep::Write);
 }
 
 std::string DurableWriteResult::message(const std::string& path) const
@@ -185,7 +201,7 @@ void replaceThroughScratch(FileCalls& calls, const ScratchReplacement& where,
         if (openFd >= 0)
             calls.close(openFd);
         calls.unlinkAt(where.folderFd, where.scratchName.c_str(), 0); // result ignored
-        throw DurableStepError(step, false, std::current_exception());
+        throw DurableStepError(step, std::current_exception());
     }
 
     try {
@@ -193,7 +209,7 @@ void replaceThroughScratch(FileCalls& calls, const ScratchReplacement& where,
         if (calls.fsyncDirectory(where.folderFd) != 0)
             throw PosixError(errno, "fsync", where.folderPath);
     } catch (...) {
-        throw DurableStepError(DurableStep::DirectorySync, true, std::current_exception());
+        throw DurableStepError(DurableStep::DirectorySync, std::current_exception());
     }
 }
 

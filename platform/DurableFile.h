@@ -53,24 +53,25 @@ enum class DurableStep { Write, FileSync, Rename, DirectorySync };
 std::string_view durableStepName(DurableStep step); // "write", "fileSync", "rename", "directorySync"
 std::optional<DurableStep> durableStepFromName(std::string_view name);
 
-// A replacement that failed at one step. replaced is true only when the rename
-// happened and the folder flush failed: the new content is in place but not
-// confirmed on disk.
-class DurableStepError : public std::exception {
-public:
-    DurableStepError(DurableStep step, bool replaced, std::exception_ptr underlying);
-    DurableStep step() const { return m_step; }
-    bool replaced() const { return m_replaced; }
-    const std::exception_ptr& underlying() const { return m_underlying; }
-    // errno of the failed call, or 0 when the failure was not a system call.
-    int error() const;
-    const char* what() const noexcept override { return m_description.c_str(); }
+inline constexpr std::string_view kDurableStepErrorDomain = "DurableFile";
 
-private:
-    DurableStep m_step;
-    bool m_replaced;
-    std::exception_ptr m_underlying;
-    std::string m_description;
+// A replacement that failed at one step: domain "DurableFile.<step name>", the
+// failed call's errno as the code (0 when what failed was no system call), and
+// as text "<step name>: " followed by the text of what failed. replaced is
+// true only for the folder flush, the one step after the rename: the new
+// content is in place but not confirmed on disk.
+class DurableStepError : public Error {
+public:
+    DurableStepError(DurableStep step, const std::exception_ptr& underlying);
+    DurableStep step() const;
+    bool replaced() const { return step() == DurableStep::DirectorySync; }
+    // errno of the failed call, or 0 when the failure was not a system call.
+    int error() const { return code(); }
+
+protected:
+    // The same failure under another domain prefix and text, for a layer that
+    // words it for its own callers.
+    DurableStepError(std::string_view domainPrefix, DurableStep step, int error, std::string text);
 };
 
 // Called just before each step with the step and the path it concerns; if it

@@ -14,6 +14,8 @@
 // Readers are cheap views; they hold a copy of the Qt value (implicitly shared).
 // Any thread.
 
+#include "platform/Error.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,16 +23,20 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace corvane {
 
-class JsonDecodeError : public std::runtime_error {
+inline constexpr std::string_view kJsonDecodeErrorDomain = "JsonDecode";
+
+// A document that does not read as expected: domain "JsonDecode", code 1, the
+// message (with its key path) as the text.
+class JsonDecodeError : public Error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit JsonDecodeError(std::string message) : Error(std::string(kJsonDecodeErrorDomain), 1, std::move(message)) {}
 };
 
 // Parses bytes whose top level is an object or an array. Throws JsonDecodeError

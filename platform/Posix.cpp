@@ -6,6 +6,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <system_error>
 #include <vector>
 
 namespace corvane {
@@ -97,10 +98,8 @@ const char* systemFailureSentence(int error)
 } // namespace
 
 PosixError::PosixError(int error, std::string_view operation, std::string_view path)
-    // system_error appends ": <strerror>" itself.
-    : std::system_error(error, std::generic_category(),
-                        std::string(systemFailureSentence(error)) + "：" + std::string(operation) + " "
-                            + std::string(path))
+    : Error(std::string(kPosixErrorDomain), error,
+            std::string(systemFailureSentence(error)) + "：" + errnoMessage(operation, path, error))
 {
 }
 

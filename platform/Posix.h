@@ -2,6 +2,8 @@
 // Thin helpers over the POSIX calls the file layers use directly.
 // Any thread.
 
+#include "platform/Error.h"
+
 #include <sys/types.h>
 
 #include <cerrno>
@@ -9,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 namespace corvane {
@@ -32,11 +33,15 @@ auto retryEintr(F&& call) -> decltype(call()) {
 // "<operation> <path>: <strerror(error)>"
 std::string errnoMessage(std::string_view operation, std::string_view path, int error);
 
-// A failed system call: POSIX domain, carrying the call's errno.
-class PosixError : public std::system_error {
+inline constexpr std::string_view kPosixErrorDomain = "POSIX";
+
+// A failed system call: domain "POSIX", the call's errno as the code, and as
+// text a sentence for a person followed by errnoMessage(operation, path, errno).
+class PosixError : public Error {
 public:
     PosixError(int error, std::string_view operation, std::string_view path);
-    int error() const { return code().value(); }
+    // The errno of the failed call.
+    int error() const { return code(); }
 };
 
 // Owns a file descriptor; closes it (unchecked) when destroyed.

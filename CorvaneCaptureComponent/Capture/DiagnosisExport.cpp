@@ -291,9 +291,8 @@ void removeTree(const std::string& path)
 DiagnosisExportResult runExport(const std::string& taskID, TaskStore& store, const DiagnosisDestination& destination,
                                 const DiagnosisExportOptions& options)
 {
-    DiagnosisExportResult result;
     std::string work;
-    try {
+    DiagnosisExportResult result = resultOf([&] {
         std::string temporary = options.temporaryFolder.empty() ? QDir::tempPath().toStdString() : options.temporaryFolder;
         work = temporary + "/" + layout::kWorkPrefix + newUuid();
         makePrivateFolder(work);
@@ -305,10 +304,8 @@ DiagnosisExportResult runExport(const std::string& taskID, TaskStore& store, con
         else
             OCRDiagnostics::packArchive(payload, archive);
         OCRDiagnostics::installArchive(archive, destination.path);
-        result.destination = destination.path;
-    } catch (...) {
-        result.error = std::current_exception();
-    }
+        return destination.path;
+    });
     // Gone before the caller hears of the outcome, so it finds nothing left over.
     if (!work.empty())
         removeTree(work);
@@ -478,7 +475,7 @@ void OCRDiagnostics::exportDiagnosis(const std::string& taskID, TaskStore& store
         return;
     }
     if (taskID.size() != 36 || !isUuid(taskID)) {
-        completion(DiagnosisExportResult{std::nullopt, std::make_exception_ptr(OCRDiagnosticError::unsafePath())});
+        completion(DiagnosisExportResult(OCRDiagnosticError::unsafePath()));
         return;
     }
     const std::string suggested = "Corvane-OCR-" + taskID.substr(0, 8) + ".zip";

@@ -11,8 +11,8 @@
 // Failures: OCRDiagnosticError, TaskStoreError, PosixError, JsonDecodeError.
 
 #include "CorvaneCaptureComponent/TaskStore/OCRDiagnosticSnapshot.h"
+#include "platform/Error.h"
 
-#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -70,10 +70,7 @@ private:
 };
 
 // The outcome given to the completion: the archive's path, or the error.
-struct DiagnosisExportResult {
-    std::optional<std::string> destination;
-    std::exception_ptr error;
-};
+using DiagnosisExportResult = Result<std::string>;
 using DiagnosisExportCompletion = std::function<void(std::optional<DiagnosisExportResult>)>;
 
 struct DiagnosisExportOptions {

@@ -429,8 +429,8 @@ void EditorTimelineActions::exportRecognitionDiagnosis()
                     return;
                 if (!result)
                     return;
-                if (result->error)
-                    report(std::string(kExportFailed) + describeFailure(result->error));
+                if (!result->ok())
+                    report(std::string(kExportFailed) + result->error().text());
                 else
                     m_parts.outlet.send(QJsonObject{{"type", "notice"}, {"message", kExported}});
             },

@@ -95,11 +95,11 @@ std::string TimelineAttachmentOpenError::readableURL(const std::string& root, co
     return *realFile;
 }
 
-TimelineAttachmentOpenError TimelineAttachmentOpenError::launchError(const PlatformError& error)
+TimelineAttachmentOpenError TimelineAttachmentOpenError::launchError(const Error& error)
 {
     struct Row {
         const char* domain;
-        long code;
+        int code;
         Case result;
     };
     static const Row kRows[] = {
@@ -112,7 +112,7 @@ TimelineAttachmentOpenError TimelineAttachmentOpenError::launchError(const Platf
         {platform_error::kPosix, ENOENT, Case::missing},
     };
     for (const Row& row : kRows)
-        if (error.domain == row.domain && error.code == row.code)
+        if (error.is(row.domain, row.code))
             return TimelineAttachmentOpenError(row.result);
     return TimelineAttachmentOpenError(Case::launchFailed);
 }
@@ -130,11 +130,11 @@ void TimelineAttachmentOpener::open(const std::string& file, Completion completi
         completion(TimelineAttachmentOpenError(Case::noApplication));
         return;
     }
-    launch(file, *application, [completion](std::optional<PlatformError> error) {
-        if (error)
-            completion(TimelineAttachmentOpenError::launchError(*error));
-        else
+    launch(file, *application, [completion](const Result<void>& launched) {
+        if (launched)
             completion({});
+        else
+            completion(TimelineAttachmentOpenError::launchError(launched.error()));
     });
 }
 
@@ -143,7 +143,7 @@ TimelineAttachmentOpener TimelineAttachmentOpener::system()
     TimelineAttachmentOpener opener;
     opener.defaultApplication = [](const std::string& file) { return DefaultApplication::forFile(file); };
     opener.launch = [](const std::string& file, const std::string& application,
-                       std::function<void(std::optional<PlatformError>)> done) {
+                       std::function<void(Result<void>)> done) {
         done(DefaultApplication::launch(application, file));
     };
     return opener;

@@ -36,7 +36,7 @@ public:
     // O_CLOEXEC and required to be the checked file with one link, inside root.
     static std::string readableURL(const std::string& root, const std::vector<std::string>& components);
     // The case a launch failure stands for.
-    static TimelineAttachmentOpenError launchError(const PlatformError& error);
+    static TimelineAttachmentOpenError launchError(const Error& error);
 };
 
 struct TimelineAttachmentOpener {
@@ -44,9 +44,9 @@ struct TimelineAttachmentOpener {
     using Completion = std::function<void(Result<void>)>;
     // The application the desktop would open the file with.
     std::function<std::optional<std::string>(const std::string& file)> defaultApplication;
-    // Opens the file with that application; calls done once (none on success).
+    // Opens the file with that application; calls done once.
     std::function<void(const std::string& file, const std::string& application,
-                       std::function<void(std::optional<PlatformError>)> done)>
+                       std::function<void(Result<void>)> done)>
         launch;
 
     // Programs and desktop entries are refused as unsafe; then the default

@@ -16,17 +16,30 @@ namespace corvane {
 
 // ---- errors ----
 
-DurableFiles::Failure::Failure(Step step, bool replaced, std::exception_ptr underlying)
-    : DurableStepError(step, replaced, std::move(underlying))
+namespace {
+
+// "持久化失败（<step>）：<what failed>", or the fixed text once the rename happened.
+std::string failureText(const DurableStepError& failure)
 {
-    if (replaced) {
-        m_description = durable_text::kReplacedUnconfirmed;
-    } else {
-        m_description = "持久化失败（";
-        m_description += stepName(step);
-        m_description += "）：";
-        m_description += describeFailure(this->underlying());
-    }
+    if (failure.replaced())
+        return durable_text::kReplacedUnconfirmed;
+    // The platform's text is "<step name>: <what failed>".
+    const std::string_view step = durableStepName(failure.step());
+    std::string_view cause = failure.text();
+    if (cause.starts_with(step) && cause.substr(step.size()).starts_with(": "))
+        cause.remove_prefix(step.size() + 2);
+    std::string text = "持久化失败（";
+    text += step;
+    text += "）：";
+    text += cause;
+    return text;
+}
+
+} // namespace
+
+DurableFiles::Failure::Failure(const DurableStepError& failure)
+    : DurableStepError(kDurableFilesErrorDomain, failure.step(), failure.error(), failureText(failure))
+{
 }
 
 // ---- the layer ----
@@ -120,7 +133,7 @@ void DurableFiles::replace(std::span<const std::string_view> pieces, const std::
                 check(targetPath, rootPath); // a component swapped for a link meanwhile
         }, out);
     } catch (const DurableStepError& failure) {
-        throw Failure(failure.step(), failure.replaced(), failure.underlying());
+        throw Failure(failure);
     }
 }
 

@@ -33,6 +33,8 @@
 
 namespace corvane {
 
+inline constexpr std::string_view kDurableFilesErrorDomain = "DurableFiles";
+
 // Refusal texts (shown after the invalid-record prefix).
 namespace durable_text {
 inline constexpr const char* kOutsideRoot = "持久化路径越界";
@@ -50,17 +52,13 @@ public:
     static std::string_view stepName(Step step) { return durableStepName(step); }
     static std::optional<Step> stepFromName(std::string_view name) { return durableStepFromName(name); }
 
-    // A replacement that failed after its scratch file was opened.
-    // Its text is the store's own; step, replaced and underlying as in
-    // DurableStepError.
+    // A replacement that failed after its scratch file was opened: domain
+    // "DurableFiles.<step name>", errno (or 0) as the code, step and replaced
+    // as in DurableStepError, and the store's own text.
     class Failure : public DurableStepError {
     public:
-        Failure(Step step, bool replaced, std::exception_ptr underlying);
-        const std::string& description() const { return m_description; }
-        const char* what() const noexcept override { return m_description.c_str(); }
-
-    private:
-        std::string m_description;
+        explicit Failure(const DurableStepError& failure);
+        const std::string& description() const { return text(); }
     };
 
     // Called just before each step with the step and the path it concerns; if it

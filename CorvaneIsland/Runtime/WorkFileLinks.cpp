@@ -5,6 +5,7 @@
 #include "CorvaneIsland/Runtime/IslandRuntime.h"
 #include "island-core/FileReference.h"
 #include "island-core/IslandError.h"
+#include "platform/Posix.h"
 #include "platform/Uuid.h"
 #include "platform/Workspace.h"
 
@@ -30,12 +31,20 @@ QString text(const std::string& value)
 
 // Why the linked file cannot be reached, in words the user can act on; the
 // system's own code follows in brackets, never its English text.
+// errno of a failed system call (ours or the standard library's), else 0.
+int systemErrorOf(const std::exception& error)
+{
+    if (const auto* posix = dynamic_cast<const PosixError*>(&error))
+        return posix->error();
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    return system && system->code().category() == std::generic_category() ? system->code().value() : 0;
+}
+
 QString unreachableText(const std::exception& error)
 {
-    const auto* system = dynamic_cast<const std::system_error*>(&error);
-    if (!system || system->code().category() != std::generic_category())
+    const int code = systemErrorOf(error);
+    if (code == 0)
         return text(describeFailure(error));
-    const int code = system->code().value();
     QString sentence;
     switch (code) {
     case ENOENT: sentence = QStringLiteral("文件已被移动、改名或删除。"); break;

@@ -81,6 +81,52 @@ TEST(StorageCipherTest, FailedDecryptionLeavesAnEmptyOutput)
     EXPECT_TRUE(output.empty());
 }
 
+// Every case is an Error of the storage domain whose text is the message the
+// host shows; a copy as Error keeps all of it.
+TEST(StorageCipherTest, FailuresAreErrorsWithTheirCaseAndMessage)
+{
+    const struct {
+        StorageError::Kind kind;
+        int code;
+        const char* text;
+    } rows[] = {
+        {StorageError::Kind::UnsupportedFormat, 1, "不支持的安全存储格式，原记录已保留。"},
+        {StorageError::Kind::KeychainUnreadable, 2, "钥匙串暂不可读取，请解锁或允许访问后重试。"},
+        {StorageError::Kind::TooLarge, 3, "安全存储内容超过限制。"},
+        {StorageError::Kind::EncryptFailed, 4, "无法安全加密，原记录已保留。"},
+        {StorageError::Kind::ResultUnavailable, 5, "安全存储结果暂不可用，请重试。"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const StorageError failure(row.kind);
+        const corvane::Error copy = failure;
+        EXPECT_TRUE(copy.is("QuayletStorage", row.code));
+        EXPECT_EQ(copy.text(), row.text);
+        EXPECT_STREQ(failure.what(), row.text);
+        EXPECT_EQ(copy.diagnosticCode(), "");
+        EXPECT_EQ(failure.kind(), row.kind);
+    }
+}
+
+// The checks made before any keyring is asked throw their case.
+TEST(StorageCipherTest, RefusalsBeforeTheKeyringThrowTheirCase)
+{
+    const std::uint8_t shortRecord[] = {'v', '1', '0', 1, 2, 3};
+    try {
+        (void)ReadStorageCandidates(shortRecord, sizeof shortRecord, false);
+        ADD_FAILURE() << "a short record was read";
+    } catch (const corvane::Error& error) {
+        EXPECT_TRUE(error.is(kStorageErrorDomain, static_cast<int>(StorageError::Kind::UnsupportedFormat)));
+    }
+    // The length alone is refused: nothing is read.
+    try {
+        (void)EncryptCanonicalStorage(shortRecord, kMaxPlaintextLength + 1);
+        ADD_FAILURE() << "an oversized plaintext was encrypted";
+    } catch (const corvane::Error& error) {
+        EXPECT_TRUE(error.is(kStorageErrorDomain, static_cast<int>(StorageError::Kind::TooLarge)));
+    }
+}
+
 TEST(StorageCipherTest, WipeKeepsTheLengthAndZeroesEveryByte)
 {
     SecureBytes bytes = bytesOf("secret");

@@ -1,8 +1,12 @@
+#include "CorvaneCaptureComponent/TaskStore/DurableFiles.h"
 #include "native-host/CommandLine.h"
 #include "native-host/HostError.h"
 #include "native-host/HostJson.h"
 #include "native-host/HostOutput.h"
 #include "native-host/LineWriter.h"
+#include "platform/DurableFile.h"
+#include "platform/JsonReader.h"
+#include "platform/Posix.h"
 
 #include <QJsonDocument>
 
@@ -12,6 +16,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <latch>
 #include <limits>
 #include <thread>
@@ -56,6 +61,42 @@ TEST(FailureReply, DiagnosticCodeComesFromHostErrors)
     EXPECT_EQ(diagnosticCodeOf(HostError("CorvaneComponent", 1, "m", "ATTACHMENT_UNSAFE")), "ATTACHMENT_UNSAFE");
     EXPECT_EQ(diagnosticCodeOf(hostFailure("m")), "");
     EXPECT_EQ(diagnosticCodeOf(std::runtime_error("m")), "");
+}
+
+// A system call's, a decoder's and a durable write's failures carry their own
+// domain and code now; what the host reads of them stays their text and no
+// "errorCode", byte for byte.
+TEST(FailureReply, PlatformAndStoreFailuresReadAsTheirText)
+{
+    const auto thrown = [](auto failure) {
+        try {
+            throw failure;
+        } catch (...) {
+            return std::current_exception();
+        }
+    };
+    const DurableStepError rename(DurableStep::Rename, thrown(PosixError(EXDEV, "rename", "/d/.s.tmp")));
+    const struct {
+        const char* name;
+        const std::exception& error;
+        const char* expected;
+    } rows[] = {
+        {"system call", PosixError(ENOENT, "open", "/d/a.png"),
+         R"({"error":"找不到文件或文件夹，可能已被移动或删除：open \/d\/a.png: No such file or directory","id":"r"})"},
+        {"decoder", JsonDecodeError("records.A1.title: required key is missing"),
+         R"({"error":"records.A1.title: required key is missing","id":"r"})"},
+        {"durable step", rename,
+         R"({"error":"rename: 不能跨磁盘移动此文件：rename \/d\/.s.tmp: Invalid cross-device link","id":"r"})"},
+        {"store's durable step", DurableFiles::Failure(rename),
+         R"({"error":"持久化失败（rename）：不能跨磁盘移动此文件：rename \/d\/.s.tmp: Invalid cross-device link","id":"r"})"},
+        {"store's replaced file",
+         DurableFiles::Failure(DurableStepError(DurableStep::DirectorySync, thrown(PosixError(EIO, "fsync", "/d")))),
+         R"({"error":"文件已替换，但持久化尚未确认；请重新核对保存状态","id":"r"})"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(encoded(failureReply("r", row.error.what(), std::nullopt, diagnosticCodeOf(row.error))), row.expected);
+    }
 }
 
 TEST(ProtocolLine, SortsKeysEscapesSlashesAndKeepsIntegers)

@@ -1,5 +1,6 @@
 // The one failure form: what an Error keeps, how any failure reads, and a
 // Result carrying either a value or the Error in its place.
+#include "platform/DurableFile.h"
 #include "platform/Error.h"
 #include "platform/JsonReader.h"
 #include "platform/Posix.h"
@@ -57,8 +58,16 @@ TEST(Error, FromAnyCaughtFailure)
         {"an Error", thrown(Error("D", 7, "文字", "X")), "D", 7, "文字", "X"},
         {"a derived Error", thrown(NamedError()), "Named", 4, "有名字的错误", "NAMED"},
         {"a standard exception", thrown(std::runtime_error("坏了")), "Unclassified", 0, "坏了", ""},
-        {"a system call's failure", thrown(PosixError(ENOENT, "open", "/x")), "Unclassified", 0,
-         PosixError(ENOENT, "open", "/x").what(), ""},
+        {"a system call's failure", thrown(PosixError(ENOENT, "open", "/x")), "POSIX", ENOENT,
+         "找不到文件或文件夹，可能已被移动或删除：open /x: No such file or directory", ""},
+        {"a decoder's failure", thrown(JsonDecodeError("records.A1.title: required key is missing")), "JsonDecode", 1,
+         "records.A1.title: required key is missing", ""},
+        {"a durable step's failure on a system call",
+         thrown(DurableStepError(DurableStep::FileSync, thrown(PosixError(EIO, "fsync", "/x/.s.tmp")))),
+         "DurableFile.fileSync", EIO, "fileSync: 读写磁盘时出错：fsync /x/.s.tmp: Input/output error", ""},
+        {"a durable step's failure of another kind",
+         thrown(DurableStepError(DurableStep::Rename, thrown(std::runtime_error("refused")))), "DurableFile.rename", 0,
+         "rename: refused", ""},
         {"something not an exception", thrown(42), "Unclassified", 0, "未知错误", ""},
         {"no failure", nullptr, "Unclassified", 0, "未知错误", ""},
     };
@@ -69,6 +78,25 @@ TEST(Error, FromAnyCaughtFailure)
         EXPECT_EQ(error.code(), row.code);
         EXPECT_EQ(error.text(), row.text);
         EXPECT_EQ(error.diagnosticCode(), row.diagnosticCode);
+    }
+}
+
+// What the typed views of the platform's failures read survives a copy as Error.
+TEST(Error, PlatformFailuresKeepTheirViewsInDomainAndCode)
+{
+    const Error posix = Error::from(thrown(PosixError(EACCES, "rename", "/a")));
+    EXPECT_TRUE(posix.is(kPosixErrorDomain, EACCES));
+
+    for (DurableStep step : {DurableStep::Write, DurableStep::FileSync, DurableStep::Rename, DurableStep::DirectorySync}) {
+        SCOPED_TRACE(std::string(durableStepName(step)));
+        const DurableStepError failure(step, thrown(PosixError(ENOSPC, "write", "/a")));
+        EXPECT_EQ(failure.step(), step);
+        EXPECT_EQ(failure.replaced(), step == DurableStep::DirectorySync);
+        EXPECT_EQ(failure.error(), ENOSPC);
+        const Error copy = Error::from(thrown(failure));
+        EXPECT_EQ(copy, failure);
+        EXPECT_EQ(copy.domain(), "DurableFile." + std::string(durableStepName(step)));
+        EXPECT_EQ(copy.code(), ENOSPC);
     }
 }
 

@@ -26,7 +26,7 @@ TEST(PosixErrorTest, CarriesErrnoAndText)
     EXPECT_EQ(errnoMessage("open", "/x/y", ENOENT), "open /x/y: No such file or directory");
     const PosixError error(EACCES, "rename", "/a");
     EXPECT_EQ(error.error(), EACCES);
-    EXPECT_EQ(error.code().category(), std::generic_category());
+    EXPECT_TRUE(error.is(kPosixErrorDomain, EACCES));
     EXPECT_STREQ(error.what(), "没有访问此文件的权限：rename /a: Permission denied");
 }
 

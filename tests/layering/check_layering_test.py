@@ -34,6 +34,11 @@ class CheckLayeringTest(unittest.TestCase):
                 "island-core/Shelf.cpp": '#include "island-core/Shelf.h"\n#include "Shelf.h"\n',
                 "island-core/Shelf.h": "",
             },
+            "the failure form under the platform and the addon": {
+                "addon/StorageCipher.h": '#include "error-core/Error.h"\n',
+                "platform/Posix.h": '#include "error-core/Error.h"\n',
+                "CorvaneCaptureComponent/Capture/C.cpp": '#include "error-core/Error.h"\n',
+            },
             "system and generated headers": {
                 "platform/Q.cpp": '#include <QString>\n#include "moc_Q.cpp"\n#include <vector>\n',
             },
@@ -59,6 +64,8 @@ class CheckLayeringTest(unittest.TestCase):
                                         "Editor may not use CorvaneCaptureComponent/ResultPanel"),
             "the addon on anything": ("addon/Binding.cpp", '#include <platform/Text.h>\n',
                                       "addon may not use platform"),
+            "the failure form on anything": ("error-core/Error.h", '#include "platform/Text.h"\n',
+                                             "error-core may not use platform"),
             "the island on the host": ("CorvaneIsland/Kit/K.cpp", '#include "native-host/Host.h"\n',
                                        "CorvaneIsland may not use native-host"),
             "a library on test support": ("platform/T.cpp", '#include "tests/support/Waits.h"\n',

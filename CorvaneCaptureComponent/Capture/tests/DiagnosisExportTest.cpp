@@ -76,16 +76,11 @@ std::optional<DiagnosisExportResult> exportAndWait(const std::function<void(Diag
     return outcome;
 }
 
-template <typename E>
-E errorOf(const std::optional<DiagnosisExportResult>& outcome)
+Error errorOf(const std::optional<DiagnosisExportResult>& outcome)
 {
-    if (!outcome || !outcome->error)
+    if (!outcome || outcome->ok())
         throw std::runtime_error("the export did not fail");
-    try {
-        std::rethrow_exception(outcome->error);
-    } catch (const E& error) {
-        return error;
-    }
+    return outcome->error();
 }
 
 // Every entry of the ZIP with its bytes ("" for folders).
@@ -169,7 +164,7 @@ protected:
         const std::string destination = out + "/diag.zip";
         FixedChooser chooser(DiagnosisDestination{destination, evidence});
         const auto outcome = run(chooser, record.id);
-        EXPECT_TRUE(outcome && outcome->destination == destination && !outcome->error);
+        EXPECT_TRUE(outcome && outcome->ok() && outcome->value() == destination);
         auto entries = unpack(destination);
         EXPECT_EQ(entries.count("Corvane-OCR-Diagnosis/"), 1u);
         std::map<std::string, std::string> files;
@@ -302,7 +297,7 @@ TEST_F(DiagnosisExportTest, EvidenceNeedsAnOriginalButTheReportAloneDoesNot)
         next.records.insert_or_assign(r.id, std::move(r));
     });
     FixedChooser chooser(DiagnosisDestination{out + "/diag.zip", true});
-    EXPECT_EQ(errorOf<OCRDiagnosticError>(run(chooser, record.id)).kind(), OCRDiagnosticError::Kind::MissingOriginal);
+    EXPECT_EQ(errorOf(run(chooser, record.id)), OCRDiagnosticError(OCRDiagnosticError::Kind::MissingOriginal));
     EXPECT_FALSE(exists(out + "/diag.zip"));
     EXPECT_TRUE(namesStartingWith(temporary, "Corvane-Diagnosis-").empty());
 
@@ -312,7 +307,7 @@ TEST_F(DiagnosisExportTest, EvidenceNeedsAnOriginalButTheReportAloneDoesNot)
 TEST_F(DiagnosisExportTest, BadIdsCancelAndBackgroundCalls)
 {
     FixedChooser chooser(DiagnosisDestination{out + "/diag.zip", false});
-    EXPECT_EQ(errorOf<OCRDiagnosticError>(run(chooser, "../../etc")).kind(), OCRDiagnosticError::Kind::UnsafePath);
+    EXPECT_EQ(errorOf(run(chooser, "../../etc")), OCRDiagnosticError::unsafePath());
     EXPECT_EQ(chooser.calls, 0); // no dialog for a bad id
 
     FixedChooser cancel(std::nullopt);
@@ -327,7 +322,7 @@ TEST_F(DiagnosisExportTest, BadIdsCancelAndBackgroundCalls)
             OCRDiagnostics::exportDiagnosis(record.id, fixture.store(), chooser, exports, std::move(done), options);
         }).join();
     });
-    ASSERT_TRUE(outcome && outcome->destination);
+    ASSERT_TRUE(outcome && outcome->ok());
     EXPECT_EQ(chooser.calls, 1);
     EXPECT_EQ(unpack(out + "/diag.zip").size(), 2u);
 }
@@ -339,8 +334,8 @@ TEST_F(DiagnosisExportTest, PackingFailureLeavesNothingBehind)
         throw OCRDiagnosticError(OCRDiagnosticError::Kind::ArchiveFailed);
     };
     FixedChooser chooser(DiagnosisDestination{out + "/diag.zip", true});
-    const auto error = errorOf<OCRDiagnosticError>(run(chooser, record.id));
-    EXPECT_EQ(error.kind(), OCRDiagnosticError::Kind::ArchiveFailed);
+    const Error error = errorOf(run(chooser, record.id));
+    EXPECT_TRUE(error.is("OCRDiagnostics", static_cast<int>(OCRDiagnosticError::Kind::ArchiveFailed)));
     EXPECT_STREQ(error.what(), "诊断包未能生成，请重试；原任务不受影响。");
     EXPECT_TRUE(namesStartingWith(temporary, "Corvane-Diagnosis-").empty());
     EXPECT_FALSE(exists(out + "/diag.zip"));

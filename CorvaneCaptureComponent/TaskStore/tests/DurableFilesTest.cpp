@@ -271,6 +271,7 @@ TEST_F(DurableFilesTest, FaultAtEveryStepKeepsOldContentOrReportsReplaced)
         } catch (const DurableFiles::Failure& failure) {
             EXPECT_EQ(failure.step(), row.step);
             EXPECT_EQ(failure.replaced(), row.replaced);
+            EXPECT_EQ(failure.domain(), "DurableFiles." + std::string(DurableFiles::stepName(row.step)));
             const std::string expected = row.replaced
                 ? std::string(durable_text::kReplacedUnconfirmed)
                 : "持久化失败（" + std::string(DurableFiles::stepName(row.step)) + "）：";
@@ -279,11 +280,7 @@ TEST_F(DurableFilesTest, FaultAtEveryStepKeepsOldContentOrReportsReplaced)
                 EXPECT_EQ(std::string(failure.what()), expected + "hook refused");
             }
             if (row.writeReturnsZero) {
-                try {
-                    std::rethrow_exception(failure.underlying());
-                } catch (const PosixError& e) {
-                    EXPECT_EQ(e.error(), EIO);
-                }
+                EXPECT_EQ(failure.error(), EIO);
             }
         }
         EXPECT_EQ(readBytes(t), row.replaced ? "new" : "old");

@@ -92,7 +92,7 @@ TEST(TimelineOpener, ErrorTexts)
 TEST(TimelineOpener, LaunchErrorTable)
 {
     namespace pe = platform_error;
-    const std::vector<std::tuple<std::string, long, Case>> rows{
+    const std::vector<std::tuple<std::string, int, Case>> rows{
         {pe::kLauncher, pe::kNoApplication, Case::noApplication},
         {pe::kLauncher, pe::kNoLaunchPermission, Case::permission},
         {pe::kFileAccess, pe::kNoReadPermission, Case::permission},
@@ -105,7 +105,7 @@ TEST(TimelineOpener, LaunchErrorTable)
         {pe::kPosix, 5, Case::launchFailed},
     };
     for (const auto& [domain, code, expected] : rows)
-        EXPECT_EQ(TimelineAttachmentOpenError::launchError({domain, code, ""}).kind(), expected) << domain << code;
+        EXPECT_EQ(TimelineAttachmentOpenError::launchError(Error(domain, code, "")).kind(), expected) << domain << code;
 }
 
 std::optional<Error> failureOf(const Result<void>& opened)
