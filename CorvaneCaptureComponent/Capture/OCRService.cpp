@@ -147,7 +147,7 @@ struct OCRService::Impl {
     bool launch(const JobPtr& job);
     void armTimer(const JobPtr& job, bool kill);
     void cancelTimers(OCRJob& job);
-    void timerFired(const JobPtr& job, bool kill);
+    void timerFired(const std::string& token, bool kill);
     void stop(const JobPtr& job);
     void engineEnded(const std::string& token);
     void jobFinished(const std::string& token, std::optional<Result<OCRTaskResult>> outcome);
@@ -297,11 +297,12 @@ void OCRService::Impl::armTimer(const JobPtr& job, bool kill)
     TimerId& slot = kill ? job->killTimer : job->timeoutTimer;
     if (slot)
         scheduler.cancel(slot);
+    // Only the running job has timers, and they are cancelled when it ends;
+    // a timer names its job by token all the same.
     slot = scheduler.schedule(kill ? options.killDelay : options.timeout,
-                              [this, alive = lifetime.token(), weakJob = std::weak_ptr<OCRJob>(job), kill] {
-                                  JobPtr firing = weakJob.lock();
-                                  if (!alive.expired() && firing)
-                                      timerFired(firing, kill);
+                              [this, alive = lifetime.token(), token = job->token, kill] {
+                                  if (!alive.expired())
+                                      timerFired(token, kill);
                               });
 }
 
@@ -314,10 +315,13 @@ void OCRService::Impl::cancelTimers(OCRJob& job)
     }
 }
 
-void OCRService::Impl::timerFired(const JobPtr& job, bool kill)
+void OCRService::Impl::timerFired(const std::string& token, bool kill)
 {
+    if (!active || active->token != token)
+        return;
+    const JobPtr job = active;
     (kill ? job->killTimer : job->timeoutTimer) = 0;
-    if (active != job || job->reaped)
+    if (job->reaped)
         return;
     if (kill) {
         signalEngine(job->pid, SIGKILL);
