@@ -8,7 +8,12 @@ namespace corvane {
 
 HostOutput::HostOutput(LineWriter& writer) : m_writer(writer) {}
 
-HostOutput::~HostOutput() { finish(); }
+HostOutput::~HostOutput()
+{
+    finish();
+    // A job's wake-up may still be on its way to the main queue.
+    m_lifetime.end();
+}
 
 bool HostOutput::writeLine(const QJsonObject& object)
 {
@@ -31,10 +36,9 @@ void HostOutput::writeLater(Job job)
 {
     auto promise = std::make_shared<std::promise<std::string>>();
     m_places.emplace_back(promise->get_future());
-    std::weak_ptr<int> alive = m_alive;
     if (!m_worker)
         m_worker = std::make_unique<SerialQueue>("corvane.host.output");
-    m_worker->post([this, alive, job = std::move(job), promise]() mutable {
+    m_worker->post([this, token = m_lifetime.token(), job = std::move(job), promise]() mutable {
         try {
             promise->set_value(job());
         } catch (...) {
@@ -42,8 +46,8 @@ void HostOutput::writeLater(Job job)
         }
         // The job's inputs go here, on the worker, not on the main thread.
         job = nullptr;
-        postToMain([this, alive] {
-            if (alive.lock())
+        postToMain([this, token] {
+            if (!token.expired())
                 writeHeld(false);
         });
     });

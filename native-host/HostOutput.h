@@ -16,6 +16,7 @@
 //
 // Main thread only; jobs run on the output's own worker thread, in turn.
 
+#include "platform/Lifetime.h"
 #include "platform/Queues.h"
 
 #include <QJsonObject>
@@ -63,7 +64,7 @@ private:
 
     LineWriter& m_writer;
     std::deque<Place> m_places;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0); // wake-ups from the worker check it
+    Lifetime m_lifetime; // wake-ups from the worker check it on the main thread
     // Made on the first job (most bridges never hold a line); last, so it
     // joins before the places go.
     std::unique_ptr<SerialQueue> m_worker;

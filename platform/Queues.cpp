@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <mutex>
 #include <stdexcept>
 
 namespace corvane {
@@ -30,12 +31,28 @@ void runGuarded(const std::function<void()>& work, const char* where)
 
 } // namespace
 
+// Held by a poster while Qt takes its work, and taken by the main thread
+// before it runs any. Qt drops the poster's reference to the posted functor
+// after queueing it, so the main thread could run it and the poster then free
+// its captures; Qt's reference count orders the two, but inside Qt, where
+// ThreadSanitizer cannot see it. The lock orders them where it can.
+namespace {
+std::mutex g_posting;
+} // namespace
+
 void postToMain(std::function<void()> work)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr)
         return;
-    QMetaObject::invokeMethod(app, [work = std::move(work)] { runGuarded(work, "main queue"); }, Qt::QueuedConnection);
+    std::lock_guard lock(g_posting);
+    QMetaObject::invokeMethod(
+        app,
+        [work = std::move(work)] {
+            { std::lock_guard posted(g_posting); }
+            runGuarded(work, "main queue");
+        },
+        Qt::QueuedConnection);
 }
 
 bool isMainThread()

@@ -1,6 +1,7 @@
 // The engine of one thread holds, besides the scripts' globals, one function
-// that only we keep a handle to (it is never stored in the global object): it
-// was made before the scripts ran and captured the pristine JSON.parse,
+// that only we keep a handle to (it is never stored in the global object): the
+// call helper (Rules/rules-invoker.js), evaluated before the scripts ran, which
+// captured the pristine JSON.parse,
 // JSON.stringify and Reflect.apply, so a script that redefines them cannot change
 // how arguments are read or answers written. It takes the entry name and the
 // argument text, and reports [true, answerText] or [false, message]; catching
@@ -10,6 +11,7 @@
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
+#include "platform/Lifetime.h"
 #include "platform/Text.h"
 
 #include <QCoreApplication>
@@ -147,62 +149,8 @@ constexpr std::array<const char*, 13> kEntries = {
     entry::kSameScreenshotRound,
 };
 
-constexpr const char* kInvokerSource = R"JS((function (parse, stringify, apply, freeze, isFrozen, keys) {
-    "use strict";
-    function describe(error) {
-        try { return String(error); } catch (ignored) { return "an exception that cannot be shown"; }
-    }
-    function entryOf(name) {
-        var engine = typeof AssignmentEngine === "undefined" ? undefined : AssignmentEngine;
-        if (engine === null || (typeof engine !== "object" && typeof engine !== "function"))
-            throw "AssignmentEngine is not defined";
-        var entry = engine[name];
-        if (typeof entry !== "function")
-            throw "AssignmentEngine." + name + " is not a function";
-        return entry;
-    }
-    // A value several calls receive cannot be changed by one of them for the next.
-    function deepFreeze(value) {
-        if (value !== null && typeof value === "object" && !isFrozen(value)) {
-            freeze(value);
-            var names = keys(value);
-            for (var i = 0; i < names.length; ++i)
-                deepFreeze(value[names[i]]);
-        }
-        return value;
-    }
-    // mode 0: argumentsText is one argument list. 1: a list of argument lists,
-    // answered with the list of their answers' texts. 2: {values, calls}, each
-    // call [entry name, [value indexes], value index] receiving the listed
-    // values as one array and the last value, answered like 1.
-    return function (name, argumentsText, mode) {
-        try {
-            var args = parse(argumentsText);
-            if (mode === 0)
-                return [true, stringify(apply(entryOf(name), undefined, args))];
-            var answers = [];
-            if (mode === 1) {
-                var entry = entryOf(name);
-                for (var i = 0; i < args.length; ++i)
-                    answers.push(stringify(apply(entry, undefined, args[i])));
-                return [true, answers];
-            }
-            var values = args.values;
-            for (var v = 0; v < values.length; ++v)
-                deepFreeze(values[v]);
-            for (var c = 0; c < args.calls.length; ++c) {
-                var call = args.calls[c];
-                var list = [];
-                for (var k = 0; k < call[1].length; ++k)
-                    list.push(values[call[1][k]]);
-                answers.push(stringify(apply(entryOf(call[0]), undefined, [list, values[call[2]]])));
-            }
-            return [true, answers];
-        } catch (error) {
-            return [false, describe(error)];
-        }
-    };
-})(JSON.parse, JSON.stringify, Reflect.apply, Object.freeze, Object.isFrozen, Object.keys))JS";
+// Read from the rules folder with the scripts, evaluated on its own first.
+constexpr const char* kInvokerFile = "rules-invoker.js";
 
 [[noreturn]] void fail(std::string message)
 {
@@ -228,7 +176,7 @@ std::string readScript(const std::filesystem::path& path)
     return text;
 }
 
-std::shared_ptr<const std::string> readScripts(const std::optional<std::filesystem::path>& folder)
+RulesSource::Scripts readScripts(const std::optional<std::filesystem::path>& folder)
 {
     if (!folder)
         fail("no rules folder: CORVANE_ASSIGNMENT_RULES is not set and no resource folder was found");
@@ -238,47 +186,57 @@ std::shared_ptr<const std::string> readScripts(const std::optional<std::filesyst
             joined.push_back('\n');
         joined += readScript(*folder / kScriptFiles[i]);
     }
-    return std::make_shared<const std::string>(std::move(joined));
+    auto rules = std::make_shared<const std::string>(std::move(joined));
+    return {std::make_shared<const std::string>(readScript(*folder / kInvokerFile)), std::move(rules)};
 }
 
 std::atomic<std::uint64_t> g_nextSourceID{1};
 
-// ---- the per-thread engine ----
+// What tells a source that a thread which ran it has ended: each thread's own
+// lifetime, ended as the thread exits. It holds no engine, so nothing of the
+// scripts outlives its source or waits for the thread.
+const Lifetime& threadLifetime()
+{
+    thread_local const Lifetime lifetime;
+    return lifetime;
+}
 
-struct ThreadEngine {
-    std::uint64_t sourceID = 0;
+} // namespace
+
+// The scripts evaluated in one JavaScript engine, used only on the thread that
+// made it.
+struct ScriptEngine {
     std::unique_ptr<QJSEngine> engine;
     QJSValue invoke; // declared after the engine: released before it
 };
 
-thread_local std::unique_ptr<ThreadEngine> t_engine;
-
-} // namespace
-
 namespace detail {
 struct SourceAccess {
     static void countEvaluation(const RulesSource& rules) { ++rules.m_evaluations; }
+    static RulesSource::Scripts scripts(const RulesSource& rules) { return rules.scripts(); }
+    static ScriptEngine& engine(const RulesSource& rules) { return rules.engineOfThisThread(); }
 };
 } // namespace detail
 
 namespace {
 
-std::unique_ptr<ThreadEngine> buildEngine(const RulesSource& rules)
+std::unique_ptr<ScriptEngine> buildEngine(const RulesSource& rules)
 {
     if (!QCoreApplication::instance())
         fail("no JavaScript context can be created before the application object exists");
-    const auto text = rules.text();
+    const RulesSource::Scripts scripts = detail::SourceAccess::scripts(rules);
 
-    auto built = std::make_unique<ThreadEngine>();
-    built->sourceID = rules.id();
+    auto built = std::make_unique<ScriptEngine>();
     built->engine = std::make_unique<QJSEngine>();
-    built->invoke = built->engine->evaluate(QString::fromUtf8(kInvokerSource), QStringLiteral("corvane-rules-invoker"));
+    built->invoke = built->engine->evaluate(
+        QString::fromUtf8(scripts.invoker->data(), static_cast<qsizetype>(scripts.invoker->size())),
+        QString::fromUtf8(kInvokerFile));
     if (!built->invoke.isCallable())
-        fail("the call helper could not be set up");
+        fail(std::string("the call helper ") + kInvokerFile + " did not give a function");
 
     QStringList stackTrace;
     const QJSValue result =
-        built->engine->evaluate(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())),
+        built->engine->evaluate(QString::fromUtf8(scripts.rules->data(), static_cast<qsizetype>(scripts.rules->size())),
                                 QStringLiteral("assignment-rules.js"), 1, &stackTrace);
     // A thrown non-Error value comes back like a result; only the trace tells.
     if (result.isError() || !stackTrace.isEmpty())
@@ -287,32 +245,83 @@ std::unique_ptr<ThreadEngine> buildEngine(const RulesSource& rules)
     return built;
 }
 
-ThreadEngine& threadEngine(const RulesSource& rules)
-{
-    if (!t_engine || t_engine->sourceID != rules.id()) {
-        t_engine.reset();
-        t_engine = buildEngine(rules); // stored only after a clean evaluation
-    }
-    return *t_engine;
-}
-
 } // namespace
 } // namespace AssignmentRules
 
 // ---- the rules source ----
 
+// The engines of one source, one per thread that ran it. The lock covers the
+// list only, never a call: each engine is used by its own thread alone.
+struct RulesSource::Engines {
+    struct Entry {
+        const Lifetime* thread;        // compared only, while its token lives
+        Lifetime::Token threadAlive;   // expired once that thread has ended
+        std::unique_ptr<AssignmentRules::ScriptEngine> engine;
+    };
+    std::mutex mutex; // guards entries
+    std::vector<Entry> entries;
+};
+
 RulesSource::RulesSource(std::optional<std::filesystem::path> folder)
     : m_folder(std::move(folder)),
-      m_id(AssignmentRules::g_nextSourceID++)
+      m_id(AssignmentRules::g_nextSourceID++),
+      m_engines(std::make_unique<Engines>())
 {
+}
+
+RulesSource::~RulesSource() = default;
+
+RulesSource::Scripts RulesSource::scripts() const
+{
+    std::lock_guard lock(m_textMutex);
+    if (!m_scripts.rules)
+        m_scripts = AssignmentRules::readScripts(m_folder); // a throw leaves it unset, so the next use reads again
+    return m_scripts;
 }
 
 std::shared_ptr<const std::string> RulesSource::text() const
 {
-    std::lock_guard lock(m_textMutex);
-    if (!m_text)
-        m_text = AssignmentRules::readScripts(m_folder); // a throw leaves it unset, so the next use reads again
-    return m_text;
+    return scripts().rules;
+}
+
+std::size_t RulesSource::engineCount() const
+{
+    std::lock_guard lock(m_engines->mutex);
+    return m_engines->entries.size();
+}
+
+AssignmentRules::ScriptEngine& RulesSource::engineOfThisThread() const
+{
+    const Lifetime& thread = AssignmentRules::threadLifetime();
+    // Engines of threads that have ended go here, on this thread, after the lock.
+    std::vector<Engines::Entry> ended;
+    AssignmentRules::ScriptEngine* own = nullptr;
+    {
+        std::lock_guard lock(m_engines->mutex);
+        auto& entries = m_engines->entries;
+        // An ended thread's entry goes before any is matched: a new thread may
+        // have the address of an ended one's lifetime.
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (it->threadAlive.expired()) {
+                ended.push_back(std::move(*it));
+                it = entries.erase(it);
+                continue;
+            }
+            if (it->thread == &thread)
+                own = it->engine.get();
+            ++it;
+        }
+    }
+    ended.clear();
+    if (own)
+        return *own;
+    // Built without the lock (evaluating the scripts takes a while) and kept
+    // only after a clean evaluation.
+    std::unique_ptr<AssignmentRules::ScriptEngine> built = AssignmentRules::buildEngine(*this);
+    AssignmentRules::ScriptEngine& engine = *built;
+    std::lock_guard lock(m_engines->mutex);
+    m_engines->entries.push_back({&thread, thread.token(), std::move(built)});
+    return engine;
 }
 
 namespace AssignmentRules {
@@ -348,7 +357,7 @@ QJSValue invoke(const RulesSource& rules, std::string_view name, const std::stri
 {
     if (mode != Mode::shared && !isEntryName(name))
         fail("unknown entry " + std::string(name));
-    ThreadEngine& engine = threadEngine(rules);
+    ScriptEngine& engine = detail::SourceAccess::engine(rules);
 
     const QJSValue outcome = engine.invoke.call({QJSValue(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))),
                                                  QJSValue(QString::fromUtf8(argumentText)),

@@ -1,21 +1,23 @@
 #pragma once
 // The bridge to the rule scripts (resources/Rules): a RulesSource says where
-// the five scripts are and keeps their text once read; each thread evaluates a
-// source's text once in a JavaScript engine of its own, and each call applies
-// one entry of the scripts' global `AssignmentEngine` to JSON arguments and
-// decodes the JSON answer.
+// the five scripts and the call helper are and keeps their text once read;
+// each thread evaluates a source's text once in a JavaScript engine of its
+// own, and each call applies one entry of the scripts' global
+// `AssignmentEngine` to JSON arguments and decodes the JSON answer.
 //
 // Arguments never become script source: the argument array is serialised with
 // our JSON writer, handed to the engine as a string value and parsed there with
-// the engine's own JSON.parse (captured before the scripts ran); the entry is
-// looked up by one of the thirteen fixed names and applied with no receiver;
-// its answer is turned into JSON text inside the engine. The engine exposes no
-// object of the system, so a script cannot call back into us.
+// the engine's own JSON.parse (captured by the call helper before the scripts
+// ran); the entry is looked up by one of the thirteen fixed names and applied
+// with no receiver; its answer is turned into JSON text inside the engine. The
+// engine exposes no object of the system, so a script cannot call back into us.
 //
-// Threads: any thread, but each thread uses only its own engine, created on its
-// first call and kept for the thread's life; a thread asked to run another
-// source than its engine's builds a fresh one (the process needs a
-// QCoreApplication before the first call). Calls on one thread are sequential.
+// Threads: any thread. The source owns one engine per thread that ran it,
+// made on that thread's first call and only ever used by that thread; it goes
+// with the source, or once its thread has ended (at the next call on the
+// source from any thread). The process needs a QCoreApplication before the
+// first call, and the source must go before it. Calls on one thread are
+// sequential.
 // Failures: every failure (no rules folder, a script that cannot be read as
 // UTF-8, an exception while the scripts are evaluated or while an entry runs, an
 // unknown entry, an argument that cannot be encoded, an answer that is not JSON
@@ -55,40 +57,61 @@ public:
     explicit RulesError(const std::string& text) : Error("AssignmentRules", 1, text) {}
 };
 
-namespace AssignmentRules::detail {
+namespace AssignmentRules {
+struct ScriptEngine;
+namespace detail {
 struct SourceAccess;
 }
+} // namespace AssignmentRules
 
 // Where the rule scripts come from, and their text once read. `main` makes one
 // and shares it (the store keeps it); a test makes one per folder it wants.
 // Any thread; not copied (shared by pointer).
 class RulesSource {
 public:
-    // folder: where the five scripts are; none when no rules folder is known,
-    // and then every use fails with RulesError.
+    // folder: where the five scripts and the call helper are; none when no
+    // rules folder is known, and then every use fails with RulesError.
     explicit RulesSource(std::optional<std::filesystem::path> folder);
+    // Destroys the engines of every thread: no call may still run.
+    ~RulesSource();
     RulesSource(const RulesSource&) = delete;
     RulesSource& operator=(const RulesSource&) = delete;
 
     const std::optional<std::filesystem::path>& folder() const { return m_folder; }
-    // Unique among the sources of this process, never reused: a thread's engine
-    // is keyed by it, so a new source at an old address is still a new load.
+    // Unique among the sources of this process, never reused, even by a new
+    // source at an old address.
     std::uint64_t id() const { return m_id; }
     // The five scripts joined with "\n", read on first use (again after a failed
     // read) and then kept for the source's life. Throws RulesError.
     std::shared_ptr<const std::string> text() const;
     // How many times this source's scripts were evaluated cleanly (once per
-    // thread that ran them, again after a thread ran another source).
+    // thread that ran them).
     std::uint64_t evaluationCount() const { return m_evaluations.load(); }
+    // Engines kept now, one per thread that ran the source and has not been
+    // seen to end.
+    std::size_t engineCount() const;
+
+    // The call helper and the five scripts joined with "\n".
+    struct Scripts {
+        std::shared_ptr<const std::string> invoker;
+        std::shared_ptr<const std::string> rules;
+    };
 
 private:
     friend struct AssignmentRules::detail::SourceAccess;
+    struct Engines;
+
+    // Both read on first use (again after a failed read). Throws RulesError.
+    Scripts scripts() const;
+    // The calling thread's engine, built on its first call. Throws RulesError.
+    AssignmentRules::ScriptEngine& engineOfThisThread() const;
 
     std::optional<std::filesystem::path> m_folder;
     std::uint64_t m_id;
-    mutable std::mutex m_textMutex;                    // guards m_text while it is read
-    mutable std::shared_ptr<const std::string> m_text; // set once all five files were read
+    mutable std::mutex m_textMutex; // guards m_scripts while it is read
+    mutable Scripts m_scripts;      // set once all six files were read
     mutable std::atomic<std::uint64_t> m_evaluations{0};
+    const std::unique_ptr<Engines> m_engines;
 };
 
 // The argument list of one call, kept as the JSON text of each element. Records

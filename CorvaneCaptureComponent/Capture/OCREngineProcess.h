@@ -1,6 +1,6 @@
 #pragma once
-// Starting and signalling the OCR engine's child process. Used by OCRService
-// on its queue only.
+// Starting, signalling and reaping the OCR engine's child process. OCRService
+// does all of that on the main thread and only waits on its queue.
 
 #include <sys/types.h>
 

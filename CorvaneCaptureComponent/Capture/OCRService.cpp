@@ -1,12 +1,11 @@
 // The job list, the engine process and the hand-over of answers.
 //
-// `pending` and `active` belong to the service queue; `tokens` to its lock;
-// timer handles to the main thread. Tasks on the service queue hold the Impl
-// by plain pointer (the queue drains before the Impl's other members go), and
-// so does the engine's waiter, a queue of its own that the Impl kills the
-// engine for and joins before anything else goes; everything that runs
-// elsewhere (the main queue, the scheduler) holds a token of its lifetime and
-// does nothing once it is gone.
+// Everything an OCRJob holds is the main thread's. The queue runs only what
+// blocks (the wait for an engine to end, reading its result file, removing
+// its folder) on values copied into the task, and posts back to the main
+// queue; those posts and the scheduler's timers hold a token of the service's
+// lifetime and do nothing once it is gone. The destructor kills a running
+// engine and drains the queue, so nothing the queue runs outlives the Impl.
 
 #include "CorvaneCaptureComponent/Capture/OCRService.h"
 
@@ -32,7 +31,6 @@
 #include <deque>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <system_error>
 
 namespace corvane {
@@ -40,7 +38,6 @@ namespace corvane {
 namespace {
 
 constexpr const char* kQueueName = "com.oxbellow.captureocr.ocr";
-constexpr const char* kWaiterName = "com.oxbellow.captureocr.ocr.wait";
 constexpr const char* kRuntimeInterpreter = "CorvaneCaptureOCRVesk/runtime/bin/python3";
 constexpr const char* kSystemInterpreter = "/usr/bin/python3";
 constexpr const char* kEngineFiles[] = {"recognizer.py", "config.json", "corvane_ocr/rules.py",
@@ -120,22 +117,15 @@ bool isRunnerExecutable(const std::string& program)
 } // namespace
 
 struct OCRJob {
-    // Fixed when the request is made.
     std::string id;
     std::string token;
     std::string imagePath;
-    OCRService::Completion completion; // moved out on the main queue when answered
-
-    // Service queue only.
+    OCRService::Completion completion; // moved out when answered
     pid_t pid = -1;
     bool reaped = false;
     int waitStatus = -1;
-    std::optional<std::string> directory;
-    bool timeoutArmed = false;
-    bool killArmed = false;
     bool timedOut = false;
-
-    // Main thread only.
+    std::optional<std::string> directory;
     TimerId timeoutTimer = 0;
     TimerId killTimer = 0;
 };
@@ -151,18 +141,17 @@ struct OCRService::Impl {
     ~Impl();
 
     bool isReady() const;
-    bool isCurrent(const OCRJob& job);
+    bool isCurrent(const OCRJob& job) const;
     void enqueue(const JobPtr& job);
     void startNext();
     bool launch(const JobPtr& job);
     void armTimer(const JobPtr& job, bool kill);
-    void disarmTimers(const JobPtr& job);
-    void timerFired(const JobPtr& job, bool kill);
+    void cancelTimers(OCRJob& job);
+    void timerFired(const std::string& token, bool kill);
     void stop(const JobPtr& job);
-    void finished(const JobPtr& job);
-    OCRAnswer decode(const OCRJob& job);
-    void cleanup(const JobPtr& job);
-    void deliver(const JobPtr& job, OCRAnswer answer);
+    void engineEnded(const std::string& token);
+    void jobFinished(const std::string& token, std::optional<Result<OCRTaskResult>> outcome);
+    void deliver(const JobPtr& job, Result<OCRTaskResult> answer);
 
     const std::string root;
     const std::string jobsDirectory;
@@ -171,34 +160,54 @@ struct OCRService::Impl {
     Scheduler& scheduler;
     const Options options;
 
-    std::mutex tokensLock;                      // guards tokens only
-    std::map<std::string, std::string> tokens;  // capture id -> token of its latest request
-
-    std::deque<JobPtr> pending; // service queue only
-    JobPtr active;              // service queue only
-    // Main-queue steps check it: they may arrive after the service is gone.
+    std::map<std::string, std::string> tokens; // capture id -> token of its latest request
+    std::deque<JobPtr> pending;
+    JobPtr active; // from its launch until its folder is gone
+    // Main-queue steps and timers check it: they may arrive after the service is gone.
     Lifetime lifetime;
-
-    // Last, so it drains and joins before the members its work uses go.
-    SerialQueue state{kQueueName};
-    // Waits for the running engine to end, then hands over to the service
-    // queue; one engine runs at a time. Goes first: its work posts to state.
-    SerialQueue waiter{kWaiterName};
+    // Last, so it drains and joins before the members above go.
+    SerialQueue queue{kQueueName};
 };
+
+namespace {
+
+// On the queue: the result file of an ended engine, read only when it is a
+// plain file no larger than the limit.
+Result<OCRTaskResult> readResult(const std::optional<std::string>& directory, int waitStatus)
+{
+    if (!directory)
+        return OCRServiceError::invalidResult();
+    const std::string path = *directory + "/result.json";
+    struct stat st {};
+    // Only a plain file is read: a link or a pipe left by the engine is not a result.
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kOCRMaxResultBytes)
+        return OCRServiceError::processFailed();
+    std::string bytes;
+    if (readFile(path, bytes, static_cast<std::size_t>(kOCRMaxResultBytes)) != 0)
+        return OCRServiceError::processFailed();
+    return decodeOCRResult(bytes, waitStatus);
+}
+
+} // namespace
 
 OCRService::Impl::~Impl()
 {
     lifetime.end();
-    // The waiter is joined here, so the engine it waits for must end now;
-    // the job's folder is removed as the answer, which nobody takes, is made.
-    state.post([this] {
-        pending.clear();
-        if (active && active->pid > 0 && !active->reaped)
+    pending.clear();
+    if (active) {
+        cancelTimers(*active);
+        if (active->pid > 0 && !active->reaped)
             signalEngine(active->pid, SIGKILL);
-    });
-    state.drain();
-    waiter.drain();
-    state.drain();
+    }
+    // The wait returns now that the engine is killed; what it and any step
+    // still queued post is dropped on arrival.
+    queue.drain();
+    if (active) {
+        if (active->pid > 0 && !active->reaped)
+            reapEngine(active->pid);
+        if (active->directory)
+            removeJobFolder(root, active->token);
+    }
 }
 
 bool OCRService::Impl::isReady() const
@@ -213,17 +222,14 @@ bool OCRService::Impl::isReady() const
     return true;
 }
 
-bool OCRService::Impl::isCurrent(const OCRJob& job)
+bool OCRService::Impl::isCurrent(const OCRJob& job) const
 {
-    std::lock_guard lock(tokensLock);
     auto it = tokens.find(job.id);
     return it != tokens.end() && it->second == job.token;
 }
 
 void OCRService::Impl::enqueue(const JobPtr& job)
 {
-    if (!isCurrent(*job))
-        return;
     std::erase_if(pending, [&](const JobPtr& other) { return other->id == job->id; });
     if (active && active->id == job->id)
         stop(active);
@@ -245,12 +251,11 @@ void OCRService::Impl::startNext()
         active = job;
         job->directory = jobsDirectory + "/" + job->token;
         if (!createJobFolder(root, job->token) || !launch(job)) {
-            cleanup(job);
+            removeJobFolder(root, job->token);
             active = nullptr;
             deliver(job, OCRServiceError::processFailed());
             continue;
         }
-        job->timeoutArmed = true;
         armTimer(job, false);
     }
 }
@@ -265,6 +270,8 @@ bool OCRService::Impl::launch(const JobPtr& job)
                             {"--image", job->imagePath, "--output", *job->directory + "/result.json"});
     launch.workingDirectory = *job->directory;
     launch.environment = engineEnvironment();
+    // Started from the main thread, which lives as long as the process: the
+    // engine ends with the thread that started it.
     const pid_t pid = launchEngine(launch);
     if (pid < 0) {
         qWarning("OCR: could not start %s: %s", pythonPath.c_str(), std::strerror(-pid));
@@ -272,139 +279,122 @@ bool OCRService::Impl::launch(const JobPtr& job)
     }
     job->pid = pid;
 
-    // Stands in for a termination handler: waits on the waiter queue, then
-    // hops onto the service queue. The child stays unreaped until then, so
-    // signals sent meanwhile cannot reach a reused pid.
-    waiter.post([this, job, pid] {
+    // Stands in for a termination handler. The wait leaves the engine
+    // unreaped; the main thread reaps it, so its signals cannot reach a
+    // reused pid.
+    queue.post([this, alive = lifetime.token(), pid, token = job->token] {
         waitForEngineEnd(pid);
-        state.post([this, job] { finished(job); });
+        postToMain([this, alive, token] {
+            if (!alive.expired())
+                engineEnded(token);
+        });
     });
     return true;
 }
 
 void OCRService::Impl::armTimer(const JobPtr& job, bool kill)
 {
-    const auto delay = kill ? options.killDelay : options.timeout;
-    postToMain([this, alive = lifetime.token(), job, kill, delay] {
-        if (alive.expired())
-            return;
-        TimerId& slot = kill ? job->killTimer : job->timeoutTimer;
-        if (slot)
-            scheduler.cancel(slot);
-        slot = scheduler.schedule(delay, [this, alive, weakJob = std::weak_ptr<OCRJob>(job), kill] {
-            auto firing = weakJob.lock();
-            if (alive.expired() || !firing)
-                return;
-            state.post([this, firing, kill] { timerFired(firing, kill); });
-        });
-    });
+    TimerId& slot = kill ? job->killTimer : job->timeoutTimer;
+    if (slot)
+        scheduler.cancel(slot);
+    // Only the running job has timers, and they are cancelled when it ends;
+    // a timer names its job by token all the same.
+    slot = scheduler.schedule(kill ? options.killDelay : options.timeout,
+                              [this, alive = lifetime.token(), token = job->token, kill] {
+                                  if (!alive.expired())
+                                      timerFired(token, kill);
+                              });
 }
 
-void OCRService::Impl::disarmTimers(const JobPtr& job)
+void OCRService::Impl::cancelTimers(OCRJob& job)
 {
-    job->timeoutArmed = false;
-    job->killArmed = false;
-    postToMain([this, alive = lifetime.token(), job] {
-        if (alive.expired())
-            return;
-        for (TimerId* slot : {&job->timeoutTimer, &job->killTimer}) {
-            if (*slot)
-                scheduler.cancel(*slot);
-            *slot = 0;
-        }
-    });
+    for (TimerId* slot : {&job.timeoutTimer, &job.killTimer}) {
+        if (*slot)
+            scheduler.cancel(*slot);
+        *slot = 0;
+    }
 }
 
-void OCRService::Impl::timerFired(const JobPtr& job, bool kill)
+void OCRService::Impl::timerFired(const std::string& token, bool kill)
 {
-    // A timer cancelled too late to stop it lands here with its flag cleared.
-    if (active != job || job->reaped)
+    if (!active || active->token != token)
+        return;
+    const JobPtr job = active;
+    (kill ? job->killTimer : job->timeoutTimer) = 0;
+    if (job->reaped)
         return;
     if (kill) {
-        if (job->killArmed)
-            signalEngine(job->pid, SIGKILL);
-        job->killArmed = false;
+        signalEngine(job->pid, SIGKILL);
         return;
     }
-    if (!job->timeoutArmed)
-        return;
     job->timedOut = true;
     stop(job);
 }
 
 void OCRService::Impl::stop(const JobPtr& job)
 {
-    if (job->timeoutArmed) {
-        job->timeoutArmed = false;
-        postToMain([this, alive = lifetime.token(), job] {
-            if (!alive.expired() && job->timeoutTimer)
-                scheduler.cancel(job->timeoutTimer);
-            job->timeoutTimer = 0;
-        });
+    if (job->timeoutTimer) {
+        scheduler.cancel(job->timeoutTimer);
+        job->timeoutTimer = 0;
     }
     if (job->pid > 0 && !job->reaped) {
         signalEngine(job->pid, SIGTERM);
         // A kill already due keeps its time: stopping again must not put it off.
-        if (!job->killArmed) {
-            job->killArmed = true;
+        if (!job->killTimer)
             armTimer(job, true);
-        }
     }
 }
 
-void OCRService::Impl::finished(const JobPtr& job)
+void OCRService::Impl::engineEnded(const std::string& token)
 {
-    if (job->pid > 0 && !job->reaped) {
-        job->waitStatus = reapEngine(job->pid);
-        job->reaped = true;
-    }
-    if (active != job)
+    if (!active || active->token != token)
         return;
-    const bool current = isCurrent(*job);
-    std::optional<OCRAnswer> answer;
-    if (current)
-        answer = job->timedOut ? OCRAnswer(OCRServiceError::timedOut()) : decode(*job);
-    cleanup(job);
+    const JobPtr job = active;
+    job->waitStatus = reapEngine(job->pid);
+    job->reaped = true;
+    cancelTimers(*job);
+    // A stale or timed-out job's result is never read; its folder goes all the same.
+    const bool read = isCurrent(*job) && !job->timedOut;
+    queue.post([this, alive = lifetime.token(), dataRoot = root, token, directory = job->directory,
+                status = job->waitStatus, read] {
+        std::optional<Result<OCRTaskResult>> outcome;
+        if (read)
+            outcome = readResult(directory, status);
+        if (directory)
+            removeJobFolder(dataRoot, token);
+        postToMain([this, alive, token, outcome = std::move(outcome)]() mutable {
+            if (!alive.expired())
+                jobFinished(token, std::move(outcome));
+        });
+    });
+}
+
+void OCRService::Impl::jobFinished(const std::string& token, std::optional<Result<OCRTaskResult>> outcome)
+{
+    if (!active || active->token != token)
+        return;
+    const JobPtr job = active;
     active = nullptr;
-    if (answer)
-        deliver(job, std::move(*answer));
+    if (isCurrent(*job)) {
+        if (job->timedOut)
+            deliver(job, OCRServiceError::timedOut());
+        else if (outcome)
+            deliver(job, std::move(*outcome));
+    }
     startNext();
 }
 
-OCRAnswer OCRService::Impl::decode(const OCRJob& job)
+void OCRService::Impl::deliver(const JobPtr& job, Result<OCRTaskResult> answer)
 {
-    if (!job.directory)
-        return OCRServiceError::invalidResult();
-    const std::string path = *job.directory + "/result.json";
-    struct stat st {};
-    // Only a plain file is read: a link or a pipe left by the engine is not a result.
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kOCRMaxResultBytes)
-        return OCRServiceError::processFailed();
-    std::string bytes;
-    if (readFile(path, bytes, static_cast<std::size_t>(kOCRMaxResultBytes)) != 0)
-        return OCRServiceError::processFailed();
-    return decodeOCRResult(bytes, job.waitStatus);
-}
-
-void OCRService::Impl::cleanup(const JobPtr& job)
-{
-    disarmTimers(job);
-    if (job->directory)
-        removeJobFolder(root, job->token);
-}
-
-void OCRService::Impl::deliver(const JobPtr& job, OCRAnswer answer)
-{
+    // Always later, on the main queue: a caller never meets its answer inside
+    // recognize(), and a request made before it runs still makes it stale.
     postToMain([this, alive = lifetime.token(), job, answer = std::move(answer)]() mutable {
         if (alive.expired())
             return;
-        {
-            std::lock_guard lock(tokensLock);
-            auto it = tokens.find(job->id);
-            if (it == tokens.end() || it->second != job->token)
-                return;
-            tokens.erase(it);
-        }
+        auto it = tokens.find(job->id);
+        if (it == tokens.end() || it->second != job->token)
+            return;
+        tokens.erase(it);
         OCRService::Completion completion = std::move(job->completion);
         if (completion)
             completion(std::move(answer));
@@ -448,49 +438,32 @@ void OCRService::recognize(const std::string& id, const std::string& imagePath, 
     job->token = newUuid();
     job->imagePath = absolutePath(imagePath);
     job->completion = std::move(completion);
-    {
-        std::lock_guard lock(m_impl->tokensLock);
-        m_impl->tokens[id] = job->token;
-    }
-    Impl* impl = m_impl.get();
-    impl->state.post([impl, job] { impl->enqueue(job); });
+    m_impl->tokens[id] = job->token;
+    m_impl->enqueue(job);
 }
 
 void OCRService::cancel(const std::string& id)
 {
-    std::string token;
-    {
-        std::lock_guard lock(m_impl->tokensLock);
-        auto it = m_impl->tokens.find(id);
-        if (it == m_impl->tokens.end())
-            return;
-        token = it->second;
-        m_impl->tokens.erase(it);
-    }
-    Impl* impl = m_impl.get();
-    impl->state.post([impl, token] {
-        std::erase_if(impl->pending, [&](const JobPtr& job) { return job->token == token; });
-        if (impl->active && impl->active->token == token)
-            impl->stop(impl->active);
-    });
+    auto it = m_impl->tokens.find(id);
+    if (it == m_impl->tokens.end())
+        return;
+    const std::string token = it->second;
+    m_impl->tokens.erase(it);
+    std::erase_if(m_impl->pending, [&](const JobPtr& job) { return job->token == token; });
+    if (m_impl->active && m_impl->active->token == token)
+        m_impl->stop(m_impl->active);
 }
 
 void OCRService::cancelAll()
 {
-    {
-        std::lock_guard lock(m_impl->tokensLock);
-        m_impl->tokens.clear();
+    m_impl->tokens.clear();
+    m_impl->pending.clear();
+    // The job stays active until its end is handled, which finds it stale.
+    if (JobPtr job = m_impl->active) {
+        m_impl->cancelTimers(*job);
+        if (job->pid > 0 && !job->reaped)
+            signalEngine(job->pid, SIGKILL);
     }
-    Impl* impl = m_impl.get();
-    impl->state.post([impl] {
-        impl->pending.clear();
-        if (JobPtr job = impl->active) {
-            impl->disarmTimers(job);
-            if (job->pid > 0 && !job->reaped)
-                signalEngine(job->pid, SIGKILL);
-        }
-    });
-    impl->state.drain();
 }
 
 const std::string& OCRService::pythonExecutable() const

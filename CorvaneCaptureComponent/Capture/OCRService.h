@@ -1,16 +1,24 @@
 #pragma once
 // Reads the fields of a screenshot by running the OCR engine as a child
-// process, one job at a time.
+// process, one job at a time. Each request gets a token; only the latest
+// request of a capture is current, and only a current request is ever
+// answered. The engine's folder per job lies under <root>/OCRJobs and is
+// removed when the job ends, whatever the outcome.
 //
-// Work runs on the serial queue "com.oxbellow.captureocr.ocr", which owns the
-// job list and the running process. Each request gets a token; only the
-// latest request of a capture is current, and only a current request is ever
-// answered, on the main queue. The engine's folder per job lies under
-// <root>/OCRJobs and is removed when the job ends, whatever the outcome.
+// Threads: the service is the main thread's. Every job's state (the latest
+// token per capture, the waiting jobs, the running one, its timers) lives
+// there, and the main thread starts, signals and reaps the engine, so no
+// signal can reach a reused pid. Only blocking work runs on the service's
+// serial queue "com.oxbellow.captureocr.ocr": the wait for the engine to end,
+// then reading and decoding its result file and removing its folder. Each
+// step posts its outcome back to the main queue; nothing the queue runs reads
+// job state, so no lock is needed. Answers are called on the main queue.
 //
-// Time-outs go through a Scheduler used on the main thread only (QtScheduler
-// in the process, ManualScheduler in tests); what a timer does is decided on
-// the service queue, so a timer that fires late does nothing harmful.
+// Time-outs go through a Scheduler used on the main thread (QtScheduler in
+// the process, ManualScheduler in tests).
+//
+// Failures: a completion receives a Result; its Error is always one of
+// OCRServiceError's, domain "OCR", with the text the task shows.
 
 #include "platform/Error.h"
 #include "platform/Scheduler.h"
@@ -22,7 +30,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace corvane {
 
@@ -40,6 +47,7 @@ struct OCRTaskResult {
 class OCRServiceError : public Error {
 public:
     enum class Kind { bridge, unavailable, timedOut, invalidResult, processFailed };
+    static constexpr std::string_view kDomain = "OCR";
 
     static OCRServiceError bridge(std::string text) { return {Kind::bridge, std::move(text)}; }
     static OCRServiceError unavailable() { return {Kind::unavailable, {}}; }
@@ -48,6 +56,8 @@ public:
     static OCRServiceError processFailed() { return {Kind::processFailed, {}}; }
 
     Kind kind() const { return static_cast<Kind>(code()); }
+    // Whether error, as a completion receives it, is this service's of kind.
+    static bool isKind(const Error& error, Kind kind) { return error.is(kDomain, static_cast<int>(kind)); }
     // The text the task shows.
     const std::string& description() const { return text(); }
 
@@ -55,22 +65,20 @@ private:
     OCRServiceError(Kind kind, std::string bridgeText);
 };
 
-using OCRAnswer = std::variant<OCRTaskResult, OCRServiceError>;
-
 // The text when a reading holds no usable request.
 inline constexpr std::string_view kOCRNoRequestText =
     "未识别到可用需求，原图已保留；请人工填写或重新识别。";
 
-// Checks one result file's bytes as the service does. exitStatus is the
+// Checks one result file's bytes as the service does. waitStatus is the
 // engine's wait status (as waitpid gives it). Any thread.
-OCRAnswer decodeOCRResult(std::string_view bytes, int waitStatus);
+Result<OCRTaskResult> decodeOCRResult(std::string_view bytes, int waitStatus);
 
 // The largest result file that is read.
 inline constexpr long long kOCRMaxResultBytes = 64LL * 1024 * 1024;
 
 class OCRService {
 public:
-    using Completion = std::function<void(OCRAnswer)>;
+    using Completion = std::function<void(Result<OCRTaskResult>)>;
 
     struct Options {
         std::chrono::milliseconds timeout{std::chrono::seconds(90)};
@@ -83,7 +91,7 @@ public:
     // root: the data directory. pythonExecutable: the interpreter given to the
     // process ("--python"); when absent, the runtime under the XDG data home,
     // or /usr/bin/python3 when that runtime is not installed. scheduler: used on
-    // the main thread only; must outlive the service. Never fails.
+    // the main thread only; must outlive the service. Never fails. Main thread.
     OCRService(std::string root, std::optional<std::string> pythonExecutable, Scheduler& scheduler);
     OCRService(std::string root, std::optional<std::string> pythonExecutable, Scheduler& scheduler,
                Options options);
@@ -93,16 +101,17 @@ public:
     OCRService(const OCRService&) = delete;
     OCRService& operator=(const OCRService&) = delete;
 
-    // Whether the engine can run now. Any thread.
+    // Whether the engine can run now (reads only fixed paths). Any thread.
     bool isReady() const;
 
-    // Main thread. Returns at once; completion runs on the main queue at most
-    // once, only if this is still the latest request for id.
+    // Main thread. Returns at once (starting the engine when nothing runs);
+    // completion runs later on the main queue at most once, only if this is
+    // still the latest request for id.
     void recognize(const std::string& id, const std::string& imagePath, Completion completion);
     // Main thread. Forgets the latest request for id and stops its engine.
     void cancel(const std::string& id);
-    // Main thread (never the service queue). Forgets every request and kills the
-    // running engine at once; returns when the service queue has done so.
+    // Main thread. Forgets every request and kills the running engine at once;
+    // its end is still awaited (and its folder removed) in the background.
     void cancelAll();
 
     const std::string& pythonExecutable() const;

@@ -118,7 +118,7 @@ bool isSchemaVersionOne(const QJsonObject& object)
     }
 }
 
-OCRAnswer decodeReading(const QJsonObject& object, int waitStatus)
+Result<OCRTaskResult> decodeReading(const QJsonObject& object, int waitStatus)
 {
     if (!WIFEXITED(waitStatus) || WEXITSTATUS(waitStatus) != 0)
         return OCRServiceError::invalidResult();
@@ -147,11 +147,11 @@ OCRAnswer decodeReading(const QJsonObject& object, int waitStatus)
 } // namespace
 
 OCRServiceError::OCRServiceError(Kind kind, std::string bridgeText)
-    : Error("OCR", static_cast<int>(kind), descriptionFor(kind, std::move(bridgeText)))
+    : Error(std::string(kDomain), static_cast<int>(kind), descriptionFor(kind, std::move(bridgeText)))
 {
 }
 
-OCRAnswer decodeOCRResult(std::string_view bytes, int waitStatus)
+Result<OCRTaskResult> decodeOCRResult(std::string_view bytes, int waitStatus)
 {
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(

@@ -372,7 +372,8 @@ private:
     // Sets "failed" with text on the current record and commits (takes the lock).
     void markFailed(const std::string& captureID, const std::string& text);
     void startRecognition(const std::string& captureID);
-    void recognitionAnswered(const std::string& captureID, const std::string& attempt, OCRAnswer answer);
+    void recognitionAnswered(const std::string& captureID, const std::string& attempt,
+                             Result<OCRTaskResult> answer);
     void saveRecognition(const Recognition& recognition, const std::string& captureID);
     void installCallbacks();
 

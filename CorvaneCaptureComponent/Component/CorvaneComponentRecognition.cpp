@@ -83,7 +83,7 @@ void CorvaneComponent::startRecognition(const std::string& captureID)
     changed(EditorRefresh::reload);
     const std::string image = m_store->attachmentURL(screenshot, captureID);
     const Lifetime::Token alive = m_lifetime.token();
-    m_ocr->recognize(captureID, image, [this, alive, captureID, attempt](OCRAnswer answer) {
+    m_ocr->recognize(captureID, image, [this, alive, captureID, attempt](Result<OCRTaskResult> answer) {
         if (alive.expired())
             return;
         recognitionAnswered(captureID, attempt, std::move(answer));
@@ -91,7 +91,7 @@ void CorvaneComponent::startRecognition(const std::string& captureID)
 }
 
 void CorvaneComponent::recognitionAnswered(const std::string& captureID, const std::string& attempt,
-                                           OCRAnswer answer)
+                                           Result<OCRTaskResult> answer)
 {
     if (m_closed)
         return;
@@ -100,18 +100,18 @@ void CorvaneComponent::recognitionAnswered(const std::string& captureID, const s
         return;
     m_attempts.erase(current);
 
-    if (const auto* failure = std::get_if<OCRServiceError>(&answer)) {
+    if (!answer.ok()) {
         try {
-            markFailed(captureID, failure->description());
+            markFailed(captureID, answer.error().text());
         } catch (...) {
             reportCurrent();
             return;
         }
         changed(EditorRefresh::reload);
-        report(*failure);
+        report(answer.error());
         return;
     }
-    const auto& result = std::get<OCRTaskResult>(answer);
+    const OCRTaskResult& result = answer.value();
     const Recognition recognition{result.title, result.requester, result.brief,
                                   result.size, result.rawText, result.resultJSON};
     try {

@@ -28,16 +28,17 @@ constexpr std::size_t kTilesPerLine = 6;
 
 void TodayWorkPage::renderAttachments(IslandController& controller, const IslandTask& task, QWidget& row)
 {
-    QPointer<IslandController> weak(&controller);
+    IslandController* const island = &controller;
+    const Lifetime::Token islandAlive = controller.lifetimeToken();
     const KitEnvironment& kit = controller.kit();
     const double rowW = row.width();
     const std::size_t n = task.attachments.size();
     IslandInk::divider(&row, QRectF(30, 72, rowW - 40, 1), 24.0 / 255.0);
     label(&row, n > 0 ? QStringLiteral("附件预览 · ") + QString::number(n) : QStringLiteral("附件预览"), 10,
           QFont::Normal, IslandInk::secondary(), QRectF(30, 82, 170, 15));
-    auto openEditor = [weak, id = task.id] {
-        if (weak)
-            weak->app().openEditor(id, {});
+    auto openEditor = [island, islandAlive, id = task.id] {
+        if (!islandAlive.expired())
+            island->app().openEditor(id, {});
     };
     ActionButton* editor = button(&row,
                                   n < 13 ? QStringLiteral("管理附件")
@@ -67,19 +68,19 @@ void TodayWorkPage::renderAttachments(IslandController& controller, const Island
             url.reset();
         }
         ActionButton* view = button(&row, name, QString(), ActionButtonStyle::attachment, ActionButtonRole::none, 10,
-                                    tile, kit, [weak, workspace, url, name] {
-                                        if (!weak)
+                                    tile, kit, [island, islandAlive, workspace, url, name] {
+                                        if (islandAlive.expired())
                                             return;
                                         if (url && QFileInfo::exists(url->toLocalFile())) {
-                                            weak->collapse();
-                                            workspace->open(*url, [weak](std::optional<std::string> error) {
-                                                if (error && weak)
-                                                    weak->app().alerts().present(QStringLiteral("操作未完成"), qs(*error),
+                                            island->collapse();
+                                            workspace->open(*url, [island, islandAlive](std::optional<std::string> error) {
+                                                if (error && !islandAlive.expired())
+                                                    island->app().alerts().present(QStringLiteral("操作未完成"), qs(*error),
                                                                                  {QStringLiteral("好")});
                                             });
                                             return;
                                         }
-                                        weak->app().alerts().present(QStringLiteral("操作未完成"),
+                                        island->app().alerts().present(QStringLiteral("操作未完成"),
                                                                      QStringLiteral("附件文件不存在：") + name,
                                                                      {QStringLiteral("好")});
                                     });

@@ -92,6 +92,17 @@ DropSurface::DropSurface(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_Hover);
 }
 
+void DropSurface::attach(IslandController& controller, Lifetime::Token alive)
+{
+    m_controller = &controller;
+    m_controllerAlive = std::move(alive);
+}
+
+IslandController* DropSurface::controller() const
+{
+    return m_controllerAlive.expired() ? nullptr : m_controller;
+}
+
 QPointF DropSurface::surfacePoint(QPointF local) const
 {
     return local;
@@ -100,15 +111,15 @@ QPointF DropSurface::surfacePoint(QPointF local) const
 void DropSurface::enterEvent(QEnterEvent* event)
 {
     QWidget::enterEvent(event);
-    if (controller)
-        controller->entered();
+    if (controller())
+        controller()->entered();
 }
 
 void DropSurface::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    if (controller)
-        controller->exited();
+    if (controller())
+        controller()->exited();
 }
 
 void DropSurface::mousePressEvent(QMouseEvent* event)
@@ -120,18 +131,18 @@ void DropSurface::mousePressEvent(QMouseEvent* event)
 
 void DropSurface::handleClick(QPointF local)
 {
-    if (!controller || local.y() > 26)
+    if (!controller() || local.y() > 26)
         return;
-    if (controller->expanded())
-        controller->collapse();
+    if (controller()->expanded())
+        controller()->collapse();
     else
-        controller->expand(IslandPage::home, ExpandTrigger::direct);
+        controller()->expand(IslandPage::home, ExpandTrigger::direct);
 }
 
 void DropSurface::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && controller) {
-        controller->back();
+    if (event->key() == Qt::Key_Escape && controller()) {
+        controller()->back();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -140,28 +151,28 @@ void DropSurface::keyPressEvent(QKeyEvent* event)
 void DropSurface::dragEnterEvent(QDragEnterEvent* event)
 {
     const std::vector<QUrl> urls = dropURLs(*event->mimeData());
-    if (urls.empty() && (!carriesImage(*event->mimeData()) || (controller && controller->shelfStorageBusy()))) {
+    if (urls.empty() && (!carriesImage(*event->mimeData()) || (controller() && controller()->shelfStorageBusy()))) {
         event->ignore();
         return;
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    if (!controller)
+    if (!controller())
         return;
-    controller->beginDrag(urls, ++m_dragToken, urls.empty());
-    controller->highlight(surfacePoint(event->position()));
+    controller()->beginDrag(urls, ++m_dragToken, urls.empty());
+    controller()->highlight(surfacePoint(event->position()));
 }
 
 void DropSurface::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!controller) {
+    if (!controller()) {
         event->acceptProposedAction();
         return;
     }
     const QPointF point = surfacePoint(event->position());
-    if (controller->shelfImageDrag()) {
-        controller->highlight(point);
-        const auto target = controller->target(point);
+    if (controller()->shelfImageDrag()) {
+        controller()->highlight(point);
+        const auto target = controller()->target(point);
         if (target && target->kind == DropTarget::Kind::shelf)
             event->acceptProposedAction();
         else
@@ -172,7 +183,7 @@ void DropSurface::dragMoveEvent(QDragMoveEvent* event)
         event->ignore();
         return;
     }
-    controller->highlight(point);
+    controller()->highlight(point);
     event->setDropAction(Qt::CopyAction);
     event->accept();
 }
@@ -180,22 +191,22 @@ void DropSurface::dragMoveEvent(QDragMoveEvent* event)
 void DropSurface::dragLeaveEvent(QDragLeaveEvent* event)
 {
     QWidget::dragLeaveEvent(event);
-    if (controller)
-        controller->exitDrag();
+    if (controller())
+        controller()->exitDrag();
 }
 
 void DropSurface::dropEvent(QDropEvent* event)
 {
-    if (!controller) {
+    if (!controller()) {
         event->ignore();
         return;
     }
     const QPointF point = surfacePoint(event->position());
     bool taken = false;
-    if (controller->shelfImageDrag()) {
-        taken = controller->receiveImage(*event->mimeData(), point);
+    if (controller()->shelfImageDrag()) {
+        taken = controller()->receiveImage(*event->mimeData(), point);
     } else {
-        taken = controller->receive(dropURLs(*event->mimeData()), point);
+        taken = controller()->receive(dropURLs(*event->mimeData()), point);
     }
     if (taken) {
         event->setDropAction(Qt::CopyAction);
@@ -203,7 +214,7 @@ void DropSurface::dropEvent(QDropEvent* event)
     } else {
         event->ignore();
     }
-    controller->concludeDrag();
+    controller()->concludeDrag();
 }
 
 } // namespace corvane

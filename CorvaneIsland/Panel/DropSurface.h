@@ -4,7 +4,8 @@
 // Escape key. It translates each event and hands it to the controller.
 // Main thread only.
 
-#include <QPointer>
+#include "platform/Lifetime.h"
+
 #include <QUrl>
 #include <QWidget>
 
@@ -41,7 +42,9 @@ class DropSurface : public QWidget {
 public:
     explicit DropSurface(QWidget* parent = nullptr);
 
-    QPointer<IslandController> controller;
+    // The controller this surface reports to, until the controller's lifetime
+    // ends; the surface goes with the controller's panel, after that end.
+    void attach(IslandController& controller, Lifetime::Token alive);
     // Shows or hides the shield that keeps clicks from the views inside.
     void setShielded(bool shielded);
     bool shielded() const;
@@ -59,10 +62,14 @@ protected:
     virtual QPointF surfacePoint(QPointF local) const;
     // Clicks in the top band toggle the island.
     virtual void handleClick(QPointF local);
+    // Null before attach() and once the controller has started to go.
+    IslandController* controller() const;
 
     friend class DropSurfaceShield;
 
 private:
+    IslandController* m_controller = nullptr;
+    Lifetime::Token m_controllerAlive;
     int m_dragToken = 0;
     QWidget* m_shield = nullptr;
 };

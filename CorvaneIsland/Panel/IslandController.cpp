@@ -98,9 +98,9 @@ IslandController::IslandController(IslandRuntime& app, IslandControllerEnvironme
     // The shell fills the panel; the surface lies above the shell's body.
     m_panel = std::make_unique<IslandPanel>();
     m_shell = new NotchShell(*m_environment.kit.scheduler, *m_environment.kit.accessibility, m_panel.get());
-    m_shell->controller = this;
+    m_shell->attach(*this, m_lifetime.token());
     m_surface = new DropSurface(m_shell);
-    m_surface->controller = this;
+    m_surface->attach(*this, m_lifetime.token());
     m_surface->setAccessibleName(QStringLiteral("Corvane 灵动岛文件投递区"));
 
     Lifetime::Token alive = m_lifetime.token();

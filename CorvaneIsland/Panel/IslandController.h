@@ -199,6 +199,9 @@ public:
     std::optional<NotchLayout> layout() const;
     bool pointerInsidePanel() const;
     const KitEnvironment& kit() const { return m_environment.kit; }
+    // Expires when the controller starts to go: a page's callback keeps one
+    // beside its pointer to the controller and checks it first.
+    Lifetime::Token lifetimeToken() const { return m_lifetime.token(); }
 
 private:
     bool busy() const;

@@ -276,22 +276,22 @@ void NotchShell::paintBody(QPainter& painter) const
 
 QPointF NotchShell::surfacePoint(QPointF local) const
 {
-    if (!controller)
+    if (!controller())
         return local;
-    return controller->surface().mapFrom(this, local);
+    return controller()->surface().mapFrom(this, local);
 }
 
 void NotchShell::handleClick(QPointF local)
 {
-    if (!controller)
+    if (!controller())
         return;
-    if (!controller->expanded()) {
-        controller->expand(IslandPage::home, ExpandTrigger::direct);
+    if (!controller()->expanded()) {
+        controller()->expand(IslandPage::home, ExpandTrigger::direct);
         return;
     }
     const double band = m_layout ? m_layout->topInset : 0;
     if (local.y() <= band)
-        controller->collapse();
+        controller()->collapse();
 }
 
 } // namespace corvane

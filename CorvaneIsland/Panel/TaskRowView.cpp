@@ -89,7 +89,8 @@ QString glyphOf(Workflow status)
 void TodayWorkPage::renderWorkRow(IslandController& controller, const IslandTask& task, QWidget& document, double y,
                                   double height)
 {
-    QPointer<IslandController> weak(&controller);
+    IslandController* const island = &controller;
+    const Lifetime::Token islandAlive = controller.lifetimeToken();
     Lifetime::Token alive = m_lifetime.token();
     const KitEnvironment& kit = controller.kit();
     const bool waiting = !controller.pending().empty();
@@ -109,9 +110,9 @@ void TodayWorkPage::renderWorkRow(IslandController& controller, const IslandTask
     const bool done = task.status == Workflow::done;
     ActionButton* check = button(row, QString(), QStringLiteral("checkmark"), ActionButtonStyle::complete,
                                  ActionButtonRole::none, 13, QRectF(3, 10, 24, 24), kit,
-                                 [this, alive, weak, task, session] {
-                                     if (!alive.expired() && weak)
-                                         sendStatus(*weak, task, session, completionToggle(task.status));
+                                 [this, alive, island, islandAlive, task, session] {
+                                     if (!alive.expired() && !islandAlive.expired())
+                                         sendStatus(*island, task, session, completionToggle(task.status));
                                  });
     check->setObjectName(QStringLiteral("corvane-work-complete"));
     check->setSelected(done);
@@ -123,13 +124,13 @@ void TodayWorkPage::renderWorkRow(IslandController& controller, const IslandTask
     const double titleWidth = QFontMetricsF(islandSystemFont(13, QFont::Medium)).horizontalAdvance(title);
     const double tw = std::min(std::max(rowW - 182, 30.0), titleWidth + 16);
     ActionButton* titleButton = button(row, title, QString(), ActionButtonStyle::plain, ActionButtonRole::none, 13,
-                                       QRectF(22, 10, std::max(tw, 1.0), 24), kit, [weak, id = task.id] {
-                                           if (!weak)
+                                       QRectF(22, 10, std::max(tw, 1.0), 24), kit, [island, islandAlive, id = task.id] {
+                                           if (islandAlive.expired())
                                                return;
-                                           if (!weak->pending().empty())
-                                               weak->deliver(DropTarget::task(id));
+                                           if (!island->pending().empty())
+                                               island->deliver(DropTarget::task(id));
                                            else
-                                               weak->app().openEditor(id, {});
+                                               island->app().openEditor(id, {});
                                        });
     titleButton->setObjectName(QStringLiteral("corvane-work-title"));
     titleButton->horizontalInset = 8;
@@ -139,9 +140,9 @@ void TodayWorkPage::renderWorkRow(IslandController& controller, const IslandTask
     titleButton->setToolTip(title + QStringLiteral(" · ") + qs(task.id));
 
     ActionButton* edit = button(row, QString(), QStringLiteral("square.and.pencil"), ActionButtonStyle::plain,
-                                ActionButtonRole::taskEdit, 13, QRectF(tw + 24, 10, 24, 24), kit, [weak, id = task.id] {
-                                    if (weak)
-                                        weak->app().openEditor(id, {});
+                                ActionButtonRole::taskEdit, 13, QRectF(tw + 24, 10, 24, 24), kit, [island, islandAlive, id = task.id] {
+                                    if (!islandAlive.expired())
+                                        island->app().openEditor(id, {});
                                 });
     edit->setObjectName(QStringLiteral("corvane-work-edit"));
     edit->setEnabled(enabled);
@@ -151,13 +152,13 @@ void TodayWorkPage::renderWorkRow(IslandController& controller, const IslandTask
     const QString count = QString::number(task.attachments.size());
     ActionButton* toggle = button(row, count, QStringLiteral("paperclip"), ActionButtonStyle::plain,
                                   ActionButtonRole::attachmentToggle, 10, QRectF(tw + 51, 10, 32, 24), kit,
-                                  [weak, id = task.id, expanded] {
-                                      if (!weak || weak->dragging())
+                                  [island, islandAlive, id = task.id, expanded] {
+                                      if (islandAlive.expired() || island->dragging())
                                           return;
-                                      weak->expandedTaskIDs().clear();
+                                      island->expandedTaskIDs().clear();
                                       if (!expanded)
-                                          weak->expandedTaskIDs().insert(id);
-                                      weak->reposition(OpeningMotion::none);
+                                          island->expandedTaskIDs().insert(id);
+                                      island->reposition(OpeningMotion::none);
                                   });
     toggle->setObjectName(QStringLiteral("corvane-work-attachments"));
     toggle->setSelected(expanded);
@@ -202,7 +203,8 @@ void TodayWorkPage::renderWorkRow(IslandController& controller, const IslandTask
 ActionButton* TodayWorkPage::renderStatusButton(IslandController& controller, const IslandTask& task, QWidget& row,
                                                bool enabled)
 {
-    QPointer<IslandController> weak(&controller);
+    IslandController* const island = &controller;
+    const Lifetime::Token islandAlive = controller.lifetimeToken();
     Lifetime::Token alive = m_lifetime.token();
     const KitEnvironment& kit = controller.kit();
     const double rowW = row.width();
@@ -217,8 +219,8 @@ ActionButton* TodayWorkPage::renderStatusButton(IslandController& controller, co
     status->setAccessibleName(QStringLiteral("更改") + title + QStringLiteral("的状态，当前") +
                               qs(workflowTitle(task.status)));
     QPointer<ActionButton> statusWeak(status);
-    status->setHandler([this, alive, weak, statusWeak, task, session] {
-        if (alive.expired() || !weak || !statusWeak)
+    status->setHandler([this, alive, island, islandAlive, statusWeak, task, session] {
+        if (alive.expired() || islandAlive.expired() || !statusWeak)
             return;
         std::vector<IslandMenu::Entry> entries;
         for (Workflow option : kAllWorkflows) {
@@ -226,13 +228,13 @@ ActionButton* TodayWorkPage::renderStatusButton(IslandController& controller, co
             entry.title = qs(workflowTitle(option));
             entry.symbol = glyphOf(option);
             entry.selected = option == task.status;
-            entry.action = [this, alive, weak, task, session, option] {
-                if (!alive.expired() && weak)
-                    sendStatus(*weak, task, session, option);
+            entry.action = [this, alive, island, islandAlive, task, session, option] {
+                if (!alive.expired() && !islandAlive.expired())
+                    sendStatus(*island, task, session, option);
             };
             entries.push_back(std::move(entry));
         }
-        showIslandMenu(*weak, std::move(entries), statusWeak, IslandMenu::kStatusWidth, 30);
+        showIslandMenu(*island, std::move(entries), statusWeak, IslandMenu::kStatusWidth, 30);
     });
     return status;
 }
@@ -240,7 +242,8 @@ ActionButton* TodayWorkPage::renderStatusButton(IslandController& controller, co
 ActionButton* TodayWorkPage::renderWorkFileButton(IslandController& controller, const IslandTask& task, QWidget& row,
                                                  bool enabled)
 {
-    QPointer<IslandController> weak(&controller);
+    IslandController* const island = &controller;
+    const Lifetime::Token islandAlive = controller.lifetimeToken();
     Lifetime::Token alive = m_lifetime.token();
     const KitEnvironment& kit = controller.kit();
     const double rowW = row.width();
@@ -248,9 +251,9 @@ ActionButton* TodayWorkPage::renderWorkFileButton(IslandController& controller, 
     ActionButton* file = button(&row, QString(), linked ? QStringLiteral("doc") : QStringLiteral("doc.badge.plus"),
                                 linked ? ActionButtonStyle::linked : ActionButtonStyle::emptyFile,
                                 ActionButtonRole::none, 13, QRectF(rowW - 38, 31, 28, 28), kit,
-                                [this, alive, weak, id = task.id] {
-                                    if (!alive.expired() && weak)
-                                        workFiles(*weak).openWorkFile(id, false);
+                                [this, alive, island, islandAlive, id = task.id] {
+                                    if (!alive.expired() && !islandAlive.expired())
+                                        workFiles(*island).openWorkFile(id, false);
                                 });
     file->setObjectName(QStringLiteral("corvane-work-file"));
     file->setImagePosition(ImagePosition::imageOnly);
@@ -261,10 +264,10 @@ ActionButton* TodayWorkPage::renderWorkFileButton(IslandController& controller, 
     file->corvaneHint = fileHint;
     file->setAccessibleName(fileHint);
     QPointer<ActionButton> fileWeak(file);
-    file->contextHandler = [this, alive, weak, fileWeak, id = task.id] {
-        if (alive.expired() || !weak || !fileWeak)
+    file->contextHandler = [this, alive, island, islandAlive, fileWeak, id = task.id] {
+        if (alive.expired() || islandAlive.expired() || !fileWeak)
             return;
-        showIslandMenu(*weak, menuEntries(workFiles(*weak).workMenu(id)), fileWeak, 210, 38);
+        showIslandMenu(*island, menuEntries(workFiles(*island).workMenu(id)), fileWeak, 210, 38);
     };
     return file;
 }
@@ -272,12 +275,13 @@ ActionButton* TodayWorkPage::renderWorkFileButton(IslandController& controller, 
 void TodayWorkPage::updateWorkFileButton(IslandController& controller, QPointer<ActionButton> button,
                                          const IslandTask& task)
 {
-    QPointer<IslandController> weak(&controller);
+    IslandController* const island = &controller;
+    const Lifetime::Token islandAlive = controller.lifetimeToken();
     const WorkLink link = *task.workFile;
-    m_availability.check(link, [weak, button, link, id = task.id](bool available) {
-        if (!weak || !button || !button->parentWidget())
+    m_availability.check(link, [island, islandAlive, button, link, id = task.id](bool available) {
+        if (islandAlive.expired() || !button || !button->parentWidget())
             return;
-        const std::optional<IslandTask> current = weak->app().store().task(id);
+        const std::optional<IslandTask> current = island->app().store().task(id);
         if (!current || !current->workFile || !(*current->workFile == link))
             return;
         button->setStyle(available ? ActionButtonStyle::linked : ActionButtonStyle::missing);

@@ -179,7 +179,8 @@ void TodayWorkPage::renderWorkHome(IslandController& controller, QWidget& surfac
 
 void TodayWorkPage::renderHeader(IslandController& controller, QWidget& surface, double W)
 {
-    QPointer<IslandController> weak(&controller);
+    IslandController* const island = &controller;
+    const Lifetime::Token islandAlive = controller.lifetimeToken();
     const KitEnvironment& kit = controller.kit();
     label(&surface, QStringLiteral("任务速览"), 17, QFont::Medium, IslandInk::text(), QRectF(10, 0, 82, 27));
     PassiveLabel* date = label(&surface, shortToday(), 10, QFont::Normal, IslandInk::muted(),
@@ -189,13 +190,13 @@ void TodayWorkPage::renderHeader(IslandController& controller, QWidget& surface,
 
     const bool waiting = !controller.pending().empty();
     ActionButton* create = button(&surface, QStringLiteral("新建需求"), QStringLiteral("plus"), ActionButtonStyle::plain,
-                                  ActionButtonRole::newTask, 11, QRectF(W - 159, 0, 80, 29), kit, [weak] {
-                                      if (!weak || weak->dragging())
+                                  ActionButtonRole::newTask, 11, QRectF(W - 159, 0, 80, 29), kit, [island, islandAlive] {
+                                      if (islandAlive.expired() || island->dragging())
                                           return;
-                                      if (!weak->pending().empty())
-                                          weak->deliver(DropTarget::newTask());
+                                      if (!island->pending().empty())
+                                          island->deliver(DropTarget::newTask());
                                       else
-                                          weak->app().openEditor(std::nullopt, {});
+                                          island->app().openEditor(std::nullopt, {});
                                   });
     create->setEnabled(!controller.dragging());
     const auto screen = controller.selectedScreen();
@@ -203,15 +204,15 @@ void TodayWorkPage::renderHeader(IslandController& controller, QWidget& surface,
 
     ActionButton* all = button(&surface, waiting ? QStringLiteral("搜索需求") : QStringLiteral("查看全部"),
                                QStringLiteral("arrow.up.right"), ActionButtonStyle::plain, ActionButtonRole::allTasks,
-                               11, QRectF(W - 73, 0, 75, 29), kit, [weak] {
-                                   if (!weak || weak->dragging())
+                               11, QRectF(W - 73, 0, 75, 29), kit, [island, islandAlive] {
+                                   if (islandAlive.expired() || island->dragging())
                                        return;
-                                   if (!weak->pending().empty()) {
-                                       weak->deliver(DropTarget::search());
+                                   if (!island->pending().empty()) {
+                                       island->deliver(DropTarget::search());
                                        return;
                                    }
-                                   weak->collapse();
-                                   weak->app().command(IslandCommand::showMain, {}, newUuid());
+                                   island->collapse();
+                                   island->app().command(IslandCommand::showMain, {}, newUuid());
                                });
     all->setImagePosition(ImagePosition::imageTrailing);
     all->setEnabled(!controller.dragging());
@@ -219,7 +220,8 @@ void TodayWorkPage::renderHeader(IslandController& controller, QWidget& surface,
 
 void TodayWorkPage::renderTabs(IslandController& controller, QWidget& surface, double W)
 {
-    QPointer<IslandController> weak(&controller);
+    IslandController* const island = &controller;
+    const Lifetime::Token islandAlive = controller.lifetimeToken();
     Lifetime::Token alive = m_lifetime.token();
     const double cell = (W - 4) / 5;
     for (std::size_t i = 0; i < kAllTodayWorkFilters.size(); ++i) {
@@ -227,15 +229,15 @@ void TodayWorkPage::renderTabs(IslandController& controller, QWidget& surface, d
         ActionButton* tab = button(&surface, qs(todayWorkFilterTitle(filter)), QString(), ActionButtonStyle::filter,
                                    ActionButtonRole::none, 10,
                                    QRectF(8 + static_cast<double>(i) * cell, 40, std::max(cell - 3, 1.0), 27),
-                                   controller.kit(), [this, alive, weak, filter] {
-                                       if (!weak || weak->dragging())
+                                   controller.kit(), [this, alive, island, islandAlive, filter] {
+                                       if (islandAlive.expired() || island->dragging())
                                            return;
-                                       if (weak->activeMenu())
-                                           weak->activeMenu()->close();
-                                       weak->setWorkFilter(filter);
+                                       if (island->activeMenu())
+                                           island->activeMenu()->close();
+                                       island->setWorkFilter(filter);
                                        if (!alive.expired())
                                            m_homeScroll = nullptr;
-                                       weak->reposition(OpeningMotion::none);
+                                       island->reposition(OpeningMotion::none);
                                    });
         const bool selected = filter == controller.workFilter();
         tab->setSelected(selected);
@@ -246,7 +248,8 @@ void TodayWorkPage::renderTabs(IslandController& controller, QWidget& surface, d
 
 void TodayWorkPage::renderEmptyState(IslandController& controller, QWidget& document, double W)
 {
-    QPointer<IslandController> weak(&controller);
+    IslandController* const island = &controller;
+    const Lifetime::Token islandAlive = controller.lifetimeToken();
     const bool none = std::none_of(controller.homeTasks().begin(), controller.homeTasks().end(),
                                    [](const IslandTask& task) { return !task.archived; });
     QString message;
@@ -260,38 +263,39 @@ void TodayWorkPage::renderEmptyState(IslandController& controller, QWidget& docu
           Qt::AlignHCenter);
     button(&document, none ? QStringLiteral("新建需求") : QStringLiteral("查看全部待办"), QString(),
            ActionButtonStyle::plain, ActionButtonRole::textAction, 11, QRectF(W / 2 - 54, 104, 108, 28),
-           controller.kit(), [weak, none] {
-               if (!weak)
+           controller.kit(), [island, islandAlive, none] {
+               if (islandAlive.expired())
                    return;
                if (none) {
-                   weak->app().openEditor(std::nullopt, {});
+                   island->app().openEditor(std::nullopt, {});
                    return;
                }
-               weak->setWorkFilter(TodayWorkFilter::pending);
-               weak->reposition(OpeningMotion::none);
+               island->setWorkFilter(TodayWorkFilter::pending);
+               island->reposition(OpeningMotion::none);
            });
 }
 
 void TodayWorkPage::renderFooter(IslandController& controller, QWidget& surface, double W, double H,
                                  std::size_t listed)
 {
-    QPointer<IslandController> weak(&controller);
+    IslandController* const island = &controller;
+    const Lifetime::Token islandAlive = controller.lifetimeToken();
     const double bottom = H - TodayWorkLayout::footerSpace;
     const std::size_t waiting = controller.pending().size();
     if (waiting > 0) {
         label(&surface, QString::number(waiting) + QStringLiteral(" 个文件待放置 · 选择需求"), 10, QFont::Normal,
               IslandInk::secondary(), QRectF(12, bottom + 8, std::max(W - 105, 1.0), 18));
         button(&surface, QStringLiteral("架起"), QString(), ActionButtonStyle::plain, ActionButtonRole::none, 10,
-               QRectF(W - 87, bottom + 4, 42, 24), controller.kit(), [weak] {
-                   if (weak)
-                       weak->deliver(DropTarget::shelf());
+               QRectF(W - 87, bottom + 4, 42, 24), controller.kit(), [island, islandAlive] {
+                   if (!islandAlive.expired())
+                       island->deliver(DropTarget::shelf());
                });
         button(&surface, QStringLiteral("取消"), QString(), ActionButtonStyle::plain, ActionButtonRole::none, 10,
-               QRectF(W - 42, bottom + 4, 42, 24), controller.kit(), [weak] {
-                   if (!weak)
+               QRectF(W - 42, bottom + 4, 42, 24), controller.kit(), [island, islandAlive] {
+                   if (islandAlive.expired())
                        return;
-                   weak->clearPending();
-                   weak->render();
+                   island->clearPending();
+                   island->render();
                });
         return;
     }
@@ -349,18 +353,19 @@ void TodayWorkPage::showIslandMenu(IslandController& controller, std::vector<Isl
         statusAnchor = nullptr;
     if (statusAnchor)
         statusAnchor->setSelected(true);
-    QPointer<IslandController> weak(&controller);
+    IslandController* const island = &controller;
+    const Lifetime::Token islandAlive = controller.lifetimeToken();
     auto self = std::make_shared<QPointer<IslandMenu>>();
-    auto* menu = new IslandMenu(std::move(entries), width, rowHeight, [weak, statusAnchor, self] {
+    auto* menu = new IslandMenu(std::move(entries), width, rowHeight, [island, islandAlive, statusAnchor, self] {
         if (statusAnchor)
             statusAnchor->setSelected(false);
         // A closed menu is not shown again; it goes once its close has returned.
         if (*self)
             (*self)->deleteLater();
-        if (!weak)
+        if (islandAlive.expired())
             return;
-        weak->setShelfMenuTracking(false);
-        weak->refreshDeferredContentIfSafe();
+        island->setShelfMenuTracking(false);
+        island->refreshDeferredContentIfSafe();
     }, controller.kit());
     *self = menu;
     // Until it closes the menu lives with the controller, which holds it weakly.

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <future>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace corvane {
@@ -119,6 +120,34 @@ TEST(MainQueueTest, PostsToTheMainThread)
     EXPECT_EQ(log, (std::vector<std::string>{"one", "two"}));
     EXPECT_TRUE(onMain);
     EXPECT_FALSE(queueIsMain);
+}
+
+// The main thread runs what a worker posts while the worker may still be
+// handing it over; whichever side lets go of the work last frees what it
+// captured. ThreadSanitizer runs this too: with the main loop already
+// spinning, a posted answer is often run before its poster has returned.
+TEST(MainQueueTest, WorkPostedWhileTheMainLoopRunsKeepsItsCapturesIntact)
+{
+    test::testApp();
+    constexpr int kPosts = 200;
+    std::vector<std::string> answers; // main thread only
+    QEventLoop loop;
+    SerialQueue worker("poster");
+    worker.post([&loop, &answers] {
+        for (int i = 0; i < kPosts; ++i) {
+            std::string answer = "answer " + std::to_string(i) + " long enough to live on the heap";
+            postToMain([&loop, &answers, answer = std::move(answer)] {
+                answers.push_back(answer);
+                if (answers.size() == kPosts)
+                    loop.quit();
+            });
+        }
+    });
+    loop.exec();
+    worker.drain();
+    ASSERT_EQ(answers.size(), static_cast<std::size_t>(kPosts));
+    for (int i = 0; i < kPosts; ++i)
+        EXPECT_EQ(answers[i], "answer " + std::to_string(i) + " long enough to live on the heap");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The rule bridge against small scripts written per test into a temp folder:
-// loading, every failure, reloading after a fix, per-thread engines, and the
-// argument text reaching the scripts unchanged.
+// The rule bridge against small scripts written per test into a temp folder
+// beside the real call helper: loading, every failure, reloading after a fix,
+// per-thread engines, and the argument text reaching the scripts unchanged.
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -32,6 +33,7 @@ namespace fs = std::filesystem;
 const char* const kScriptNames[] = {
     "request-policy-data.js", "title-lexicon.js", "title-generator.js", "request-policy.js", "assignment.js",
 };
+const char* const kCallHelperName = "rules-invoker.js";
 
 // An engine whose entries echo or count, built from the five files: the first
 // four each leave a mark so the test can see they were joined in order.
@@ -58,6 +60,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
+        const std::optional<fs::path> resources = resourceFolder();
+        ASSERT_TRUE(resources) << "CORVANE_RESOURCES names the resource tree";
+        fs::copy_file(*resources / "Rules" / kCallHelperName, root() / kCallHelperName);
         writeScripts(kEchoEngine);
         m_rules = std::make_shared<const RulesSource>(root());
     }
@@ -67,6 +72,11 @@ protected:
     void writeFile(const std::string& name, const std::string& content)
     {
         std::ofstream(root() / name, std::ios::binary | std::ios::trunc) << content;
+    }
+    std::string readFile(const std::string& name) const
+    {
+        std::ifstream in(root() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     void writeScripts(const std::string& engine)
@@ -336,11 +346,34 @@ TEST_F(RulesBridgeTest, MissingEngineObjectFails)
 
 TEST_F(RulesBridgeTest, MissingScriptFailsEveryCallUntilItIsBack)
 {
-    fs::remove(root() / "title-lexicon.js");
-    EXPECT_THROW(echo("x"), RulesError);
-    EXPECT_THROW(echo("x"), RulesError);
-    writeFile("title-lexicon.js", "order.push('lexicon');");
-    EXPECT_EQ(echo("x"), "x"); // read again: a failed read was not kept
+    for (const char* name : {"title-lexicon.js", kCallHelperName}) {
+        SCOPED_TRACE(name);
+        const std::string text = readFile(name);
+        const RulesSource source(root());
+        fs::remove(root() / name);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                AssignmentRules::normalized(source, "x");
+                ADD_FAILURE() << "attempt " << attempt << ": no failure";
+            } catch (const RulesError& error) {
+                EXPECT_EQ(error.text(), "assignment rules: cannot read " + (root() / name).string());
+            }
+        }
+        writeFile(name, text);
+        EXPECT_EQ(AssignmentRules::normalized(source, "x"), "x"); // read again: a failed read was not kept
+    }
+}
+
+TEST_F(RulesBridgeTest, CallHelperThatGivesNoFunctionFails)
+{
+    for (const char* helper : {"42", "throw new Error('no helper');", "(function ("}) {
+        SCOPED_TRACE(helper);
+        writeFile(kCallHelperName, helper);
+        const RulesSource source(root());
+        EXPECT_THROW(AssignmentRules::normalized(source, "x"), RulesError);
+        EXPECT_EQ(source.evaluationCount(), 0u);
+        EXPECT_EQ(source.engineCount(), 0u);
+    }
 }
 
 TEST_F(RulesBridgeTest, ScriptThatCannotBeReadIsARulesFailure)
@@ -416,6 +449,7 @@ TEST_F(RulesBridgeTest, ResourceFolderIsUsedWithoutLocator)
     fs::create_directories(root() / "res" / "Rules");
     for (const char* name : kScriptNames)
         fs::copy_file(root() / name, root() / "res" / "Rules" / name);
+    fs::copy_file(root() / kCallHelperName, root() / "res" / "Rules" / kCallHelperName);
     const RulesSource bundled(AssignmentRules::rulesFolder(std::nullopt, root() / "res"));
     EXPECT_EQ(AssignmentRules::normalized(bundled, "via bundle"), "via bundle");
 }
@@ -492,7 +526,7 @@ TEST_F(RulesBridgeTest, EachThreadEvaluatesTheScriptsOnceAndKeepsItsEngine)
     late.join();
 }
 
-TEST_F(RulesBridgeTest, AThreadAskedForAnotherSourceBuildsAFreshEngine)
+TEST_F(RulesBridgeTest, EachSourceKeepsItsOwnEngineOnEachThread)
 {
     // acceptedDemand counts in the engine's globals, so 1 means a fresh engine.
     auto count = [](const RulesSource& source) {
@@ -515,8 +549,28 @@ TEST_F(RulesBridgeTest, AThreadAskedForAnotherSourceBuildsAFreshEngine)
     slot.emplace(root());
     ASSERT_EQ(&*slot, first);
     EXPECT_EQ(count(*slot), 1) << "the engine follows the source, not its address";
-    EXPECT_EQ(count(rules()), 1) << "back to the fixture's source: its engine is built again";
-    EXPECT_EQ(rules().evaluationCount(), 2u);
+    EXPECT_EQ(count(rules()), 3) << "running other sources left this one's engine as it was";
+    EXPECT_EQ(rules().evaluationCount(), 1u);
+    EXPECT_EQ(rules().engineCount(), 1u);
+}
+
+TEST_F(RulesBridgeTest, AnEngineGoesOnceItsThreadHasEnded)
+{
+    auto count = [this] { return AssignmentRules::call<std::int64_t>(rules(), "acceptedDemand", RuleArguments()); };
+    EXPECT_EQ(count(), 1);
+    std::thread worker([&] { EXPECT_EQ(count(), 1); });
+    worker.join();
+    // Still kept: nothing has called since the worker ended.
+    EXPECT_EQ(rules().engineCount(), 2u);
+
+    // The next thread (which may well reuse the worker's thread storage) gets
+    // an engine of its own, and its call lets the worker's engine go.
+    std::thread later([&] { EXPECT_EQ(count(), 1); });
+    later.join();
+    EXPECT_EQ(rules().engineCount(), 2u);
+    EXPECT_EQ(count(), 2) << "the main thread kept its engine throughout";
+    EXPECT_EQ(rules().engineCount(), 1u);
+    EXPECT_EQ(rules().evaluationCount(), 3u);
 }
 
 } // namespace

@@ -29,11 +29,11 @@ TEST(OCREngineTest, ScreenshotComesBackAsTheFieldsOfTheRequest)
     ManualScheduler timers;
     OCRService ocr(dir.path().toStdString() + "/data", std::nullopt, timers);
     ASSERT_TRUE(ocr.isReady()) << "interpreter " << ocr.pythonExecutable();
-    std::optional<OCRAnswer> answer;
-    ocr.recognize("A", image, [&](OCRAnswer a) { answer = std::move(a); });
+    std::optional<Result<OCRTaskResult>> answer;
+    ocr.recognize("A", image, [&](Result<OCRTaskResult> a) { answer = std::move(a); });
     ASSERT_TRUE(test::spinUntil([&] { return answer.has_value(); }));
-    const auto* result = std::get_if<OCRTaskResult>(&*answer);
-    ASSERT_NE(result, nullptr) << std::get<OCRServiceError>(*answer).description();
+    ASSERT_TRUE(answer->ok()) << answer->error().text();
+    const OCRTaskResult* result = &answer->value();
     EXPECT_EQ(result->requester, "张三");
     EXPECT_EQ(result->size, "1080×1920");
     EXPECT_NE(result->brief.find("活动海报"), std::string::npos) << result->brief;
@@ -75,16 +75,16 @@ TEST(OCREngineTest, UnreadableImageComesBackAsTheEnginesMessage)
         const std::string file = folder + "/" + row.name + ".png";
         if (row.content)
             test::writeText(file, *row.content);
-        std::optional<OCRAnswer> answer;
-        ocr.recognize("A", file, [&](OCRAnswer a) { answer = std::move(a); });
+        std::optional<Result<OCRTaskResult>> answer;
+        ocr.recognize("A", file, [&](Result<OCRTaskResult> a) { answer = std::move(a); });
         ASSERT_TRUE(test::spinUntil([&] { return answer.has_value(); }));
-        const auto* error = std::get_if<OCRServiceError>(&*answer);
-        ASSERT_NE(error, nullptr) << std::get<OCRTaskResult>(*answer).rawText;
-        EXPECT_EQ(error->kind(), OCRServiceError::Kind::bridge);
+        ASSERT_FALSE(answer->ok()) << answer->value().rawText;
+        const Error& error = answer->error();
+        EXPECT_TRUE(OCRServiceError::isKind(error, OCRServiceError::Kind::bridge));
         if (row.message.ends_with("："))
-            EXPECT_TRUE(error->description().starts_with(row.message)) << error->description();
+            EXPECT_TRUE(error.text().starts_with(row.message)) << error.text();
         else
-            EXPECT_EQ(error->description(), row.message);
+            EXPECT_EQ(error.text(), row.message);
     }
 }
 

@@ -9,11 +9,10 @@ std::string resultJSONOf(const std::string& prediction)
 {
     const std::string file = R"({"schema_version":1,"ok":true,"title":"t","requester":"","brief":"",)"
                              R"("size":"","raw_text":"","prediction":)" + prediction + "}";
-    const OCRAnswer answer = decodeOCRResult(file, 0);
-    const auto* result = std::get_if<OCRTaskResult>(&answer);
-    if (!result)
-        return "error: " + std::get<OCRServiceError>(answer).description();
-    return result->resultJSON.value_or("<none>");
+    const Result<OCRTaskResult> answer = decodeOCRResult(file, 0);
+    if (!answer)
+        return "error: " + answer.error().text();
+    return answer->resultJSON.value_or("<none>");
 }
 
 TEST(OCRResultTest, PredictionIsWrittenAgainWithSortedKeys)
@@ -41,6 +40,20 @@ TEST(OCRResultTest, ErrorKindsCarryTheirTexts)
     EXPECT_EQ(OCRServiceError::unavailable().kind(), OCRServiceError::Kind::unavailable);
     EXPECT_EQ(OCRServiceError::bridge("X").description(), "X");
     EXPECT_STREQ(OCRServiceError::timedOut().what(), "OCR 识别超过 90 秒，截图已保留。可以重试或手动填写。");
+}
+
+// What a completion receives is a plain Error: its domain and code still say
+// which of the service's failures it is.
+TEST(OCRResultTest, FailedResultKeepsTheKindAsDomainAndCode)
+{
+    const Result<OCRTaskResult> answer = decodeOCRResult(R"({"schema_version":1,"ok":false})", 0);
+    ASSERT_FALSE(answer.ok());
+    EXPECT_EQ(answer.error().domain(), "OCR");
+    EXPECT_TRUE(OCRServiceError::isKind(answer.error(), OCRServiceError::Kind::invalidResult));
+    EXPECT_FALSE(OCRServiceError::isKind(answer.error(), OCRServiceError::Kind::processFailed));
+    EXPECT_FALSE(OCRServiceError::isKind(Error("Other", static_cast<int>(OCRServiceError::Kind::invalidResult), "x"),
+                                         OCRServiceError::Kind::invalidResult));
+    EXPECT_EQ(answer.error(), static_cast<const Error&>(OCRServiceError::invalidResult()));
 }
 
 } // namespace

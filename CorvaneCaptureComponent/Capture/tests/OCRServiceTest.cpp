@@ -48,11 +48,11 @@ constexpr const char* kValidResult =
     R"("sender_results":[{"title":"海报"}]}})";
 
 struct Answers {
-    std::vector<std::pair<std::string, OCRAnswer>> received;
+    std::vector<std::pair<std::string, Result<OCRTaskResult>>> received;
 
     OCRService::Completion completion(std::string name)
     {
-        return [this, name](OCRAnswer answer) {
+        return [this, name](Result<OCRTaskResult> answer) {
             EXPECT_TRUE(isMainThread()) << name;
             received.emplace_back(name, std::move(answer));
         };
@@ -67,11 +67,11 @@ struct Answers {
     }
 };
 
-std::string describe(const OCRAnswer& answer)
+std::string describe(const Result<OCRTaskResult>& answer)
 {
-    if (const auto* error = std::get_if<OCRServiceError>(&answer))
-        return "error: " + error->description();
-    const auto& result = std::get<OCRTaskResult>(answer);
+    if (!answer)
+        return "error: " + answer.error().text();
+    const OCRTaskResult& result = answer.value();
     return "result: " + result.requester + "|" + result.title + "|" + result.brief + "|" + result.size + "|" +
            result.rawText + "|" + result.resultJSON.value_or("<none>");
 }
@@ -150,8 +150,8 @@ TEST_F(OCRServiceTest, ValidResultComesBackFieldByField)
     ASSERT_TRUE(ocr.isReady());
     ocr.recognize("A", writes(kValidResult), m_answers.completion("A"));
     ASSERT_TRUE(test::spinUntil([&] { return m_answers.has(1); }));
-    const auto* result = std::get_if<OCRTaskResult>(&m_answers.received[0].second);
-    ASSERT_NE(result, nullptr) << describe(m_answers.received[0].second);
+    ASSERT_TRUE(m_answers.received[0].second.ok()) << describe(m_answers.received[0].second);
+    const OCRTaskResult* result = &m_answers.received[0].second.value();
     EXPECT_EQ(result->title, "海报");
     EXPECT_EQ(result->requester, "张三");
     EXPECT_EQ(result->brief, "做海报");
@@ -264,7 +264,7 @@ TEST_F(OCRServiceTest, ResultFileSizeLimitIsSixtyFourMebibytes)
     ocr.recognize("exact", writes(padded(kOCRMaxResultBytes)), m_answers.completion("exact"));
     ocr.recognize("over", writes(padded(kOCRMaxResultBytes + 1)), m_answers.completion("over"));
     ASSERT_TRUE(test::spinUntil([&] { return m_answers.has(2); }));
-    EXPECT_TRUE(std::holds_alternative<OCRTaskResult>(m_answers.received[0].second))
+    EXPECT_TRUE(m_answers.received[0].second.ok())
         << describe(m_answers.received[0].second);
     EXPECT_EQ(describe(m_answers.received[1].second),
               "error: OCR 进程未能完成，截图已保留，请重新运行启动器或重试。");
@@ -296,8 +296,8 @@ TEST_F(OCRServiceTest, CommandLineEnvironmentAndJobFolder)
         const std::string image = snippet(report);
         ocr.recognize("A", image, answers.completion("A"));
         ASSERT_TRUE(test::spinUntil([&] { return answers.has(1); }));
-        const auto* result = std::get_if<OCRTaskResult>(&answers.received[0].second);
-        ASSERT_NE(result, nullptr) << describe(answers.received[0].second);
+        ASSERT_TRUE(answers.received[0].second.ok()) << describe(answers.received[0].second);
+        const OCRTaskResult* result = &answers.received[0].second.value();
 
         const QString folder = QString::fromStdString(result->title);
         EXPECT_EQ(QFileInfo(folder).path().toStdString(), ocr.jobsDirectory());
@@ -355,6 +355,24 @@ TEST_F(OCRServiceTest, IncompleteInstallationAnswersUnavailableWithoutStartingTh
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(marker)));
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(m_root + "/OCRJobs")));
     }
+}
+
+// An answer known at once still comes later on the main queue, so a request
+// made before it runs replaces the one it answers.
+TEST_F(OCRServiceTest, AnswerKnownAtOnceArrivesAfterRecognizeReturns)
+{
+    OCRService::Options options;
+    options.bridgeScript = path("no-bundle/OCR/bridge.py");
+    OCRService& ocr = service(std::nullopt, options);
+    ocr.recognize("A", snippet("exit 0"), m_answers.completion("A first"));
+    EXPECT_FALSE(m_answers.has(1));
+    ocr.recognize("A", snippet("exit 0"), m_answers.completion("A second"));
+    ocr.recognize("B", snippet("exit 0"), m_answers.completion("B"));
+    ASSERT_TRUE(test::spinUntil([&] { return m_answers.has(2); }));
+    bool settled = false;
+    postToMain([&] { settled = true; });
+    ASSERT_TRUE(test::spinUntil([&] { return settled; }));
+    EXPECT_EQ(m_answers.names(), (std::vector<std::string>{"A second", "B"}));
 }
 
 TEST_F(OCRServiceTest, LaunchOrFolderFailureIsProcessFailed)
@@ -536,7 +554,7 @@ TEST_F(OCRServiceTest, EngineEndingBeforeTheTimeOutIsNotStopped)
     ASSERT_TRUE(test::spinUntil([&] { return m_answers.has(1); }));
     ASSERT_TRUE(test::spinUntil([&] { return m_timers.pendingCount() == 0; }));
     m_timers.advance(100s);
-    EXPECT_TRUE(std::holds_alternative<OCRTaskResult>(m_answers.received[0].second));
+    EXPECT_TRUE(m_answers.received[0].second.ok());
 }
 
 TEST_F(OCRServiceTest, OnlyTheLatestRequestOfACaptureIsAnswered)
@@ -549,7 +567,7 @@ TEST_F(OCRServiceTest, OnlyTheLatestRequestOfACaptureIsAnswered)
     ASSERT_TRUE(test::spinUntil([&] { return m_answers.has(1); }));
     // Answers arrive in the order jobs end, so a first answer would be here by now.
     EXPECT_EQ(m_answers.names(), std::vector<std::string>{"A second"});
-    EXPECT_TRUE(std::holds_alternative<OCRTaskResult>(m_answers.received[0].second));
+    EXPECT_TRUE(m_answers.received[0].second.ok());
 
     // A second time, with the first one surely running before it is replaced.
     Answers answers;
@@ -609,7 +627,7 @@ TEST_F(OCRServiceTest, CancelAllKillsTheRunningEngineAndLeavesTheServiceUsable)
     ocr.recognize("C", writes(kValidResult), m_answers.completion("C"));
     ASSERT_TRUE(test::spinUntil([&] { return m_answers.has(1); }));
     EXPECT_EQ(m_answers.names(), std::vector<std::string>{"C"});
-    EXPECT_TRUE(std::holds_alternative<OCRTaskResult>(m_answers.received[0].second));
+    EXPECT_TRUE(m_answers.received[0].second.ok());
     EXPECT_TRUE(jobFolders().isEmpty());
 }
 

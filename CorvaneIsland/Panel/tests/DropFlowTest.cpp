@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTest>
 
 namespace corvane::test {
 namespace {
@@ -235,6 +236,32 @@ TEST_F(DropTest, ViewsInsideTakeNoClicksDuringADrag)
     EXPECT_EQ(surface().childAt(newTask->geometry().center())->objectName(), "corvane-island-shield");
     EXPECT_TRUE(drop(centre(DropTarget::shelf())));
     EXPECT_FALSE(controller->surface().shielded());
+}
+
+// A surface reports to its controller through the controller's lifetime: once
+// that has ended (as it does when the controller starts to go, before its
+// panel and this surface), clicks and keys are passed to nobody.
+TEST_F(DropTest, ASurfaceReportsToItsControllerOnlyWhileItsLifetimeLasts)
+{
+    struct Row {
+        const char* name;
+        bool ended;
+        bool expands;
+    };
+    for (const Row& row : {Row{"ended", true, false}, Row{"lasting", false, true}}) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(controller->expanded());
+        Lifetime lifetime;
+        if (row.ended)
+            lifetime.end();
+        DropSurface standIn;
+        standIn.resize(196, 60);
+        standIn.attach(*controller, lifetime.token());
+        QTest::mouseClick(&standIn, Qt::LeftButton, {}, QPoint(90, 10)); // the top band toggles
+        EXPECT_EQ(controller->expanded(), row.expands);
+        QTest::keyClick(&standIn, Qt::Key_Escape);
+        EXPECT_FALSE(controller->expanded());
+    }
 }
 
 TEST_F(DropTest, LeavingWithTheButtonHeldKeepsItOpen)
