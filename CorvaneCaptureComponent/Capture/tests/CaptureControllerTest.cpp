@@ -453,6 +453,23 @@ TEST_F(CaptureControllerTest, ToolFailuresGiveTheirTexts)
     }
 }
 
+TEST_F(CaptureControllerTest, AStagingFolderOpenToOthersKeepsTheToolFromStarting)
+{
+    m_staging = m_dir.filePath("open-staging");
+    ASSERT_TRUE(QDir().mkpath(m_staging));
+    ASSERT_EQ(::chmod(QFile::encodeName(m_staging).constData(), 0755), 0);
+    const QString ran = m_dir.filePath("ran");
+    controller(script("mark.sh", "touch '" + ran.toStdString() + "'")).start(output(), nullptr, recorder());
+    drag(QPoint(10, 10), QPoint(60, 60));
+    runToolAfterSelection();
+    ASSERT_EQ(m_result.calls, 1);
+    EXPECT_EQ(m_result.outcome.message, CaptureText::toolLaunchFailedPrefix + QStringLiteral("create private folder ")
+                                            + m_staging + QStringLiteral(": File exists"));
+    EXPECT_FALSE(QFile::exists(ran));
+    EXPECT_TRUE(QDir(m_staging).isEmpty());
+    EXPECT_EQ(m_scheduler.pendingCount(), 0u);
+}
+
 TEST_F(CaptureControllerTest, ASelectionOnAScreenLeftOfThePrimaryHasANegativeRegion)
 {
     // The display split in two: the primary on the right half, another

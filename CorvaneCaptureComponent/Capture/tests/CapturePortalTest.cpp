@@ -143,6 +143,27 @@ TEST_F(CapturePortalTest, SelectionIsCutFromTheFrozenFrameAtItsScale)
     }
 }
 
+TEST_F(CapturePortalTest, AStagingFolderOpenToOthersFailsTheSave)
+{
+    const QString staging = m_dir->filePath("staging");
+    ASSERT_TRUE(QDir().mkpath(staging));
+    ASSERT_TRUE(QFile::setPermissions(staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    ASSERT_TRUE(m_bus->startPortal(PortalBehaviour::frameAt(frameFile(patternImage(kScreen.size())))));
+    start();
+    ASSERT_TRUE(spinUntil([&] { return !m_controller->panels().empty() || m_calls > 0; }));
+    CaptureSelectionView* view = m_controller->panels().front()->view();
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(view, QPoint(60, 60));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(60, 60));
+    m_scheduler.advance(150ms);
+    ASSERT_EQ(m_calls, 1);
+    EXPECT_EQ(m_outcome->message, CaptureText::saveFailedPrefix + QStringLiteral("create private folder ") + staging
+                                      + QStringLiteral(": File exists"));
+    EXPECT_FALSE(QFile::exists(m_dir->filePath("out/capture.png")));
+    EXPECT_TRUE(stagingLeftovers().isEmpty());
+}
+
 TEST_F(CapturePortalTest, AnswersWithoutAFrameEndTheCaptureBeforeAnyOverlay)
 {
     const struct Row {
