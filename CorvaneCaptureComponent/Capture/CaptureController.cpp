@@ -137,9 +137,6 @@ private:
 };
 
 struct CaptureController::Session {
-    // Ended when the session finishes (or is dropped): every callback it gave
-    // out checks it, so nothing of a finished session acts again.
-    Lifetime lifetime;
     QUrl outputURL;
     QString stagingPath; // the grabbed image until it moves into place
     Completion completion;
@@ -159,6 +156,10 @@ struct CaptureController::Session {
     DiagnosticTiming onDiagnosticTiming;
     Clock::time_point overlayInstant;
     int firstDrawsPending = 0;
+    // Ended when the session finishes, or first thing when it is dropped:
+    // every callback it gave out checks it, so nothing of a finished session
+    // acts again.
+    Lifetime lifetime;
 };
 
 template <class Fn>

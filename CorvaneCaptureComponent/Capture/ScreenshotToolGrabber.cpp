@@ -26,6 +26,7 @@ ScreenshotToolGrabber::~ScreenshotToolGrabber()
 
 void ScreenshotToolGrabber::prepare(const ScreenSpace&, Prepared prepared)
 {
+    stop(/*killLater=*/true);
     m_stillBackdrop = !windowsComposited();
     prepared({});
 }
