@@ -1,31 +1,22 @@
 #include "CorvaneCaptureComponent/Capture/CaptureController.h"
 
 #include "CorvaneCaptureComponent/Capture/CaptureControllerX11.h"
+#include "CorvaneCaptureComponent/Capture/PortalScreenGrabber.h"
+#include "CorvaneCaptureComponent/Capture/ScreenshotToolGrabber.h"
 #include "CorvaneCaptureComponent/Capture/SelectionOverlay.h"
 
 #include "platform/JsonWriter.h"
-#include "platform/Posix.h"
 #include "platform/ScreenAccess.h"
-#include "platform/ScreenshotPortal.h"
-#include "platform/Uuid.h"
-#include "platform/WindowCompositing.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -63,8 +54,6 @@ std::string_view captureDiagnosticStageName(CaptureDiagnosticStage stage)
 namespace {
 
 constexpr std::chrono::milliseconds kToolDelay{150};
-constexpr std::chrono::milliseconds kToolTimeout{12000};
-constexpr std::chrono::milliseconds kKillAfterTerminate{1000};
 constexpr double kMinimumSelection = 4;
 
 using Clock = std::chrono::steady_clock;
@@ -94,58 +83,6 @@ private:
     std::function<bool(QKeyEvent*)> m_handler;
 };
 
-void removeFile(const QString& path)
-{
-    if (!path.isEmpty())
-        ::unlink(QFile::encodeName(path).constData());
-}
-
-// zlib's fastest level that still compresses, as the screenshot tool writes.
-constexpr int kPngCompression = 11;
-
-// Writes a new file readable by this user alone (never replacing one), synced.
-// Returns the failure's text, or nothing when written.
-std::optional<QString> writeNewPrivateFile(const std::string& target, std::string_view bytes)
-{
-    UniqueFd fd(retryEintr([&] { return ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600); }));
-    if (!fd.valid()) {
-        return QString::fromStdString(errnoMessage("create", target, errno));
-    }
-    int result = writeAll(fd.get(), bytes);
-    if (result == 0 && retryEintr([&] { return ::fsync(fd.get()); }) != 0)
-        result = errno;
-    if (result == 0)
-        result = fd.close();
-    if (result != 0) {
-        ::unlink(target.c_str());
-        return QString::fromStdString(errnoMessage("write", target, result));
-    }
-    return std::nullopt;
-}
-
-// Moves a file without replacing an existing target. Across file systems the
-// bytes are copied into a newly created target and the source removed.
-// Returns the failure's text, or nothing when the file moved.
-std::optional<QString> moveFileNoReplace(const QString& from, const QString& to)
-{
-    const std::string source = QFile::encodeName(from).toStdString();
-    const std::string target = QFile::encodeName(to).toStdString();
-    int result = renameNoReplace(source, target);
-    if (result == 0)
-        return std::nullopt;
-    if (result != EXDEV) {
-        return QString::fromStdString(errnoMessage("move", target, result));
-    }
-    std::string bytes;
-    if ((result = readFile(source, bytes)) != 0) {
-        return QString::fromStdString(errnoMessage("read", source, result));
-    }
-    if (std::optional<QString> error = writeNewPrivateFile(target, bytes))
-        return error;
-    ::unlink(source.c_str());
-    return std::nullopt;
-}
-
 bool isValidImage(const QString& path)
 {
     QImageReader reader(path);
@@ -154,19 +91,12 @@ bool isValidImage(const QString& path)
     return !image.isNull() && image.width() > 0 && image.height() > 0;
 }
 
-// A folder only this user may enter: created 0700, or an existing one that is
-// a real folder, ours, and closed to others.
-bool privateFolder(const QString& path)
+std::unique_ptr<ScreenGrabber> makeGrabber(ScreenReading reading, Scheduler& scheduler, StagingFolder& staging,
+                                           const CaptureController::Configuration& configuration)
 {
-    const QByteArray p = QFile::encodeName(path);
-    if (::mkdir(p.constData(), 0700) == 0)
-        return true;
-    if (errno != EEXIST)
-        return false;
-    struct stat st {};
-    if (::lstat(p.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        return false;
-    return (st.st_mode & 077) == 0;
+    if (reading == ScreenReading::portal)
+        return std::make_unique<PortalScreenGrabber>(scheduler, staging, configuration.portalBus);
+    return std::make_unique<ScreenshotToolGrabber>(scheduler, staging, configuration.screenshotTool);
 }
 
 } // namespace
@@ -208,7 +138,7 @@ private:
 
 struct CaptureController::Session {
     QUrl outputURL;
-    QString stagingPath;
+    QString stagingPath; // the grabbed image until it moves into place
     Completion completion;
     ScreenSpace space;
     std::optional<std::uint32_t> priorWindow; // X11 window that had focus
@@ -217,25 +147,31 @@ struct CaptureController::Session {
     std::unique_ptr<QObject> screenObserver;
     std::unique_ptr<QObject> deactivateObserver;
     QPointer<QWidget> keyboardGrabber;
-    QPointer<QProcess> process;
-    TimerId timeout = 0;
     std::optional<QRectF> selectedRect;
     std::optional<QPointF> releasePoint;
     bool selecting = true;
-    bool completed = false;
     bool restoredFocus = false;
     // First-draw bookkeeping.
     std::shared_ptr<Timing> timing;
     DiagnosticTiming onDiagnosticTiming;
     Clock::time_point overlayInstant;
     int firstDrawsPending = 0;
-    // Wayland: the portal's frame of the whole desktop, taken before the
-    // overlays, and where the screens lie in it.
-    bool awaitingFrame = false;
-    QImage frame;
-    QRect frameDesktop;
-    double frameScale = 1;
+    // Ended when the session finishes, or first thing when it is dropped:
+    // every callback it gave out checks it, so nothing of a finished session
+    // acts again.
+    Lifetime lifetime;
 };
+
+template <class Fn>
+auto CaptureController::forSession(Session& session, Fn body)
+{
+    return [controller = m_lifetime.token(), alive = session.lifetime.token(), s = &session,
+            body = std::move(body)](auto&&... args) {
+        if (controller.expired() || alive.expired())
+            return;
+        body(*s, std::forward<decltype(args)>(args)...);
+    };
+}
 
 CaptureController::CaptureController(Scheduler& scheduler)
     : CaptureController(scheduler, Configuration{})
@@ -245,6 +181,7 @@ CaptureController::CaptureController(Scheduler& scheduler)
 CaptureController::CaptureController(Scheduler& scheduler, Configuration configuration)
     : m_scheduler(scheduler)
     , m_configuration(std::move(configuration))
+    , m_staging(QStringLiteral("corvane-capture"), m_configuration.stagingDirectory)
 {
     if (!m_configuration.timingOutput) {
         m_configuration.timingOutput = [](const std::string& line) {
@@ -258,6 +195,7 @@ CaptureController::CaptureController(Scheduler& scheduler, Configuration configu
         m_configuration.screenReading = sessionScreenReading(QGuiApplication::platformName().toStdString());
     if (m_configuration.screenshotTool.isEmpty())
         m_configuration.screenshotTool = QCoreApplication::applicationDirPath() + QStringLiteral("/corvane-screenshot");
+    m_grabber = makeGrabber(*m_configuration.screenReading, m_scheduler, m_staging, m_configuration);
     m_mainThread = std::make_unique<QObject>();
 }
 
@@ -271,17 +209,19 @@ CaptureController::~CaptureController()
     m_permissionChecks.clear();
     m_mainThread.reset();
     if (m_active) {
+        m_active->lifetime.end();
         teardown(*m_active);
-        if (m_active->process && m_active->process->state() != QProcess::NotRunning)
-            m_active->process->terminate();
-        removeFile(m_active->stagingPath);
+        removeFileQuietly(m_active->stagingPath);
         m_active.reset();
     }
+    // A running tool is asked to terminate (no later kill); a pending portal
+    // request is closed.
+    m_grabber.reset();
 }
 
 bool CaptureController::isActive() const { return m_active != nullptr; }
 
-bool CaptureController::isSelecting() const { return m_active && m_active->selecting && !m_active->completed; }
+bool CaptureController::isSelecting() const { return m_active && m_active->selecting && !m_active->lifetime.ended(); }
 
 std::vector<CapturePanel*> CaptureController::panels() const
 {
@@ -295,7 +235,7 @@ std::vector<CapturePanel*> CaptureController::panels() const
     return result;
 }
 
-QString CaptureController::stagingDirectory() const { return m_stagingDirectory; }
+QString CaptureController::stagingDirectory() const { return m_staging.path(); }
 
 QString CaptureController::applicationName() const
 {
@@ -345,12 +285,12 @@ void CaptureController::checkPermissionInBackground(const QUrl& outputURL, Diagn
 {
     // The session stands for the check meanwhile: a second start is busy, a
     // cancel ends it.
-    auto waiting = std::make_shared<Session>();
-    waiting->outputURL = outputURL;
-    waiting->completion = std::move(completion);
-    waiting->onDiagnosticTiming = std::move(onDiagnosticTiming);
-    waiting->timing = timing;
-    m_active = waiting;
+    m_active = std::make_unique<Session>();
+    Session& waiting = *m_active;
+    waiting.outputURL = outputURL;
+    waiting.completion = std::move(completion);
+    waiting.onDiagnosticTiming = std::move(onDiagnosticTiming);
+    waiting.timing = timing;
 
     // Finished threads are joined here rather than left to the destructor.
     std::erase_if(m_permissionChecks, [](PermissionCheckThread& check) {
@@ -361,11 +301,19 @@ void CaptureController::checkPermissionInBackground(const QUrl& outputURL, Diagn
     });
 
     auto done = std::make_shared<std::atomic<bool>>(false);
-    Lifetime::Token alive = m_lifetime.token();
-    std::weak_ptr<Session> weakSession = waiting;
+    // The answer is checked on the main thread, where the session ends.
+    auto answered = forSession(waiting, [this, permissionStart](Session& s, const PermissionAnswer& answer) {
+        // The waiting session gives way to the real one.
+        const QUrl url = s.outputURL;
+        DiagnosticTiming onTiming = std::move(s.onDiagnosticTiming);
+        Completion completion = std::move(s.completion);
+        const std::shared_ptr<Timing> timing = s.timing;
+        m_active.reset();
+        continueStart(url, std::move(onTiming), std::move(completion), timing, permissionStart, answer);
+    });
     // Alive until every thread is joined (the destructor joins first).
     QObject* context = m_mainThread.get();
-    std::thread thread([check = permissionCheck, done, context, alive, weakSession, this, permissionStart] {
+    std::thread thread([check = permissionCheck, done, context, answered] {
         PermissionAnswer answer;
         try {
             answer.granted = check();
@@ -375,15 +323,7 @@ void CaptureController::checkPermissionInBackground(const QUrl& outputURL, Diagn
             answer.error = QString();
         }
         done->store(true);
-        QMetaObject::invokeMethod(context, [this, alive, weakSession, answer, permissionStart] {
-            auto s = weakSession.lock();
-            if (alive.expired() || !s || s != m_active || s->completed)
-                return;
-            // The waiting session gives way to the real one.
-            m_active.reset();
-            continueStart(s->outputURL, std::move(s->onDiagnosticTiming), std::move(s->completion), s->timing,
-                          permissionStart, answer);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(context, [answered, answer]() mutable { answered(answer); }, Qt::QueuedConnection);
     });
     m_permissionChecks.push_back(PermissionCheckThread{std::move(thread), done});
 }
@@ -406,7 +346,7 @@ void CaptureController::continueStart(const QUrl& outputURL, DiagnosticTiming on
         return;
     }
 
-    auto session = std::make_shared<Session>();
+    auto session = std::make_unique<Session>();
     session->overlayInstant = Clock::now();
     timing->write("permission-ready");
 
@@ -423,149 +363,89 @@ void CaptureController::continueStart(const QUrl& outputURL, DiagnosticTiming on
     session->timing = timing;
     session->onDiagnosticTiming = std::move(onDiagnosticTiming);
     session->firstDrawsPending = timing->screens;
-    m_active = session;
+    m_active = std::move(session);
 
-    if (*m_configuration.screenReading == ScreenReading::portal) {
-        requestFrozenFrame(session);
-        return;
-    }
-    showOverlays(session, *timing);
+    // May answer at once, or (reading the screens first) later; the session
+    // may have finished by the time this returns.
+    Session& active = *m_active;
+    m_grabber->prepare(active.space, forSession(active, [this](Session& s, const Result<void>& prepared) {
+                           if (prepared)
+                               showOverlays(s);
+                           else
+                               finish(s, outcomeOf(prepared.error()));
+                       }));
 }
 
-void CaptureController::requestFrozenFrame(const std::shared_ptr<Session>& session)
+void CaptureController::showOverlays(Session& session)
 {
-    if (!m_portal)
-        m_portal = std::make_unique<ScreenshotPortal>(m_scheduler, m_configuration.portalBus);
-    session->awaitingFrame = true;
-    Lifetime::Token alive = m_lifetime.token();
-    std::weak_ptr<Session> weakSession = session;
-    m_portal->requestFrame([this, alive, weakSession](const PortalFrame& frame) {
-        auto s = weakSession.lock();
-        if (alive.expired() || !s)
-            return;
-        s->awaitingFrame = false;
-        frozenFrameArrived(s, frame);
-    });
-}
-
-void CaptureController::frozenFrameArrived(const std::shared_ptr<Session>& session, const PortalFrame& frame)
-{
-    if (session != m_active || session->completed)
-        return;
-    switch (frame.status) {
-    case PortalFrame::Status::taken:
-        break;
-    case PortalFrame::Status::refused:
-        finish(session, CaptureOutcome::cancelled());
-        return;
-    case PortalFrame::Status::unavailable:
-    case PortalFrame::Status::denied:
-        finish(session, CaptureOutcome::failed(CaptureText::permissionDenied(applicationName())));
-        return;
-    case PortalFrame::Status::timedOut:
-        finish(session, CaptureOutcome::failed(CaptureText::toolTimedOut));
-        return;
-    case PortalFrame::Status::malformedAnswer:
-    case PortalFrame::Status::unreadable:
-    case PortalFrame::Status::failed:
-        std::fprintf(stderr, "Corvane capture: screenshot portal: %s\n", frame.detail.toUtf8().constData());
-        finish(session, CaptureOutcome::failed(CaptureText::invalidScreenshot));
-        return;
-    }
-    QImage image = QImage::fromData(frame.bytes);
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-        finish(session, CaptureOutcome::failed(CaptureText::invalidScreenshot));
-        return;
-    }
-    session->frameDesktop = desktopBounds(session->space.screens());
-    const std::optional<double> scale = frameScale(image.size(), session->frameDesktop);
-    if (!scale) {
-        finish(session, CaptureOutcome::failed(CaptureText::displayChanged));
-        return;
-    }
-    session->frameScale = *scale;
-    session->frame = std::move(image);
-    showOverlays(session, *session->timing);
-}
-
-void CaptureController::showOverlays(const std::shared_ptr<Session>& session, Timing& timing)
-{
-    Lifetime::Token alive = m_lifetime.token();
-    std::weak_ptr<Session> weakSession = session;
-    auto guarded = [alive, weakSession](auto&& body) {
-        return [alive, weakSession, body](auto&&... args) {
-            auto s = weakSession.lock();
-            if (alive.expired() || !s)
-                return;
-            body(s, std::forward<decltype(args)>(args)...);
-        };
-    };
-
-    // Where no compositing manager shows through translucent windows, the
-    // overlay paints a still of the screen beneath its dimming instead.
-    const bool frozen = !session->frame.isNull();
-    const bool stillBackdrop = !frozen && !windowsComposited();
-    const bool reportFirstDraw = timing.enabled() || session->onDiagnosticTiming;
-    const auto& screens = session->space.screens();
+    Timing& timing = *session.timing;
+    const auto& screens = session.space.screens();
     for (std::size_t i = 0; i < screens.size(); ++i) {
-        const ScreenFrame screen = screens[i];
-        auto* panel = new CapturePanel(screen.qtGeometry);
-        CaptureSelectionView* view = panel->view();
-        if (frozen) {
-            view->setBackdrop(QPixmap::fromImage(
-                session->frame.copy(frameRegion(screen.qtGeometry, session->frameDesktop, session->frameScale))));
-            // A Wayland compositor places managed XWayland windows as it likes;
-            // the overlay must lie exactly on its output. An ordinary window
-            // type, not a tool's: wlroots compositors give the keyboard to an
-            // unmanaged window only when it is not a utility, menu or the like,
-            // and Escape needs it.
-            panel->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                                  | Qt::X11BypassWindowManagerHint);
-        } else if (stillBackdrop) {
-            for (QScreen* qscreen : QGuiApplication::screens()) {
-                if (qscreen->geometry() == screen.qtGeometry) {
-                    view->setBackdrop(qscreen->grabWindow(0));
-                    break;
-                }
-            }
-        }
-        if (reportFirstDraw) {
-            view->onFirstDraw = guarded([i](const std::shared_ptr<Session>& s, const QString& mark) {
-                if (s->timing->enabled())
-                    s->timing->write(mark.toStdString() + "-" + std::to_string(i));
-                if (mark == QLatin1String("first-draw") && s->onDiagnosticTiming && s->firstDrawsPending > 0
-                    && --s->firstDrawsPending == 0)
-                    s->onDiagnosticTiming(CaptureDiagnosticStage::overlayReady, millisecondsSince(s->overlayInstant),
-                                          s->timing->screens);
-            });
-        }
-        auto cancelSession = guarded([this](const std::shared_ptr<Session>&) { cancel(); });
-        view->onCancel = cancelSession;
-        panel->cancelAction = cancelSession;
-        view->onSelection = guarded([this, screen](const std::shared_ptr<Session>& s, const QRectF& viewRect,
-                                                   const QPointF& viewPoint) {
-            const QPointF origin = screen.qtGeometry.topLeft();
-            const QRectF global = s->space.toGlobal(viewRect.translated(origin));
-            const QPointF release = s->space.toGlobal(viewPoint + origin);
-            const auto onScreen = intersection(global, screen.frame);
-            selected(onScreen ? std::optional<QRectF>(integral(*onScreen)) : std::nullopt, release, s);
-        });
-        session->panels.emplace_back(panel);
+        auto* panel = new CapturePanel(screens[i].qtGeometry);
+        m_grabber->prepareOverlay(*panel, screens[i]);
+        wireOverlay(session, *panel, screens[i], i);
+        session.panels.emplace_back(panel);
     }
 
     observe(session);
     timing.write("panels-built");
     // X11 has no application activation: windows are activated one by one below.
     timing.write("application-activated");
-    for (const auto& panel : session->panels) {
+    for (const auto& panel : session.panels) {
         panel->show();
         panel->raise();
     }
     timing.write("panels-ordered");
+    focusOverlays(session);
+    timing.write("key-panel-ready");
 
-    CapturePanel* key = session->panels.front();
+    if (!m_grabber->deactivationCancels())
+        return;
+    auto deactivate = std::make_unique<QObject>();
+    auto wasActive = std::make_shared<bool>(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, deactivate.get(),
+                     forSession(session, [this, wasActive](Session& s, Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationActive) {
+                             *wasActive = true;
+                             return;
+                         }
+                         if (*wasActive && s.selecting)
+                             finish(s, CaptureOutcome::cancelled());
+                     }));
+    session.deactivateObserver = std::move(deactivate);
+}
+
+void CaptureController::wireOverlay(Session& session, CapturePanel& panel, const ScreenFrame& screen, std::size_t index)
+{
+    CaptureSelectionView* view = panel.view();
+    if (session.timing->enabled() || session.onDiagnosticTiming) {
+        view->onFirstDraw = forSession(session, [index](Session& s, const QString& mark) {
+            if (s.timing->enabled())
+                s.timing->write(mark.toStdString() + "-" + std::to_string(index));
+            if (mark == QLatin1String("first-draw") && s.onDiagnosticTiming && s.firstDrawsPending > 0
+                && --s.firstDrawsPending == 0)
+                s.onDiagnosticTiming(CaptureDiagnosticStage::overlayReady, millisecondsSince(s.overlayInstant),
+                                     s.timing->screens);
+        });
+    }
+    auto cancelSession = forSession(session, [this](Session&) { cancel(); });
+    view->onCancel = cancelSession;
+    panel.cancelAction = cancelSession;
+    view->onSelection = forSession(session, [this, screen](Session& s, const QRectF& viewRect, const QPointF& viewPoint) {
+        const QPointF origin = screen.qtGeometry.topLeft();
+        const QRectF global = s.space.toGlobal(viewRect.translated(origin));
+        const QPointF release = s.space.toGlobal(viewPoint + origin);
+        const auto onScreen = intersection(global, screen.frame);
+        selected(onScreen ? std::optional<QRectF>(integral(*onScreen)) : std::nullopt, release, s);
+    });
+}
+
+// The key panel: the one under the mouse, else the first.
+void CaptureController::focusOverlays(Session& session)
+{
+    CapturePanel* key = session.panels.front();
     const QPoint mouse = QCursor::pos();
-    for (const auto& panel : session->panels) {
+    for (const auto& panel : session.panels) {
         if (panel->geometry().contains(mouse)) {
             key = panel;
             break;
@@ -577,91 +457,58 @@ void CaptureController::showOverlays(const std::shared_ptr<Session>& session, Ti
     // Window managers may refuse focus to a background process; a keyboard
     // grab still brings Escape to the overlay.
     key->view()->grabKeyboard();
-    session->keyboardGrabber = key->view();
-    timing.write("key-panel-ready");
-
-    // A Wayland compositor moves its keyboard focus on its own when the
-    // overlay (an unmanaged XWayland window) is clicked, so the application
-    // there loses "active" in the middle of a drag: it means nothing there.
-    if (frozen)
-        return;
-    auto deactivate = std::make_unique<QObject>();
-    auto wasActive = std::make_shared<bool>(QGuiApplication::applicationState() == Qt::ApplicationActive);
-    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, deactivate.get(),
-                     guarded([this, wasActive](const std::shared_ptr<Session>& s, Qt::ApplicationState state) {
-                         if (state == Qt::ApplicationActive) {
-                             *wasActive = true;
-                             return;
-                         }
-                         if (*wasActive && s->selecting && s == m_active)
-                             finish(s, CaptureOutcome::cancelled());
-                     }));
-    session->deactivateObserver = std::move(deactivate);
+    session.keyboardGrabber = key->view();
 }
 
-void CaptureController::observe(const std::shared_ptr<Session>& session)
+void CaptureController::observe(Session& session)
 {
-    Lifetime::Token alive = m_lifetime.token();
-    std::weak_ptr<Session> weakSession = session;
-
-    session->keyMonitor = std::make_unique<KeyMonitor>([this, alive, weakSession](QKeyEvent* event) {
-        auto s = weakSession.lock();
-        if (alive.expired() || !s || !s->selecting)
-            return false;
-        if (event->key() == Qt::Key_Escape)
-            cancel();
-        return true;
-    });
-    qApp->installEventFilter(session->keyMonitor.get());
+    session.keyMonitor = std::make_unique<KeyMonitor>(
+        [controller = m_lifetime.token(), alive = session.lifetime.token(), s = &session, this](QKeyEvent* event) {
+            if (controller.expired() || alive.expired() || !s->selecting)
+                return false;
+            if (event->key() == Qt::Key_Escape)
+                cancel();
+            return true;
+        });
+    qApp->installEventFilter(session.keyMonitor.get());
 
     auto screens = std::make_unique<QObject>();
-    auto changed = [this, alive, weakSession] {
-        auto s = weakSession.lock();
-        if (!alive.expired() && s && s == m_active)
-            displayConfigurationChanged();
-    };
+    // Each signal's own arguments say nothing the handler needs.
+    auto changed = forSession(session, [this](Session&, auto&&...) { displayConfigurationChanged(); });
     QObject::connect(qGuiApp, &QGuiApplication::screenAdded, screens.get(), changed);
     QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, screens.get(), changed);
     QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, screens.get(), changed);
     for (QScreen* screen : QGuiApplication::screens())
         QObject::connect(screen, &QScreen::geometryChanged, screens.get(), changed);
-    session->screenObserver = std::move(screens);
+    session.screenObserver = std::move(screens);
 }
 
 void CaptureController::displayConfigurationChanged()
 {
     if (m_active)
-        finish(m_active, CaptureOutcome::failed(CaptureText::displayChanged));
+        finish(*m_active, CaptureOutcome::failed(CaptureText::displayChanged));
 }
 
 void CaptureController::cancel()
 {
     if (m_active)
-        finish(m_active, CaptureOutcome::cancelled());
+        finish(*m_active, CaptureOutcome::cancelled());
 }
 
-void CaptureController::selected(const std::optional<QRectF>& rect, const QPointF& releasePoint,
-                                 const std::shared_ptr<Session>& session)
+void CaptureController::selected(const std::optional<QRectF>& rect, const QPointF& releasePoint, Session& session)
 {
-    if (session != m_active || !session->selecting)
+    if (&session != m_active.get() || !session.selecting)
         return;
     if (!rect || rect->width() < kMinimumSelection || rect->height() < kMinimumSelection) {
         finish(session, CaptureOutcome::cancelled());
         return;
     }
-    session->selectedRect = *rect;
-    session->releasePoint = releasePoint;
-    hideOverlays(*session);
+    session.selectedRect = *rect;
+    session.releasePoint = releasePoint;
+    hideOverlays(session);
 
-    Lifetime::Token alive = m_lifetime.token();
-    std::weak_ptr<Session> weakSession = session;
     // A moment for the window system to take the overlays off the screen.
-    m_scheduler.schedule(kToolDelay, [this, alive, weakSession] {
-        auto s = weakSession.lock();
-        if (alive.expired() || !s || s != m_active || s->completed)
-            return;
-        runCapture(*s->selectedRect, s);
-    });
+    m_scheduler.schedule(kToolDelay, forSession(session, [this](Session& s) { runCapture(*s.selectedRect, s); }));
 }
 
 void CaptureController::hideOverlays(Session& session)
@@ -694,200 +541,106 @@ void CaptureController::hideOverlays(Session& session)
 
 void CaptureController::teardown(Session& session)
 {
-    if (session.timeout)
-        m_scheduler.cancel(session.timeout);
-    session.timeout = 0;
     session.restoredFocus = true; // no focus hand-back from a teardown
     hideOverlays(session);
     session.screenObserver.reset();
 }
 
-std::optional<QString> CaptureController::ensureStagingDirectory()
+void CaptureController::runCapture(const QRectF& rect, Session& session)
 {
-    if (!m_stagingDirectory.isEmpty() && privateFolder(m_stagingDirectory))
-        return std::nullopt;
-    QStringList candidates;
-    if (!m_configuration.stagingDirectory.isEmpty()) {
-        candidates << m_configuration.stagingDirectory;
-    } else {
-        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
-            candidates << runtime + QStringLiteral("/corvane-capture");
-        candidates << QDir::tempPath() + QStringLiteral("/corvane-capture-") + QString::number(::getuid());
-    }
-    for (const QString& candidate : candidates) {
-        if (privateFolder(candidate)) {
-            m_stagingDirectory = candidate;
-            return std::nullopt;
-        }
-    }
-    if (m_configuration.stagingDirectory.isEmpty()) {
-        // Someone else holds the usual name: take a fresh folder of our own.
-        QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/corvane-capture-XXXXXX"));
-        if (::mkdtemp(pattern.data())) {
-            m_stagingDirectory = QFile::decodeName(pattern);
-            return std::nullopt;
-        }
-    }
-    return QString::fromStdString(errnoMessage("create private folder", candidates.value(0).toStdString(), errno ? errno : EPERM));
+    // The answer may come at once or from the grabber's own events; the
+    // tokens are checked again after grabbed(), which may end the session and
+    // even the controller (through the completion).
+    m_grabber->grab(rect, session.space,
+                    [this, controller = m_lifetime.token(), alive = session.lifetime.token(), s = &session](
+                        const Result<QString>& stagingFile) {
+                        if (controller.expired() || alive.expired()) {
+                            if (stagingFile)
+                                removeFileQuietly(*stagingFile);
+                            return;
+                        }
+                        // No exception may cross the grabber's event: a
+                        // failure ends this capture as failed instead.
+                        try {
+                            grabbed(*s, stagingFile);
+                        } catch (const std::exception& error) {
+                            if (!controller.expired() && !alive.expired())
+                                finish(*s, CaptureOutcome::failed(CaptureText::saveFailedPrefix
+                                                                  + QString::fromUtf8(error.what())));
+                        } catch (...) {
+                            if (!controller.expired() && !alive.expired())
+                                finish(*s, CaptureOutcome::failed(CaptureText::saveFailedPrefix));
+                        }
+                    });
 }
 
-void CaptureController::cutFrozenFrame(const QRectF& rect, const std::shared_ptr<Session>& session)
+void CaptureController::grabbed(Session& session, const Result<QString>& stagingFile)
 {
-    if (const std::optional<QString> folderError = ensureStagingDirectory()) {
-        finish(session, CaptureOutcome::failed(CaptureText::saveFailedPrefix + *folderError));
+    if (!stagingFile) {
+        finish(session, outcomeOf(stagingFile.error()));
         return;
     }
-    session->stagingPath = m_stagingDirectory + QStringLiteral("/CorvaneCapture-") + QString::fromStdString(newUuid())
-        + QStringLiteral(".png");
-    const QRect pixels = frameRegion(session->space.toQt(rect), session->frameDesktop, session->frameScale);
-    const QImage cut = session->frame.copy(pixels);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setCompression(kPngCompression);
-    bool written = !cut.isNull() && writer.write(cut);
-    if (written) {
-        const std::string path = QFile::encodeName(session->stagingPath).toStdString();
-        if (const std::optional<QString> error = writeNewPrivateFile(path, std::string_view(png.constData(), std::size_t(png.size())))) {
-            std::fprintf(stderr, "Corvane capture: %s\n", error->toUtf8().constData());
-            written = false;
-        }
-    }
-    toolFinished(session, written);
-}
-
-void CaptureController::runCapture(const QRectF& rect, const std::shared_ptr<Session>& session)
-{
-    if (!session->frame.isNull()) {
-        cutFrozenFrame(rect, session);
-        return;
-    }
-    const QString region = captureRegionArgument(rect, session->space.primaryTop());
-    if (const std::optional<QString> folderError = ensureStagingDirectory()) {
-        finish(session, CaptureOutcome::failed(CaptureText::toolLaunchFailedPrefix + *folderError));
-        return;
-    }
-    session->stagingPath = m_stagingDirectory + QStringLiteral("/CorvaneCapture-") + QString::fromStdString(newUuid())
-        + QStringLiteral(".png");
-
-    auto* process = new QProcess();
-    process->setProgram(m_configuration.screenshotTool);
-    process->setArguments({QStringLiteral("-x"), QStringLiteral("-t"), QStringLiteral("png"), QStringLiteral("-R"),
-                           region, session->stagingPath});
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    session->process = process;
-
-    // The process object outlives the session when the tool has to be
-    // terminated; it deletes itself once the tool has ended. The notice holds
-    // the session so a late one can still remove its staging file.
-    Lifetime::Token alive = m_lifetime.token();
-    QObject::connect(process, &QProcess::finished, process,
-                     [this, alive, session, process](int exitCode, QProcess::ExitStatus status) {
-                         process->deleteLater();
-                         const bool zero = status == QProcess::NormalExit && exitCode == 0;
-                         if (alive.expired()) {
-                             removeFile(session->stagingPath);
-                             return;
-                         }
-                         // No exception may cross the slot: a failure ends this
-                         // capture as failed instead.
-                         try {
-                             toolFinished(session, zero);
-                         } catch (const std::exception& error) {
-                             finish(session, CaptureOutcome::failed(CaptureText::saveFailedPrefix
-                                                                    + QString::fromUtf8(error.what())));
-                         } catch (...) {
-                             finish(session, CaptureOutcome::failed(CaptureText::saveFailedPrefix));
-                         }
-                     });
-
-    process->start(QIODevice::NotOpen);
-    if (!process->waitForStarted(-1)) {
-        const QString reason = process->errorString();
-        session->process.clear();
-        process->deleteLater();
-        finish(session, CaptureOutcome::failed(CaptureText::toolLaunchFailedPrefix + reason));
-        return;
-    }
-
-    std::weak_ptr<Session> weakSession = session;
-    session->timeout = m_scheduler.schedule(kToolTimeout, [this, alive, weakSession] {
-        auto s = weakSession.lock();
-        if (alive.expired() || !s)
-            return;
-        s->timeout = 0;
-        if (s == m_active && !s->completed)
-            finish(s, CaptureOutcome::failed(CaptureText::toolTimedOut));
-    });
-}
-
-void CaptureController::toolFinished(const std::shared_ptr<Session>& session, bool exitedWithZero)
-{
-    if (session != m_active || session->completed) {
-        removeFile(session->stagingPath);
-        return;
-    }
-    if (session->timeout)
-        m_scheduler.cancel(session->timeout);
-    session->timeout = 0;
-    session->process.clear();
-
-    if (!exitedWithZero || !isValidImage(session->stagingPath)) {
+    session.stagingPath = *stagingFile;
+    if (!isValidImage(session.stagingPath)) {
         finish(session, CaptureOutcome::failed(CaptureText::invalidScreenshot));
         return;
     }
-    if (!session->releasePoint) {
+    if (!session.releasePoint) {
         finish(session, CaptureOutcome::failed(CaptureText::releasePointMissing));
         return;
     }
-    const QString output = session->outputURL.toLocalFile();
+    const QString output = session.outputURL.toLocalFile();
     const QString parent = QFileInfo(output).absolutePath();
     if (!QDir().mkpath(parent)) {
         finish(session, CaptureOutcome::failed(CaptureText::saveFailedPrefix
                                                + QStringLiteral("无法创建文件夹 ") + parent));
         return;
     }
-    if (const std::optional<QString> moveError = moveFileNoReplace(session->stagingPath, output)) {
-        finish(session, CaptureOutcome::failed(CaptureText::saveFailedPrefix + *moveError));
+    if (const Result<void> moved = moveFileNoReplace(session.stagingPath, output); !moved) {
+        finish(session, CaptureOutcome::failed(CaptureText::saveFailedPrefix
+                                               + QString::fromStdString(moved.error().text())));
         return;
     }
-    finish(session, CaptureOutcome::captured(session->outputURL, *session->selectedRect, *session->releasePoint));
+    finish(session, CaptureOutcome::captured(session.outputURL, *session.selectedRect, *session.releasePoint));
 }
 
-void CaptureController::finish(std::shared_ptr<Session> session, const CaptureOutcome& outcome)
+CaptureOutcome CaptureController::outcomeOf(const Error& failure) const
 {
-    // By value: callers may pass m_active itself, which is cleared below.
-    if (session != m_active || session->completed)
-        return;
-    session->completed = true;
-    if (session->awaitingFrame && m_portal)
-        m_portal->cancel();
-    session->awaitingFrame = false;
-    if (session->timeout)
-        m_scheduler.cancel(session->timeout);
-    session->timeout = 0;
-    hideOverlays(*session);
-    session->screenObserver.reset();
-
-    if (session->process && session->process->state() != QProcess::NotRunning) {
-        QPointer<QProcess> process = session->process;
-        process->terminate();
-        m_scheduler.schedule(kKillAfterTerminate, [process] {
-            if (process && process->state() != QProcess::NotRunning)
-                process->kill();
-        });
+    const QString detail = QString::fromStdString(failure.text());
+    switch (static_cast<ScreenGrabFailure>(failure.code())) {
+    case ScreenGrabFailure::cancelled:
+        return CaptureOutcome::cancelled();
+    case ScreenGrabFailure::permissionDenied:
+        return CaptureOutcome::failed(CaptureText::permissionDenied(applicationName()));
+    case ScreenGrabFailure::timedOut:
+        return CaptureOutcome::failed(CaptureText::toolTimedOut);
+    case ScreenGrabFailure::invalidScreenshot:
+        break;
+    case ScreenGrabFailure::displayChanged:
+        return CaptureOutcome::failed(CaptureText::displayChanged);
+    case ScreenGrabFailure::launchFailed:
+        return CaptureOutcome::failed(CaptureText::toolLaunchFailedPrefix + detail);
+    case ScreenGrabFailure::saveFailed:
+        return CaptureOutcome::failed(CaptureText::saveFailedPrefix + detail);
     }
-    session->process.clear();
-    removeFile(session->stagingPath);
+    return CaptureOutcome::failed(CaptureText::invalidScreenshot);
+}
 
-    // Cleared first so the completion may start the next capture at once.
-    m_active.reset();
-    Completion completion = std::move(session->completion);
-    session->completion = nullptr;
+void CaptureController::finish(Session& session, const CaptureOutcome& outcome)
+{
+    if (&session != m_active.get() || session.lifetime.ended())
+        return;
+    session.lifetime.end();
+    hideOverlays(session);
+    session.screenObserver.reset();
+    m_grabber->cancel();
+    removeFileQuietly(session.stagingPath);
+
+    // Cleared first so the completion may start the next capture at once; the
+    // session itself lives until the completion has returned.
+    const std::unique_ptr<Session> ending = std::move(m_active);
+    Completion completion = std::move(session.completion);
+    session.completion = nullptr;
     if (completion)
         completion(outcome);
 }

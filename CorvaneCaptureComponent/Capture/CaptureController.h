@@ -1,35 +1,31 @@
 #pragma once
 // One interactive region screenshot from start to end: the permission check,
-// a selection overlay on every screen, the screenshot tool on the chosen
-// rectangle, the check that a real image came out, and the move into the
-// caller's file. Exactly one CaptureOutcome per start().
+// a selection overlay on every screen, the pixels of the chosen rectangle
+// from the session's ScreenGrabber, the check that a real image came out, and
+// the move into the caller's file. Exactly one CaptureOutcome per start().
 //
-// The screenshot tool is a child process taking "-x -t png -R x,y,w,h <path>"
-// with the origin at the top-left of the primary screen; it writes into a
-// staging file in a private folder (0700) and the controller moves it into
-// place. Timers (the short pause before the tool, its time-out and the kill
-// after a refused terminate) go through the Scheduler.
-//
-// In a Wayland session no client reads the screen itself: the controller asks
-// the desktop's screenshot portal for one frame of every output before the
-// overlays appear, shows that frozen frame under them, and cuts the chosen
-// rectangle from it at the frame's pixel density. The cut is staged and moved
-// into place like the tool's file. The user's cancel in the portal's dialog is
-// a cancelled capture, a refusal the desktop keeps is the permission refusal,
-// and the portal's silence is the tool's time-out.
+// The grabber is chosen once, by where this session reads the screen: the
+// screenshot tool (a child process) on X11 and offscreen, the desktop's
+// screenshot portal in a Wayland session (ScreenGrabber.h says what each
+// does). Either leaves its image in a new file of a private staging folder
+// (0700), which the controller moves into place. The short pause between the
+// selection and the grab goes through the Scheduler, as do the grabbers'
+// timers.
 //
 // Main thread only. Completions run on the main thread; refusals before the
 // overlays appear complete before start() returns, except those of a
-// permission check that may block, which runs on a thread of its own. Rectangles and points in
-// outcomes are global points, origin bottom-left of the primary screen.
+// permission check that may block, which runs on a thread of its own, and
+// those of a grabber that reads the screens before the overlays (the portal).
+// Rectangles and points in outcomes are global points, origin bottom-left of
+// the primary screen.
 
 #include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
+#include "CorvaneCaptureComponent/Capture/ScreenGrabber.h"
 
 #include "platform/Lifetime.h"
 #include "platform/Scheduler.h"
 #include "platform/ScreenAccess.h"
-
-#include <QImage>
+#include "platform/StagingFolder.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -160,28 +156,31 @@ private:
                        const std::shared_ptr<Timing>& timing, Clock::time_point permissionStart,
                        const PermissionAnswer& answer);
 
-    void selected(const std::optional<QRectF>& rect, const QPointF& releasePoint,
-                  const std::shared_ptr<Session>& session);
+    // A callable that runs body(session, args...) while the controller and
+    // that session last, and does nothing after.
+    template <class Fn>
+    auto forSession(Session& session, Fn body);
+    void selected(const std::optional<QRectF>& rect, const QPointF& releasePoint, Session& session);
     void hideOverlays(Session& session);
-    void runCapture(const QRectF& rect, const std::shared_ptr<Session>& session);
-    void toolFinished(const std::shared_ptr<Session>& session, bool exitedWithZero);
-    void finish(std::shared_ptr<Session> session, const CaptureOutcome& outcome);
-    void showOverlays(const std::shared_ptr<Session>& session, Timing& timing);
-    void requestFrozenFrame(const std::shared_ptr<Session>& session);
-    void frozenFrameArrived(const std::shared_ptr<Session>& session, const struct PortalFrame& frame);
-    void cutFrozenFrame(const QRectF& rect, const std::shared_ptr<Session>& session);
-    void observe(const std::shared_ptr<Session>& session);
+    void runCapture(const QRectF& rect, Session& session);
+    void grabbed(Session& session, const Result<QString>& stagingFile);
+    void finish(Session& session, const CaptureOutcome& outcome);
+    void showOverlays(Session& session);
+    void wireOverlay(Session& session, CapturePanel& panel, const ScreenFrame& screen, std::size_t index);
+    void focusOverlays(Session& session);
+    void observe(Session& session);
     void teardown(Session& session);
+    CaptureOutcome outcomeOf(const Error& failure) const;
     QString applicationName() const;
-    // The failure's text, or nothing once the private staging folder exists.
-    std::optional<QString> ensureStagingDirectory();
 
     Scheduler& m_scheduler;
     Configuration m_configuration;
-    std::shared_ptr<Session> m_active;
-    std::unique_ptr<class ScreenshotPortal> m_portal; // made on first use
+    StagingFolder m_staging;
+    std::unique_ptr<ScreenGrabber> m_grabber;
+    // The session in progress; it ends its Lifetime when it finishes, which
+    // every callback it gave out checks.
+    std::unique_ptr<Session> m_active;
     Lifetime m_lifetime; // tells delayed work the controller is gone
-    QString m_stagingDirectory;
     std::vector<PermissionCheckThread> m_permissionChecks;
     std::unique_ptr<QObject> m_mainThread; // where background checks post their answers
 };

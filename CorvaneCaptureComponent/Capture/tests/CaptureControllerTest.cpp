@@ -453,6 +453,23 @@ TEST_F(CaptureControllerTest, ToolFailuresGiveTheirTexts)
     }
 }
 
+TEST_F(CaptureControllerTest, AStagingFolderOpenToOthersKeepsTheToolFromStarting)
+{
+    m_staging = m_dir.filePath("open-staging");
+    ASSERT_TRUE(QDir().mkpath(m_staging));
+    ASSERT_EQ(::chmod(QFile::encodeName(m_staging).constData(), 0755), 0);
+    const QString ran = m_dir.filePath("ran");
+    controller(script("mark.sh", "touch '" + ran.toStdString() + "'")).start(output(), nullptr, recorder());
+    drag(QPoint(10, 10), QPoint(60, 60));
+    runToolAfterSelection();
+    ASSERT_EQ(m_result.calls, 1);
+    EXPECT_EQ(m_result.outcome.message, CaptureText::toolLaunchFailedPrefix + QStringLiteral("create private folder ")
+                                            + m_staging + QStringLiteral(": File exists"));
+    EXPECT_FALSE(QFile::exists(ran));
+    EXPECT_TRUE(QDir(m_staging).isEmpty());
+    EXPECT_EQ(m_scheduler.pendingCount(), 0u);
+}
+
 TEST_F(CaptureControllerTest, ASelectionOnAScreenLeftOfThePrimaryHasANegativeRegion)
 {
     // The display split in two: the primary on the right half, another
@@ -705,6 +722,52 @@ TEST_F(CaptureControllerTest, TheCompletionMayStartTheNextCapture)
     EXPECT_TRUE(m_controller->isActive());
     m_controller->cancel();
     EXPECT_EQ(starts, 2);
+}
+
+TEST_F(CaptureControllerTest, TheCompletionMayDestroyTheController)
+{
+    QImage(8, 8, QImage::Format_RGB32).save(m_dir.filePath("sample.png"));
+    const QString copy = script("copy.sh", "cp '" + m_dir.filePath("sample.png").toStdString() + "' \"$6\"");
+    const QString hang = script("hang.sh", "exec sleep 120");
+    struct Row {
+        const char* name;
+        QString tool;
+        std::function<void(CaptureControllerTest&)> end; // after the selection; none: Escape while selecting
+        CaptureOutcome::Kind kind;
+    } rows[] = {
+        {"Escape while selecting", copy, nullptr, CaptureOutcome::Kind::cancelled},
+        {"captured", copy, [](CaptureControllerTest&) {}, CaptureOutcome::Kind::captured},
+        {"tool timed out", hang, [](CaptureControllerTest& t) { t.m_scheduler.advance(12000ms); },
+         CaptureOutcome::Kind::failed},
+        {"display change while the tool runs", hang,
+         [](CaptureControllerTest&) {
+             Q_EMIT QGuiApplication::primaryScreen()->geometryChanged(QGuiApplication::primaryScreen()->geometry());
+         },
+         CaptureOutcome::Kind::failed},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_result = {};
+        QFile::remove(output().toLocalFile());
+        controller(row.tool).start(output(), nullptr, [this](const CaptureOutcome& o) {
+            ++m_result.calls;
+            m_result.outcome = o;
+            m_controller.reset();
+        });
+        if (!row.end) {
+            QTest::keyClick(primaryView(), Qt::Key_Escape);
+        } else {
+            drag(QPoint(10, 10), QPoint(60, 60));
+            runToolAfterSelection();
+            row.end(*this);
+        }
+        ASSERT_TRUE(spinUntil([&] { return m_result.calls > 0; }));
+        EXPECT_EQ(m_result.outcome.kind, row.kind) << m_result.outcome.message.toStdString();
+        EXPECT_EQ(m_controller, nullptr);
+        m_scheduler.advance(1000ms);
+        ASSERT_TRUE(spinUntil([&] { return stagingLeftovers().isEmpty(); })) << stagingLeftovers().join(' ').toStdString();
+        EXPECT_EQ(m_result.calls, 1);
+    }
 }
 
 TEST_F(CaptureControllerTest, ResigningActiveCancelsOnlyWhileSelecting)

@@ -143,6 +143,27 @@ TEST_F(CapturePortalTest, SelectionIsCutFromTheFrozenFrameAtItsScale)
     }
 }
 
+TEST_F(CapturePortalTest, AStagingFolderOpenToOthersFailsTheSave)
+{
+    const QString staging = m_dir->filePath("staging");
+    ASSERT_TRUE(QDir().mkpath(staging));
+    ASSERT_TRUE(QFile::setPermissions(staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    ASSERT_TRUE(m_bus->startPortal(PortalBehaviour::frameAt(frameFile(patternImage(kScreen.size())))));
+    start();
+    ASSERT_TRUE(spinUntil([&] { return !m_controller->panels().empty() || m_calls > 0; }));
+    CaptureSelectionView* view = m_controller->panels().front()->view();
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(view, QPoint(60, 60));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(60, 60));
+    m_scheduler.advance(150ms);
+    ASSERT_EQ(m_calls, 1);
+    EXPECT_EQ(m_outcome->message, CaptureText::saveFailedPrefix + QStringLiteral("create private folder ") + staging
+                                      + QStringLiteral(": File exists"));
+    EXPECT_FALSE(QFile::exists(m_dir->filePath("out/capture.png")));
+    EXPECT_TRUE(stagingLeftovers().isEmpty());
+}
+
 TEST_F(CapturePortalTest, AnswersWithoutAFrameEndTheCaptureBeforeAnyOverlay)
 {
     const struct Row {
@@ -172,6 +193,45 @@ TEST_F(CapturePortalTest, AnswersWithoutAFrameEndTheCaptureBeforeAnyOverlay)
         EXPECT_EQ(m_outcome->message, row.message);
         EXPECT_TRUE(m_controller->panels().empty());
         EXPECT_FALSE(m_controller->isActive());
+    }
+}
+
+TEST_F(CapturePortalTest, TheCompletionMayDestroyTheController)
+{
+    const struct Row {
+        const char* name;
+        bool frame; // a frame, then a selection; else the user refuses
+        CaptureOutcome::Kind kind;
+    } rows[] = {
+        {"refused in the portal's dialog", false, CaptureOutcome::Kind::cancelled},
+        {"captured", true, CaptureOutcome::Kind::captured},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(m_bus->startPortal(row.frame ? PortalBehaviour::frameAt(frameFile(patternImage(kScreen.size())))
+                                                 : PortalBehaviour::responding(1)));
+        controller().start(QUrl::fromLocalFile(m_dir->filePath("out/capture.png")), nullptr,
+                           [this](const CaptureOutcome& o) {
+                               ++m_calls;
+                               m_outcome = o;
+                               m_controller.reset();
+                           });
+        if (row.frame) {
+            ASSERT_TRUE(spinUntil([&] { return !m_controller->panels().empty(); }));
+            CaptureSelectionView* view = m_controller->panels().front()->view();
+            QTest::mousePress(view, Qt::LeftButton, {}, QPoint(10, 10));
+            QTest::mouseMove(view, QPoint(60, 60));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(60, 60));
+            m_scheduler.advance(150ms);
+        }
+        ASSERT_TRUE(spinUntil([&] { return m_calls > 0; }));
+        EXPECT_EQ(m_outcome->kind, row.kind) << m_outcome->message.toStdString();
+        EXPECT_EQ(m_controller, nullptr);
+        QTest::qWait(0);
+        EXPECT_EQ(m_calls, 1);
+        EXPECT_TRUE(stagingLeftovers().isEmpty());
     }
 }
 
