@@ -19,11 +19,9 @@ namespace corvane {
 
 namespace {
 
-constexpr std::string_view kSystemCallDomain = "POSIX";
-
 Error fileStepFailure(std::string_view operation, const std::string& path, int error)
 {
-    return Error(std::string(kSystemCallDomain), error, errnoMessage(operation, path, error));
+    return Error(std::string(kPosixErrorDomain), error, errnoMessage(operation, path, error));
 }
 
 std::string encoded(const QString& path)
