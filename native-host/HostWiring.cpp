@@ -6,6 +6,7 @@
 
 #include "platform/Error.h"
 #include "platform/JsonReader.h"
+#include "platform/Lifetime.h"
 
 #include <QJsonDocument>
 
@@ -49,74 +50,11 @@ AttachmentImportOutcome importOutcomeOf(CorvaneComponent::AttachmentImportOutcom
 
 class ComponentAdapter final : public HostComponent {
 public:
-    explicit ComponentAdapter(std::unique_ptr<CorvaneComponent> component) : m_component(std::move(component))
-    {
-        m_component->onChange = [this](const std::vector<CorvaneComponent::TaskSnapshot>&) {
-            if (onChange)
-                onChange();
-        };
-        m_component->onError = [this](const Error& error) {
-            if (onError)
-                onError(error.text());
-        };
-        m_component->onEditorVisibility = [this](bool visible, std::optional<std::string> captureID) {
-            if (onEditorVisibility)
-                onEditorVisibility(visible, std::move(captureID));
-        };
-        m_component->onTrashRequest = [this](const std::string& captureID) {
-            if (onTrashRequest)
-                onTrashRequest(captureID);
-        };
-        m_component->onHostProjectDelete = [this](const std::string& operationID, const std::string& projectID,
-                                                  std::optional<std::int64_t> expectedRevision, HostAnswer answer) {
-            if (!onHostProjectDelete)
-                return refuse(answer, host_text::kProjectDeleteUnavailable);
-            onHostProjectDelete(projectID, operationID, expectedRevision, std::move(answer));
-        };
-        m_component->onHostNoteEdit = [this](const std::string& captureID, const std::string& note,
-                                             const std::string& baseline, HostAnswer answer) {
-            if (!onHostNoteEdit)
-                return refuse(answer, host_text::kNoteUnavailable);
-            onHostNoteEdit(captureID, note, baseline, std::move(answer));
-        };
-        m_component->onHostStatusEdit = [this](const QJsonObject& payload, HostAnswer answer) {
-            if (!onHostStatusEdit)
-                return refuse(answer, host_text::kStatusUnavailable);
-            onHostStatusEdit(payload, std::move(answer));
-        };
-        m_component->onHostFieldsEdit = [this](const QJsonObject& payload, HostAnswer answer) {
-            if (!onHostFieldsEdit)
-                return refuse(answer, host_text::kFieldsUnavailable);
-            onHostFieldsEdit(payload, std::move(answer));
-        };
-        // The result panel's host requests; without the bridge's side a set-up
-        // goes on with no activity and a merge cannot be agreed.
-        m_component->onHostProjectActivity = [this](HostAnswer answer) {
-            if (onHostProjectActivity)
-                onHostProjectActivity(std::move(answer));
-            else
-                answer(QJsonObject(), std::nullopt);
-        };
-        m_component->onHostNotificationMerge = [this](const QJsonObject& request, HostAnswer answer) {
-            if (onHostNotificationMerge)
-                onHostNotificationMerge(request, std::move(answer));
-            else
-                answer(std::nullopt, std::string(assignment_text::kMergeNotAgreed));
-        };
-    }
+    explicit ComponentAdapter(const ComponentFactory& make) : m_component(make(callbacks())) {}
     ~ComponentAdapter() override
     {
         // The component's last reports must not reach a half-destroyed adapter.
-        m_component->onChange = nullptr;
-        m_component->onError = nullptr;
-        m_component->onEditorVisibility = nullptr;
-        m_component->onTrashRequest = nullptr;
-        m_component->onHostProjectDelete = nullptr;
-        m_component->onHostNoteEdit = nullptr;
-        m_component->onHostStatusEdit = nullptr;
-        m_component->onHostFieldsEdit = nullptr;
-        m_component->onHostProjectActivity = nullptr;
-        m_component->onHostNotificationMerge = nullptr;
+        m_lifetime.end();
     }
 
     QJsonObject snapshot() override
@@ -257,6 +195,68 @@ public:
     }
 
 private:
+    // The component's callbacks, each forwarding to the bridge's side while this adapter lasts.
+    CorvaneComponent::Callbacks callbacks()
+    {
+        CorvaneComponent::Callbacks callbacks;
+        const Lifetime::Token alive = m_lifetime.token();
+        callbacks.onChange = [this, alive](const std::vector<CorvaneComponent::TaskSnapshot>&) {
+            if (!alive.expired() && onChange)
+                onChange();
+        };
+        callbacks.onError = [this, alive](const Error& error) {
+            if (!alive.expired() && onError)
+                onError(error.text());
+        };
+        callbacks.onEditorVisibility = [this, alive](bool visible, std::optional<std::string> captureID) {
+            if (!alive.expired() && onEditorVisibility)
+                onEditorVisibility(visible, std::move(captureID));
+        };
+        callbacks.onTrashRequest = [this, alive](const std::string& captureID) {
+            if (!alive.expired() && onTrashRequest)
+                onTrashRequest(captureID);
+        };
+        callbacks.onHostProjectDelete = [this, alive](const std::string& operationID, const std::string& projectID,
+                                                      std::optional<std::int64_t> expectedRevision,
+                                                      HostAnswer answer) {
+            if (alive.expired() || !onHostProjectDelete)
+                return refuse(answer, host_text::kProjectDeleteUnavailable);
+            onHostProjectDelete(projectID, operationID, expectedRevision, std::move(answer));
+        };
+        callbacks.onHostNoteEdit = [this, alive](const std::string& captureID, const std::string& note,
+                                                 const std::string& baseline, HostAnswer answer) {
+            if (alive.expired() || !onHostNoteEdit)
+                return refuse(answer, host_text::kNoteUnavailable);
+            onHostNoteEdit(captureID, note, baseline, std::move(answer));
+        };
+        callbacks.onHostStatusEdit = [this, alive](const QJsonObject& payload, HostAnswer answer) {
+            if (alive.expired() || !onHostStatusEdit)
+                return refuse(answer, host_text::kStatusUnavailable);
+            onHostStatusEdit(payload, std::move(answer));
+        };
+        callbacks.onHostFieldsEdit = [this, alive](const QJsonObject& payload, HostAnswer answer) {
+            if (alive.expired() || !onHostFieldsEdit)
+                return refuse(answer, host_text::kFieldsUnavailable);
+            onHostFieldsEdit(payload, std::move(answer));
+        };
+        // The result panel's host requests; without the bridge's side a set-up
+        // goes on with no activity and a merge cannot be agreed.
+        callbacks.onHostProjectActivity = [this, alive](HostAnswer answer) {
+            if (!alive.expired() && onHostProjectActivity)
+                onHostProjectActivity(std::move(answer));
+            else
+                answer(QJsonObject(), std::nullopt);
+        };
+        callbacks.onHostNotificationMerge = [this, alive](const QJsonObject& request, HostAnswer answer) {
+            if (!alive.expired() && onHostNotificationMerge)
+                onHostNotificationMerge(request, std::move(answer));
+            else
+                answer(std::nullopt, std::string(assignment_text::kMergeNotAgreed));
+        };
+        return callbacks;
+    }
+
+    Lifetime m_lifetime;
     std::unique_ptr<CorvaneComponent> m_component;
 };
 
@@ -277,9 +277,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<HostComponent> adaptComponent(std::unique_ptr<CorvaneComponent> component)
+std::unique_ptr<HostComponent> adaptComponent(const ComponentFactory& make)
 {
-    return std::make_unique<ComponentAdapter>(std::move(component));
+    return std::make_unique<ComponentAdapter>(make);
 }
 
 CorvaneComponent::Configuration componentConfiguration(HostComponentConfiguration configuration)

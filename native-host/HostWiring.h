@@ -10,11 +10,14 @@
 #include "CorvaneIsland/Runtime/HostWorkFileController.h"
 #include "CorvaneIsland/Runtime/IslandRuntime.h"
 
+#include <functional>
 #include <memory>
 
 namespace corvane {
 
-std::unique_ptr<HostComponent> adaptComponent(std::unique_ptr<CorvaneComponent> component);
+// Builds the component with the callbacks that forward to the bridge's side.
+using ComponentFactory = std::function<std::unique_ptr<CorvaneComponent>(CorvaneComponent::Callbacks)>;
+std::unique_ptr<HostComponent> adaptComponent(const ComponentFactory& make);
 // The component's configuration from what the bridge asks for.
 CorvaneComponent::Configuration componentConfiguration(HostComponentConfiguration configuration);
 std::unique_ptr<HostIsland> adaptIsland(std::unique_ptr<IslandRuntime> runtime);

@@ -152,8 +152,10 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
             return makeMaterialManagerWindow(store, std::move(environment));
         };
         services.makeEditor = [&scheduler](TaskStore& store) { return makeTaskEditor(store, scheduler); };
-        return adaptComponent(std::make_unique<CorvaneComponent>(componentConfiguration(std::move(configuration)),
-                                                                 std::move(services)));
+        return adaptComponent([&](CorvaneComponent::Callbacks callbacks) {
+            return std::make_unique<CorvaneComponent>(componentConfiguration(std::move(configuration)),
+                                                      std::move(services), std::move(callbacks));
+        });
     };
     parts.makeIsland = [&](const QUrl& root, IslandEmit emitEvent) {
         IslandRuntimeParts runtimeParts;

@@ -1,7 +1,10 @@
 #pragma once
-// The capture component: the one object that owns the task store, the OCR
-// service, the capture and flight controllers and the three page windows, and
-// carries a screenshot from the screen into a stored, recognised task.
+// The capture component: the one object that owns the task store, the three
+// page windows and the parts that carry a screenshot from the screen into a
+// stored, recognised task (capture flow, recognition, result panel, editor,
+// deliverable assignment, host catalog, host attachments). It is what the
+// host wiring talks to; each part owns its own state, and the host's
+// callbacks come in as one set at construction.
 //
 // Main thread only: every public call checks it and stops the process when
 // called from elsewhere. Background work (OCR) answers on the main queue; an
@@ -20,6 +23,7 @@
 #include "CorvaneCaptureComponent/Component/ComponentError.h"
 #include "CorvaneCaptureComponent/Component/ComponentWindows.h"
 #include "CorvaneCaptureComponent/Component/HostSnapshot.h"
+#include "CorvaneCaptureComponent/Component/HostGrouping.h"
 #include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
@@ -54,6 +58,14 @@
 namespace corvane {
 
 class TaskStore;
+class ComponentContext;
+class MaterialAssignmentFlow;
+class ResultPanelCoordinator;
+class RecognitionFlow;
+class CaptureFlow;
+class EditorCoordinator;
+class HostCatalogOperations;
+class HostAttachmentOperations;
 
 class CorvaneComponent {
 public:
@@ -89,6 +101,11 @@ public:
         std::shared_ptr<Trash> trash;
         // Where the pages, rule scripts and OCR engine are; none: the real lookup.
         std::function<ResourceLookup()> lookUpResources;
+        // How attachments are opened and shown: the desktop's default
+        // applications and file manager (never a shell). reveal answers the
+        // failure's sentence or none; unset: selectInFileManager.
+        TimelineAttachmentOpener attachmentOpener = TimelineAttachmentOpener::system();
+        std::function<std::optional<std::string>(const std::string& path)> revealInFileManager;
     };
 
     struct TaskSnapshot {
@@ -129,17 +146,57 @@ public:
     using ErrorCallback = std::function<void(const Error&)>;
     using Completion = std::function<void(bool)>;
 
+    // The four steps a quick create-and-apply session of the material manager
+    // runs: validate the target, create the deliverable once, apply it, and
+    // announce each stored step. Each may throw; the session shows the failure.
+    using MaterialSessionOperations = QuickMaterialSession::Operations;
+    struct QuickMaterialRequest {
+        std::string sessionID; // a new UUID
+        MaterialAssignmentTarget target;
+        MaterialSessionOperations operations;
+    };
+
+    // What the component tells and asks its host; each optional, each called
+    // on the main thread. Given once, at construction.
+    struct Callbacks {
+        std::function<void(const std::vector<TaskSnapshot>&)> onChange;
+        ErrorCallback onError;
+        std::function<void(bool visible, std::optional<std::string> captureID)> onEditorVisibility;
+
+        // Requests the editor and the material manager forward to the host;
+        // each answer is called exactly once. Unset: the request fails at once.
+        std::function<void(const std::string& captureID)> onTrashRequest;
+        std::function<void(const std::string& operationID, const std::string& projectID,
+                           std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
+            onHostProjectDelete;
+        std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
+                           HostAnswer answer)>
+            onHostNoteEdit;
+        std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostStatusEdit;
+        std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostFieldsEdit;
+
+        // Host requests of the result panel (answered once). Without
+        // onHostProjectActivity a set-up goes on with an empty activity;
+        // without onHostNotificationMerge merges stay local and are refused
+        // while the host owns the catalog.
+        std::function<void(HostAnswer answer)> onHostProjectActivity;
+        std::function<void(const QJsonObject& request, HostAnswer answer)> onHostNotificationMerge;
+
+        // Opens the material manager: project (none: the whole catalog), the
+        // compact create-a-deliverable dialog in materialOnly mode, an optional
+        // quick session, and a finish callback called once when the window's
+        // context ends. Unset: the material manager window shows it.
+        std::function<void(const std::optional<std::string>& projectID, MaterialManagerMode mode,
+                           std::optional<QuickMaterialRequest> session, std::function<void()> onFinish)>
+            materialManagerOpener;
+    };
+
     // Throws ComponentError::invalidConfiguration before touching the disk, or
     // the store's error when it cannot open.
-    CorvaneComponent(Configuration configuration, Services services);
+    CorvaneComponent(Configuration configuration, Services services, Callbacks callbacks = {});
     ~CorvaneComponent();
     CorvaneComponent(const CorvaneComponent&) = delete;
     CorvaneComponent& operator=(const CorvaneComponent&) = delete;
-
-    // ---- host callbacks (each optional; called on the main thread) ----
-    std::function<void(const std::vector<TaskSnapshot>&)> onChange;
-    ErrorCallback onError;
-    std::function<void(bool visible, std::optional<std::string> captureID)> onEditorVisibility;
 
     // ---- lifecycle ----
     // Closes the editor, then tears down: cancels the capture, the flight and
@@ -147,7 +204,7 @@ public:
     // completion(true) once closed; false while a close runs or when the editor
     // kept its window (the component then stays usable).
     void close(Completion completion);
-    bool isClosed() const { return m_closed; }
+    bool isClosed() const;
     std::vector<TaskSnapshot> tasks() const;
 
     // ---- capture road ----
@@ -198,24 +255,7 @@ public:
     void confirmOCRSplit(const std::string& captureID, const std::string& token,
                          const std::vector<std::int64_t>& selected);
 
-    // ---- host catalog, assignment and attachments ----
-    // The host's task grouping and deleted captures, as the host context last
-    // gave them; the member checks below compare the host's claims with them.
-    std::map<std::string, std::string> hostTaskIDs; // capture id -> host task id
-    std::set<std::string> trashedCaptures;
-
-    // Requests the editor and the material manager forward to the host; each
-    // answer is called exactly once. Unset: the request fails at once.
-    std::function<void(const std::string& captureID)> onTrashRequest;
-    std::function<void(const std::string& operationID, const std::string& projectID,
-                       std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
-        onHostProjectDelete;
-    std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
-                       HostAnswer answer)>
-        onHostNoteEdit;
-    std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostStatusEdit;
-    std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostFieldsEdit;
-
+    // ---- windows' closures ----
     // The closures the editor and the material manager fire. Each holds the
     // component weakly: built once, they may outlive it, and then answer what
     // a component that is gone answers.
@@ -243,25 +283,9 @@ public:
     EditorCallbacks editorCallbacks();
     ManagerCallbacks managerCallbacks();
 
-    // The four steps a quick create-and-apply session of the material manager
-    // runs: validate the target, create the deliverable once, apply it, and
-    // announce each stored step. Each may throw; the session shows the failure.
-    using MaterialSessionOperations = QuickMaterialSession::Operations;
-    struct QuickMaterialRequest {
-        std::string sessionID; // a new UUID
-        MaterialAssignmentTarget target;
-        MaterialSessionOperations operations;
-    };
-    // Opens the material manager: project (none: the whole catalog), the
-    // compact create-a-deliverable dialog in materialOnly mode, an optional quick
-    // session, and a finish callback called once when the window's context
-    // ends. Unset: the material manager window shows it.
-    std::function<void(const std::optional<std::string>& projectID, MaterialManagerMode mode,
-                       std::optional<QuickMaterialRequest> session, std::function<void()> onFinish)>
-        materialManagerOpener;
-
-    // Host catalog and assignment. Parameter objects are the host's untrusted
-    // JSON; every refusal happens before the store changes.
+    // ---- host catalog and assignment ----
+    // Parameter objects are the host's untrusted JSON; every refusal happens
+    // before the store changes.
     void synchronizeHostCatalog(const HostCatalogInput& input);
     QJsonObject nativeCatalogPresentation();
     QJsonObject configureNativeCatalog(const std::string& kind, const std::map<std::string, std::string>& values,
@@ -283,12 +307,9 @@ public:
     // the host task; completion runs when the dialog's context ends.
     void showHostMaterialCreator(const HostMaterialCreator& request, std::function<void()> completion);
 
-    // Attachments and versions.
-    // How files are opened and shown: the desktop's default applications and
-    // file manager (never a shell). reveal answers the failure's sentence or none.
-    TimelineAttachmentOpener attachmentOpener = TimelineAttachmentOpener::system();
+    // ---- attachments and versions ----
+    // The desktop's file manager showing path; answers the failure's sentence or none.
     static std::optional<std::string> selectInFileManager(const std::string& path);
-    std::function<std::optional<std::string>(const std::string& path)> revealInFileManager = selectInFileManager;
     struct AttachmentImportOutcome {
         std::string operationID;
         std::string anchorCaptureID;
@@ -320,85 +341,11 @@ public:
     QJsonObject editHostVersion(const QJsonObject& params);
     QJsonObject searchOCR(const std::string& query);
 
-private:
-    // A deliverable assignment's target and its re-check against the host's grouping.
-    MaterialAssignmentTarget materialTarget(const std::string& captureID, MaterialAssignmentScope scope,
-                                            const std::string& operationID);
-    void validateMaterialTarget(const MaterialAssignmentTarget& target);
-    // The captures the host groups under the host task.
-    std::set<std::string> hostMembers(const std::string& hostTaskID) const;
-    void editorSetup();
-    MaterialSessionOperations materialSessionOperations(const MaterialAssignmentTarget& target);
-    void openMaterialManager(const std::optional<std::string>& projectID, MaterialManagerMode mode,
-                             std::optional<QuickMaterialRequest> session, std::function<void()> onFinish);
-    // Checks the revision, task group and store members the host saw, under the
-    // store's lock; returns the capture's current record.
-    TaskRecord requireAssignmentBaseline(const std::string& captureID, std::int64_t revision,
-                                         const std::string& group, const std::set<std::string>& members);
-    // Runs a store change; a failed one whose state was adopted nonetheless (a
-    // commit not confirmed on disk) is announced before its failure passes on.
-    void announcingAdopted(const std::function<void()>& change);
-    // Runs attachment imports off the main thread; drained before the store goes.
-    std::unique_ptr<SerialQueue> m_imports;
-
-public:
-    // ---- access for the host wiring and tests ----
-    TaskStore& store() { return *m_store; }
-    OCRService& ocr() { return *m_ocr; }
-    CaptureController& captureController() { return *m_capture; }
-    FlightController& flightController() { return *m_flight; }
-    ResultPanelWindow& resultPanel() { return *m_notification; }
-    TaskEditorWindow& editor() { return *m_editor; }
-    MaterialManagerWindow& materialManager() { return *m_manager; }
-    const std::optional<std::pair<std::string, QRectF>>& expiredOCRNotification() const
-    {
-        return m_expiredOCRNotification;
-    }
-    // The capture ids with a recognition attempt running.
-    std::vector<std::string> runningRecognitions() const;
-
-private:
-    static void requireMainThread();
-    void requireOpen() const;
-    void requireCapture(const std::string& captureID) const;
-    // Whether a change also reloads the task the editor shows.
-    enum class EditorRefresh { keep, reload };
-    // Refreshes the notification, the editor as asked, and tells onChange.
-    void changed(EditorRefresh editor);
-    void report(const Error& error) const;
-    // The failure being handled.
-    void reportCurrent() const { report(Error::from(std::current_exception())); }
-    void teardown(bool editorClosed, Completion completion);
-    // Sets "failed" with text on the current record and commits (takes the lock).
-    void markFailed(const std::string& captureID, const std::string& text);
-    void startRecognition(const std::string& captureID);
-    void recognitionAnswered(const std::string& captureID, const std::string& attempt,
-                             Result<OCRTaskResult> answer);
-    void saveRecognition(const Recognition& recognition, const std::string& captureID);
-    void installCallbacks();
-
-    std::unique_ptr<ResultPanelWindow> m_notification;
-    std::optional<std::pair<std::string, QRectF>> m_expiredOCRNotification;
-    std::unique_ptr<CaptureController> m_capture;
-    std::unique_ptr<FlightController> m_flight;
-    FileCalls m_fileCalls; // the store's system calls; outlives it
-    std::unique_ptr<TaskStore> m_store;
-    std::optional<std::string> m_resourceWarning;
-    std::unique_ptr<OCRService> m_ocr;
-    host_snapshot::RuleAnswers m_snapshotAnswers; // main thread, like hostSnapshot()
-    std::unique_ptr<TaskEditorWindow> m_editor;
-    std::unique_ptr<MaterialManagerWindow> m_manager;
-    std::map<std::string, std::string> m_attempts; // capture id -> attempt UUID
-    bool m_closed = false;
-    bool m_closing = false;
-    Lifetime m_lifetime;
-
-    // ---- editor and result panel ----
-public:
+    // ---- editor and host context ----
     // What the component keeps of the host's last editor context besides its
-    // grouping ("taskIDs" and "deletedCaptureIDs" go to hostTaskIDs and
-    // trashedCaptures above). Each context replaces all of it; wrongly typed
-    // values count as absent, and a map or list with one such entry is absent whole.
+    // grouping ("taskIDs" and "deletedCaptureIDs" go to hostGrouping()). Each
+    // context replaces all of it; wrongly typed values count as absent, and a
+    // map or list with one such entry is absent whole.
     struct HostContext {
         std::set<std::string> archivedCaptures;                // "archivedCaptureIDs"
         std::map<std::string, std::string> notificationTaskTitles; // "titles"
@@ -410,13 +357,6 @@ public:
         bool operator==(const HostContext&) const = default;
     };
 
-    // Host requests of the result panel (each optional; answered once, on the
-    // main thread). Without onHostProjectActivity a set-up goes on with an
-    // empty activity; without onHostNotificationMerge merges stay local and are
-    // refused while the host owns the catalog.
-    std::function<void(HostAnswer answer)> onHostProjectActivity;
-    std::function<void(const QJsonObject& request, HostAnswer answer)> onHostNotificationMerge;
-
     // Flushes and closes the editor; completion(false) when its edits could
     // not be saved and the window stays. No thread or closing check.
     void closeEditor(Completion completion);
@@ -424,29 +364,45 @@ public:
     // the store, the appearance to the panel and the manager, and the whole
     // context to the manager and the editor. Never fails; also while closing.
     void setEditorHostContext(const QJsonObject& context);
-    const HostContext& hostContext() const { return m_host; }
+    const HostContext& hostContext() const;
+
+    // ---- access for the host wiring and tests ----
+    TaskStore& store() { return *m_store; }
+    OCRService& ocr();
+    CaptureController& captureController();
+    FlightController& flightController();
+    ResultPanelWindow& resultPanel() { return *m_panel; }
+    TaskEditorWindow& editor() { return *m_editor; }
+    MaterialManagerWindow& materialManager() { return *m_manager; }
+    // The host's task grouping and deleted captures, as the host context last
+    // gave them; the host's claims are checked against it.
+    HostGrouping& hostGrouping() { return *m_grouping; }
+    const std::optional<std::pair<std::string, QRectF>>& expiredOCRNotification() const;
+    // The capture ids with a recognition attempt running.
+    std::vector<std::string> runningRecognitions() const;
 
 private:
-    // The host owns the catalog: it was acknowledged and no durable write is pending.
-    bool catalogOwnedByHost() const;
-    void installResultPanelCallbacks();
-    void beginPanelSetup(const std::optional<std::string>& projectID, const std::string& token);
-    void continuePanelSetup(const std::optional<std::string>& projectID, const QuickMaterialRequest& request,
-                            std::optional<QJsonObject> activity, std::optional<std::string> failure);
-    void chooseMaterial(const std::string& captureID, const std::string& materialID, std::int64_t revision,
-                        const std::string& operationID);
-    std::optional<NotificationMergeChoice> mergePreview(const std::string& captureID, const std::string& materialID,
-                                                        std::int64_t revision);
-    void mergeCommit(const NotificationMergeChoice& choice, std::int64_t revision, const std::string& operationID,
-                     std::function<bool()> isCurrent, MergeCompletion completion);
-    QJsonObject mergeRequest(const NotificationMergeChoice& choice, std::int64_t revision,
-                             const std::string& operationID) const;
-    void localMerge(const NotificationMergeChoice& choice, std::int64_t revision, const std::string& operationID,
-                    const std::function<bool()>& isCurrent);
-    bool systemLooksDark() const;
+    void teardown(bool editorClosed, Completion completion);
 
-    HostContext m_host;
-    std::function<bool()> m_systemDark;
+    FileCalls m_fileCalls; // the store's system calls; outlives it
+    std::unique_ptr<TaskStore> m_store;
+    // The windows go before the store they work on.
+    std::unique_ptr<ResultPanelWindow> m_panel;
+    std::unique_ptr<TaskEditorWindow> m_editor;
+    std::unique_ptr<MaterialManagerWindow> m_manager;
+    std::optional<std::string> m_resourceWarning;
+    host_snapshot::RuleAnswers m_snapshotAnswers; // main thread, like hostSnapshot()
+
+    // The parts, each owning its state; they go first.
+    std::unique_ptr<ComponentContext> m_context;
+    std::unique_ptr<HostGrouping> m_grouping;
+    std::unique_ptr<MaterialAssignmentFlow> m_assignments;
+    std::unique_ptr<ResultPanelCoordinator> m_results;
+    std::unique_ptr<RecognitionFlow> m_recognition;
+    std::unique_ptr<CaptureFlow> m_capture;
+    std::unique_ptr<EditorCoordinator> m_editing;
+    std::unique_ptr<HostCatalogOperations> m_catalog;
+    std::unique_ptr<HostAttachmentOperations> m_attachments;
 };
 
 } // namespace corvane

@@ -304,7 +304,9 @@ std::int64_t taskRoundCount(const TaskStore& store, const TaskRecord& record)
 {
     if (!record.assignment || !record.assignment->materialID)
         return 0; // the rounds rule only counts records carrying the deliverable
-    const AssignmentState& state = store.read().state();
+    // Held while state is read: the store's lock ends with the view.
+    const auto view = store.read();
+    const AssignmentState& state = view.state();
     const std::string key = record.taskGroupKey();
     std::vector<const TaskRecord*> group;
     for (const auto& [id, member] : state.records) {
@@ -581,6 +583,7 @@ std::pair<std::string, std::string> HostTaskPresentation::source(const std::opti
 
 } // namespace corvane
 
+#include "CorvaneCaptureComponent/Component/ComponentContext.h"
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 #include "CorvaneCaptureComponent/Capture/OCRService.h"
 
@@ -588,12 +591,12 @@ namespace corvane {
 
 host_snapshot::Prepared CorvaneComponent::prepareHostSnapshot(const host_snapshot::Encoding& encoding)
 {
-    requireMainThread();
+    ComponentContext::requireMainThread();
     auto reading = m_store->read();
     host_snapshot::Inputs inputs;
     inputs.componentVersion = version;
     inputs.warnings = startupWarnings();
-    inputs.ocrReady = m_ocr->isReady();
+    inputs.ocrReady = isOCRReady();
     // The versions the editor's payload lists, kept per group beside the rule answers.
     inputs.versions = m_snapshotAnswers.versionSource(*m_store);
     return host_snapshot::prepare(*m_store, inputs, m_snapshotAnswers, encoding);

@@ -189,18 +189,14 @@ const Digest& RuleAnswers::scripts(const RulesSource& rules)
 
 const RecordArgument& RuleAnswers::argument(const std::shared_ptr<const TaskRecordEntry>& entry)
 {
-    auto it = m_records.find(entry.get());
-    if (it == m_records.end())
-        it = m_records.emplace(entry.get(), KeptRecord{entry, RecordArgument::of(entry->record()), 0}).first;
-    it->second.used = m_generation;
-    return it->second.argument;
+    return m_records.keep(entry, m_generation, [&] { return RecordArgument::of(entry->record()); });
 }
 
-std::vector<const RuleAnswers::KeptAnswer*> RuleAnswers::answerAll(const RulesSource& rules,
+std::vector<const RuleAnswers::RuleAnswer*> RuleAnswers::answerAll(const RulesSource& rules,
                                                                    const std::vector<RuleCall>& calls,
                                                                    std::uint64_t used)
 {
-    std::vector<const KeptAnswer*> out(calls.size(), nullptr);
+    std::vector<const RuleAnswer*> out(calls.size(), nullptr);
     if (calls.empty())
         return out;
     const Digest& scriptKey = scripts(rules);
@@ -240,7 +236,7 @@ std::vector<const RuleAnswers::KeptAnswer*> RuleAnswers::answerAll(const RulesSo
         const std::vector<std::string> answers = AssignmentRules::callJsonShared(rules, values, shared);
         m_applications += answers.size();
         // Decoded before any is kept, so a bad answer leaves nothing half-learnt.
-        std::vector<KeptAnswer> decoded(answers.size());
+        std::vector<RuleAnswer> decoded(answers.size());
         for (std::size_t j = 0; j < answers.size(); ++j) {
             const std::string_view entry = shared[j].entry;
             if (entry == AssignmentRules::entry::kRounds) {
@@ -255,20 +251,19 @@ std::vector<const RuleAnswers::KeptAnswer*> RuleAnswers::answerAll(const RulesSo
             }
         }
         for (std::size_t j = 0; j < batch.size(); ++j)
-            m_answers.insert_or_assign(keys[batch[j]], std::move(decoded[j]));
+            m_answers.put(keys[batch[j]], std::move(decoded[j]));
     }
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        KeptAnswer& kept = m_answers.at(keys[i]);
-        kept.used = std::max(kept.used, used);
-        out[i] = &kept;
-    }
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        out[i] = m_answers.find(keys[i], used);
     return out;
 }
 
 RuleResults RuleAnswers::evaluate(const TaskStore& store, const std::vector<const TaskRecord*>& ordered)
 {
     ++m_generation;
-    const AssignmentState& state = store.read().state();
+    // Held while state is read: the store's lock ends with the view.
+    const auto view = store.read();
+    const AssignmentState& state = view.state();
     const AssignmentCatalog& catalog = state.catalog;
     const RulesSource& rules = store.rules();
     RuleResults out;
@@ -347,7 +342,7 @@ RuleResults RuleAnswers::evaluate(const TaskStore& store, const std::vector<cons
         fills.emplace_back(Fills::materialRounds, material.id);
     }
 
-    const std::vector<const KeptAnswer*> answers = answerAll(rules, calls, m_generation);
+    const std::vector<const RuleAnswer*> answers = answerAll(rules, calls, m_generation);
     for (std::size_t i = 0; i < answers.size(); ++i) {
         switch (fills[i].first) {
         case Fills::relations:
@@ -464,15 +459,11 @@ void RuleAnswers::VersionScope::addLayouts(QCryptographicHash& hash,
 
 const Digest& RuleAnswers::storedDigest(const std::shared_ptr<const TaskRecordEntry>& entry)
 {
-    auto it = m_storedTexts.find(entry.get());
-    if (it == m_storedTexts.end())
-        it = m_storedTexts.emplace(entry.get(), KeptStoredText{entry, digestOf(entry->stateFileText()), 0}).first;
-    it->second.used = m_generation + 1;
-    return it->second.digest;
+    return m_storedTexts.keep(entry, m_generation + 1, [&] { return digestOf(entry->stateFileText()); });
 }
 
 // The source versionSource() hands out; presentation() knows it by its type.
-struct RuleAnswers::KeptSource {
+struct RuleAnswers::ScopedVersions {
     RuleAnswers* owner = nullptr;
     std::shared_ptr<VersionScope> scope;
 
@@ -497,7 +488,9 @@ struct RuleAnswers::KeptSource {
 
 VersionSource RuleAnswers::versionSource(const TaskStore& store)
 {
-    const AssignmentState& state = store.read().state();
+    // Held while state is read: the store's lock ends with the view.
+    const auto view = store.read();
+    const AssignmentState& state = view.state();
     auto scope = std::make_shared<VersionScope>();
     scope->entries.reserve(state.records.size());
     for (auto it = state.records.begin(); it != state.records.end(); ++it) {
@@ -528,14 +521,14 @@ VersionSource RuleAnswers::versionSource(const TaskStore& store)
             }
         }
     }
-    return KeptSource{this, std::move(scope)};
+    return ScopedVersions{this, std::move(scope)};
 }
 
 std::shared_ptr<const AttachmentPresentation> RuleAnswers::presentation(const TaskStore& store,
                                                                         const TaskRecord& record,
                                                                         const VersionSource& versions)
 {
-    const KeptSource* source = versions.target<KeptSource>();
+    const ScopedVersions* source = versions.target<ScopedVersions>();
     if (!source || source->owner != this)
         return nullptr;
     auto entry = source->scope->entries.find(&record);
@@ -555,16 +548,12 @@ std::shared_ptr<const AttachmentPresentation> RuleAnswers::presentation(const Ta
     }
     add(hash, *group.content);
     const Digest key = finish(hash);
-    auto kept = m_presentations.find(key);
-    if (kept == m_presentations.end()) {
+    return m_presentations.keep(key, m_generation + 1, [&] {
         ++m_presentationComputations;
         if (!group.read)
             group.read = std::make_shared<const ReadVersions>(ReadVersions::of(group.versions));
-        auto made = std::make_shared<const AttachmentPresentation>(projectedAttachments(store, record.id, *group.read));
-        kept = m_presentations.emplace(key, KeptPresentation{std::move(made), 0}).first;
-    }
-    kept->second.used = m_generation + 1;
-    return kept->second.presentation;
+        return std::make_shared<const AttachmentPresentation>(projectedAttachments(store, record.id, *group.read));
+    });
 }
 
 void RuleAnswers::primeRounds(const TaskStore& store, const VersionScope& scope)
@@ -577,7 +566,8 @@ void RuleAnswers::primeRounds(const TaskStore& store, const VersionScope& scope)
     // correction receipt set apart. Should they ever differ from what the
     // store hands keptRounds(), the keys differ and the store's call runs
     // itself: slower, never wrong.
-    const auto& receipts = store.read().state().captureMaterialAssignmentReceipts;
+    const auto view = store.read();
+    const auto& receipts = view.state().captureMaterialAssignmentReceipts;
     std::deque<RecordArgument> rewritten; // the calls point into it
     std::vector<RuleCall> calls;
     for (const auto& [key, members] : scope.groups) {
@@ -649,7 +639,8 @@ RuleAnswers::GroupVersions RuleAnswers::versions(const TaskStore& store, const T
     auto group = scope.groups.find(record.taskGroupKey());
     if (group == scope.groups.end())
         return compute(); // not a record of this state: nothing to key it by
-    const auto& receipts = store.read().state().captureMaterialAssignmentReceipts;
+    const auto view = store.read();
+    const auto& receipts = view.state().captureMaterialAssignmentReceipts;
     Digest key;
     try {
         // The rounds of the group (with the receipts that set records apart)
@@ -688,10 +679,12 @@ RuleAnswers::GroupVersions RuleAnswers::versions(const TaskStore& store, const T
     } catch (const RulesError&) {
         return compute(); // unreadable scripts: the presentation goes without rounds, as the store's does
     }
-    auto kept = m_versions.find(key);
-    if (kept != m_versions.end() && scope.namesOf(kept->second.ids) != kept->second.names)
-        kept = (m_versions.erase(kept), m_versions.end());
-    if (kept == m_versions.end()) {
+    const ListedVersions* kept = m_versions.find(key, m_generation + 1);
+    if (kept && scope.namesOf(kept->ids) != kept->names) {
+        m_versions.forget(key);
+        kept = nullptr;
+    }
+    if (!kept) {
         primeRounds(store, scope);
         // A failing rounds rule leaves the presentation without its rounds:
         // shown, never kept, so the next snapshot asks again.
@@ -728,19 +721,20 @@ RuleAnswers::GroupVersions RuleAnswers::versions(const TaskStore& store, const T
             ids.push_back(version.value(QLatin1String("id")).toString().toStdString());
         const Digest names = scope.namesOf(ids);
         const Digest content = digestOf(versionsText(computed));
-        kept = m_versions.emplace(key, KeptVersions{std::move(computed), content, std::move(ids), names, 0}).first;
+        kept = &m_versions.keep(key, m_generation + 1, [&] {
+            return ListedVersions{std::move(computed), content, std::move(ids), names};
+        });
     }
-    kept->second.used = m_generation + 1;
-    return GroupVersions{kept->second.versions, kept->second.content, nullptr};
+    return GroupVersions{kept->versions, kept->content, nullptr};
 }
 
 void RuleAnswers::dropUnused()
 {
-    std::erase_if(m_storedTexts, [&](const auto& kept) { return kept.second.used != m_generation; });
-    std::erase_if(m_versions, [&](const auto& kept) { return kept.second.used != m_generation; });
-    std::erase_if(m_presentations, [&](const auto& kept) { return kept.second.used != m_generation; });
-    std::erase_if(m_records, [&](const auto& kept) { return kept.second.used != m_generation; });
-    std::erase_if(m_answers, [&](const auto& kept) { return kept.second.used != m_generation; });
+    m_storedTexts.keepOnlyUsedBy(m_generation);
+    m_versions.keepOnlyUsedBy(m_generation);
+    m_presentations.keepOnlyUsedBy(m_generation);
+    m_records.keepOnlyUsedBy(m_generation);
+    m_answers.keepOnlyUsedBy(m_generation);
 }
 
 } // namespace host_snapshot

@@ -31,6 +31,7 @@
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Component/HostSnapshot.h"
+#include "CorvaneCaptureComponent/Component/KeyedCache.h"
 
 #include <array>
 #include <cstdint>
@@ -141,37 +142,26 @@ public:
     static constexpr std::size_t kRelationBuckets = 64;
 
 private:
-    struct KeptRecord {
-        std::shared_ptr<const TaskRecordEntry> entry; // keeps the address from being reused
-        RecordArgument argument;
-        std::uint64_t used = 0;
-    };
-    struct KeptAnswer {
-        // rounds: the count; relations: (material id, requester id) of the
-        // relations that name a deliverable.
+    // What the relations or rounds rule answered for one call. rounds: the
+    // count and the rule's answer itself; relations: (material id, requester
+    // id) of the relations that name a deliverable.
+    struct RuleAnswer {
         std::int64_t rounds = 0;
-        std::vector<MaterialRound> roundList; // rounds: the rule's answer itself
+        std::vector<MaterialRound> roundList;
         std::vector<std::pair<std::string, std::string>> links;
-        std::uint64_t used = 0;
     };
-    struct KeptVersions {
+    // The versions of one group as a snapshot lists them.
+    struct ListedVersions {
         std::vector<QJsonObject> versions;
         Digest content{}; // of the versions' JSON text, for the projections made from them
         std::vector<std::string> ids; // of the versions, whose names are kept apart from the key
         Digest names{};
-        std::uint64_t used = 0;
     };
-    struct KeptStoredText {
-        std::shared_ptr<const TaskRecordEntry> entry; // keeps the address from being reused
-        Digest digest{};
-        std::uint64_t used = 0;
-    };
-    struct KeptPresentation {
-        std::shared_ptr<const AttachmentPresentation> presentation;
-        std::uint64_t used = 0;
-    };
+    // Records are keyed by their entry, which the key keeps alive so its
+    // address cannot be reused by another record.
+    using EntryKey = std::shared_ptr<const TaskRecordEntry>;
     struct VersionScope;
-    struct KeptSource;
+    struct ScopedVersions;
     // The versions of one group, and the digest of their text when they are kept.
     struct GroupVersions {
         std::vector<QJsonObject> versions;
@@ -194,16 +184,16 @@ private:
     // The kept answer of each call, in order; the calls without one run first,
     // all in one call into the engine. used: the generation the answers count
     // as used by.
-    std::vector<const KeptAnswer*> answerAll(const RulesSource& rules, const std::vector<RuleCall>& calls,
+    std::vector<const RuleAnswer*> answerAll(const RulesSource& rules, const std::vector<RuleCall>& calls,
                                              std::uint64_t used);
     const Digest& scripts(const RulesSource& rules);
     void dropUnused();
 
-    std::unordered_map<const TaskRecordEntry*, KeptRecord> m_records;
-    std::unordered_map<Digest, KeptAnswer, DigestHash> m_answers;
-    std::unordered_map<const TaskRecordEntry*, KeptStoredText> m_storedTexts;
-    std::unordered_map<Digest, KeptVersions, DigestHash> m_versions;
-    std::unordered_map<Digest, KeptPresentation, DigestHash> m_presentations;
+    KeyedCache<EntryKey, RecordArgument> m_records;
+    KeyedCache<Digest, RuleAnswer, DigestHash> m_answers;
+    KeyedCache<EntryKey, Digest> m_storedTexts; // of the record's whole stored text
+    KeyedCache<Digest, ListedVersions, DigestHash> m_versions;
+    KeyedCache<Digest, std::shared_ptr<const AttachmentPresentation>, DigestHash> m_presentations;
     std::uint64_t m_presentationComputations = 0;
     std::size_t m_lastSnapshotBytes = 0;
     std::uint64_t m_versionComputations = 0;

@@ -38,7 +38,7 @@ HostAnswer recordInto(Answer& answer)
 struct RequestRow {
     const char* name;
     std::function<void(CorvaneComponent::EditorCallbacks&, CorvaneComponent::ManagerCallbacks&, HostAnswer)> fire;
-    std::function<void(CorvaneComponent&, std::vector<std::string>&)> connectHost;
+    std::function<void(CorvaneComponent::Callbacks&, std::vector<std::string>&)> connectHost;
     const char* unavailable;
 };
 
@@ -48,7 +48,7 @@ std::vector<RequestRow> requestRows()
     return {
         {"note",
          [](auto& editor, auto&, HostAnswer answer) { editor.onHostNoteEdit("C1", "新备注", "旧备注", answer); },
-         [](CorvaneComponent& c, std::vector<std::string>& seen) {
+         [](CorvaneComponent::Callbacks& c, std::vector<std::string>& seen) {
              c.onHostNoteEdit = [&seen](const std::string& id, const std::string& note, const std::string& base,
                                         HostAnswer answer) {
                  seen.push_back(id + "|" + note + "|" + base);
@@ -58,7 +58,7 @@ std::vector<RequestRow> requestRows()
          "主体暂时无法保存备注，请稍后重试。"},
         {"status",
          [payload](auto& editor, auto&, HostAnswer answer) { editor.onHostStatusEdit(payload, answer); },
-         [](CorvaneComponent& c, std::vector<std::string>& seen) {
+         [](CorvaneComponent::Callbacks& c, std::vector<std::string>& seen) {
              c.onHostStatusEdit = [&seen](const QJsonObject& p, HostAnswer answer) {
                  seen.push_back(p.value("status").toString().toStdString());
                  answer(QJsonObject{{"saved", true}}, std::nullopt);
@@ -67,7 +67,7 @@ std::vector<RequestRow> requestRows()
          "主体暂时无法保存状态，请保留窗口后重试。"},
         {"fields",
          [payload](auto& editor, auto&, HostAnswer answer) { editor.onHostFieldsEdit(payload, answer); },
-         [](CorvaneComponent& c, std::vector<std::string>& seen) {
+         [](CorvaneComponent::Callbacks& c, std::vector<std::string>& seen) {
              c.onHostFieldsEdit = [&seen](const QJsonObject& p, HostAnswer answer) {
                  seen.push_back(p.value("operationID").toString().toStdString());
                  answer(QJsonObject{{"saved", true}}, std::nullopt);
@@ -76,7 +76,7 @@ std::vector<RequestRow> requestRows()
          "主体暂时无法保存任务字段，请保留窗口后重试。"},
         {"project deletion",
          [](auto&, auto& manager, HostAnswer answer) { manager.onProjectDelete("OP", "P1", 7, answer); },
-         [](CorvaneComponent& c, std::vector<std::string>& seen) {
+         [](CorvaneComponent::Callbacks& c, std::vector<std::string>& seen) {
              c.onHostProjectDelete = [&seen](const std::string& op, const std::string& project,
                                              std::optional<std::int64_t> revision, HostAnswer answer) {
                  seen.push_back(op + "|" + project + "|" + std::to_string(revision.value_or(-1)));
@@ -95,6 +95,7 @@ TEST_F(ComponentCallbacksTest, HostRequestsFailAtOnceWithoutHostAndForwardWithOn
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const RequestRow& row = rows[i];
         SCOPED_TRACE(row.name);
+        m_callbacks = {};
         make();
         auto editor = m_component->editorCallbacks();
         auto manager = m_component->managerCallbacks();
@@ -105,8 +106,13 @@ TEST_F(ComponentCallbacksTest, HostRequestsFailAtOnceWithoutHostAndForwardWithOn
         EXPECT_FALSE(unset.success);
         EXPECT_EQ(unset.failure.value_or(""), row.unavailable);
 
+        // A component given the host's side forwards the request to it.
         std::vector<std::string> seen;
-        row.connectHost(*m_component, seen);
+        row.connectHost(m_callbacks, seen);
+        m_component.reset();
+        make();
+        editor = m_component->editorCallbacks();
+        manager = m_component->managerCallbacks();
         Answer forwarded;
         row.fire(editor, manager, recordInto(forwarded));
         EXPECT_EQ(forwarded.calls, 1);
@@ -127,11 +133,13 @@ TEST_F(ComponentCallbacksTest, HostRequestsFailAtOnceWithoutHostAndForwardWithOn
 TEST_F(ComponentCallbacksTest, ReportsReachTheHostCallbacks)
 {
     make();
+    m_component->editorCallbacks().onTrash("ignored without host");
+    std::vector<std::string> trashed;
+    m_callbacks.onTrashRequest = [&trashed](const std::string& capture) { trashed.push_back(capture); };
+    m_component.reset();
+    make();
     const std::string id = importOne();
     auto editor = m_component->editorCallbacks();
-    std::vector<std::string> trashed;
-    editor.onTrash("ignored without host");
-    m_component->onTrashRequest = [&trashed](const std::string& capture) { trashed.push_back(capture); };
     editor.onTrash(id);
     EXPECT_EQ(trashed, std::vector<std::string>{id});
 
@@ -323,22 +331,22 @@ TEST_F(ComponentCallbacksTest, TargetChecksFollowTheHostGrouping)
         std::function<void()> change;
         std::string failure;
     };
-    const std::map<std::string, std::string> grouping = m_component->hostTaskIDs;
+    HostGrouping& hostGrouping = m_component->hostGrouping();
+    const std::map<std::string, std::string> grouping = hostGrouping.hostTaskIDs();
     const Row rows[] = {
-        {"member moved to another host task", [&] { m_component->hostTaskIDs[b] = "H2"; },
+        {"member moved to another host task", [&] { hostGrouping.assign(b, "H2"); },
          invalidRecord(host_text::kSourceMembersChanged)},
-        {"capture moved to another host task", [&] { m_component->hostTaskIDs[a] = "H2"; },
+        {"capture moved to another host task", [&] { hostGrouping.assign(a, "H2"); },
          invalidRecord(host_text::kSourceTaskChanged)},
-        {"capture no longer grouped", [&] { m_component->hostTaskIDs.erase(a); },
+        {"capture no longer grouped", [&] { hostGrouping.unassign(a); },
          invalidRecord(host_text::kSourceTaskChanged)},
-        {"member deleted by the host", [&] { m_component->trashedCaptures.insert(b); }, "截图记录不存在或已撤销。"},
+        {"member deleted by the host", [&] { hostGrouping.markDeleted(b); }, "截图记录不存在或已撤销。"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         row.change();
         EXPECT_EQ(failureOf([&] { session.operations.validate(session.target); }), row.failure);
-        m_component->hostTaskIDs = grouping;
-        m_component->trashedCaptures.clear();
+        hostGrouping.replace(grouping, {});
     }
 
     const std::string created = session.operations.create({{"projectID", made.project}, {"name", "新交付项"}});

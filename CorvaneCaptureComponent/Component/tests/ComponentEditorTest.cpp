@@ -57,8 +57,8 @@ TEST_F(ComponentEditor, WronglyTypedContextValuesCountAsAbsent)
     CorvaneComponent& component = make();
     for (const Row& row : rows) {
         component.setEditorHostContext(json(row.context));
-        EXPECT_EQ(component.hostTaskIDs, row.taskIDs) << row.name;
-        EXPECT_EQ(component.trashedCaptures, row.deleted) << row.name;
+        EXPECT_EQ(component.hostGrouping().hostTaskIDs(), row.taskIDs) << row.name;
+        EXPECT_EQ(component.hostGrouping().deletedCaptures(), row.deleted) << row.name;
         EXPECT_EQ(component.hostContext(), row.rest) << row.name;
     }
 }
@@ -72,7 +72,7 @@ TEST_F(ComponentEditor, TheContextReachesTheStoreThePanelTheManagerAndTheEditorW
         R"("hostRevision":3,"hostProjectActivity":{"P-1":1700000000000},"notes":{"a":"备注"},"extra":[1,2]})");
     component.setEditorHostContext(context);
 
-    EXPECT_EQ(component.hostTaskIDs, (std::map<std::string, std::string>{{"a", "H1"}}));
+    EXPECT_EQ(component.hostGrouping().hostTaskIDs(), (std::map<std::string, std::string>{{"a", "H1"}}));
     {
         auto lock = component.store().transaction();
         EXPECT_EQ(lock.excludedHostCaptureIDs(), (std::set<std::string>{"d"}));
@@ -89,7 +89,7 @@ TEST_F(ComponentEditor, TheContextReachesTheStoreThePanelTheManagerAndTheEditorW
     // The next context replaces everything; one without "taskIDs" empties the grouping.
     component.setEditorHostContext(json(R"({"titles":{"b":"横幅"}})"));
     EXPECT_EQ(component.hostContext(), HostContext::from(json(R"({"titles":{"b":"横幅"}})")));
-    EXPECT_TRUE(component.hostTaskIDs.empty());
+    EXPECT_TRUE(component.hostGrouping().hostTaskIDs().empty());
     auto lock = component.store().transaction();
     EXPECT_TRUE(lock.excludedHostCaptureIDs().empty());
     EXPECT_TRUE(lock.hostTaskMembership().empty());
@@ -209,7 +209,13 @@ TEST_F(ComponentEditor, ClosingTheEditorIsAllowedAfterTheComponentClosed)
 
 TEST_F(ComponentEditor, TheWindowsGetEveryCallback)
 {
-    CorvaneComponent& component = make();
+    std::vector<std::string> asked;
+    m_callbacks.onHostProjectDelete = [&](const std::string& operationID, const std::string& projectID,
+                                          std::optional<std::int64_t> revision, HostAnswer answer) {
+        asked = {operationID, projectID, std::to_string(revision.value_or(-1))};
+        answer(QJsonObject{{"deleted", true}}, std::nullopt);
+    };
+    make();
     for (const auto& [name, set] : std::vector<std::pair<const char*, bool>>{
              {"editor onChange", bool(m_editor->onChange)},
              {"editor onTrash", bool(m_editor->onTrash)},
@@ -235,12 +241,6 @@ TEST_F(ComponentEditor, TheWindowsGetEveryCallback)
     EXPECT_FALSE(m_manager->allowsDatasetTools);
 
     // The manager names the project first; the host request gets both in its own order.
-    std::vector<std::string> asked;
-    component.onHostProjectDelete = [&](const std::string& operationID, const std::string& projectID,
-                                        std::optional<std::int64_t> revision, HostAnswer answer) {
-        asked = {operationID, projectID, std::to_string(revision.value_or(-1))};
-        answer(QJsonObject{{"deleted", true}}, std::nullopt);
-    };
     std::optional<QJsonObject> answered;
     m_manager->onProjectDelete("P-1", "OP-1", 3, [&](std::optional<QJsonObject> success, std::optional<std::string>) {
         answered = success;

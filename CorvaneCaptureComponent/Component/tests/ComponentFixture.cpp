@@ -119,20 +119,21 @@ CorvaneComponent& ComponentFixture::make()
     auto services = this->services();
     if (m_adjust)
         m_adjust(services, configuration);
-    m_component = std::make_unique<CorvaneComponent>(configuration, std::move(services));
-    m_log->clear();
-    m_component->onError = [this](const Error& error) {
+    CorvaneComponent::Callbacks callbacks = m_callbacks;
+    callbacks.onError = [this](const Error& error) {
         m_errors.push_back(error);
         m_log->push_back("onError " + describeFailure(error));
     };
-    m_component->onChange = [this](const std::vector<CorvaneComponent::TaskSnapshot>& tasks) {
+    callbacks.onChange = [this](const std::vector<CorvaneComponent::TaskSnapshot>& tasks) {
         m_changes.push_back(tasks);
         m_log->push_back("onChange");
     };
-    m_component->onEditorVisibility = [this](bool visible, std::optional<std::string> id) {
+    callbacks.onEditorVisibility = [this](bool visible, std::optional<std::string> id) {
         m_visibility.emplace_back(visible, id);
         m_log->push_back(visible ? "visible" : "hidden");
     };
+    m_component = std::make_unique<CorvaneComponent>(configuration, std::move(services), std::move(callbacks));
+    m_log->clear();
     return *m_component;
 }
 

@@ -36,7 +36,8 @@ protected:
     std::string path(const std::string& name) const;
     CorvaneComponent::Configuration configuration() const;
     CorvaneComponent::Services services();
-    // Builds the component (with the windows below) and records its callbacks.
+    // Builds the component (with the windows below) with m_callbacks, its
+    // change, error and visibility reports recorded below.
     CorvaneComponent& make();
 
     // The stand-in engine's next runs.
@@ -70,6 +71,9 @@ protected:
     RecordingManager* m_manager = nullptr;
     bool m_systemDark = false; // what the desktop appearance answers
     std::unique_ptr<CorvaneComponent> m_component;
+    // The host's callbacks the next make() hands the component; the three
+    // reports are the fixture's own.
+    CorvaneComponent::Callbacks m_callbacks;
     std::vector<Error> m_errors;
     std::vector<std::vector<CorvaneComponent::TaskSnapshot>> m_changes;
     std::vector<std::pair<bool, std::optional<std::string>>> m_visibility;

@@ -191,6 +191,9 @@ TEST_F(ComponentHostAttachmentsTest, ResolvesFilesOfTheTaskOnly)
 
 TEST_F(ComponentHostAttachmentsTest, OpensWithTheDefaultApplicationOnTheMainQueue)
 {
+    m_adjust = [](CorvaneComponent::Services& services, CorvaneComponent::Configuration&) {
+        services.attachmentOpener = TimelineAttachmentOpener::system();
+    };
     make();
     const std::string file = captureWithFile("note.txt", "plain text\n");
     const std::string blob = [&] {
@@ -205,7 +208,6 @@ TEST_F(ComponentHostAttachmentsTest, OpensWithTheDefaultApplicationOnTheMainQueu
               "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + path("viewer.sh")
                   + " %f\nMimeType=text/plain;\n");
     writeText(path("config/mimeapps.list"), "[Default Applications]\ntext/plain=corvane-test-viewer.desktop\n");
-    m_component->attachmentOpener = TimelineAttachmentOpener::system();
 
     struct Opened {
         int calls = 0;
@@ -359,20 +361,25 @@ TEST_F(ComponentHostAttachmentsTest, FileActionsRemoveMoveAndMarkFinal)
 
 TEST_F(ComponentHostAttachmentsTest, RevealAndTrashCheckTheFileFirst)
 {
+    std::vector<std::string> revealed;
+    std::optional<std::string> revealFailure;
+    m_adjust = [&](CorvaneComponent::Services& services, CorvaneComponent::Configuration&) {
+        services.revealInFileManager = [&](const std::string& at) -> std::optional<std::string> {
+            if (revealFailure)
+                return revealFailure;
+            revealed.push_back(at);
+            return std::nullopt;
+        };
+    };
     make();
     const std::string file = captureWithFile();
     const std::string stored = m_component->resolveHostAttachment(m_capture, file);
-    std::vector<std::string> revealed;
-    m_component->revealInFileManager = [&](const std::string& at) -> std::optional<std::string> {
-        revealed.push_back(at);
-        return std::nullopt;
-    };
     m_changes.clear();
     EXPECT_EQ(version("reveal", fileParams(file)), QJsonObject());
     EXPECT_EQ(revealed, std::vector<std::string>{stored});
     EXPECT_TRUE(m_changes.empty());
     // A file manager that could not show it is said so.
-    m_component->revealInFileManager = [](const std::string&) -> std::optional<std::string> { return "无法显示"; };
+    revealFailure = "无法显示";
     EXPECT_EQ(versionFailure("reveal", fileParams(file)), "无法显示");
 
     const QJsonObject inspected = version("inspectTrash", fileParams(file));

@@ -201,7 +201,7 @@ TEST_F(ComponentHostCatalogTest, MembersAndBaselineRefusals)
     }
 
     // The host adds the third capture, but the store still groups it apart.
-    m_component->hostTaskIDs[third] = "H";
+    m_component->hostGrouping().assign(third, "H");
     QJsonObject params = assignment(std::nullopt);
     params["captureIDs"] = QJsonArray{QString::fromStdString(m_a), QString::fromStdString(m_b),
                                       QString::fromStdString(third)};
@@ -292,7 +292,9 @@ TEST_F(ComponentHostCatalogTest, MaterialManagerOpenings)
     EXPECT_TRUE(m_openings[1].materialOnly);
 
     // Without an opener the component's manager window shows it.
-    m_component->materialManagerOpener = nullptr;
+    m_callbacks.materialManagerOpener = nullptr;
+    m_component.reset();
+    make();
     m_component->showMaterialManager(std::string("P1"));
     EXPECT_EQ(m_manager->shows, 1);
     EXPECT_EQ(m_manager->shownProject, "P1");

@@ -90,6 +90,15 @@ public: // the tables' rows arrange the scene through these
     }
 
     CorvaneComponent& component() { return *m_component; }
+
+    // Builds the component again over the same data, with the host's
+    // callbacks the test has set in m_callbacks since.
+    void remake()
+    {
+        m_component.reset();
+        make();
+        m_changes.clear();
+    }
     TaskStore& store() { return m_component->store(); }
 
     void change(const std::function<void(AssignmentState&)>& edit)
@@ -331,7 +340,8 @@ TEST_F(ComponentPanel, ASetUpSessionRefusesOnceTheHostRegroupedItsTask)
 TEST_F(ComponentPanel, TheHostsActivityAnswerIsActedOnOnce)
 {
     std::vector<HostAnswer> asked;
-    component().onHostProjectActivity = [&](HostAnswer answer) { asked.push_back(std::move(answer)); };
+    m_callbacks.onHostProjectActivity = [&](HostAnswer answer) { asked.push_back(std::move(answer)); };
+    remake();
     component().showNotification(source[1], QRectF(0, 0, 10, 10));
     const std::string token = newUuid();
     m_panel->beginSetup(std::nullopt, token);
@@ -366,7 +376,8 @@ TEST_F(ComponentPanel, AFailedSetUpIsReportedAndAlwaysResumesThePanel)
     };
     for (const Row& row : rows) {
         HostAnswer asked;
-        component().onHostProjectActivity = [&](HostAnswer answer) { asked = std::move(answer); };
+        m_callbacks.onHostProjectActivity = [&](HostAnswer answer) { asked = std::move(answer); };
+        remake();
         component().setEditorHostContext(QJsonObject());
         component().showNotification(source[1], QRectF(0, 0, 10, 10));
         m_panel->setupFailures.clear();
@@ -385,7 +396,8 @@ TEST_F(ComponentPanel, AFailedSetUpIsReportedAndAlwaysResumesThePanel)
 TEST_F(ComponentPanel, AnActivityAnswerWhileClosingOnlyResumesAndAfterCloseDoesNothing)
 {
     std::vector<HostAnswer> asked;
-    component().onHostProjectActivity = [&](HostAnswer answer) { asked.push_back(std::move(answer)); };
+    m_callbacks.onHostProjectActivity = [&](HostAnswer answer) { asked.push_back(std::move(answer)); };
+    remake();
     component().showNotification(source[1], QRectF(0, 0, 10, 10));
     const std::string early = newUuid();
     const std::string late = newUuid();
@@ -479,7 +491,8 @@ TEST_F(ComponentPanel, AnAcknowledgementNotYetOnDiskDoesNotOwnTheCatalog)
 
 TEST_F(ComponentPanel, AHostPreviewNeedsTheWholeHostContext)
 {
-    component().onHostNotificationMerge = [](const QJsonObject&, HostAnswer) {};
+    m_callbacks.onHostNotificationMerge = [](const QJsonObject&, HostAnswer) {};
+    remake();
     struct Row {
         const char* name;
         std::function<std::string(ComponentPanel&)> context;
@@ -555,9 +568,10 @@ TEST_F(ComponentPanel, ALocalMergeIsCommittedOnce)
 TEST_F(ComponentPanel, AHostMergeAsksTheHostWithTheWholeRequestFirst)
 {
     std::vector<std::pair<QJsonObject, HostAnswer>> asked;
-    component().onHostNotificationMerge = [&](const QJsonObject& request, HostAnswer answer) {
+    m_callbacks.onHostNotificationMerge = [&](const QJsonObject& request, HostAnswer answer) {
         asked.emplace_back(request, std::move(answer));
     };
+    remake();
     component().setEditorHostContext(json(hostContext()));
     const auto choice = preview();
     ASSERT_TRUE(choice);
@@ -607,7 +621,8 @@ TEST_F(ComponentPanel, AHostMergeAsksTheHostWithTheWholeRequestFirst)
 TEST_F(ComponentPanel, AHostRefusalReachesThePanelUnchanged)
 {
     HostAnswer asked;
-    component().onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
+    m_callbacks.onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
+    remake();
     component().setEditorHostContext(json(hostContext()));
     const auto choice = preview();
     ASSERT_TRUE(choice);
@@ -622,7 +637,8 @@ TEST_F(ComponentPanel, AHostRefusalReachesThePanelUnchanged)
 TEST_F(ComponentPanel, AnAgreedMergeIsRefusedWhenTheHostContextMovedMeanwhile)
 {
     HostAnswer asked;
-    component().onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
+    m_callbacks.onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
+    remake();
     struct Row {
         const char* name;
         std::string context;
@@ -652,14 +668,16 @@ TEST_F(ComponentPanel, AHostCallbackRefusesALocalChoice)
 {
     const auto local = preview();
     ASSERT_TRUE(local);
-    component().onHostNotificationMerge = [](const QJsonObject&, HostAnswer) { FAIL() << "asked the host"; };
+    m_callbacks.onHostNotificationMerge = [](const QJsonObject&, HostAnswer) { FAIL() << "asked the host"; };
+    remake();
     EXPECT_EQ(commit(*local, newUuid(), revision()), std::vector<std::string>{refusal(kMergeNotAgreed)});
 }
 
 TEST_F(ComponentPanel, AnAgreementAfterTheCloseChangesNothing)
 {
     HostAnswer asked;
-    component().onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
+    m_callbacks.onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
+    remake();
     component().setEditorHostContext(json(hostContext()));
     const auto choice = preview();
     ASSERT_TRUE(choice);
@@ -675,7 +693,8 @@ TEST_F(ComponentPanel, AnAgreementAfterTheCloseChangesNothing)
 TEST_F(ComponentPanel, AnAnswerAfterTheComponentWentIsAnsweredWithoutTheStore)
 {
     HostAnswer asked;
-    component().onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
+    m_callbacks.onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
+    remake();
     component().setEditorHostContext(json(hostContext()));
     const auto choice = preview();
     ASSERT_TRUE(choice);

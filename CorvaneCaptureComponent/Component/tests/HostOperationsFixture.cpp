@@ -8,14 +8,13 @@ namespace corvane::test {
 
 CorvaneComponent& HostOperationsFixture::makeRecording()
 {
-    CorvaneComponent& component = make();
-    component.materialManagerOpener = [this](const std::optional<std::string>& projectID, MaterialManagerMode mode,
-                                             std::optional<CorvaneComponent::QuickMaterialRequest> session,
-                                             std::function<void()> onFinish) {
+    m_callbacks.materialManagerOpener = [this](const std::optional<std::string>& projectID, MaterialManagerMode mode,
+                                               std::optional<CorvaneComponent::QuickMaterialRequest> session,
+                                               std::function<void()> onFinish) {
         m_openings.push_back(ManagerOpening{projectID, mode == MaterialManagerMode::materialOnly, std::move(session),
                                             std::move(onFinish)});
     };
-    return component;
+    return make();
 }
 
 HostOperationsFixture::Catalog HostOperationsFixture::catalog(const std::string& materialName)
@@ -50,7 +49,7 @@ void HostOperationsFixture::hostTask(const std::string& hostTask, const std::vec
     auto lock = store.transaction();
     std::map<std::string, std::string> membership = lock.hostTaskMembership();
     for (const std::string& id : captureIDs) {
-        m_component->hostTaskIDs[id] = hostTask;
+        m_component->hostGrouping().assign(id, hostTask);
         membership[id] = hostTask;
     }
     lock.setHostTaskMembership(std::move(membership));

@@ -8,9 +8,12 @@
 // while the host is asked; its answer is acted on once, re-checking all it
 // relies on, and a second answer or one after the component went is dropped.
 
+#include "CorvaneCaptureComponent/Component/ComponentResultPanel.h"
+
 #include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
 #include "CorvaneCaptureComponent/Component/ComponentAssignmentText.h"
-#include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
+#include "CorvaneCaptureComponent/Component/ComponentContext.h"
+#include "CorvaneCaptureComponent/Component/ComponentMaterialAssignments.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
@@ -45,39 +48,94 @@ HostAnswer once(HostAnswer answer)
     };
 }
 
+using EditorRefresh = ComponentContext::EditorRefresh;
+
 } // namespace
 
-bool CorvaneComponent::catalogOwnedByHost() const
+ResultPanelCoordinator::ResultPanelCoordinator(ComponentContext& context, const HostGrouping& grouping,
+                                               MaterialAssignmentFlow& assignments, Actions actions)
+    : m_context(context), m_grouping(grouping), m_assignments(assignments), m_actions(std::move(actions))
 {
-    auto transaction = m_store->read();
+    install();
+}
+
+// ---- the panel after a capture ----
+
+void ResultPanelCoordinator::showNotification(const std::string& captureID, const QRectF& anchor)
+{
+    m_context.requireCapture(captureID);
+    m_expired.reset();
+    const std::optional<TaskRecord> record = m_context.store().task(captureID);
+    if (!record)
+        throw ComponentError(ComponentError::Kind::missingCapture);
+    const Lifetime::Token alive = m_context.token();
+    ResultPanelWindow::Callbacks callbacks;
+    callbacks.onEdit = [this, alive, captureID] {
+        if (alive.expired())
+            return;
+        try {
+            m_actions.edit(captureID);
+        } catch (...) {
+            m_context.reportCurrent();
+        }
+    };
+    callbacks.onUndo = [this, alive, captureID] {
+        if (alive.expired())
+            throw ComponentMessageError(1, component_text::kComponentGone);
+        m_actions.undo(captureID);
+    };
+    callbacks.onDismiss = [] {};
+    callbacks.onExpire = [this, alive, captureID, anchor] {
+        if (alive.expired())
+            return;
+        const std::optional<TaskRecord> current = m_context.store().task(captureID);
+        if (current && current->ocrStatus == ocr_status::kPending)
+            m_expired = std::make_pair(captureID, anchor);
+    };
+    m_context.panel().show(*record, anchor, std::move(callbacks));
+}
+
+std::optional<QRectF> ResultPanelCoordinator::forgetExpired(const std::string& captureID)
+{
+    if (!m_expired || m_expired->first != captureID)
+        return std::nullopt;
+    const QRectF anchor = m_expired->second;
+    m_expired.reset();
+    return anchor;
+}
+
+bool ResultPanelCoordinator::catalogOwnedByHost() const
+{
+    auto transaction = m_context.store().read();
     // An acknowledgement whose write is not yet durable counts as absent, as in the snapshot.
     return transaction.state().hostCatalogAck.has_value() && !transaction->durabilityPending();
 }
 
-void CorvaneComponent::installResultPanelCallbacks()
+void ResultPanelCoordinator::install()
 {
-    const Lifetime::Token alive = m_lifetime.token();
-    m_notification->onAssignment = [this, alive](const std::string&) {
+    const Lifetime::Token alive = m_context.token();
+    ResultPanelWindow& panel = m_context.panel();
+    panel.onAssignment = [this, alive](const std::string&) {
         if (!alive.expired())
-            changed(EditorRefresh::reload);
+            m_context.changed(EditorRefresh::reload);
     };
-    m_notification->onSetup = [this, alive](const std::optional<std::string>& projectID, const std::string& token) {
+    panel.onSetup = [this, alive](const std::optional<std::string>& projectID, const std::string& token) {
         if (!alive.expired())
-            beginPanelSetup(projectID, token);
+            beginSetup(projectID, token);
     };
-    m_notification->onChooseMaterial = [this, alive](const std::string& captureID, const std::string& materialID,
+    panel.onChooseMaterial = [this, alive](const std::string& captureID, const std::string& materialID,
                                                      std::int64_t revision, const std::string& operationID) {
         if (alive.expired())
             throw ComponentError(ComponentError::Kind::closed);
         chooseMaterial(captureID, materialID, revision, operationID);
     };
-    m_notification->onMergePreview = [this, alive](const std::string& captureID, const std::string& materialID,
+    panel.onMergePreview = [this, alive](const std::string& captureID, const std::string& materialID,
                                                    std::int64_t revision) {
         if (alive.expired())
             throw ComponentError(ComponentError::Kind::closed);
         return mergePreview(captureID, materialID, revision);
     };
-    m_notification->onMergeCommit = [this, alive](const NotificationMergeChoice& choice, std::int64_t revision,
+    panel.onMergeCommit = [this, alive](const NotificationMergeChoice& choice, std::int64_t revision,
                                                   const std::string& operationID, std::function<bool()> isCurrent,
                                                   MergeCompletion completion) {
         if (alive.expired()) {
@@ -90,74 +148,77 @@ void CorvaneComponent::installResultPanelCallbacks()
 
 // ---- set-up of a new deliverable ----
 
-void CorvaneComponent::beginPanelSetup(const std::optional<std::string>& projectID, const std::string& token)
+void ResultPanelCoordinator::beginSetup(const std::optional<std::string>& projectID, const std::string& token)
 {
-    const std::optional<std::string> captureID = m_notification->taskID();
+    ResultPanelWindow& panel = m_context.panel();
+    const std::optional<std::string> captureID = panel.taskID();
     if (!captureID)
         return;
     MaterialAssignmentTarget target;
     try {
-        target = materialTarget(*captureID, MaterialAssignmentScope::Capture, newUuid());
+        target = m_assignments.target(*captureID, MaterialAssignmentScope::Capture, newUuid());
     } catch (const std::exception& error) {
-        m_notification->reportSetupFailure(error.what(), token);
-        m_notification->resumeAfterSetup(token);
+        panel.reportSetupFailure(error.what(), token);
+        panel.resumeAfterSetup(token);
         return;
     }
-    const Lifetime::Token alive = m_lifetime.token();
-    QuickMaterialRequest request{token, target, materialSessionOperations(target)};
+    const Lifetime::Token alive = m_context.token();
+    CorvaneComponent::QuickMaterialRequest request{token, target, m_assignments.sessionOperations(target)};
     // Applies only while the panel still waits for this very set-up.
     request.operations.validate = [this, alive, token](const MaterialAssignmentTarget& checked) {
-        if (alive.expired() || m_closed || m_closing || !m_notification->isSetupActive(token, checked.captureID))
+        if (alive.expired() || !m_context.isOpen() || !m_context.panel().isSetupActive(token, checked.captureID))
             throw TaskStoreError::invalidRecord(assignment_text::kSetupEnded);
-        validateMaterialTarget(checked);
+        m_assignments.validate(checked);
     };
     HostAnswer next = once([this, alive, projectID, request](std::optional<QJsonObject> activity,
                                                              std::optional<std::string> failure) {
         if (!alive.expired())
-            continuePanelSetup(projectID, request, std::move(activity), std::move(failure));
+            continueSetup(projectID, request, std::move(activity), std::move(failure));
     });
-    if (!onHostProjectActivity) {
+    const auto& askActivity = m_context.callbacks().onHostProjectActivity;
+    if (!askActivity) {
         next(QJsonObject(), std::nullopt);
         return;
     }
-    onHostProjectActivity(std::move(next));
+    askActivity(std::move(next));
 }
 
-void CorvaneComponent::continuePanelSetup(const std::optional<std::string>& projectID,
-                                          const QuickMaterialRequest& request, std::optional<QJsonObject> activity,
-                                          std::optional<std::string> failure)
+void ResultPanelCoordinator::continueSetup(const std::optional<std::string>& projectID,
+                                           const CorvaneComponent::QuickMaterialRequest& request,
+                                           std::optional<QJsonObject> activity, std::optional<std::string> failure)
 {
     const std::string& token = request.sessionID;
     const MaterialAssignmentTarget& target = request.target;
-    if (m_closed || !m_notification->isSetupActive(token, target.captureID))
+    ResultPanelWindow& panel = m_context.panel();
+    if (m_context.isClosed() || !panel.isSetupActive(token, target.captureID))
         return;
-    if (m_closing) {
-        m_notification->resumeAfterSetup(token);
+    if (m_context.isClosing()) {
+        panel.resumeAfterSetup(token);
         return;
     }
     auto fail = [&](const std::string& message) {
-        m_notification->reportSetupFailure(message, token);
-        m_notification->resumeAfterSetup(token);
+        panel.reportSetupFailure(message, token);
+        panel.resumeAfterSetup(token);
     };
     if (failure) {
         fail(*failure);
         return;
     }
     {
-        auto transaction = m_store->transaction();
+        auto transaction = m_context.store().transaction();
         transaction->setHostProjectActivity(hostActivityOf(activity.value_or(QJsonObject())));
     }
     try {
-        validateMaterialTarget(target);
+        m_assignments.validate(target);
     } catch (const std::exception& error) {
         fail(error.what());
         return;
     }
-    const Lifetime::Token alive = m_lifetime.token();
+    const Lifetime::Token alive = m_context.token();
     try {
-        openMaterialManager(projectID, MaterialManagerMode::materialOnly, request, [this, alive, token] {
+        m_assignments.openManager(projectID, MaterialManagerMode::materialOnly, request, [this, alive, token] {
             if (!alive.expired())
-                m_notification->resumeAfterSetup(token);
+                m_context.panel().resumeAfterSetup(token);
         });
     } catch (const std::exception& error) {
         fail(error.what());
@@ -166,10 +227,10 @@ void CorvaneComponent::continuePanelSetup(const std::optional<std::string>& proj
 
 // ---- choosing an existing deliverable ----
 
-void CorvaneComponent::chooseMaterial(const std::string& captureID, const std::string& materialID,
-                                      std::int64_t revision, const std::string& operationID)
+void ResultPanelCoordinator::chooseMaterial(const std::string& captureID, const std::string& materialID,
+                                            std::int64_t revision, const std::string& operationID)
 {
-    auto transaction = m_store->transaction();
+    auto transaction = m_context.store().transaction();
     if (!isUuid(operationID))
         throw TaskStoreError::invalidRecord(assignment_text::kInvalidOperationID);
     const auto& receipts = transaction.state().captureMaterialAssignmentReceipts;
@@ -185,21 +246,22 @@ void CorvaneComponent::chooseMaterial(const std::string& captureID, const std::s
     }
     if (transaction.state().snapshotRevision != revision)
         throw TaskStoreError::invalidRecord(assignment_text::kChoiceRevisionMoved);
-    const MaterialAssignmentTarget target = materialTarget(captureID, MaterialAssignmentScope::Capture, operationID);
-    validateMaterialTarget(target);
+    const MaterialAssignmentTarget target =
+        m_assignments.target(captureID, MaterialAssignmentScope::Capture, operationID);
+    m_assignments.validate(target);
     transaction->applyMaterial(materialID, target);
 }
 
 // ---- merging into an existing task ----
 
-std::optional<NotificationMergeChoice> CorvaneComponent::mergePreview(const std::string& captureID,
-                                                                      const std::string& materialID,
-                                                                      std::int64_t revision)
+std::optional<NotificationMergeChoice> ResultPanelCoordinator::mergePreview(const std::string& captureID,
+                                                                            const std::string& materialID,
+                                                                            std::int64_t revision)
 {
-    requireCapture(captureID);
+    m_context.requireCapture(captureID);
     std::optional<CaptureMergeCandidate> candidate;
     {
-        auto transaction = m_store->read();
+        auto transaction = m_context.store().read();
         if (transaction.state().snapshotRevision != revision)
             throw TaskStoreError::invalidRecord(assignment_text::kPreviewRevisionMoved);
         candidate = transaction->captureMergeCandidate(captureID, materialID);
@@ -212,14 +274,14 @@ std::optional<NotificationMergeChoice> CorvaneComponent::mergePreview(const std:
     if (const auto title = m_host.notificationTaskTitles.find(destination);
         title != m_host.notificationTaskTitles.end())
         choice.destinationTitle = title->second;
-    else if (const std::optional<TaskRecord> record = m_store->task(destination))
+    else if (const std::optional<TaskRecord> record = m_context.store().task(destination))
         choice.destinationTitle = TaskRecord::summary(record->title);
     else
         choice.destinationTitle = assignment_text::kExistingTaskTitle;
     choice.candidate = std::move(*candidate);
     const CaptureMergeCandidate& proposed = choice.candidate;
 
-    if (!onHostNotificationMerge) {
+    if (!m_context.callbacks().onHostNotificationMerge) {
         if (catalogOwnedByHost())
             return std::nullopt;
         return choice;
@@ -227,9 +289,9 @@ std::optional<NotificationMergeChoice> CorvaneComponent::mergePreview(const std:
     // The host must agree: offer only what its context names completely.
     if (!m_host.notificationHostRevision || !m_host.notificationMutationSession)
         return std::nullopt;
-    const auto source = hostTaskIDs.find(captureID);
-    const auto target = hostTaskIDs.find(destination);
-    if (source == hostTaskIDs.end() || target == hostTaskIDs.end() || source->second == target->second)
+    const std::optional<std::string> source = m_grouping.hostTaskOf(captureID);
+    const std::optional<std::string> target = m_grouping.hostTaskOf(destination);
+    if (!source || !target || *source == *target)
         return std::nullopt;
     auto anyOf = [](const std::set<std::string>& ids, const std::set<std::string>& marked) {
         for (const std::string& id : ids) {
@@ -242,23 +304,23 @@ std::optional<NotificationMergeChoice> CorvaneComponent::mergePreview(const std:
         || anyOf(proposed.destinationMembers, m_host.archivedCaptures)
         || anyOf(proposed.destinationMembers, m_host.completedHostCaptures))
         return std::nullopt;
-    if (hostMembers(source->second) != proposed.sourceMembers
-        || hostMembers(target->second) != proposed.destinationMembers)
+    if (m_grouping.members(*source) != proposed.sourceMembers
+        || m_grouping.members(*target) != proposed.destinationMembers)
         return std::nullopt;
     choice.hostRevision = m_host.notificationHostRevision;
-    choice.sourceTaskID = source->second;
-    choice.destinationTaskID = target->second;
+    choice.sourceTaskID = *source;
+    choice.destinationTaskID = *target;
     choice.sessionID = m_host.notificationMutationSession;
     return choice;
 }
 
-QJsonObject CorvaneComponent::mergeRequest(const NotificationMergeChoice& choice, std::int64_t revision,
-                                           const std::string& operationID) const
+QJsonObject ResultPanelCoordinator::mergeRequest(const NotificationMergeChoice& choice, std::int64_t revision,
+                                                 const std::string& operationID) const
 {
     const CaptureMergeCandidate& candidate = choice.candidate;
     std::string storeID;
     {
-        auto transaction = m_store->transaction();
+        auto transaction = m_context.store().transaction();
         storeID = transaction.state().storeID.value_or(std::string());
     }
     auto text = [](const std::string& value) { return QString::fromStdString(value); };
@@ -281,17 +343,18 @@ QJsonObject CorvaneComponent::mergeRequest(const NotificationMergeChoice& choice
     };
 }
 
-void CorvaneComponent::mergeCommit(const NotificationMergeChoice& choice, std::int64_t revision,
-                                   const std::string& operationID, std::function<bool()> isCurrent,
-                                   MergeCompletion completion)
+void ResultPanelCoordinator::mergeCommit(const NotificationMergeChoice& choice, std::int64_t revision,
+                                         const std::string& operationID, std::function<bool()> isCurrent,
+                                         MergeCompletion completion)
 {
+    const auto& askMerge = m_context.callbacks().onHostNotificationMerge;
     auto mergeHere = [this, choice, revision, operationID](const std::function<bool()>& current) {
         return resultOf([&] { localMerge(choice, revision, operationID, current); });
     };
-    if (choice.isHostChoice() && onHostNotificationMerge) {
+    if (choice.isHostChoice() && askMerge) {
         const QJsonObject request = mergeRequest(choice, revision, operationID);
-        const Lifetime::Token alive = m_lifetime.token();
-        onHostNotificationMerge(
+        const Lifetime::Token alive = m_context.token();
+        askMerge(
             request, once([alive, mergeHere, isCurrent = std::move(isCurrent), completion = std::move(completion)](
                               std::optional<QJsonObject>, std::optional<std::string> failure) {
                 if (failure) {
@@ -307,21 +370,21 @@ void CorvaneComponent::mergeCommit(const NotificationMergeChoice& choice, std::i
             }));
         return;
     }
-    if (!onHostNotificationMerge && !catalogOwnedByHost()) {
+    if (!askMerge && !catalogOwnedByHost()) {
         completion(mergeHere(isCurrent));
         return;
     }
     completion(TaskStoreError::invalidRecord(assignment_text::kMergeNotAgreed));
 }
 
-void CorvaneComponent::localMerge(const NotificationMergeChoice& choice, std::int64_t revision,
-                                  const std::string& operationID, const std::function<bool()>& isCurrent)
+void ResultPanelCoordinator::localMerge(const NotificationMergeChoice& choice, std::int64_t revision,
+                                        const std::string& operationID, const std::function<bool()>& isCurrent)
 {
     const CaptureMergeCandidate& candidate = choice.candidate;
     if (!isCurrent || !isCurrent())
         throw ComponentError(ComponentError::Kind::missingCapture);
-    requireCapture(candidate.captureID);
-    auto transaction = m_store->transaction();
+    m_context.requireCapture(candidate.captureID);
+    auto transaction = m_context.store().transaction();
     if (transaction->captureMaterialAssignmentWasApplied(operationID, candidate.captureID, candidate.materialID,
                                                      candidate.destinationGroup))
         return;
@@ -331,8 +394,8 @@ void CorvaneComponent::localMerge(const NotificationMergeChoice& choice, std::in
             || m_host.notificationMutationSession != choice.sessionID))
         throw TaskStoreError::invalidRecord(assignment_text::kHostContextMoved);
     const MaterialAssignmentTarget target =
-        materialTarget(candidate.captureID, MaterialAssignmentScope::Capture, operationID);
-    validateMaterialTarget(target);
+        m_assignments.target(candidate.captureID, MaterialAssignmentScope::Capture, operationID);
+    m_assignments.validate(target);
     transaction->mergeCapture(candidate, target, revision);
 }
 

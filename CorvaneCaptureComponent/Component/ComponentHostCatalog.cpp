@@ -3,11 +3,14 @@
 // deliverable repeat-safely, and opening the material manager.
 //
 // The host's parameters are untrusted; each operation reads them all and
-// compares the host's grouping with hostTaskIDs before the store is asked to
-// change anything. The checks of an assignment and its change run under one
+// compares the host's grouping with the one its context gave before the
+// store is asked to change anything. The checks of an assignment and its change run under one
 // hold of the store's lock, so nothing can slip in between.
 
-#include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
+#include "CorvaneCaptureComponent/Component/ComponentHostCatalog.h"
+
+#include "CorvaneCaptureComponent/Component/ComponentContext.h"
+#include "CorvaneCaptureComponent/Component/ComponentMaterialAssignments.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentReceipts.h"
 #include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
@@ -24,80 +27,94 @@ namespace corvane {
 
 namespace hp = host_parameters;
 
-void CorvaneComponent::announcingAdopted(const std::function<void()>& change)
+using EditorRefresh = ComponentContext::EditorRefresh;
+
+HostCatalogOperations::HostCatalogOperations(ComponentContext& context, const HostGrouping& grouping,
+                                             MaterialAssignmentFlow& assignments)
+    : m_context(context), m_grouping(grouping), m_assignments(assignments)
 {
-    const auto revision = [this] {
-        auto transaction = m_store->read();
-        return transaction.state().snapshotRevision;
-    };
-    const std::optional<std::int64_t> before = revision();
-    try {
-        change();
-    } catch (...) {
-        // A commit that failed after the new state was adopted (its flush not
-        // confirmed) still changed the tasks, so the windows and the host must
-        // see it. The failure passes on.
-        if (revision() != before)
-            changed(EditorRefresh::reload);
-        throw;
-    }
 }
 
-void CorvaneComponent::synchronizeHostCatalog(const HostCatalogInput& input)
+void HostCatalogOperations::synchronize(const HostCatalogInput& input)
 {
-    requireOpen();
-    announcingAdopted([&] { m_store->synchronizeHostCatalog(input); });
-    changed(EditorRefresh::reload);
+    m_context.requireOpen();
+    m_context.announcingAdopted([&] { m_context.store().synchronizeHostCatalog(input); });
+    m_context.changed(EditorRefresh::reload);
 }
 
-QJsonObject CorvaneComponent::nativeCatalogPresentation()
+QJsonObject HostCatalogOperations::presentation()
 {
-    requireOpen();
-    return corvane::nativeCatalogPresentation(m_store->read());
+    m_context.requireOpen();
+    return corvane::nativeCatalogPresentation(m_context.store().read());
 }
 
-QJsonObject CorvaneComponent::configureNativeCatalog(const std::string& kind,
-                                                     const std::map<std::string, std::string>& values,
-                                                     const std::string& operationID,
-                                                     std::optional<std::int64_t> expectedRevision)
+QJsonObject HostCatalogOperations::configure(const std::string& kind, const std::map<std::string, std::string>& values,
+                                             const std::string& operationID,
+                                             std::optional<std::int64_t> expectedRevision)
 {
-    requireOpen();
+    m_context.requireOpen();
     if (!HostCatalogPresentation::allowedKinds().count(kind))
         throw TaskStoreError::invalidRecord(host_text::kUnsupportedCatalogKind);
+    TaskStore& store = m_context.store();
     std::string id;
-    announcingAdopted([&] {
-        id = m_store->configure({
+    m_context.announcingAdopted([&] {
+        id = store.configure({
             .kind = kind,
             .values = values,
-            .now = m_store->clock().nowSeconds(),
+            .now = store.clock().nowSeconds(),
             .operationID = operationID,
             .expectedRevision = expectedRevision,
         });
     });
     QJsonObject presentation;
     {
-        auto transaction = m_store->read();
+        auto transaction = store.read();
         presentation = corvane::nativeCatalogPresentation(transaction);
     }
     presentation.insert(QStringLiteral("id"), QString::fromStdString(id));
     presentation.insert(QStringLiteral("operationID"), QString::fromStdString(operationID));
-    changed(EditorRefresh::reload);
+    m_context.changed(EditorRefresh::reload);
     return presentation;
 }
 
-QJsonObject CorvaneComponent::hostAssignmentReceipt(const QJsonObject& params)
+std::string HostCatalogOperations::createProject(const std::string& name)
 {
-    requireMainThread();
+    m_context.requireOpen();
+    TaskStore& store = m_context.store();
+    const std::string id = store.configure("project", {{"name", name}}, store.clock().nowSeconds());
+    m_context.changed(EditorRefresh::reload);
+    return id;
+}
+
+std::string HostCatalogOperations::createMaterial(const std::string& name, const std::string& projectID)
+{
+    m_context.requireOpen();
+    TaskStore& store = m_context.store();
+    const std::string id =
+        store.configure("material", {{"name", name}, {"projectID", projectID}}, store.clock().nowSeconds());
+    m_context.changed(EditorRefresh::reload);
+    return id;
+}
+
+std::string HostCatalogOperations::exportReport()
+{
+    m_context.requireOpen();
+    return m_context.store().assignmentReport();
+}
+
+QJsonObject HostCatalogOperations::assignmentReceipt(const QJsonObject& params)
+{
+    ComponentContext::requireMainThread();
     const auto operationID = hp::boundedText(params, "operationID", hp::kMaxOperationID);
     const auto fingerprint = hp::boundedText(params, "fingerprint", std::numeric_limits<std::size_t>::max());
     const auto hostTaskID = hp::text(params, "hostTaskID");
     const auto captureIDs = hp::textSet(params, "captureIDs", true);
     if (!operationID || !fingerprint || !hostTaskID || !captureIDs)
         throw ComponentError(ComponentError::Kind::missingCapture);
-    if (hostMembers(*hostTaskID) != *captureIDs)
+    if (m_grouping.members(*hostTaskID) != *captureIDs)
         throw TaskStoreError::invalidRecord(host_text::kHostMembersChanged);
     const std::optional<TaskStore::AssignmentReceiptAnswer> receipt =
-        m_store->assignmentReceipt(*operationID, *fingerprint, *hostTaskID, *captureIDs);
+        m_context.store().assignmentReceipt(*operationID, *fingerprint, *hostTaskID, *captureIDs);
     if (!receipt)
         return QJsonObject{{QStringLiteral("found"), false}};
     return QJsonObject{
@@ -108,11 +125,11 @@ QJsonObject CorvaneComponent::hostAssignmentReceipt(const QJsonObject& params)
     };
 }
 
-TaskRecord CorvaneComponent::requireAssignmentBaseline(const std::string& captureID, std::int64_t revision,
-                                                       const std::string& group,
-                                                       const std::set<std::string>& members)
+TaskRecord HostCatalogOperations::requireAssignmentBaseline(const std::string& captureID, std::int64_t revision,
+                                                            const std::string& group,
+                                                            const std::set<std::string>& members)
 {
-    auto transaction = m_store->transaction();
+    auto transaction = m_context.store().transaction();
     TaskRecord record = transaction->currentRecord(captureID);
     const std::optional<std::int64_t> stored = transaction.state().snapshotRevision;
     if (!stored || *stored != revision || record.taskGroupKey() != group || !members.count(captureID)
@@ -121,7 +138,7 @@ TaskRecord CorvaneComponent::requireAssignmentBaseline(const std::string& captur
     return record;
 }
 
-QJsonObject CorvaneComponent::assignHostTask(const QJsonObject& params)
+QJsonObject HostCatalogOperations::assignHostTask(const QJsonObject& params)
 {
     const auto captureID = hp::text(params, "captureID");
     const auto hostTaskID = hp::text(params, "hostTaskID");
@@ -130,13 +147,12 @@ QJsonObject CorvaneComponent::assignHostTask(const QJsonObject& params)
     const auto group = hp::text(params, "taskGroupID");
     if (!captureID || !hostTaskID || !captureIDs || !expectedRevision || !group)
         throw ComponentError(ComponentError::Kind::missingCapture);
-    requireCapture(*captureID);
-    const auto entry = hostTaskIDs.find(*captureID);
-    if (entry == hostTaskIDs.end() || entry->second != *hostTaskID || hostMembers(*hostTaskID) != *captureIDs)
+    m_context.requireCapture(*captureID);
+    if (m_grouping.hostTaskOf(*captureID) != *hostTaskID || m_grouping.members(*hostTaskID) != *captureIDs)
         throw TaskStoreError::invalidRecord(host_text::kHostMembersChanged);
     const bool replayable = params.contains(QStringLiteral("operationID"));
     if (replayable) {
-        const QJsonObject earlier = hostAssignmentReceipt(params);
+        const QJsonObject earlier = assignmentReceipt(params);
         if (earlier.value(QStringLiteral("found")).toBool())
             return earlier;
     }
@@ -146,8 +162,9 @@ QJsonObject CorvaneComponent::assignHostTask(const QJsonObject& params)
     const auto projectID = hp::optionalText(params, "projectID");
     const auto creationRequesterID = hp::optionalText(params, "creationRequesterID");
     const auto fingerprint = hp::optionalText(params, "fingerprint");
-    announcingAdopted([&] {
-        auto transaction = m_store->transaction();
+    TaskStore& store = m_context.store();
+    m_context.announcingAdopted([&] {
+        auto transaction = store.transaction();
         requireAssignmentBaseline(*captureID, *expectedRevision, *group, *captureIDs);
         transaction->changeTaskMaterial({
             .id = *captureID,
@@ -160,36 +177,40 @@ QJsonObject CorvaneComponent::assignHostTask(const QJsonObject& params)
             .expectedRevision = *expectedRevision,
             .operationID = hp::text(params, "operationID"),
             .fingerprint = fingerprint,
-            .now = m_store->clock().nowSeconds(),
+            .now = store.clock().nowSeconds(),
         });
     });
-    changed(EditorRefresh::reload);
+    m_context.changed(EditorRefresh::reload);
     if (replayable)
-        return hostAssignmentReceipt(params);
+        return assignmentReceipt(params);
     return QJsonObject{{QStringLiteral("committed"), true}};
 }
 
-void CorvaneComponent::showMaterialManager(const std::optional<std::string>& projectID)
+void HostCatalogOperations::showMaterialManager(const std::optional<std::string>& projectID)
 {
-    requireOpen();
-    openMaterialManager(projectID, projectID ? MaterialManagerMode::materialOnly : MaterialManagerMode::catalog,
-                        std::nullopt, nullptr);
+    m_context.requireOpen();
+    m_assignments.openManager(projectID,
+                              projectID ? MaterialManagerMode::materialOnly : MaterialManagerMode::catalog,
+                              std::nullopt, nullptr);
 }
 
-void CorvaneComponent::showHostMaterialCreator(const HostMaterialCreator& request, std::function<void()> completion)
+void HostCatalogOperations::showHostMaterialCreator(const CorvaneComponent::HostMaterialCreator& request,
+                                                    std::function<void()> completion)
 {
-    requireCapture(request.captureID);
+    m_context.requireCapture(request.captureID);
     const TaskRecord record =
         requireAssignmentBaseline(request.captureID, request.revision, request.group, request.members);
-    const MaterialAssignmentTarget target = materialTarget(request.captureID, MaterialAssignmentScope::Task, newUuid());
+    const MaterialAssignmentTarget target =
+        m_assignments.target(request.captureID, MaterialAssignmentScope::Task, newUuid());
     if (target.hostTaskID != request.hostID || target.captureIDs != request.members)
         throw TaskStoreError::invalidRecord(host_text::kHostMembersChanged);
     std::optional<std::string> projectID;
     if (record.assignment)
         projectID = record.assignment->projectID;
-    openMaterialManager(projectID, MaterialManagerMode::materialOnly,
-                        QuickMaterialRequest{newUuid(), target, materialSessionOperations(target)},
-                        std::move(completion));
+    m_assignments.openManager(
+        projectID, MaterialManagerMode::materialOnly,
+        CorvaneComponent::QuickMaterialRequest{newUuid(), target, m_assignments.sessionOperations(target)},
+        std::move(completion));
 }
 
 } // namespace corvane

@@ -7,7 +7,9 @@
 // re-checks the file's identity under the store's lock right before it moves,
 // so a file swapped since the host inspected it stays where it is.
 
-#include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
+#include "CorvaneCaptureComponent/Component/ComponentHostAttachments.h"
+
+#include "CorvaneCaptureComponent/Component/ComponentContext.h"
 
 #include "CorvaneCaptureComponent/Component/ComponentHostText.h"
 #include "CorvaneCaptureComponent/Component/HostParameters.h"
@@ -46,6 +48,9 @@ bool isOriginalScreenshot(const std::optional<TaskRecord>& owner, const std::str
     return original && original->id == attachmentID;
 }
 
+using EditorRefresh = ComponentContext::EditorRefresh;
+using AttachmentImportOutcome = CorvaneComponent::AttachmentImportOutcome;
+
 } // namespace
 
 std::optional<std::string> CorvaneComponent::selectInFileManager(const std::string& path)
@@ -53,18 +58,29 @@ std::optional<std::string> CorvaneComponent::selectInFileManager(const std::stri
     return DesktopLaunch::showInFileManager(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
-void CorvaneComponent::addHostAttachments(HostAttachmentImport request,
-                                          std::function<void(Result<AttachmentImportOutcome>)> completion)
+HostAttachmentOperations::HostAttachmentOperations(ComponentContext& context, TimelineAttachmentOpener opener,
+                                                   Reveal reveal)
+    : m_context(context), m_opener(std::move(opener)), m_reveal(std::move(reveal))
 {
-    if (Result<void> open = resultOf([&] { requireCapture(request.captureID); }); !open) {
+}
+
+void HostAttachmentOperations::drain()
+{
+    m_imports.reset();
+}
+
+void HostAttachmentOperations::add(CorvaneComponent::HostAttachmentImport request,
+                                   std::function<void(Result<AttachmentImportOutcome>)> completion)
+{
+    if (Result<void> open = resultOf([&] { m_context.requireCapture(request.captureID); }); !open) {
         completion(open.error());
         return;
     }
-    const double receivedAt = m_store->clock().nowSeconds();
+    TaskStore* store = &m_context.store();
+    const double receivedAt = store->clock().nowSeconds();
     if (!m_imports)
         m_imports = std::make_unique<SerialQueue>("corvane.component.imports");
-    TaskStore* store = m_store.get();
-    const Lifetime::Token alive = m_lifetime.token();
+    const Lifetime::Token alive = m_context.token();
     // The queue is drained before the store goes, so store stays valid here.
     m_imports->post([this, alive, store, request = std::move(request), receivedAt, completion = std::move(completion)] {
         Result<AttachmentImportOutcome> outcome = resultOf([&] {
@@ -83,23 +99,24 @@ void CorvaneComponent::addHostAttachments(HostAttachmentImport request,
         });
         postToMain([this, alive, outcome = std::move(outcome), completion] {
             if (outcome && !alive.expired())
-                changed(EditorRefresh::reload);
+                m_context.changed(EditorRefresh::reload);
             completion(outcome);
         });
     });
 }
 
-std::string CorvaneComponent::resolveHostAttachment(const std::string& captureID, const std::string& attachmentID)
+std::string HostAttachmentOperations::resolve(const std::string& captureID, const std::string& attachmentID)
 {
-    requireCapture(captureID);
-    const std::optional<TaskRecord> record = m_store->task(captureID);
+    m_context.requireCapture(captureID);
+    TaskStore& store = m_context.store();
+    const std::optional<TaskRecord> record = store.task(captureID);
     if (record) {
         for (const TaskBatch& batch : record->batches) {
             for (const TaskAttachment& attachment : batch.attachments) {
                 if (attachment.id != attachmentID)
                     continue;
-                const std::string path = m_store->attachmentURL(attachment, captureID);
-                OCRDiagnostics::requireSafe(path, m_store->root(), OCRDiagnostics::PathKind::file);
+                const std::string path = store.attachmentURL(attachment, captureID);
+                OCRDiagnostics::requireSafe(path, store.root(), OCRDiagnostics::PathKind::file);
                 return path;
             }
         }
@@ -107,23 +124,22 @@ std::string CorvaneComponent::resolveHostAttachment(const std::string& captureID
     throw ComponentError(ComponentError::Kind::missingCapture);
 }
 
-void CorvaneComponent::openTimelineAttachment(const std::string& captureID, const std::string& ownerCaptureID,
-                                              const std::string& attachmentID,
-                                              std::function<void(Result<void>)> completion)
+void HostAttachmentOperations::open(const std::string& captureID, const std::string& ownerCaptureID,
+                                    const std::string& attachmentID, std::function<void(Result<void>)> completion)
 {
-    requireOpen();
-    const std::string file = m_store->timelineAttachmentForOpen(captureID, ownerCaptureID, attachmentID);
+    m_context.requireOpen();
+    const std::string file = m_context.store().timelineAttachmentForOpen(captureID, ownerCaptureID, attachmentID);
     // The opener may answer on any thread, or before returning; the caller
     // always hears later, on the main queue.
-    attachmentOpener.open(file, [completion = std::move(completion)](Result<void> opened) {
+    m_opener.open(file, [completion = std::move(completion)](Result<void> opened) {
         postToMain([completion, opened = std::move(opened)] { completion(opened); });
     });
 }
 
-QJsonObject CorvaneComponent::searchOCR(const std::string& query)
+QJsonObject HostAttachmentOperations::searchOCR(const std::string& query)
 {
-    requireOpen();
-    const TaskStore::OCRSearchResult found = m_store->searchOCR(query);
+    m_context.requireOpen();
+    const TaskStore::OCRSearchResult found = m_context.store().searchOCR(query);
     return QJsonObject{
         {QStringLiteral("storeID"), QString::fromStdString(found.storeID)},
         {QStringLiteral("revision"), static_cast<qint64>(found.revision)},
@@ -131,27 +147,28 @@ QJsonObject CorvaneComponent::searchOCR(const std::string& query)
     };
 }
 
-QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
+QJsonObject HostAttachmentOperations::editVersion(const QJsonObject& params)
 {
+    TaskStore& store = m_context.store();
     const auto captureID = hp::text(params, "captureID");
     const auto action = hp::text(params, "action");
     if (!captureID || !action)
         throw ComponentError(ComponentError::Kind::missingCapture);
-    requireCapture(*captureID);
+    m_context.requireCapture(*captureID);
     const std::string& id = *captureID;
 
     if (*action == "create") {
         QJsonObject answer;
-        announcingAdopted([&] {
-            const std::string versionID = m_store->createAttachmentVersion(id);
+        m_context.announcingAdopted([&] {
+            const std::string versionID = store.createAttachmentVersion(id);
             answer = QJsonObject{{QStringLiteral("versionID"), QString::fromStdString(versionID)}};
         });
-        changed(EditorRefresh::reload);
+        m_context.changed(EditorRefresh::reload);
         return answer;
     }
     if (*action == "inspectRename") {
         const std::string versionID = required(params, "versionID");
-        return task_payload::versionNameIntent(m_store->attachmentVersionNameIntent(id, versionID));
+        return task_payload::versionNameIntent(store.attachmentVersionNameIntent(id, versionID));
     }
     if (*action == "rename") {
         const std::string versionID = required(params, "versionID");
@@ -161,11 +178,11 @@ QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
         if (!expectedName || !expectedRevision)
             throw TaskStoreError::invalidRecord(host_text::kRenameWithoutBaseline);
         QJsonObject answer;
-        announcingAdopted([&] {
+        m_context.announcingAdopted([&] {
             answer = task_payload::versionRename(
-                m_store->renameAttachmentVersion(id, versionID, name, *expectedName, *expectedRevision));
+                store.renameAttachmentVersion(id, versionID, name, *expectedName, *expectedRevision));
         });
-        changed(EditorRefresh::reload);
+        m_context.changed(EditorRefresh::reload);
         return answer;
     }
     if (*action == "delete") {
@@ -173,50 +190,50 @@ QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
         if (!expected)
             throw TaskStoreError::invalidRecord(host_text::kDeleteWithoutConfirmation);
         const std::string versionID = required(params, "versionID");
-        announcingAdopted([&] {
-            m_store->editAttachmentVersion({.captureID = id,
+        m_context.announcingAdopted([&] {
+            store.editAttachmentVersion({.captureID = id,
                                             .versionID = versionID,
                                             .action = TaskStore::AttachmentVersionEdit::Action::remove,
                                             .expectedAttachmentIDs = expected});
         });
-        changed(EditorRefresh::reload);
+        m_context.changed(EditorRefresh::reload);
         return {};
     }
     if (*action == "move") {
         const std::string owner = required(params, "ownerCaptureID");
         const std::string attachmentID = required(params, "attachmentID");
         const std::string versionID = required(params, "versionID");
-        announcingAdopted([&] { m_store->moveVersionAttachments(id, owner, {attachmentID}, versionID); });
-        changed(EditorRefresh::reload);
+        m_context.announcingAdopted([&] { store.moveVersionAttachments(id, owner, {attachmentID}, versionID); });
+        m_context.changed(EditorRefresh::reload);
         return {};
     }
     if (*action == "remove") {
         const std::string owner = required(params, "ownerCaptureID");
         const std::string attachmentID = required(params, "attachmentID");
-        announcingAdopted([&] {
-            auto transaction = m_store->transaction();
+        m_context.announcingAdopted([&] {
+            auto transaction = store.transaction();
             if (isOriginalScreenshot(transaction->task(owner), attachmentID))
                 throw TaskStoreError::invalidRecord(host_text::kSourceScreenshotKept);
             transaction->deleteAttachment(id, owner, attachmentID);
         });
-        changed(EditorRefresh::reload);
+        m_context.changed(EditorRefresh::reload);
         return {};
     }
     if (*action == "reveal") {
         const std::string owner = required(params, "ownerCaptureID");
         const std::string attachmentID = required(params, "attachmentID");
         const std::string path =
-            m_store->timelineAttachment({.captureID = id, .owner = owner, .attachmentID = attachmentID}).identity.path;
+            store.timelineAttachment({.captureID = id, .owner = owner, .attachmentID = attachmentID}).identity.path;
         // A file manager that could not show the file is said so, not answered as done.
-        if (const std::optional<std::string> error = revealInFileManager ? revealInFileManager(path)
-                                                                          : selectInFileManager(path))
+        if (const std::optional<std::string> error =
+                m_reveal ? m_reveal(path) : CorvaneComponent::selectInFileManager(path))
             throw ComponentMessageError(1, *error);
         return {};
     }
     if (*action == "inspectTrash") {
         const std::string owner = required(params, "ownerCaptureID");
         const std::string attachmentID = required(params, "attachmentID");
-        const TaskStore::TimelineAttachment found = m_store->timelineAttachment(
+        const TaskStore::TimelineAttachment found = store.timelineAttachment(
             {.captureID = id, .owner = owner, .attachmentID = attachmentID, .forTrash = true});
         return QJsonObject{{QStringLiteral("identity"), QString::fromStdString(found.identity.token())},
                            {QStringLiteral("path"), QString::fromStdString(found.identity.path)},
@@ -227,19 +244,19 @@ QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
         const std::string attachmentID = required(params, "attachmentID");
         const std::string expected = required(params, "expectedIdentity");
         // The store re-checks the identity and moves the file under its lock.
-        announcingAdopted([&] { m_store->trashTimelineAttachment(id, owner, attachmentID, expected); });
-        changed(EditorRefresh::reload);
+        m_context.announcingAdopted([&] { store.trashTimelineAttachment(id, owner, attachmentID, expected); });
+        m_context.changed(EditorRefresh::reload);
         return {};
     }
     if (*action == "final") {
         const std::string owner = required(params, "ownerCaptureID");
         const std::string attachmentID = required(params, "attachmentID");
         const bool value = hp::optionalBoolean(params, "value").value_or(false);
-        announcingAdopted([&] {
-            m_store->markAttachmentFinal(
+        m_context.announcingAdopted([&] {
+            store.markAttachmentFinal(
                 {.captureID = id, .owner = owner, .attachmentID = attachmentID, .isFinal = value});
         });
-        changed(EditorRefresh::reload);
+        m_context.changed(EditorRefresh::reload);
         return {};
     }
     throw TaskStoreError::invalidRecord(host_text::kUnsupportedVersionAction);

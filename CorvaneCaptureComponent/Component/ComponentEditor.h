@@ -1,0 +1,53 @@
+#pragma once
+// The task editor and the material manager as the component drives them:
+// the closures both windows fire (host requests, reports, the editor's
+// deliverable set-up, a retried recognition), opening and closing the editor,
+// and the host's editor context, which it hands on to the grouping, the
+// store's mirror, the result panel, the manager and the editor.
+//
+// Main thread only. Each closure holds the component weakly: a window may
+// fire one after the component is gone, and then a host request fails at
+// once with its fixed text while everything else does nothing. No closure
+// holds the store's lock across a flush, a host callback or a window.
+
+#include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
+
+#include <functional>
+#include <string>
+
+namespace corvane {
+
+class ComponentContext;
+class MaterialAssignmentFlow;
+class RecognitionFlow;
+class ResultPanelCoordinator;
+
+class EditorCoordinator {
+public:
+    // Installs the editor's and the manager's closures. systemLooksDark:
+    // whether the desktop looks dark; none: the desktop's own setting.
+    EditorCoordinator(ComponentContext& context, HostGrouping& grouping, MaterialAssignmentFlow& assignments,
+                      RecognitionFlow& recognition, ResultPanelCoordinator& results,
+                      std::function<bool()> systemLooksDark);
+
+    CorvaneComponent::EditorCallbacks editorCallbacks();
+    CorvaneComponent::ManagerCallbacks managerCallbacks();
+
+    void show(const std::string& captureID);
+    void close(CorvaneComponent::Completion completion);
+    void setHostContext(const QJsonObject& context);
+
+private:
+    void install();
+    void setUpMaterial();
+    bool systemLooksDark() const;
+
+    ComponentContext& m_context;
+    HostGrouping& m_grouping;
+    MaterialAssignmentFlow& m_assignments;
+    RecognitionFlow& m_recognition;
+    ResultPanelCoordinator& m_results;
+    std::function<bool()> m_systemDark;
+};
+
+} // namespace corvane
