@@ -113,7 +113,7 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
     m_store =
         std::make_unique<TaskStore>(configuration.dataDirectory.toLocalFile().toStdString(),
                                     std::make_unique<DurableFiles>(calls), std::move(services.rules), services.clock,
-                                    std::move(services.trash));
+                                    std::move(services.trash), &m_hostMirror);
     // Without its resources the component still opens the store (the host
     // keeps its tasks), but says so in every snapshot instead of going on
     // as if pages, scripts and engine were there.
@@ -238,7 +238,7 @@ void CorvaneComponent::changed(EditorRefresh editor)
 void CorvaneComponent::markFailed(const std::string& captureID, const std::string& text)
 {
     auto transaction = m_store->transaction();
-    TaskRecord record = transaction->currentRecord(captureID);
+    TaskRecord record = transaction.currentRecord(captureID);
     record.pendingOCRSplit.reset();
     record.ocrStatus = ocr_status::kFailed;
     record.ocrError = text;

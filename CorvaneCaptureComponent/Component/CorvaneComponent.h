@@ -25,6 +25,7 @@
 #include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
 #include "CorvaneCaptureComponent/Assignment/MaterialAssignmentTarget.h"
 #include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
+#include "CorvaneCaptureComponent/TaskStore/HostMirror.h"
 
 #include "platform/DurableFile.h"
 #include "platform/Error.h"
@@ -381,6 +382,7 @@ private:
     std::unique_ptr<CaptureController> m_capture;
     std::unique_ptr<FlightController> m_flight;
     FileCalls m_fileCalls; // the store's system calls; outlives it
+    HostMirror m_hostMirror; // what the host last told of its tasks; the store reads it under its lock
     std::unique_ptr<TaskStore> m_store;
     std::optional<std::string> m_resourceWarning;
     std::unique_ptr<OCRService> m_ocr;

@@ -12,6 +12,7 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "platform/Uuid.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include <algorithm>
 #include <mutex>
@@ -234,7 +235,7 @@ void CorvaneComponent::validateMaterialTarget(const MaterialAssignmentTarget& ta
         throw ComponentError(ComponentError::Kind::missingCapture);
     {
         auto transaction = m_store->transaction();
-        if (transaction->materialAssignmentWasApplied(target))
+        if (transaction.assignment().materialAssignmentWasApplied(target))
             return;
     }
     const auto entry = hostTaskIDs.find(target.captureID);

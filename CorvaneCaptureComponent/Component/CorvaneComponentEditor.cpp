@@ -11,6 +11,7 @@
 
 #include "platform/DesktopAppearance.h"
 #include "platform/JsonValues.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 #include <QJsonArray>
 
@@ -110,7 +111,7 @@ void InertMaterialManager::setHostContext(const QJsonObject& context)
     if (!m_store)
         return;
     auto transaction = m_store->transaction();
-    transaction->setHostProjectActivity(hostActivityOf(context));
+    transaction.catalog().setHostProjectActivity(hostActivityOf(context));
 }
 
 } // namespace corvane

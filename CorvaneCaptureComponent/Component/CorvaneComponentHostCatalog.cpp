@@ -16,6 +16,7 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "platform/Uuid.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include <limits>
 #include <mutex>
@@ -113,10 +114,10 @@ TaskRecord CorvaneComponent::requireAssignmentBaseline(const std::string& captur
                                                        const std::set<std::string>& members)
 {
     auto transaction = m_store->transaction();
-    TaskRecord record = transaction->currentRecord(captureID);
+    TaskRecord record = transaction.currentRecord(captureID);
     const std::optional<std::int64_t> stored = transaction.state().snapshotRevision;
     if (!stored || *stored != revision || record.taskGroupKey() != group || !members.count(captureID)
-        || transaction->assignmentMembers(captureID) != members)
+        || transaction.assignment().assignmentMembers(captureID) != members)
         throw TaskStoreError::invalidRecord(host_text::kAssignmentBaselineChanged);
     return record;
 }

@@ -71,7 +71,7 @@ void CorvaneComponent::startRecognition(const std::string& captureID)
     const TaskAttachment screenshot = *original;
     {
         auto transaction = m_store->transaction();
-        TaskRecord record = transaction->currentRecord(captureID);
+        TaskRecord record = transaction.currentRecord(captureID);
         record.pendingOCRSplit.reset();
         record.ocrStatus = ocr_status::kPending;
         record.ocrError.clear();
@@ -128,14 +128,16 @@ void CorvaneComponent::saveRecognition(const Recognition& recognition, const std
     bool adopted = false;
     {
         auto transaction = m_store->transaction();
-        const std::optional<std::int64_t> before = transaction.state().snapshotRevision;
         try {
             updated = transaction->saveRecognition(captureID, recognition.requester, recognition.brief,
                                                recognition.size, recognition.rawText, recognition.predictionJSON);
             adopted = true;
         } catch (...) {
             storeError = std::current_exception();
-            adopted = transaction.state().snapshotRevision != before;
+            // A commit that adopted its state before failing to confirm it
+            // stored the result; any other failure stored nothing.
+            const std::optional<TaskStore::CommitOutcome> commit = transaction.lastCommit();
+            adopted = commit && *commit != TaskStore::CommitOutcome::unchanged;
         }
     }
     if (storeError && !adopted) {

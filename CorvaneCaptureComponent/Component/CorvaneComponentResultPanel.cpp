@@ -15,6 +15,8 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "platform/Uuid.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 #include <QJsonArray>
 
@@ -145,7 +147,7 @@ void CorvaneComponent::continuePanelSetup(const std::optional<std::string>& proj
     }
     {
         auto transaction = m_store->transaction();
-        transaction->setHostProjectActivity(hostActivityOf(activity.value_or(QJsonObject())));
+        transaction.catalog().setHostProjectActivity(hostActivityOf(activity.value_or(QJsonObject())));
     }
     try {
         validateMaterialTarget(target);
@@ -179,7 +181,7 @@ void CorvaneComponent::chooseMaterial(const std::string& captureID, const std::s
             if (receipt.target.captureID != captureID || receipt.materialID != materialID
                 || receipt.destinationGroup)
                 throw TaskStoreError::invalidRecord(assignment_text::kOperationReused);
-            if (transaction->materialAssignmentWasApplied(receipt.target))
+            if (transaction.assignment().materialAssignmentWasApplied(receipt.target))
                 return;
         }
     }
@@ -202,7 +204,7 @@ std::optional<NotificationMergeChoice> CorvaneComponent::mergePreview(const std:
         auto transaction = m_store->read();
         if (transaction.state().snapshotRevision != revision)
             throw TaskStoreError::invalidRecord(assignment_text::kPreviewRevisionMoved);
-        candidate = transaction->captureMergeCandidate(captureID, materialID);
+        candidate = transaction.assignment().captureMergeCandidate(captureID, materialID);
     }
     if (!candidate || candidate->destinationMembers.empty())
         return std::nullopt;
@@ -322,8 +324,8 @@ void CorvaneComponent::localMerge(const NotificationMergeChoice& choice, std::in
         throw ComponentError(ComponentError::Kind::missingCapture);
     requireCapture(candidate.captureID);
     auto transaction = m_store->transaction();
-    if (transaction->captureMaterialAssignmentWasApplied(operationID, candidate.captureID, candidate.materialID,
-                                                     candidate.destinationGroup))
+    if (transaction.assignment().captureMaterialAssignmentWasApplied(operationID, candidate.captureID,
+                                                                     candidate.materialID, candidate.destinationGroup))
         return;
     // The host context may have moved between the preview and this commit.
     if (choice.hostRevision

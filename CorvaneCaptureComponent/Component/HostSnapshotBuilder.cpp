@@ -304,7 +304,8 @@ std::int64_t taskRoundCount(const TaskStore& store, const TaskRecord& record)
 {
     if (!record.assignment || !record.assignment->materialID)
         return 0; // the rounds rule only counts records carrying the deliverable
-    const AssignmentState& state = store.read().state();
+    const auto reading = store.read();
+    const AssignmentState& state = reading.state();
     const std::string key = record.taskGroupKey();
     std::vector<const TaskRecord*> group;
     for (const auto& [id, member] : state.records) {

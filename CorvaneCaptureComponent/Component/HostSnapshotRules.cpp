@@ -268,7 +268,8 @@ std::vector<const RuleAnswers::KeptAnswer*> RuleAnswers::answerAll(const RulesSo
 RuleResults RuleAnswers::evaluate(const TaskStore& store, const std::vector<const TaskRecord*>& ordered)
 {
     ++m_generation;
-    const AssignmentState& state = store.read().state();
+    const auto reading = store.read();
+    const AssignmentState& state = reading.state();
     const AssignmentCatalog& catalog = state.catalog;
     const RulesSource& rules = store.rules();
     RuleResults out;
@@ -497,7 +498,8 @@ struct RuleAnswers::KeptSource {
 
 VersionSource RuleAnswers::versionSource(const TaskStore& store)
 {
-    const AssignmentState& state = store.read().state();
+    const auto reading = store.read();
+    const AssignmentState& state = reading.state();
     auto scope = std::make_shared<VersionScope>();
     scope->entries.reserve(state.records.size());
     for (auto it = state.records.begin(); it != state.records.end(); ++it) {
@@ -577,7 +579,8 @@ void RuleAnswers::primeRounds(const TaskStore& store, const VersionScope& scope)
     // correction receipt set apart. Should they ever differ from what the
     // store hands keptRounds(), the keys differ and the store's call runs
     // itself: slower, never wrong.
-    const auto& receipts = store.read().state().captureMaterialAssignmentReceipts;
+    const auto reading = store.read();
+    const auto& receipts = reading.state().captureMaterialAssignmentReceipts;
     std::deque<RecordArgument> rewritten; // the calls point into it
     std::vector<RuleCall> calls;
     for (const auto& [key, members] : scope.groups) {
@@ -649,7 +652,8 @@ RuleAnswers::GroupVersions RuleAnswers::versions(const TaskStore& store, const T
     auto group = scope.groups.find(record.taskGroupKey());
     if (group == scope.groups.end())
         return compute(); // not a record of this state: nothing to key it by
-    const auto& receipts = store.read().state().captureMaterialAssignmentReceipts;
+    const auto reading = store.read();
+    const auto& receipts = reading.state().captureMaterialAssignmentReceipts;
     Digest key;
     try {
         // The rounds of the group (with the receipts that set records apart)

@@ -1,5 +1,10 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
+
 #include "platform/Uuid.h"
 #include "platform/XdgPaths.h"
 
@@ -13,11 +18,18 @@ namespace corvane {
 
 TaskStore::TaskStore(std::optional<std::string> root, std::unique_ptr<DurableFiles> durable,
                      std::shared_ptr<const RulesSource> rules, std::shared_ptr<const Clock> clock,
-                     std::shared_ptr<Trash> trash)
+                     std::shared_ptr<Trash> trash, HostMirror* mirror)
     : m_durable(std::move(durable)),
       m_clock(clock ? std::move(clock) : std::make_shared<SystemClock>()),
       m_trash(trash ? std::move(trash) : std::make_shared<DesktopTrash>()),
-      m_rules(std::move(rules))
+      m_rules(std::move(rules)),
+      m_ownMirror(mirror ? nullptr : std::make_unique<HostMirror>()),
+      m_mirror(mirror ? *mirror : *m_ownMirror),
+      // The parts' constructors are the store's alone.
+      m_captures(new TaskStoreCaptures(*this)),
+      m_assignment(new TaskStoreAssignment(*this)),
+      m_attachments(new TaskStoreAttachments(*this)),
+      m_catalog(new TaskStoreCatalog(*this))
 {
     if (!m_rules)
         throw std::invalid_argument("TaskStore needs the rule scripts");
@@ -26,6 +38,12 @@ TaskStore::TaskStore(std::optional<std::string> root, std::unique_ptr<DurableFil
 }
 
 TaskStore::~TaskStore() = default;
+
+AssignmentState TaskStore::committedState() const
+{
+    std::lock_guard guard(m_lock);
+    return m_state;
+}
 
 std::string TaskStore::defaultRoot()
 {

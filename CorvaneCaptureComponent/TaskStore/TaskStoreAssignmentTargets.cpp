@@ -79,13 +79,13 @@ bool TaskStore::materialAssignmentWasApplied(const MaterialAssignmentTarget& tar
     auto record = m_state.records.find(target.captureID);
     const bool left = record == m_state.records.end() || record->second.taskGroupKey() != target.originalGroup;
     if (left) {
-        auto membership = m_hostTaskMembership.find(target.captureID);
-        const std::optional<std::string> entry = membership == m_hostTaskMembership.end()
+        auto membership = m_mirror.hostTaskMembership.find(target.captureID);
+        const std::optional<std::string> entry = membership == m_mirror.hostTaskMembership.end()
             ? std::nullopt
             : std::optional<std::string>(membership->second);
         // Only the host's stale view of this very task is dropped.
-        if (entry == target.hostTaskID && membership != m_hostTaskMembership.end())
-            m_hostTaskMembership.erase(membership);
+        if (entry == target.hostTaskID && membership != m_mirror.hostTaskMembership.end())
+            m_mirror.hostTaskMembership.erase(membership);
     }
     return true;
 }

@@ -271,7 +271,7 @@ void TaskStore::flushNewAttachments(const AssignmentState& final, const std::vec
     }
 }
 
-void TaskStore::commitState(AssignmentState next, std::optional<double> activityAt)
+TaskStore::CommitOutcome TaskStore::commitState(AssignmentState next, std::optional<double> activityAt)
 {
     if (m_durabilityPending)
         confirmDurability();
@@ -321,7 +321,7 @@ void TaskStore::commitState(AssignmentState next, std::optional<double> activity
         && std::find(unchanged.begin(), unchanged.end(), false) == unchanged.end();
     if (!m_stateUnwritten && m_state.storeID && m_state.snapshotRevision && sameRecords
         && encodeStub(next) == *m_stub)
-        return;
+        return answered(CommitOutcome::unchanged);
 
     next.storeID = m_state.storeID ? m_state.storeID : std::optional<std::string>(newUuid());
     next.snapshotRevision =
@@ -358,20 +358,29 @@ void TaskStore::commitState(AssignmentState next, std::optional<double> activity
         if (failure.replaced()) {
             adopt();
             m_durabilityPending = true;
+            answered(CommitOutcome::keptPending);
         }
         throw;
     }
     adopt();
+    return answered(CommitOutcome::adopted);
 }
 
-void TaskStore::commit(TaskRecord record)
+TaskStore::CommitOutcome TaskStore::answered(CommitOutcome outcome)
+{
+    ++m_commitsAnswered;
+    m_lastCommit = outcome;
+    return outcome;
+}
+
+TaskStore::CommitOutcome TaskStore::commit(TaskRecord record)
 {
     AssignmentState copy = m_state; // shares every record: cheap
     const std::int64_t seq = record.assignment ? record.assignment->captureSeq : 0;
     copy.sequence = std::max(copy.sequence, seq);
     const std::string id = record.id;
     copy.records.insert_or_assign(id, std::move(record));
-    commitState(std::move(copy));
+    return commitState(std::move(copy));
 }
 
 void TaskStore::confirmDurability()

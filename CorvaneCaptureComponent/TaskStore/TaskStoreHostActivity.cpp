@@ -12,29 +12,29 @@ void TaskStore::setHostProjectActivity(const HostActivity& activity)
     const std::int64_t revision = activity.hostRevision;
 
     auto retireCurrent = [this] {
-        m_retiredActivitySessions.insert(*m_activityHostSession);
+        m_mirror.retiredActivitySessions.insert(*m_mirror.activityHostSession);
     };
     if (session) {
-        if (m_retiredActivitySessions.count(*session))
+        if (m_mirror.retiredActivitySessions.count(*session))
             return;
-        if (m_activityHostSession) {
-            if (*m_activityHostSession == *session) {
-                if (revision < m_activityHostRevision)
+        if (m_mirror.activityHostSession) {
+            if (*m_mirror.activityHostSession == *session) {
+                if (revision < m_mirror.activityHostRevision)
                     return;
             } else {
                 retireCurrent();
             }
         }
-    } else if (m_activityHostSession) {
+    } else if (m_mirror.activityHostSession) {
         retireCurrent();
-    } else if (revision < m_activityHostRevision) {
+    } else if (revision < m_mirror.activityHostRevision) {
         return;
     }
 
-    m_activityHostSession = session;
-    m_activityHostRevision = revision;
-    m_hostProjectActivity = activity.projectActivity;
-    m_hostCatalogUsage = activity.catalogUsage;
+    m_mirror.activityHostSession = session;
+    m_mirror.activityHostRevision = revision;
+    m_mirror.hostProjectActivity = activity.projectActivity;
+    m_mirror.hostCatalogUsage = activity.catalogUsage;
 }
 
 } // namespace corvane

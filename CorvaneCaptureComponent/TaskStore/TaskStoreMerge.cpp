@@ -44,7 +44,7 @@ std::optional<CaptureMergeCandidate> TaskStore::captureMergeCandidate(const std:
             source.push_back(record);
             sourceMembers.insert(other);
         }
-        if (other != id && !m_excludedHostCaptureIDs.count(other) && record.assignment
+        if (other != id && !m_mirror.excludedHostCaptureIDs.count(other) && record.assignment
             && record.assignment->materialID == materialID && record.assignment->requesterID == r
             && record.assignment->projectID == p)
             peers.push_back(&record);

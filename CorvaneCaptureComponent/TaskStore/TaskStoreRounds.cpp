@@ -17,16 +17,17 @@ std::set<std::string> TaskStore::assignmentMembers(const std::string& id) const
     auto own = m_state.records.find(id);
     if (own == m_state.records.end())
         return members;
-    if (auto host = m_hostTaskMembership.find(id); host != m_hostTaskMembership.end()) {
-        for (const auto& [capture, hostTask] : m_hostTaskMembership) {
-            if (hostTask == host->second && !m_excludedHostCaptureIDs.count(capture) && m_state.records.count(capture))
+    if (auto host = m_mirror.hostTaskMembership.find(id); host != m_mirror.hostTaskMembership.end()) {
+        for (const auto& [capture, hostTask] : m_mirror.hostTaskMembership) {
+            if (hostTask == host->second && !m_mirror.excludedHostCaptureIDs.count(capture)
+                && m_state.records.count(capture))
                 members.insert(capture);
         }
         return members;
     }
     const std::string key = own->second.taskGroupKey();
     for (const auto& [other, record] : m_state.records) {
-        if (!m_excludedHostCaptureIDs.count(other) && record.taskGroupKey() == key)
+        if (!m_mirror.excludedHostCaptureIDs.count(other) && record.taskGroupKey() == key)
             members.insert(other);
     }
     return members;

@@ -259,7 +259,7 @@ void TaskStore::changeCaptureMaterial(const std::string& materialID, const Mater
                 && a.requesterID && a.projectID && *a.projectID == materialProject) {
                 std::set<std::string> keys;
                 for (const auto& [other, r] : next.records) {
-                    if (other != id && !m_excludedHostCaptureIDs.count(other) && r.assignment
+                    if (other != id && !m_mirror.excludedHostCaptureIDs.count(other) && r.assignment
                         && r.assignment->materialID == materialID && r.assignment->requesterID == a.requesterID)
                         keys.insert(r.taskGroupKey());
                 }
@@ -306,7 +306,7 @@ void TaskStore::changeCaptureMaterial(const std::string& materialID, const Mater
 
     auto stored = m_state.records.find(id);
     if (stored != m_state.records.end() && stored->second.taskGroupKey() != target.originalGroup)
-        m_hostTaskMembership.erase(id);
+        m_mirror.hostTaskMembership.erase(id);
 }
 
 } // namespace corvane
