@@ -1,21 +1,23 @@
 #pragma once
 // The one durable store of tasks, catalog and receipts over a data directory.
 //
-// The whole persisted state lives in memory as one AssignmentState; every change
-// builds a new state from a copy and hands it to commitState(), which stamps it,
-// checks it, writes "assignment-state.json" crash-safely through DurableFiles and
-// only then adopts it. Opening (TaskStoreOpen.cpp) lays out the folders, checks
-// versions, migrates, recovers and repairs once (IdentityRepair.cpp).
-// Operations of later subsystems are members too, each group in its own source
-// file (TaskStore<Group>.cpp).
+// The whole persisted state lives in memory as one AssignmentState in the
+// commit core (TaskStoreCore.h); every change builds a new state from a copy and
+// hands it to the core's commitState(), which stamps it, checks it, writes
+// "assignment-state.json" crash-safely through DurableFiles and only then adopts
+// it. Opening (TaskStoreOpen.cpp) lays out the folders, checks versions,
+// migrates, recovers and repairs once (IdentityRepair.cpp). The operations of
+// each group live in its own source files (TaskStore<Group>.cpp).
 //
 // Threads: no thread of its own. One recursive mutex is held for the whole of
 // each public operation on the caller's thread. Callers never take it
 // themselves: a read-modify-commit of their own opens a Transaction (or a
-// ReadTransaction to only read), which holds it for its lifetime. Members
-// documented "caller holds lock" expect such a transaction to be open on the
-// calling thread and take no lock themselves. The constructor runs before the
-// store is shared.
+// ReadTransaction to only read), which holds it for its lifetime. Members that
+// expect the lock held and take none themselves are not reachable from here:
+// a transaction hands them out, grouped in the store's parts
+// (TaskStoreCaptures.h, TaskStoreAssignment.h, TaskStoreAttachments.h,
+// TaskStoreCatalog.h) or on the Transaction itself. The constructor runs
+// before the store is shared.
 // Failures: TaskStoreError with the texts of the operations; DurableFiles
 // refusals and Failure; PosixError; JsonDecodeError for a state file that cannot
 // be decoded; RulesError from the rule scripts; OCRDiagnosticError from the
@@ -30,6 +32,7 @@
 #include "CorvaneCaptureComponent/TaskStore/OCRDiagnosticSnapshot.h"
 #include "CorvaneCaptureComponent/TaskStore/PresentedVersion.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreEncoding.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 #include "platform/Queues.h"
 #include "platform/Time.h"
@@ -51,42 +54,12 @@
 
 namespace corvane {
 
-// File and folder names of the data directory.
-namespace store_layout {
-inline constexpr const char* kTasks = "Tasks";
-inline constexpr const char* kIncoming = "Incoming";
-inline constexpr const char* kRecovery = "Recovery";
-inline constexpr const char* kTaskFile = "task.json";
-inline constexpr const char* kSchema1Backup = "before-stage02-schema1.json";
-inline constexpr const char* kRepairBackupPrefix = "before-0.3.9.1-identity-repair-";
-inline constexpr const char* kReportPrefix = "startup-";
-// Below the data home when no root is given.
-inline constexpr const char* kDefaultRelativeRoot = "CorvaneCaptureOCRVesk/Assignment-0.3.9";
-} // namespace store_layout
-
-// Texts the store's core refuses or warns with.
-namespace store_text {
-inline constexpr const char* kNewerFormat = "原生快照格式来自更新版本，请使用相同或更新的应用打开";
-inline constexpr const char* kUnknownSchema = "未知数据版本；请保留目录并恢复备份";
-inline constexpr const char* kMissingAssignment = "截图缺少时间与归属状态";
-inline constexpr const char* kBadMaterial = "项目与物料组合不合法";
-inline constexpr const char* kUnknownRequester = "需求人身份不存在";
-inline constexpr const char* kInterruptedOCR = "上次识别中断，原图已保留，可重试。";
-inline constexpr const char* kLegacyRequesterSource = "截图昵称（账号未核验）";
-inline constexpr const char* kDeletionUnfinished = "附件删除尚未完成，请重试：";
-inline constexpr const char* kReportFailed = "恢复报告未能写入：";
-inline constexpr const char* kBadDeletionKey = "附件删除记录无效";
-inline constexpr const char* kDeletionPathChanged = "附件路径已改变，未删除";
-inline constexpr const char* kAttachmentLink = "附件路径含符号链接，未删除";
-inline constexpr const char* kAttachmentFolder = "附件目录无效，未删除";
-} // namespace store_text
-
 class TaskStoreCaptures;
 class TaskStoreAssignment;
 class TaskStoreAttachments;
 class TaskStoreCatalog;
 
-class TaskStore {
+class TaskStore : private TaskStoreCore {
 public:
     // Opens the store over root (the default folder when absent), standardized.
     // durable (required) is the store's writer for its whole life; rules
@@ -117,11 +90,8 @@ public:
     // Opens a transaction; blocks while another thread holds one.
     Transaction transaction();
     ReadTransaction read() const;
-    // What a commit did with the state it was given: adopted it (written and
-    // confirmed), found it unchanged (nothing written), or adopted it with its
-    // write not confirmed (keptPending: the commit threw a Failure with
-    // replaced(), and durabilityPending() is set).
-    enum class CommitOutcome { adopted, unchanged, keptPending };
+    // What a commit did with the state it was given (TaskStoreCore.h).
+    using TaskStoreCore::CommitOutcome;
     // A copy of the committed state, read under the lock.
     AssignmentState committedState() const;
 
@@ -133,15 +103,12 @@ public:
     const Clock& clock() const { return *m_clock; }
     Trash& trash() const { return *m_trash; }
     const RulesSource& rules() const { return *m_rules; }
-    std::string path(std::string_view relative) const { return m_root + "/" + std::string(relative); }
-    std::string stateFilePath() const { return path(kStateFileName); }
+    using TaskStoreCore::path;
+    using TaskStoreCore::stateFilePath;
 
-    // ---- record checks ----
-    // Throws TaskStoreError::invalidID unless id is a 36-character UUID text.
-    static void validateID(std::string_view id);
-    // Id, batch ids (UUIDs, unique), attachment ids (UUIDs, unique in the
-    // record), attachment paths (unique, "attachments/" + one plain name).
-    static void validateRecord(const TaskRecord& record);
+    // ---- record checks (TaskStoreCore.h) ----
+    using TaskStoreCore::validateID;
+    using TaskStoreCore::validateRecord;
 
     // ---- reads (take lock) ----
     std::optional<TaskRecord> task(const std::string& id) const;
@@ -558,24 +525,11 @@ private:
 
     // The committed state; read through a transaction.
     const AssignmentState& state() const { return m_state; }
-    // Stamps, checks and durably writes next, then adopts it. An unchanged state
-    // writes nothing. activityAt: seconds since 1970 of the user's activity.
-    // A Failure with replaced() keeps next in memory and sets durabilityPending
-    // (the outcome keptPending, recorded before it is thrown on).
-    // Transaction::commit is the way in.
-    CommitOutcome commitState(AssignmentState next, std::optional<double> activityAt = std::nullopt);
-    // Puts record into a copy of the state (raising sequence) and commits it.
-    CommitOutcome commit(TaskRecord record);
-    // Records outcome as the latest commit's answer and returns it.
-    CommitOutcome answered(CommitOutcome outcome);
 
     // ---- members that expect the lock held ----
-    // Reached through a transaction: the commit helpers below through the
-    // Transaction itself, the rest through the part of their group.
-    void confirmDurability();
-    TaskRecord currentRecord(const std::string& id);
-    void writeRecord(const TaskRecord& record, const std::string& directory) const;
-    void writeFileReplacing(const std::string& path, std::string_view bytes) const;
+    // Reached through a transaction: the core's commit and its helpers
+    // (TaskStoreCore.h) through the Transaction itself, the rest through the
+    // part of their group.
     // Captures (TaskStoreDecisions.cpp, TaskStoreRevival.cpp, TaskStoreRecognition.cpp).
     void materializeOCRDecision(CaptureAssignment& assignment, AssignmentState& next,
                                 const std::string& sourceCaptureID) const;
@@ -641,64 +595,11 @@ private:
     // One-time repair (IdentityRepair.cpp).
     void repairRequesterIdentitiesIfNeeded();
 
-    // Commit helpers (TaskStoreCommit.cpp).
-    // Returns, per record of next, whether it is its committed counterpart.
-    std::vector<bool> stampRecords(AssignmentState& next, std::optional<std::int64_t> stamp) const;
-    void verifyCurrentFile();
-    void checkFinalState(const AssignmentState& final, const std::vector<bool>& unchanged) const;
-    void flushNewAttachments(const AssignmentState& final, const std::vector<bool>& unchanged);
-    // Whether the state file on disk is still the one m_fileIdentity describes.
-    bool fileIsKnown() const;
-
-    std::string m_root;
-    std::vector<std::string> m_loadWarnings;
-    mutable std::recursive_mutex m_lock; // guards every field below and the files of the store
-    AssignmentState m_state;
-    std::unique_ptr<DurableFiles> m_durable;
-    std::shared_ptr<const Clock> m_clock;
-    std::shared_ptr<Trash> m_trash;
-    std::shared_ptr<const RulesSource> m_rules;
-    bool m_durabilityPending = false;
-    // Commits answered so far and the latest answer; a transaction compares the
-    // count with the one it opened at to learn what its own commit did.
-    std::uint64_t m_commitsAnswered = 0;
-    CommitOutcome m_lastCommit = CommitOutcome::unchanged;
-
-    // The host's mirror: the component's, or m_ownMirror's.
-    std::unique_ptr<HostMirror> m_ownMirror;
-    HostMirror& m_mirror;
-
     // The parts a transaction hands out.
     std::unique_ptr<TaskStoreCaptures> m_captures;
     std::unique_ptr<TaskStoreAssignment> m_assignment;
     std::unique_ptr<TaskStoreAttachments> m_attachments;
     std::unique_ptr<TaskStoreCatalog> m_catalog;
-
-    // The state file as this store last wrote or read it: device, inode, size
-    // and modification time. While the file on disk still has this identity it
-    // is known to decode, so it is not read again before the next write.
-    struct FileIdentity {
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
-        std::int64_t modifiedSeconds = 0;
-        std::int64_t modifiedNanoseconds = 0;
-
-        static FileIdentity of(const struct stat& st);
-        bool operator==(const FileIdentity&) const = default;
-    };
-    std::optional<FileIdentity> m_fileIdentity;
-    bool m_stateIsFile = false;     // m_state is exactly the decoding of that file
-    bool m_stateUnwritten = false;  // m_state is ahead of the known file (a full disk at opening)
-    bool m_recordsChecked = false;  // every record of m_state passed the catalog checks
-    bool m_recordsSettled = false;  // no record of m_state needs stamping as it stands
-    std::optional<StateStub> m_stub; // m_state's stub, once made
-
-    // Freeing what a commit replaced happens here, off the caller's thread: the
-    // records only this state held, and the old state file, whose pages the
-    // kernel frees on its last close. Declared last so it drains before anything
-    // else goes.
-    SerialQueue m_reclaimer{"corvane.store.reclaim"};
 };
 
 // What both kinds of transaction read while they hold the store's lock: the
