@@ -553,14 +553,6 @@ private:
                                                                const std::string& materialID) const;
     void changeCaptureMaterial(const std::string& materialID, const MaterialAssignmentTarget& target,
                                const std::optional<std::string>& destinationGroup);
-    // Attachments (TaskStoreAttachmentVersions.cpp, TaskStoreAttachmentDeletion.cpp).
-    std::string versionScope(const std::string& captureID) const;
-    std::vector<PresentedVersion> versionedBatches(const std::string& captureID,
-                                                   std::vector<PresentedVersion> batches) const;
-    std::vector<MaterialRound> payloadRounds(const TaskRecord& record, bool& inRound,
-                                             const RoundsRule& rule = {}) const;
-    std::vector<PresentedVersion> roundBatches(const std::vector<MaterialRound>& rounds) const;
-    std::optional<std::string> deletionFile(const std::string& owner, const std::string& relativePath) const;
     // Catalog (TaskStoreHostActivity.cpp, TaskStoreCatalogConfiguration.cpp,
     // TaskStoreNameMerge.cpp, TaskStoreReconciliation.cpp).
     void setHostProjectActivity(const HostActivity& activity);

@@ -2,7 +2,7 @@
 // for opening (always the managed copy), revealing and trashing (the outside
 // original when the import recorded one and it still checks out).
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
@@ -131,7 +131,7 @@ TaskStore::TimelineAttachment TaskStore::timelineAttachment(const TimelineAttach
             throw TaskStoreError::invalidRecord(attachment_text::kDeletionUnderway);
     }
     if (!attachment->externalOriginal) {
-        const std::optional<std::string> file = deletionFile(owner, attachment->relativePath);
+        const std::optional<std::string> file = m_attachments->deletionFile(owner, attachment->relativePath);
         std::optional<AttachmentFileIdentity> identity;
         if (file)
             identity = AttachmentFileIdentity::read(*file, false);

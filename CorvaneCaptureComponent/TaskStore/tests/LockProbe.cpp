@@ -32,6 +32,9 @@ void lockProbe(TaskStore& store, const TaskRecord& record, const std::string& id
     store.assignmentMembers(id);
 #elif defined(CORVANE_LOCK_PROBE_attachments_without_transaction)
     store.versionScope(id);
+#elif defined(CORVANE_LOCK_PROBE_part_made_by_caller)
+    TaskStoreAttachments attachments(store);
+    [[maybe_unused]] std::string scope = attachments.versionScope(id);
 #elif defined(CORVANE_LOCK_PROBE_catalog_without_transaction)
     store.setHostProjectActivity({});
 #elif defined(CORVANE_LOCK_PROBE_commit_helper_without_transaction)
