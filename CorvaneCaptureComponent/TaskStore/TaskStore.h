@@ -553,12 +553,7 @@ private:
                                                                const std::string& materialID) const;
     void changeCaptureMaterial(const std::string& materialID, const MaterialAssignmentTarget& target,
                                const std::optional<std::string>& destinationGroup);
-    // Catalog (TaskStoreHostActivity.cpp, TaskStoreCatalogConfiguration.cpp,
-    // TaskStoreNameMerge.cpp, TaskStoreReconciliation.cpp).
-    void setHostProjectActivity(const HostActivity& activity);
-    std::string requesterForTypedName(const std::string& name);
-    std::string synchronizedName(const std::string& key, const std::string& current, const std::string& incoming,
-                                 const std::optional<CatalogNameBase>& base, AssignmentState& next) const;
+    // Catalog (TaskStoreReconciliation.cpp).
     void reconcileHostMaterial(const HostCatalogInput::Material& material, AssignmentState& next,
                                const std::set<std::string>& deletedIDs) const;
 
