@@ -541,10 +541,6 @@ private:
     // TaskStoreAssignmentTargets.cpp, TaskStoreMerge.cpp, TaskStoreSingleCapture.cpp).
     std::vector<VeskMaterial> candidates(const std::string& id) const;
     std::optional<std::string> creationProjectID(const std::string& captureID) const;
-    std::set<std::string> assignmentMembers(const std::string& id) const;
-    std::vector<MaterialRound> taskRounds(const std::string& id, const RoundsRule& rule = {}) const;
-    std::vector<MaterialRound> captureRounds(const std::vector<TaskRecord>& records, const std::string& materialID,
-                                             const RoundsRule& rule = {}) const;
     bool materialAssignmentWasApplied(const MaterialAssignmentTarget& target);
     bool captureMaterialAssignmentWasApplied(const std::string& operationID, const std::string& captureID,
                                              const std::string& materialID,

@@ -25,17 +25,11 @@ public:
     {
         return m_store.creationProjectID(captureID);
     }
-    // Members and rounds (never fail).
-    std::set<std::string> assignmentMembers(const std::string& id) const { return m_store.assignmentMembers(id); }
-    std::vector<MaterialRound> taskRounds(const std::string& id, const TaskStore::RoundsRule& rule = {}) const
-    {
-        return m_store.taskRounds(id, rule);
-    }
+    // Members and rounds (never fail; TaskStoreRounds.cpp).
+    std::set<std::string> assignmentMembers(const std::string& id) const;
+    std::vector<MaterialRound> taskRounds(const std::string& id, const TaskStore::RoundsRule& rule = {}) const;
     std::vector<MaterialRound> captureRounds(const std::vector<TaskRecord>& records, const std::string& materialID,
-                                             const TaskStore::RoundsRule& rule = {}) const
-    {
-        return m_store.captureRounds(records, materialID, rule);
-    }
+                                             const TaskStore::RoundsRule& rule = {}) const;
     // Whether a capture-scope choice under this operation id is committed and
     // confirmed on disk (confirming a pending write first).
     bool materialAssignmentWasApplied(const MaterialAssignmentTarget& target)
@@ -66,6 +60,9 @@ public:
 private:
     friend class TaskStore;
     explicit TaskStoreAssignment(TaskStore& store) : m_store(store) {}
+
+    const AssignmentState& committed() const { return m_store.m_state; }
+    const HostMirror& mirror() const { return m_store.m_mirror; }
 
     TaskStore& m_store;
 };

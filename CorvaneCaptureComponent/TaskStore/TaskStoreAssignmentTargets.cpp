@@ -2,7 +2,7 @@
 // of a capture and its task, its check before applying, and the receipts that
 // answer a repeated single-capture choice instead of applying it twice.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentText.h"
 #include "platform/Uuid.h"
@@ -113,7 +113,7 @@ void TaskStore::validateMaterialAssignmentTarget(const MaterialAssignmentTarget&
     std::lock_guard guard(m_lock);
     if (materialAssignmentWasApplied(target))
         return;
-    if (assignmentMembers(target.captureID) != target.captureIDs)
+    if (m_assignment->assignmentMembers(target.captureID) != target.captureIDs)
         throw TaskStoreError::invalidRecord(kTargetMembersChanged);
     auto capture = m_state.records.find(target.captureID);
     if (capture == m_state.records.end() || capture->second.taskGroupKey() != target.originalGroup)

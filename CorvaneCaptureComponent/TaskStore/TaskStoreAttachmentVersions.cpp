@@ -6,6 +6,7 @@
 // pages' payloads are presented from the same values, so a task's versions
 // have one definition.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
@@ -143,7 +144,7 @@ std::vector<MaterialRound> TaskStoreAttachments::payloadRounds(const TaskRecord&
     // Rounds are those of a deliverable; a task without one is in none.
     std::vector<MaterialRound> rounds;
     if (record.assignment && record.assignment->materialID)
-        rounds = m_store.taskRounds(record.id, rule);
+        rounds = m_store.m_assignment->taskRounds(record.id, rule);
     // A round without captures has no anchor; such a round is left out.
     rounds.erase(std::remove_if(rounds.begin(), rounds.end(),
                                 [](const MaterialRound& round) { return round.captureIDs.empty(); }),

@@ -2,6 +2,7 @@
 // for opening (always the managed copy), revealing and trashing (the outside
 // original when the import recorded one and it still checks out).
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
@@ -85,7 +86,7 @@ std::string TaskStore::timelineAttachmentForOpen(const std::string& captureID, c
     auto holder = m_state.records.find(owner);
     if (viewed == m_state.records.end() || holder == m_state.records.end())
         throw notInTask;
-    if (m_mirror.excludedHostCaptureIDs.count(captureID) || !assignmentMembers(captureID).count(owner)
+    if (m_mirror.excludedHostCaptureIDs.count(captureID) || !m_assignment->assignmentMembers(captureID).count(owner)
         || !isUuid(owner))
         throw notInTask;
     const std::string key = attachmentKey(owner, attachmentID);
