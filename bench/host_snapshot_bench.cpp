@@ -65,7 +65,7 @@ Fixture& fixture(int tasks)
     f.store =
         std::make_unique<TaskStore>(f.root, std::make_unique<DurableFiles>(fileCalls()), testing::resourceRules());
     auto guard = f.store->transaction();
-    AssignmentState next = f.store->read().state();
+    AssignmentState next = guard.state();
     VeskProject project = VeskProject::make("春季活动");
     next.catalog.projects.push_back(project);
     for (int m = 0; m < kMaterials; ++m)
@@ -220,7 +220,8 @@ void changeOneTask(TaskStore& store, const std::vector<std::string>& ids, std::s
 std::vector<std::string> taskIDs(const TaskStore& store)
 {
     std::vector<std::string> ids;
-    for (const auto& [id, record] : store.read().state().records)
+    const auto reading = store.read();
+    for (const auto& [id, record] : reading.state().records)
         ids.push_back(id);
     return ids;
 }
@@ -285,8 +286,10 @@ void BM_WriteSameBytes(benchmark::State& state)
 // Breakdown: the rule-script evaluations the snapshot makes.
 std::vector<const TaskRecord*> allRecords(const TaskStore& store)
 {
+    // Into the committed state, which the benches below never replace.
     std::vector<const TaskRecord*> out;
-    for (const auto& [id, record] : store.read().state().records)
+    const auto reading = store.read();
+    for (const auto& [id, record] : reading.state().records)
         out.push_back(&record);
     return out;
 }
@@ -295,17 +298,19 @@ void BM_RelationsRule(benchmark::State& state)
 {
     Fixture& f = warmed(static_cast<int>(state.range(0)));
     const std::vector<const TaskRecord*> records = allRecords(*f.store);
+    const auto reading = f.store->read();
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            AssignmentRules::relations(f.store->rules(), records, f.store->read().state().catalog).size());
+            AssignmentRules::relations(f.store->rules(), records, reading.state().catalog).size());
 }
 
 void BM_RoundsRulePerMaterial(benchmark::State& state)
 {
     Fixture& f = warmed(static_cast<int>(state.range(0)));
     const std::vector<const TaskRecord*> records = allRecords(*f.store);
+    const auto reading = f.store->read();
     for (auto _ : state) {
-        for (const VeskMaterial& material : f.store->read().state().catalog.materials)
+        for (const VeskMaterial& material : reading.state().catalog.materials)
             benchmark::DoNotOptimize(AssignmentRules::rounds(f.store->rules(), records, material.id).size());
     }
 }

@@ -91,7 +91,7 @@ Fixture& fixture(int tasks)
     f.store =
         std::make_unique<TaskStore>(f.root, std::make_unique<DurableFiles>(fileCalls()), testing::resourceRules());
     auto guard = f.store->transaction();
-    AssignmentState next = f.store->read().state();
+    AssignmentState next = guard.state();
     for (int i = 0; i < tasks; ++i) {
         TaskRecord r = sampleRecord(i);
         const std::string folder = f.root + "/Tasks/" + r.id + "/attachments";
@@ -116,13 +116,13 @@ void BM_Commit(benchmark::State& state)
 {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
     auto guard = f.store->transaction();
-    const std::string marked = f.store->read().state().records.begin()->first;
+    const std::string marked = guard.state().records.begin()->first;
     // One counter for every run: a repetition that restarted it would set the
     // titles the previous one left and measure an unchanged state.
     static std::int64_t n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        AssignmentState next = f.store->read().state(); // the caller's copy, not the commit's cost
+        AssignmentState next = f.store->committedState(); // the caller's copy, not the commit's cost
         { TaskRecord edited = next.records.at(marked); edited.title = "改过的标题 " + std::to_string(++n); next.records.insert_or_assign(edited.id, std::move(edited)); }
         state.ResumeTiming();
         f.store->transaction().commit(std::move(next));
@@ -135,7 +135,7 @@ void BM_StateCopy(benchmark::State& state)
     Fixture& f = fixture(static_cast<int>(state.range(0)));
     auto guard = f.store->transaction();
     for (auto _ : state) {
-        AssignmentState next = f.store->read().state(); // copied and freed again, as a caller does
+        AssignmentState next = guard.state(); // copied and freed again, as a caller does
         benchmark::DoNotOptimize(next.records.size());
     }
 }
@@ -146,7 +146,7 @@ void BM_CommitUnchanged(benchmark::State& state)
     auto guard = f.store->transaction();
     for (auto _ : state) {
         state.PauseTiming();
-        AssignmentState next = f.store->read().state();
+        AssignmentState next = guard.state();
         state.ResumeTiming();
         f.store->transaction().commit(std::move(next));
     }
@@ -190,7 +190,8 @@ void BM_Open(benchmark::State& state)
     Fixture& f = fixture(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         TaskStore store(f.root, std::make_unique<DurableFiles>(fileCalls()), testing::resourceRules());
-        benchmark::DoNotOptimize(store.read().state().records.size());
+        const auto reading = store.read();
+        benchmark::DoNotOptimize(reading.state().records.size());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreActivity.h"
 #include "platform/JsonObjectForm.h"
 #include "platform/JsonValues.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -237,7 +238,7 @@ QJsonObject selectorPayload(const TaskStore::ReadTransaction& transaction, const
 {
     const QJsonValue catalog = nativeCatalogPresentation(transaction)["catalog"];
     QJsonArray candidates;
-    for (const VeskMaterial& material : transaction->candidates(captureID)) {
+    for (const VeskMaterial& material : transaction.assignment().candidates(captureID)) {
         if (std::optional<QJsonObject> entry = jsonObjectForm(material))
             candidates.append(*entry);
     }

@@ -15,6 +15,7 @@
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 #include "platform/DesktopAppearance.h"
 #include "platform/JsonValues.h"
@@ -299,7 +300,7 @@ void InertMaterialManager::setHostContext(const QJsonObject& context)
     if (!m_store)
         return;
     auto transaction = m_store->transaction();
-    transaction->setHostProjectActivity(hostActivityOf(context));
+    transaction.catalog().setHostProjectActivity(hostActivityOf(context));
 }
 
 } // namespace corvane

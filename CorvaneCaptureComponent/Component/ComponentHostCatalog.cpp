@@ -19,6 +19,7 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "platform/Uuid.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include <limits>
 #include <mutex>
@@ -130,10 +131,10 @@ TaskRecord HostCatalogOperations::requireAssignmentBaseline(const std::string& c
                                                             const std::set<std::string>& members)
 {
     auto transaction = m_context.store().transaction();
-    TaskRecord record = transaction->currentRecord(captureID);
+    TaskRecord record = transaction.currentRecord(captureID);
     const std::optional<std::int64_t> stored = transaction.state().snapshotRevision;
     if (!stored || *stored != revision || record.taskGroupKey() != group || !members.count(captureID)
-        || transaction->assignmentMembers(captureID) != members)
+        || transaction.assignment().assignmentMembers(captureID) != members)
         throw TaskStoreError::invalidRecord(host_text::kAssignmentBaselineChanged);
     return record;
 }

@@ -6,6 +6,7 @@
 #include "CorvaneCaptureComponent/Component/ComponentContext.h"
 #include "CorvaneCaptureComponent/Component/ComponentHostText.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include <algorithm>
 
@@ -82,7 +83,7 @@ void MaterialAssignmentFlow::validate(const MaterialAssignmentTarget& target) co
         throw ComponentError(ComponentError::Kind::missingCapture);
     {
         auto transaction = m_context.store().transaction();
-        if (transaction->materialAssignmentWasApplied(target))
+        if (transaction.assignment().materialAssignmentWasApplied(target))
             return;
     }
     const std::optional<std::string> hostTaskID = m_grouping.hostTaskOf(target.captureID);

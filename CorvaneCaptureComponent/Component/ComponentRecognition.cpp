@@ -86,7 +86,7 @@ void RecognitionFlow::start(const std::string& captureID)
     const TaskAttachment screenshot = *original;
     {
         auto transaction = store.transaction();
-        TaskRecord record = transaction->currentRecord(captureID);
+        TaskRecord record = transaction.currentRecord(captureID);
         record.pendingOCRSplit.reset();
         record.ocrStatus = ocr_status::kPending;
         record.ocrError.clear();
@@ -144,14 +144,16 @@ void RecognitionFlow::save(const CorvaneComponent::Recognition& recognition, con
     bool adopted = false;
     {
         auto transaction = store.transaction();
-        const std::optional<std::int64_t> before = transaction.state().snapshotRevision;
         try {
             updated = transaction->saveRecognition(captureID, recognition.requester, recognition.brief,
                                                recognition.size, recognition.rawText, recognition.predictionJSON);
             adopted = true;
         } catch (...) {
             storeError = std::current_exception();
-            adopted = transaction.state().snapshotRevision != before;
+            // A commit that adopted its state before failing to confirm it
+            // stored the result; any other failure stored nothing.
+            const std::optional<TaskStore::CommitOutcome> commit = transaction.lastCommit();
+            adopted = commit && *commit != TaskStore::CommitOutcome::unchanged;
         }
     }
     if (storeError && !adopted) {
@@ -255,7 +257,7 @@ void RecognitionFlow::markFailed(const std::string& captureID, const std::string
 {
     TaskStore& store = m_context.store();
     auto transaction = store.transaction();
-    TaskRecord record = transaction->currentRecord(captureID);
+    TaskRecord record = transaction.currentRecord(captureID);
     record.pendingOCRSplit.reset();
     record.ocrStatus = ocr_status::kFailed;
     record.ocrError = text;

@@ -18,6 +18,8 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "platform/Uuid.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 #include <QJsonArray>
 
@@ -206,7 +208,7 @@ void ResultPanelCoordinator::continueSetup(const std::optional<std::string>& pro
     }
     {
         auto transaction = m_context.store().transaction();
-        transaction->setHostProjectActivity(hostActivityOf(activity.value_or(QJsonObject())));
+        transaction.catalog().setHostProjectActivity(hostActivityOf(activity.value_or(QJsonObject())));
     }
     try {
         m_assignments.validate(target);
@@ -240,7 +242,7 @@ void ResultPanelCoordinator::chooseMaterial(const std::string& captureID, const 
             if (receipt.target.captureID != captureID || receipt.materialID != materialID
                 || receipt.destinationGroup)
                 throw TaskStoreError::invalidRecord(assignment_text::kOperationReused);
-            if (transaction->materialAssignmentWasApplied(receipt.target))
+            if (transaction.assignment().materialAssignmentWasApplied(receipt.target))
                 return;
         }
     }
@@ -264,7 +266,7 @@ std::optional<NotificationMergeChoice> ResultPanelCoordinator::mergePreview(cons
         auto transaction = m_context.store().read();
         if (transaction.state().snapshotRevision != revision)
             throw TaskStoreError::invalidRecord(assignment_text::kPreviewRevisionMoved);
-        candidate = transaction->captureMergeCandidate(captureID, materialID);
+        candidate = transaction.assignment().captureMergeCandidate(captureID, materialID);
     }
     if (!candidate || candidate->destinationMembers.empty())
         return std::nullopt;
@@ -385,8 +387,8 @@ void ResultPanelCoordinator::localMerge(const NotificationMergeChoice& choice, s
         throw ComponentError(ComponentError::Kind::missingCapture);
     m_context.requireCapture(candidate.captureID);
     auto transaction = m_context.store().transaction();
-    if (transaction->captureMaterialAssignmentWasApplied(operationID, candidate.captureID, candidate.materialID,
-                                                     candidate.destinationGroup))
+    if (transaction.assignment().captureMaterialAssignmentWasApplied(operationID, candidate.captureID,
+                                                                     candidate.materialID, candidate.destinationGroup))
         return;
     // The host context may have moved between the preview and this commit.
     if (choice.hostRevision

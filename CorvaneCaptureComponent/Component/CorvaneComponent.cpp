@@ -118,7 +118,7 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
     m_store =
         std::make_unique<TaskStore>(configuration.dataDirectory.toLocalFile().toStdString(),
                                     std::make_unique<DurableFiles>(calls), std::move(services.rules), services.clock,
-                                    std::move(services.trash));
+                                    std::move(services.trash), &m_hostMirror);
     // Without its resources the component still opens the store (the host
     // keeps its tasks), but says so in every snapshot instead of going on
     // as if pages, scripts and engine were there.

@@ -29,6 +29,7 @@
 #include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
 #include "CorvaneCaptureComponent/Assignment/MaterialAssignmentTarget.h"
 #include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
+#include "CorvaneCaptureComponent/TaskStore/HostMirror.h"
 
 #include "platform/DurableFile.h"
 #include "platform/Error.h"
@@ -385,6 +386,7 @@ private:
     void teardown(bool editorClosed, Completion completion);
 
     FileCalls m_fileCalls; // the store's system calls; outlives it
+    HostMirror m_hostMirror; // what the host last told of its tasks; the store reads it under its lock
     std::unique_ptr<TaskStore> m_store;
     // The windows go before the store they work on.
     std::unique_ptr<ResultPanelWindow> m_panel;

@@ -4,6 +4,8 @@
 
 #include "platform/JsonObjectForm.h"
 #include "platform/JsonValues.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include <algorithm>
 
@@ -76,8 +78,8 @@ void addRoundsAndVersions(const TaskStore::ReadTransaction& reading, const TaskR
 {
     const std::string& id = record.id;
     bool inRound = false;
-    const std::vector<MaterialRound> rounds = reading->payloadRounds(record, inRound);
-    const std::vector<PresentedVersion> batches = reading->roundBatches(rounds);
+    const std::vector<MaterialRound> rounds = reading.attachments().payloadRounds(record, inRound);
+    const std::vector<PresentedVersion> batches = reading.attachments().roundBatches(rounds);
     QJsonArray sourceAttachments;
     for (const PresentedVersion& batch : batches) {
         for (const PresentedAttachment& attachment : batch.attachments) {
@@ -88,7 +90,7 @@ void addRoundsAndVersions(const TaskStore::ReadTransaction& reading, const TaskR
         }
     }
     payload["sourceAttachments"] = sourceAttachments;
-    payload["batches"] = presentedVersions(reading->versionedBatches(id, batches));
+    payload["batches"] = presentedVersions(reading.attachments().versionedBatches(id, batches));
 
     if (inRound) {
         auto current = std::find_if(rounds.begin(), rounds.end(), [&](const MaterialRound& round) {
@@ -137,7 +139,7 @@ std::optional<QJsonObject> assignmentPayload(const TaskStore::ReadTransaction& r
     QJsonObject payload = std::move(*made);
     payload["assignmentRevision"] = static_cast<qint64>(*state.snapshotRevision);
 
-    const std::set<std::string> members = reading->assignmentMembers(id);
+    const std::set<std::string> members = reading.assignment().assignmentMembers(id);
     payload["assignmentMembers"] = json_value::toArray({members.begin(), members.end()});
     QJsonArray history;
     for (const WorkflowRevival& revival : reading->workflowHistory(id)) {

@@ -1,7 +1,8 @@
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
 
 #include "CorvaneCaptureComponent/Editor/EditorHostContext.h"
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 #include "platform/JsonValues.h"
 #include "platform/Text.h"
 
@@ -53,14 +54,14 @@ Baseline readRequest(const EditorAssignmentScope& scope, const QJsonObject& requ
     return {*field, *value, *revision, *group, std::set<std::string>(members->begin(), members->end())};
 }
 
-// The baseline must still hold (caller holds the store's lock).
-void checkBaseline(TaskStore& store, const std::string& taskID, std::int64_t expectedRevision,
+// The baseline must still hold.
+void checkBaseline(TaskStore::Transaction& transaction, const std::string& taskID, std::int64_t expectedRevision,
                    const std::string& taskGroupID, const std::set<std::string>& members)
 {
-    const TaskRecord record = store.currentRecord(taskID);
-    const auto& revision = store.read().state().snapshotRevision;
+    const TaskRecord record = transaction.currentRecord(taskID);
+    const auto& revision = transaction.state().snapshotRevision;
     if (!revision || *revision != expectedRevision || record.taskGroupKey() != taskGroupID || !members.count(taskID)
-        || members != store.assignmentMembers(taskID))
+        || members != transaction.assignment().assignmentMembers(taskID))
         refuse(text::kChanged);
 }
 
@@ -69,11 +70,11 @@ std::string trimmed(const std::string& value)
     return QString::fromStdString(value).trimmed().toStdString();
 }
 
-void commitLocked(TaskStore& store, const EditorAssignmentScope& scope, const QJsonObject& request,
-                  const Baseline& baseline, double now)
+void commitLocked(TaskStore::Transaction& transaction, const EditorAssignmentScope& scope,
+                  const QJsonObject& request, const Baseline& baseline, double now)
 {
     const std::string& taskID = *scope.taskID;
-    checkBaseline(store, taskID, baseline.expectedRevision, baseline.taskGroupID, baseline.members);
+    checkBaseline(transaction, taskID, baseline.expectedRevision, baseline.taskGroupID, baseline.members);
 
     std::optional<std::string> hostTask;
     if (auto own = scope.hostTaskIDs->find(taskID); own != scope.hostTaskIDs->end()) {
@@ -89,7 +90,7 @@ void commitLocked(TaskStore& store, const EditorAssignmentScope& scope, const QJ
 
     const std::optional<std::string> createName = ej::text(request, "createName");
     if (baseline.field == "material") {
-        store.changeTaskMaterial({
+        transaction->changeTaskMaterial({
             .id = taskID,
             .value = baseline.value,
             .createName = createName,
@@ -105,20 +106,20 @@ void commitLocked(TaskStore& store, const EditorAssignmentScope& scope, const QJ
     if (createName && !trimmed(*createName).empty()) {
         if (baseline.field == "project") {
             std::optional<std::string> found;
-            for (const VeskProject& project : store.read().state().catalog.projects) {
+            for (const VeskProject& project : transaction.state().catalog.projects) {
                 if (project.available && project.name == *createName) {
                     found = project.id;
                     break;
                 }
             }
-            chosen = found ? *found : store.configure("project", {{"name", *createName}}, now);
+            chosen = found ? *found : transaction->configure("project", {{"name", *createName}}, now);
         } else if (baseline.field == "requester") {
-            chosen = store.requesterForTypedName(*createName);
+            chosen = transaction.catalog().requesterForTypedName(*createName);
         } else {
             refuse(text::kNoCreation);
         }
     }
-    store.assign(taskID, baseline.field, chosen, std::nullopt, now);
+    transaction->assign(taskID, baseline.field, chosen, std::nullopt, now);
 }
 
 } // namespace
@@ -128,7 +129,7 @@ void commitEditorAssignment(TaskStore& store, const EditorAssignmentScope& scope
 {
     const Baseline baseline = readRequest(scope, request);
     auto transaction = store.transaction();
-    commitLocked(store, scope, request, baseline, now);
+    commitLocked(transaction, scope, request, baseline, now);
 }
 
 void commitEditorAssignments(TaskStore& store, const EditorAssignmentScope& scope, const QJsonArray& items,
@@ -143,7 +144,8 @@ void commitEditorAssignments(TaskStore& store, const EditorAssignmentScope& scop
         const auto members = ej::textList(item.value("captureIDs"));
         if (!value.isObject() || !scope.taskID || capture != scope.taskID || !revision || !group || !members)
             refuse(editor_host_text::kAssignmentBaseline);
-        checkBaseline(store, *scope.taskID, *revision, *group, std::set<std::string>(members->begin(), members->end()));
+        checkBaseline(transaction, *scope.taskID, *revision, *group,
+                      std::set<std::string>(members->begin(), members->end()));
     }
     for (const QJsonValue& value : items) {
         QJsonObject item = value.toObject();

@@ -9,6 +9,7 @@
 
 #include "platform/DesktopAppearance.h"
 #include "platform/Uuid.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -326,7 +327,7 @@ void MaterialManagerController::setHostContext(const QJsonObject& context)
 {
     {
         auto transaction = m_store.transaction();
-        transaction->setHostProjectActivity(hostActivityOf(context));
+        transaction.catalog().setHostProjectActivity(hostActivityOf(context));
     }
     m_hostSource = m_env.hostPresentation ? m_env.hostPresentation(context) : nullptr;
 }

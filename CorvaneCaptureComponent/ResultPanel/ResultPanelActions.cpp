@@ -11,6 +11,7 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include "platform/Uuid.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include <QJsonArray>
 #include <QWebEngineView>
@@ -140,7 +141,7 @@ void ResultPanelController::setup(const QJsonObject& body)
             refuse();
             return;
         }
-        projectID = transaction->creationProjectID(id);
+        projectID = transaction.assignment().creationProjectID(id);
     }
     beginSetup(projectID);
 }
@@ -280,8 +281,8 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
         bool applied = false;
         {
             auto transaction = store->transaction();
-            applied =
-                transaction->captureMaterialAssignmentWasApplied(operationID, captureID, materialID, std::nullopt);
+            applied = transaction.assignment().captureMaterialAssignmentWasApplied(operationID, captureID, materialID,
+                                                                                   std::nullopt);
         }
         if (!applied && onMergePreview) {
             if (std::optional<OfferedMerge> choice = onMergePreview(captureID, materialID, *revision)) {
@@ -312,7 +313,8 @@ void ResultPanelController::assign(const std::string& captureID, const std::stri
             // One hold of the lock from the revision check to the apply, so no
             // commit of another thread can slip between them.
             auto transaction = store->transaction();
-            if (!transaction->captureMaterialAssignmentWasApplied(operationID, captureID, materialID, std::nullopt)) {
+            TaskStoreAssignment& assignment = transaction.assignment();
+            if (!assignment.captureMaterialAssignmentWasApplied(operationID, captureID, materialID, std::nullopt)) {
                 if (transaction.state().snapshotRevision != revision)
                     throw TaskStoreError::invalidRecord(kRevisionMoved);
                 const MaterialAssignmentTarget target = transaction->materialAssignmentTarget(

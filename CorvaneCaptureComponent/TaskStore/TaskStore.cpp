@@ -1,5 +1,10 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
+
 #include "platform/Uuid.h"
 #include "platform/XdgPaths.h"
 
@@ -13,11 +18,13 @@ namespace corvane {
 
 TaskStore::TaskStore(std::optional<std::string> root, std::unique_ptr<DurableFiles> durable,
                      std::shared_ptr<const RulesSource> rules, std::shared_ptr<const Clock> clock,
-                     std::shared_ptr<Trash> trash)
-    : m_durable(std::move(durable)),
-      m_clock(clock ? std::move(clock) : std::make_shared<SystemClock>()),
-      m_trash(trash ? std::move(trash) : std::make_shared<DesktopTrash>()),
-      m_rules(std::move(rules))
+                     std::shared_ptr<Trash> trash, HostMirror* mirror)
+    : TaskStoreCore(std::move(durable), std::move(rules), std::move(clock), std::move(trash), mirror),
+      // The parts' constructors are the store's alone.
+      m_captures(new TaskStoreCaptures(*this)),
+      m_assignment(new TaskStoreAssignment(*this)),
+      m_attachments(new TaskStoreAttachments(*this)),
+      m_catalog(new TaskStoreCatalog(*this))
 {
     if (!m_rules)
         throw std::invalid_argument("TaskStore needs the rule scripts");
@@ -27,12 +34,31 @@ TaskStore::TaskStore(std::optional<std::string> root, std::unique_ptr<DurableFil
 
 TaskStore::~TaskStore() = default;
 
+TaskStoreCore::TaskStoreCore(std::unique_ptr<DurableFiles> durable, std::shared_ptr<const RulesSource> rules,
+                             std::shared_ptr<const Clock> clock, std::shared_ptr<Trash> trash, HostMirror* mirror)
+    : m_durable(std::move(durable)),
+      m_clock(clock ? std::move(clock) : std::make_shared<SystemClock>()),
+      m_trash(trash ? std::move(trash) : std::make_shared<DesktopTrash>()),
+      m_rules(std::move(rules)),
+      m_ownMirror(mirror ? nullptr : std::make_unique<HostMirror>()),
+      m_mirror(mirror ? *mirror : *m_ownMirror)
+{
+}
+
+TaskStoreCore::~TaskStoreCore() = default;
+
+AssignmentState TaskStore::committedState() const
+{
+    std::lock_guard guard(m_lock);
+    return m_state;
+}
+
 std::string TaskStore::defaultRoot()
 {
     return xdgDataHome() + "/" + store_layout::kDefaultRelativeRoot;
 }
 
-void TaskStore::validateID(std::string_view id)
+void TaskStoreCore::validateID(std::string_view id)
 {
     if (!isUuid(id))
         throw TaskStoreError::invalidID(std::string(id));
@@ -68,7 +94,7 @@ private:
 
 } // namespace
 
-void TaskStore::validateRecord(const TaskRecord& record)
+void TaskStoreCore::validateRecord(const TaskRecord& record)
 {
     validateID(record.id);
     SeenTexts batchIDs;

@@ -1,21 +1,23 @@
 #pragma once
 // The one durable store of tasks, catalog and receipts over a data directory.
 //
-// The whole persisted state lives in memory as one AssignmentState; every change
-// builds a new state from a copy and hands it to commitState(), which stamps it,
-// checks it, writes "assignment-state.json" crash-safely through DurableFiles and
-// only then adopts it. Opening (TaskStoreOpen.cpp) lays out the folders, checks
-// versions, migrates, recovers and repairs once (IdentityRepair.cpp).
-// Operations of later subsystems are members too, each group in its own source
-// file (TaskStore<Group>.cpp).
+// The whole persisted state lives in memory as one AssignmentState in the
+// commit core (TaskStoreCore.h); every change builds a new state from a copy and
+// hands it to the core's commitState(), which stamps it, checks it, writes
+// "assignment-state.json" crash-safely through DurableFiles and only then adopts
+// it. Opening (TaskStoreOpen.cpp) lays out the folders, checks versions,
+// migrates, recovers and repairs once (IdentityRepair.cpp). The operations of
+// each group live in its own source files (TaskStore<Group>.cpp).
 //
 // Threads: no thread of its own. One recursive mutex is held for the whole of
 // each public operation on the caller's thread. Callers never take it
 // themselves: a read-modify-commit of their own opens a Transaction (or a
-// ReadTransaction to only read), which holds it for its lifetime. Members
-// documented "caller holds lock" expect such a transaction to be open on the
-// calling thread and take no lock themselves. The constructor runs before the
-// store is shared.
+// ReadTransaction to only read), which holds it for its lifetime. Members that
+// expect the lock held and take none themselves are not reachable from here:
+// a transaction hands them out, grouped in the store's parts
+// (TaskStoreCaptures.h, TaskStoreAssignment.h, TaskStoreAttachments.h,
+// TaskStoreCatalog.h) or on the Transaction itself. The constructor runs
+// before the store is shared.
 // Failures: TaskStoreError with the texts of the operations; DurableFiles
 // refusals and Failure; PosixError; JsonDecodeError for a state file that cannot
 // be decoded; RulesError from the rule scripts; OCRDiagnosticError from the
@@ -25,10 +27,12 @@
 #include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
 #include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
 #include "CorvaneCaptureComponent/TaskStore/DurableFiles.h"
+#include "CorvaneCaptureComponent/TaskStore/HostMirror.h"
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
 #include "CorvaneCaptureComponent/TaskStore/OCRDiagnosticSnapshot.h"
 #include "CorvaneCaptureComponent/TaskStore/PresentedVersion.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreEncoding.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 #include "platform/Queues.h"
 #include "platform/Time.h"
@@ -50,47 +54,24 @@
 
 namespace corvane {
 
-// File and folder names of the data directory.
-namespace store_layout {
-inline constexpr const char* kTasks = "Tasks";
-inline constexpr const char* kIncoming = "Incoming";
-inline constexpr const char* kRecovery = "Recovery";
-inline constexpr const char* kTaskFile = "task.json";
-inline constexpr const char* kSchema1Backup = "before-stage02-schema1.json";
-inline constexpr const char* kRepairBackupPrefix = "before-0.3.9.1-identity-repair-";
-inline constexpr const char* kReportPrefix = "startup-";
-// Below the data home when no root is given.
-inline constexpr const char* kDefaultRelativeRoot = "CorvaneCaptureOCRVesk/Assignment-0.3.9";
-} // namespace store_layout
+class TaskStoreCaptures;
+class TaskStoreAssignment;
+class TaskStoreAttachments;
+class TaskStoreCatalog;
 
-// Texts the store's core refuses or warns with.
-namespace store_text {
-inline constexpr const char* kNewerFormat = "原生快照格式来自更新版本，请使用相同或更新的应用打开";
-inline constexpr const char* kUnknownSchema = "未知数据版本；请保留目录并恢复备份";
-inline constexpr const char* kMissingAssignment = "截图缺少时间与归属状态";
-inline constexpr const char* kBadMaterial = "项目与物料组合不合法";
-inline constexpr const char* kUnknownRequester = "需求人身份不存在";
-inline constexpr const char* kInterruptedOCR = "上次识别中断，原图已保留，可重试。";
-inline constexpr const char* kLegacyRequesterSource = "截图昵称（账号未核验）";
-inline constexpr const char* kDeletionUnfinished = "附件删除尚未完成，请重试：";
-inline constexpr const char* kReportFailed = "恢复报告未能写入：";
-inline constexpr const char* kBadDeletionKey = "附件删除记录无效";
-inline constexpr const char* kDeletionPathChanged = "附件路径已改变，未删除";
-inline constexpr const char* kAttachmentLink = "附件路径含符号链接，未删除";
-inline constexpr const char* kAttachmentFolder = "附件目录无效，未删除";
-} // namespace store_text
-
-class TaskStore {
+class TaskStore : private TaskStoreCore {
 public:
     // Opens the store over root (the default folder when absent), standardized.
     // durable (required) is the store's writer for its whole life; rules
     // (required) are the rule scripts every operation runs; clock gives "now"
     // (the system clock when null); trash takes the files a user moves to the
-    // Trash (the user's desktop Trash when null). Throws std::invalid_argument
-    // without rules, else when the store cannot open.
+    // Trash (the user's desktop Trash when null); mirror keeps what the host
+    // last told of its tasks and activity (the store's own when null; one given
+    // must outlive the store, and is touched only under the store's lock).
+    // Throws std::invalid_argument without rules, else when the store cannot open.
     TaskStore(std::optional<std::string> root, std::unique_ptr<DurableFiles> durable,
               std::shared_ptr<const RulesSource> rules, std::shared_ptr<const Clock> clock = nullptr,
-              std::shared_ptr<Trash> trash = nullptr);
+              std::shared_ptr<Trash> trash = nullptr, HostMirror* mirror = nullptr);
     ~TaskStore();
     TaskStore(const TaskStore&) = delete;
     TaskStore& operator=(const TaskStore&) = delete;
@@ -100,13 +81,19 @@ public:
 
     // ---- transactions ----
     // The way into the state: each holds the store's lock from construction to
-    // destruction on the calling thread (see below the class).
+    // destruction on the calling thread (see below the class), and hands out the
+    // store's parts whose members expect that lock (TaskStoreCaptures.h,
+    // TaskStoreAssignment.h, TaskStoreAttachments.h, TaskStoreCatalog.h).
     class LockedView;
     class ReadTransaction;
     class Transaction;
     // Opens a transaction; blocks while another thread holds one.
     Transaction transaction();
     ReadTransaction read() const;
+    // What a commit did with the state it was given (TaskStoreCore.h).
+    using TaskStoreCore::CommitOutcome;
+    // A copy of the committed state, read under the lock.
+    AssignmentState committedState() const;
 
     // ---- fields ----
     const std::string& root() const { return m_root; }
@@ -116,26 +103,12 @@ public:
     const Clock& clock() const { return *m_clock; }
     Trash& trash() const { return *m_trash; }
     const RulesSource& rules() const { return *m_rules; }
-    std::string path(std::string_view relative) const { return m_root + "/" + std::string(relative); }
-    std::string stateFilePath() const { return path(kStateFileName); }
+    using TaskStoreCore::path;
+    using TaskStoreCore::stateFilePath;
 
-    // ---- record checks ----
-    // Throws TaskStoreError::invalidID unless id is a 36-character UUID text.
-    static void validateID(std::string_view id);
-    // Id, batch ids (UUIDs, unique), attachment ids (UUIDs, unique in the
-    // record), attachment paths (unique, "attachments/" + one plain name).
-    static void validateRecord(const TaskRecord& record);
-
-    // ---- commits (caller holds a Transaction) ----
-    // Flushes a replaced but unconfirmed state file and its folders.
-    void confirmDurability();
-    // The record as durably stored in the state file.
-    TaskRecord currentRecord(const std::string& id);
-    // task.json in directory, replaced durably.
-    void writeRecord(const TaskRecord& record, const std::string& directory) const;
-    // Replaces path with bytes through the store's file calls; throws PosixError
-    // naming the failed step.
-    void writeFileReplacing(const std::string& path, std::string_view bytes) const;
+    // ---- record checks (TaskStoreCore.h) ----
+    using TaskStoreCore::validateID;
+    using TaskStoreCore::validateRecord;
 
     // ---- reads (take lock) ----
     std::optional<TaskRecord> task(const std::string& id) const;
@@ -206,12 +179,6 @@ public:
                                                        AssignmentCatalog& catalog,
                                                        std::optional<std::int64_t> createdAtMs);
 
-    // Recognition decisions on a pending state (caller holds lock; never throw
-    // for an unmet condition, only RulesError).
-    void materializeOCRDecision(CaptureAssignment& assignment, AssignmentState& next,
-                                const std::string& sourceCaptureID) const;
-    std::string automaticTaskGroup(const std::optional<std::string>& materialID, const std::string& captureID) const;
-    void inheritDeadlineForNewGroupMember(TaskRecord& record, const std::optional<std::string>& previousGroup) const;
 
     // A real new demand on the task id: its trigger (the demand's identity),
     // the decision behind it, and whether it is a file import.
@@ -221,10 +188,6 @@ public:
         std::string decision{};
         bool imported = false;
     };
-    // Reopens finished work of the task's deliverable for the demand in next
-    // (caller holds lock). Returns true when it reopened; an import then opens
-    // its own attachment version for the imported files.
-    bool reviveForDemand(const Demand& demand, AssignmentState& next) const;
     // The recorded reopenings of the task's deliverable, in stored order. Takes lock.
     std::vector<WorkflowRevival> workflowHistory(const std::string& id) const;
 
@@ -245,8 +208,6 @@ public:
         std::optional<std::string> resultJSON{};
         std::optional<OCRSplitReceipt> approval{};
     };
-    // Stores one recognition result on a capture (caller holds lock).
-    TaskRecord commitOCR(const TaskRecord& record, const OCRResult& result);
     // Carries out the user's choice of a pending split, repeat-safely. Takes lock.
     TaskRecord confirmOCRSplit(const std::string& id, const std::string& token, std::vector<std::int64_t> selected);
 
@@ -276,12 +237,6 @@ public:
     // committed record.
     TaskRecord assign(const std::string& id, const std::string& field, const std::string& value,
                       std::optional<std::int64_t> expectedRevision, double now);
-    // The deliverables the rule scripts propose for a capture; empty for an
-    // unknown capture or a rule failure (caller holds lock).
-    std::vector<VeskMaterial> candidates(const std::string& id) const;
-    // The project a deliverable newly created for the capture goes into
-    // (caller holds lock; never fails).
-    std::optional<std::string> creationProjectID(const std::string& captureID) const;
     // A person's choice confirms a recognised match; may add a confirmed alias
     // to the chosen deliverable in next. Returns the audit to store.
     std::optional<DeliverableMatchAudit> confirmMatch(const std::optional<DeliverableMatchAudit>& audit,
@@ -298,11 +253,6 @@ public:
     // the store's own rules. One that throws RulesError counts as a failing rule.
     using RoundsRule = std::function<std::vector<MaterialRound>(const std::vector<const TaskRecord*>& records,
                                                                 const std::string& materialID)>;
-    // Members and rounds (caller holds lock; never fail).
-    std::set<std::string> assignmentMembers(const std::string& id) const;
-    std::vector<MaterialRound> taskRounds(const std::string& id, const RoundsRule& rule = {}) const;
-    std::vector<MaterialRound> captureRounds(const std::vector<TaskRecord>& records, const std::string& materialID,
-                                             const RoundsRule& rule = {}) const;
 
     // A change of the deliverable of a whole task. value: the deliverable id,
     // "" to clear it; createName: a deliverable to create (or reuse) by name
@@ -349,29 +299,16 @@ public:
                                                       MaterialAssignmentScope scope,
                                                       const std::string& operationID);
     void validateMaterialAssignmentTarget(const MaterialAssignmentTarget& target);
-    // Whether a capture-scope choice under this operation id is committed and
-    // confirmed on disk (caller holds lock).
-    bool materialAssignmentWasApplied(const MaterialAssignmentTarget& target);
-    bool captureMaterialAssignmentWasApplied(const std::string& operationID, const std::string& captureID,
-                                             const std::string& materialID,
-                                             const std::optional<std::string>& destinationGroup);
     // Creates (or reuses) the deliverable for a target, once per operation id.
     std::string createMaterial(const std::map<std::string, std::string>& values,
                                const MaterialAssignmentTarget& target);
     // Applies a deliverable to a target, repeat-safely for scope "capture".
     void applyMaterial(const std::string& materialID, const MaterialAssignmentTarget& target);
 
-    // Merge: the one existing task group a capture would join with the chosen
-    // deliverable (caller holds lock; never fails), and its commit.
-    std::optional<CaptureMergeCandidate> captureMergeCandidate(const std::string& id,
-                                                               const std::string& materialID) const;
+    // Merge: joins a capture to the group its merge candidate names, in one commit.
     void mergeCapture(const CaptureMergeCandidate& candidate, const MaterialAssignmentTarget& target,
                       std::int64_t revision);
 
-    // Moves one capture to another deliverable alone, with its attachment
-    // version placements, and keeps a receipt (caller holds lock).
-    void changeCaptureMaterial(const std::string& materialID, const MaterialAssignmentTarget& target,
-                               const std::optional<std::string>& destinationGroup);
     // Carries the capture's attachment placements into the layout of newGroup
     // in next. Never fails.
     void preserveCaptureVersionPlacements(const std::string& id, const std::string& newGroup,
@@ -421,13 +358,6 @@ public:
     // Default name of the version at a 0-based position: "初稿", "第一版" ...
     // "第十版", then "第11版".
     static std::string attachmentVersionName(std::int64_t position);
-    // The layout key of a capture: its group key, or "capture:" + id without
-    // record (caller holds lock).
-    std::string versionScope(const std::string& captureID) const;
-    // The presented versions of the capture's group from its implicit versions
-    // (batches) and every layout, with final marks (caller holds lock; reads only).
-    std::vector<PresentedVersion> versionedBatches(const std::string& captureID,
-                                                   std::vector<PresentedVersion> batches) const;
     // The presented versions of a capture as the task payload shows them:
     // one implicit version per round of its deliverable that holds it, else one
     // for the capture alone, through versionedBatches. Empty without record or
@@ -435,14 +365,6 @@ public:
     // rule: where the rounds rule's answers come from (the same answers the
     // store's rules give, kept by a caller presenting many groups).
     std::vector<PresentedVersion> presentedVersions(const std::string& captureID, const RoundsRule& rule = {}) const;
-    // The rounds a task's payload is made of: its deliverable's rounds when one
-    // holds the task (inRound), else one round of the task alone. Rounds
-    // without captures are left out (caller holds lock).
-    std::vector<MaterialRound> payloadRounds(const TaskRecord& record, bool& inRound,
-                                             const RoundsRule& rule = {}) const;
-    // One implicit version per round, with the attachments of its captures
-    // sorted by event time and sequence, without final marks (caller holds lock).
-    std::vector<PresentedVersion> roundBatches(const std::vector<MaterialRound>& rounds) const;
 
     // Version edits; each holds the lock from its first read to its commit.
     // A new empty explicit version at the end of the group's list; returns its id.
@@ -526,9 +448,6 @@ public:
     // Records the deletion, commits, then finishes it. Takes lock.
     void deleteAttachment(const std::string& captureID, const std::string& owner, const std::string& attachmentID);
 
-    // The checked location of a managed attachment file, absent when it (or a
-    // folder on its way) does not exist (caller holds lock).
-    std::optional<std::string> deletionFile(const std::string& owner, const std::string& relativePath) const;
     // Completes one pending deletion (key "owner|attachment") and commits;
     // every step tolerates its effect being there already. Takes lock.
     void finishAttachmentDeletion(const std::string& key);
@@ -553,9 +472,6 @@ public:
         std::map<std::string, std::int64_t> projectActivity{};
         std::map<std::string, std::map<std::string, std::int64_t>> catalogUsage{};
     };
-    // Keeps the host's activity and usage maps in memory, guarded by its
-    // mutation session and revision. Never fails (caller holds lock).
-    void setHostProjectActivity(const HostActivity& activity);
     // Takes one host catalog push in and commits it once (takes lock).
     void synchronizeHostCatalog(const HostCatalogInput& input);
     // One catalog edit of the thirteen kinds with its values; now is seconds
@@ -575,9 +491,6 @@ public:
     std::string configure(const CatalogEdit& edit);
     // The edit without reuse, operation id or revision check.
     std::string configure(const std::string& kind, const std::map<std::string, std::string>& values, double now);
-    // The requester a typed name stands for; a new one ("手工输入") when no
-    // requester has that name (caller holds lock).
-    std::string requesterForTypedName(const std::string& name);
     // Keeps the record's previous requester-to-deliverable link as a historical
     // relation of catalog (once). Never fails.
     static void retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog);
@@ -587,15 +500,6 @@ public:
     // An RFC 3339 date-time, with or without a fraction of a second.
     static bool validCreationTimestamp(std::string_view text);
 
-    // Steps of the operations above, on a working state (caller holds lock;
-    // none commits).
-    // Three-way merge of a name the host sends for an existing entry; may add a
-    // receipt to next. Reads versions and receipts of the committed state.
-    std::string synchronizedName(const std::string& key, const std::string& current, const std::string& incoming,
-                                 const std::optional<CatalogNameBase>& base, AssignmentState& next) const;
-    // Binds one host material to a local deliverable in next.
-    void reconcileHostMaterial(const HostCatalogInput::Material& material, AssignmentState& next,
-                               const std::set<std::string>& deletedIDs) const;
     // Removes deliverable id from state with its relations, mirrors and task
     // references. Never fails.
     static void deleteMaterial(const std::string& id, AssignmentState& state);
@@ -614,15 +518,40 @@ public:
     // ---- end of diagnosis snapshot ----
 
 private:
+    friend class TaskStoreCaptures;
+    friend class TaskStoreAssignment;
+    friend class TaskStoreAttachments;
+    friend class TaskStoreCatalog;
+
     // The committed state; read through a transaction.
     const AssignmentState& state() const { return m_state; }
-    // Stamps, checks and durably writes next, then adopts it. An unchanged state
-    // writes nothing. activityAt: seconds since 1970 of the user's activity.
-    // A Failure with replaced() keeps next in memory and sets durabilityPending.
-    // Transaction::commit is the way in.
-    void commitState(AssignmentState next, std::optional<double> activityAt = std::nullopt);
-    // Puts record into a copy of the state (raising sequence) and commits it.
-    void commit(TaskRecord record);
+
+    // ---- members that expect the lock held ----
+    // Reached through a transaction: the core's commit and its helpers
+    // (TaskStoreCore.h) through the Transaction itself, the rest through the
+    // part of their group.
+    // Captures (TaskStoreDecisions.cpp, TaskStoreRevival.cpp, TaskStoreRecognition.cpp).
+    void materializeOCRDecision(CaptureAssignment& assignment, AssignmentState& next,
+                                const std::string& sourceCaptureID) const;
+    std::string automaticTaskGroup(const std::optional<std::string>& materialID, const std::string& captureID) const;
+    void inheritDeadlineForNewGroupMember(TaskRecord& record, const std::optional<std::string>& previousGroup) const;
+    bool reviveForDemand(const Demand& demand, AssignmentState& next) const;
+    TaskRecord commitOCR(const TaskRecord& record, const OCRResult& result);
+    // Assignment (TaskStoreCaptureAssignment.cpp, TaskStoreRounds.cpp,
+    // TaskStoreAssignmentTargets.cpp, TaskStoreMerge.cpp, TaskStoreSingleCapture.cpp).
+    std::vector<VeskMaterial> candidates(const std::string& id) const;
+    std::optional<std::string> creationProjectID(const std::string& captureID) const;
+    bool materialAssignmentWasApplied(const MaterialAssignmentTarget& target);
+    bool captureMaterialAssignmentWasApplied(const std::string& operationID, const std::string& captureID,
+                                             const std::string& materialID,
+                                             const std::optional<std::string>& destinationGroup);
+    std::optional<CaptureMergeCandidate> captureMergeCandidate(const std::string& id,
+                                                               const std::string& materialID) const;
+    void changeCaptureMaterial(const std::string& materialID, const MaterialAssignmentTarget& target,
+                               const std::optional<std::string>& destinationGroup);
+    // Catalog (TaskStoreReconciliation.cpp).
+    void reconcileHostMaterial(const HostCatalogInput::Material& material, AssignmentState& next,
+                               const std::set<std::string>& deletedIDs) const;
 
     // The recognition commit's stages over one pending state (TaskStoreRecognition.cpp).
     class OCRCommit;
@@ -649,91 +578,65 @@ private:
     // One-time repair (IdentityRepair.cpp).
     void repairRequesterIdentitiesIfNeeded();
 
-    // Commit helpers (TaskStoreCommit.cpp).
-    // Returns, per record of next, whether it is its committed counterpart.
-    std::vector<bool> stampRecords(AssignmentState& next, std::optional<std::int64_t> stamp) const;
-    void verifyCurrentFile();
-    void checkFinalState(const AssignmentState& final, const std::vector<bool>& unchanged) const;
-    void flushNewAttachments(const AssignmentState& final, const std::vector<bool>& unchanged);
-    // Whether the state file on disk is still the one m_fileIdentity describes.
-    bool fileIsKnown() const;
-
-    std::string m_root;
-    std::vector<std::string> m_loadWarnings;
-    mutable std::recursive_mutex m_lock; // guards every field below and the files of the store
-    AssignmentState m_state;
-    std::unique_ptr<DurableFiles> m_durable;
-    std::shared_ptr<const Clock> m_clock;
-    std::shared_ptr<Trash> m_trash;
-    std::shared_ptr<const RulesSource> m_rules;
-    bool m_durabilityPending = false;
-
-    std::set<std::string> m_excludedHostCaptureIDs;
-    std::map<std::string, std::string> m_hostTaskMembership;
-    std::map<std::string, std::int64_t> m_hostProjectActivity;
-    std::map<std::string, std::map<std::string, std::int64_t>> m_hostCatalogUsage;
-    std::optional<std::string> m_activityHostSession;
-    std::int64_t m_activityHostRevision = -1;
-    std::set<std::string> m_retiredActivitySessions;
-
-    // The state file as this store last wrote or read it: device, inode, size
-    // and modification time. While the file on disk still has this identity it
-    // is known to decode, so it is not read again before the next write.
-    struct FileIdentity {
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
-        std::int64_t modifiedSeconds = 0;
-        std::int64_t modifiedNanoseconds = 0;
-
-        static FileIdentity of(const struct stat& st);
-        bool operator==(const FileIdentity&) const = default;
-    };
-    std::optional<FileIdentity> m_fileIdentity;
-    bool m_stateIsFile = false;     // m_state is exactly the decoding of that file
-    bool m_stateUnwritten = false;  // m_state is ahead of the known file (a full disk at opening)
-    bool m_recordsChecked = false;  // every record of m_state passed the catalog checks
-    bool m_recordsSettled = false;  // no record of m_state needs stamping as it stands
-    std::optional<StateStub> m_stub; // m_state's stub, once made
-
-    // Freeing what a commit replaced happens here, off the caller's thread: the
-    // records only this state held, and the old state file, whose pages the
-    // kernel frees on its last close. Declared last so it drains before anything
-    // else goes.
-    SerialQueue m_reclaimer{"corvane.store.reclaim"};
+    // The parts a transaction hands out.
+    std::unique_ptr<TaskStoreCaptures> m_captures;
+    std::unique_ptr<TaskStoreAssignment> m_assignment;
+    std::unique_ptr<TaskStoreAttachments> m_attachments;
+    std::unique_ptr<TaskStoreCatalog> m_catalog;
 };
 
 // What both kinds of transaction read while they hold the store's lock: the
-// committed state and the in-memory host mirrors.
+// committed state, the in-memory host mirror and the parts' reads. Every
+// reference it hands out lives only as long as the transaction, so none is
+// handed out by a transaction that ends at the semicolon: name the transaction.
 class TaskStore::LockedView {
 public:
     LockedView(const LockedView&) = delete;
     LockedView& operator=(const LockedView&) = delete;
 
-    const AssignmentState& state() const { return m_viewed.m_state; }
-    const std::set<std::string>& excludedHostCaptureIDs() const { return m_viewed.m_excludedHostCaptureIDs; }
-    const std::map<std::string, std::string>& hostTaskMembership() const { return m_viewed.m_hostTaskMembership; }
-    const std::map<std::string, std::int64_t>& hostProjectActivity() const { return m_viewed.m_hostProjectActivity; }
-    const std::map<std::string, std::map<std::string, std::int64_t>>& hostCatalogUsage() const
+    const AssignmentState& state() const& { return m_viewed.m_state; }
+    const AssignmentState& state() const&& = delete;
+    const std::set<std::string>& excludedHostCaptureIDs() const& { return mirror().excludedHostCaptureIDs; }
+    const std::set<std::string>& excludedHostCaptureIDs() const&& = delete;
+    const std::map<std::string, std::string>& hostTaskMembership() const& { return mirror().hostTaskMembership; }
+    const std::map<std::string, std::string>& hostTaskMembership() const&& = delete;
+    const std::map<std::string, std::int64_t>& hostProjectActivity() const& { return mirror().hostProjectActivity; }
+    const std::map<std::string, std::int64_t>& hostProjectActivity() const&& = delete;
+    const std::map<std::string, std::map<std::string, std::int64_t>>& hostCatalogUsage() const&
     {
-        return m_viewed.m_hostCatalogUsage;
+        return mirror().hostCatalogUsage;
     }
-    const std::optional<std::string>& activityHostSession() const { return m_viewed.m_activityHostSession; }
-    std::int64_t activityHostRevision() const { return m_viewed.m_activityHostRevision; }
-    const std::set<std::string>& retiredActivitySessions() const { return m_viewed.m_retiredActivitySessions; }
+    const std::map<std::string, std::map<std::string, std::int64_t>>& hostCatalogUsage() const&& = delete;
+    const std::optional<std::string>& activityHostSession() const& { return mirror().activityHostSession; }
+    const std::optional<std::string>& activityHostSession() const&& = delete;
+    std::int64_t activityHostRevision() const { return mirror().activityHostRevision; }
+    const std::set<std::string>& retiredActivitySessions() const& { return mirror().retiredActivitySessions; }
+    const std::set<std::string>& retiredActivitySessions() const&& = delete;
+
+    // The parts' members that only read.
+    const TaskStoreCaptures& captures() const& { return *m_viewed.m_captures; }
+    const TaskStoreCaptures& captures() const&& = delete;
+    const TaskStoreAssignment& assignment() const& { return *m_viewed.m_assignment; }
+    const TaskStoreAssignment& assignment() const&& = delete;
+    const TaskStoreAttachments& attachments() const& { return *m_viewed.m_attachments; }
+    const TaskStoreAttachments& attachments() const&& = delete;
+    const TaskStoreCatalog& catalog() const& { return *m_viewed.m_catalog; }
+    const TaskStoreCatalog& catalog() const&& = delete;
 
 protected:
     explicit LockedView(const TaskStore& store) : m_viewed(store), m_guard(store.m_lock) {}
 
 private:
+    const HostMirror& mirror() const { return m_viewed.m_mirror; }
+
     const TaskStore& m_viewed;
     std::lock_guard<std::recursive_mutex> m_guard;
 };
 
 // Holds the store's lock for its lifetime and gives const access to the
-// committed state, the in-memory host mirrors and the store's reads ("caller
-// holds lock" members through ->). Lives on one thread; the lock is recursive,
-// so operations that take it themselves may run inside.
+// committed state, the in-memory host mirror, the parts' reads and the store's
+// operations (through ->). Lives on one thread; the lock is recursive, so
+// operations that take it themselves may run inside.
 class TaskStore::ReadTransaction : public LockedView {
 public:
     explicit ReadTransaction(const TaskStore& store) : LockedView(store), m_store(store) {}
@@ -746,31 +649,78 @@ private:
 
 // A read-modify-commit: reads the committed state, builds the next one from a
 // copy and commits it (commitState's failures and durability rules apply).
-// The host mirrors, never written to disk, are read and replaced through it
-// too. Anything not committed when it ends is simply dropped.
+// The host mirror, never written to disk, is read and replaced through it
+// too, and so are the parts' members that change something. Anything not
+// committed when it ends is simply dropped.
 class TaskStore::Transaction : public LockedView {
 public:
-    explicit Transaction(TaskStore& store) : LockedView(store), m_store(store) {}
+    explicit Transaction(TaskStore& store)
+        : LockedView(store), m_store(store), m_commitsAtOpen(store.m_commitsAnswered)
+    {
+    }
 
     // The store's operations, run under this transaction's lock.
     TaskStore* operator->() const { return &m_store; }
-    void commit(AssignmentState next, std::optional<double> activityAt = std::nullopt)
+    CommitOutcome commit(AssignmentState next, std::optional<double> activityAt = std::nullopt)
     {
-        m_store.commitState(std::move(next), activityAt);
+        return m_store.commitState(std::move(next), activityAt);
     }
-    void commit(TaskRecord record) { m_store.commit(std::move(record)); }
+    CommitOutcome commit(TaskRecord record) { return m_store.commit(std::move(record)); }
+    // What the latest commit made while this transaction was open answered,
+    // including one that threw after adopting its state (keptPending); none
+    // when no commit got that far.
+    std::optional<CommitOutcome> lastCommit() const
+    {
+        if (m_store.m_commitsAnswered == m_commitsAtOpen)
+            return std::nullopt;
+        return m_store.m_lastCommit;
+    }
+
+    // Flushes a replaced but unconfirmed state file and its folders.
+    void confirmDurability() { m_store.confirmDurability(); }
+    // The record as durably stored in the state file.
+    TaskRecord currentRecord(const std::string& id) { return m_store.currentRecord(id); }
+    // task.json in directory, replaced durably.
+    void writeRecord(const TaskRecord& record, const std::string& directory) const
+    {
+        m_store.writeRecord(record, directory);
+    }
+    // Replaces path with bytes through the store's file calls; throws PosixError
+    // naming the failed step.
+    void writeFileReplacing(const std::string& path, std::string_view bytes) const
+    {
+        m_store.writeFileReplacing(path, bytes);
+    }
+
+    // The parts, whole.
+    TaskStoreCaptures& captures() & { return *m_store.m_captures; }
+    TaskStoreCaptures& captures() && = delete;
+    TaskStoreAssignment& assignment() & { return *m_store.m_assignment; }
+    TaskStoreAssignment& assignment() && = delete;
+    TaskStoreAttachments& attachments() & { return *m_store.m_attachments; }
+    TaskStoreAttachments& attachments() && = delete;
+    TaskStoreCatalog& catalog() & { return *m_store.m_catalog; }
+    TaskStoreCatalog& catalog() && = delete;
+    using LockedView::assignment;
+    using LockedView::attachments;
+    using LockedView::captures;
+    using LockedView::catalog;
 
     // The host's trashed captures and its task of each capture, as it last sent them.
-    void setExcludedHostCaptureIDs(std::set<std::string> ids) { m_store.m_excludedHostCaptureIDs = std::move(ids); }
+    void setExcludedHostCaptureIDs(std::set<std::string> ids)
+    {
+        m_store.m_mirror.excludedHostCaptureIDs = std::move(ids);
+    }
     void setHostTaskMembership(std::map<std::string, std::string> membership)
     {
-        m_store.m_hostTaskMembership = std::move(membership);
+        m_store.m_mirror.hostTaskMembership = std::move(membership);
     }
     // The store's writer, for fault hooks.
     DurableFiles& durable() { return *m_store.m_durable; }
 
 private:
     TaskStore& m_store;
+    const std::uint64_t m_commitsAtOpen;
 };
 
 inline TaskStore::Transaction TaskStore::transaction()

@@ -2,7 +2,7 @@
 // of a capture and its task, its check before applying, and the receipts that
 // answer a repeated single-capture choice instead of applying it twice.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentText.h"
 #include "platform/Uuid.h"
@@ -79,13 +79,13 @@ bool TaskStore::materialAssignmentWasApplied(const MaterialAssignmentTarget& tar
     auto record = m_state.records.find(target.captureID);
     const bool left = record == m_state.records.end() || record->second.taskGroupKey() != target.originalGroup;
     if (left) {
-        auto membership = m_hostTaskMembership.find(target.captureID);
-        const std::optional<std::string> entry = membership == m_hostTaskMembership.end()
+        auto membership = m_mirror.hostTaskMembership.find(target.captureID);
+        const std::optional<std::string> entry = membership == m_mirror.hostTaskMembership.end()
             ? std::nullopt
             : std::optional<std::string>(membership->second);
         // Only the host's stale view of this very task is dropped.
-        if (entry == target.hostTaskID && membership != m_hostTaskMembership.end())
-            m_hostTaskMembership.erase(membership);
+        if (entry == target.hostTaskID && membership != m_mirror.hostTaskMembership.end())
+            m_mirror.hostTaskMembership.erase(membership);
     }
     return true;
 }
@@ -113,7 +113,7 @@ void TaskStore::validateMaterialAssignmentTarget(const MaterialAssignmentTarget&
     std::lock_guard guard(m_lock);
     if (materialAssignmentWasApplied(target))
         return;
-    if (assignmentMembers(target.captureID) != target.captureIDs)
+    if (m_assignment->assignmentMembers(target.captureID) != target.captureIDs)
         throw TaskStoreError::invalidRecord(kTargetMembersChanged);
     auto capture = m_state.records.find(target.captureID);
     if (capture == m_state.records.end() || capture->second.taskGroupKey() != target.originalGroup)

@@ -7,7 +7,7 @@
 // unlinkat on its folder's descriptor, so a folder swapped for a link after the
 // check can never redirect the removal.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
 #include "CorvaneCaptureComponent/TaskStore/PathConfinement.h"
@@ -90,12 +90,14 @@ std::optional<std::pair<std::string, std::string>> splitAttachmentKey(const std:
 
 } // namespace
 
-std::optional<std::string> TaskStore::deletionFile(const std::string& owner, const std::string& relativePath) const
+std::optional<std::string> TaskStoreAttachments::deletionFile(const std::string& owner,
+                                                          const std::string& relativePath) const
 {
-    std::optional<ManagedFile> file = walkToManagedFile(m_root, owner, relativePath);
+    const std::string& root = m_store.m_root;
+    std::optional<ManagedFile> file = walkToManagedFile(root, owner, relativePath);
     if (!file)
         return std::nullopt;
-    OCRDiagnostics::requireSafe(file->path, m_root, OCRDiagnostics::PathKind::file);
+    OCRDiagnostics::requireSafe(file->path, root, OCRDiagnostics::PathKind::file);
     return file->path;
 }
 

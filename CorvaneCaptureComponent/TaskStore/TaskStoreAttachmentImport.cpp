@@ -3,7 +3,7 @@
 // receipt under the caller's operation identifier so a repeat returns the first
 // result. Identities of outside originals are kept only when they still check out.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
@@ -285,7 +285,7 @@ private:
     // this import opened for exactly its own files, if any.
     std::optional<std::string> placeInVersion(AssignmentState& next) const
     {
-        const std::string scope = m_store.versionScope(m_taskID);
+        const std::string scope = m_store.m_attachments->versionScope(m_taskID);
         AttachmentVersionLayout layout;
         if (next.attachmentVersionLayouts) {
             if (auto found = next.attachmentVersionLayouts->find(scope); found != next.attachmentVersionLayouts->end())
@@ -376,7 +376,7 @@ private:
             .id = m_taskID, .trigger = trigger, .decision = attachment_text::kImportDecision, .imported = true};
         if (!m_store.reviveForDemand(demand, next) || openedVersion)
             return;
-        const std::string reopenScope = m_store.versionScope(m_taskID);
+        const std::string reopenScope = m_store.m_attachments->versionScope(m_taskID);
         AttachmentVersionLayout reopened;
         if (next.attachmentVersionLayouts) {
             if (auto found = next.attachmentVersionLayouts->find(reopenScope);

@@ -4,7 +4,7 @@
 // versions exactly as the user saw them before it changes anything, and
 // commits once (a delete then finishes its file deletions).
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreActivity.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachmentText.h"
@@ -56,7 +56,7 @@ std::string TaskStore::createAttachmentVersion(const std::string& captureID)
     version.sequence = largest + 1;
     version.createdAt = nowMilliseconds(*m_clock);
     version.anchorCaptureID = captureID;
-    groupLayout(next, versionScope(captureID)).versions.push_back(version);
+    groupLayout(next, m_attachments->versionScope(captureID)).versions.push_back(version);
     commitState(std::move(next));
     return version.id;
 }
@@ -74,7 +74,7 @@ void TaskStore::editAttachmentVersion(const AttachmentVersionEdit& edit)
     const PresentedVersion* version = findVersion(presented, versionID);
     if (!version)
         throw TaskStoreError::invalidRecord(attachment_text::kVersionGone);
-    const std::string scope = versionScope(captureID);
+    const std::string scope = m_attachments->versionScope(captureID);
     const std::int64_t now = nowMilliseconds(*m_clock);
     auto touchProject = [&](AssignmentState& next) {
         auto record = m_state.records.find(captureID);
@@ -120,7 +120,7 @@ void TaskStore::editAttachmentVersion(const AttachmentVersionEdit& edit)
         const TaskAttachment* original = attachment ? found->second.originalAttachment() : nullptr;
         if (!attachment || found->second.taskGroupKey() != scope || (original && original->id == attachmentID))
             throw TaskStoreError::invalidRecord(attachment_text::kAttachmentIdentityChanged);
-        deletionFile(owner, attachment->relativePath);
+        m_attachments->deletionFile(owner, attachment->relativePath);
         const std::string key = attachmentKey(owner, attachmentID);
         if (!next.pendingAttachmentDeletions)
             next.pendingAttachmentDeletions.emplace();
@@ -201,7 +201,7 @@ void TaskStore::moveVersionAttachments(const std::string& captureID, const std::
             throw TaskStoreError::invalidRecord(attachment_text::kVersionOrAttachmentGone);
 
     AssignmentState next = m_state;
-    const std::string scope = versionScope(captureID);
+    const std::string scope = m_attachments->versionScope(captureID);
     groupLayout(next, scope);
     bool allShown = true;
     for (const std::string& id : attachmentIDs) {

@@ -6,7 +6,8 @@
 // pages' payloads are presented from the same values, so a task's versions
 // have one definition.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
 
@@ -129,21 +130,21 @@ std::string TaskStore::attachmentVersionName(std::int64_t position)
     return "第" + std::to_string(position) + "版";
 }
 
-std::string TaskStore::versionScope(const std::string& captureID) const
+std::string TaskStoreAttachments::versionScope(const std::string& captureID) const
 {
-    auto found = m_state.records.find(captureID);
-    if (found == m_state.records.end())
+    auto found = m_store.m_state.records.find(captureID);
+    if (found == m_store.m_state.records.end())
         return capture_text::kCaptureGroupPrefix + captureID;
     return found->second.taskGroupKey();
 }
 
-std::vector<MaterialRound> TaskStore::payloadRounds(const TaskRecord& record, bool& inRound,
-                                                    const RoundsRule& rule) const
+std::vector<MaterialRound> TaskStoreAttachments::payloadRounds(const TaskRecord& record, bool& inRound,
+                                                               const TaskStore::RoundsRule& rule) const
 {
     // Rounds are those of a deliverable; a task without one is in none.
     std::vector<MaterialRound> rounds;
     if (record.assignment && record.assignment->materialID)
-        rounds = taskRounds(record.id, rule);
+        rounds = m_store.m_assignment->taskRounds(record.id, rule);
     // A round without captures has no anchor; such a round is left out.
     rounds.erase(std::remove_if(rounds.begin(), rounds.end(),
                                 [](const MaterialRound& round) { return round.captureIDs.empty(); }),
@@ -161,22 +162,22 @@ std::vector<MaterialRound> TaskStore::payloadRounds(const TaskRecord& record, bo
     return {alone};
 }
 
-std::vector<PresentedVersion> TaskStore::roundBatches(const std::vector<MaterialRound>& rounds) const
+std::vector<PresentedVersion> TaskStoreAttachments::roundBatches(const std::vector<MaterialRound>& rounds) const
 {
     std::vector<PresentedVersion> batches;
     batches.reserve(rounds.size());
     for (const MaterialRound& round : rounds) {
         PresentedVersion batch;
         batch.id = round.id;
-        batch.name = attachmentVersionName(round.index);
+        batch.name = TaskStore::attachmentVersionName(round.index);
         batch.sequence = round.index;
         batch.firstCaptureAt = round.firstCaptureAt;
         batch.lastCaptureAt = round.lastCaptureAt;
         batch.anchorCaptureID = round.captureIDs.back();
         batch.captureIDs = round.captureIDs;
         for (const std::string& id : round.captureIDs) {
-            auto member = m_state.records.find(id);
-            if (member == m_state.records.end())
+            auto member = m_store.m_state.records.find(id);
+            if (member == m_store.m_state.records.end())
                 continue;
             for (const TaskBatch& stored : member->second.batches) {
                 for (const TaskAttachment& attachment : stored.attachments)
@@ -194,19 +195,19 @@ std::vector<PresentedVersion> TaskStore::roundBatches(const std::vector<Material
     return batches;
 }
 
-std::vector<PresentedVersion> TaskStore::versionedBatches(const std::string& captureID,
-                                                          std::vector<PresentedVersion> batches) const
+std::vector<PresentedVersion> TaskStoreAttachments::versionedBatches(const std::string& captureID,
+                                                                     std::vector<PresentedVersion> batches) const
 {
     // 1. Members of the capture's group.
     const std::string scope = versionScope(captureID);
     std::set<std::string> members;
-    for (const auto& [id, record] : m_state.records) {
+    for (const auto& [id, record] : m_store.m_state.records) {
         if (record.taskGroupKey() == scope)
             members.insert(id);
     }
 
     // 2. Every layout combined.
-    const CombinedLayouts layouts(m_state, members);
+    const CombinedLayouts layouts(m_store.m_state, members);
 
     // 3. Explicit versions join the input.
     for (const AttachmentVersion& stored : layouts.versions) {
@@ -231,7 +232,7 @@ std::vector<PresentedVersion> TaskStore::versionedBatches(const std::string& cap
     // 5. Positions and default names.
     for (std::size_t i = 0; i < batches.size(); ++i) {
         batches[i].sequence = static_cast<std::int64_t>(i);
-        batches[i].name = attachmentVersionName(static_cast<std::int64_t>(i));
+        batches[i].name = TaskStore::attachmentVersionName(static_cast<std::int64_t>(i));
     }
 
     // 6. Placements.
@@ -272,7 +273,8 @@ std::vector<PresentedVersion> TaskStore::presentedVersions(const std::string& ca
     if (found == m_state.records.end() || !found->second.assignment)
         return {};
     bool inRound = false;
-    return versionedBatches(captureID, roundBatches(payloadRounds(found->second, inRound, rule)));
+    const TaskStoreAttachments& part = *m_attachments;
+    return part.versionedBatches(captureID, part.roundBatches(part.payloadRounds(found->second, inRound, rule)));
 }
 
 } // namespace corvane

@@ -6,7 +6,7 @@
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/CatalogMessages.h"
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Uuid.h"
@@ -382,19 +382,19 @@ std::string TaskStore::configure(const CatalogEdit& edit)
     return result;
 }
 
-std::string TaskStore::requesterForTypedName(const std::string& name)
+std::string TaskStoreCatalog::requesterForTypedName(const std::string& name)
 {
-    std::lock_guard guard(m_lock);
+    std::lock_guard guard(m_store.m_lock);
     std::vector<std::string> matches;
-    for (const VeskRequester& r : m_state.catalog.requesters)
-        if (normalizedEqual(rules(), r.displayName, name))
+    for (const VeskRequester& r : m_store.m_state.catalog.requesters)
+        if (normalizedEqual(m_store.rules(), r.displayName, name))
             matches.push_back(r.id);
     if (matches.size() > 1)
         refuse(catalog_text::kAmbiguousRequester);
     if (matches.size() == 1)
         return matches.front();
-    return configure("requester", {{"name", name}, {"source", catalog_text::kTypedRequesterSource}},
-                     m_clock->nowSeconds());
+    return m_store.configure("requester", {{"name", name}, {"source", catalog_text::kTypedRequesterSource}},
+                             m_store.m_clock->nowSeconds());
 }
 
 void TaskStore::retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog)

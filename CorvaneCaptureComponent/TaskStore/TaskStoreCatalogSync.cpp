@@ -5,7 +5,7 @@
 // entries are never deleted, only made unavailable.
 
 #include "CorvaneCaptureComponent/TaskStore/CatalogMessages.h"
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 #include "platform/Text.h"
 #include "platform/Uuid.h"
 
@@ -80,7 +80,7 @@ void TaskStore::synchronizeHostCatalog(const HostCatalogInput& input)
         auto project = std::find_if(next.catalog.projects.begin(), next.catalog.projects.end(),
                                     [&](const VeskProject& p) { return p.id == local; });
         if (project != next.catalog.projects.end()) {
-            project->name = synchronizedName(projectNameKey(local), project->name, host.name, host.nameBase, next);
+            project->name = m_catalog->synchronizedName(projectNameKey(local), project->name, host.name, host.nameBase, next);
         } else {
             VeskProject created;
             created.id = local;

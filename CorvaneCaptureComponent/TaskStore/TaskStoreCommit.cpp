@@ -7,7 +7,7 @@
 // decode is never overwritten: a file with the identity of the one this store
 // last wrote or read passes as it is, any other is decoded in full.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCore.h"
 
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreActivity.h"
@@ -109,7 +109,7 @@ bool settled(const TaskRecord& record)
 
 } // namespace
 
-std::vector<bool> TaskStore::stampRecords(AssignmentState& next, std::optional<std::int64_t> stamp) const
+std::vector<bool> TaskStoreCore::stampRecords(AssignmentState& next, std::optional<std::int64_t> stamp) const
 {
     // Usage times are kept for the records that still exist; changed records
     // below may raise theirs.
@@ -181,13 +181,13 @@ std::vector<bool> TaskStore::stampRecords(AssignmentState& next, std::optional<s
     return unchanged;
 }
 
-TaskStore::FileIdentity TaskStore::FileIdentity::of(const struct stat& st)
+TaskStoreCore::FileIdentity TaskStoreCore::FileIdentity::of(const struct stat& st)
 {
     return {st.st_dev, st.st_ino, st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec),
             static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
 }
 
-bool TaskStore::fileIsKnown() const
+bool TaskStoreCore::fileIsKnown() const
 {
     if (!m_fileIdentity)
         return false;
@@ -197,7 +197,7 @@ bool TaskStore::fileIsKnown() const
     return FileIdentity::of(st) == *m_fileIdentity;
 }
 
-void TaskStore::verifyCurrentFile()
+void TaskStoreCore::verifyCurrentFile()
 {
     const std::string file = stateFilePath();
     if (::access(file.c_str(), F_OK) != 0)
@@ -218,7 +218,7 @@ void TaskStore::verifyCurrentFile()
 // catalog checks when it was committed, so only changed records are checked
 // again; all of them when the catalog changed, or when the records came from
 // disk and were never checked.
-void TaskStore::checkFinalState(const AssignmentState& final, const std::vector<bool>& unchanged) const
+void TaskStoreCore::checkFinalState(const AssignmentState& final, const std::vector<bool>& unchanged) const
 {
     const bool catalogChanged = !m_recordsChecked || final.catalog.materials != m_state.catalog.materials
         || final.catalog.requesters != m_state.catalog.requesters;
@@ -246,7 +246,7 @@ void TaskStore::checkFinalState(const AssignmentState& final, const std::vector<
     }
 }
 
-void TaskStore::flushNewAttachments(const AssignmentState& final, const std::vector<bool>& unchanged)
+void TaskStoreCore::flushNewAttachments(const AssignmentState& final, const std::vector<bool>& unchanged)
 {
     std::size_t index = 0;
     for (const auto& [id, record] : final.records) {
@@ -271,7 +271,7 @@ void TaskStore::flushNewAttachments(const AssignmentState& final, const std::vec
     }
 }
 
-void TaskStore::commitState(AssignmentState next, std::optional<double> activityAt)
+TaskStoreCore::CommitOutcome TaskStoreCore::commitState(AssignmentState next, std::optional<double> activityAt)
 {
     if (m_durabilityPending)
         confirmDurability();
@@ -321,7 +321,7 @@ void TaskStore::commitState(AssignmentState next, std::optional<double> activity
         && std::find(unchanged.begin(), unchanged.end(), false) == unchanged.end();
     if (!m_stateUnwritten && m_state.storeID && m_state.snapshotRevision && sameRecords
         && encodeStub(next) == *m_stub)
-        return;
+        return answered(CommitOutcome::unchanged);
 
     next.storeID = m_state.storeID ? m_state.storeID : std::optional<std::string>(newUuid());
     next.snapshotRevision =
@@ -358,23 +358,32 @@ void TaskStore::commitState(AssignmentState next, std::optional<double> activity
         if (failure.replaced()) {
             adopt();
             m_durabilityPending = true;
+            answered(CommitOutcome::keptPending);
         }
         throw;
     }
     adopt();
+    return answered(CommitOutcome::adopted);
 }
 
-void TaskStore::commit(TaskRecord record)
+TaskStoreCore::CommitOutcome TaskStoreCore::answered(CommitOutcome outcome)
+{
+    ++m_commitsAnswered;
+    m_lastCommit = outcome;
+    return outcome;
+}
+
+TaskStoreCore::CommitOutcome TaskStoreCore::commit(TaskRecord record)
 {
     AssignmentState copy = m_state; // shares every record: cheap
     const std::int64_t seq = record.assignment ? record.assignment->captureSeq : 0;
     copy.sequence = std::max(copy.sequence, seq);
     const std::string id = record.id;
     copy.records.insert_or_assign(id, std::move(record));
-    commitState(std::move(copy));
+    return commitState(std::move(copy));
 }
 
-void TaskStore::confirmDurability()
+void TaskStoreCore::confirmDurability()
 {
     if (!m_durabilityPending)
         return;
@@ -383,7 +392,7 @@ void TaskStore::confirmDurability()
     m_durabilityPending = false;
 }
 
-TaskRecord TaskStore::currentRecord(const std::string& id)
+TaskRecord TaskStoreCore::currentRecord(const std::string& id)
 {
     confirmDurability();
     validateID(id);
@@ -407,13 +416,13 @@ TaskRecord TaskStore::currentRecord(const std::string& id)
     return record;
 }
 
-void TaskStore::writeRecord(const TaskRecord& record, const std::string& directory) const
+void TaskStoreCore::writeRecord(const TaskRecord& record, const std::string& directory) const
 {
     validateRecord(record);
     writeFileReplacing(directory + "/" + store_layout::kTaskFile, encodeTaskFile(record));
 }
 
-void TaskStore::writeFileReplacing(const std::string& path, std::string_view bytes) const
+void TaskStoreCore::writeFileReplacing(const std::string& path, std::string_view bytes) const
 {
     const DurableWriteResult result = replaceFileDurably(m_durable->calls(), path, bytes, 0644);
     // A file in place whose folder flush failed still stands: the tree or folder

@@ -81,7 +81,7 @@ void TaskStore::materializeOCRDecision(CaptureAssignment& a, AssignmentState& ne
 
     std::vector<const TaskRecord*> records;
     for (const auto& [id, record] : next.records) {
-        if ((a.splitSourceCaptureID && id == *a.splitSourceCaptureID) || m_excludedHostCaptureIDs.count(id))
+        if ((a.splitSourceCaptureID && id == *a.splitSourceCaptureID) || m_mirror.excludedHostCaptureIDs.count(id))
             continue;
         records.push_back(&record);
     }
@@ -147,7 +147,7 @@ std::string TaskStore::automaticTaskGroup(const std::optional<std::string>& mate
     if (!materialID)
         return own;
     const TaskRecord* latest = latestCapture(m_state.records, [&](const TaskRecord& r) {
-        return r.id != captureID && !m_excludedHostCaptureIDs.count(r.id) && r.assignment
+        return r.id != captureID && !m_mirror.excludedHostCaptureIDs.count(r.id) && r.assignment
             && r.assignment->materialID == materialID;
     });
     if (latest)
@@ -170,7 +170,7 @@ void TaskStore::inheritDeadlineForNewGroupMember(TaskRecord& record,
     if (record.assignment && (record.assignment->hasLock("deadlineDate") || record.assignment->hasLock("deadlineTime")))
         return;
     const TaskRecord* latest = latestCapture(m_state.records, [&](const TaskRecord& r) {
-        return r.id != record.id && r.taskGroupKey() == group && !m_excludedHostCaptureIDs.count(r.id);
+        return r.id != record.id && r.taskGroupKey() == group && !m_mirror.excludedHostCaptureIDs.count(r.id);
     });
     if (!latest)
         return;

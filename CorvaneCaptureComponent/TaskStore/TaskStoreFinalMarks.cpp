@@ -2,7 +2,7 @@
 // one attachment. The mark lives only in the layouts, keyed by the attachment,
 // so it follows the attachment between versions and groups.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreActivity.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachmentText.h"
@@ -52,7 +52,7 @@ void TaskStore::markAttachmentFinal(const FinalMark& mark)
         if (layout.finalAttachments)
             layout.finalAttachments->erase(key);
     }
-    AttachmentVersionLayout& layout = (*next.attachmentVersionLayouts)[versionScope(captureID)];
+    AttachmentVersionLayout& layout = (*next.attachmentVersionLayouts)[m_attachments->versionScope(captureID)];
     if (!layout.finalAttachments)
         layout.finalAttachments.emplace();
     (*layout.finalAttachments)[key] = mark.isFinal;
@@ -77,7 +77,7 @@ void TaskStore::deleteAttachment(const std::string& captureID, const std::string
     const TaskAttachment* original = holder.originalAttachment();
     if (original && original->id == attachmentID && holder.ocrStatus == ocr_status::kPending)
         throw TaskStoreError::invalidRecord(attachment_text::kScreenshotRecognising);
-    deletionFile(owner, attachment->relativePath);
+    m_attachments->deletionFile(owner, attachment->relativePath);
 
     const std::string key = attachmentKey(owner, attachmentID);
     AssignmentState next = m_state;

@@ -2,39 +2,40 @@
 // taken or ignored as a whole by its mutation session and revision, so a late
 // answer from an older host session never overwrites a newer one.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 namespace corvane {
 
-void TaskStore::setHostProjectActivity(const HostActivity& activity)
+void TaskStoreCatalog::setHostProjectActivity(const TaskStore::HostActivity& activity)
 {
+    HostMirror& mirror = m_store.m_mirror;
     const std::optional<std::string>& session = activity.mutationSession;
     const std::int64_t revision = activity.hostRevision;
 
-    auto retireCurrent = [this] {
-        m_retiredActivitySessions.insert(*m_activityHostSession);
+    auto retireCurrent = [&mirror] {
+        mirror.retiredActivitySessions.insert(*mirror.activityHostSession);
     };
     if (session) {
-        if (m_retiredActivitySessions.count(*session))
+        if (mirror.retiredActivitySessions.count(*session))
             return;
-        if (m_activityHostSession) {
-            if (*m_activityHostSession == *session) {
-                if (revision < m_activityHostRevision)
+        if (mirror.activityHostSession) {
+            if (*mirror.activityHostSession == *session) {
+                if (revision < mirror.activityHostRevision)
                     return;
             } else {
                 retireCurrent();
             }
         }
-    } else if (m_activityHostSession) {
+    } else if (mirror.activityHostSession) {
         retireCurrent();
-    } else if (revision < m_activityHostRevision) {
+    } else if (revision < mirror.activityHostRevision) {
         return;
     }
 
-    m_activityHostSession = session;
-    m_activityHostRevision = revision;
-    m_hostProjectActivity = activity.projectActivity;
-    m_hostCatalogUsage = activity.catalogUsage;
+    mirror.activityHostSession = session;
+    mirror.activityHostRevision = revision;
+    mirror.hostProjectActivity = activity.projectActivity;
+    mirror.hostCatalogUsage = activity.catalogUsage;
 }
 
 } // namespace corvane

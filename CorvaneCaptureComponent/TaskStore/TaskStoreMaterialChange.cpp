@@ -4,7 +4,7 @@
 // nothing; the check, the change and the commit happen under one hold of the
 // lock.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentSteps.h"
@@ -147,7 +147,7 @@ void TaskStore::changeTaskMaterial(const TaskMaterialChange& change)
         : change.taskGroupID                       ? *change.taskGroupID
                                                    : capture.taskGroupKey();
 
-    const std::set<std::string> current = assignmentMembers(id);
+    const std::set<std::string> current = m_assignment->assignmentMembers(id);
     const std::set<std::string> members = change.captureIDs ? *change.captureIDs : current;
     if (!members.count(id) || members != current)
         throw TaskStoreError::invalidRecord(kTaskMembersChanged);
@@ -202,7 +202,7 @@ std::optional<TaskStore::AssignmentReceiptAnswer> TaskStore::assignmentReceipt(c
         for (const std::string& member : members) {
             if (!m_state.records.count(member))
                 consistent = false;
-            else if (!anyMatches && assignmentMembers(member) == members)
+            else if (!anyMatches && m_assignment->assignmentMembers(member) == members)
                 anyMatches = true;
         }
         consistent = consistent && anyMatches;

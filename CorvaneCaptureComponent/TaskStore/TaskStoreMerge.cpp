@@ -3,7 +3,7 @@
 // commit time under the same hold of the lock, so nothing can change between
 // the re-check and the move.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentText.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
@@ -44,12 +44,12 @@ std::optional<CaptureMergeCandidate> TaskStore::captureMergeCandidate(const std:
             source.push_back(record);
             sourceMembers.insert(other);
         }
-        if (other != id && !m_excludedHostCaptureIDs.count(other) && record.assignment
+        if (other != id && !m_mirror.excludedHostCaptureIDs.count(other) && record.assignment
             && record.assignment->materialID == materialID && record.assignment->requesterID == r
             && record.assignment->projectID == p)
             peers.push_back(&record);
     }
-    if (source.size() < 2 || sourceMembers != assignmentMembers(id))
+    if (source.size() < 2 || sourceMembers != m_assignment->assignmentMembers(id))
         return std::nullopt;
     for (const TaskRecord& member : source) {
         if (!member.assignment || member.assignment->materialID != m0 || member.assignment->projectID != p
@@ -71,7 +71,8 @@ std::optional<CaptureMergeCandidate> TaskStore::captureMergeCandidate(const std:
         if (record.taskGroupKey() == d)
             destinationMembers.insert(other);
     }
-    if (destinationMembers != peerIDs || destinationMembers != assignmentMembers(peers.front()->id))
+    if (destinationMembers != peerIDs
+        || destinationMembers != m_assignment->assignmentMembers(peers.front()->id))
         return std::nullopt;
     if (!m_state.hostCatalogAck) {
         for (const TaskRecord* peer : peers) {
@@ -82,7 +83,7 @@ std::optional<CaptureMergeCandidate> TaskStore::captureMergeCandidate(const std:
 
     // The source group's rounds may only lose this capture.
     std::vector<MaterialRound> expected;
-    for (MaterialRound round : captureRounds(source, m0)) {
+    for (MaterialRound round : m_assignment->captureRounds(source, m0)) {
         round.captureIDs.erase(std::remove(round.captureIDs.begin(), round.captureIDs.end(), id),
                                round.captureIDs.end());
         if (!round.captureIDs.empty())
@@ -93,7 +94,7 @@ std::optional<CaptureMergeCandidate> TaskStore::captureMergeCandidate(const std:
         if (member.id != id)
             rest.push_back(member);
     }
-    const std::vector<MaterialRound> without = captureRounds(rest, m0);
+    const std::vector<MaterialRound> without = m_assignment->captureRounds(rest, m0);
     if (expected.size() != without.size())
         return std::nullopt;
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -5,14 +5,16 @@
 // two merges of one key in the same push see the same version.
 
 #include "CorvaneCaptureComponent/TaskStore/CatalogMessages.h"
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 namespace corvane {
 
-std::string TaskStore::synchronizedName(const std::string& key, const std::string& current,
-                                        const std::string& incoming, const std::optional<CatalogNameBase>& base,
-                                        AssignmentState& next) const
+std::string TaskStoreCatalog::synchronizedName(const std::string& key, const std::string& current,
+                                               const std::string& incoming,
+                                               const std::optional<CatalogNameBase>& base,
+                                               AssignmentState& next) const
 {
+    const AssignmentState& committed = m_store.m_state;
     if (!base) {
         if (incoming == current)
             return current;
@@ -20,8 +22,8 @@ std::string TaskStore::synchronizedName(const std::string& key, const std::strin
     }
 
     std::int64_t version = 1;
-    if (m_state.catalogNameVersions)
-        if (auto it = m_state.catalogNameVersions->find(key); it != m_state.catalogNameVersions->end())
+    if (committed.catalogNameVersions)
+        if (auto it = committed.catalogNameVersions->find(key); it != committed.catalogNameVersions->end())
             version = it->second;
     if (base->version < 1 || base->version > version)
         throw TaskStoreError::invalidRecord(catalog_text::kNameVersionInvalid);
@@ -29,8 +31,8 @@ std::string TaskStore::synchronizedName(const std::string& key, const std::strin
     if (incoming == base->name)
         return current;
 
-    if (m_state.catalogNameReceipts) {
-        if (auto it = m_state.catalogNameReceipts->find(key); it != m_state.catalogNameReceipts->end()) {
+    if (committed.catalogNameReceipts) {
+        if (auto it = committed.catalogNameReceipts->find(key); it != committed.catalogNameReceipts->end()) {
             const CatalogNameReceipt& receipt = it->second;
             if (receipt.base == *base && receipt.name == incoming && receipt.version == version
                 && current == incoming)

@@ -147,7 +147,7 @@ private:
 
         std::vector<const TaskRecord*> others;
         for (const auto& [otherID, other] : m_next.records) {
-            if (otherID != m_id && !m_store.m_excludedHostCaptureIDs.count(otherID))
+            if (otherID != m_id && !m_store.m_mirror.excludedHostCaptureIDs.count(otherID))
                 others.push_back(&other);
         }
         std::vector<VeskRelation> relations;
@@ -176,7 +176,7 @@ private:
         context.existingTitle = m_input.title;
         context.titleEditedManually = locked(kTitleLock);
         for (const auto& [otherID, other] : m_next.records) {
-            if (m_store.m_excludedHostCaptureIDs.count(otherID))
+            if (m_store.m_mirror.excludedHostCaptureIDs.count(otherID))
                 continue;
             TitleContextRecord row;
             row.captureID = otherID;

@@ -5,7 +5,7 @@
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/CatalogMessages.h"
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Uuid.h"
@@ -220,8 +220,8 @@ private:
             }
             // An existing deliverable chosen for a new intent keeps its own name.
             if (!m_firstIntent)
-                material->name = m_store.synchronizedName(materialNameKey(local), material->name, m_m.name,
-                                                          m_m.nameBase, m_next);
+                material->name = m_store.m_catalog->synchronizedName(materialNameKey(local), material->name, m_m.name,
+                                                                     m_m.nameBase, m_next);
             material->projectID = m_project;
             if (!material->createdAt)
                 material->createdAt = m_m.createdAt;

@@ -55,7 +55,7 @@ bool TaskStore::reviveForDemand(const Demand& demand, AssignmentState& next) con
         status = record.status;
     } else {
         const TaskRecord* previous = latestCapture(m_state.records, [&](const TaskRecord& r) {
-            return r.id != id && !m_excludedHostCaptureIDs.count(r.id) && r.assignment
+            return r.id != id && !m_mirror.excludedHostCaptureIDs.count(r.id) && r.assignment
                 && r.assignment->materialID == materialID;
         });
         status = previous ? previous->status : record.status;

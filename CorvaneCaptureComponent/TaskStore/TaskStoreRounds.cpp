@@ -1,9 +1,10 @@
 // Which captures make up a capture's task, and how the captures of a task's
-// deliverable fall into rounds. Reads only; the caller holds the lock. A rule
+// deliverable fall into rounds: the assignment part's reads. Reads only; the
+// caller holds the lock. A rule
 // failure gives no rule rounds rather than an error, so a page still shows the
 // captures that stand alone.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 
@@ -11,36 +12,38 @@
 
 namespace corvane {
 
-std::set<std::string> TaskStore::assignmentMembers(const std::string& id) const
+std::set<std::string> TaskStoreAssignment::assignmentMembers(const std::string& id) const
 {
     std::set<std::string> members;
-    auto own = m_state.records.find(id);
-    if (own == m_state.records.end())
+    auto own = committed().records.find(id);
+    if (own == committed().records.end())
         return members;
-    if (auto host = m_hostTaskMembership.find(id); host != m_hostTaskMembership.end()) {
-        for (const auto& [capture, hostTask] : m_hostTaskMembership) {
-            if (hostTask == host->second && !m_excludedHostCaptureIDs.count(capture) && m_state.records.count(capture))
+    if (auto host = mirror().hostTaskMembership.find(id); host != mirror().hostTaskMembership.end()) {
+        for (const auto& [capture, hostTask] : mirror().hostTaskMembership) {
+            if (hostTask == host->second && !mirror().excludedHostCaptureIDs.count(capture)
+                && committed().records.count(capture))
                 members.insert(capture);
         }
         return members;
     }
     const std::string key = own->second.taskGroupKey();
-    for (const auto& [other, record] : m_state.records) {
-        if (!m_excludedHostCaptureIDs.count(other) && record.taskGroupKey() == key)
+    for (const auto& [other, record] : committed().records) {
+        if (!mirror().excludedHostCaptureIDs.count(other) && record.taskGroupKey() == key)
             members.insert(other);
     }
     return members;
 }
 
-std::vector<MaterialRound> TaskStore::taskRounds(const std::string& id, const RoundsRule& rule) const
+std::vector<MaterialRound> TaskStoreAssignment::taskRounds(const std::string& id,
+                                                           const TaskStore::RoundsRule& rule) const
 {
-    auto own = m_state.records.find(id);
-    if (own == m_state.records.end())
+    auto own = committed().records.find(id);
+    if (own == committed().records.end())
         return {};
     const TaskRecord& capture = own->second;
     const std::string key = capture.taskGroupKey();
     std::vector<TaskRecord> group;
-    for (const auto& [other, record] : m_state.records) {
+    for (const auto& [other, record] : committed().records) {
         if (record.taskGroupKey() == key)
             group.push_back(record);
     }
@@ -49,8 +52,9 @@ std::vector<MaterialRound> TaskStore::taskRounds(const std::string& id, const Ro
     return captureRounds(group, material, rule);
 }
 
-std::vector<MaterialRound> TaskStore::captureRounds(const std::vector<TaskRecord>& records,
-                                                    const std::string& materialID, const RoundsRule& rule) const
+std::vector<MaterialRound> TaskStoreAssignment::captureRounds(const std::vector<TaskRecord>& records,
+                                                              const std::string& materialID,
+                                                              const TaskStore::RoundsRule& rule) const
 {
     std::vector<TaskRecord> ruled;
     std::vector<const TaskRecord*> standalone;
@@ -62,7 +66,7 @@ std::vector<MaterialRound> TaskStore::captureRounds(const std::vector<TaskRecord
             r.assignment->materialID = materialID;
         taken.push_back(std::move(r));
     }
-    const auto& receipts = m_state.captureMaterialAssignmentReceipts;
+    const auto& receipts = committed().captureMaterialAssignmentReceipts;
     for (const TaskRecord& r : taken) {
         bool alone = false;
         if (r.captureCorrectionID && receipts) {
@@ -90,7 +94,7 @@ std::vector<MaterialRound> TaskStore::captureRounds(const std::vector<TaskRecord
     }
     std::vector<MaterialRound> rounds;
     try {
-        rounds = rule ? rule(carrying, materialID) : AssignmentRules::rounds(rules(), carrying, materialID);
+        rounds = rule ? rule(carrying, materialID) : AssignmentRules::rounds(m_store.rules(), carrying, materialID);
     } catch (const RulesError&) {
         rounds.clear(); // the standalone rounds still count
     }

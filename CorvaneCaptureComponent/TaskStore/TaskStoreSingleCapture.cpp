@@ -3,7 +3,7 @@
 // the versions it was seen in, a hand-made stamp and a receipt, all in one
 // commit. Runs under the caller's hold of the lock.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentSteps.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentText.h"
@@ -50,11 +50,11 @@ std::vector<PresentedVersion> TaskStore::presentedCaptureVersions(const std::str
     const TaskRecord& capture = own->second;
 
     std::vector<PresentedVersion> versions;
-    for (const MaterialRound& round : taskRounds(id)) {
+    for (const MaterialRound& round : m_assignment->taskRounds(id)) {
         if (std::find(round.captureIDs.begin(), round.captureIDs.end(), id) == round.captureIDs.end())
             continue;
         versions.clear();
-        for (const MaterialRound& r : taskRounds(id))
+        for (const MaterialRound& r : m_assignment->taskRounds(id))
             versions.push_back(versionOf(r));
         break;
     }
@@ -259,7 +259,7 @@ void TaskStore::changeCaptureMaterial(const std::string& materialID, const Mater
                 && a.requesterID && a.projectID && *a.projectID == materialProject) {
                 std::set<std::string> keys;
                 for (const auto& [other, r] : next.records) {
-                    if (other != id && !m_excludedHostCaptureIDs.count(other) && r.assignment
+                    if (other != id && !m_mirror.excludedHostCaptureIDs.count(other) && r.assignment
                         && r.assignment->materialID == materialID && r.assignment->requesterID == a.requesterID)
                         keys.insert(r.taskGroupKey());
                 }
@@ -306,7 +306,7 @@ void TaskStore::changeCaptureMaterial(const std::string& materialID, const Mater
 
     auto stored = m_state.records.find(id);
     if (stored != m_state.records.end() && stored->second.taskGroupKey() != target.originalGroup)
-        m_hostTaskMembership.erase(id);
+        m_mirror.hostTaskMembership.erase(id);
 }
 
 } // namespace corvane

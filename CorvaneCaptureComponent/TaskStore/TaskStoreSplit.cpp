@@ -52,7 +52,7 @@ TaskRecord TaskStore::confirmOCRSplit(const std::string& id, const std::string& 
     std::lock_guard guard(m_lock);
     TaskRecord record = currentRecord(id);
     std::sort(selected.begin(), selected.end());
-    if (m_excludedHostCaptureIDs.count(id))
+    if (m_mirror.excludedHostCaptureIDs.count(id))
         throw TaskStoreError::missingTask(id);
 
     if (!record.pendingOCRSplit) {

@@ -2,7 +2,8 @@
 // for opening (always the managed copy), revealing and trashing (the outside
 // original when the import recorded one and it still checks out).
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
@@ -85,7 +86,8 @@ std::string TaskStore::timelineAttachmentForOpen(const std::string& captureID, c
     auto holder = m_state.records.find(owner);
     if (viewed == m_state.records.end() || holder == m_state.records.end())
         throw notInTask;
-    if (m_excludedHostCaptureIDs.count(captureID) || !assignmentMembers(captureID).count(owner) || !isUuid(owner))
+    if (m_mirror.excludedHostCaptureIDs.count(captureID) || !m_assignment->assignmentMembers(captureID).count(owner)
+        || !isUuid(owner))
         throw notInTask;
     const std::string key = attachmentKey(owner, attachmentID);
     if (m_state.pendingAttachmentDeletions && m_state.pendingAttachmentDeletions->count(key))
@@ -96,9 +98,9 @@ std::string TaskStore::timelineAttachmentForOpen(const std::string& captureID, c
     const std::string viewedGroup = viewed->second.taskGroupKey();
     const std::string ownerGroup = holder->second.taskGroupKey();
     if (viewedGroup != ownerGroup) {
-        auto a = m_hostTaskMembership.find(captureID);
-        auto b = m_hostTaskMembership.find(owner);
-        if (a == m_hostTaskMembership.end() || b == m_hostTaskMembership.end() || a->second != b->second
+        auto a = m_mirror.hostTaskMembership.find(captureID);
+        auto b = m_mirror.hostTaskMembership.find(owner);
+        if (a == m_mirror.hostTaskMembership.end() || b == m_mirror.hostTaskMembership.end() || a->second != b->second
             || !belongsToHostTask(viewedGroup, a->second, m_state) || !belongsToHostTask(ownerGroup, a->second, m_state))
             throw notInTask;
     }
@@ -130,7 +132,7 @@ TaskStore::TimelineAttachment TaskStore::timelineAttachment(const TimelineAttach
             throw TaskStoreError::invalidRecord(attachment_text::kDeletionUnderway);
     }
     if (!attachment->externalOriginal) {
-        const std::optional<std::string> file = deletionFile(owner, attachment->relativePath);
+        const std::optional<std::string> file = m_attachments->deletionFile(owner, attachment->relativePath);
         std::optional<AttachmentFileIdentity> identity;
         if (file)
             identity = AttachmentFileIdentity::read(*file, false);

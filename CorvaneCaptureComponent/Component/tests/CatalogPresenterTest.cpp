@@ -7,6 +7,7 @@
 #include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
 
 #include "CorvaneCaptureComponent/TaskStore/tests/CatalogTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +162,7 @@ TEST(CatalogPresentation, ActivityAndUsage)
     });
     {
         auto lock = s->transaction();
-        lock->setHostProjectActivity(hostActivityOf(QJsonDocument::fromJson(R"({"hostRevision": 1,
+        lock.catalog().setHostProjectActivity(hostActivityOf(QJsonDocument::fromJson(R"({"hostRevision": 1,
             "hostProjectActivity": {"hp-1": 1900000000000, "other": 7},
             "hostCatalogUsage": {"materials": {"m": 3}}})").object()));
     }
@@ -254,7 +255,7 @@ protected:
     void send(const char* json)
     {
         auto lock = s->transaction();
-        s->setHostProjectActivity(hostActivityOf(QJsonDocument::fromJson(json).object()));
+        lock.catalog().setHostProjectActivity(hostActivityOf(QJsonDocument::fromJson(json).object()));
     }
     std::map<std::string, std::int64_t> activity()
     {

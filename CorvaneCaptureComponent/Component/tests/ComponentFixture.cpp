@@ -190,7 +190,7 @@ std::string ComponentFixture::importOne(double capturedAt)
 TaskRecord ComponentFixture::record(const std::string& id)
 {
     auto lock = m_component->store().transaction();
-    return m_component->store().read().state().records.at(id);
+    return lock.state().records.at(id);
 }
 
 bool ComponentFixture::spin(const std::function<bool()>& done)

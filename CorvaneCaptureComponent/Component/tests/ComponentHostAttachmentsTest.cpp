@@ -331,7 +331,7 @@ TEST_F(ComponentHostAttachmentsTest, FileActionsRemoveMoveAndMarkFinal)
     version("final", mark);
     auto isFinal = [&] {
         auto lock = m_component->store().transaction();
-        const auto& layouts = m_component->store().read().state().attachmentVersionLayouts;
+        const auto& layouts = lock.state().attachmentVersionLayouts;
         if (!layouts)
             return false;
         for (const auto& [scope, layout] : *layouts) {

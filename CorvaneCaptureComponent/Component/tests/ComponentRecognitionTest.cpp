@@ -292,7 +292,7 @@ protected:
         ComponentRecognitionTest::SetUp();
         make();
         auto lock = m_component->store().transaction();
-        AssignmentState next = m_component->store().read().state();
+        AssignmentState next = lock.state();
         next.catalog.projects.push_back(VeskProject{"P1", "电商项目", {}, true, std::nullopt});
         VeskMaterial poster;
         poster.id = "M1";

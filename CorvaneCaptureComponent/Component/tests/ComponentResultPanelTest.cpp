@@ -104,7 +104,7 @@ public: // the tables' rows arrange the scene through these
     void change(const std::function<void(AssignmentState&)>& edit)
     {
         auto lock = store().transaction();
-        AssignmentState next = store().read().state();
+        AssignmentState next = lock.state();
         edit(next);
         store().transaction().commit(std::move(next));
     }
@@ -139,7 +139,7 @@ public: // the tables' rows arrange the scene through these
     std::int64_t revision()
     {
         auto lock = store().transaction();
-        return *store().read().state().snapshotRevision;
+        return *lock.state().snapshotRevision;
     }
 
     std::string stateBytes()
@@ -583,7 +583,7 @@ TEST_F(ComponentPanel, AHostMergeAsksTheHostWithTheWholeRequestFirst)
     std::string storeID;
     {
         auto lock = store().transaction();
-        storeID = *store().read().state().storeID;
+        storeID = *lock.state().storeID;
     }
     auto list = [](std::vector<std::string> ids) {
         std::sort(ids.begin(), ids.end());

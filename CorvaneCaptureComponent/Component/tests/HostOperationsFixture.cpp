@@ -37,7 +37,7 @@ void HostOperationsFixture::assign(const std::string& captureID, const std::opti
 {
     TaskStore& store = m_component->store();
     auto lock = store.transaction();
-    TaskRecord record = store.currentRecord(captureID);
+    TaskRecord record = lock.currentRecord(captureID);
     record.assignment->projectID = project;
     record.assignment->materialID = material;
     store.transaction().commit(std::move(record));
@@ -58,7 +58,7 @@ void HostOperationsFixture::hostTask(const std::string& hostTask, const std::vec
 std::int64_t HostOperationsFixture::revision()
 {
     auto lock = m_component->store().transaction();
-    return m_component->store().read().state().snapshotRevision.value_or(-1);
+    return lock.state().snapshotRevision.value_or(-1);
 }
 
 std::string HostOperationsFixture::groupOf(const std::string& captureID)

@@ -151,7 +151,7 @@ TEST(HostSnapshotTest, CatalogAckAbsentWhileCommitUnconfirmed)
     std::unique_ptr<TaskStore> store = openStore(dir.path(), calls);
     auto commitAck = [&](std::int64_t version) {
         auto lock = store->transaction();
-        AssignmentState next = store->read().state();
+        AssignmentState next = lock.state();
         next.hostCatalogAck = HostCatalogReceipt{"library-A", version, "abc"};
         store->transaction().commit(std::move(next));
     };

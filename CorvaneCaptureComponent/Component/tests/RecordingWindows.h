@@ -6,6 +6,7 @@
 #include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
 #include "CorvaneCaptureComponent/Component/ComponentWindows.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 #include <deque>
 #include <memory>
@@ -199,7 +200,7 @@ public:
     {
         {
             auto lock = m_store.transaction();
-            m_store.setHostProjectActivity(hostActivityOf(context));
+            lock.catalog().setHostProjectActivity(hostActivityOf(context));
         }
         contexts.push_back(context);
         m_log->push_back("manager.context");

@@ -62,7 +62,7 @@ TEST(TaskPayloads, ACaptureAloneWithDefaultsAndPassedThroughFields)
     EXPECT_EQ(str(p["sourceProjectID"]), "");
     {
         auto guard = s.store().transaction();
-        EXPECT_EQ(p["assignmentRevision"].toInteger(), *s.store().read().state().snapshotRevision);
+        EXPECT_EQ(p["assignmentRevision"].toInteger(), *guard.state().snapshotRevision);
     }
     EXPECT_EQ(p["assignmentMembers"].toArray(), QJsonArray{QString::fromStdString(task.id)});
     EXPECT_EQ(p["workflowHistory"].toArray(), QJsonArray());

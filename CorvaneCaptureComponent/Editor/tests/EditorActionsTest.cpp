@@ -289,14 +289,14 @@ TEST_F(EditorActions, TagsAgainstAStaleRevision)
                         {"hostTaskID", ""}};
     {
         auto guard = s.store().transaction();
-        request["expectedRevision"] = static_cast<qint64>(*s.store().read().state().snapshotRevision - 1);
+        request["expectedRevision"] = static_cast<qint64>(*guard.state().snapshotRevision - 1);
     }
     post("assign", request);
     EXPECT_EQ(next("assignmentError", 0)["message"].toString().toStdString(),
               kPrefix + "任务归属或成员已变化，输入已保留，请重新打开核对");
     {
         auto guard = s.store().transaction();
-        request["expectedRevision"] = static_cast<qint64>(*s.store().read().state().snapshotRevision);
+        request["expectedRevision"] = static_cast<qint64>(*guard.state().snapshotRevision);
     }
     post("assign", request);
     EXPECT_EQ(next("assignmentSaved", 0)["message"], "截图来源项目已更新；任务归属未改变");

@@ -5,6 +5,7 @@
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
 
 #include "CorvaneCaptureComponent/TaskStore/tests/AssignmentTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
     {
         auto guard = s->transaction();
         QJsonArray members;
-        for (const std::string& id : s->assignmentMembers(a))
+        for (const std::string& id : guard.assignment().assignmentMembers(a))
             members.append(QString::fromStdString(id));
         return QJsonObject{{"captureID", QString::fromStdString(a)},
                            {"field", QString::fromStdString(field)},

@@ -135,7 +135,7 @@ TEST_F(PageControls, TagsArePickedOrTypedAndCommittedAtOnce)
         {"a typed new requester", "requester", "赵云", "新建需求人“赵云”", "任务标签已更新",
          [&](const TaskRecord& r) {
              const VeskRequester* made =
-                 s.store().read().state().catalog.requester(r.assignment->requesterID.value_or(""));
+                 s.store().committedState().catalog.requester(r.assignment->requesterID.value_or(""));
              return made && made->displayName == "赵云";
          }},
         {"a listed project", "project", "品牌", "品牌升级", "截图来源项目已更新；任务归属未改变",

@@ -171,7 +171,7 @@ TEST_F(ManagerTest, FullManagerShowsTheCatalogAndEditsIt)
     EXPECT_EQ(m_store->task(m_captureID).has_value(), true);
     {
         auto lock = m_store->transaction();
-        EXPECT_EQ(m_store->read().state().catalog.projects.size(), 2u);
+        EXPECT_EQ(lock.state().catalog.projects.size(), 2u);
     }
 
     // Kinds outside the list and the host's deletion without a service.
@@ -203,8 +203,8 @@ TEST_F(ManagerTest, FullManagerShowsTheCatalogAndEditsIt)
     shot("requesters-light", false);
     shot("requesters-dark", true);
     auto lock = m_store->transaction();
-    ASSERT_EQ(m_store->read().state().catalog.requesters.size(), 1u);
-    EXPECT_EQ(m_store->read().state().catalog.requesters.front().displayName, "王小明");
+    ASSERT_EQ(lock.state().catalog.requesters.size(), 1u);
+    EXPECT_EQ(lock.state().catalog.requesters.front().displayName, "王小明");
 }
 
 TEST_F(ManagerTest, RequesterNamesEachLinkedDeliverableOnce)
@@ -338,7 +338,7 @@ TEST_F(ManagerTest, CompactDialogKeepsACreatedDeliverableWhenApplyFails)
         return m.value("message").toString().endsWith(QStringLiteral("请仅重试应用已经创建的交付项。"));
     });
     auto lock = m_store->transaction();
-    EXPECT_EQ(m_store->read().state().catalog.materials.size(), 3u);
+    EXPECT_EQ(lock.state().catalog.materials.size(), 3u);
 }
 
 TEST_F(ManagerTest, CompactDialogWithoutLayoutEndsAfterTheWatchdog)
@@ -450,8 +450,8 @@ TEST_F(ManagerTest, PlainCreationSavesAndCloses)
     ASSERT_TRUE(spinUntil([&] { return m_finished == 1; }));
     EXPECT_EQ(m_changes, 1);
     auto lock = m_store->transaction();
-    ASSERT_EQ(m_store->read().state().catalog.materials.size(), 3u);
-    EXPECT_EQ(m_store->read().state().catalog.materials.back().name, "朋友圈九宫格");
+    ASSERT_EQ(lock.state().catalog.materials.size(), 3u);
+    EXPECT_EQ(lock.state().catalog.materials.back().name, "朋友圈九宫格");
 }
 
 TEST_F(ManagerTest, ProjectDeletionGoesThroughTheHostWhileShown)
@@ -502,7 +502,7 @@ TEST_F(ManagerTest, OpenOriginNeedsTheCreatingCapture)
     // A deliverable created from this capture opens it.
     {
         auto lock = m_store->transaction();
-        AssignmentState next = m_store->read().state();
+        AssignmentState next = lock.state();
         VocabularyCreation origin;
         origin.captureID = m_captureID;
         next.catalog.materials.front().creationOrigin = origin;

@@ -272,7 +272,7 @@ TaskRecord PanelFixture::record() const
 std::int64_t PanelFixture::revision() const
 {
     auto lock = m_store->transaction();
-    return *m_store->read().state().snapshotRevision;
+    return *lock.state().snapshotRevision;
 }
 
 } // namespace corvane::test

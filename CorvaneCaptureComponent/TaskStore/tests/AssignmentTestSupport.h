@@ -50,9 +50,9 @@ public:
     // Opens the store again over the same folder, running rules from now on.
     void reopen(std::shared_ptr<const RulesSource> rules) { s.reopen(std::move(rules)); }
     TaskStore* operator->() { return &s.store(); }
-    const AssignmentState& state() { return s.store().read().state(); }
-    const TaskRecord& record(const std::string& id) { return state().records.at(id); }
-    const CaptureAssignment& assignment(const std::string& id) { return *record(id).assignment; }
+    AssignmentState state() { return s.store().committedState(); }
+    TaskRecord record(const std::string& id) { return state().records.at(id); }
+    CaptureAssignment assignment(const std::string& id) { return *record(id).assignment; }
     double now() const { return kCaptureTime + 3600; }
     std::string stateBytes() { return readBytes(s.root() + "/" + kStateFileName); }
 

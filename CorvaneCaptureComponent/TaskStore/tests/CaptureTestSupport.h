@@ -59,7 +59,7 @@ public:
     void change(F&& edit)
     {
         auto guard = m_store->transaction();
-        AssignmentState next = m_store->read().state();
+        AssignmentState next = guard.state();
         edit(next);
         m_store->transaction().commit(std::move(next));
     }

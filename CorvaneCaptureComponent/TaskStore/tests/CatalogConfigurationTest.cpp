@@ -3,6 +3,7 @@
 // its refusals, typed requester names and kept historical relations.
 
 #include "CatalogTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ TEST(CatalogConfiguration, MaterialByProjectName)
     EXPECT_FALSE(material.completed);
     EXPECT_FALSE(material.workflowStatus);
     ASSERT_EQ(s.state().catalog.relations.size(), 1u);
-    const VeskRelation& relation = s.state().catalog.relations[0];
+    const VeskRelation relation = s.state().catalog.relations[0];
     EXPECT_EQ(relation.sourceEventID, "create-" + op);
     EXPECT_EQ(relation.seq, s.state().sequence);
     EXPECT_EQ(relation.effectiveAt, 1'800'000'000'000);
@@ -215,7 +216,7 @@ TEST(CatalogConfiguration, RelationAfterUnlinkDatesAfterTheCut)
     const std::string key = b.requester + "|" + b.material;
     EXPECT_EQ(s.state().catalog.suppressedRelations->at(key), 1'800'000'000'000);
     EXPECT_EQ(s.configure("relation", {{"requesterID", b.requester}, {"materialID", b.material}}), "");
-    const VeskRelation& r = s.state().catalog.relations.back();
+    const VeskRelation r = s.state().catalog.relations.back();
     EXPECT_EQ(r.effectiveAt, 1'800'000'000'001);
     EXPECT_EQ(r.projectID, b.project);
     EXPECT_TRUE(isUuid(r.sourceEventID));
@@ -293,12 +294,12 @@ TEST(CatalogConfiguration, RequesterForTypedName)
 {
     CatalogStore s;
     auto lock = s->transaction();
-    const std::string created = s->requesterForTypedName("王五");
+    const std::string created = lock.catalog().requesterForTypedName("王五");
     EXPECT_EQ(s.state().catalog.requester(created)->source, catalog_text::kTypedRequesterSource);
-    EXPECT_EQ(s->requesterForTypedName("王 五"), created);
+    EXPECT_EQ(lock.catalog().requesterForTypedName("王 五"), created);
     s.configure("requester", {{"name", "王五"}, {"source", "截图昵称"}});
-    EXPECT_EQ(refusal([&] { s->requesterForTypedName("王五"); }), catalog_text::kAmbiguousRequester);
-    EXPECT_EQ(refusal([&] { s->requesterForTypedName("   "); }), "请填写 name");
+    EXPECT_EQ(refusal([&] { lock.catalog().requesterForTypedName("王五"); }), catalog_text::kAmbiguousRequester);
+    EXPECT_EQ(refusal([&] { lock.catalog().requesterForTypedName("   "); }), "请填写 name");
 }
 
 TEST(CatalogConfiguration, RetainMaterialRelationOnce)

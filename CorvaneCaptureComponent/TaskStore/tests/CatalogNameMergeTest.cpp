@@ -2,6 +2,7 @@
 // receipts, called directly on a working copy of a real store's state.
 
 #include "CatalogTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -58,10 +59,10 @@ TEST_F(CatalogNameMerge, Table)
         auto lock = s->transaction();
         AssignmentState next = s.state();
         if (row.error) {
-            EXPECT_EQ(refusal([&] { s->synchronizedName(key, row.current, row.incoming, row.base, next); }),
+            EXPECT_EQ(refusal([&] { lock.catalog().synchronizedName(key, row.current, row.incoming, row.base, next); }),
                       row.error);
         } else {
-            EXPECT_EQ(s->synchronizedName(key, row.current, row.incoming, row.base, next), row.result);
+            EXPECT_EQ(lock.catalog().synchronizedName(key, row.current, row.incoming, row.base, next), row.result);
         }
         const bool wrote = next.catalogNameReceipts && next.catalogNameReceipts->count(key);
         EXPECT_EQ(wrote, row.writesReceipt);
@@ -77,7 +78,7 @@ TEST_F(CatalogNameMerge, RepeatedAcceptedRenameWritesNothing)
         auto lock = s->transaction();
         AssignmentState next = s.state();
         const CatalogNameBase base{"本地", 2};
-        ASSERT_EQ(s->synchronizedName(key, "本地", "主体", base, next), "主体");
+        ASSERT_EQ(lock.catalog().synchronizedName(key, "本地", "主体", base, next), "主体");
         auto project = std::find_if(next.catalog.projects.begin(), next.catalog.projects.end(),
                                     [&](const VeskProject& p) { return p.id == id; });
         project->name = "主体";
@@ -87,12 +88,12 @@ TEST_F(CatalogNameMerge, RepeatedAcceptedRenameWritesNothing)
     auto lock = s->transaction();
     AssignmentState next = s.state();
     next.catalogNameReceipts.reset(); // so a written receipt would show
-    EXPECT_EQ(s->synchronizedName(key, "主体", "主体", CatalogNameBase{"本地", 2}, next), "主体");
+    EXPECT_EQ(lock.catalog().synchronizedName(key, "主体", "主体", CatalogNameBase{"本地", 2}, next), "主体");
     EXPECT_FALSE(next.catalogNameReceipts);
     // A key without a version counts as version 1.
-    EXPECT_EQ(refusal([&] { s->synchronizedName("project:none", "a", "b", CatalogNameBase{"a", 2}, next); }),
+    EXPECT_EQ(refusal([&] { lock.catalog().synchronizedName("project:none", "a", "b", CatalogNameBase{"a", 2}, next); }),
               catalog_text::kNameVersionInvalid);
-    EXPECT_EQ(s->synchronizedName("project:none", "a", "b", CatalogNameBase{"a", 1}, next), "b");
+    EXPECT_EQ(lock.catalog().synchronizedName("project:none", "a", "b", CatalogNameBase{"a", 1}, next), "b");
 }
 
 } // namespace

@@ -214,7 +214,7 @@ TEST(CatalogSync, TrashRemembersAvailabilityOfProjectsAndDeliverables)
     EXPECT_FALSE(s.project(closed)->available);
     EXPECT_FALSE(s.material(m1)->available);
     EXPECT_FALSE(s.material(m2)->available);
-    const auto& visibility = *s.state().hostTrashVisibility;
+    const auto visibility = *s.state().hostTrashVisibility;
     EXPECT_EQ(visibility.at(open), true);
     EXPECT_EQ(visibility.at(closed), false);
     EXPECT_EQ(visibility.at("material:" + m1), true);

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -40,7 +41,7 @@ public:
 
     TaskStore& store() { return *m_store; }
     TaskStore* operator->() { return m_store.get(); }
-    const AssignmentState& state() const { return m_store->read().state(); }
+    AssignmentState state() const { return m_store->committedState(); }
     ManualClock& clock() { return *m_clock; }
     const TempDir& dir() const { return m_dir; }
 
@@ -48,7 +49,7 @@ public:
     void edit(const std::function<void(AssignmentState&)>& change)
     {
         auto lock = m_store->transaction();
-        AssignmentState next = m_store->read().state();
+        AssignmentState next = lock.state();
         change(next);
         m_store->transaction().commit(std::move(next));
     }
@@ -88,14 +89,19 @@ public:
         return id;
     }
 
-    const VeskProject* project(const std::string& id) const { return state().catalog.project(id); }
-    const VeskMaterial* material(const std::string& id) const { return state().catalog.material(id); }
+    // Entries of the committed state as it is now; each points into a copy of
+    // the state the fixture keeps for its life, so later commits leave it be.
+    const VeskProject* project(const std::string& id) const { return seen().catalog.project(id); }
+    const VeskMaterial* material(const std::string& id) const { return seen().catalog.material(id); }
 
 private:
+    const AssignmentState& seen() const { return m_seen.emplace_back(state()); }
+
     TempDir m_dir;
     std::shared_ptr<ManualClock> m_clock;
     std::shared_ptr<const RulesSource> m_rules = resourceRules();
     std::unique_ptr<TaskStore> m_store;
+    mutable std::deque<AssignmentState> m_seen;
 };
 
 // Stamps a push with its content digest.

@@ -3,6 +3,7 @@
 // single-capture change that leaves or joins a group with its placements.
 
 #include "AssignmentTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,10 @@ TEST_F(AssignTargets, TheSnapshotHoldsTheGroupMinusExclusions)
     for (const char* bad : {"", "not-a-uuid", "0000000-0000-0000-0000-0000000000000"})
         EXPECT_EQ(refusal([&] { s->materialAssignmentTarget(a, {}, {}, {}, MaterialAssignmentScope::Task, bad); }),
                   kTargetOperationInvalid);
-    EXPECT_EQ(refusal([&] { s->captureMaterialAssignmentWasApplied("x", a, kPoster, std::nullopt); }),
+    EXPECT_EQ(refusal([&] {
+                  auto transaction = s->transaction();
+                  transaction.assignment().captureMaterialAssignmentWasApplied("x", a, kPoster, std::nullopt);
+              }),
               kTargetOperationInvalid);
 }
 
@@ -90,16 +94,18 @@ TEST_F(AssignTargets, ACaptureChoiceAppliesOnceAndAnswersRepeatsFromItsReceipt)
     s->assign(a, "material", kPoster, std::nullopt, s.now());
     EXPECT_NO_THROW(s->validateMaterialAssignmentTarget(t));
     EXPECT_NO_THROW(s->applyMaterial(kBanner, t));
-    EXPECT_TRUE(s->captureMaterialAssignmentWasApplied(t.operationID, a, kBanner, std::nullopt));
-    EXPECT_EQ(refusal([&] { s->captureMaterialAssignmentWasApplied(t.operationID, b, kBanner, std::nullopt); }),
+    auto transaction = s->transaction();
+    TaskStoreAssignment& assignment = transaction.assignment();
+    EXPECT_TRUE(assignment.captureMaterialAssignmentWasApplied(t.operationID, a, kBanner, std::nullopt));
+    EXPECT_EQ(refusal([&] { assignment.captureMaterialAssignmentWasApplied(t.operationID, b, kBanner, std::nullopt); }),
               kTargetOperationReused);
-    EXPECT_EQ(refusal([&] { s->captureMaterialAssignmentWasApplied(t.operationID, a, kBanner, std::string("g")); }),
+    EXPECT_EQ(refusal([&] { assignment.captureMaterialAssignmentWasApplied(t.operationID, a, kBanner, std::string("g")); }),
               kTargetOperationReused);
 
     MaterialAssignmentTarget other = t;
     other.captureIDs.erase(c);
     auto guard = s->transaction();
-    EXPECT_EQ(refusal([&] { s->materialAssignmentWasApplied(other); }), kTargetReceiptStale);
+    EXPECT_EQ(refusal([&] { guard.assignment().materialAssignmentWasApplied(other); }), kTargetReceiptStale);
 }
 
 TEST_F(AssignTargets, TheAppliedCheckDropsOnlyTheStaleHostMembershipOfThatTask)
@@ -118,10 +124,10 @@ TEST_F(AssignTargets, TheAppliedCheckDropsOnlyTheStaleHostMembershipOfThatTask)
     };
     EXPECT_FALSE(guard.hostTaskMembership().count(a)); // the change itself drops it
     hostTaskOfA("OTHER");
-    EXPECT_TRUE(s->materialAssignmentWasApplied(t));
+    EXPECT_TRUE(guard.assignment().materialAssignmentWasApplied(t));
     EXPECT_EQ(guard.hostTaskMembership().at(a), "OTHER");
     hostTaskOfA("HT");
-    EXPECT_TRUE(s->materialAssignmentWasApplied(t));
+    EXPECT_TRUE(guard.assignment().materialAssignmentWasApplied(t));
     EXPECT_FALSE(guard.hostTaskMembership().count(a));
 }
 
@@ -150,7 +156,7 @@ TEST_F(AssignTargets, ATaskChoiceIsNeverAnsweredFromAReceipt)
     const MaterialAssignmentTarget t = target(a, MaterialAssignmentScope::Task);
     {
         auto guard = s->transaction();
-        EXPECT_FALSE(s->materialAssignmentWasApplied(t));
+        EXPECT_FALSE(guard.assignment().materialAssignmentWasApplied(t));
     }
     s->applyMaterial(kBanner, t);
     for (const std::string& id : {a, b, c})
@@ -208,10 +214,10 @@ TEST(AssignTargetsDurability, AReceiptCountsOnlyOnceItsWriteIsConfirmed)
     EXPECT_EQ(s.assignment(a).materialID, kBanner); // in force, not yet confirmed
 
     calls.failures = 1000;
-    EXPECT_ANY_THROW(s->materialAssignmentWasApplied(t));
+    EXPECT_ANY_THROW(guard.assignment().materialAssignmentWasApplied(t));
     EXPECT_TRUE(s->durabilityPending());
     calls.failures = 0;
-    EXPECT_TRUE(s->materialAssignmentWasApplied(t));
+    EXPECT_TRUE(guard.assignment().materialAssignmentWasApplied(t));
     EXPECT_FALSE(s->durabilityPending());
     EXPECT_NO_THROW(s->applyMaterial(kBanner, t));
 }
@@ -231,7 +237,7 @@ TEST_F(AssignSingleCapture, TheSameDeliverableOnlyStampsAndKeepsTheGroup)
     const std::size_t relations = s.state().catalog.relations.size();
     const MaterialAssignmentTarget t = target(a, MaterialAssignmentScope::Capture);
     auto guard = s->transaction();
-    s->changeCaptureMaterial(kPoster, t, std::nullopt);
+    guard.assignment().changeCaptureMaterial(kPoster, t, std::nullopt);
     const TaskRecord& after = s.record(a);
     EXPECT_EQ(after.taskGroupID, before.taskGroupID);
     EXPECT_EQ(after.captureCorrectionID, before.captureCorrectionID);
@@ -249,10 +255,10 @@ TEST_F(AssignSingleCapture, ALoneCaptureSnapshottedWithOthersStillGetsAGroupOfIt
     s.place(b, kPoster, kZhang, "capture:" + b);
     s.place(c, kPoster, kZhang, "capture:" + c);
     auto guard = s->transaction();
-    s->changeCaptureMaterial(kBanner, t, std::nullopt);
+    guard.assignment().changeCaptureMaterial(kBanner, t, std::nullopt);
     EXPECT_NE(s.record(a).taskGroupID, std::string("material:") + kPoster);
     EXPECT_EQ(s.record(a).taskGroupID->rfind("capture:", 0), 0u);
-    s->changeCaptureMaterial(kBanner, target(b, MaterialAssignmentScope::Capture), std::string("capture:DEST"));
+    guard.assignment().changeCaptureMaterial(kBanner, target(b, MaterialAssignmentScope::Capture), std::string("capture:DEST"));
     EXPECT_EQ(s.record(b).taskGroupID, "capture:" + b); // alone: a destination is not used
 }
 
@@ -261,8 +267,8 @@ TEST_F(AssignSingleCapture, AnUnavailableProjectRefusesTheChange)
     const MaterialAssignmentTarget t = target(a, MaterialAssignmentScope::Capture);
     const std::string before = s.stateBytes();
     auto guard = s->transaction();
-    EXPECT_EQ(refusal([&] { s->changeCaptureMaterial(kOffMaterial, t, std::nullopt); }), kMaterialUnavailable);
-    EXPECT_EQ(refusal([&] { s->changeCaptureMaterial("M-UNKNOWN", t, std::nullopt); }), kMaterialUnavailable);
+    EXPECT_EQ(refusal([&] { guard.assignment().changeCaptureMaterial(kOffMaterial, t, std::nullopt); }), kMaterialUnavailable);
+    EXPECT_EQ(refusal([&] { guard.assignment().changeCaptureMaterial("M-UNKNOWN", t, std::nullopt); }), kMaterialUnavailable);
     EXPECT_TRUE(s.stateBytes() == before);
 }
 
@@ -274,21 +280,21 @@ TEST_F(AssignSingleCapture, AnAutomaticallyCreatedLoneCaptureJoinsTheOnlyGroupOf
     const std::string lone = s.capture(600'000);
     s.place(lone, kPoster, kZhang, "capture:" + lone, assignment_source::kNewDeliverableAuto);
     auto guard = s->transaction();
-    s->changeCaptureMaterial(kBanner, target(lone, MaterialAssignmentScope::Capture), std::nullopt);
+    guard.assignment().changeCaptureMaterial(kBanner, target(lone, MaterialAssignmentScope::Capture), std::nullopt);
     EXPECT_EQ(s.record(lone).taskGroupID, group);
 
     // Edited by hand: it stays alone.
     const std::string edited = s.capture(700'000);
     s.place(edited, kPoster, kZhang, "capture:" + edited, assignment_source::kNewDeliverableAuto);
     s.edit(edited, [](TaskRecord& r) { r.manuallyEdited = true; });
-    s->changeCaptureMaterial(kBanner, target(edited, MaterialAssignmentScope::Capture), std::nullopt);
+    guard.assignment().changeCaptureMaterial(kBanner, target(edited, MaterialAssignmentScope::Capture), std::nullopt);
     EXPECT_EQ(s.record(edited).taskGroupID, "capture:" + edited);
 
     // Peers spread over two groups: it stays alone.
     s.place(a, kBanner, kZhang, "capture:" + newUuid());
     const std::string third = s.capture(800'000);
     s.place(third, kPoster, kZhang, "capture:" + third, assignment_source::kNewDeliverableAuto);
-    s->changeCaptureMaterial(kBanner, target(third, MaterialAssignmentScope::Capture), std::nullopt);
+    guard.assignment().changeCaptureMaterial(kBanner, target(third, MaterialAssignmentScope::Capture), std::nullopt);
     EXPECT_EQ(s.record(third).taskGroupID, "capture:" + third);
 }
 
@@ -316,10 +322,10 @@ TEST_F(AssignSingleCapture, TheCaptureTakesItsVersionsAlong)
     });
     const MaterialAssignmentTarget t = target(b, MaterialAssignmentScope::Capture);
     auto guard = s->transaction();
-    s->changeCaptureMaterial(kBanner, t, std::nullopt);
+    guard.assignment().changeCaptureMaterial(kBanner, t, std::nullopt);
 
     const std::string moved = *s.record(b).taskGroupID;
-    const auto& layouts = *s.state().attachmentVersionLayouts;
+    const auto layouts = *s.state().attachmentVersionLayouts;
     EXPECT_FALSE(layouts.at(group).placements.count(attachmentKey(b, bShot)));
     const AttachmentVersionLayout& own = layouts.at(moved);
     EXPECT_EQ(own.placements.at(attachmentKey(b, bShot)), b);
@@ -349,7 +355,7 @@ struct MergeScene {
     std::optional<CaptureMergeCandidate> candidate(const std::string& id, const char* material = kBanner)
     {
         auto guard = s->transaction();
-        return s->captureMergeCandidate(id, material);
+        return guard.assignment().captureMergeCandidate(id, material);
     }
 
     AssignmentStore s;
@@ -388,7 +394,7 @@ TEST_F(AssignMerge, AProposalIsCommittedOnceAndItsReceiptAnswersTheRepeat)
 
     // The merged capture forms a round of its own in its new group.
     auto guard = s->transaction();
-    const auto rounds = s->taskRounds(c);
+    const auto rounds = guard.assignment().taskRounds(c);
     ASSERT_FALSE(rounds.empty());
     EXPECT_EQ(rounds.back().captureIDs, (std::vector<std::string>{c}));
 }

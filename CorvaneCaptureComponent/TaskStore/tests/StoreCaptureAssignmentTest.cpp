@@ -3,6 +3,7 @@
 // choice outlives later recognition and rule answers.
 
 #include "AssignmentTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include <gtest/gtest.h>
 
@@ -168,7 +169,7 @@ TEST_F(AssignCapture, ConfirmingAnApproximateMatchRemembersTheAliasOnce)
     EXPECT_EQ(stored.assignment->matchAudit->confirmedFromStatus, "APPROX_SUGGEST_PENDING");
     EXPECT_EQ(stored.assignment->matchAudit->chosenDeliverableId, kPoster);
     EXPECT_EQ(stored.assignment->matchAudit->needsReview, false);
-    const auto& aliases = *s.state().catalog.material(kPoster)->confirmedAliases;
+    const auto aliases = *s.state().catalog.material(kPoster)->confirmedAliases;
     ASSERT_EQ(aliases.size(), 1u);
     EXPECT_EQ(aliases[0].aliasNormalized, "kv主图");
     EXPECT_EQ(aliases[0].confirmation, audit);
@@ -295,16 +296,16 @@ TEST_F(AssignCapture, CandidatesAndCreationProjectNeverFail)
     s.place(c, kPoster, kZhang, std::nullopt);
     {
         auto guard = s->transaction();
-        EXPECT_TRUE(s->candidates(newUuid()).empty());
-        EXPECT_FALSE(s->creationProjectID(newUuid()));
-        EXPECT_EQ(s->creationProjectID(c), kProjectA);
+        EXPECT_TRUE(guard.assignment().candidates(newUuid()).empty());
+        EXPECT_FALSE(guard.assignment().creationProjectID(newUuid()));
+        EXPECT_EQ(guard.assignment().creationProjectID(c), kProjectA);
     }
     // The same data under scripts that cannot be read: the folder holds none.
     TempDir empty;
     s.reopen(rulesIn(empty.path()));
     auto guard = s->transaction();
-    EXPECT_TRUE(s->candidates(c).empty());
-    EXPECT_EQ(s->creationProjectID(c), kProjectA);
+    EXPECT_TRUE(guard.assignment().candidates(c).empty());
+    EXPECT_EQ(guard.assignment().creationProjectID(c), kProjectA);
     const std::string before = s.stateBytes();
     EXPECT_THROW(s->assign(unplaced, "requester", kLi, std::nullopt, s.now()), RulesError);
     EXPECT_TRUE(s.stateBytes() == before);

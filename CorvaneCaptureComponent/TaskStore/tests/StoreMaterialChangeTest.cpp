@@ -100,7 +100,7 @@ TEST_F(AssignTaskMaterial, CreatingByNameAppendsOneDeliverable)
     const std::size_t count = s.state().catalog.materials.size();
     change("", std::string("  包装盒  "), std::string(kProjectA));
     ASSERT_EQ(s.state().catalog.materials.size(), count + 1);
-    const VeskMaterial& created = s.state().catalog.materials.back();
+    const VeskMaterial created = s.state().catalog.materials.back();
     EXPECT_TRUE(isUuid(created.id));
     EXPECT_EQ(created.name, "包装盒");
     EXPECT_EQ(created.projectID, kProjectA);
@@ -151,7 +151,7 @@ TEST_F(AssignTaskMaterial, AHostReceiptAnswersRepeatsUntilAMemberMovesOn)
 {
     const std::string op = "op-1";
     change(kBanner, {}, {}, "HT-1", std::set<std::string>{a, b}, {}, op, std::string("fp"));
-    const HostAssignmentReceipt& receipt = s.state().hostAssignmentReceipts->at(op);
+    const HostAssignmentReceipt receipt = s.state().hostAssignmentReceipts->at(op);
     EXPECT_EQ(receipt.captureIDs, (std::vector<std::string>{std::min(a, b), std::max(a, b)}));
     EXPECT_EQ(receipt.relationSequences.at(a), s.assignment(a).relationSeq);
 

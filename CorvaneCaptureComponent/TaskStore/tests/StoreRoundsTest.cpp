@@ -3,6 +3,7 @@
 // moves standing alone after the rule rounds.
 
 #include "AssignmentTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,12 @@ TEST_F(AssignRounds, MembersFollowTheHostTaskWhileItNamesOne)
     const std::string c = s.capture(2);
     auto guard = s->transaction();
     guard.setHostTaskMembership({{a, "H1"}, {b, "H1"}, {c, "H2"}, {"not-in-store", "H1"}});
-    EXPECT_EQ(s->assignmentMembers(a), (std::set<std::string>{a, b}));
+    EXPECT_EQ(guard.assignment().assignmentMembers(a), (std::set<std::string>{a, b}));
     guard.setExcludedHostCaptureIDs({a});
-    EXPECT_EQ(s->assignmentMembers(a), (std::set<std::string>{b}));
-    EXPECT_EQ(s->assignmentMembers(c), (std::set<std::string>{c}));
-    EXPECT_TRUE(s->assignmentMembers(newUuid()).empty());
-    EXPECT_TRUE(s->taskRounds(newUuid()).empty());
+    EXPECT_EQ(guard.assignment().assignmentMembers(a), (std::set<std::string>{b}));
+    EXPECT_EQ(guard.assignment().assignmentMembers(c), (std::set<std::string>{c}));
+    EXPECT_TRUE(guard.assignment().assignmentMembers(newUuid()).empty());
+    EXPECT_TRUE(guard.assignment().taskRounds(newUuid()).empty());
 }
 
 TEST_F(AssignRounds, WithoutHostMembersShareTheGroupKey)
@@ -48,10 +49,10 @@ TEST_F(AssignRounds, WithoutHostMembersShareTheGroupKey)
     s.place(c, kPoster, kZhang, std::nullopt);
     s.place(d, kPoster, kZhang, std::nullopt);
     auto guard = s->transaction();
-    EXPECT_EQ(s->assignmentMembers(a), (std::set<std::string>{a, b}));
-    EXPECT_EQ(s->assignmentMembers(c), (std::set<std::string>{c, d}));
+    EXPECT_EQ(guard.assignment().assignmentMembers(a), (std::set<std::string>{a, b}));
+    EXPECT_EQ(guard.assignment().assignmentMembers(c), (std::set<std::string>{c, d}));
     guard.setExcludedHostCaptureIDs({d});
-    EXPECT_EQ(s->assignmentMembers(c), (std::set<std::string>{c}));
+    EXPECT_EQ(guard.assignment().assignmentMembers(c), (std::set<std::string>{c}));
 }
 
 TEST_F(AssignRounds, RoundsSplitByTimeAndByDemand)
@@ -64,7 +65,7 @@ TEST_F(AssignRounds, RoundsSplitByTimeAndByDemand)
         s.place(id, kPoster, kZhang, std::string("material:") + kPoster);
     s.edit(demand, [](TaskRecord& r) { r.assignment->forceNewRound = true; });
     auto guard = s->transaction();
-    const std::vector<MaterialRound> rounds = s->taskRounds(sameDay);
+    const std::vector<MaterialRound> rounds = guard.assignment().taskRounds(sameDay);
     EXPECT_EQ(captureLists(rounds),
               (std::vector<std::vector<std::string>>{{first, sameDay}, {nextDay}, {demand}}));
     ASSERT_EQ(rounds.size(), 3u);
@@ -98,7 +99,7 @@ TEST_F(AssignRounds, AReceiptedMoveStandsAloneAfterTheRuleRounds)
     s.change([&](AssignmentState& next) { next.captureMaterialAssignmentReceipts = receipts; });
 
     auto guard = s->transaction();
-    const std::vector<MaterialRound> rounds = s->taskRounds(first);
+    const std::vector<MaterialRound> rounds = guard.assignment().taskRounds(first);
     const std::string a = std::min(movedLate, movedEarly);
     const std::string b = std::max(movedLate, movedEarly);
     EXPECT_EQ(captureLists(rounds), (std::vector<std::vector<std::string>>{{first, last}, {a}, {b}}));
@@ -115,11 +116,11 @@ TEST_F(AssignRounds, ACaptureWithoutDeliverableAsksForTheEmptyDeliverable)
     const std::string b = s.capture(kHour);
     s.place(b, std::nullopt, std::nullopt, "capture:" + a);
     auto guard = s->transaction();
-    const std::vector<MaterialRound> rounds = s->taskRounds(a);
+    const std::vector<MaterialRound> rounds = guard.assignment().taskRounds(a);
     ASSERT_EQ(rounds.size(), 1u);
     EXPECT_EQ(rounds[0].materialID, "");
     EXPECT_EQ(rounds[0].captureIDs, (std::vector<std::string>{a, b}));
-    EXPECT_TRUE(s->captureRounds({}, kPoster).empty());
+    EXPECT_TRUE(guard.assignment().captureRounds({}, kPoster).empty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the real rule scripts.
 
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,13 @@ struct ImportStore : CaptureStore {
     AssignmentState state()
     {
         auto guard = store().transaction();
-        return store().read().state();
+        return guard.state();
+    }
+    // The layout key of a capture, read under a transaction of its own.
+    std::string versionScope(const std::string& captureID)
+    {
+        auto reading = store().read();
+        return reading.attachments().versionScope(captureID);
     }
 };
 
@@ -193,7 +200,7 @@ TEST(AttachmentImport, OutsideOriginalsAreKeptOnlyWhenVerified)
     EXPECT_FALSE(s.state().records.at(task.id).batches.front().attachments.back().externalOriginal);
     // Pasted screenshots never record one.
     s.import(task.id, {outside}, "pasted", true, std::nullopt, true);
-    const auto& pasted = s.state().records.at(task.id).batches.front().attachments.back();
+    const auto pasted = s.state().records.at(task.id).batches.front().attachments.back();
     EXPECT_EQ(pasted.isPastedScreenshot, true);
     EXPECT_FALSE(pasted.externalOriginal);
 }
@@ -208,7 +215,7 @@ TEST(AttachmentImport, TargetVersionMustStillBePresented)
 
     const auto placed = s.import(task.id, {s.dir() / "a.txt"}, "into", false, shown);
     const AssignmentState state = s.state();
-    const auto& layout = state.attachmentVersionLayouts->at(s.store().versionScope(task.id));
+    const auto& layout = state.attachmentVersionLayouts->at(s.versionScope(task.id));
     EXPECT_EQ(layout.placements.at(attachmentKey(task.id, placed.importedAttachmentIDs[0])), shown);
 
     const std::vector<std::string> files = entries(s.taskFolder(task.id) + "/attachments");
@@ -237,7 +244,7 @@ TEST(AttachmentImport, PastedScreenshotsJoinTheRoundOfAnEarlierScreenshot)
     // Two seconds after the capture: the same round.
     const auto near = s.import(task.id, {s.dir() / "a.txt"}, "near", true, std::nullopt, false, kCaptureTime + 2);
     auto layouts = *s.state().attachmentVersionLayouts;
-    const auto& layout = layouts.at(s.store().versionScope(task.id));
+    const auto& layout = layouts.at(s.versionScope(task.id));
     EXPECT_EQ(layout.placements.at(attachmentKey(task.id, near.importedAttachmentIDs[0])), captureVersion);
     EXPECT_TRUE(layout.versions.empty());
 
@@ -245,7 +252,7 @@ TEST(AttachmentImport, PastedScreenshotsJoinTheRoundOfAnEarlierScreenshot)
     const auto later = s.import(task.id, {s.dir() / "b.pdf"}, "later", true, std::nullopt, false,
                                 kCaptureTime + 86400);
     layouts = *s.state().attachmentVersionLayouts;
-    const auto& grown = layouts.at(s.store().versionScope(task.id));
+    const auto& grown = layouts.at(s.versionScope(task.id));
     ASSERT_EQ(grown.versions.size(), 1u);
     EXPECT_EQ(grown.versions[0].sequence, 1);
     EXPECT_EQ(grown.versions[0].createdAt, millisecondsFromSeconds(kCaptureTime + 86400));
@@ -258,7 +265,7 @@ TEST(AttachmentImport, PastedScreenshotsJoinTheRoundOfAnEarlierScreenshot)
 
     // A screenshot whose candidates are all later than it starts a new version.
     s.import(task.id, {s.dir() / "a.txt"}, "early", true, std::nullopt, false, kCaptureTime - 3600);
-    EXPECT_EQ(s.state().attachmentVersionLayouts->at(s.store().versionScope(task.id)).versions.size(), 2u);
+    EXPECT_EQ(s.state().attachmentVersionLayouts->at(s.versionScope(task.id)).versions.size(), 2u);
 }
 
 TEST(AttachmentVersions, ExplicitVersionsPlacementsAndDeletedVersions)
@@ -267,7 +274,7 @@ TEST(AttachmentVersions, ExplicitVersionsPlacementsAndDeletedVersions)
     const TaskRecord task = s.capture();
     const auto file = s.import(task.id, {s.dir() / "a.txt"}, "one");
     const std::string implicitID = task.id;
-    const std::string scope = s.store().versionScope(task.id);
+    const std::string scope = s.versionScope(task.id);
     const std::string key = attachmentKey(task.id, file.importedAttachmentIDs[0]);
     s.change([&](AssignmentState& next) {
         AttachmentVersionLayout layout;
@@ -325,7 +332,7 @@ TEST(FinalMarks, MarkAndClear)
     const auto file = s.import(task.id, {s.dir() / "a.txt"}, "one");
     const std::string id = file.importedAttachmentIDs[0];
     const std::string key = attachmentKey(task.id, id);
-    const std::string scope = s.store().versionScope(task.id);
+    const std::string scope = s.versionScope(task.id);
     // A stale mark in another layout goes.
     s.change([&](AssignmentState& next) {
         next.attachmentVersionLayouts.emplace();
@@ -379,7 +386,7 @@ TEST(AttachmentDeletion, DeletesInTwoPhasesAndOnlyOnce)
     EXPECT_EQ(state.records.at(task.id).batches.front().attachments.size(), 1u);
     EXPECT_FALSE(state.pendingAttachmentDeletions);
     EXPECT_FALSE(state.pendingAttachmentActivity);
-    EXPECT_FALSE(state.attachmentVersionLayouts->at(s.store().versionScope(task.id)).finalAttachments->count(key));
+    EXPECT_FALSE(state.attachmentVersionLayouts->at(s.versionScope(task.id)).finalAttachments->count(key));
 
     EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().deleteAttachment(task.id, task.id, id); }),
               kPrefix + "附件不属于当前需求或已删除");
@@ -441,9 +448,9 @@ TEST(AttachmentDeletion, LinkedAttachmentsFolderIsRefused)
     fs::remove(folder);
     fs::create_directory(folder);
     auto guard = s.store().transaction();
-    EXPECT_FALSE(s.store().deletionFile(task.id, stored.relativePath));
-    EXPECT_THROW(s.store().deletionFile("not-a-uuid", stored.relativePath), TaskStoreError);
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().deletionFile(task.id, "attachments/../x"); }),
+    EXPECT_FALSE(guard.attachments().deletionFile(task.id, stored.relativePath));
+    EXPECT_THROW(guard.attachments().deletionFile("not-a-uuid", stored.relativePath), TaskStoreError);
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { guard.attachments().deletionFile(task.id, "attachments/../x"); }),
               "附件路径无效：attachments/../x");
 }
 
@@ -461,7 +468,7 @@ TEST(AttachmentVersionEdits, CreateAndRename)
     const TaskRecord task = s.capture();
     const std::string id = s.store().createAttachmentVersion(task.id);
     const AssignmentState state = s.state();
-    const auto& layout = state.attachmentVersionLayouts->at(s.store().versionScope(task.id));
+    const auto& layout = state.attachmentVersionLayouts->at(s.versionScope(task.id));
     ASSERT_EQ(layout.versions.size(), 1u);
     EXPECT_EQ(layout.versions[0].sequence, 1) << "one more than the presented 0";
     EXPECT_EQ(layout.versions[0].anchorCaptureID, task.id);
@@ -555,7 +562,7 @@ TEST(AttachmentVersionEdits, DeleteTakesTheVersionsFilesAndKeepsScreenshots)
     EXPECT_FALSE(exists(s.taskFolder(task.id) + "/" + stored[1].relativePath));
     EXPECT_FALSE(exists(s.taskFolder(task.id) + "/" + stored[2].relativePath));
     EXPECT_FALSE(state.pendingAttachmentDeletions);
-    const auto& layout = state.attachmentVersionLayouts->at(s.store().versionScope(task.id));
+    const auto& layout = state.attachmentVersionLayouts->at(s.versionScope(task.id));
     EXPECT_TRUE(layout.versions.empty());
     EXPECT_TRUE(layout.placements.empty());
     EXPECT_EQ(layout.deletedVersions->at(id), std::vector<std::string>{task.id});
@@ -625,7 +632,7 @@ TEST(AttachmentImport, RevivalOpensOneVersionForTheImportedFiles)
     AssignmentState state = s.state();
     EXPECT_EQ(state.records.at(task.id).status, "修改中");
     EXPECT_EQ(state.workflowDemandReceipts->at("import:files"), "M1");
-    const auto& layout = state.attachmentVersionLayouts->at(s.store().versionScope(task.id));
+    const auto& layout = state.attachmentVersionLayouts->at(s.versionScope(task.id));
     ASSERT_EQ(layout.versions.size(), 1u);
     EXPECT_EQ(layout.placements.at(attachmentKey(task.id, files.importedAttachmentIDs[0])), layout.versions[0].id);
 }
@@ -639,7 +646,7 @@ TEST(AttachmentImport, RevivingPastedScreenshotReusesTheVersionItOpened)
                                  kCaptureTime + 86400);
     const AssignmentState state = s.state();
     EXPECT_EQ(state.records.at(task.id).status, "修改中");
-    const auto& layout = state.attachmentVersionLayouts->at(s.store().versionScope(task.id));
+    const auto& layout = state.attachmentVersionLayouts->at(s.versionScope(task.id));
     ASSERT_EQ(layout.versions.size(), 1u) << "no empty version is left behind";
     EXPECT_EQ(layout.placements.at(attachmentKey(task.id, pasted.importedAttachmentIDs[0])), layout.versions[0].id);
     for (const PresentedVersion& version : s.store().presentedVersions(task.id))

@@ -51,8 +51,8 @@ int main(int argc, char** argv)
         static FileCalls calls;
         TaskStore store(std::string(argv[1]), std::make_unique<DurableFiles>(calls), corvane::testing::resourceRules());
         auto guard = store.transaction();
-        if (store.read().state().catalog.projects.empty()) {
-            AssignmentState next = store.read().state();
+        if (guard.state().catalog.projects.empty()) {
+            AssignmentState next = guard.state();
             next.catalog.projects.push_back({"P1", "电商项目", {}, true, std::nullopt});
             VeskMaterial poster;
             poster.id = "M1";

@@ -99,7 +99,7 @@ TEST(TaskStoreCaptureCrash, KilledCapturesAndRecognitionsLeaveWholeTasks)
 
         auto store = std::make_unique<TaskStore>(root, std::make_unique<DurableFiles>(realCalls()), resourceRules());
         auto guard = store->transaction();
-        const AssignmentState& state = store->read().state();
+        const AssignmentState& state = guard.state();
         for (const std::string& id : reported)
             EXPECT_TRUE(state.records.contains(id)) << "reported but not committed: " << id;
         for (const auto& [id, record] : state.records) {

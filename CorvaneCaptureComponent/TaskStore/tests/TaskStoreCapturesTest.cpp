@@ -169,8 +169,8 @@ TEST(TaskStoreCaptures, FirstCaptureOfAnEmptyStore)
 
     {
         auto guard = s.store().transaction();
-        EXPECT_EQ(s.store().read().state().sequence, 1);
-        EXPECT_EQ(s.store().read().state().records.at(id), r);
+        EXPECT_EQ(guard.state().sequence, 1);
+        EXPECT_EQ(guard.state().records.at(id), r);
     }
     EXPECT_EQ(readBytes(s.taskFolder(id) + "/" + shot.relativePath), readBytes(s.screenshot()));
     EXPECT_EQ(decodeStateFile(readBytes(s.root() + "/assignment-state.json")).records.at(id), r);
@@ -229,8 +229,8 @@ TEST(TaskStoreCaptures, DuplicatesAndBadIDsCreateAndRemoveNothing)
     EXPECT_EQ(readBytes(s.taskFolder(withTask) + "/keep"), "task");
     EXPECT_EQ(readBytes(s.root() + "/Incoming/" + staged + "/keep"), "staged");
     auto guard = s.store().transaction();
-    EXPECT_EQ(s.store().read().state().records.size(), 1u);
-    EXPECT_EQ(s.store().read().state().sequence, 1);
+    EXPECT_EQ(guard.state().records.size(), 1u);
+    EXPECT_EQ(guard.state().sequence, 1);
 }
 
 TEST(TaskStoreCaptures, ScreenshotsThatAreNotRegularFilesLeaveNoStaging)
@@ -252,7 +252,7 @@ TEST(TaskStoreCaptures, ScreenshotsThatAreNotRegularFilesLeaveNoStaging)
     EXPECT_TRUE(entries(s.root() + "/Incoming").empty());
     EXPECT_TRUE(entries(s.root() + "/Tasks").empty());
     auto guard = s.store().transaction();
-    EXPECT_TRUE(s.store().read().state().records.empty());
+    EXPECT_TRUE(guard.state().records.empty());
 }
 
 TEST(TaskStoreCaptures, SafeAttachmentNames)
@@ -348,7 +348,7 @@ TEST(TaskStoreCaptures, UndoKeepsACopyInTrashAndDropsWhatNamesTheCapture)
     std::string before;
     {
         auto guard = s.store().transaction();
-        before = json::encode(s.store().read().state().records.at(gone.id));
+        before = json::encode(guard.state().records.at(gone.id));
     }
 
     s.store().undo(gone.id);
@@ -368,7 +368,7 @@ TEST(TaskStoreCaptures, UndoKeepsACopyInTrashAndDropsWhatNamesTheCapture)
 
     {
         auto guard = s.store().transaction();
-        const AssignmentState& state = s.store().read().state();
+        const AssignmentState& state = guard.state();
         EXPECT_FALSE(state.records.contains(gone.id));
         EXPECT_TRUE(state.records.contains(kept.id));
         ASSERT_TRUE(state.captureWorkflowBaselines);
@@ -391,9 +391,9 @@ TEST(TaskStoreCaptures, UndoWithoutReceiptMapsLeavesThemAbsent)
     const TaskRecord r = s.capture();
     s.store().undo(r.id);
     auto guard = s.store().transaction();
-    EXPECT_FALSE(s.store().read().state().captureWorkflowBaselines);
-    EXPECT_FALSE(s.store().read().state().captureMaterialAssignmentReceipts);
-    EXPECT_EQ(s.store().read().state().sequence, 1); // the sequence never goes back
+    EXPECT_FALSE(guard.state().captureWorkflowBaselines);
+    EXPECT_FALSE(guard.state().captureMaterialAssignmentReceipts);
+    EXPECT_EQ(guard.state().sequence, 1); // the sequence never goes back
 }
 
 } // namespace

@@ -16,6 +16,13 @@ namespace {
 using store_test::exists;
 using store_test::FolderSyncFails;
 using store_test::makeRecord;
+
+// The durably stored record, read under a transaction of its own.
+TaskRecord currentRecord(TaskStore& store, const std::string& id)
+{
+    auto transaction = store.transaction();
+    return transaction.currentRecord(id);
+}
 using store_test::readBytes;
 using store_test::TempDir;
 using store_test::whatOf;
@@ -48,19 +55,19 @@ protected:
     TaskStore::Transaction guard{*store};
 
     std::string file() const { return dir / "assignment-state.json"; }
-    AssignmentState copy() const { return store->read().state(); }
+    AssignmentState copy() const { return store->committedState(); }
 };
 
 TEST_F(TaskStoreCommitTest, UnchangedStateWritesNothing)
 {
     store->transaction().commit(makeRecord());
     const ino_t inode = inodeOf(file());
-    const auto revision = store->read().state().snapshotRevision;
+    const auto revision = store->committedState().snapshotRevision;
     const std::string bytes = readBytes(file());
     store->transaction().commit(copy());
     store->transaction().commit(copy());
     EXPECT_EQ(inodeOf(file()), inode) << "no rename happened";
-    EXPECT_EQ(store->read().state().snapshotRevision, revision);
+    EXPECT_EQ(store->committedState().snapshotRevision, revision);
     EXPECT_EQ(readBytes(file()), bytes);
 }
 
@@ -68,13 +75,13 @@ TEST_F(TaskStoreCommitTest, AnEqualCopyOfARecordWritesNothingAndKeepsItsEntry)
 {
     TaskRecord r = makeRecord();
     store->transaction().commit(r);
-    const auto entry = store->read().state().records.find(r.id).entry();
+    const auto entry = store->committedState().records.find(r.id).entry();
     const ino_t inode = inodeOf(file());
     AssignmentState next = copy();
-    next.records.insert_or_assign(r.id, store->read().state().records.at(r.id)); // a new entry, equal
+    next.records.insert_or_assign(r.id, store->committedState().records.at(r.id)); // a new entry, equal
     store->transaction().commit(std::move(next));
     EXPECT_EQ(inodeOf(file()), inode);
-    EXPECT_EQ(store->read().state().records.find(r.id).entry(), entry) << "the committed entry stays";
+    EXPECT_EQ(store->committedState().records.find(r.id).entry(), entry) << "the committed entry stays";
 
     // Beside a changed record the unchanged one is still the same entry.
     TaskRecord other = makeRecord();
@@ -82,8 +89,8 @@ TEST_F(TaskStoreCommitTest, AnEqualCopyOfARecordWritesNothingAndKeepsItsEntry)
     next.records.insert_or_assign(other.id, other);
     store->transaction().commit(std::move(next));
     EXPECT_NE(inodeOf(file()), inode);
-    EXPECT_EQ(store->read().state().records.find(r.id).entry(), entry);
-    EXPECT_EQ(readBytes(file()), encodeStateFile(store->read().state()));
+    EXPECT_EQ(store->committedState().records.find(r.id).entry(), entry);
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->committedState()));
 }
 
 TEST_F(TaskStoreCommitTest, ACatalogChangeChecksTheUnchangedRecordsToo)
@@ -133,7 +140,7 @@ protected:
     void commitAnotherRecord()
     {
         auto guard = store->transaction();
-        AssignmentState next = store->read().state();
+        AssignmentState next = guard.state();
         TaskRecord added = makeRecord();
         next.records.insert_or_assign(added.id, added);
         store->transaction().commit(std::move(next));
@@ -150,7 +157,7 @@ TEST_F(TaskStoreCommitFromDisk, RecordsReadWithoutFieldVersionsGetThemAtTheFirst
 {
     const std::string id = openWithEdited([](TaskRecord& r) { r.sourceFieldVersions.reset(); });
     commitAnotherRecord();
-    const TaskRecord& untouched = store->read().state().records.at(id);
+    const TaskRecord untouched = store->committedState().records.at(id);
     ASSERT_TRUE(untouched.sourceFieldVersions);
     EXPECT_EQ(*untouched.sourceFieldVersions, (std::map<std::string, std::int64_t>{{"brief", 1}, {"size", 1}, {"title", 1}}));
     EXPECT_EQ(decodeStateFile(readBytes(dir / "assignment-state.json")).records.at(id).sourceFieldVersions,
@@ -166,7 +173,8 @@ TEST_F(TaskStoreCommitTest, RecordsBehindARemovedOneKeepTheirEntries)
     }
     store->transaction().commit(std::move(next));
     std::vector<std::pair<std::string, std::shared_ptr<const TaskRecordEntry>>> before; // in id order
-    for (auto it = store->read().state().records.begin(); it != store->read().state().records.end(); ++it)
+    const AssignmentState committed = store->committedState();
+    for (auto it = committed.records.begin(); it != committed.records.end(); ++it)
         before.emplace_back(it->first, it.entry());
 
     next = copy();
@@ -175,32 +183,32 @@ TEST_F(TaskStoreCommitTest, RecordsBehindARemovedOneKeepTheirEntries)
     changed.title = "改过";
     next.records.insert_or_assign(changed.id, changed);
     store->transaction().commit(std::move(next));
-    const TaskRecordMap& records = store->read().state().records;
+    const TaskRecordMap& records = store->committedState().records;
     EXPECT_FALSE(records.contains(before[0].first));
     EXPECT_EQ(records.find(before[1].first).entry(), before[1].second);
     EXPECT_NE(records.find(before[2].first).entry(), before[2].second);
     EXPECT_EQ(records.find(before[3].first).entry(), before[3].second);
     EXPECT_EQ(records.at(changed.id).sourceFieldVersions->at("title"), 2);
-    EXPECT_EQ(readBytes(file()), encodeStateFile(store->read().state()));
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->committedState()));
 }
 
 TEST_F(TaskStoreCommitTest, StampsRevisionStoreAndFieldVersions)
 {
-    const std::string storeID = *store->read().state().storeID;
+    const std::string storeID = *store->committedState().storeID;
     TaskRecord r = makeRecord();
     store->transaction().commit(r);
-    EXPECT_EQ(store->read().state().snapshotRevision, 2);
-    EXPECT_EQ(store->read().state().storeID, storeID);
-    const auto& versions = *store->read().state().records.at(r.id).sourceFieldVersions;
+    EXPECT_EQ(store->committedState().snapshotRevision, 2);
+    EXPECT_EQ(store->committedState().storeID, storeID);
+    const auto versions = *store->committedState().records.at(r.id).sourceFieldVersions;
     EXPECT_EQ(versions, (std::map<std::string, std::int64_t>{{"brief", 1}, {"size", 1}, {"title", 1}}));
 
-    r = store->read().state().records.at(r.id);
+    r = store->committedState().records.at(r.id);
     r.brief = "新的说明";
     store->transaction().commit(r);
-    EXPECT_EQ(*store->read().state().records.at(r.id).sourceFieldVersions,
+    EXPECT_EQ(*store->committedState().records.at(r.id).sourceFieldVersions,
               (std::map<std::string, std::int64_t>{{"brief", 2}, {"size", 1}, {"title", 1}}));
-    EXPECT_EQ(store->read().state().snapshotRevision, 3);
-    EXPECT_EQ(readBytes(file()), encodeStateFile(store->read().state()));
+    EXPECT_EQ(store->committedState().snapshotRevision, 3);
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->committedState()));
 }
 
 TEST_F(TaskStoreCommitTest, NameVersionsCountRenames)
@@ -209,18 +217,18 @@ TEST_F(TaskStoreCommitTest, NameVersionsCountRenames)
     VeskProject p = VeskProject::make("春季活动");
     next.catalog.projects.push_back(p);
     store->transaction().commit(next);
-    EXPECT_EQ(store->read().state().catalogNameVersions->at("project:" + p.id), 1);
+    EXPECT_EQ(store->committedState().catalogNameVersions->at("project:" + p.id), 1);
     next = copy();
     next.catalog.projects[0].aliases.push_back("春活");
     VeskMaterial m = VeskMaterial::make(p.id, "海报");
     next.catalog.materials.push_back(m);
     store->transaction().commit(next);
-    EXPECT_EQ(store->read().state().catalogNameVersions->at("project:" + p.id), 1) << "same name";
-    EXPECT_EQ(store->read().state().catalogNameVersions->at("material:" + m.id), 1);
+    EXPECT_EQ(store->committedState().catalogNameVersions->at("project:" + p.id), 1) << "same name";
+    EXPECT_EQ(store->committedState().catalogNameVersions->at("material:" + m.id), 1);
     next = copy();
     next.catalog.projects[0].name = "夏季活动";
     store->transaction().commit(next);
-    EXPECT_EQ(store->read().state().catalogNameVersions->at("project:" + p.id), 2);
+    EXPECT_EQ(store->committedState().catalogNameVersions->at("project:" + p.id), 2);
 }
 
 TEST_F(TaskStoreCommitTest, ActivityStampsUsageAndProjects)
@@ -234,24 +242,24 @@ TEST_F(TaskStoreCommitTest, ActivityStampsUsageAndProjects)
     TaskRecord quiet = makeRecord();
     next.records.insert_or_assign(quiet.id, quiet);
     store->transaction().commit(next);
-    EXPECT_FALSE(store->read().state().catalogTaskUsageAt) << "no activity time, no entry";
+    EXPECT_FALSE(store->committedState().catalogTaskUsageAt) << "no activity time, no entry";
 
     next = copy();
     { TaskRecord edited = next.records.at(r.id); edited.title = "新标题"; next.records.insert_or_assign(edited.id, std::move(edited)); } // a title counts for both
     store->transaction().commit(next, 1'700'000'000.0005);
-    EXPECT_EQ(store->read().state().catalogTaskUsageAt->at(r.id), 1'700'000'000'001);
-    EXPECT_FALSE(store->read().state().catalogTaskUsageAt->count(quiet.id));
-    EXPECT_EQ(store->read().state().projectDisplayActivity->at(p.id), 1'700'000'000'001);
+    EXPECT_EQ(store->committedState().catalogTaskUsageAt->at(r.id), 1'700'000'000'001);
+    EXPECT_FALSE(store->committedState().catalogTaskUsageAt->count(quiet.id));
+    EXPECT_EQ(store->committedState().projectDisplayActivity->at(p.id), 1'700'000'000'001);
 
     next = copy();
     { TaskRecord edited = next.records.at(r.id); edited.status = "已完成"; next.records.insert_or_assign(edited.id, std::move(edited)); }
     store->transaction().commit(next, 1'600'000'000.0);
-    EXPECT_EQ(store->read().state().catalogTaskUsageAt->at(r.id), 1'700'000'000'001) << "never lowered";
+    EXPECT_EQ(store->committedState().catalogTaskUsageAt->at(r.id), 1'700'000'000'001) << "never lowered";
 
     next = copy();
     next.records.erase(r.id);
     store->transaction().commit(next);
-    EXPECT_FALSE(store->read().state().catalogTaskUsageAt) << "entries of deleted tasks disappear";
+    EXPECT_FALSE(store->committedState().catalogTaskUsageAt) << "entries of deleted tasks disappear";
 }
 
 TEST_F(TaskStoreCommitTest, OutdatedSplitProposalIsDropped)
@@ -271,14 +279,14 @@ TEST_F(TaskStoreCommitTest, OutdatedSplitProposalIsDropped)
     next = copy();
     { TaskRecord edited = next.records.at(r.id); edited.pendingOCRSplit->token = "run-2"; next.records.insert_or_assign(edited.id, std::move(edited)); } // a new proposal stays
     store->transaction().commit(next);
-    EXPECT_TRUE(store->read().state().records.at(r.id).pendingOCRSplit);
+    EXPECT_TRUE(store->committedState().records.at(r.id).pendingOCRSplit);
 
     next = copy();
     { TaskRecord edited = next.records.at(r.id); edited.assignment->projectID = p.id; next.records.insert_or_assign(edited.id, std::move(edited)); }
     { TaskRecord edited = next.records.at(r.id); edited.assignment->materialID = m.id; next.records.insert_or_assign(edited.id, std::move(edited)); }
     store->transaction().commit(next);
-    EXPECT_FALSE(store->read().state().records.at(r.id).pendingOCRSplit);
-    EXPECT_EQ(store->read().state().records.at(r.id).ocrStatus, ocr_status::kNeedsReview);
+    EXPECT_FALSE(store->committedState().records.at(r.id).pendingOCRSplit);
+    EXPECT_EQ(store->committedState().records.at(r.id).ocrStatus, ocr_status::kNeedsReview);
 }
 
 // A record committed with a material and a split proposal keeps neither once
@@ -299,14 +307,14 @@ TEST_F(TaskStoreCommitTest, SplitGuardAlsoCoversUnchangedRecords)
     r.assignment->materialID = m.id;
     next.records.insert_or_assign(r.id, r);
     store->transaction().commit(next);
-    ASSERT_TRUE(store->read().state().records.at(r.id).pendingOCRSplit) << "a new record is not guarded";
+    ASSERT_TRUE(store->committedState().records.at(r.id).pendingOCRSplit) << "a new record is not guarded";
 
     next = copy();
     next.catalog.projects[0].aliases.push_back("春活"); // something else changes
     store->transaction().commit(next);
-    EXPECT_FALSE(store->read().state().records.at(r.id).pendingOCRSplit);
-    EXPECT_EQ(store->read().state().records.at(r.id).ocrStatus, ocr_status::kNeedsReview);
-    EXPECT_EQ(readBytes(file()), encodeStateFile(store->read().state()));
+    EXPECT_FALSE(store->committedState().records.at(r.id).pendingOCRSplit);
+    EXPECT_EQ(store->committedState().records.at(r.id).ocrStatus, ocr_status::kNeedsReview);
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->committedState()));
 }
 
 TEST_F(TaskStoreCommitTest, InvalidStatesAreRefusedAndNothingChanges)
@@ -353,7 +361,7 @@ TEST_F(TaskStoreCommitTest, InvalidStatesAreRefusedAndNothingChanges)
         next.records.insert_or_assign(r.id, r);
         EXPECT_EQ(whatOf<TaskStoreError>([&] { store->transaction().commit(next); }), row.text);
         EXPECT_EQ(readBytes(file()), bytes);
-        EXPECT_TRUE(store->read().state() == before);
+        EXPECT_TRUE(store->committedState() == before);
     }
 }
 
@@ -373,6 +381,45 @@ TEST_F(TaskStoreCommitTest, NewAttachmentFilesMustExist)
     EXPECT_NO_THROW(store->transaction().commit(r));
 }
 
+// What each commit answers, as a transaction opened before it reads it back:
+// in order, since the last row leaves the write unconfirmed.
+TEST_F(TaskStoreCommitTest, EachCommitSaysWhatItDidWithItsState)
+{
+    using Outcome = TaskStore::CommitOutcome;
+    struct Row {
+        const char* name;
+        std::function<void(TaskStore::Transaction&)> commit;
+        std::optional<Outcome> answer;
+        bool throws = false;
+    };
+    const TaskRecord r = makeRecord();
+    TaskRecord missingFile = makeRecord();
+    missingFile.batches.push_back(
+        {newUuid(), "初稿", "2026-01-01T00:00:00.000Z", {attachmentAt("a.png", "attachments/a.png")}});
+    const std::vector<Row> rows = {
+        {"a new record", [&](auto& t) { EXPECT_EQ(t.commit(r), Outcome::adopted); }, Outcome::adopted},
+        {"the same state again", [&](auto& t) { EXPECT_EQ(t.commit(copy()), Outcome::unchanged); },
+         Outcome::unchanged},
+        {"refused before writing", [&](auto& t) { t.commit(missingFile); }, std::nullopt, true},
+        {"replaced but not confirmed",
+         [&](auto& t) {
+             calls.armed = true;
+             t.commit(makeRecord());
+         },
+         Outcome::keptPending, true},
+    };
+    for (const Row& row : rows) {
+        auto transaction = store->transaction();
+        EXPECT_FALSE(transaction.lastCommit()) << row.name;
+        if (row.throws)
+            EXPECT_ANY_THROW(row.commit(transaction)) << row.name;
+        else
+            row.commit(transaction);
+        EXPECT_EQ(transaction.lastCommit(), row.answer) << row.name;
+    }
+    EXPECT_TRUE(store->durabilityPending());
+}
+
 TEST_F(TaskStoreCommitTest, ReplacedButUnconfirmedIsConfirmedFirst)
 {
     TaskRecord r = makeRecord();
@@ -380,21 +427,21 @@ TEST_F(TaskStoreCommitTest, ReplacedButUnconfirmedIsConfirmedFirst)
     EXPECT_EQ(whatOf<DurableFiles::Failure>([&] { store->transaction().commit(r); }),
               std::string("文件已替换，但持久化尚未确认；请重新核对保存状态"));
     EXPECT_TRUE(store->durabilityPending());
-    EXPECT_TRUE(store->read().state().records.count(r.id)) << "the new state is in force";
-    EXPECT_EQ(readBytes(file()), encodeStateFile(store->read().state()));
+    EXPECT_TRUE(store->committedState().records.count(r.id)) << "the new state is in force";
+    EXPECT_EQ(readBytes(file()), encodeStateFile(store->committedState()));
 
     // While the flush keeps failing, nothing more is written.
     const std::string bytes = readBytes(file());
     TaskRecord other = makeRecord();
     EXPECT_THROW(store->transaction().commit(other), PosixError);
     EXPECT_EQ(readBytes(file()), bytes);
-    EXPECT_THROW(store->currentRecord(r.id), PosixError);
+    EXPECT_THROW(currentRecord(*store, r.id), PosixError);
 
     calls.armed = false;
-    EXPECT_EQ(store->currentRecord(r.id).id, r.id);
+    EXPECT_EQ(currentRecord(*store, r.id).id, r.id);
     EXPECT_FALSE(store->durabilityPending());
     store->transaction().commit(other);
-    EXPECT_TRUE(store->read().state().records.count(other.id));
+    EXPECT_TRUE(store->committedState().records.count(other.id));
 }
 
 TEST_F(TaskStoreCommitTest, DamagedFileIsNeverOverwritten)
@@ -410,28 +457,28 @@ TEST_F(TaskStoreCommitTest, CurrentRecordReadsTheDurableFile)
 {
     TaskRecord r = makeRecord();
     store->transaction().commit(r);
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->currentRecord("abc"); }), "任务编号无效：abc");
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { currentRecord(*store, "abc"); }), "任务编号无效：abc");
     const std::string unknown = newUuid();
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->currentRecord(unknown); }), "找不到任务，可能已撤销：" + unknown);
-    EXPECT_EQ(store->currentRecord(r.id), store->read().state().records.at(r.id));
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { currentRecord(*store, unknown); }), "找不到任务，可能已撤销：" + unknown);
+    EXPECT_EQ(currentRecord(*store, r.id), store->committedState().records.at(r.id));
     EXPECT_FALSE(store->task(unknown));
     EXPECT_TRUE(store->task(r.id));
 
     // Someone else's (still valid) file: the record comes from the file.
-    AssignmentState other = store->read().state();
+    AssignmentState other = store->committedState();
     { TaskRecord edited = other.records.at(r.id); edited.title = "磁盘上的标题"; other.records.insert_or_assign(edited.id, std::move(edited)); }
     writeBytes(file(), encodeStateFile(other));
-    EXPECT_EQ(store->currentRecord(r.id).title, "磁盘上的标题");
+    EXPECT_EQ(currentRecord(*store, r.id).title, "磁盘上的标题");
 
     // The file's record is checked, and one missing from the file is missing.
     TaskRecord bad = other.records.at(r.id);
     bad.batches.push_back(store_test::batchWith(newUuid(), {{newUuid(), "attachments/"}}));
     other.records.insert_or_assign(bad.id, std::move(bad));
     writeBytes(file(), encodeStateFile(other));
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->currentRecord(r.id); }), "附件路径无效：attachments/");
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { currentRecord(*store, r.id); }), "附件路径无效：attachments/");
     other.records.erase(r.id);
     writeBytes(file(), encodeStateFile(other));
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { store->currentRecord(r.id); }), "找不到任务，可能已撤销：" + r.id);
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { currentRecord(*store, r.id); }), "找不到任务，可能已撤销：" + r.id);
 }
 
 TEST(TaskStoreChecks, IdentifiersAndRecords)
@@ -503,10 +550,11 @@ TEST_F(TaskStoreCommitTest, WriteRecordWritesTaskJson)
     TaskRecord r = makeRecord();
     const std::string folder = dir / ("Tasks/" + r.id);
     std::filesystem::create_directories(folder);
-    store->writeRecord(r, folder);
+    auto transaction = store->transaction();
+    transaction.writeRecord(r, folder);
     EXPECT_EQ(readBytes(folder + "/task.json"), encodeTaskFile(r));
     r.id = "abc";
-    EXPECT_THROW(store->writeRecord(r, folder), TaskStoreError);
+    EXPECT_THROW(transaction.writeRecord(r, folder), TaskStoreError);
 }
 
 TEST(TaskStoreEncoding, PiecewiseEncodingEqualsAWholeOne)

@@ -65,9 +65,9 @@ int main(int argc, char** argv)
     try {
         TaskStore store(std::string(argv[1]), std::make_unique<DurableFiles>(calls), corvane::testing::resourceRules());
         auto guard = store.transaction();
-        if (store.read().state().records.empty()) {
+        if (guard.state().records.empty()) {
             // Enough records that a kill often lands in the middle of a write.
-            AssignmentState first = store.read().state();
+            AssignmentState first = guard.state();
             for (int i = 0; i < 300; ++i) {
                 TaskRecord r;
                 r.id = newUuid();
@@ -80,9 +80,9 @@ int main(int argc, char** argv)
             }
             store.transaction().commit(std::move(first));
         }
-        const std::string marked = store.read().state().records.begin()->first;
-        for (std::int64_t n = store.read().state().sequence + 1;; ++n) {
-            AssignmentState next = store.read().state();
+        const std::string marked = store.committedState().records.begin()->first;
+        for (std::int64_t n = store.committedState().sequence + 1;; ++n) {
+            AssignmentState next = store.committedState();
             next.sequence = n;
             { TaskRecord edited = next.records.at(marked); edited.title = "round-" + std::to_string(n); next.records.insert_or_assign(edited.id, std::move(edited)); }
             store.transaction().commit(std::move(next));

@@ -111,7 +111,7 @@ TEST(TaskStoreCrash, KilledCommitsLeaveAReportedOrTheNextState)
         scratchLeftOver += store_test::exists(root + "/assignment-state.json.tmp");
         auto store = store_test::openStore(root);
         EXPECT_FALSE(store_test::exists(root + "/assignment-state.json.tmp"));
-        EXPECT_EQ(store->read().state().sequence, onDisk.sequence);
+        EXPECT_EQ(store->committedState().sequence, onDisk.sequence);
         reported = onDisk.sequence;
     }
     RecordProperty("caughtWriting", caughtWriting);
@@ -145,8 +145,9 @@ TEST(TaskStoreCrash, WhatAKilledImportOrRecognitionLeftIsClearedAtTheNextOpening
     EXPECT_TRUE(fs::is_empty(root + "/OCRJobs"));
     // The copy had moved into the task folder but was never committed: it goes
     // too, and the task folder holds only what its record names.
-    ASSERT_EQ(store->read().state().records.size(), 1u);
-    const auto& [taskID, record] = *store->read().state().records.begin();
+    ASSERT_EQ(store->committedState().records.size(), 1u);
+    const AssignmentState reopened = store->committedState();
+    const auto& [taskID, record] = *reopened.records.begin();
     EXPECT_TRUE(record.batches.empty() || record.batches.front().attachments.empty());
     const std::string attachments = root + "/Tasks/" + taskID + "/attachments";
     EXPECT_TRUE(!fs::exists(attachments) || fs::is_empty(attachments)) << "an uncommitted copy stayed";

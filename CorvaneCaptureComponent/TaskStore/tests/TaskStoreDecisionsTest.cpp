@@ -3,6 +3,7 @@
 
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
 #include "tests/support/CatalogBuilders.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,14 @@ protected:
     AssignmentState pending()
     {
         auto guard = s.store().transaction();
-        return s.store().read().state();
+        return guard.state();
+    }
+
+    // The recognition decision, under a transaction of its own.
+    void materialize(CaptureAssignment& assignment, AssignmentState& next, const std::string& sourceCaptureID)
+    {
+        auto transaction = s.store().transaction();
+        transaction.captures().materializeOCRDecision(assignment, next, sourceCaptureID);
     }
 
     CaptureStore s;
@@ -61,7 +69,7 @@ TEST_F(Decisions, CreatesADeliverableFromTheVocabulary)
     CaptureAssignment a = autoCreation();
     a.matchAudit->targetID = std::nullopt;
     a.matchAudit->sourceText = std::nullopt;
-    s.store().materializeOCRDecision(a, next, "SRC");
+    materialize(a, next, "SRC");
     ASSERT_EQ(next.catalog.materials.size(), 1u);
     const VeskMaterial& m = next.catalog.materials[0];
     EXPECT_TRUE(isUuid(m.id));
@@ -89,7 +97,7 @@ TEST_F(Decisions, CreatesADeliverableFromTheVocabulary)
 
     // Created earlier in the same pending operation, it is the requester's own.
     CaptureAssignment again = autoCreation();
-    s.store().materializeOCRDecision(again, next, "SRC2");
+    materialize(again, next, "SRC2");
     EXPECT_EQ(next.catalog.materials.size(), 1u);
     EXPECT_EQ(again.materialID, std::optional<std::string>(m.id));
     EXPECT_EQ(again.source, "EXACT");
@@ -123,7 +131,7 @@ TEST_F(Decisions, ConditionsThatLeaveTheAssignmentAlone)
         CaptureAssignment a = autoCreation();
         row.edit(a);
         const CaptureAssignment before = a;
-        s.store().materializeOCRDecision(a, next, "SRC");
+        materialize(a, next, "SRC");
         EXPECT_EQ(a != before, row.changes);
         EXPECT_EQ(next.catalog.materials.size(), row.changes ? 1u : 0u);
     }
@@ -158,7 +166,7 @@ TEST_F(Decisions, OnlyTheRequestersEarlierUnsuppressedDeliverablesAreReused)
                 {AssignmentCatalog::suppressionKey(kRequester, "M1"), *row.suppressedAt}};
         s.change([&](AssignmentState& committed) { committed.catalog = next.catalog; });
         CaptureAssignment a = autoCreation();
-        s.store().materializeOCRDecision(a, next, "SRC");
+        materialize(a, next, "SRC");
         if (row.reused) {
             EXPECT_EQ(a.materialID, std::optional<std::string>("M1"));
             EXPECT_EQ(a.source, "EXACT");
@@ -181,7 +189,7 @@ TEST_F(Decisions, AnAmbiguousNameIsBlocked)
     CaptureAssignment a = autoCreation();
     a.requesterID.reset();
     a.matchAudit->standardID.reset();
-    s.store().materializeOCRDecision(a, next, "SRC");
+    materialize(a, next, "SRC");
     EXPECT_EQ(a.source, "NEW_DELIVERABLE_BLOCKED");
     EXPECT_EQ(a.matchAudit->decisionStatus, "NEW_DELIVERABLE_BLOCKED");
     EXPECT_EQ(a.reason, "交付项存在歧义，请明确选择");
@@ -208,14 +216,14 @@ TEST_F(Decisions, AutomaticTaskGroups)
         }
     });
     auto guard = s.store().transaction();
-    EXPECT_EQ(s.store().automaticTaskGroup(std::string("M1"), self.id), "group-b"); // the latest capture only
-    EXPECT_EQ(s.store().automaticTaskGroup(std::nullopt, self.id), "capture:" + self.id);
-    EXPECT_EQ(s.store().automaticTaskGroup(std::string("M4"), self.id), "material:M4");
-    EXPECT_EQ(s.store().automaticTaskGroup(std::string("M3"), self.id), "capture:" + self.id); // key taken
+    EXPECT_EQ(guard.captures().automaticTaskGroup(std::string("M1"), self.id), "group-b"); // the latest capture only
+    EXPECT_EQ(guard.captures().automaticTaskGroup(std::nullopt, self.id), "capture:" + self.id);
+    EXPECT_EQ(guard.captures().automaticTaskGroup(std::string("M4"), self.id), "material:M4");
+    EXPECT_EQ(guard.captures().automaticTaskGroup(std::string("M3"), self.id), "capture:" + self.id); // key taken
     std::set<std::string> excluded = guard.excludedHostCaptureIDs();
     excluded.insert(newer.id);
     guard.setExcludedHostCaptureIDs(excluded);
-    EXPECT_EQ(s.store().automaticTaskGroup(std::string("M1"), self.id), "group-a");
+    EXPECT_EQ(guard.captures().automaticTaskGroup(std::string("M1"), self.id), "group-a");
     guard.setExcludedHostCaptureIDs({});
 }
 
@@ -254,10 +262,10 @@ TEST_F(Decisions, DeadlinesPassToANewGroupMember)
     auto guard = s.store().transaction();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        TaskRecord r = s.store().read().state().records.at(joining.id);
+        TaskRecord r = guard.state().records.at(joining.id);
         r.taskGroupID = "G";
         row.edit(r);
-        s.store().inheritDeadlineForNewGroupMember(r, row.previous);
+        guard.captures().inheritDeadlineForNewGroupMember(r, row.previous);
         EXPECT_EQ(r.deadlineDate, row.date);
         EXPECT_EQ(r.deadlineTime, row.time);
     }
@@ -301,7 +309,7 @@ TEST_F(Revival, ARealDemandReopensTheGroupOncePerTrigger)
 {
     AssignmentState next = pending();
     auto guard = s.store().transaction();
-    EXPECT_TRUE(s.store().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
+    EXPECT_TRUE(guard.captures().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
     const TaskRecord& r = next.records.at(fresh.id);
     EXPECT_EQ(r.status, "修改中");
     EXPECT_EQ(next.records.at(done.id).status, "修改中");
@@ -323,7 +331,7 @@ TEST_F(Revival, ARealDemandReopensTheGroupOncePerTrigger)
 
     // The same trigger again does nothing.
     const AssignmentState once = next;
-    EXPECT_FALSE(s.store().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
+    EXPECT_FALSE(guard.captures().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
     EXPECT_EQ(next, once);
 
     s.store().transaction().commit(next);
@@ -336,7 +344,7 @@ TEST_F(Revival, HistoryFollowsTheTasksCurrentDeliverable)
     {
         AssignmentState next = pending();
         auto guard = s.store().transaction();
-        ASSERT_TRUE(s.store().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
+        ASSERT_TRUE(guard.captures().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
         next.workflowHistory->push_back(WorkflowRevival{"M2", "已完成", "修改中", "other", "EXACT", "t", "r", false});
         next.catalog.materials.push_back(material("M2", "主图"));
         s.store().transaction().commit(std::move(next));
@@ -379,7 +387,7 @@ TEST_F(Revival, WhatIsNeverRevived)
         AssignmentState next = pending();
         row.edit(next);
         auto guard = s.store().transaction();
-        EXPECT_FALSE(s.store().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
+        EXPECT_FALSE(guard.captures().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
         EXPECT_EQ(next.records.at(fresh.id).status, "收件箱");
         EXPECT_FALSE(next.workflowHistory);
         EXPECT_EQ(next.workflowDemandReceipts.has_value(), row.receipt);
@@ -396,7 +404,7 @@ TEST_F(Revival, UnfinishedWorkKeepsOnlyTheReceipt)
     });
     AssignmentState next = pending();
     auto guard = s.store().transaction();
-    EXPECT_FALSE(s.store().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
+    EXPECT_FALSE(guard.captures().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
     EXPECT_EQ(next.workflowDemandReceipts->at(fresh.id), "M1");
     EXPECT_FALSE(next.workflowHistory);
     EXPECT_EQ(next.records.at(fresh.id).status, "收件箱");
@@ -404,7 +412,7 @@ TEST_F(Revival, UnfinishedWorkKeepsOnlyTheReceipt)
     TaskRecord r = next.records.at(done.id);
     r.status = "已完成";
     next.records.insert_or_assign(r.id, std::move(r));
-    EXPECT_FALSE(s.store().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
+    EXPECT_FALSE(guard.captures().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
     EXPECT_FALSE(next.workflowHistory);
 }
 
@@ -414,7 +422,7 @@ TEST_F(Revival, WithAHostCatalogOnlyTheDeliverableReopens)
     next.hostCatalogAck = HostCatalogReceipt{"domain", 1, "hash"};
     next.catalog.materials[0].workflowStatus = "done";
     auto guard = s.store().transaction();
-    EXPECT_TRUE(s.store().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
+    EXPECT_TRUE(guard.captures().reviveForDemand({.id = fresh.id, .trigger = fresh.id, .decision = "EXACT"}, next));
     EXPECT_EQ(next.catalog.materials[0].workflowStatus, std::optional<std::string>("processing"));
     EXPECT_EQ(next.records.at(fresh.id).status, "收件箱");
     EXPECT_EQ(next.records.at(done.id).status, "已完成");
@@ -428,7 +436,7 @@ TEST_F(Revival, AnImportIsARealDemandJudgedByItsOwnTask)
     r.brief = "";
     next.records.insert_or_assign(r.id, std::move(r));
     auto guard = s.store().transaction();
-    EXPECT_TRUE(s.store().reviveForDemand(
+    EXPECT_TRUE(guard.captures().reviveForDemand(
         {.id = done.id, .trigger = "import:op-1", .decision = "MANUAL_IMPORT", .imported = true}, next));
     EXPECT_EQ(next.records.at(done.id).status, "修改中");
     EXPECT_EQ(next.records.at(fresh.id).status, "修改中");

@@ -128,7 +128,7 @@ TEST(TaskStoreHostilePaths, ImportStagingAndRecoveryLinksAreNeverWrittenThrough)
                           });
                       }),
                       kUnsafeLink);
-            EXPECT_TRUE(store->read().state().records.at(kT1).batches.empty());
+            EXPECT_TRUE(store->committedState().records.at(kT1).batches.empty());
         }
         EXPECT_EQ(snapshot(dir / "outside"), before);
         EXPECT_FALSE(exists(dir / "outside/none"));
@@ -157,7 +157,7 @@ TEST(TaskStoreHostilePaths, ACaptureIsNotStagedThroughALink)
                   kUnsafeLink);
         EXPECT_EQ(snapshot(dir / "outside"), before);
         EXPECT_EQ(readBytes(root + "/assignment-state.json"), state);
-        EXPECT_FALSE(store->read().state().records.contains(kT1));
+        EXPECT_FALSE(store->committedState().records.contains(kT1));
     }
 }
 
@@ -174,7 +174,7 @@ TEST(TaskStoreHostilePaths, ATaskFolderThatIsALinkIsReportedAndNeverFollowed)
     auto store = openStore(root);
     EXPECT_EQ(store->loadWarnings(),
               std::vector<std::string>{"未提交文件保留在 Tasks/" + kT1 + "，未自动创建重复记录。"});
-    EXPECT_TRUE(store->read().state().records.contains(kT1)) << "the record itself stays";
+    EXPECT_TRUE(store->committedState().records.contains(kT1)) << "the record itself stays";
 
     // Writing recognition results goes through the task folder: refused
     // before any folder is made.
@@ -183,7 +183,7 @@ TEST(TaskStoreHostilePaths, ATaskFolderThatIsALinkIsReportedAndNeverFollowed)
     // Undo copies the task folder to the store's trash and writes the record
     // into the copy: a copied link would take that write outside.
     EXPECT_EQ(whatOf<TaskStoreError>([&] { store->undo(kT1); }), kUnsafeLink);
-    EXPECT_TRUE(store->read().state().records.contains(kT1));
+    EXPECT_TRUE(store->committedState().records.contains(kT1));
     EXPECT_EQ(snapshot(dir / "outside"), before);
 }
 

@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         auto guard = store->transaction();
-        AssignmentState next = store->read().state();
+        AssignmentState next = guard.state();
         for (const Task& task : kTasks) {
             TaskRecord r = recordFor(task.capturedAt, task.seq, task.rawText, task.original);
             ids[task.name] = r.id;
@@ -131,8 +131,8 @@ protected:
     void expectStorePair(const TaskStore::OCRSearchResult& answer) const
     {
         auto guard = store->transaction();
-        EXPECT_EQ(answer.storeID, *store->read().state().storeID);
-        EXPECT_EQ(answer.revision, *store->read().state().snapshotRevision);
+        EXPECT_EQ(answer.storeID, *guard.state().storeID);
+        EXPECT_EQ(answer.revision, *guard.state().snapshotRevision);
     }
 };
 
@@ -204,7 +204,7 @@ TEST_F(TaskStoreOCRSearchTest, LengthLimitIsCheckedOnTheTextAsGiven)
 TEST_F(TaskStoreOCRSearchTest, AnswerFollowsTheCommittedState)
 {
     auto guard = store->transaction(); // the search takes it again
-    const std::int64_t before = *store->read().state().snapshotRevision;
+    const std::int64_t before = *guard.state().snapshotRevision;
 
     TaskRecord newest = recordFor(9000, 500, "Fresh ＴＥＸＴ", Original::FirstAttachment);
     store->transaction().commit(newest);
@@ -214,7 +214,7 @@ TEST_F(TaskStoreOCRSearchTest, AnswerFollowsTheCommittedState)
     expectStorePair(answer);
 
     // A changed recognised text is searched as stored in memory.
-    TaskRecord changed = store->read().state().records.at(newest.id);
+    TaskRecord changed = store->committedState().records.at(newest.id);
     changed.rawText = "something else";
     store->transaction().commit(changed);
     EXPECT_TRUE(captureIDs(store->searchOCR("fresh text")).empty());

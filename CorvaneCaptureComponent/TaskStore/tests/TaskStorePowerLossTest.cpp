@@ -67,9 +67,9 @@ protected:
         calls.rebuild(rebuilt);
         auto store = openStore(rebuilt);
         auto lock = store->transaction();
-        EXPECT_TRUE(store->read().state().records.contains(m_first.id)) << name;
-        EXPECT_EQ(store->read().state().records.size(), store->read().state().records.contains(m_second.id) ? 2u : 1u);
-        return store->read().state().records.contains(m_second.id);
+        EXPECT_TRUE(lock.state().records.contains(m_first.id)) << name;
+        EXPECT_EQ(lock.state().records.size(), lock.state().records.contains(m_second.id) ? 2u : 1u);
+        return lock.state().records.contains(m_second.id);
     }
 
     TempDir m_dir;

@@ -5,6 +5,7 @@
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/PathConfinement.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ protected:
     AssignmentState state()
     {
         auto guard = s.store().transaction();
-        return s.store().read().state();
+        return guard.state();
     }
 
     CaptureStore s;
@@ -470,12 +471,12 @@ TEST_F(Recognition, ApprovalIndicesOutOfRangeAreStaleNotTrusted)
 {
     const TaskRecord a = s.capture();
     const TaskRecord pending = recognise(a.id, "李四", "三个需求", threeRequests());
-    const TaskRecord stored = s.store().currentRecord(a.id);
     auto guard = s.store().transaction();
+    const TaskRecord stored = guard.currentRecord(a.id);
     const std::string run = s.taskFolder(a.id) + "/OCR/" + pending.pendingOCRSplit->token;
     for (const std::vector<std::int64_t>& selected : {std::vector<std::int64_t>{0, 7}, std::vector<std::int64_t>{1, 1}}) {
         EXPECT_EQ(whatOf<TaskStoreError>([&] {
-                      s.store().commitOCR(stored, {.token = pending.pendingOCRSplit->token,
+                      guard.captures().commitOCR(stored, {.token = pending.pendingOCRSplit->token,
                                                    .requester = "李四",
                                                    .brief = "三个需求",
                                                    .rawText = "t",
@@ -538,9 +539,9 @@ TEST_F(Recognition, ARecordWithoutAssignmentIsRefused)
     bare.assignment.reset();
     const AssignmentState before = state();
     auto guard = s.store().transaction();
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { s.store().commitOCR(bare, {.token = newUuid(), .requester = "李四"}); }),
+    EXPECT_EQ(whatOf<TaskStoreError>([&] { guard.captures().commitOCR(bare, {.token = newUuid(), .requester = "李四"}); }),
               "任务记录无法安全读取，原文件已保留：截图缺少时间与归属状态");
-    EXPECT_EQ(s.store().read().state(), before);
+    EXPECT_EQ(guard.state(), before);
 }
 
 // Fails the state file's replacement: before the rename, or (replaced) in the
@@ -601,7 +602,7 @@ TEST(RecognitionCommitFailure, NewCaptureFoldersGoUnlessTheStateIsInForce)
         const auto folders = std::distance(fs::directory_iterator(s.root() + "/Tasks"), fs::directory_iterator());
         auto guard = s.store().transaction();
         EXPECT_EQ(s.store().durabilityPending(), replaced);
-        EXPECT_EQ(s.store().read().state().records.size(), replaced ? 3u : 1u);
+        EXPECT_EQ(guard.state().records.size(), replaced ? 3u : 1u);
         EXPECT_EQ(folders, replaced ? 3 : 1);
         if (replaced) { // confirming again is answered from the receipt
             EXPECT_TRUE(s.store().confirmOCRSplit(a.id, token, {2, 1, 0}).ocrSplitReceipt);

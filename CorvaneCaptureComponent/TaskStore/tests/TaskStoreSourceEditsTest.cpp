@@ -35,13 +35,13 @@ protected:
     TaskRecord stored()
     {
         auto guard = s.store().transaction();
-        return s.store().read().state().records.at(id);
+        return guard.state().records.at(id);
     }
 
     AssignmentState state()
     {
         auto guard = s.store().transaction();
-        return s.store().read().state();
+        return guard.state();
     }
 
     // The versions the editor saw for the given fields.

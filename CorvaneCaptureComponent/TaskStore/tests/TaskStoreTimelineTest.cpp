@@ -197,7 +197,7 @@ struct TimelineStore : CaptureStore {
     AssignmentState state()
     {
         auto guard = store().transaction();
-        return store().read().state();
+        return guard.state();
     }
     TaskRecord task, mate, stranger;
     std::string attachmentID;

@@ -1,0 +1,47 @@
+#pragma once
+// The catalog part of the store: the host's activity report kept in the
+// mirror, a requester for a typed name, and the steps of a host catalog push
+// on a working state, all expecting the store's lock held. None commits.
+// The first three are its own (TaskStoreHostActivity.cpp,
+// TaskStoreCatalogConfiguration.cpp, TaskStoreNameMerge.cpp); the host
+// material's binding runs the store's reconciliation.
+//
+// A transaction hands it out (catalog()), so holding one means holding the
+// lock; a ReadTransaction gives only its const members. Owned by the store;
+// the reference lives as long as the transaction that gave it. Failures are
+// those of TaskStore.h.
+
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+
+namespace corvane {
+
+class TaskStoreCatalog {
+public:
+    TaskStoreCatalog(const TaskStoreCatalog&) = delete;
+    TaskStoreCatalog& operator=(const TaskStoreCatalog&) = delete;
+
+    // Keeps the host's activity and usage maps in the mirror, guarded by its
+    // mutation session and revision. Never fails.
+    void setHostProjectActivity(const TaskStore::HostActivity& activity);
+    // The requester a typed name stands for; a new one ("手工输入") when no
+    // requester has that name.
+    std::string requesterForTypedName(const std::string& name);
+    // Three-way merge of a name the host sends for an existing entry; may add a
+    // receipt to next. Reads versions and receipts of the committed state.
+    std::string synchronizedName(const std::string& key, const std::string& current, const std::string& incoming,
+                                 const std::optional<CatalogNameBase>& base, AssignmentState& next) const;
+    // Binds one host material to a local deliverable in next.
+    void reconcileHostMaterial(const HostCatalogInput::Material& material, AssignmentState& next,
+                               const std::set<std::string>& deletedIDs) const
+    {
+        m_store.reconcileHostMaterial(material, next, deletedIDs);
+    }
+
+private:
+    friend class TaskStore;
+    explicit TaskStoreCatalog(TaskStore& store) : m_store(store) {}
+
+    TaskStore& m_store;
+};
+
+} // namespace corvane
