@@ -530,35 +530,8 @@ private:
     // Reached through a transaction: the core's commit and its helpers
     // (TaskStoreCore.h) through the Transaction itself, the rest through the
     // part of their group.
-    // Captures (TaskStoreDecisions.cpp, TaskStoreRevival.cpp, TaskStoreRecognition.cpp).
-    void materializeOCRDecision(CaptureAssignment& assignment, AssignmentState& next,
-                                const std::string& sourceCaptureID) const;
-    std::string automaticTaskGroup(const std::optional<std::string>& materialID, const std::string& captureID) const;
-    void inheritDeadlineForNewGroupMember(TaskRecord& record, const std::optional<std::string>& previousGroup) const;
-    bool reviveForDemand(const Demand& demand, AssignmentState& next) const;
-    TaskRecord commitOCR(const TaskRecord& record, const OCRResult& result);
-    // Assignment (TaskStoreCaptureAssignment.cpp, TaskStoreRounds.cpp,
-    // TaskStoreAssignmentTargets.cpp, TaskStoreMerge.cpp, TaskStoreSingleCapture.cpp).
-    std::vector<VeskMaterial> candidates(const std::string& id) const;
-    std::optional<std::string> creationProjectID(const std::string& captureID) const;
-    bool materialAssignmentWasApplied(const MaterialAssignmentTarget& target);
-    bool captureMaterialAssignmentWasApplied(const std::string& operationID, const std::string& captureID,
-                                             const std::string& materialID,
-                                             const std::optional<std::string>& destinationGroup);
-    std::optional<CaptureMergeCandidate> captureMergeCandidate(const std::string& id,
-                                                               const std::string& materialID) const;
-    void changeCaptureMaterial(const std::string& materialID, const MaterialAssignmentTarget& target,
-                               const std::optional<std::string>& destinationGroup);
-    // Catalog (TaskStoreReconciliation.cpp).
-    void reconcileHostMaterial(const HostCatalogInput::Material& material, AssignmentState& next,
-                               const std::set<std::string>& deletedIDs) const;
-
-    // The recognition commit's stages over one pending state (TaskStoreRecognition.cpp).
-    class OCRCommit;
     // An attachment import's stages (TaskStoreAttachmentImport.cpp).
     class AttachmentImportRun;
-    // A host material's reconciliation stages (TaskStoreReconciliation.cpp).
-    class HostMaterialReconciliation;
     // One member's part of a task's deliverable change (TaskStoreMaterialChange.cpp).
     struct MaterialChangeTarget;
     void changeMemberMaterial(const TaskMaterialChange& change, const MaterialChangeTarget& target,

@@ -19,43 +19,31 @@ public:
 
     // The deliverables the rule scripts propose for a capture; empty for an
     // unknown capture or a rule failure.
-    std::vector<VeskMaterial> candidates(const std::string& id) const { return m_store.candidates(id); }
+    // (TaskStoreCaptureAssignment.cpp)
+    std::vector<VeskMaterial> candidates(const std::string& id) const;
     // The project a deliverable newly created for the capture goes into (never fails).
-    std::optional<std::string> creationProjectID(const std::string& captureID) const
-    {
-        return m_store.creationProjectID(captureID);
-    }
+    std::optional<std::string> creationProjectID(const std::string& captureID) const;
     // Members and rounds (never fail; TaskStoreRounds.cpp).
     std::set<std::string> assignmentMembers(const std::string& id) const;
     std::vector<MaterialRound> taskRounds(const std::string& id, const TaskStore::RoundsRule& rule = {}) const;
     std::vector<MaterialRound> captureRounds(const std::vector<TaskRecord>& records, const std::string& materialID,
                                              const TaskStore::RoundsRule& rule = {}) const;
     // Whether a capture-scope choice under this operation id is committed and
-    // confirmed on disk (confirming a pending write first).
-    bool materialAssignmentWasApplied(const MaterialAssignmentTarget& target)
-    {
-        return m_store.materialAssignmentWasApplied(target);
-    }
+    // confirmed on disk (confirming a pending write first); a receipt that no
+    // longer matches is refused (TaskStoreAssignmentTargets.cpp).
+    bool materialAssignmentWasApplied(const MaterialAssignmentTarget& target);
     bool captureMaterialAssignmentWasApplied(const std::string& operationID, const std::string& captureID,
                                              const std::string& materialID,
-                                             const std::optional<std::string>& destinationGroup)
-    {
-        return m_store.captureMaterialAssignmentWasApplied(operationID, captureID, materialID, destinationGroup);
-    }
+                                             const std::optional<std::string>& destinationGroup);
     // The one existing task group a capture would join with the chosen
-    // deliverable (never fails); TaskStore::mergeCapture commits the join.
+    // deliverable (never fails); TaskStore::mergeCapture commits the join
+    // (TaskStoreMerge.cpp).
     std::optional<CaptureMergeCandidate> captureMergeCandidate(const std::string& id,
-                                                               const std::string& materialID) const
-    {
-        return m_store.captureMergeCandidate(id, materialID);
-    }
+                                                               const std::string& materialID) const;
     // Moves one capture to another deliverable alone, with its attachment
-    // version placements, and keeps a receipt.
+    // version placements, and keeps a receipt; commits (TaskStoreSingleCapture.cpp).
     void changeCaptureMaterial(const std::string& materialID, const MaterialAssignmentTarget& target,
-                               const std::optional<std::string>& destinationGroup)
-    {
-        m_store.changeCaptureMaterial(materialID, target, destinationGroup);
-    }
+                               const std::optional<std::string>& destinationGroup);
 
 private:
     friend class TaskStore;
@@ -63,6 +51,7 @@ private:
 
     const AssignmentState& committed() const { return m_store.m_state; }
     const HostMirror& mirror() const { return m_store.m_mirror; }
+    HostMirror& mirror() { return m_store.m_mirror; }
 
     TaskStore& m_store;
 };

@@ -8,6 +8,7 @@
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachmentText.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
 #include "platform/JsonWriter.h"
 #include "platform/Posix.h"
@@ -374,7 +375,7 @@ private:
         const std::string trigger = std::string(capture_text::kImportTriggerPrefix) + m_request.operationID;
         const Demand demand{
             .id = m_taskID, .trigger = trigger, .decision = attachment_text::kImportDecision, .imported = true};
-        if (!m_store.reviveForDemand(demand, next) || openedVersion)
+        if (!m_store.m_captures->reviveForDemand(demand, next) || openedVersion)
             return;
         const std::string reopenScope = m_store.m_attachments->versionScope(m_taskID);
         AttachmentVersionLayout reopened;

@@ -2,9 +2,9 @@
 // The catalog part of the store: the host's activity report kept in the
 // mirror, a requester for a typed name, and the steps of a host catalog push
 // on a working state, all expecting the store's lock held. None commits.
-// The first three are its own (TaskStoreHostActivity.cpp,
-// TaskStoreCatalogConfiguration.cpp, TaskStoreNameMerge.cpp); the host
-// material's binding runs the store's reconciliation.
+// Its members are its own (TaskStoreHostActivity.cpp,
+// TaskStoreCatalogConfiguration.cpp, TaskStoreNameMerge.cpp,
+// TaskStoreReconciliation.cpp).
 //
 // A transaction hands it out (catalog()), so holding one means holding the
 // lock; a ReadTransaction gives only its const members. Owned by the store;
@@ -30,16 +30,17 @@ public:
     // receipt to next. Reads versions and receipts of the committed state.
     std::string synchronizedName(const std::string& key, const std::string& current, const std::string& incoming,
                                  const std::optional<CatalogNameBase>& base, AssignmentState& next) const;
-    // Binds one host material to a local deliverable in next.
+    // Binds one host material to a local deliverable in next; one deleted
+    // here (deletedIDs) is never brought back (TaskStoreReconciliation.cpp).
     void reconcileHostMaterial(const HostCatalogInput::Material& material, AssignmentState& next,
-                               const std::set<std::string>& deletedIDs) const
-    {
-        m_store.reconcileHostMaterial(material, next, deletedIDs);
-    }
+                               const std::set<std::string>& deletedIDs) const;
 
 private:
     friend class TaskStore;
     explicit TaskStoreCatalog(TaskStore& store) : m_store(store) {}
+
+    // A host material's reconciliation stages (TaskStoreReconciliation.cpp).
+    class HostMaterialReconciliation;
 
     TaskStore& m_store;
 };

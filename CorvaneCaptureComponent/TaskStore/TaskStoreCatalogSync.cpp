@@ -97,7 +97,7 @@ void TaskStore::synchronizeHostCatalog(const HostCatalogInput& input)
         }
     }
     for (const HostCatalogInput::Material& material : input.materials)
-        reconcileHostMaterial(material, next, deletedIDs);
+        m_catalog->reconcileHostMaterial(material, next, deletedIDs);
 
     // The host's trash: ids of bound projects, or local ids where unbound.
     std::set<std::string> trash;

@@ -9,6 +9,7 @@
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentSteps.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentText.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
 #include "platform/Text.h"
 #include "platform/Uuid.h"
@@ -133,7 +134,8 @@ void TaskStore::changeMemberMaterial(const TaskMaterialChange& change, const Mat
         member.ocrError.clear();
     }
     next.records.insert_or_assign(memberID, std::move(member));
-    reviveForDemand({.id = memberID, .trigger = memberID, .decision = decision_status::kUserConfirmed}, next);
+    m_captures->reviveForDemand({.id = memberID, .trigger = memberID, .decision = decision_status::kUserConfirmed},
+                                next);
 }
 
 void TaskStore::changeTaskMaterial(const TaskMaterialChange& change)

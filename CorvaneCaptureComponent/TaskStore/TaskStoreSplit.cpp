@@ -4,7 +4,7 @@
 // recognition is committed once more with the choice as its approval. A repeated
 // confirmation of the same choice is answered from the receipt on the capture.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 
 #include "CorvaneCaptureComponent/TaskStore/PathConfinement.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
@@ -76,7 +76,7 @@ TaskRecord TaskStore::confirmOCRSplit(const std::string& id, const std::string& 
     if (pending.hasPrediction)
         result = readChecked(run + "/" + kResultFile, m_root);
 
-    return commitOCR(record, {.token = token, .requester = pending.requester, .brief = pending.brief,
+    return m_captures->commitOCR(record, {.token = token, .requester = pending.requester, .brief = pending.brief,
                               .size = pending.size, .rawText = rawText, .resultJSON = result,
                               .approval = OCRSplitReceipt{token, selected}});
 }
