@@ -2,6 +2,7 @@
 // of a capture and its task, its check before applying, and the receipts that
 // answer a repeated single-capture choice instead of applying it twice.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentText.h"

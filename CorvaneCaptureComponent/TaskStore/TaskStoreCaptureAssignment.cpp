@@ -4,6 +4,7 @@
 // putting back the workflow a withdrawn demand reopened. Every change works on
 // a copy of the state and becomes visible in one commit.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 

@@ -110,7 +110,7 @@ std::string TaskStore::attachmentURL(const TaskAttachment& attachment, const std
     return path(std::string(store_layout::kTasks) + "/" + taskID + "/" + attachment.relativePath);
 }
 
-TaskRecord TaskStore::createCapture(const NewCapture& capture)
+TaskRecord TaskStore::createCapture(const TaskStoreCaptures::NewCapture& capture)
 {
     const std::string& imagePath = capture.imagePath;
     const std::string& id = capture.id;

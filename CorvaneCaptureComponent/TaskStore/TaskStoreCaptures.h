@@ -8,15 +8,68 @@
 // lock; a ReadTransaction gives only its const members. Owned by the store;
 // the reference lives as long as the transaction that gave it. Failures are
 // those of TaskStore.h.
+//
+// The group's parameter and result types are declared here too; TaskStore.h
+// includes this header (never the other way round), so a caller of the part
+// includes TaskStore.h as well.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
+#include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
+#include "CorvaneCaptureComponent/TaskStore/HostMirror.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace corvane {
+
+class TaskStore;
 
 class TaskStoreCaptures {
 public:
     TaskStoreCaptures(const TaskStoreCaptures&) = delete;
     TaskStoreCaptures& operator=(const TaskStoreCaptures&) = delete;
+
+    // ---- what the group's operations take and answer ----
+    // A new capture task from the screenshot at imagePath (copied, never moved)
+    // under id. capturedAt: seconds since 1970. simulated: a capture that never
+    // warns of a clock gone back.
+    struct NewCapture {
+        std::string imagePath{};
+        std::string id{};
+        double capturedAt = 0;
+        bool simulated = false;
+    };
+    // What a recognition result says of the requester it read: its name,
+    // "requester_evidence" and "requester_needs_review", each when of its type.
+    struct RequesterPrediction {
+        std::optional<std::string> requester{};
+        std::optional<std::string> evidence{};
+        std::optional<bool> needsReview{};
+    };
+    // A real new demand on the task id: its trigger (the demand's identity),
+    // the decision behind it, and whether it is a file import.
+    struct Demand {
+        std::string id{};
+        std::string trigger{};
+        std::string decision{};
+        bool imported = false;
+    };
+    // One recognition result: the run's token, the recognised fields, the raw
+    // text, the engine's result document when there is one, and the user's
+    // approval of a pending split.
+    struct OCRResult {
+        std::string token{};
+        std::string requester{};
+        std::string brief{};
+        std::string size{};
+        std::string rawText{};
+        std::optional<std::string> resultJSON{};
+        std::optional<OCRSplitReceipt> approval{};
+    };
+
+    // ---- members ----
 
     // Recognition decisions on a pending state (never throw for an unmet
     // condition, only RulesError; TaskStoreDecisions.cpp): an automatic new
@@ -29,9 +82,9 @@ public:
     // Reopens finished work of the task's deliverable for the demand in next.
     // Returns true when it reopened; an import then opens its own attachment
     // version for the imported files (TaskStoreRevival.cpp).
-    bool reviveForDemand(const TaskStore::Demand& demand, AssignmentState& next) const;
+    bool reviveForDemand(const Demand& demand, AssignmentState& next) const;
     // Stores one recognition result on a capture (TaskStoreRecognition.cpp).
-    TaskRecord commitOCR(const TaskRecord& record, const TaskStore::OCRResult& result);
+    TaskRecord commitOCR(const TaskRecord& record, const OCRResult& result);
 
 private:
     friend class TaskStore;
@@ -40,8 +93,9 @@ private:
     // The recognition commit's stages over one pending state (TaskStoreRecognition.cpp).
     class OCRCommit;
 
-    const AssignmentState& committed() const { return m_store.m_state; }
-    const HostMirror& mirror() const { return m_store.m_mirror; }
+    // The committed state and the host mirror (defined in TaskStore.h).
+    inline const AssignmentState& committed() const;
+    inline const HostMirror& mirror() const;
 
     TaskStore& m_store;
 };

@@ -10,19 +10,56 @@
 // lock; a ReadTransaction gives only its const members. Owned by the store;
 // the reference lives as long as the transaction that gave it. Failures are
 // those of TaskStore.h.
+//
+// The group's parameter and result types are declared here too; TaskStore.h
+// includes this header (never the other way round), so a caller of the part
+// includes TaskStore.h as well.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
+#include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
 
 namespace corvane {
+
+class TaskStore;
 
 class TaskStoreCatalog {
 public:
     TaskStoreCatalog(const TaskStoreCatalog&) = delete;
     TaskStoreCatalog& operator=(const TaskStoreCatalog&) = delete;
 
+    // ---- what the group's operations take and answer ----
+    // The host's activity and usage maps as it sent them, with the mutation
+    // session and revision they belong to (hostRevision 0 when it sent none).
+    struct HostActivity {
+        std::optional<std::string> mutationSession{};
+        std::int64_t hostRevision = 0;
+        std::map<std::string, std::int64_t> projectActivity{};
+        std::map<std::string, std::map<std::string, std::int64_t>> catalogUsage{};
+    };
+    // One catalog edit of the thirteen kinds with its values; now is seconds
+    // since 1970. reuseExistingMaterial: a deliverable creation may answer
+    // with an existing deliverable of that name. Repeat-safe by operationID
+    // and checked against expectedRevision when given.
+    struct CatalogEdit {
+        std::string kind{};
+        std::map<std::string, std::string> values{};
+        double now = 0;
+        bool reuseExistingMaterial = false;
+        std::optional<std::string> operationID{};
+        std::optional<std::int64_t> expectedRevision{};
+    };
+
+    // ---- members ----
+
     // Keeps the host's activity and usage maps in the mirror, guarded by its
     // mutation session and revision. Never fails.
-    void setHostProjectActivity(const TaskStore::HostActivity& activity);
+    void setHostProjectActivity(const HostActivity& activity);
     // The requester a typed name stands for; a new one ("手工输入") when no
     // requester has that name.
     std::string requesterForTypedName(const std::string& name);

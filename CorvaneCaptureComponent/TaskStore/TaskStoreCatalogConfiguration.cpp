@@ -6,6 +6,7 @@
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/CatalogMessages.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
@@ -300,7 +301,7 @@ std::string TaskStore::configure(const std::string& kind, const std::map<std::st
     return configure({.kind = kind, .values = values, .now = now});
 }
 
-std::string TaskStore::configure(const CatalogEdit& edit)
+std::string TaskStore::configure(const TaskStoreCatalog::CatalogEdit& edit)
 {
     const std::string& kind = edit.kind;
     const std::map<std::string, std::string>& values = edit.values;

@@ -4,6 +4,7 @@
 // these commits or takes the lock; an unmet condition returns with nothing
 // changed, and only a rule failure throws (RulesError), before anything changes.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"

@@ -3,6 +3,7 @@
 // commit time under the same hold of the lock, so nothing can change between
 // the re-check and the move.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentText.h"

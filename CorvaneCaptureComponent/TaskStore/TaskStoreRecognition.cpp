@@ -11,6 +11,7 @@
 // order of records does not matter to the result, they are taken in ascending
 // id order so results are reproducible.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
@@ -101,7 +102,7 @@ void removeFolders(const std::vector<std::string>& folders)
 // function is one stage of the commit, in the order run() calls them.
 class TaskStoreCaptures::OCRCommit {
 public:
-    OCRCommit(TaskStoreCaptures& part, const TaskRecord& input, const TaskStore::OCRResult& result)
+    OCRCommit(TaskStoreCaptures& part, const TaskRecord& input, const OCRResult& result)
         : m_part(part), m_store(part.m_store), m_input(input), m_result(result), m_id(input.id),
           m_given(*input.assignment), m_now(m_store.m_clock->nowSeconds()), m_nowText(iso8601FromSeconds(m_now)),
           m_next(m_store.m_state), m_record(input), m_assignment(m_given)
@@ -129,7 +130,7 @@ private:
     {
         const RulesSource& rules = m_store.rules();
         m_recognition = recognitionObject(m_result.resultJSON);
-        using Prediction = TaskStore::RequesterPrediction;
+        using Prediction = RequesterPrediction;
         const Prediction prediction = m_result.resultJSON
             ? TaskStore::requesterPrediction(*m_result.resultJSON).value_or(Prediction{})
             : Prediction{};
@@ -487,7 +488,7 @@ private:
     TaskStoreCaptures& m_part;
     TaskStore& m_store;
     const TaskRecord& m_input;
-    const TaskStore::OCRResult& m_result;
+    const OCRResult& m_result;
     const std::string& m_id;
     const CaptureAssignment& m_given;
     const double m_now;
@@ -508,7 +509,7 @@ private:
     bool m_bothLocked = false;
 };
 
-TaskRecord TaskStoreCaptures::commitOCR(const TaskRecord& input, const TaskStore::OCRResult& result)
+TaskRecord TaskStoreCaptures::commitOCR(const TaskRecord& input, const OCRResult& result)
 {
     if (!input.assignment)
         throw TaskStoreError::invalidRecord(store_text::kMissingAssignment); // refused as the commit would

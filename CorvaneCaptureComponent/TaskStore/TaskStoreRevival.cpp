@@ -5,6 +5,7 @@
 // "reviveIfCompleted"); a rule failure throws RulesError and the caller, which
 // commits next only on success, stores nothing of it.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
@@ -25,7 +26,7 @@ WorkflowStatusBaseline statusBaseline(const TaskRecord& record)
 
 } // namespace
 
-bool TaskStoreCaptures::reviveForDemand(const TaskStore::Demand& demand, AssignmentState& next) const
+bool TaskStoreCaptures::reviveForDemand(const Demand& demand, AssignmentState& next) const
 {
     const std::string& id = demand.id;
     const std::string& trigger = demand.trigger;

@@ -3,6 +3,7 @@
 // the versions it was seen in, a hand-made stamp and a receipt, all in one
 // commit. Runs under the caller's hold of the lock.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentSteps.h"

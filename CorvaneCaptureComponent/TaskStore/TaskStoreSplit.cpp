@@ -4,6 +4,7 @@
 // recognition is committed once more with the choice as its approval. A repeated
 // confirmation of the same choice is answered from the receipt on the capture.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 
 #include "CorvaneCaptureComponent/TaskStore/PathConfinement.h"
