@@ -16,8 +16,8 @@
 // expect the lock held and take none themselves are not reachable from here:
 // a transaction hands them out, grouped in the store's parts
 // (TaskStoreCaptures.h, TaskStoreAssignment.h, TaskStoreAttachments.h,
-// TaskStoreCatalog.h) or on the Transaction itself. The constructor runs
-// before the store is shared.
+// TaskStoreCatalog.h, TaskStoreDiagnosis.h) or on the Transaction itself. The
+// constructor runs before the store is shared.
 // Failures: TaskStoreError with the texts of the operations; DurableFiles
 // refusals and Failure; PosixError; JsonDecodeError for a state file that cannot
 // be decoded; RulesError from the rule scripts; OCRDiagnosticError from the
@@ -38,6 +38,7 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreDiagnosis.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 #include "platform/Queues.h"
 #include "platform/Time.h"
@@ -83,7 +84,8 @@ public:
     // The way into the state: each holds the store's lock from construction to
     // destruction on the calling thread (see below the class), and hands out the
     // store's parts whose members expect that lock (TaskStoreCaptures.h,
-    // TaskStoreAssignment.h, TaskStoreAttachments.h, TaskStoreCatalog.h).
+    // TaskStoreAssignment.h, TaskStoreAttachments.h, TaskStoreCatalog.h,
+    // TaskStoreDiagnosis.h).
     class LockedView;
     class ReadTransaction;
     class Transaction;
@@ -357,11 +359,9 @@ public:
     static void deleteRequester(const std::string& id, AssignmentState& state);
     // ---- end of catalog operations ----
 
-    // ---- diagnosis snapshot (TaskStoreDiagnosis.cpp) ----
-    // The evidence of one task's recognition for the diagnosis export: checks the
-    // id and the task's "task.json", reads the durably stored record, then
-    // gathers its screenshot and result files (OCRDiagnostics::makeSnapshot).
-    // Every error passes on unchanged; writes nothing. Takes lock.
+    // ---- diagnosis snapshot (TaskStoreDiagnosis.h) ----
+    // The evidence of one task's recognition for the diagnosis export, as the
+    // diagnosis part gathers it. Takes lock.
     OCRDiagnosticSnapshot diagnosticSnapshot(const std::string& id);
     // ---- end of diagnosis snapshot ----
 
@@ -370,6 +370,7 @@ private:
     friend class TaskStoreAssignment;
     friend class TaskStoreAttachments;
     friend class TaskStoreCatalog;
+    friend class TaskStoreDiagnosis;
 
     // The committed state; read through a transaction.
     const AssignmentState& state() const { return m_state; }
@@ -405,6 +406,7 @@ private:
     std::unique_ptr<TaskStoreAssignment> m_assignment;
     std::unique_ptr<TaskStoreAttachments> m_attachments;
     std::unique_ptr<TaskStoreCatalog> m_catalog;
+    std::unique_ptr<TaskStoreDiagnosis> m_diagnosis;
 };
 
 // What both kinds of transaction read while they hold the store's lock: the
@@ -523,6 +525,8 @@ public:
     TaskStoreAttachments& attachments() && = delete;
     TaskStoreCatalog& catalog() & { return *m_store.m_catalog; }
     TaskStoreCatalog& catalog() && = delete;
+    TaskStoreDiagnosis& diagnosis() & { return *m_store.m_diagnosis; }
+    TaskStoreDiagnosis& diagnosis() && = delete;
     using LockedView::assignment;
     using LockedView::attachments;
     using LockedView::captures;
