@@ -334,19 +334,20 @@ public:
     // operation that fails commits nothing.
 
     using HostActivity = TaskStoreCatalog::HostActivity;
-    // Takes one host catalog push in and commits it once (takes lock).
-    void synchronizeHostCatalog(const HostCatalogInput& input);
-    // Carries out the edit. Returns the id of the created, reused or removed
-    // entry, or "" (takes lock).
-    std::string configure(const TaskStoreCatalog::CatalogEdit& edit);
-    // The edit without reuse, operation id or revision check.
-    std::string configure(const std::string& kind, const std::map<std::string, std::string>& values, double now);
+    // The catalog part's operations, each taking the lock (TaskStoreCatalog.h).
+    void synchronizeHostCatalog(const HostCatalogInput& input) { m_catalog->synchronizeHostCatalog(input); }
+    std::string configure(const TaskStoreCatalog::CatalogEdit& edit) { return m_catalog->configure(edit); }
+    std::string configure(const std::string& kind, const std::map<std::string, std::string>& values, double now)
+    {
+        return m_catalog->configure(kind, values, now);
+    }
     // Keeps the record's previous requester-to-deliverable link as a historical
     // relation of catalog (once). Never fails.
     static void retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog);
-    // The assignment report of the whole store (no taskID) or one capture, as
-    // pretty UTF-8 JSON. Changes nothing (takes lock).
-    std::string assignmentReport(const std::optional<std::string>& taskID = std::nullopt);
+    std::string assignmentReport(const std::optional<std::string>& taskID = std::nullopt)
+    {
+        return m_catalog->assignmentReport(taskID);
+    }
     // An RFC 3339 date-time, with or without a fraction of a second.
     static bool validCreationTimestamp(std::string_view text);
 
@@ -572,6 +573,11 @@ inline const HostMirror& TaskStoreAssignment::mirror() const
 inline HostMirror& TaskStoreAssignment::mirror()
 {
     return m_store.m_mirror;
+}
+
+inline const AssignmentState& TaskStoreCatalog::committed() const
+{
+    return m_store.m_state;
 }
 
 inline TaskStore::Transaction TaskStore::transaction()

@@ -56,6 +56,20 @@ public:
     };
 
     // ---- members ----
+    // Operations the store offers as its own; each takes the lock itself
+    // (TaskStoreCatalogSync.cpp, TaskStoreCatalogConfiguration.cpp,
+    // TaskStoreAssignmentReport.cpp).
+    // Takes one host catalog push in and commits it once.
+    void synchronizeHostCatalog(const HostCatalogInput& input);
+    // Carries out the edit. Returns the id of the created, reused or removed
+    // entry, or "".
+    std::string configure(const CatalogEdit& edit);
+    // The edit without reuse, operation id or revision check.
+    std::string configure(const std::string& kind, const std::map<std::string, std::string>& values, double now);
+    // The assignment report of the whole store (no taskID) or one capture, as
+    // pretty UTF-8 JSON. Changes nothing.
+    std::string assignmentReport(const std::optional<std::string>& taskID = std::nullopt);
+
 
     // Keeps the host's activity and usage maps in the mirror, guarded by its
     // mutation session and revision. Never fails.
@@ -78,6 +92,9 @@ private:
 
     // A host material's reconciliation stages (TaskStoreReconciliation.cpp).
     class HostMaterialReconciliation;
+
+    // The committed state (defined in TaskStore.h).
+    inline const AssignmentState& committed() const;
 
     TaskStore& m_store;
 };
