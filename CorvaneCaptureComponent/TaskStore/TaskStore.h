@@ -129,12 +129,12 @@ public:
     // Operations taking the lock say so; the rest expect the caller to hold it.
     // Rule-script failures end an operation with RulesError and nothing committed.
 
-    // Staged in "Incoming/<id>", written, moved to "Tasks/<id>" and committed.
-    // Takes lock. Returns the committed record.
-    TaskRecord createCapture(const TaskStoreCaptures::NewCapture& capture);
-    // Keeps a copy of the task folder in "Trash", drops the record with the
-    // receipts and baselines naming it, commits, then deletes the folder. Takes lock.
-    void undo(const std::string& id);
+    // The captures part's operations, each taking the lock (TaskStoreCaptures.h).
+    TaskRecord createCapture(const TaskStoreCaptures::NewCapture& capture)
+    {
+        return m_captures->createCapture(capture);
+    }
+    void undo(const std::string& id) { m_captures->undo(id); }
     // Copies a regular file (no link) into folder/"attachments" under a new
     // attachment id + "-" + its safe name. No lock; touches only source and folder.
     static TaskAttachment copyAttachment(const std::string& source, const std::string& folder,
@@ -163,23 +163,29 @@ public:
                                                        std::optional<std::int64_t> createdAtMs);
 
 
-    // The recorded reopenings of the task's deliverable, in stored order. Takes lock.
-    std::vector<WorkflowRevival> workflowHistory(const std::string& id) const;
+    std::vector<WorkflowRevival> workflowHistory(const std::string& id) const
+    {
+        return m_captures->workflowHistory(id);
+    }
 
-    // The recognition save: writes the run folder "Tasks/<id>/OCR/<new token>"
-    // ("raw-text.txt", "result.json" when given) durably, then commitOCR. Takes lock.
     TaskRecord saveRecognition(const std::string& id, const std::string& requester, const std::string& brief,
                                const std::string& size, const std::string& rawText,
-                               const std::optional<std::string>& resultJSON);
-    // Carries out the user's choice of a pending split, repeat-safely. Takes lock.
-    TaskRecord confirmOCRSplit(const std::string& id, const std::string& token, std::vector<std::int64_t> selected);
+                               const std::optional<std::string>& resultJSON)
+    {
+        return m_captures->saveRecognition(id, requester, brief, size, rawText, resultJSON);
+    }
+    TaskRecord confirmOCRSplit(const std::string& id, const std::string& token, std::vector<std::int64_t> selected)
+    {
+        return m_captures->confirmOCRSplit(id, token, std::move(selected));
+    }
 
-    // Saves field edits of a capture; with a baseline, only while recognition has
-    // not rewritten the edited source fields; with an operation id, once. Takes lock.
     void update(const TaskRecord& record, const std::optional<std::set<std::string>>& fields,
                 const std::optional<std::map<std::string, std::string>>& baseline,
                 const std::optional<std::map<std::string, std::int64_t>>& versions,
-                const std::optional<std::string>& operationID);
+                const std::optional<std::string>& operationID)
+    {
+        m_captures->update(record, fields, baseline, versions, operationID);
+    }
     // The fingerprint of a source-field save (standard Base64 of a SHA-256).
     static std::string sourceEditFingerprint(const TaskRecord& record, const std::set<std::string>& fields,
                                              const std::map<std::string, std::string>& baseline,

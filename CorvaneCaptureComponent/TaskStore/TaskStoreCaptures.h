@@ -18,7 +18,9 @@
 #include "CorvaneCaptureComponent/TaskStore/HostMirror.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,31 @@ public:
     };
 
     // ---- members ----
+    // Operations the store offers as its own; each takes the lock itself
+    // (TaskStoreCaptures.cpp, TaskStoreRevival.cpp, TaskStoreRecognition.cpp,
+    // TaskStoreSplit.cpp, TaskStoreSourceEdits.cpp).
+    // Staged in "Incoming/<id>", written, moved to "Tasks/<id>" and committed.
+    // Returns the committed record.
+    TaskRecord createCapture(const NewCapture& capture);
+    // Keeps a copy of the task folder in "Trash", drops the record with the
+    // receipts and baselines naming it, commits, then deletes the folder.
+    void undo(const std::string& id);
+    // The recorded reopenings of the task's deliverable, in stored order.
+    std::vector<WorkflowRevival> workflowHistory(const std::string& id) const;
+    // The recognition save: writes the run folder "Tasks/<id>/OCR/<new token>"
+    // ("raw-text.txt", "result.json" when given) durably, then commitOCR.
+    TaskRecord saveRecognition(const std::string& id, const std::string& requester, const std::string& brief,
+                               const std::string& size, const std::string& rawText,
+                               const std::optional<std::string>& resultJSON);
+    // Carries out the user's choice of a pending split, repeat-safely.
+    TaskRecord confirmOCRSplit(const std::string& id, const std::string& token, std::vector<std::int64_t> selected);
+    // Saves field edits of a capture; with a baseline, only while recognition has
+    // not rewritten the edited source fields; with an operation id, once.
+    void update(const TaskRecord& record, const std::optional<std::set<std::string>>& fields,
+                const std::optional<std::map<std::string, std::string>>& baseline,
+                const std::optional<std::map<std::string, std::int64_t>>& versions,
+                const std::optional<std::string>& operationID);
+
 
     // Recognition decisions on a pending state (never throw for an unmet
     // condition, only RulesError; TaskStoreDecisions.cpp): an automatic new

@@ -516,27 +516,28 @@ TaskRecord TaskStoreCaptures::commitOCR(const TaskRecord& input, const OCRResult
     return OCRCommit(*this, input, result).run();
 }
 
-TaskRecord TaskStore::saveRecognition(const std::string& id, const std::string& requester, const std::string& brief,
-                                      const std::string& size, const std::string& rawText,
-                                      const std::optional<std::string>& resultJSON)
+TaskRecord TaskStoreCaptures::saveRecognition(const std::string& id, const std::string& requester,
+                                              const std::string& brief, const std::string& size,
+                                              const std::string& rawText,
+                                              const std::optional<std::string>& resultJSON)
 {
-    std::lock_guard guard(m_lock);
-    const TaskRecord record = currentRecord(id);
+    std::lock_guard guard(m_store.m_lock);
+    const TaskRecord record = m_store.currentRecord(id);
     const std::string token = newUuid();
-    const std::string ocr = path(std::string(store_layout::kTasks) + "/" + id + "/" + kOCRFolder);
+    const std::string ocr = m_store.path(std::string(store_layout::kTasks) + "/" + id + "/" + kOCRFolder);
     const std::string run = ocr + "/" + token;
     // Refused before any folder is made through a task folder that is a link.
-    m_durable->check(run, m_root);
+    m_store.m_durable->check(run, m_store.m_root);
     std::error_code error;
     std::filesystem::create_directories(run, error);
     if (error)
         throw PosixError(error.value(), "mkdir", run);
-    m_durable->replace(rawText, run + "/" + kRawTextFile, m_root);
+    m_store.m_durable->replace(rawText, run + "/" + kRawTextFile, m_store.m_root);
     if (resultJSON)
-        m_durable->replace(*resultJSON, run + "/" + kResultFile, m_root);
-    m_durable->syncTree(run, m_root);
-    m_durable->syncParents(ocr, m_root);
-    return m_captures->commitOCR(record, {.token = token, .requester = requester, .brief = brief, .size = size,
+        m_store.m_durable->replace(*resultJSON, run + "/" + kResultFile, m_store.m_root);
+    m_store.m_durable->syncTree(run, m_store.m_root);
+    m_store.m_durable->syncParents(ocr, m_store.m_root);
+    return commitOCR(record, {.token = token, .requester = requester, .brief = brief, .size = size,
                               .rawText = rawText, .resultJSON = resultJSON});
 }
 

@@ -128,16 +128,16 @@ bool TaskStoreCaptures::reviveForDemand(const Demand& demand, AssignmentState& n
     return true;
 }
 
-std::vector<WorkflowRevival> TaskStore::workflowHistory(const std::string& id) const
+std::vector<WorkflowRevival> TaskStoreCaptures::workflowHistory(const std::string& id) const
 {
-    std::lock_guard guard(m_lock);
+    std::lock_guard guard(m_store.m_lock);
     std::vector<WorkflowRevival> out;
-    auto found = m_state.records.find(id);
-    if (found == m_state.records.end() || !found->second.assignment || !found->second.assignment->materialID
-        || !m_state.workflowHistory)
+    auto found = committed().records.find(id);
+    if (found == committed().records.end() || !found->second.assignment || !found->second.assignment->materialID
+        || !committed().workflowHistory)
         return out;
     const std::string& materialID = *found->second.assignment->materialID;
-    for (const WorkflowRevival& revival : *m_state.workflowHistory) {
+    for (const WorkflowRevival& revival : *committed().workflowHistory) {
         if (revival.deliverableId == materialID)
             out.push_back(revival);
     }
