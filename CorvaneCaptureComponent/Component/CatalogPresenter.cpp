@@ -11,6 +11,7 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreActivity.h"
 #include "platform/JsonObjectForm.h"
 #include "platform/JsonValues.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include <QJsonArray>

@@ -4,6 +4,7 @@
 
 #include "platform/JsonObjectForm.h"
 #include "platform/JsonValues.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 

@@ -1,6 +1,7 @@
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
 
 #include "CorvaneCaptureComponent/Editor/EditorHostContext.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 #include "platform/JsonValues.h"

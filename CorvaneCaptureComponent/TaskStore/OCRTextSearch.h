@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,14 @@ QString normalizeOCRSearchText(const QString& text);
 struct OCRSearchEntry {
     std::string id;
     std::string rawText;
+};
+
+// What a search over the store found: the tasks whose recognised text
+// matched, in task order, with the store's id and revision they were read at.
+struct OCRSearchResult {
+    std::string storeID;
+    std::int64_t revision = 0;
+    std::vector<std::string> captureIDs;
 };
 
 // Ids of the entries whose normalised text contains the normalised search

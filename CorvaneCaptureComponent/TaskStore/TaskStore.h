@@ -16,8 +16,8 @@
 // expect the lock held and take none themselves are not reachable from here:
 // a transaction hands them out, grouped in the store's parts
 // (TaskStoreCaptures.h, TaskStoreAssignment.h, TaskStoreAttachments.h,
-// TaskStoreCatalog.h) or on the Transaction itself. The constructor runs
-// before the store is shared.
+// TaskStoreCatalog.h, TaskStoreDiagnosis.h) or on the Transaction itself. The
+// constructor runs before the store is shared.
 // Failures: TaskStoreError with the texts of the operations; DurableFiles
 // refusals and Failure; PosixError; JsonDecodeError for a state file that cannot
 // be decoded; RulesError from the rule scripts; OCRDiagnosticError from the
@@ -32,7 +32,13 @@
 #include "CorvaneCaptureComponent/TaskStore/OCRDiagnosticSnapshot.h"
 #include "CorvaneCaptureComponent/TaskStore/PresentedVersion.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreEncoding.h"
+#include "CorvaneCaptureComponent/TaskStore/OCRTextSearch.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreDiagnosis.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 #include "platform/Queues.h"
 #include "platform/Time.h"
@@ -53,11 +59,6 @@
 #include <vector>
 
 namespace corvane {
-
-class TaskStoreCaptures;
-class TaskStoreAssignment;
-class TaskStoreAttachments;
-class TaskStoreCatalog;
 
 class TaskStore : private TaskStoreCore {
 public:
@@ -83,7 +84,8 @@ public:
     // The way into the state: each holds the store's lock from construction to
     // destruction on the calling thread (see below the class), and hands out the
     // store's parts whose members expect that lock (TaskStoreCaptures.h,
-    // TaskStoreAssignment.h, TaskStoreAttachments.h, TaskStoreCatalog.h).
+    // TaskStoreAssignment.h, TaskStoreAttachments.h, TaskStoreCatalog.h,
+    // TaskStoreDiagnosis.h).
     class LockedView;
     class ReadTransaction;
     class Transaction;
@@ -117,11 +119,7 @@ public:
     // revision they were read at. Copies under the lock, matches after it; a
     // search text over 4096 UTF-16 units is refused (invalidRecord) before
     // anything is read.
-    struct OCRSearchResult {
-        std::string storeID;
-        std::int64_t revision = 0;
-        std::vector<std::string> captureIDs;
-    };
+    using OCRSearchResult = corvane::OCRSearchResult;
     OCRSearchResult searchOCR(std::string_view searchText) const;
 
     // ==== captures, recognition results and source-field edits ====
@@ -131,21 +129,12 @@ public:
     // Operations taking the lock say so; the rest expect the caller to hold it.
     // Rule-script failures end an operation with RulesError and nothing committed.
 
-    // A new capture task from the screenshot at imagePath (copied, never moved)
-    // under id. capturedAt: seconds since 1970. simulated: a capture that never
-    // warns of a clock gone back.
-    struct NewCapture {
-        std::string imagePath{};
-        std::string id{};
-        double capturedAt = 0;
-        bool simulated = false;
-    };
-    // Staged in "Incoming/<id>", written, moved to "Tasks/<id>" and committed.
-    // Takes lock. Returns the committed record.
-    TaskRecord createCapture(const NewCapture& capture);
-    // Keeps a copy of the task folder in "Trash", drops the record with the
-    // receipts and baselines naming it, commits, then deletes the folder. Takes lock.
-    void undo(const std::string& id);
+    // The captures part's operations, each taking the lock (TaskStoreCaptures.h).
+    TaskRecord createCapture(const TaskStoreCaptures::NewCapture& capture)
+    {
+        return m_captures->createCapture(capture);
+    }
+    void undo(const std::string& id) { m_captures->undo(id); }
     // Copies a regular file (no link) into folder/"attachments" under a new
     // attachment id + "-" + its safe name. No lock; touches only source and folder.
     static TaskAttachment copyAttachment(const std::string& source, const std::string& folder,
@@ -158,13 +147,7 @@ public:
     std::string attachmentURL(const TaskAttachment& attachment, const std::string& taskID) const;
     static bool isSafeAttachmentPath(std::string_view relativePath) { return corvane::isSafeAttachmentPath(relativePath); }
 
-    // What a recognition result says of the requester it read: its name,
-    // "requester_evidence" and "requester_needs_review", each when of its type.
-    struct RequesterPrediction {
-        std::optional<std::string> requester{};
-        std::optional<std::string> evidence{};
-        std::optional<bool> needsReview{};
-    };
+    using RequesterPrediction = TaskStoreCaptures::RequesterPrediction;
     // The prediction of a recognition result document; none when the text is
     // no JSON object.
     static std::optional<RequesterPrediction> requesterPrediction(std::string_view resultJSON);
@@ -180,43 +163,29 @@ public:
                                                        std::optional<std::int64_t> createdAtMs);
 
 
-    // A real new demand on the task id: its trigger (the demand's identity),
-    // the decision behind it, and whether it is a file import.
-    struct Demand {
-        std::string id{};
-        std::string trigger{};
-        std::string decision{};
-        bool imported = false;
-    };
-    // The recorded reopenings of the task's deliverable, in stored order. Takes lock.
-    std::vector<WorkflowRevival> workflowHistory(const std::string& id) const;
+    std::vector<WorkflowRevival> workflowHistory(const std::string& id) const
+    {
+        return m_captures->workflowHistory(id);
+    }
 
-    // The recognition save: writes the run folder "Tasks/<id>/OCR/<new token>"
-    // ("raw-text.txt", "result.json" when given) durably, then commitOCR. Takes lock.
     TaskRecord saveRecognition(const std::string& id, const std::string& requester, const std::string& brief,
                                const std::string& size, const std::string& rawText,
-                               const std::optional<std::string>& resultJSON);
-    // One recognition result: the run's token, the recognised fields, the raw
-    // text, the engine's result document when there is one, and the user's
-    // approval of a pending split.
-    struct OCRResult {
-        std::string token{};
-        std::string requester{};
-        std::string brief{};
-        std::string size{};
-        std::string rawText{};
-        std::optional<std::string> resultJSON{};
-        std::optional<OCRSplitReceipt> approval{};
-    };
-    // Carries out the user's choice of a pending split, repeat-safely. Takes lock.
-    TaskRecord confirmOCRSplit(const std::string& id, const std::string& token, std::vector<std::int64_t> selected);
+                               const std::optional<std::string>& resultJSON)
+    {
+        return m_captures->saveRecognition(id, requester, brief, size, rawText, resultJSON);
+    }
+    TaskRecord confirmOCRSplit(const std::string& id, const std::string& token, std::vector<std::int64_t> selected)
+    {
+        return m_captures->confirmOCRSplit(id, token, std::move(selected));
+    }
 
-    // Saves field edits of a capture; with a baseline, only while recognition has
-    // not rewritten the edited source fields; with an operation id, once. Takes lock.
     void update(const TaskRecord& record, const std::optional<std::set<std::string>>& fields,
                 const std::optional<std::map<std::string, std::string>>& baseline,
                 const std::optional<std::map<std::string, std::int64_t>>& versions,
-                const std::optional<std::string>& operationID);
+                const std::optional<std::string>& operationID)
+    {
+        m_captures->update(record, fields, baseline, versions, operationID);
+    }
     // The fingerprint of a source-field save (standard Base64 of a SHA-256).
     static std::string sourceEditFingerprint(const TaskRecord& record, const std::set<std::string>& fields,
                                              const std::map<std::string, std::string>& baseline,
@@ -248,41 +217,11 @@ public:
     // its demand receipt, baseline and history entries. Never fails.
     static void correctCaptureWorkflow(const std::string& id, AssignmentState& next);
 
-    // The rounds rule as the store applies it: the records it receives (each
-    // carrying the deliverable, in store order) and the deliverable's id. Empty:
-    // the store's own rules. One that throws RulesError counts as a failing rule.
-    using RoundsRule = std::function<std::vector<MaterialRound>(const std::vector<const TaskRecord*>& records,
-                                                                const std::string& materialID)>;
+    using RoundsRule = TaskStoreAssignment::RoundsRule;
 
-    // A change of the deliverable of a whole task. value: the deliverable id,
-    // "" to clear it; createName: a deliverable to create (or reuse) by name
-    // in projectID first, for creationRequesterID ("" for none; absent for
-    // the capture's requester). hostTaskID or taskGroupID names the group the
-    // members go to; captureIDs the members the caller saw. A host receipt is
-    // kept when operationID, fingerprint and hostTaskID are all given. now:
-    // seconds since 1970.
-    struct TaskMaterialChange {
-        std::string id{};
-        std::string value{};
-        std::optional<std::string> createName{};
-        std::optional<std::string> projectID{};
-        std::optional<std::string> creationRequesterID{};
-        std::optional<std::string> hostTaskID{};
-        std::optional<std::set<std::string>> captureIDs{};
-        std::optional<std::string> taskGroupID{};
-        std::optional<std::int64_t> expectedRevision{};
-        std::optional<std::string> operationID{};
-        std::optional<std::string> fingerprint{};
-        double now = 0;
-    };
     // Changes the deliverable of a whole task in one commit. Takes lock.
-    void changeTaskMaterial(const TaskMaterialChange& change);
-    // An earlier host assignment found committed under its operation id, and
-    // whether a later change has superseded it.
-    struct AssignmentReceiptAnswer {
-        std::string operationID;
-        bool superseded = false;
-    };
+    void changeTaskMaterial(const TaskStoreAssignment::TaskMaterialChange& change);
+    using AssignmentReceiptAnswer = TaskStoreAssignment::AssignmentReceiptAnswer;
     // The answer of an earlier host assignment, or nothing when none is stored
     // under operationID. Takes lock.
     std::optional<AssignmentReceiptAnswer> assignmentReceipt(const std::string& operationID,
@@ -325,35 +264,11 @@ public:
     // TaskStoreAttachmentDeletion.cpp. User texts:
     // TaskStoreAttachmentText.h. Refusals are TaskStoreError::invalidRecord.
 
-    // The outcome of one attachment import; never stored.
-    struct AttachmentImportResult {
-        TaskRecord record;
-        std::vector<std::string> failures;
-        std::vector<std::string> failedPaths;
-        std::string operationID;
-        std::string anchorCaptureID;
-        std::vector<std::string> importedAttachmentIDs;
-    };
-    // One attachment import: the files (paths as given) joining taskID under
-    // operationID, received at receivedAt (seconds since 1970).
-    // automaticScreenshot: a screenshot taken for the task, placed in the
-    // version of its round. targetVersionID: the version the files go to.
-    // originals: identities of outside originals keyed by the path as given.
-    // fromNativePicker: paths the user chose, whose identities are read here.
-    struct AttachmentImport {
-        std::string taskID{};
-        std::vector<std::string> paths{};
-        double receivedAt = 0;
-        std::string operationID{};
-        bool automaticScreenshot = false;
-        std::optional<std::string> targetVersionID{};
-        std::map<std::string, AttachmentFileIdentity> originals{};
-        bool fromNativePicker = false;
-    };
+    using AttachmentImportResult = TaskStoreAttachments::AttachmentImportResult;
     // Adds files to a task repeat-safely under operationID. Copies without the
     // lock into "AttachmentImports/<uuid>", then moves and commits under it.
     // Takes lock itself; call it without holding the lock.
-    AttachmentImportResult addAttachments(const AttachmentImport& request);
+    AttachmentImportResult addAttachments(const TaskStoreAttachments::AttachmentImport& request);
 
     // Default name of the version at a 0-based position: "初稿", "第一版" ...
     // "第十版", then "第11版".
@@ -369,32 +284,11 @@ public:
     // Version edits; each holds the lock from its first read to its commit.
     // A new empty explicit version at the end of the group's list; returns its id.
     std::string createAttachmentVersion(const std::string& captureID);
-    // A rename of a presented version to name, or its deletion with its
-    // non-screenshot attachments, which must be exactly expectedAttachmentIDs
-    // (keys) when given.
-    struct AttachmentVersionEdit {
-        enum class Action { rename, remove };
-        std::string captureID{};
-        std::string versionID{};
-        Action action = Action::rename;
-        std::optional<std::string> name{};
-        std::optional<std::vector<std::string>> expectedAttachmentIDs{};
-    };
+    using AttachmentVersionEdit = TaskStoreAttachments::AttachmentVersionEdit;
     void editAttachmentVersion(const AttachmentVersionEdit& edit);
-    // The baseline of a guarded rename: the version's name as presented now
-    // and the state's revision.
-    struct VersionNameIntent {
-        std::string versionID;
-        std::string name;
-        std::int64_t expectedRevision = 0;
-    };
+    using VersionNameIntent = TaskStoreAttachments::VersionNameIntent;
     VersionNameIntent attachmentVersionNameIntent(const std::string& captureID, const std::string& versionID);
-    // What a guarded rename did: changed is false when the name was already
-    // the asked one. A rename whose baseline no longer holds is refused.
-    struct VersionRename {
-        std::string versionID;
-        bool changed = false;
-    };
+    using VersionRename = TaskStoreAttachments::VersionRename;
     // Renames only while name and revision still equal the baseline.
     VersionRename renameAttachmentVersion(const std::string& captureID, const std::string& versionID,
                                           const std::string& name, const std::string& expectedName,
@@ -404,27 +298,15 @@ public:
                                 const std::vector<std::string>& attachmentIDs, const std::string& versionID);
 
     // Timeline attachments (TaskStoreTimeline.cpp).
-    struct TimelineAttachment {
-        TaskAttachment file;
-        AttachmentFileIdentity identity;
-    };
-    using TrashMove = std::function<void(const std::string& path)>;
+    using TimelineAttachment = TaskStoreAttachments::TimelineAttachment;
+    using TrashMove = TaskStoreAttachments::TrashMove;
     // The managed copy to open, checked down from the root. Throws
     // TimelineAttachmentOpenError. Takes lock.
     std::string timelineAttachmentForOpen(const std::string& captureID, const std::string& owner,
                                           const std::string& attachmentID) const;
-    // One attachment of owner seen from the timeline of captureID; forTrash
-    // when it is about to go to the Trash (the source screenshot and an
-    // attachment being deleted are refused then).
-    struct TimelineAttachmentLookup {
-        std::string captureID{};
-        std::string owner{};
-        std::string attachmentID{};
-        bool forTrash = false;
-    };
     // The attachment and the file a reveal or trash acts on: the verified
     // outside original when the import recorded one, else the managed copy. Takes lock.
-    TimelineAttachment timelineAttachment(const TimelineAttachmentLookup& lookup);
+    TimelineAttachment timelineAttachment(const TaskStoreAttachments::TimelineAttachmentLookup& lookup);
     // Moves that file to the Trash while its identity token is still expected,
     // then drops the attachment. move: the store's Trash after reopening the
     // file without following links and matching its identity. Takes lock.
@@ -436,15 +318,8 @@ public:
     // trash. Refuses with "附件文件已变化，请重新核对".
     static void moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity, Trash& trash);
 
-    // The final mark of owner's attachment seen from the group of captureID.
-    struct FinalMark {
-        std::string captureID{};
-        std::string owner{};
-        std::string attachmentID{};
-        bool isFinal = false;
-    };
     // Sets or clears the mark. Takes lock.
-    void markAttachmentFinal(const FinalMark& mark);
+    void markAttachmentFinal(const TaskStoreAttachments::FinalMark& mark);
     // Records the deletion, commits, then finishes it. Takes lock.
     void deleteAttachment(const std::string& captureID, const std::string& owner, const std::string& attachmentID);
 
@@ -464,39 +339,21 @@ public:
     // CatalogMessages.h; rule-script failures pass on as RulesError, and an
     // operation that fails commits nothing.
 
-    // The host's activity and usage maps as it sent them, with the mutation
-    // session and revision they belong to (hostRevision 0 when it sent none).
-    struct HostActivity {
-        std::optional<std::string> mutationSession{};
-        std::int64_t hostRevision = 0;
-        std::map<std::string, std::int64_t> projectActivity{};
-        std::map<std::string, std::map<std::string, std::int64_t>> catalogUsage{};
-    };
-    // Takes one host catalog push in and commits it once (takes lock).
-    void synchronizeHostCatalog(const HostCatalogInput& input);
-    // One catalog edit of the thirteen kinds with its values; now is seconds
-    // since 1970. reuseExistingMaterial: a deliverable creation may answer
-    // with an existing deliverable of that name. Repeat-safe by operationID
-    // and checked against expectedRevision when given.
-    struct CatalogEdit {
-        std::string kind{};
-        std::map<std::string, std::string> values{};
-        double now = 0;
-        bool reuseExistingMaterial = false;
-        std::optional<std::string> operationID{};
-        std::optional<std::int64_t> expectedRevision{};
-    };
-    // Carries out the edit. Returns the id of the created, reused or removed
-    // entry, or "" (takes lock).
-    std::string configure(const CatalogEdit& edit);
-    // The edit without reuse, operation id or revision check.
-    std::string configure(const std::string& kind, const std::map<std::string, std::string>& values, double now);
+    using HostActivity = TaskStoreCatalog::HostActivity;
+    // The catalog part's operations, each taking the lock (TaskStoreCatalog.h).
+    void synchronizeHostCatalog(const HostCatalogInput& input) { m_catalog->synchronizeHostCatalog(input); }
+    std::string configure(const TaskStoreCatalog::CatalogEdit& edit) { return m_catalog->configure(edit); }
+    std::string configure(const std::string& kind, const std::map<std::string, std::string>& values, double now)
+    {
+        return m_catalog->configure(kind, values, now);
+    }
     // Keeps the record's previous requester-to-deliverable link as a historical
     // relation of catalog (once). Never fails.
     static void retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog);
-    // The assignment report of the whole store (no taskID) or one capture, as
-    // pretty UTF-8 JSON. Changes nothing (takes lock).
-    std::string assignmentReport(const std::optional<std::string>& taskID = std::nullopt);
+    std::string assignmentReport(const std::optional<std::string>& taskID = std::nullopt)
+    {
+        return m_catalog->assignmentReport(taskID);
+    }
     // An RFC 3339 date-time, with or without a fraction of a second.
     static bool validCreationTimestamp(std::string_view text);
 
@@ -509,11 +366,9 @@ public:
     static void deleteRequester(const std::string& id, AssignmentState& state);
     // ---- end of catalog operations ----
 
-    // ---- diagnosis snapshot (TaskStoreDiagnosis.cpp) ----
-    // The evidence of one task's recognition for the diagnosis export: checks the
-    // id and the task's "task.json", reads the durably stored record, then
-    // gathers its screenshot and result files (OCRDiagnostics::makeSnapshot).
-    // Every error passes on unchanged; writes nothing. Takes lock.
+    // ---- diagnosis snapshot (TaskStoreDiagnosis.h) ----
+    // The evidence of one task's recognition for the diagnosis export, as the
+    // diagnosis part gathers it. Takes lock.
     OCRDiagnosticSnapshot diagnosticSnapshot(const std::string& id);
     // ---- end of diagnosis snapshot ----
 
@@ -522,6 +377,7 @@ private:
     friend class TaskStoreAssignment;
     friend class TaskStoreAttachments;
     friend class TaskStoreCatalog;
+    friend class TaskStoreDiagnosis;
 
     // The committed state; read through a transaction.
     const AssignmentState& state() const { return m_state; }
@@ -530,38 +386,12 @@ private:
     // Reached through a transaction: the core's commit and its helpers
     // (TaskStoreCore.h) through the Transaction itself, the rest through the
     // part of their group.
-    // Captures (TaskStoreDecisions.cpp, TaskStoreRevival.cpp, TaskStoreRecognition.cpp).
-    void materializeOCRDecision(CaptureAssignment& assignment, AssignmentState& next,
-                                const std::string& sourceCaptureID) const;
-    std::string automaticTaskGroup(const std::optional<std::string>& materialID, const std::string& captureID) const;
-    void inheritDeadlineForNewGroupMember(TaskRecord& record, const std::optional<std::string>& previousGroup) const;
-    bool reviveForDemand(const Demand& demand, AssignmentState& next) const;
-    TaskRecord commitOCR(const TaskRecord& record, const OCRResult& result);
-    // Assignment (TaskStoreCaptureAssignment.cpp, TaskStoreRounds.cpp,
-    // TaskStoreAssignmentTargets.cpp, TaskStoreMerge.cpp, TaskStoreSingleCapture.cpp).
-    std::vector<VeskMaterial> candidates(const std::string& id) const;
-    std::optional<std::string> creationProjectID(const std::string& captureID) const;
-    bool materialAssignmentWasApplied(const MaterialAssignmentTarget& target);
-    bool captureMaterialAssignmentWasApplied(const std::string& operationID, const std::string& captureID,
-                                             const std::string& materialID,
-                                             const std::optional<std::string>& destinationGroup);
-    std::optional<CaptureMergeCandidate> captureMergeCandidate(const std::string& id,
-                                                               const std::string& materialID) const;
-    void changeCaptureMaterial(const std::string& materialID, const MaterialAssignmentTarget& target,
-                               const std::optional<std::string>& destinationGroup);
-    // Catalog (TaskStoreReconciliation.cpp).
-    void reconcileHostMaterial(const HostCatalogInput::Material& material, AssignmentState& next,
-                               const std::set<std::string>& deletedIDs) const;
-
-    // The recognition commit's stages over one pending state (TaskStoreRecognition.cpp).
-    class OCRCommit;
     // An attachment import's stages (TaskStoreAttachmentImport.cpp).
     class AttachmentImportRun;
-    // A host material's reconciliation stages (TaskStoreReconciliation.cpp).
-    class HostMaterialReconciliation;
     // One member's part of a task's deliverable change (TaskStoreMaterialChange.cpp).
     struct MaterialChangeTarget;
-    void changeMemberMaterial(const TaskMaterialChange& change, const MaterialChangeTarget& target,
+    void changeMemberMaterial(const TaskStoreAssignment::TaskMaterialChange& change,
+                              const MaterialChangeTarget& target,
                               const std::string& memberID, const std::string& groupKey, AssignmentState& next) const;
 
     // Opening (TaskStoreOpen.cpp).
@@ -583,6 +413,7 @@ private:
     std::unique_ptr<TaskStoreAssignment> m_assignment;
     std::unique_ptr<TaskStoreAttachments> m_attachments;
     std::unique_ptr<TaskStoreCatalog> m_catalog;
+    std::unique_ptr<TaskStoreDiagnosis> m_diagnosis;
 };
 
 // What both kinds of transaction read while they hold the store's lock: the
@@ -701,6 +532,8 @@ public:
     TaskStoreAttachments& attachments() && = delete;
     TaskStoreCatalog& catalog() & { return *m_store.m_catalog; }
     TaskStoreCatalog& catalog() && = delete;
+    TaskStoreDiagnosis& diagnosis() & { return *m_store.m_diagnosis; }
+    TaskStoreDiagnosis& diagnosis() && = delete;
     using LockedView::assignment;
     using LockedView::attachments;
     using LockedView::captures;
@@ -722,6 +555,36 @@ private:
     TaskStore& m_store;
     const std::uint64_t m_commitsAtOpen;
 };
+
+inline const AssignmentState& TaskStoreCaptures::committed() const
+{
+    return m_store.m_state;
+}
+
+inline const HostMirror& TaskStoreCaptures::mirror() const
+{
+    return m_store.m_mirror;
+}
+
+inline const AssignmentState& TaskStoreAssignment::committed() const
+{
+    return m_store.m_state;
+}
+
+inline const HostMirror& TaskStoreAssignment::mirror() const
+{
+    return m_store.m_mirror;
+}
+
+inline HostMirror& TaskStoreAssignment::mirror()
+{
+    return m_store.m_mirror;
+}
+
+inline const AssignmentState& TaskStoreCatalog::committed() const
+{
+    return m_store.m_state;
+}
 
 inline TaskStore::Transaction TaskStore::transaction()
 {

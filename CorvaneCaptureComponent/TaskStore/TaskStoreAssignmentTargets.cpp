@@ -2,6 +2,7 @@
 // of a capture and its task, its check before applying, and the receipts that
 // answer a repeated single-capture choice instead of applying it twice.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentText.h"
@@ -65,41 +66,42 @@ MaterialAssignmentTarget TaskStore::materialAssignmentTarget(const std::string& 
     return target;
 }
 
-bool TaskStore::materialAssignmentWasApplied(const MaterialAssignmentTarget& target)
+bool TaskStoreAssignment::materialAssignmentWasApplied(const MaterialAssignmentTarget& target)
 {
-    std::lock_guard guard(m_lock);
-    if (target.scope == MaterialAssignmentScope::Task || !m_state.captureMaterialAssignmentReceipts)
+    std::lock_guard guard(m_store.m_lock);
+    if (target.scope == MaterialAssignmentScope::Task || !committed().captureMaterialAssignmentReceipts)
         return false;
-    auto receipt = m_state.captureMaterialAssignmentReceipts->find(target.operationID);
-    if (receipt == m_state.captureMaterialAssignmentReceipts->end())
+    auto receipt = committed().captureMaterialAssignmentReceipts->find(target.operationID);
+    if (receipt == committed().captureMaterialAssignmentReceipts->end())
         return false;
-    confirmDurability();
-    if (!(receipt->second.target == target) || !m_state.records.count(target.captureID))
+    m_store.confirmDurability();
+    if (!(receipt->second.target == target) || !committed().records.count(target.captureID))
         throw TaskStoreError::invalidRecord(kTargetReceiptStale);
-    auto record = m_state.records.find(target.captureID);
-    const bool left = record == m_state.records.end() || record->second.taskGroupKey() != target.originalGroup;
+    auto record = committed().records.find(target.captureID);
+    const bool left = record == committed().records.end() || record->second.taskGroupKey() != target.originalGroup;
     if (left) {
-        auto membership = m_mirror.hostTaskMembership.find(target.captureID);
-        const std::optional<std::string> entry = membership == m_mirror.hostTaskMembership.end()
+        auto membership = mirror().hostTaskMembership.find(target.captureID);
+        const std::optional<std::string> entry = membership == mirror().hostTaskMembership.end()
             ? std::nullopt
             : std::optional<std::string>(membership->second);
         // Only the host's stale view of this very task is dropped.
-        if (entry == target.hostTaskID && membership != m_mirror.hostTaskMembership.end())
-            m_mirror.hostTaskMembership.erase(membership);
+        if (entry == target.hostTaskID && membership != mirror().hostTaskMembership.end())
+            mirror().hostTaskMembership.erase(membership);
     }
     return true;
 }
 
-bool TaskStore::captureMaterialAssignmentWasApplied(const std::string& operationID, const std::string& captureID,
-                                                    const std::string& materialID,
-                                                    const std::optional<std::string>& destinationGroup)
+bool TaskStoreAssignment::captureMaterialAssignmentWasApplied(const std::string& operationID,
+                                                              const std::string& captureID,
+                                                              const std::string& materialID,
+                                                              const std::optional<std::string>& destinationGroup)
 {
-    std::lock_guard guard(m_lock);
+    std::lock_guard guard(m_store.m_lock);
     requireOperationID(operationID);
-    if (!m_state.captureMaterialAssignmentReceipts)
+    if (!committed().captureMaterialAssignmentReceipts)
         return false;
-    auto found = m_state.captureMaterialAssignmentReceipts->find(operationID);
-    if (found == m_state.captureMaterialAssignmentReceipts->end())
+    auto found = committed().captureMaterialAssignmentReceipts->find(operationID);
+    if (found == committed().captureMaterialAssignmentReceipts->end())
         return false;
     const CaptureMaterialAssignmentReceipt receipt = found->second;
     if (receipt.target.captureID != captureID || receipt.materialID != materialID
@@ -111,7 +113,7 @@ bool TaskStore::captureMaterialAssignmentWasApplied(const std::string& operation
 void TaskStore::validateMaterialAssignmentTarget(const MaterialAssignmentTarget& target)
 {
     std::lock_guard guard(m_lock);
-    if (materialAssignmentWasApplied(target))
+    if (m_assignment->materialAssignmentWasApplied(target))
         return;
     if (m_assignment->assignmentMembers(target.captureID) != target.captureIDs)
         throw TaskStoreError::invalidRecord(kTargetMembersChanged);
@@ -159,7 +161,7 @@ std::string TaskStore::createMaterial(const std::map<std::string, std::string>& 
 void TaskStore::applyMaterial(const std::string& materialID, const MaterialAssignmentTarget& target)
 {
     std::lock_guard guard(m_lock);
-    if (materialAssignmentWasApplied(target)) {
+    if (m_assignment->materialAssignmentWasApplied(target)) {
         const auto& receipts = *m_state.captureMaterialAssignmentReceipts; // present: it answered true
         auto receipt = receipts.find(target.operationID);
         if (receipt != receipts.end() && receipt->second.materialID == materialID && !receipt->second.destinationGroup)
@@ -168,7 +170,7 @@ void TaskStore::applyMaterial(const std::string& materialID, const MaterialAssig
     }
     validateMaterialAssignmentTarget(target);
     if (target.scope == MaterialAssignmentScope::Capture) {
-        changeCaptureMaterial(materialID, target, std::nullopt);
+        m_assignment->changeCaptureMaterial(materialID, target, std::nullopt);
         return;
     }
     changeTaskMaterial({

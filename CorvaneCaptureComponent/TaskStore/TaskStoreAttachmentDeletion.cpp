@@ -7,6 +7,7 @@
 // unlinkat on its folder's descriptor, so a folder swapped for a link after the
 // check can never redirect the removal.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"

@@ -3,11 +3,13 @@
 // receipt under the caller's operation identifier so a repeat returns the first
 // result. Identities of outside originals are kept only when they still check out.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachmentText.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
 #include "platform/JsonWriter.h"
 #include "platform/Posix.h"
@@ -87,7 +89,7 @@ std::int64_t nextSequence(const std::vector<PresentedVersion>& versions)
 // Each member function is one stage, in the order run() calls them.
 class TaskStore::AttachmentImportRun {
 public:
-    AttachmentImportRun(TaskStore& store, const AttachmentImport& request)
+    AttachmentImportRun(TaskStore& store, const TaskStoreAttachments::AttachmentImport& request)
         : m_store(store), m_request(request), m_taskID(request.taskID),
           m_digest(attachmentImportInputDigest(request.automaticScreenshot, request.targetVersionID, request.paths))
     {
@@ -372,9 +374,9 @@ private:
                          const std::vector<std::string>& imported) const
     {
         const std::string trigger = std::string(capture_text::kImportTriggerPrefix) + m_request.operationID;
-        const Demand demand{
+        const TaskStoreCaptures::Demand demand{
             .id = m_taskID, .trigger = trigger, .decision = attachment_text::kImportDecision, .imported = true};
-        if (!m_store.reviveForDemand(demand, next) || openedVersion)
+        if (!m_store.m_captures->reviveForDemand(demand, next) || openedVersion)
             return;
         const std::string reopenScope = m_store.m_attachments->versionScope(m_taskID);
         AttachmentVersionLayout reopened;
@@ -397,7 +399,7 @@ private:
     }
 
     TaskStore& m_store;
-    const AttachmentImport& m_request;
+    const TaskStoreAttachments::AttachmentImport& m_request;
     const std::string& m_taskID;
     const std::string m_digest;
     std::vector<TaskAttachment> m_staged;
@@ -405,7 +407,7 @@ private:
     std::vector<std::string> m_failedPaths;
 };
 
-TaskStore::AttachmentImportResult TaskStore::addAttachments(const AttachmentImport& request)
+TaskStore::AttachmentImportResult TaskStore::addAttachments(const TaskStoreAttachments::AttachmentImport& request)
 {
     if (request.operationID.empty() || request.operationID.size() > 256)
         throw TaskStoreError::invalidRecord(attachment_text::kBadOperationID);

@@ -4,6 +4,7 @@
 // versions exactly as the user saw them before it changes anything, and
 // commits once (a delete then finishes its file deletions).
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreActivity.h"

@@ -6,6 +6,7 @@
 // pages' payloads are presented from the same values, so a task's versions
 // have one definition.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 

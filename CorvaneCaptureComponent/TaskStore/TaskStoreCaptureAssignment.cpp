@@ -5,6 +5,8 @@
 // a copy of the state and becomes visible in one commit.
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentSteps.h"
@@ -144,60 +146,61 @@ TaskRecord TaskStore::assign(const std::string& id, const std::string& field, co
     const bool regroup = field == assignment_lock::kMaterial || (!placed && a.materialID != old.materialID);
     record.assignment = a;
     if (regroup) {
-        record.taskGroupID = automaticTaskGroup(a.materialID, id);
+        record.taskGroupID = m_captures->automaticTaskGroup(a.materialID, id);
         auto stored = m_state.records.find(id);
-        inheritDeadlineForNewGroupMember(record, stored != m_state.records.end()
-                                                     ? std::optional<std::string>(stored->second.taskGroupKey())
-                                                     : std::nullopt);
+        const std::optional<std::string> previousGroup = stored != m_state.records.end()
+            ? std::optional<std::string>(stored->second.taskGroupKey())
+            : std::nullopt;
+        m_captures->inheritDeadlineForNewGroupMember(record, previousGroup);
     }
     record.project = projectText(a, next.catalog);
     record.updatedAt = iso8601FromSeconds(now);
     clearResolvedAssignmentReview(record, next);
     next.records.insert_or_assign(id, std::move(record));
     if (field == assignment_lock::kMaterial)
-        reviveForDemand({.id = id, .trigger = id, .decision = decision_status::kUserConfirmed}, next);
+        m_captures->reviveForDemand({.id = id, .trigger = id, .decision = decision_status::kUserConfirmed}, next);
     commitState(std::move(next), now);
     return m_state.records.at(id);
 }
 
-std::vector<VeskMaterial> TaskStore::candidates(const std::string& id) const
+std::vector<VeskMaterial> TaskStoreAssignment::candidates(const std::string& id) const
 {
-    auto it = m_state.records.find(id);
-    if (it == m_state.records.end() || !it->second.assignment)
+    auto it = committed().records.find(id);
+    if (it == committed().records.end() || !it->second.assignment)
         return {};
     try {
         std::vector<VeskRelation> relations;
         {
-            std::lock_guard guard(m_lock);
-            relations = relationsOf(rules(), m_state);
+            std::lock_guard guard(m_store.m_lock);
+            relations = relationsOf(m_store.rules(), committed());
         }
-        return AssignmentRules::candidates(rules(), *it->second.assignment, m_state.catalog, relations);
+        return AssignmentRules::candidates(m_store.rules(), *it->second.assignment, committed().catalog, relations);
     } catch (const RulesError&) {
         return {};
     }
 }
 
-std::optional<std::string> TaskStore::creationProjectID(const std::string& captureID) const
+std::optional<std::string> TaskStoreAssignment::creationProjectID(const std::string& captureID) const
 {
-    auto it = m_state.records.find(captureID);
-    if (it == m_state.records.end() || !it->second.assignment)
+    auto it = committed().records.find(captureID);
+    if (it == committed().records.end() || !it->second.assignment)
         return std::nullopt;
     const CaptureAssignment& a = *it->second.assignment;
     try {
         std::vector<VeskRelation> relations;
         {
-            std::lock_guard guard(m_lock);
-            relations = relationsOf(rules(), m_state);
+            std::lock_guard guard(m_store.m_lock);
+            relations = relationsOf(m_store.rules(), committed());
         }
         const RecentDecision recent =
-            AssignmentRules::recent(rules(), a.requesterID, m_state.catalog, relations, std::nullopt);
+            AssignmentRules::recent(m_store.rules(), a.requesterID, committed().catalog, relations, std::nullopt);
         if (recent.projectID)
             return recent.projectID;
     } catch (const RulesError&) {
         // fall back to the capture's own project
     }
     if (a.projectID) {
-        const VeskProject* project = m_state.catalog.project(*a.projectID);
+        const VeskProject* project = committed().catalog.project(*a.projectID);
         if (project && project->available)
             return a.projectID;
     }

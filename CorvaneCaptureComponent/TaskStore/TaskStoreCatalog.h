@@ -2,27 +2,78 @@
 // The catalog part of the store: the host's activity report kept in the
 // mirror, a requester for a typed name, and the steps of a host catalog push
 // on a working state, all expecting the store's lock held. None commits.
-// The first three are its own (TaskStoreHostActivity.cpp,
-// TaskStoreCatalogConfiguration.cpp, TaskStoreNameMerge.cpp); the host
-// material's binding runs the store's reconciliation.
+// Its members are its own (TaskStoreHostActivity.cpp,
+// TaskStoreCatalogConfiguration.cpp, TaskStoreNameMerge.cpp,
+// TaskStoreReconciliation.cpp).
 //
 // A transaction hands it out (catalog()), so holding one means holding the
 // lock; a ReadTransaction gives only its const members. Owned by the store;
 // the reference lives as long as the transaction that gave it. Failures are
 // those of TaskStore.h.
+//
+// The group's parameter and result types are declared here too; TaskStore.h
+// includes this header (never the other way round), so a caller of the part
+// includes TaskStore.h as well.
 
-#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
+#include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
 
 namespace corvane {
+
+class TaskStore;
 
 class TaskStoreCatalog {
 public:
     TaskStoreCatalog(const TaskStoreCatalog&) = delete;
     TaskStoreCatalog& operator=(const TaskStoreCatalog&) = delete;
 
+    // ---- what the group's operations take and answer ----
+    // The host's activity and usage maps as it sent them, with the mutation
+    // session and revision they belong to (hostRevision 0 when it sent none).
+    struct HostActivity {
+        std::optional<std::string> mutationSession{};
+        std::int64_t hostRevision = 0;
+        std::map<std::string, std::int64_t> projectActivity{};
+        std::map<std::string, std::map<std::string, std::int64_t>> catalogUsage{};
+    };
+    // One catalog edit of the thirteen kinds with its values; now is seconds
+    // since 1970. reuseExistingMaterial: a deliverable creation may answer
+    // with an existing deliverable of that name. Repeat-safe by operationID
+    // and checked against expectedRevision when given.
+    struct CatalogEdit {
+        std::string kind{};
+        std::map<std::string, std::string> values{};
+        double now = 0;
+        bool reuseExistingMaterial = false;
+        std::optional<std::string> operationID{};
+        std::optional<std::int64_t> expectedRevision{};
+    };
+
+    // ---- members ----
+    // Operations the store offers as its own; each takes the lock itself
+    // (TaskStoreCatalogSync.cpp, TaskStoreCatalogConfiguration.cpp,
+    // TaskStoreAssignmentReport.cpp).
+    // Takes one host catalog push in and commits it once.
+    void synchronizeHostCatalog(const HostCatalogInput& input);
+    // Carries out the edit. Returns the id of the created, reused or removed
+    // entry, or "".
+    std::string configure(const CatalogEdit& edit);
+    // The edit without reuse, operation id or revision check.
+    std::string configure(const std::string& kind, const std::map<std::string, std::string>& values, double now);
+    // The assignment report of the whole store (no taskID) or one capture, as
+    // pretty UTF-8 JSON. Changes nothing.
+    std::string assignmentReport(const std::optional<std::string>& taskID = std::nullopt);
+
+
     // Keeps the host's activity and usage maps in the mirror, guarded by its
     // mutation session and revision. Never fails.
-    void setHostProjectActivity(const TaskStore::HostActivity& activity);
+    void setHostProjectActivity(const HostActivity& activity);
     // The requester a typed name stands for; a new one ("手工输入") when no
     // requester has that name.
     std::string requesterForTypedName(const std::string& name);
@@ -30,16 +81,20 @@ public:
     // receipt to next. Reads versions and receipts of the committed state.
     std::string synchronizedName(const std::string& key, const std::string& current, const std::string& incoming,
                                  const std::optional<CatalogNameBase>& base, AssignmentState& next) const;
-    // Binds one host material to a local deliverable in next.
+    // Binds one host material to a local deliverable in next; one deleted
+    // here (deletedIDs) is never brought back (TaskStoreReconciliation.cpp).
     void reconcileHostMaterial(const HostCatalogInput::Material& material, AssignmentState& next,
-                               const std::set<std::string>& deletedIDs) const
-    {
-        m_store.reconcileHostMaterial(material, next, deletedIDs);
-    }
+                               const std::set<std::string>& deletedIDs) const;
 
 private:
     friend class TaskStore;
     explicit TaskStoreCatalog(TaskStore& store) : m_store(store) {}
+
+    // A host material's reconciliation stages (TaskStoreReconciliation.cpp).
+    class HostMaterialReconciliation;
+
+    // The committed state (defined in TaskStore.h).
+    inline const AssignmentState& committed() const;
 
     TaskStore& m_store;
 };

@@ -6,6 +6,7 @@
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/CatalogMessages.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
@@ -294,13 +295,13 @@ std::string flipMaterial(Edit& e, bool VeskMaterial::*flag)
 
 } // namespace
 
-std::string TaskStore::configure(const std::string& kind, const std::map<std::string, std::string>& values,
-                                 double now)
+std::string TaskStoreCatalog::configure(const std::string& kind, const std::map<std::string, std::string>& values,
+                                        double now)
 {
     return configure({.kind = kind, .values = values, .now = now});
 }
 
-std::string TaskStore::configure(const CatalogEdit& edit)
+std::string TaskStoreCatalog::configure(const CatalogEdit& edit)
 {
     const std::string& kind = edit.kind;
     const std::map<std::string, std::string>& values = edit.values;
@@ -308,27 +309,27 @@ std::string TaskStore::configure(const CatalogEdit& edit)
     const bool reuseExistingMaterial = edit.reuseExistingMaterial;
     const std::optional<std::string>& operationID = edit.operationID;
     const std::optional<std::int64_t>& expectedRevision = edit.expectedRevision;
-    std::lock_guard guard(m_lock);
+    std::lock_guard guard(m_store.m_lock);
     const std::string fingerprint = CatalogMutationReceipt::fingerprintFor(kind, values);
     if (operationID) {
         if (!isUuid(*operationID))
             refuse(catalog_text::kOperationIDInvalid);
-        if (m_state.catalogMutationReceipts) {
-            if (auto it = m_state.catalogMutationReceipts->find(*operationID);
-                it != m_state.catalogMutationReceipts->end()) {
+        if (committed().catalogMutationReceipts) {
+            if (auto it = committed().catalogMutationReceipts->find(*operationID);
+                it != committed().catalogMutationReceipts->end()) {
                 if (it->second.fingerprint == fingerprint)
                     return it->second.id;
                 refuse(catalog_text::kOperationIDReused);
             }
         }
     }
-    if (expectedRevision && m_state.snapshotRevision != expectedRevision)
+    if (expectedRevision && committed().snapshotRevision != expectedRevision)
         refuse(catalog_text::kRevisionStale);
 
-    AssignmentState next = m_state;
+    AssignmentState next = committed();
     if (!next.takeNextSequence())
         refuse(kCounterExhausted);
-    Edit e{rules(), next, values, millisecondsFromSeconds(now), iso8601FromSeconds(now), operationID,
+    Edit e{m_store.rules(), next, values, millisecondsFromSeconds(now), iso8601FromSeconds(now), operationID,
            reuseExistingMaterial};
     std::vector<std::string> aliases = aliasesOf(values);
 
@@ -364,11 +365,11 @@ std::string TaskStore::configure(const CatalogEdit& edit)
         result = required(values, "id");
         if (!next.catalog.material(result))
             refuse(catalog_text::kNoDeliverable);
-        deleteMaterial(result, next);
+        TaskStore::deleteMaterial(result, next);
         activity = true;
     } else if (kind == "deleteRequester") {
         result = required(values, "id");
-        deleteRequester(result, next);
+        TaskStore::deleteRequester(result, next);
     } else {
         refuse(catalog_text::kUnknownKind);
     }
@@ -378,7 +379,7 @@ std::string TaskStore::configure(const CatalogEdit& edit)
             next.catalogMutationReceipts.emplace();
         next.catalogMutationReceipts->insert_or_assign(*operationID, CatalogMutationReceipt{result, fingerprint});
     }
-    commitState(std::move(next), activity ? std::optional<double>(now) : std::nullopt);
+    m_store.commitState(std::move(next), activity ? std::optional<double>(now) : std::nullopt);
     return result;
 }
 

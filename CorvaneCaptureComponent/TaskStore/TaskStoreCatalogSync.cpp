@@ -5,6 +5,7 @@
 // entries are never deleted, only made unavailable.
 
 #include "CorvaneCaptureComponent/TaskStore/CatalogMessages.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 #include "platform/Text.h"
 #include "platform/Uuid.h"
@@ -38,15 +39,15 @@ void applyTrash(bool inTrash, const std::string& key, bool& available, std::map<
 
 } // namespace
 
-void TaskStore::synchronizeHostCatalog(const HostCatalogInput& input)
+void TaskStoreCatalog::synchronizeHostCatalog(const HostCatalogInput& input)
 {
-    std::lock_guard guard(m_lock);
-    confirmDurability();
+    std::lock_guard guard(m_store.m_lock);
+    m_store.confirmDurability();
 
     const HostCatalogReceipt& sync = input.sync;
     if (sync.domainID.empty() || sync.version < 1 || input.contentHash() != sync.hash)
         refuse(catalog_text::kProtocolInvalid);
-    if (const auto& ack = m_state.hostCatalogAck) {
+    if (const auto& ack = committed().hostCatalogAck) {
         if (sync.domainID != ack->domainID)
             refuse(catalog_text::kOtherLibrary);
         if (sync.version < ack->version)
@@ -58,7 +59,7 @@ void TaskStore::synchronizeHostCatalog(const HostCatalogInput& input)
         }
     }
 
-    AssignmentState next = m_state;
+    AssignmentState next = committed();
     next.hostCatalogAck = sync;
     next.snapshotRevision = std::max(next.snapshotRevision.value_or(0), input.snapshotFloor.value_or(0));
     if (!checkedIncrement(*next.snapshotRevision))
@@ -80,7 +81,7 @@ void TaskStore::synchronizeHostCatalog(const HostCatalogInput& input)
         auto project = std::find_if(next.catalog.projects.begin(), next.catalog.projects.end(),
                                     [&](const VeskProject& p) { return p.id == local; });
         if (project != next.catalog.projects.end()) {
-            project->name = m_catalog->synchronizedName(projectNameKey(local), project->name, host.name, host.nameBase, next);
+            project->name = synchronizedName(projectNameKey(local), project->name, host.name, host.nameBase, next);
         } else {
             VeskProject created;
             created.id = local;
@@ -142,7 +143,7 @@ void TaskStore::synchronizeHostCatalog(const HostCatalogInput& input)
             it->available = false;
     }
 
-    commitState(std::move(next));
+    m_store.commitState(std::move(next));
 }
 
 } // namespace corvane

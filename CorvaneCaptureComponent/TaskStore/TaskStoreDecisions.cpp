@@ -5,6 +5,7 @@
 // changed, and only a rule failure throws (RulesError), before anything changes.
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureOrder.h"
@@ -67,8 +68,8 @@ VeskMaterial createdDeliverable(const CaptureAssignment& a, const DeliverableMat
 
 } // namespace
 
-void TaskStore::materializeOCRDecision(CaptureAssignment& a, AssignmentState& next,
-                                       const std::string& sourceCaptureID) const
+void TaskStoreCaptures::materializeOCRDecision(CaptureAssignment& a, AssignmentState& next,
+                                               const std::string& sourceCaptureID) const
 {
     if (a.source != assignment_source::kNewDeliverableAuto || a.materialID || !a.projectID
         || a.hasLock(assignment_lock::kMaterial) || a.hasLock(assignment_lock::kProject))
@@ -81,11 +82,11 @@ void TaskStore::materializeOCRDecision(CaptureAssignment& a, AssignmentState& ne
 
     std::vector<const TaskRecord*> records;
     for (const auto& [id, record] : next.records) {
-        if ((a.splitSourceCaptureID && id == *a.splitSourceCaptureID) || m_mirror.excludedHostCaptureIDs.count(id))
+        if ((a.splitSourceCaptureID && id == *a.splitSourceCaptureID) || mirror().excludedHostCaptureIDs.count(id))
             continue;
         records.push_back(&record);
     }
-    const std::vector<VeskRelation> relations = AssignmentRules::relations(rules(), records, next.catalog);
+    const std::vector<VeskRelation> relations = AssignmentRules::relations(m_store.rules(), records, next.catalog);
 
     // The requester's own deliverables in this project before this capture.
     std::set<std::string> own;
@@ -97,7 +98,7 @@ void TaskStore::materializeOCRDecision(CaptureAssignment& a, AssignmentState& ne
         own.insert(*relation.materialID);
     }
     for (const VeskMaterial& material : next.catalog.materials) {
-        if (!m_state.catalog.material(material.id))
+        if (!committed().catalog.material(material.id))
             own.insert(material.id); // created earlier in this same pending operation
     }
     std::vector<VeskRelation> hypothetical;
@@ -112,8 +113,9 @@ void TaskStore::materializeOCRDecision(CaptureAssignment& a, AssignmentState& ne
         hypothetical.push_back(std::move(relation));
     }
 
-    const CreationDecision decision = AssignmentRules::creationResolution(rules(), *a.projectID, name, a.requesterID,
-                                                                          true, next.catalog, hypothetical);
+    const CreationDecision decision = AssignmentRules::creationResolution(m_store.rules(), *a.projectID, name,
+                                                                          a.requesterID, true, next.catalog,
+                                                                          hypothetical);
     DeliverableMatchAudit& audit = *a.matchAudit;
     if (decision.reusesExisting()) {
         a.materialID = decision.materialID;
@@ -140,28 +142,28 @@ void TaskStore::materializeOCRDecision(CaptureAssignment& a, AssignmentState& ne
     a.reason = decision.refusalReason();
 }
 
-std::string TaskStore::automaticTaskGroup(const std::optional<std::string>& materialID,
-                                          const std::string& captureID) const
+std::string TaskStoreCaptures::automaticTaskGroup(const std::optional<std::string>& materialID,
+                                                  const std::string& captureID) const
 {
     const std::string own = kCaptureGroupPrefix + captureID;
     if (!materialID)
         return own;
-    const TaskRecord* latest = latestCapture(m_state.records, [&](const TaskRecord& r) {
-        return r.id != captureID && !m_mirror.excludedHostCaptureIDs.count(r.id) && r.assignment
+    const TaskRecord* latest = latestCapture(committed().records, [&](const TaskRecord& r) {
+        return r.id != captureID && !mirror().excludedHostCaptureIDs.count(r.id) && r.assignment
             && r.assignment->materialID == materialID;
     });
     if (latest)
         return latest->taskGroupKey();
     const std::string candidate = kMaterialGroupPrefix + *materialID;
-    for (const auto& [id, record] : m_state.records) {
+    for (const auto& [id, record] : committed().records) {
         if (id != captureID && record.taskGroupKey() == candidate)
             return own;
     }
     return candidate;
 }
 
-void TaskStore::inheritDeadlineForNewGroupMember(TaskRecord& record,
-                                                 const std::optional<std::string>& previousGroup) const
+void TaskStoreCaptures::inheritDeadlineForNewGroupMember(TaskRecord& record,
+                                                         const std::optional<std::string>& previousGroup) const
 {
     const std::string group = record.taskGroupKey();
     if (!previousGroup || *previousGroup != kCaptureGroupPrefix + record.id || group == *previousGroup
@@ -169,8 +171,8 @@ void TaskStore::inheritDeadlineForNewGroupMember(TaskRecord& record,
         return;
     if (record.assignment && (record.assignment->hasLock("deadlineDate") || record.assignment->hasLock("deadlineTime")))
         return;
-    const TaskRecord* latest = latestCapture(m_state.records, [&](const TaskRecord& r) {
-        return r.id != record.id && r.taskGroupKey() == group && !m_mirror.excludedHostCaptureIDs.count(r.id);
+    const TaskRecord* latest = latestCapture(committed().records, [&](const TaskRecord& r) {
+        return r.id != record.id && r.taskGroupKey() == group && !mirror().excludedHostCaptureIDs.count(r.id);
     });
     if (!latest)
         return;

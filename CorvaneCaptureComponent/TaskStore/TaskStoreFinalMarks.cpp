@@ -2,6 +2,7 @@
 // one attachment. The mark lives only in the layouts, keyed by the attachment,
 // so it follows the attachment between versions and groups.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreActivity.h"
@@ -22,7 +23,7 @@ const TaskAttachment* findAttachment(const TaskRecord& record, const std::string
 
 } // namespace
 
-void TaskStore::markAttachmentFinal(const FinalMark& mark)
+void TaskStore::markAttachmentFinal(const TaskStoreAttachments::FinalMark& mark)
 {
     const std::string& captureID = mark.captureID;
     const std::string& owner = mark.owner;

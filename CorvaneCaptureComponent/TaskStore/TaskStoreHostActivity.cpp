@@ -2,6 +2,7 @@
 // taken or ignored as a whole by its mutation session and revision, so a late
 // answer from an older host session never overwrites a newer one.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 namespace corvane {

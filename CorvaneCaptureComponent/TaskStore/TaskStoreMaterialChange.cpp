@@ -4,11 +4,13 @@
 // nothing; the check, the change and the commit happen under one hold of the
 // lock.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentSteps.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentText.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
 #include "platform/Text.h"
 #include "platform/Uuid.h"
@@ -30,7 +32,7 @@ const VeskProject* availableProject(const AssignmentCatalog& catalog, const std:
 
 // The deliverable a task change names: value, or the one the rules resolve
 // for createName (created in next when they ask for a new one).
-std::string changeTarget(const TaskStore& store, const TaskStore::TaskMaterialChange& change,
+std::string changeTarget(const TaskStore& store, const TaskStoreAssignment::TaskMaterialChange& change,
                          const TaskRecord& capture, AssignmentState& next)
 {
     const std::string name = change.createName ? trimWhitespaceAndNewlines(*change.createName) : std::string();
@@ -65,8 +67,8 @@ std::string changeTarget(const TaskStore& store, const TaskStore::TaskMaterialCh
 
 // The host's receipt of the change: its fingerprint and each member's
 // relation sequence as committed.
-HostAssignmentReceipt hostReceipt(const TaskStore::TaskMaterialChange& change, const std::set<std::string>& members,
-                                  const AssignmentState& next)
+HostAssignmentReceipt hostReceipt(const TaskStoreAssignment::TaskMaterialChange& change,
+                                  const std::set<std::string>& members, const AssignmentState& next)
 {
     HostAssignmentReceipt receipt;
     receipt.fingerprint = *change.fingerprint;
@@ -89,7 +91,8 @@ struct TaskStore::MaterialChangeTarget {
     bool wasUnderReview = false;
 };
 
-void TaskStore::changeMemberMaterial(const TaskMaterialChange& change, const MaterialChangeTarget& target,
+void TaskStore::changeMemberMaterial(const TaskStoreAssignment::TaskMaterialChange& change,
+                                     const MaterialChangeTarget& target,
                                      const std::string& memberID, const std::string& groupKey,
                                      AssignmentState& next) const
 {
@@ -133,10 +136,11 @@ void TaskStore::changeMemberMaterial(const TaskMaterialChange& change, const Mat
         member.ocrError.clear();
     }
     next.records.insert_or_assign(memberID, std::move(member));
-    reviveForDemand({.id = memberID, .trigger = memberID, .decision = decision_status::kUserConfirmed}, next);
+    m_captures->reviveForDemand({.id = memberID, .trigger = memberID, .decision = decision_status::kUserConfirmed},
+                                next);
 }
 
-void TaskStore::changeTaskMaterial(const TaskMaterialChange& change)
+void TaskStore::changeTaskMaterial(const TaskStoreAssignment::TaskMaterialChange& change)
 {
     std::lock_guard guard(m_lock);
     if (change.expectedRevision && m_state.snapshotRevision != change.expectedRevision)

@@ -3,6 +3,7 @@
 // commit time under the same hold of the lock, so nothing can change between
 // the re-check and the move.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentText.h"
@@ -14,11 +15,11 @@ namespace corvane {
 
 using namespace assignment_text;
 
-std::optional<CaptureMergeCandidate> TaskStore::captureMergeCandidate(const std::string& id,
-                                                                      const std::string& materialID) const
+std::optional<CaptureMergeCandidate> TaskStoreAssignment::captureMergeCandidate(const std::string& id,
+                                                                                const std::string& materialID) const
 {
-    auto own = m_state.records.find(id);
-    if (own == m_state.records.end() || !own->second.assignment)
+    auto own = committed().records.find(id);
+    if (own == committed().records.end() || !own->second.assignment)
         return std::nullopt;
     const TaskRecord& capture = own->second;
     const CaptureAssignment& a = *capture.assignment;
@@ -29,8 +30,8 @@ std::optional<CaptureMergeCandidate> TaskStore::captureMergeCandidate(const std:
     const std::string r = *a.requesterID;
     if (m0 == materialID || !capture.originalAttachment() || capture.manuallyEdited)
         return std::nullopt;
-    const VeskMaterial* material = m_state.catalog.material(materialID);
-    const VeskProject* project = m_state.catalog.project(p);
+    const VeskMaterial* material = committed().catalog.material(materialID);
+    const VeskProject* project = committed().catalog.project(p);
     if (!material || material->projectID != p || !material->available || material->completed || !project
         || !project->available)
         return std::nullopt;
@@ -39,17 +40,17 @@ std::optional<CaptureMergeCandidate> TaskStore::captureMergeCandidate(const std:
     std::vector<TaskRecord> source;
     std::set<std::string> sourceMembers;
     std::vector<const TaskRecord*> peers;
-    for (const auto& [other, record] : m_state.records) {
+    for (const auto& [other, record] : committed().records) {
         if (record.taskGroupKey() == k) {
             source.push_back(record);
             sourceMembers.insert(other);
         }
-        if (other != id && !m_mirror.excludedHostCaptureIDs.count(other) && record.assignment
+        if (other != id && !mirror().excludedHostCaptureIDs.count(other) && record.assignment
             && record.assignment->materialID == materialID && record.assignment->requesterID == r
             && record.assignment->projectID == p)
             peers.push_back(&record);
     }
-    if (source.size() < 2 || sourceMembers != m_assignment->assignmentMembers(id))
+    if (source.size() < 2 || sourceMembers != assignmentMembers(id))
         return std::nullopt;
     for (const TaskRecord& member : source) {
         if (!member.assignment || member.assignment->materialID != m0 || member.assignment->projectID != p
@@ -67,14 +68,14 @@ std::optional<CaptureMergeCandidate> TaskStore::captureMergeCandidate(const std:
         return std::nullopt;
     const std::string d = *peerGroups.begin();
     std::set<std::string> destinationMembers;
-    for (const auto& [other, record] : m_state.records) {
+    for (const auto& [other, record] : committed().records) {
         if (record.taskGroupKey() == d)
             destinationMembers.insert(other);
     }
     if (destinationMembers != peerIDs
-        || destinationMembers != m_assignment->assignmentMembers(peers.front()->id))
+        || destinationMembers != assignmentMembers(peers.front()->id))
         return std::nullopt;
-    if (!m_state.hostCatalogAck) {
+    if (!committed().hostCatalogAck) {
         for (const TaskRecord* peer : peers) {
             if (peer->status == capture_text::kDoneStatus)
                 return std::nullopt;
@@ -83,7 +84,7 @@ std::optional<CaptureMergeCandidate> TaskStore::captureMergeCandidate(const std:
 
     // The source group's rounds may only lose this capture.
     std::vector<MaterialRound> expected;
-    for (MaterialRound round : m_assignment->captureRounds(source, m0)) {
+    for (MaterialRound round : captureRounds(source, m0)) {
         round.captureIDs.erase(std::remove(round.captureIDs.begin(), round.captureIDs.end(), id),
                                round.captureIDs.end());
         if (!round.captureIDs.empty())
@@ -94,7 +95,7 @@ std::optional<CaptureMergeCandidate> TaskStore::captureMergeCandidate(const std:
         if (member.id != id)
             rest.push_back(member);
     }
-    const std::vector<MaterialRound> without = m_assignment->captureRounds(rest, m0);
+    const std::vector<MaterialRound> without = captureRounds(rest, m0);
     if (expected.size() != without.size())
         return std::nullopt;
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -104,15 +105,15 @@ std::optional<CaptureMergeCandidate> TaskStore::captureMergeCandidate(const std:
 
     // Another member's attachment the user put into one of this capture's
     // versions would be torn away by the move.
-    if (m_state.attachmentVersionLayouts) {
+    if (committed().attachmentVersionLayouts) {
         std::set<std::string> ownVersions{id};
-        for (const auto& [scope, layout] : *m_state.attachmentVersionLayouts) {
+        for (const auto& [scope, layout] : *committed().attachmentVersionLayouts) {
             for (const AttachmentVersion& v : layout.versions) {
                 if (v.anchorCaptureID == id)
                     ownVersions.insert(v.id);
             }
         }
-        for (const auto& [scope, layout] : *m_state.attachmentVersionLayouts) {
+        for (const auto& [scope, layout] : *committed().attachmentVersionLayouts) {
             for (const auto& [key, version] : layout.placements) {
                 const std::string owner = key.substr(0, key.find('|'));
                 if (owner != id && sourceMembers.count(owner) && ownVersions.count(version))
@@ -128,16 +129,16 @@ void TaskStore::mergeCapture(const CaptureMergeCandidate& candidate, const Mater
                              std::int64_t revision)
 {
     std::lock_guard guard(m_lock);
-    if (captureMaterialAssignmentWasApplied(target.operationID, candidate.captureID, candidate.materialID,
+    if (m_assignment->captureMaterialAssignmentWasApplied(target.operationID, candidate.captureID, candidate.materialID,
                                             candidate.destinationGroup))
         return;
     const bool unchanged = target.scope == MaterialAssignmentScope::Capture && target.captureID == candidate.captureID
         && m_state.snapshotRevision == std::optional<std::int64_t>(revision)
-        && captureMergeCandidate(candidate.captureID, candidate.materialID) == std::optional(candidate);
+        && m_assignment->captureMergeCandidate(candidate.captureID, candidate.materialID) == std::optional(candidate);
     if (!unchanged)
         throw TaskStoreError::invalidRecord(kMergeChanged);
     validateMaterialAssignmentTarget(target);
-    changeCaptureMaterial(candidate.materialID, target, candidate.destinationGroup);
+    m_assignment->changeCaptureMaterial(candidate.materialID, target, candidate.destinationGroup);
 }
 
 } // namespace corvane

@@ -5,6 +5,7 @@
 // two merges of one key in the same push see the same version.
 
 #include "CorvaneCaptureComponent/TaskStore/CatalogMessages.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 namespace corvane {

@@ -12,6 +12,7 @@
 // id order so results are reproducible.
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/DurableFilesWalk.h"
@@ -99,12 +100,12 @@ void removeFolders(const std::vector<std::string>& folders)
 
 // One run of the recognition commit over one pending state. Each member
 // function is one stage of the commit, in the order run() calls them.
-class TaskStore::OCRCommit {
+class TaskStoreCaptures::OCRCommit {
 public:
-    OCRCommit(TaskStore& store, const TaskRecord& input, const OCRResult& result)
-        : m_store(store), m_input(input), m_result(result), m_id(input.id), m_given(*input.assignment),
-          m_now(store.m_clock->nowSeconds()), m_nowText(iso8601FromSeconds(m_now)), m_next(store.m_state),
-          m_record(input), m_assignment(m_given)
+    OCRCommit(TaskStoreCaptures& part, const TaskRecord& input, const OCRResult& result)
+        : m_part(part), m_store(part.m_store), m_input(input), m_result(result), m_id(input.id),
+          m_given(*input.assignment), m_now(m_store.m_clock->nowSeconds()), m_nowText(iso8601FromSeconds(m_now)),
+          m_next(m_store.m_state), m_record(input), m_assignment(m_given)
     {
     }
 
@@ -129,20 +130,22 @@ private:
     {
         const RulesSource& rules = m_store.rules();
         m_recognition = recognitionObject(m_result.resultJSON);
-        const RequesterPrediction prediction =
-            m_result.resultJSON ? requesterPrediction(*m_result.resultJSON).value_or(RequesterPrediction{})
-                                : RequesterPrediction{};
+        using Prediction = RequesterPrediction;
+        const Prediction prediction = m_result.resultJSON
+            ? TaskStore::requesterPrediction(*m_result.resultJSON).value_or(Prediction{})
+            : Prediction{};
         m_requesterNeedsReview = prediction.needsReview == std::optional<bool>(true);
         if (!locked(kSizeLock))
             m_record.size = m_result.size;
         if (!locked(kRequesterLock)) {
             m_record.requester = m_result.requester;
             const bool reliable =
-                !m_requesterNeedsReview && reliableRequester(rules, m_result.requester, prediction);
+                !m_requesterNeedsReview && TaskStore::reliableRequester(rules, m_result.requester, prediction);
             m_record.requesterNameReliable = reliable;
-            m_assignment.requesterID = resolveRequester(rules, m_result.requester,
-                                                        reliable ? NameReading::reliable : NameReading::unreliable,
-                                                        m_next.catalog, millisecondsFromSeconds(m_now));
+            using Reading = TaskStore::NameReading;
+            m_assignment.requesterID = TaskStore::resolveRequester(
+                rules, m_result.requester, reliable ? Reading::reliable : Reading::unreliable, m_next.catalog,
+                millisecondsFromSeconds(m_now));
         }
 
         std::vector<const TaskRecord*> others;
@@ -299,7 +302,7 @@ private:
     // The capture's deliverable, group, project, review state and demand.
     void finishCapture()
     {
-        m_store.materializeOCRDecision(m_assignment, m_next, m_id);
+        m_part.materializeOCRDecision(m_assignment, m_next, m_id);
         const VeskMaterial* chosen =
             m_assignment.materialID ? m_next.catalog.material(*m_assignment.materialID) : nullptr;
         m_newDeliverable = chosen && chosen->needsReview == true;
@@ -313,11 +316,11 @@ private:
         if (!m_assignment.requesterID)
             m_assignment.reason += kRequesterUnresolved;
         if (m_assignment.source != assignment_source::kManual && !m_placed) {
-            m_record.taskGroupID = m_store.automaticTaskGroup(m_assignment.materialID, m_id);
+            m_record.taskGroupID = m_part.automaticTaskGroup(m_assignment.materialID, m_id);
             std::optional<std::string> previousGroup;
             if (auto committed = m_store.m_state.records.find(m_id); committed != m_store.m_state.records.end())
                 previousGroup = committed->second.taskGroupKey();
-            m_store.inheritDeadlineForNewGroupMember(m_record, previousGroup);
+            m_part.inheritDeadlineForNewGroupMember(m_record, previousGroup);
         }
         m_record.assignment = m_assignment;
         const std::optional<std::string>& projectID =
@@ -330,7 +333,7 @@ private:
         m_next.records.insert_or_assign(m_id, m_record);
         const CaptureAssignment& finished = *m_record.assignment;
         const std::string decision = finished.matchAudit ? finished.matchAudit->decisionStatus : finished.source;
-        m_store.reviveForDemand({.id = m_id, .trigger = m_id, .decision = decision}, m_next);
+        m_part.reviveForDemand({.id = m_id, .trigger = m_id, .decision = decision}, m_next);
     }
 
     void markReview()
@@ -397,7 +400,8 @@ private:
         const TaskAttachment* screenshot = m_record.originalAttachment();
         if (!screenshot)
             throw TaskStoreError::invalidRecord(kSplitWithoutScreenshot);
-        TaskAttachment copy = copyAttachment(m_store.attachmentURL(*screenshot, m_id), folder, screenshot->addedAt);
+        TaskAttachment copy =
+            TaskStore::copyAttachment(m_store.attachmentURL(*screenshot, m_id), folder, screenshot->addedAt);
         m_next.sequence = incrementCounter(m_next.sequence);
         const std::int64_t seq = m_next.sequence;
         copy.name = screenshot->name;
@@ -409,8 +413,8 @@ private:
         if (!locked(kTitleLock))
             added.title = candidate.generatedTitle.value_or(kDefaultTitle);
         added.assignment = split;
-        added.taskGroupID = m_store.automaticTaskGroup(split.materialID, newID);
-        m_store.inheritDeadlineForNewGroupMember(added, kCaptureGroupPrefix + newID);
+        added.taskGroupID = m_part.automaticTaskGroup(split.materialID, newID);
+        m_part.inheritDeadlineForNewGroupMember(added, kCaptureGroupPrefix + newID);
 
         const VeskMaterial* material = split.materialID ? m_next.catalog.material(*split.materialID) : nullptr;
         const bool materialNew = material && material->needsReview == true;
@@ -431,7 +435,7 @@ private:
         m_store.writeRecord(added, folder);
         m_store.m_durable->syncTree(folder, m_store.m_root);
         m_next.records.insert_or_assign(newID, std::move(added));
-        m_store.reviveForDemand({.id = newID, .trigger = newID, .decision = candidate.decisionStatus}, m_next);
+        m_part.reviveForDemand({.id = newID, .trigger = newID, .decision = candidate.decisionStatus}, m_next);
     }
 
     CaptureAssignment splitAssignment(const DeliverableMatchAudit& candidate, std::size_t index, std::int64_t seq)
@@ -453,7 +457,7 @@ private:
         split.splitIndex = static_cast<std::int64_t>(index);
         split.realDemand = realDemandOf(candidate);
         split.contentNeedsReview = candidate.semanticNeedsReview == true && !m_bothLocked;
-        m_store.materializeOCRDecision(split, m_next, m_id);
+        m_part.materializeOCRDecision(split, m_next, m_id);
         return split;
     }
 
@@ -481,6 +485,7 @@ private:
         return added;
     }
 
+    TaskStoreCaptures& m_part;
     TaskStore& m_store;
     const TaskRecord& m_input;
     const OCRResult& m_result;
@@ -504,33 +509,34 @@ private:
     bool m_bothLocked = false;
 };
 
-TaskRecord TaskStore::commitOCR(const TaskRecord& input, const OCRResult& result)
+TaskRecord TaskStoreCaptures::commitOCR(const TaskRecord& input, const OCRResult& result)
 {
     if (!input.assignment)
         throw TaskStoreError::invalidRecord(store_text::kMissingAssignment); // refused as the commit would
     return OCRCommit(*this, input, result).run();
 }
 
-TaskRecord TaskStore::saveRecognition(const std::string& id, const std::string& requester, const std::string& brief,
-                                      const std::string& size, const std::string& rawText,
-                                      const std::optional<std::string>& resultJSON)
+TaskRecord TaskStoreCaptures::saveRecognition(const std::string& id, const std::string& requester,
+                                              const std::string& brief, const std::string& size,
+                                              const std::string& rawText,
+                                              const std::optional<std::string>& resultJSON)
 {
-    std::lock_guard guard(m_lock);
-    const TaskRecord record = currentRecord(id);
+    std::lock_guard guard(m_store.m_lock);
+    const TaskRecord record = m_store.currentRecord(id);
     const std::string token = newUuid();
-    const std::string ocr = path(std::string(store_layout::kTasks) + "/" + id + "/" + kOCRFolder);
+    const std::string ocr = m_store.path(std::string(store_layout::kTasks) + "/" + id + "/" + kOCRFolder);
     const std::string run = ocr + "/" + token;
     // Refused before any folder is made through a task folder that is a link.
-    m_durable->check(run, m_root);
+    m_store.m_durable->check(run, m_store.m_root);
     std::error_code error;
     std::filesystem::create_directories(run, error);
     if (error)
         throw PosixError(error.value(), "mkdir", run);
-    m_durable->replace(rawText, run + "/" + kRawTextFile, m_root);
+    m_store.m_durable->replace(rawText, run + "/" + kRawTextFile, m_store.m_root);
     if (resultJSON)
-        m_durable->replace(*resultJSON, run + "/" + kResultFile, m_root);
-    m_durable->syncTree(run, m_root);
-    m_durable->syncParents(ocr, m_root);
+        m_store.m_durable->replace(*resultJSON, run + "/" + kResultFile, m_store.m_root);
+    m_store.m_durable->syncTree(run, m_store.m_root);
+    m_store.m_durable->syncParents(ocr, m_store.m_root);
     return commitOCR(record, {.token = token, .requester = requester, .brief = brief, .size = size,
                               .rawText = rawText, .resultJSON = resultJSON});
 }

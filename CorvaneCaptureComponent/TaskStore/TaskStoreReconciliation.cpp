@@ -5,6 +5,7 @@
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/CatalogMessages.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
@@ -75,7 +76,7 @@ bool TaskStore::validCreationTimestamp(std::string_view text)
 
 // One host material reconciled into a push's working state. Each member
 // function is one stage, in the order run() calls them.
-class TaskStore::HostMaterialReconciliation {
+class TaskStoreCatalog::HostMaterialReconciliation {
 public:
     using HostIntent = HostCatalogInput::CreationIntent;
 
@@ -116,7 +117,7 @@ private:
             m_project = m_m.projectID;
         else
             refuse(catalog_text::kHostMaterialInvalid);
-        if (m_m.createdAt && !validCreationTimestamp(*m_m.createdAt))
+        if (m_m.createdAt && !TaskStore::validCreationTimestamp(*m_m.createdAt))
             refuse(catalog_text::kCreationTimeInvalid);
     }
 
@@ -313,13 +314,13 @@ private:
     std::set<std::string> m_known;
 };
 
-void TaskStore::reconcileHostMaterial(const HostCatalogInput::Material& m, AssignmentState& next,
-                                      const std::set<std::string>& deletedIDs) const
+void TaskStoreCatalog::reconcileHostMaterial(const HostCatalogInput::Material& m, AssignmentState& next,
+                                             const std::set<std::string>& deletedIDs) const
 {
     // A deliverable deleted here is never brought back.
     if (deletedIDs.count(m.id) || (m.componentID && deletedIDs.count(*m.componentID)))
         return;
-    HostMaterialReconciliation(*this, m, next).run();
+    HostMaterialReconciliation(m_store, m, next).run();
 }
 
 } // namespace corvane

@@ -6,6 +6,7 @@
 // commits next only on success, stores nothing of it.
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureOrder.h"
@@ -25,7 +26,7 @@ WorkflowStatusBaseline statusBaseline(const TaskRecord& record)
 
 } // namespace
 
-bool TaskStore::reviveForDemand(const Demand& demand, AssignmentState& next) const
+bool TaskStoreCaptures::reviveForDemand(const Demand& demand, AssignmentState& next) const
 {
     const std::string& id = demand.id;
     const std::string& trigger = demand.trigger;
@@ -54,8 +55,8 @@ bool TaskStore::reviveForDemand(const Demand& demand, AssignmentState& next) con
     } else if (demand.imported) {
         status = record.status;
     } else {
-        const TaskRecord* previous = latestCapture(m_state.records, [&](const TaskRecord& r) {
-            return r.id != id && !m_mirror.excludedHostCaptureIDs.count(r.id) && r.assignment
+        const TaskRecord* previous = latestCapture(committed().records, [&](const TaskRecord& r) {
+            return r.id != id && !mirror().excludedHostCaptureIDs.count(r.id) && r.assignment
                 && r.assignment->materialID == materialID;
         });
         status = previous ? previous->status : record.status;
@@ -65,10 +66,10 @@ bool TaskStore::reviveForDemand(const Demand& demand, AssignmentState& next) con
     event.deliverableId = materialID;
     event.triggerTaskId = trigger;
     event.triggerDecisionStatus = decision;
-    event.timestamp = iso8601FromSeconds(m_clock->nowSeconds());
+    event.timestamp = iso8601FromSeconds(m_store.m_clock->nowSeconds());
     event.realDemand =
         demand.imported || (record.assignment->realDemand == true && !trimWhitespaceAndNewlines(record.brief).empty());
-    if (!AssignmentRules::acceptedDemand(rules(), event))
+    if (!AssignmentRules::acceptedDemand(m_store.rules(), event))
         return false;
 
     std::map<std::string, std::string> receipts = next.workflowDemandReceipts.value_or(std::map<std::string, std::string>{});
@@ -78,7 +79,8 @@ bool TaskStore::reviveForDemand(const Demand& demand, AssignmentState& next) con
     next.workflowDemandReceipts = receipts;
 
     const std::vector<WorkflowRevival> history = next.workflowHistory.value_or(std::vector<WorkflowRevival>{});
-    std::optional<WorkflowRevival> revival = AssignmentRules::reviveIfCompleted(rules(), status, event, history);
+    std::optional<WorkflowRevival> revival =
+        AssignmentRules::reviveIfCompleted(m_store.rules(), status, event, history);
     if (!revival)
         return false;
 
@@ -126,16 +128,16 @@ bool TaskStore::reviveForDemand(const Demand& demand, AssignmentState& next) con
     return true;
 }
 
-std::vector<WorkflowRevival> TaskStore::workflowHistory(const std::string& id) const
+std::vector<WorkflowRevival> TaskStoreCaptures::workflowHistory(const std::string& id) const
 {
-    std::lock_guard guard(m_lock);
+    std::lock_guard guard(m_store.m_lock);
     std::vector<WorkflowRevival> out;
-    auto found = m_state.records.find(id);
-    if (found == m_state.records.end() || !found->second.assignment || !found->second.assignment->materialID
-        || !m_state.workflowHistory)
+    auto found = committed().records.find(id);
+    if (found == committed().records.end() || !found->second.assignment || !found->second.assignment->materialID
+        || !committed().workflowHistory)
         return out;
     const std::string& materialID = *found->second.assignment->materialID;
-    for (const WorkflowRevival& revival : *m_state.workflowHistory) {
+    for (const WorkflowRevival& revival : *committed().workflowHistory) {
         if (revival.deliverableId == materialID)
             out.push_back(revival);
     }

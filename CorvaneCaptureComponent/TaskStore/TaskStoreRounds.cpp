@@ -4,6 +4,7 @@
 // failure gives no rule rounds rather than an error, so a page still shows the
 // captures that stand alone.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"

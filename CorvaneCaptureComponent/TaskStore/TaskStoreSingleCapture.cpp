@@ -3,10 +3,12 @@
 // the versions it was seen in, a hand-made stamp and a receipt, all in one
 // commit. Runs under the caller's hold of the lock.
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentSteps.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentText.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
 #include "platform/Uuid.h"
 
@@ -215,13 +217,13 @@ void TaskStore::preserveCaptureVersionPlacements(const std::string& id, const st
     layouts->insert_or_assign(newGroup, std::move(built));
 }
 
-void TaskStore::changeCaptureMaterial(const std::string& materialID, const MaterialAssignmentTarget& target,
-                                      const std::optional<std::string>& destinationGroup)
+void TaskStoreAssignment::changeCaptureMaterial(const std::string& materialID, const MaterialAssignmentTarget& target,
+                                                const std::optional<std::string>& destinationGroup)
 {
-    std::lock_guard guard(m_lock);
+    std::lock_guard guard(m_store.m_lock);
     const std::string& id = target.captureID;
-    const TaskRecord read = currentRecord(id);
-    AssignmentState next = m_state;
+    const TaskRecord read = m_store.currentRecord(id);
+    AssignmentState next = committed();
     if (!read.assignment)
         throw TaskStoreError::invalidRecord(kMaterialUnavailable);
     const VeskMaterial* material = next.catalog.material(materialID);
@@ -235,8 +237,8 @@ void TaskStore::changeCaptureMaterial(const std::string& materialID, const Mater
     TaskRecord record = read;
     const bool changes = read.assignment->materialID != materialID;
     if (changes) {
-        retainMaterialRelation(read, next.catalog);
-        correctCaptureWorkflow(id, next);
+        TaskStore::retainMaterialRelation(read, next.catalog);
+        TaskStore::correctCaptureWorkflow(id, next);
         if (auto again = next.records.find(id); again != next.records.end())
             record = again->second;
 
@@ -249,7 +251,7 @@ void TaskStore::changeCaptureMaterial(const std::string& materialID, const Mater
         }
         if (shared) {
             const std::string group = destinationGroup ? *destinationGroup : capture_text::kCaptureGroupPrefix + newUuid();
-            preserveCaptureVersionPlacements(id, group, next);
+            m_store.preserveCaptureVersionPlacements(id, group, next);
             record.taskGroupID = group;
         } else {
             const CaptureAssignment& a = *record.assignment;
@@ -259,7 +261,7 @@ void TaskStore::changeCaptureMaterial(const std::string& materialID, const Mater
                 && a.requesterID && a.projectID && *a.projectID == materialProject) {
                 std::set<std::string> keys;
                 for (const auto& [other, r] : next.records) {
-                    if (other != id && !m_mirror.excludedHostCaptureIDs.count(other) && r.assignment
+                    if (other != id && !mirror().excludedHostCaptureIDs.count(other) && r.assignment
                         && r.assignment->materialID == materialID && r.assignment->requesterID == a.requesterID)
                         keys.insert(r.taskGroupKey());
                 }
@@ -271,13 +273,13 @@ void TaskStore::changeCaptureMaterial(const std::string& materialID, const Mater
     }
 
     const std::int64_t sequence = nextSequence(next);
-    const double now = m_clock->nowSeconds();
+    const double now = m_store.m_clock->nowSeconds();
     CaptureAssignment a = *record.assignment;
     if (!a.sourceProject)
         a.sourceProject = CaptureSourceProject{a.projectID};
     a.materialID = materialID;
     a.projectID = materialProject;
-    a.matchAudit = confirmMatch(a.matchAudit, materialID, next, now);
+    a.matchAudit = m_store.confirmMatch(a.matchAudit, materialID, next, now);
     a.addLocks({assignment_lock::kMaterial, assignment_lock::kProject});
     a.source = assignment_source::kManual;
     a.reason = kReasonSingleCapture;
@@ -293,20 +295,20 @@ void TaskStore::changeCaptureMaterial(const std::string& materialID, const Mater
     }
     record.assignment = std::move(a);
     mutableMaterial(next.catalog, materialID)->needsReview = false;
-    clearResolvedAssignmentReview(record, next);
+    TaskStore::clearResolvedAssignmentReview(record, next);
     record.project = projectText(*record.assignment, next.catalog);
     next.records.insert_or_assign(id, std::move(record));
-    reviveForDemand({.id = id, .trigger = id, .decision = decision_status::kUserConfirmed}, next);
+    m_store.m_captures->reviveForDemand({.id = id, .trigger = id, .decision = decision_status::kUserConfirmed}, next);
 
     CaptureMaterialAssignmentReceipt receipt{target, materialID, destinationGroup};
     if (!next.captureMaterialAssignmentReceipts)
         next.captureMaterialAssignmentReceipts.emplace();
     next.captureMaterialAssignmentReceipts->insert_or_assign(target.operationID, std::move(receipt));
-    commitState(std::move(next), now);
+    m_store.commitState(std::move(next), now);
 
-    auto stored = m_state.records.find(id);
-    if (stored != m_state.records.end() && stored->second.taskGroupKey() != target.originalGroup)
-        m_mirror.hostTaskMembership.erase(id);
+    auto stored = committed().records.find(id);
+    if (stored != committed().records.end() && stored->second.taskGroupKey() != target.originalGroup)
+        mirror().hostTaskMembership.erase(id);
 }
 
 } // namespace corvane

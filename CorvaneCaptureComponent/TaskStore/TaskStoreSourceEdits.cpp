@@ -101,22 +101,22 @@ std::string TaskStore::sourceEditFingerprint(const TaskRecord& record, const std
     return sha256Base64(text);
 }
 
-void TaskStore::update(const TaskRecord& given, const std::optional<std::set<std::string>>& fields,
-                       const std::optional<std::map<std::string, std::string>>& baseline,
-                       const std::optional<std::map<std::string, std::int64_t>>& versions,
-                       const std::optional<std::string>& operationID)
+void TaskStoreCaptures::update(const TaskRecord& given, const std::optional<std::set<std::string>>& fields,
+                               const std::optional<std::map<std::string, std::string>>& baseline,
+                               const std::optional<std::map<std::string, std::int64_t>>& versions,
+                               const std::optional<std::string>& operationID)
 {
-    std::lock_guard guard(m_lock);
-    const TaskRecord stored = currentRecord(given.id);
+    std::lock_guard guard(m_store.m_lock);
+    const TaskRecord stored = m_store.currentRecord(given.id);
 
     std::optional<std::string> fingerprint;
     if (operationID) {
         if (operationID->empty() || characterCount(*operationID) > kOperationIDLimit || !fields || !baseline
             || !versions)
             throw TaskStoreError::invalidRecord(kMissingBaseline);
-        fingerprint = sourceEditFingerprint(given, *fields, *baseline, *versions);
-        if (m_state.sourceEditReceipts) {
-            if (auto it = m_state.sourceEditReceipts->find(*operationID); it != m_state.sourceEditReceipts->end()) {
+        fingerprint = TaskStore::sourceEditFingerprint(given, *fields, *baseline, *versions);
+        if (const auto& receipts = committed().sourceEditReceipts) {
+            if (auto it = receipts->find(*operationID); it != receipts->end()) {
                 if (it->second == *fingerprint)
                     return;
                 throw TaskStoreError::invalidRecord(kOperationReused);
@@ -127,7 +127,7 @@ void TaskStore::update(const TaskRecord& given, const std::optional<std::set<std
         checkBaseline(stored, *fields, *baseline, versions);
 
     auto takes = [&](const char* field) { return !fields || fields->count(field) > 0; };
-    const double now = m_clock->nowSeconds();
+    const double now = m_store.m_clock->nowSeconds();
     const std::string nowText = iso8601FromSeconds(now);
     TaskRecord record = stored;
     if (takes("title"))
@@ -165,7 +165,7 @@ void TaskStore::update(const TaskRecord& given, const std::optional<std::set<std
     record.manuallyEdited = true;
     record.updatedAt = nowText;
 
-    AssignmentState next = m_state;
+    AssignmentState next = committed();
     next.sequence = std::max(next.sequence, record.assignment ? record.assignment->captureSeq : 0);
     if (fingerprint) {
         if (!next.sourceEditReceipts)
@@ -173,7 +173,7 @@ void TaskStore::update(const TaskRecord& given, const std::optional<std::set<std
         (*next.sourceEditReceipts)[*operationID] = *fingerprint;
     }
     next.records.insert_or_assign(record.id, std::move(record));
-    commitState(std::move(next), now);
+    m_store.commitState(std::move(next), now);
 }
 
 } // namespace corvane

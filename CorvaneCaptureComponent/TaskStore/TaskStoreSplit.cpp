@@ -5,6 +5,7 @@
 // confirmation of the same choice is answered from the receipt on the capture.
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 
 #include "CorvaneCaptureComponent/TaskStore/PathConfinement.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptureText.h"
@@ -46,13 +47,13 @@ std::string readChecked(const std::string& file, const std::string& root)
 
 } // namespace
 
-TaskRecord TaskStore::confirmOCRSplit(const std::string& id, const std::string& token,
-                                      std::vector<std::int64_t> selected)
+TaskRecord TaskStoreCaptures::confirmOCRSplit(const std::string& id, const std::string& token,
+                                              std::vector<std::int64_t> selected)
 {
-    std::lock_guard guard(m_lock);
-    TaskRecord record = currentRecord(id);
+    std::lock_guard guard(m_store.m_lock);
+    TaskRecord record = m_store.currentRecord(id);
     std::sort(selected.begin(), selected.end());
-    if (m_mirror.excludedHostCaptureIDs.count(id))
+    if (mirror().excludedHostCaptureIDs.count(id))
         throw TaskStoreError::missingTask(id);
 
     if (!record.pendingOCRSplit) {
@@ -66,15 +67,15 @@ TaskRecord TaskStore::confirmOCRSplit(const std::string& id, const std::string& 
         || std::adjacent_find(selected.begin(), selected.end()) != selected.end() || selected.front() < 0
         || selected.back() >= static_cast<std::int64_t>(pending.options.size()))
         expired();
-    validateID(token); // before any path is built from it
+    TaskStore::validateID(token); // before any path is built from it
 
-    const std::string run = path(std::string(store_layout::kTasks) + "/" + id + "/" + kOCRFolder + "/" + token);
-    const std::string rawText = readChecked(run + "/" + kRawTextFile, m_root);
+    const std::string run = m_store.path(std::string(store_layout::kTasks) + "/" + id + "/" + kOCRFolder + "/" + token);
+    const std::string rawText = readChecked(run + "/" + kRawTextFile, m_store.m_root);
     if (!isValidUtf8(rawText))
         throw PosixError(EILSEQ, "decode", run + "/" + kRawTextFile);
     std::optional<std::string> result;
     if (pending.hasPrediction)
-        result = readChecked(run + "/" + kResultFile, m_root);
+        result = readChecked(run + "/" + kResultFile, m_store.m_root);
 
     return commitOCR(record, {.token = token, .requester = pending.requester, .brief = pending.brief,
                               .size = pending.size, .rawText = rawText, .resultJSON = result,

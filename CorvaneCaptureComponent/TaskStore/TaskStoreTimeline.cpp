@@ -2,6 +2,7 @@
 // for opening (always the managed copy), revealing and trashing (the outside
 // original when the import recorded one and it still checks out).
 
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
@@ -112,7 +113,8 @@ std::string TaskStore::timelineAttachmentForOpen(const std::string& captureID, c
     return TimelineAttachmentOpenError::readableURL(m_root, components);
 }
 
-TaskStore::TimelineAttachment TaskStore::timelineAttachment(const TimelineAttachmentLookup& lookup)
+TaskStore::TimelineAttachment
+TaskStore::timelineAttachment(const TaskStoreAttachments::TimelineAttachmentLookup& lookup)
 {
     const std::string& captureID = lookup.captureID;
     const std::string& owner = lookup.owner;

@@ -7,6 +7,7 @@
 #include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
 
 #include "CorvaneCaptureComponent/TaskStore/tests/CatalogTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 #include <gtest/gtest.h>

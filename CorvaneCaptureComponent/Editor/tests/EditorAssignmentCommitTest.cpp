@@ -5,6 +5,7 @@
 #include "CorvaneCaptureComponent/Editor/EditorAssignmentCommit.h"
 
 #include "CorvaneCaptureComponent/TaskStore/tests/AssignmentTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // its refusals, typed requester names and kept historical relations.
 
 #include "CatalogTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // receipts, called directly on a working copy of a real store's state.
 
 #include "CatalogTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreDiagnosis.h"
 
 namespace corvane {
 
@@ -25,6 +26,7 @@ void lockProbe(TaskStore& store, const TaskRecord& record, const std::string& id
     [[maybe_unused]] const AssignmentState& state = reading.state();
     [[maybe_unused]] const auto& membership = reading.hostTaskMembership();
     [[maybe_unused]] TaskStoreAssignment& assignment = transaction.assignment();
+    [[maybe_unused]] TaskStoreDiagnosis& diagnosis = transaction.diagnosis();
     [[maybe_unused]] const TaskStoreAttachments& attachments = reading.attachments();
 #elif defined(CORVANE_LOCK_PROBE_captures_without_transaction)
     store.commitOCR(record, {});

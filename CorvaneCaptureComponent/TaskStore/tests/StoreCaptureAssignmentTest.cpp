@@ -3,6 +3,7 @@
 // choice outlives later recognition and rule answers.
 
 #include "AssignmentTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // moves standing alone after the rule rounds.
 
 #include "AssignmentTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // the real rule scripts.
 
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
 #include "tests/support/CatalogBuilders.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The diagnosis snapshot over real task folders.
 
 #include "CorvaneCaptureComponent/TaskStore/OCRDiagnosticSnapshot.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreDiagnosis.h"
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,13 @@ TEST_F(DiagnosisSnapshotTest, FindsTheOriginalAndOrdersResultsNewestFirst)
     ASSERT_TRUE(snapshot.original);
     EXPECT_EQ(*snapshot.original, folder() + "/" + record.originalAttachment()->relativePath);
     EXPECT_EQ(snapshot.results, (std::vector<std::string>{tiedGreater, newer, older}));
+
+    // The diagnosis part reached through a transaction gathers the same.
+    auto transaction = fixture.store().transaction();
+    const OCRDiagnosticSnapshot held = transaction.diagnosis().diagnosticSnapshot(record.id);
+    EXPECT_EQ(held.record, snapshot.record);
+    EXPECT_EQ(held.original, snapshot.original);
+    EXPECT_EQ(held.results, snapshot.results);
 }
 
 TEST_F(DiagnosisSnapshotTest, NoRunsFolderOrOnlyStrayEntriesGiveNoResults)

@@ -5,6 +5,7 @@
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/PathConfinement.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 
 #include <gtest/gtest.h>
