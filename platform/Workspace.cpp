@@ -162,7 +162,7 @@ std::optional<std::string> showInFileManager(const QUrl& url)
 
 } // namespace DesktopLaunch
 
-void DesktopWorkspace::open(const QUrl& url, std::function<void(std::optional<std::string> error)> completion)
+void DesktopWorkspace::open(const QUrl& url, OpenCompletion completion)
 {
     std::optional<std::string> error = WorkspaceRules::refusal(url);
     if (!error) {
@@ -170,7 +170,10 @@ void DesktopWorkspace::open(const QUrl& url, std::function<void(std::optional<st
         error = DesktopLaunch::openWithDefault(path, WorkspaceRules::contentType(path));
     }
     // The caller hears back on a later turn of the main queue, as from the desktop.
-    postToMain([completion = std::move(completion), error] { completion(error); });
+    Result<void> outcome;
+    if (error)
+        outcome = Error(std::string(kWorkspaceErrorDomain), kOpenFailed, *error);
+    postToMain([completion = std::move(completion), outcome] { completion(outcome); });
 }
 
 std::optional<std::string> DesktopWorkspace::reveal(const QUrl& url)

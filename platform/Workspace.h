@@ -5,6 +5,10 @@
 // launched with an argument list (never through a shell). Desktop entries,
 // programs and scripts are refused: opening them would run them.
 // Main thread; open() completes later, on the main thread, exactly once.
+// Failures: a refusal or a failed launch is an Error in kWorkspaceErrorDomain
+// (code kOpenFailed) whose text is the sentence to show.
+
+#include "platform/Error.h"
 
 #include <QUrl>
 
@@ -14,11 +18,15 @@
 
 namespace corvane {
 
+inline constexpr std::string_view kWorkspaceErrorDomain = "Workspace";
+
 class Workspace {
 public:
+    enum Code { kOpenFailed = 1 };
+    using OpenCompletion = std::function<void(Result<void>)>;
+
     virtual ~Workspace() = default;
-    // Completion: none on success, else the error's sentence.
-    virtual void open(const QUrl& file, std::function<void(std::optional<std::string> error)> completion) = 0;
+    virtual void open(const QUrl& file, OpenCompletion completion) = 0;
     // Selects the file in the file manager (or opens its folder). Answers the
     // error's sentence, or none.
     virtual std::optional<std::string> reveal(const QUrl& file) = 0;
@@ -27,7 +35,7 @@ public:
 // GIO's default applications; org.freedesktop.FileManager1 for reveal.
 class DesktopWorkspace final : public Workspace {
 public:
-    void open(const QUrl& file, std::function<void(std::optional<std::string> error)> completion) override;
+    void open(const QUrl& file, OpenCompletion completion) override;
     std::optional<std::string> reveal(const QUrl& file) override;
 };
 

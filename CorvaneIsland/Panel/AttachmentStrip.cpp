@@ -73,9 +73,10 @@ void TodayWorkPage::renderAttachments(IslandController& controller, const Island
                                             return;
                                         if (url && QFileInfo::exists(url->toLocalFile())) {
                                             island->collapse();
-                                            workspace->open(*url, [island, islandAlive](std::optional<std::string> error) {
-                                                if (error && !islandAlive.expired())
-                                                    island->app().alerts().present(QStringLiteral("操作未完成"), qs(*error),
+                                            workspace->open(*url, [island, islandAlive](Result<void> opened) {
+                                                if (!opened && !islandAlive.expired())
+                                                    island->app().alerts().present(QStringLiteral("操作未完成"),
+                                                                                 qs(opened.error().text()),
                                                                                  {QStringLiteral("好")});
                                             });
                                             return;

@@ -119,9 +119,9 @@ void HostWorkFileController::perform(const std::string& action, const std::optio
         completion(success(reply));
         return;
     }
-    m_workspace.open(url, [completion = std::move(completion), reply](std::optional<std::string> error) {
-        if (error)
-            completion(failure(*error));
+    m_workspace.open(url, [completion = std::move(completion), reply](Result<void> opened) {
+        if (!opened)
+            completion(failure(opened.error().text()));
         else
             completion(success(reply));
     });

@@ -160,9 +160,9 @@ void WorkFileLinks::openWorkFile(const std::string& taskID, bool reveal, std::op
         return;
     }
     Lifetime::Token alive = m_lifetime.token();
-    m_workspace.open(url, [this, alive](std::optional<std::string> error) {
-        if (error && !alive.expired())
-            fail(*error);
+    m_workspace.open(url, [this, alive](Result<void> opened) {
+        if (!opened && !alive.expired())
+            fail(opened.error().text());
     });
 }
 

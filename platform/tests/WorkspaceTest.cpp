@@ -135,14 +135,16 @@ TEST(DesktopWorkspace, RefusalsCompleteLaterWithTheReason)
     QTemporaryDir dir;
     writeFile(dir.path() + "/launcher.desktop", "[Desktop Entry]\nType=Application\nName=x\nExec=/bin/true\n");
     DesktopWorkspace workspace;
-    std::optional<std::optional<std::string>> outcome;
-    workspace.open(QUrl::fromLocalFile(dir.path() + "/launcher.desktop"), [&](std::optional<std::string> error) {
-        outcome = error;
+    std::optional<Result<void>> outcome;
+    workspace.open(QUrl::fromLocalFile(dir.path() + "/launcher.desktop"), [&](Result<void> opened) {
+        outcome = opened;
     });
     EXPECT_FALSE(outcome); // not before the main queue turns
     while (!outcome)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    EXPECT_EQ(*outcome, std::optional<std::string>(WorkspaceRules::kRefusedProgram));
+    ASSERT_FALSE(outcome->ok());
+    EXPECT_EQ(outcome->error(), Error(std::string(kWorkspaceErrorDomain), Workspace::kOpenFailed,
+                                      WorkspaceRules::kRefusedProgram));
     EXPECT_EQ(workspace.reveal(QUrl::fromLocalFile(dir.path() + "/none")),
               std::optional<std::string>(WorkspaceRules::kNotRegularFile));
 }
@@ -157,11 +159,11 @@ TEST(DesktopWorkspace, OpensWithTheDefaultApplicationByArgumentList)
     const QString name = dir.path() + "/a b;$(touch pwned).txt";
     writeFile(name, "payload\n");
     DesktopWorkspace workspace;
-    std::optional<std::optional<std::string>> outcome;
-    workspace.open(QUrl::fromLocalFile(name), [&](std::optional<std::string> error) { outcome = error; });
+    std::optional<Result<void>> outcome;
+    workspace.open(QUrl::fromLocalFile(name), [&](Result<void> opened) { outcome = opened; });
     while (!outcome)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    ASSERT_EQ(*outcome, std::nullopt);
+    ASSERT_TRUE(outcome->ok()) << outcome->error().text();
 
     EXPECT_EQ(readFifo(fifo), "payload\n");
     ::unlink(fifo.toUtf8().constData());

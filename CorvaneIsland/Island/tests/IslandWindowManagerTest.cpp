@@ -36,9 +36,9 @@ namespace {
 
 class InertWorkspace final : public Workspace {
 public:
-    void open(const QUrl&, std::function<void(std::optional<std::string>)> completion) override
+    void open(const QUrl&, OpenCompletion completion) override
     {
-        completion(std::nullopt);
+        completion({});
     }
     std::optional<std::string> reveal(const QUrl&) override { return std::nullopt; }
 };

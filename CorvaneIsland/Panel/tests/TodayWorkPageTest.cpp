@@ -33,10 +33,10 @@ namespace {
 
 class RecordingWorkspace final : public Workspace {
 public:
-    void open(const QUrl& file, std::function<void(std::optional<std::string>)> completion) override
+    void open(const QUrl& file, OpenCompletion completion) override
     {
         opened.push_back(file);
-        completion(std::nullopt);
+        completion({});
     }
     std::optional<std::string> reveal(const QUrl& file) override
     {

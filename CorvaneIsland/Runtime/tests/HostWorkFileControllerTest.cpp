@@ -18,7 +18,7 @@ namespace {
 
 class RecordingWorkspace final : public Workspace {
 public:
-    void open(const QUrl& file, std::function<void(std::optional<std::string>)> completion) override
+    void open(const QUrl& file, OpenCompletion completion) override
     {
         opened.push_back(file);
         pendingOpen = std::move(completion);
@@ -30,7 +30,7 @@ public:
     }
     std::vector<QUrl> opened;
     std::vector<QUrl> revealed;
-    std::function<void(std::optional<std::string>)> pendingOpen;
+    OpenCompletion pendingOpen;
 };
 
 class AnsweringChooser final : public FileChooser {
@@ -153,12 +153,12 @@ TEST_F(HostWorkFileTest, OpenCompletesWhenTheWorkspaceAnswers)
     ASSERT_EQ(workspace.opened.size(), 1u);
     EXPECT_EQ(workspace.opened[0], QUrl::fromLocalFile(dir.path() + "/稿件.psd"));
     EXPECT_TRUE(outcomes.empty());
-    workspace.pendingOpen(std::nullopt);
+    workspace.pendingOpen({});
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].result, std::optional<QJsonObject>(QJsonObject{{"opened", true}}));
 
     controller.perform("open", reference(link), [&](HostWorkFileOutcome o) { outcomes.push_back(o); });
-    workspace.pendingOpen(std::string("没有可以打开此文件的应用。"));
+    workspace.pendingOpen(Error(std::string(kWorkspaceErrorDomain), Workspace::kOpenFailed, "没有可以打开此文件的应用。"));
     EXPECT_EQ(outcomes[1].error, std::optional<std::string>("没有可以打开此文件的应用。"));
 }
 

@@ -16,10 +16,13 @@ namespace {
 
 class LinkWorkspace final : public Workspace {
 public:
-    void open(const QUrl& file, std::function<void(std::optional<std::string>)> completion) override
+    void open(const QUrl& file, OpenCompletion completion) override
     {
         opened.push_back(file);
-        completion(failure);
+        if (failure)
+            completion(Error(std::string(kWorkspaceErrorDomain), kOpenFailed, *failure));
+        else
+            completion({});
     }
     std::optional<std::string> reveal(const QUrl& file) override
     {
