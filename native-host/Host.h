@@ -270,7 +270,7 @@ private:
 
     // The capture's steps after its preparation (see handleCapture).
     void startCapture(const HostRequest& request, const ReplyHandle& reply, const QUuid& intent);
-    void captureSaved(const HostComponent::CaptureResult& result, const QJsonObject& anchor,
+    void captureSaved(const HostComponent::CapturedRegion& region, const QJsonObject& anchor,
                       const ReplyHandle& reply, const QUuid& intent);
 
     // Runs one permission step, reporting its duration when timing is on.

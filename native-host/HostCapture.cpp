@@ -65,16 +65,12 @@ void Host::handleCapture(const HostRequest& request, const ReplyHandle& reply)
     m_latestIntent = QUuid::createUuid();
     const QUuid intent = m_latestIntent;
     const Lifetime::Token alive = m_lifetime.token();
-    component.prepareForCapture([this, alive, request, reply, intent](bool prepared, const std::optional<HostError>& refusal) {
+    component.prepareForCapture([this, alive, request, reply, intent](const Result<void>& prepared) {
         if (alive.expired())
             return;
         if (!prepared) {
             m_busy = false;
-            // The editor's refusal has its own code; any other reason is the component's.
-            if (refusal)
-                reply->reject(*refusal);
-            else
-                reply->reject(hostFailure("编辑内容尚未保存，请完成保存后再截图"), "EDITOR_UNSAVED");
+            reply->reject(prepared.error());
             return;
         }
         startCapture(request, reply, intent);
@@ -115,14 +111,13 @@ void Host::startCapture(const HostRequest& request, const ReplyHandle& reply, co
             [this, alive, reply, intent, anchor, cleanUp](const HostComponent::CaptureResult& result) {
                 if (alive.expired())
                     return;
-                using Kind = HostComponent::CaptureResult::Kind;
-                if (result.kind == Kind::cancelled) {
+                if (!result) {
+                    reply->reject(result.error());
+                } else if (!result.value()) {
                     reply->reply(QJsonObject{{"cancelled", true}});
-                } else if (result.kind == Kind::failed) {
-                    reply->reject(hostFailure(result.message.toStdString()));
                 } else {
                     try {
-                        captureSaved(result, anchor.value_or(QJsonObject()), reply, intent);
+                        captureSaved(*result.value(), anchor.value_or(QJsonObject()), reply, intent);
                     } catch (const std::exception& error) {
                         reply->reject(error);
                     }
@@ -136,20 +131,20 @@ void Host::startCapture(const HostRequest& request, const ReplyHandle& reply, co
     }
 }
 
-void Host::captureSaved(const HostComponent::CaptureResult& result, const QJsonObject& anchorObject,
+void Host::captureSaved(const HostComponent::CapturedRegion& region, const QJsonObject& anchorObject,
                         const ReplyHandle& reply, const QUuid& intent)
 {
     HostComponent& component = *m_component;
-    const std::string id = component.importScreenshot(result.fileURL, nowSeconds());
+    const std::string id = component.importScreenshot(region.fileURL, nowSeconds());
     component.recognize(id);
     const QRectF anchor = captureAnchorRect(anchorObject.isEmpty() ? std::nullopt : std::optional(anchorObject),
                                             firstDisplayFrames());
-    const QImage image(result.fileURL.toLocalFile());
+    const QImage image(region.fileURL.toLocalFile());
     if (image.isNull()) {
         component.showNotification(id, anchor);
     } else {
         const Lifetime::Token alive = m_lifetime.token();
-        component.animateScreenshot(image, result.rect, result.releasePoint, anchor.center(), [this, alive, id, anchor, intent] {
+        component.animateScreenshot(image, region.rect, region.releasePoint, anchor.center(), [this, alive, id, anchor, intent] {
             // A newer capture has taken over the panel: this one lands silently.
             if (alive.expired() || !m_component || m_latestIntent != intent)
                 return;

@@ -81,14 +81,14 @@ class HostComponent {
 public:
     // stage text, milliseconds, number of displays when reported
     using Timing = std::function<void(const std::string& stage, double milliseconds, std::optional<int> displays)>;
-    struct CaptureResult {
-        enum class Kind { saved, failed, cancelled };
-        Kind kind = Kind::cancelled;
-        QUrl fileURL;                        // saved
-        QRectF rect;                         // saved: global points, origin bottom-left
-        std::optional<QPointF> releasePoint; // saved: always filled
-        QString message;                     // failed
+    // The region a capture saved to its output file.
+    struct CapturedRegion {
+        QUrl fileURL;
+        QRectF rect;          // global points, origin bottom-left
+        QPointF releasePoint;
     };
+    // The region saved, none when the user cancelled, or the failure.
+    using CaptureResult = Result<std::optional<CapturedRegion>>;
 
     virtual ~HostComponent() = default;
 
@@ -131,11 +131,10 @@ public:
     }
     virtual void close(std::function<void(bool closed)> completion) = 0;
 
-    // refusal: the component's own reason when it will not let a capture
-    // start (closing, the material manager open); none when prepared, or when
-    // only the editor could not save its content.
-    virtual void prepareForCapture(
-        std::function<void(bool prepared, const std::optional<HostError>& refusal)> completion) = 0;
+    // Success when the capture may start; else the component's reason
+    // (closing, the material manager open, the editor's unsaved content with
+    // its diagnostic code "EDITOR_UNSAVED").
+    virtual void prepareForCapture(std::function<void(Result<void>)> completion) = 0;
     virtual void captureScreenshot(const QUrl& output, Timing timing,
                                    std::function<void(const CaptureResult&)> completion) = 0;
     // Ends a capture that has not been selected yet (its completion reports

@@ -26,20 +26,12 @@ void refuse(const HostAnswer& answer, const char* text)
 
 HostComponent::CaptureResult captureResultOf(const CorvaneComponent::CaptureResult& result)
 {
-    using Kind = HostComponent::CaptureResult::Kind;
-    Kind kind = Kind::cancelled;
-    switch (result.kind) {
-    case CorvaneComponent::CaptureResult::Kind::saved:
-        kind = Kind::saved;
-        break;
-    case CorvaneComponent::CaptureResult::Kind::failed:
-        kind = Kind::failed;
-        break;
-    case CorvaneComponent::CaptureResult::Kind::cancelled:
-        kind = Kind::cancelled;
-        break;
-    }
-    return {kind, result.fileURL, result.rect, result.releasePoint, result.message};
+    if (!result)
+        return result.error();
+    if (!result.value())
+        return HostComponent::CaptureResult(std::nullopt);
+    const CapturedRegion& region = *result.value();
+    return HostComponent::CaptureResult(HostComponent::CapturedRegion{region.outputURL, region.rect, region.releasePoint});
 }
 
 AttachmentImportOutcome importOutcomeOf(CorvaneComponent::AttachmentImportOutcome outcome)
@@ -78,13 +70,9 @@ public:
         return SnapshotJob([prepared = std::move(prepared)] { return prepared.text(); });
     }
     void close(std::function<void(bool)> completion) override { m_component->close(std::move(completion)); }
-    void prepareForCapture(std::function<void(bool, const std::optional<HostError>&)> completion) override
+    void prepareForCapture(std::function<void(Result<void>)> completion) override
     {
-        // Asked first: the component reports its reason only through onError.
-        std::optional<HostError> refusal = m_component->captureRefusal();
-        m_component->prepareForCapture([refusal, completion = std::move(completion)](bool prepared) {
-            completion(prepared, prepared ? std::nullopt : refusal);
-        });
+        m_component->prepareForCapture(std::move(completion));
     }
     void cancelCapture() override
     {

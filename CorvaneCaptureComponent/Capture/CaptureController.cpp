@@ -46,6 +46,11 @@ QString permissionDenied(const QString& applicationName)
 }
 } // namespace CaptureText
 
+Error captureError(CaptureFailure failure, const QString& text)
+{
+    return Error(std::string(kCaptureErrorDomain), static_cast<int>(failure), text.toStdString());
+}
+
 std::string_view captureDiagnosticStageName(CaptureDiagnosticStage stage)
 {
     return stage == CaptureDiagnosticStage::permissionCheck ? "permission_check" : "overlay_ready";
@@ -252,11 +257,11 @@ void CaptureController::start(const QUrl& outputURL, DiagnosticTiming onDiagnost
     timing->write("start");
 
     if (m_active) {
-        completion(CaptureOutcome::failed(CaptureText::busy));
+        completion(captureError(CaptureFailure::busy, CaptureText::busy));
         return;
     }
     if (!outputURL.isLocalFile()) {
-        completion(CaptureOutcome::failed(CaptureText::invalidOutput));
+        completion(captureError(CaptureFailure::invalidOutput, CaptureText::invalidOutput));
         return;
     }
 
@@ -335,14 +340,14 @@ void CaptureController::continueStart(const QUrl& outputURL, DiagnosticTiming on
     if (answer.error) {
         if (onDiagnosticTiming)
             onDiagnosticTiming(CaptureDiagnosticStage::permissionCheck, millisecondsSince(permissionStart), std::nullopt);
-        completion(CaptureOutcome::failed(CaptureText::permissionCheckFailedPrefix + *answer.error));
+        completion(captureError(CaptureFailure::permissionCheckFailed, CaptureText::permissionCheckFailedPrefix + *answer.error));
         return;
     }
     const bool granted = answer.granted;
     if (onDiagnosticTiming)
         onDiagnosticTiming(CaptureDiagnosticStage::permissionCheck, millisecondsSince(permissionStart), std::nullopt);
     if (!granted) {
-        completion(CaptureOutcome::failed(CaptureText::permissionDenied(applicationName())));
+        completion(captureError(CaptureFailure::permissionDenied, CaptureText::permissionDenied(applicationName())));
         return;
     }
 
@@ -353,7 +358,7 @@ void CaptureController::continueStart(const QUrl& outputURL, DiagnosticTiming on
     session->space = m_configuration.screens();
     timing->screens = static_cast<int>(session->space.screens().size());
     if (session->space.empty()) {
-        completion(CaptureOutcome::failed(CaptureText::noScreens));
+        completion(captureError(CaptureFailure::noScreens, CaptureText::noScreens));
         return;
     }
 
@@ -410,7 +415,7 @@ void CaptureController::showOverlays(Session& session)
                              return;
                          }
                          if (*wasActive && s.selecting)
-                             finish(s, CaptureOutcome::cancelled());
+                             finish(s, captureCancelled());
                      }));
     session.deactivateObserver = std::move(deactivate);
 }
@@ -486,13 +491,13 @@ void CaptureController::observe(Session& session)
 void CaptureController::displayConfigurationChanged()
 {
     if (m_active)
-        finish(*m_active, CaptureOutcome::failed(CaptureText::displayChanged));
+        finish(*m_active, captureError(CaptureFailure::displayChanged, CaptureText::displayChanged));
 }
 
 void CaptureController::cancel()
 {
     if (m_active)
-        finish(*m_active, CaptureOutcome::cancelled());
+        finish(*m_active, captureCancelled());
 }
 
 void CaptureController::selected(const std::optional<QRectF>& rect, const QPointF& releasePoint, Session& session)
@@ -500,7 +505,7 @@ void CaptureController::selected(const std::optional<QRectF>& rect, const QPoint
     if (&session != m_active.get() || !session.selecting)
         return;
     if (!rect || rect->width() < kMinimumSelection || rect->height() < kMinimumSelection) {
-        finish(session, CaptureOutcome::cancelled());
+        finish(session, captureCancelled());
         return;
     }
     session.selectedRect = *rect;
@@ -565,11 +570,11 @@ void CaptureController::runCapture(const QRectF& rect, Session& session)
                             grabbed(*s, stagingFile);
                         } catch (const std::exception& error) {
                             if (!controller.expired() && !alive.expired())
-                                finish(*s, CaptureOutcome::failed(CaptureText::saveFailedPrefix
+                                finish(*s, captureError(CaptureFailure::saveFailed, CaptureText::saveFailedPrefix
                                                                   + QString::fromUtf8(error.what())));
                         } catch (...) {
                             if (!controller.expired() && !alive.expired())
-                                finish(*s, CaptureOutcome::failed(CaptureText::saveFailedPrefix));
+                                finish(*s, captureError(CaptureFailure::saveFailed, CaptureText::saveFailedPrefix));
                         }
                     });
 }
@@ -582,26 +587,26 @@ void CaptureController::grabbed(Session& session, const Result<QString>& staging
     }
     session.stagingPath = *stagingFile;
     if (!isValidImage(session.stagingPath)) {
-        finish(session, CaptureOutcome::failed(CaptureText::invalidScreenshot));
+        finish(session, captureError(CaptureFailure::invalidScreenshot, CaptureText::invalidScreenshot));
         return;
     }
     if (!session.releasePoint) {
-        finish(session, CaptureOutcome::failed(CaptureText::releasePointMissing));
+        finish(session, captureError(CaptureFailure::releasePointMissing, CaptureText::releasePointMissing));
         return;
     }
     const QString output = session.outputURL.toLocalFile();
     const QString parent = QFileInfo(output).absolutePath();
     if (!QDir().mkpath(parent)) {
-        finish(session, CaptureOutcome::failed(CaptureText::saveFailedPrefix
+        finish(session, captureError(CaptureFailure::saveFailed, CaptureText::saveFailedPrefix
                                                + QStringLiteral("无法创建文件夹 ") + parent));
         return;
     }
     if (const Result<void> moved = moveFileNoReplace(session.stagingPath, output); !moved) {
-        finish(session, CaptureOutcome::failed(CaptureText::saveFailedPrefix
+        finish(session, captureError(CaptureFailure::saveFailed, CaptureText::saveFailedPrefix
                                                + QString::fromStdString(moved.error().text())));
         return;
     }
-    finish(session, CaptureOutcome::captured(session.outputURL, *session.selectedRect, *session.releasePoint));
+    finish(session, CaptureOutcome(CapturedRegion{session.outputURL, *session.selectedRect, *session.releasePoint}));
 }
 
 CaptureOutcome CaptureController::outcomeOf(const Error& failure) const
@@ -609,21 +614,21 @@ CaptureOutcome CaptureController::outcomeOf(const Error& failure) const
     const QString detail = QString::fromStdString(failure.text());
     switch (static_cast<ScreenGrabFailure>(failure.code())) {
     case ScreenGrabFailure::cancelled:
-        return CaptureOutcome::cancelled();
+        return captureCancelled();
     case ScreenGrabFailure::permissionDenied:
-        return CaptureOutcome::failed(CaptureText::permissionDenied(applicationName()));
+        return captureError(CaptureFailure::permissionDenied, CaptureText::permissionDenied(applicationName()));
     case ScreenGrabFailure::timedOut:
-        return CaptureOutcome::failed(CaptureText::toolTimedOut);
+        return captureError(CaptureFailure::toolTimedOut, CaptureText::toolTimedOut);
     case ScreenGrabFailure::invalidScreenshot:
         break;
     case ScreenGrabFailure::displayChanged:
-        return CaptureOutcome::failed(CaptureText::displayChanged);
+        return captureError(CaptureFailure::displayChanged, CaptureText::displayChanged);
     case ScreenGrabFailure::launchFailed:
-        return CaptureOutcome::failed(CaptureText::toolLaunchFailedPrefix + detail);
+        return captureError(CaptureFailure::toolLaunchFailed, CaptureText::toolLaunchFailedPrefix + detail);
     case ScreenGrabFailure::saveFailed:
-        return CaptureOutcome::failed(CaptureText::saveFailedPrefix + detail);
+        return captureError(CaptureFailure::saveFailed, CaptureText::saveFailedPrefix + detail);
     }
-    return CaptureOutcome::failed(CaptureText::invalidScreenshot);
+    return captureError(CaptureFailure::invalidScreenshot, CaptureText::invalidScreenshot);
 }
 
 void CaptureController::finish(Session& session, const CaptureOutcome& outcome)

@@ -22,6 +22,7 @@
 #include "CorvaneCaptureComponent/Capture/CaptureGeometry.h"
 #include "CorvaneCaptureComponent/Capture/ScreenGrabber.h"
 
+#include "platform/Error.h"
 #include "platform/Lifetime.h"
 #include "platform/Scheduler.h"
 #include "platform/ScreenAccess.h"
@@ -43,21 +44,35 @@
 
 namespace corvane {
 
-struct CaptureOutcome {
-    enum class Kind { captured, failed, cancelled };
-    Kind kind = Kind::cancelled;
-    QUrl outputURL;        // captured
-    QRectF rect;           // captured: the accepted selection
-    QPointF releasePoint;  // captured
-    QString message;       // failed: the user-facing text
-
-    static CaptureOutcome captured(const QUrl& url, const QRectF& rect, const QPointF& point)
-    {
-        return {Kind::captured, url, rect, point, {}};
-    }
-    static CaptureOutcome failed(const QString& message) { return {Kind::failed, {}, {}, {}, message}; }
-    static CaptureOutcome cancelled() { return {}; }
+// The region a capture saved to its output file.
+struct CapturedRegion {
+    QUrl outputURL;
+    QRectF rect;          // the accepted selection
+    QPointF releasePoint; // where the pointer let go of it
 };
+
+// A capture's failures: domain "Capture", code a CaptureFailure, text the
+// sentence the user sees.
+inline constexpr std::string_view kCaptureErrorDomain = "Capture";
+enum class CaptureFailure {
+    busy = 1,
+    invalidOutput,
+    permissionCheckFailed,
+    permissionDenied,
+    noScreens,
+    displayChanged,
+    toolLaunchFailed,
+    toolTimedOut,
+    invalidScreenshot,
+    releasePointMissing,
+    saveFailed,
+};
+Error captureError(CaptureFailure failure, const QString& text);
+
+// How one capture ended: the saved region, none when the user cancelled, or
+// the failure.
+using CaptureOutcome = Result<std::optional<CapturedRegion>>;
+inline CaptureOutcome captureCancelled() { return CaptureOutcome(std::optional<CapturedRegion>()); }
 
 enum class CaptureDiagnosticStage { permissionCheck, overlayReady };
 std::string_view captureDiagnosticStageName(CaptureDiagnosticStage stage); // "permission_check", "overlay_ready"

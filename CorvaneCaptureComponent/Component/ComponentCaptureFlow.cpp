@@ -28,41 +28,27 @@ std::optional<Error> CaptureFlow::refusal() const
     return std::nullopt;
 }
 
-void CaptureFlow::prepare(CorvaneComponent::Completion completion)
+void CaptureFlow::prepare(std::function<void(Result<void>)> completion)
 {
     if (const std::optional<Error> refused = refusal()) {
         m_context.report(*refused);
-        completion(false);
+        completion(*refused);
         return;
     }
     m_context.panel().finish(PanelAction::dismiss);
-    m_context.editor().suspendForCapture(std::move(completion));
+    m_context.editor().suspendForCapture([completion = std::move(completion)](bool suspended) {
+        if (suspended)
+            completion({});
+        else
+            completion(ComponentError(ComponentError::Kind::editorUnsaved));
+    });
 }
 
 void CaptureFlow::capture(const QUrl& output, CaptureController::DiagnosticTiming onTiming,
                           std::function<void(const CorvaneComponent::CaptureResult&)> completion)
 {
-    using CaptureResult = CorvaneComponent::CaptureResult;
     m_context.requireOpen();
-    m_capture->start(output, std::move(onTiming), [completion = std::move(completion)](const CaptureOutcome& outcome) {
-        CaptureResult result;
-        switch (outcome.kind) {
-        case CaptureOutcome::Kind::captured:
-            result.kind = CaptureResult::Kind::saved;
-            result.fileURL = outcome.outputURL;
-            result.rect = outcome.rect;
-            result.releasePoint = outcome.releasePoint;
-            break;
-        case CaptureOutcome::Kind::failed:
-            result.kind = CaptureResult::Kind::failed;
-            result.message = outcome.message;
-            break;
-        case CaptureOutcome::Kind::cancelled:
-            result.kind = CaptureResult::Kind::cancelled;
-            break;
-        }
-        completion(result);
-    });
+    m_capture->start(output, std::move(onTiming), std::move(completion));
 }
 
 std::string CaptureFlow::importScreenshot(const QUrl& image, double capturedAt)

@@ -3,9 +3,9 @@
 // as a new task and flown toward the island; undo takes a capture back. Owns
 // the capture and flight controllers.
 //
-// Main thread only. Failures: prepareForCapture never throws (refusals go to
-// onError and its completion); the others throw ComponentError or the store's
-// errors.
+// Main thread only. Failures: prepare never throws (its completion gets the
+// refusal, which also goes to onError); the others throw ComponentError or the
+// store's errors.
 
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 
@@ -24,7 +24,7 @@ public:
                 std::unique_ptr<FlightController> flight);
 
     std::optional<Error> refusal() const;
-    void prepare(CorvaneComponent::Completion completion);
+    void prepare(std::function<void(Result<void>)> completion);
     void capture(const QUrl& output, CaptureController::DiagnosticTiming onTiming,
                  std::function<void(const CorvaneComponent::CaptureResult&)> completion);
     std::string importScreenshot(const QUrl& image, double capturedAt);

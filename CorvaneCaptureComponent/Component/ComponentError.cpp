@@ -16,6 +16,8 @@ const char* textOf(ComponentError::Kind kind)
         return component_text::kEditorOpen;
     case Kind::invalidConfiguration:
         return component_text::kInvalidConfiguration;
+    case Kind::editorUnsaved:
+        return component_text::kEditorUnsaved;
     }
     return component_text::kClosed;
 }
@@ -23,7 +25,8 @@ const char* textOf(ComponentError::Kind kind)
 } // namespace
 
 ComponentError::ComponentError(Kind kind)
-    : Error(std::string(domain()), static_cast<int>(kind), textOf(kind))
+    : Error(std::string(domain()), static_cast<int>(kind), textOf(kind),
+            kind == Kind::editorUnsaved ? "EDITOR_UNSAVED" : "")
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The component's errors, in the one failure form. ComponentError has four
-// fixed cases whose position is their code; ComponentMessageError is an error
+// The component's errors, in the one failure form. ComponentError has five
+// fixed cases whose position is their code (editorUnsaved carries
+// "EDITOR_UNSAVED" to the host); ComponentMessageError is an error
 // built from a text, in the domain "CorvaneComponent" (code 1, or 2 for the
 // capture-preparation refusal).
 
@@ -13,7 +14,7 @@ namespace corvane {
 
 class ComponentError : public Error {
 public:
-    enum class Kind { closed, missingCapture, editorOpen, invalidConfiguration };
+    enum class Kind { closed, missingCapture, editorOpen, invalidConfiguration, editorUnsaved };
 
     explicit ComponentError(Kind kind);
     Kind kind() const { return static_cast<Kind>(code()); }
@@ -32,6 +33,7 @@ namespace component_text {
 inline constexpr const char* kClosed = "组件正在关闭或已经关闭。";
 inline constexpr const char* kMissingCapture = "截图记录不存在或已撤销。";
 inline constexpr const char* kEditorOpen = "请先关闭需求编辑窗口，再删除截图。";
+inline constexpr const char* kEditorUnsaved = "编辑内容尚未保存，请完成保存后再截图";
 inline constexpr const char* kInvalidConfiguration = "数据目录必须为本机目录，通知时间必须为有限非负数。";
 inline constexpr const char* kManagerOpen = "请先完成或关闭物料管理窗口，再开始截图";
 inline constexpr const char* kComponentGone = "截图组件已关闭。";

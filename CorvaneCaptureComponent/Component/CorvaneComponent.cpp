@@ -220,14 +220,9 @@ std::vector<CorvaneComponent::TaskSnapshot> CorvaneComponent::tasks() const
 
 // ---- capture road ----
 
-void CorvaneComponent::prepareForCapture(Completion completion)
+void CorvaneComponent::prepareForCapture(std::function<void(Result<void>)> completion)
 {
     m_capture->prepare(std::move(completion));
-}
-
-std::optional<Error> CorvaneComponent::captureRefusal() const
-{
-    return m_capture->refusal();
 }
 
 void CorvaneComponent::captureScreenshot(const QUrl& output, CaptureController::DiagnosticTiming onTiming,

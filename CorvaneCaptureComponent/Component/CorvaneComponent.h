@@ -135,14 +135,8 @@ public:
         std::optional<std::string> predictionJSON;
     };
 
-    struct CaptureResult {
-        enum class Kind { saved, failed, cancelled };
-        Kind kind = Kind::cancelled;
-        QUrl fileURL;                        // saved
-        QRectF rect;                         // saved: global points, origin bottom-left
-        std::optional<QPointF> releasePoint; // saved: always filled
-        QString message;                     // failed
-    };
+    // The region saved, none when the user cancelled, or the failure.
+    using CaptureResult = CaptureOutcome;
 
     using ErrorCallback = std::function<void(const Error&)>;
     using Completion = std::function<void(bool)>;
@@ -209,11 +203,9 @@ public:
     std::vector<TaskSnapshot> tasks() const;
 
     // ---- capture road ----
-    // Never throws: refusals go to onError and completion(false).
-    void prepareForCapture(Completion completion);
-    // Why a capture may not start now (closing, the material manager open),
-    // or none. prepareForCapture refuses for exactly these reasons first.
-    std::optional<Error> captureRefusal() const;
+    // Never throws. completion gets the refusal (also sent to onError), or
+    // ComponentError::editorUnsaved when the editor kept its unsaved content.
+    void prepareForCapture(std::function<void(Result<void>)> completion);
     void captureScreenshot(const QUrl& output, CaptureController::DiagnosticTiming onTiming,
                            std::function<void(const CaptureResult&)> completion);
     void captureScreenshot(const QUrl& output, std::function<void(const CaptureResult&)> completion);

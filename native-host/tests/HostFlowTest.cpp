@@ -48,7 +48,7 @@ public:
 class ScriptedComponent final : public HostComponent {
 public:
     std::vector<std::string> calls;
-    std::function<void(bool, const std::optional<HostError>&)> prepared;
+    std::function<void(Result<void>)> prepared;
     std::function<void(const CaptureResult&)> captured;
     QUrl captureOutput;
     bool captureThrows = false;
@@ -84,7 +84,7 @@ public:
         calls.push_back("close");
         closing = std::move(completion);
     }
-    void prepareForCapture(std::function<void(bool, const std::optional<HostError>&)> completion) override
+    void prepareForCapture(std::function<void(Result<void>)> completion) override
     {
         calls.push_back("prepare");
         prepared = std::move(completion);
@@ -169,12 +169,12 @@ public:
     // Ends the pending capture as the user would; a saved capture first
     // writes its screenshot where the bridge asked (an image or, with
     // loadable false, bytes no image reader takes).
-    void finishCapture(CaptureResult::Kind kind, const QString& message = {}, bool loadable = true)
+    enum class Ending { saved, failed, cancelled };
+    void finishCapture(Ending ending, const QString& message = {}, bool loadable = true)
     {
-        CaptureResult result;
-        result.kind = kind;
-        result.message = message;
-        if (kind == CaptureResult::Kind::saved) {
+        CaptureResult result = ending == Ending::failed ? CaptureResult(Error("Capture", 1, message.toStdString()))
+                                                        : CaptureResult(std::nullopt);
+        if (ending == Ending::saved) {
             const QString path = captureOutput.toLocalFile();
             if (loadable) {
                 QImage image(8, 6, QImage::Format_RGB32);
@@ -183,9 +183,7 @@ public:
             } else {
                 std::ofstream(path.toStdString()) << "not an image";
             }
-            result.fileURL = captureOutput;
-            result.rect = QRectF(10, 10, 8, 6);
-            result.releasePoint = QPointF(18, 10);
+            result = CaptureResult(CapturedRegion{captureOutput, QRectF(10, 10, 8, 6), QPointF(18, 10)});
         }
         auto completion = std::move(captured);
         captured = nullptr;
@@ -281,7 +279,7 @@ protected:
         ASSERT_TRUE(m_component->prepared);
         auto prepared = std::move(m_component->prepared);
         m_component->prepared = nullptr;
-        prepared(true, std::nullopt);
+        prepared({});
     }
 
     QTemporaryDir m_folder;
@@ -310,7 +308,8 @@ TEST_F(HostFlowTest, ARefusedPreparationFreesTheGateForTheNextCapture)
     send(R"({"id":"a","method":"capture"})");
     send(R"({"id":"b","method":"capture"})");
     EXPECT_EQ(output(), std::vector<QJsonObject>{failure("b", "截图或附件正在保存，请稍后再试", "NATIVE_BUSY")});
-    m_component->prepared(false, std::nullopt);
+    m_component->prepared(
+        Error("CorvaneComponent.ComponentError", 4, "编辑内容尚未保存，请完成保存后再截图", "EDITOR_UNSAVED"));
     EXPECT_EQ(output(), std::vector<QJsonObject>{failure("a", "编辑内容尚未保存，请完成保存后再截图", "EDITOR_UNSAVED")});
     EXPECT_FALSE(m_host->busy());
     EXPECT_EQ(m_component->calls, std::vector<std::string>{"prepare"}) << "nothing to resume: nothing was suspended";
@@ -336,14 +335,14 @@ TEST_F(HostFlowTest, AnAttachmentThatCannotOpenIsAnsweredWithItsCode)
 TEST_F(HostFlowTest, AComponentRefusalIsAnsweredWithItsOwnReason)
 {
     send(R"({"id":"a","method":"capture"})");
-    m_component->prepared(false, HostError("CorvaneComponent", 2, "请先完成或关闭物料管理窗口，再开始截图"));
+    m_component->prepared(HostError("CorvaneComponent", 2, "请先完成或关闭物料管理窗口，再开始截图"));
     EXPECT_EQ(output(), std::vector<QJsonObject>{failure("a", "请先完成或关闭物料管理窗口，再开始截图")});
     EXPECT_FALSE(m_host->busy());
 }
 
 TEST_F(HostFlowTest, EveryOutcomeAnswersOnceAndCleansUp)
 {
-    using Kind = HostComponent::CaptureResult::Kind;
+    using Kind = ScriptedComponent::Ending;
     const struct {
         const char* name;
         Kind kind;
@@ -391,7 +390,7 @@ TEST_F(HostFlowTest, ACaptureThatCannotStartResumesTheEditor)
 
 TEST_F(HostFlowTest, OnlyTheLatestCaptureShowsItsPanelWhenItsFlightLands)
 {
-    using Kind = HostComponent::CaptureResult::Kind;
+    using Kind = ScriptedComponent::Ending;
     startCapture("first", R"({"anchor":{"x":100,"y":50}})");
     m_component->finishCapture(Kind::saved);
     startCapture("second");
@@ -422,7 +421,7 @@ TEST_F(HostFlowTest, AScreenshotThatIsNoImageShowsItsPanelAtOnce)
 {
     startCapture("x");
     m_component->notificationThrows = false;
-    m_component->finishCapture(HostComponent::CaptureResult::Kind::saved, {}, false);
+    m_component->finishCapture(ScriptedComponent::Ending::saved, {}, false);
     EXPECT_EQ(m_component->calls, (std::vector<std::string>{"prepare", "capture", "import", "recognize C1",
                                                              "notify C1", "resume"}));
     EXPECT_EQ(output(), (std::vector<QJsonObject>{{{"id", "x"}, {"result", QJsonObject{{"captureID", "C1"}}}}}));
@@ -431,7 +430,7 @@ TEST_F(HostFlowTest, AScreenshotThatIsNoImageShowsItsPanelAtOnce)
 TEST_F(HostFlowTest, APanelThatFailsAfterTheFlightIsReportedAsAnErrorEvent)
 {
     startCapture("x");
-    m_component->finishCapture(HostComponent::CaptureResult::Kind::saved);
+    m_component->finishCapture(ScriptedComponent::Ending::saved);
     output();
     m_component->notificationThrows = true;
     m_component->flights.at(0)();
@@ -521,7 +520,7 @@ TEST_F(HostFlowTest, EndOfInputWaitsForTheCaptureThenClosesWithinATenthOfASecond
     EXPECT_EQ(std::count(m_component->calls.begin(), m_component->calls.end(), "close"), 0);
     EXPECT_EQ(m_island->calls, std::vector<std::string>{"parentDisconnected"});
 
-    m_component->finishCapture(HostComponent::CaptureResult::Kind::cancelled);
+    m_component->finishCapture(ScriptedComponent::Ending::cancelled);
     EXPECT_EQ(output().size(), 1u) << "the capture is still answered";
     m_scheduler.advance(99ms);
     EXPECT_EQ(std::count(m_component->calls.begin(), m_component->calls.end(), "close"), 0);

@@ -101,7 +101,7 @@ QString screenshotTool()
 
 struct Recorded {
     int calls = 0;
-    CaptureOutcome outcome;
+    test::EndedCapture outcome;
 };
 
 class CaptureControllerTest : public ::testing::Test {
@@ -136,7 +136,7 @@ public:
 
     QUrl output(const char* name = "out/capture.png") const { return QUrl::fromLocalFile(m_dir.filePath(name)); }
 
-    CaptureController::Completion recorder() { return [this](const CaptureOutcome& o) { ++m_result.calls; m_result.outcome = o; }; }
+    CaptureController::Completion recorder() { return [this](const CaptureOutcome& o) { ++m_result.calls; m_result.outcome = test::EndedCapture::of(o); }; }
 
     CaptureSelectionView* primaryView()
     {
@@ -212,7 +212,7 @@ TEST_F(CaptureControllerTest, CapturesExactlyTheDraggedRegion)
     runToolAfterSelection(QRect(150, 120, 201, 141));
     ASSERT_TRUE(spinUntil([&] { return m_result.calls > 0; }));
     ASSERT_EQ(m_result.calls, 1);
-    ASSERT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::captured) << m_result.outcome.message.toStdString();
+    ASSERT_EQ(m_result.outcome.kind, test::EndedCapture::Kind::captured) << m_result.outcome.message.toStdString();
     // Global coordinates: y up from the bottom of the 800-point-high screen.
     EXPECT_EQ(m_result.outcome.rect, QRectF(150, 800 - 261, 201, 141));
     EXPECT_EQ(m_result.outcome.releasePoint, QPointF(351, 800 - 261));
@@ -334,7 +334,7 @@ TEST_F(CaptureControllerTest, CancelsOnEscapeRightButtonAndTooSmallSelections)
         ASSERT_TRUE(m_controller->isActive());
         row.act(*this);
         EXPECT_EQ(m_result.calls, 1);
-        EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::cancelled);
+        EXPECT_EQ(m_result.outcome.kind, test::EndedCapture::Kind::cancelled);
         EXPECT_FALSE(m_controller->isActive());
         EXPECT_TRUE(m_controller->panels().empty());
         // The tool is never scheduled.
@@ -360,7 +360,7 @@ TEST_F(CaptureControllerTest, AFourPointSelectionIsAccepted)
     EXPECT_EQ(m_result.calls, 0);
     EXPECT_EQ(m_scheduler.pendingCount(), 1u); // the pause before the tool
     m_controller->cancel();
-    EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::cancelled);
+    EXPECT_EQ(m_result.outcome.kind, test::EndedCapture::Kind::cancelled);
 }
 
 TEST_F(CaptureControllerTest, DisplayChangeEndsTheSessionWhileSelectingAndWhileTheToolRuns)
@@ -368,7 +368,7 @@ TEST_F(CaptureControllerTest, DisplayChangeEndsTheSessionWhileSelectingAndWhileT
     controller().start(output(), nullptr, recorder());
     Q_EMIT QGuiApplication::primaryScreen()->geometryChanged(QGuiApplication::primaryScreen()->geometry());
     ASSERT_EQ(m_result.calls, 1);
-    EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::failed);
+    EXPECT_EQ(m_result.outcome.kind, test::EndedCapture::Kind::failed);
     EXPECT_EQ(m_result.outcome.message, CaptureText::displayChanged);
     EXPECT_TRUE(m_controller->panels().empty());
 
@@ -405,7 +405,7 @@ TEST_F(CaptureControllerTest, AHangingToolTimesOutAndIsKilledASecondAfterTheTerm
     EXPECT_EQ(m_result.calls, 0);
     m_scheduler.advance(1ms);
     ASSERT_EQ(m_result.calls, 1);
-    EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::failed);
+    EXPECT_EQ(m_result.outcome.kind, test::EndedCapture::Kind::failed);
     EXPECT_EQ(m_result.outcome.message, CaptureText::toolTimedOut);
 
     // Terminate was asked for and ignored; the kill comes a second later.
@@ -426,11 +426,16 @@ TEST_F(CaptureControllerTest, ToolFailuresGiveTheirTexts)
         QString tool;
         QString expected; // whole text, or prefix when prefixOnly
         bool prefixOnly;
+        CaptureFailure failure;
     } rows[] = {
-        {"exit 0 without a file", script("none.sh", "exit 0"), CaptureText::invalidScreenshot, false},
-        {"non-zero exit with a file", script("fail.sh", "cp '" + sample + "' \"$6\"; exit 3"), CaptureText::invalidScreenshot, false},
-        {"a file that is no image", script("junk.sh", "echo junk > \"$6\""), CaptureText::invalidScreenshot, false},
-        {"no such program", m_dir.filePath("missing-tool"), CaptureText::toolLaunchFailedPrefix, true},
+        {"exit 0 without a file", script("none.sh", "exit 0"), CaptureText::invalidScreenshot, false,
+         CaptureFailure::invalidScreenshot},
+        {"non-zero exit with a file", script("fail.sh", "cp '" + sample + "' \"$6\"; exit 3"), CaptureText::invalidScreenshot,
+         false, CaptureFailure::invalidScreenshot},
+        {"a file that is no image", script("junk.sh", "echo junk > \"$6\""), CaptureText::invalidScreenshot, false,
+         CaptureFailure::invalidScreenshot},
+        {"no such program", m_dir.filePath("missing-tool"), CaptureText::toolLaunchFailedPrefix, true,
+         CaptureFailure::toolLaunchFailed},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -440,7 +445,8 @@ TEST_F(CaptureControllerTest, ToolFailuresGiveTheirTexts)
         runToolAfterSelection();
         ASSERT_TRUE(spinUntil([&] { return m_result.calls > 0; }));
         EXPECT_EQ(m_result.calls, 1);
-        EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::failed);
+        EXPECT_EQ(m_result.outcome.kind, test::EndedCapture::Kind::failed);
+        EXPECT_EQ(m_result.outcome.code, static_cast<int>(row.failure));
         if (row.prefixOnly) {
             EXPECT_TRUE(m_result.outcome.message.startsWith(row.expected)) << m_result.outcome.message.toStdString();
             EXPECT_GT(m_result.outcome.message.size(), row.expected.size());
@@ -495,7 +501,7 @@ TEST_F(CaptureControllerTest, ASelectionOnAScreenLeftOfThePrimaryHasANegativeReg
     QTest::mouseRelease(left, Qt::LeftButton, {}, QPoint(400, 320));
     runToolAfterSelection();
     ASSERT_TRUE(spinUntil([&] { return m_result.calls > 0; }));
-    ASSERT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::captured) << m_result.outcome.message.toStdString();
+    ASSERT_EQ(m_result.outcome.kind, test::EndedCapture::Kind::captured) << m_result.outcome.message.toStdString();
     EXPECT_EQ(m_result.outcome.rect, QRectF(-540, 480, 300, 200));
     EXPECT_EQ(m_result.outcome.releasePoint, QPointF(-240, 480));
     QFile region(regionFile);
@@ -594,7 +600,7 @@ TEST_F(CaptureControllerTest, MovesAcrossFileSystemsWithoutReplacing)
         EXPECT_EQ(m_result.calls, 1);
         EXPECT_TRUE(QDir(m_staging).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
         if (row.captured) {
-            ASSERT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::captured) << m_result.outcome.message.toStdString();
+            ASSERT_EQ(m_result.outcome.kind, test::EndedCapture::Kind::captured) << m_result.outcome.message.toStdString();
             EXPECT_EQ(QImage(m_dir.filePath(row.file)).pixelColor(3, 3), QColor(10, 200, 30));
         } else {
             EXPECT_TRUE(m_result.outcome.message.startsWith(CaptureText::saveFailedPrefix)) << m_result.outcome.message.toStdString();
@@ -613,14 +619,16 @@ TEST_F(CaptureControllerTest, RefusalsBeforeTheOverlayCompleteAtOnce)
         std::function<void(CaptureController&)> setUp;
         QUrl url;
         QString expected;
+        CaptureFailure failure;
     } rows[] = {
-        {"web URL", nullptr, QUrl("https://example.com/a.png"), CaptureText::invalidOutput},
+        {"web URL", nullptr, QUrl("https://example.com/a.png"), CaptureText::invalidOutput, CaptureFailure::invalidOutput},
         {"permission check fails", [](CaptureController& c) { c.permissionCheck = []() -> bool { throw std::runtime_error("探测失败"); }; },
-         QUrl(), CaptureText::permissionCheckFailedPrefix + QStringLiteral("探测失败")},
+         QUrl(), CaptureText::permissionCheckFailedPrefix + QStringLiteral("探测失败"), CaptureFailure::permissionCheckFailed},
         {"access refused, named", [](CaptureController& c) { c.permissionCheck = [] { return false; }; c.permissionAppName = QStringLiteral("设计助手"); },
-         QUrl(), CaptureText::permissionDenied(QStringLiteral("设计助手"))},
+         QUrl(), CaptureText::permissionDenied(QStringLiteral("设计助手")), CaptureFailure::permissionDenied},
         {"access refused, empty name", [](CaptureController& c) { c.permissionCheck = [] { return false; }; c.permissionAppName = QString(); },
-         QUrl(), QStringLiteral("[SCREEN_CAPTURE_PERMISSION]系统尚未允许当前运行的「」截屏。请在桌面系统的隐私设置中允许此应用截屏；若没有这项设置，请安装并启动桌面门户（xdg-desktop-portal）后再试。")},
+         QUrl(), QStringLiteral("[SCREEN_CAPTURE_PERMISSION]系统尚未允许当前运行的「」截屏。请在桌面系统的隐私设置中允许此应用截屏；若没有这项设置，请安装并启动桌面门户（xdg-desktop-portal）后再试。"),
+         CaptureFailure::permissionDenied},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -637,8 +645,9 @@ TEST_F(CaptureControllerTest, RefusalsBeforeTheOverlayCompleteAtOnce)
                 },
                 recorder());
         ASSERT_EQ(m_result.calls, 1);
-        EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::failed);
+        EXPECT_EQ(m_result.outcome.kind, test::EndedCapture::Kind::failed);
         EXPECT_EQ(m_result.outcome.message, row.expected);
+        EXPECT_EQ(m_result.outcome.code, static_cast<int>(row.failure));
         EXPECT_FALSE(c.isActive());
         EXPECT_TRUE(c.panels().empty());
         if (row.url.isEmpty())
@@ -671,7 +680,7 @@ TEST_F(CaptureControllerTest, ABlockingPermissionCheckRunsOffTheMainThread)
     EXPECT_TRUE(c.isActive());
     EXPECT_TRUE(c.isSelecting());
     Recorded second;
-    c.start(output("b.png"), nullptr, [&](const CaptureOutcome& o) { ++second.calls; second.outcome = o; });
+    c.start(output("b.png"), nullptr, [&](const CaptureOutcome& o) { ++second.calls; second.outcome = test::EndedCapture::of(o); });
     EXPECT_EQ(second.outcome.message, CaptureText::busy);
     granted.set_value(false);
     ASSERT_TRUE(spinUntil([&] { return m_result.calls == 1; }));
@@ -688,7 +697,7 @@ TEST_F(CaptureControllerTest, ABlockingPermissionCheckRunsOffTheMainThread)
     c.start(output(), nullptr, recorder());
     c.cancel();
     ASSERT_EQ(m_result.calls, 1);
-    EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::cancelled);
+    EXPECT_EQ(m_result.outcome.kind, test::EndedCapture::Kind::cancelled);
     late.set_value(true);
     EXPECT_FALSE(spinUntil([&] { return !c.panels().empty() || m_result.calls > 1; }, std::chrono::milliseconds(300)));
     EXPECT_FALSE(c.isActive());
@@ -698,7 +707,7 @@ TEST_F(CaptureControllerTest, ASecondStartIsRefusedAndTheFirstGoesOn)
 {
     controller().start(output(), nullptr, recorder());
     Recorded second;
-    m_controller->start(output("b.png"), nullptr, [&](const CaptureOutcome& o) { ++second.calls; second.outcome = o; });
+    m_controller->start(output("b.png"), nullptr, [&](const CaptureOutcome& o) { ++second.calls; second.outcome = test::EndedCapture::of(o); });
     ASSERT_EQ(second.calls, 1);
     EXPECT_EQ(second.outcome.message, CaptureText::busy);
     EXPECT_TRUE(m_controller->isActive());
@@ -733,17 +742,17 @@ TEST_F(CaptureControllerTest, TheCompletionMayDestroyTheController)
         const char* name;
         QString tool;
         std::function<void(CaptureControllerTest&)> end; // after the selection; none: Escape while selecting
-        CaptureOutcome::Kind kind;
+        test::EndedCapture::Kind kind;
     } rows[] = {
-        {"Escape while selecting", copy, nullptr, CaptureOutcome::Kind::cancelled},
-        {"captured", copy, [](CaptureControllerTest&) {}, CaptureOutcome::Kind::captured},
+        {"Escape while selecting", copy, nullptr, test::EndedCapture::Kind::cancelled},
+        {"captured", copy, [](CaptureControllerTest&) {}, test::EndedCapture::Kind::captured},
         {"tool timed out", hang, [](CaptureControllerTest& t) { t.m_scheduler.advance(12000ms); },
-         CaptureOutcome::Kind::failed},
+         test::EndedCapture::Kind::failed},
         {"display change while the tool runs", hang,
          [](CaptureControllerTest&) {
              Q_EMIT QGuiApplication::primaryScreen()->geometryChanged(QGuiApplication::primaryScreen()->geometry());
          },
-         CaptureOutcome::Kind::failed},
+         test::EndedCapture::Kind::failed},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -751,7 +760,7 @@ TEST_F(CaptureControllerTest, TheCompletionMayDestroyTheController)
         QFile::remove(output().toLocalFile());
         controller(row.tool).start(output(), nullptr, [this](const CaptureOutcome& o) {
             ++m_result.calls;
-            m_result.outcome = o;
+            m_result.outcome = test::EndedCapture::of(o);
             m_controller.reset();
         });
         if (!row.end) {
@@ -776,7 +785,7 @@ TEST_F(CaptureControllerTest, ResigningActiveCancelsOnlyWhileSelecting)
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     ASSERT_EQ(m_result.calls, 1);
-    EXPECT_EQ(m_result.outcome.kind, CaptureOutcome::Kind::cancelled);
+    EXPECT_EQ(m_result.outcome.kind, test::EndedCapture::Kind::cancelled);
 
     m_result = {};
     controller(script("none.sh", "exit 0")).start(output(), nullptr, recorder());

@@ -78,7 +78,7 @@ protected:
         controller().start(QUrl::fromLocalFile(m_dir->filePath("out/capture.png")), nullptr,
                            [this](const CaptureOutcome& o) {
                                ++m_calls;
-                               m_outcome = o;
+                               m_outcome = test::EndedCapture::of(o);
                            });
     }
 
@@ -100,7 +100,7 @@ protected:
     std::unique_ptr<test::PrivatePortalBus> m_bus;
     std::unique_ptr<CaptureController> m_controller;
     int m_calls = 0;
-    std::optional<CaptureOutcome> m_outcome;
+    std::optional<test::EndedCapture> m_outcome;
 };
 
 TEST_F(CapturePortalTest, SelectionIsCutFromTheFrozenFrameAtItsScale)
@@ -131,7 +131,7 @@ TEST_F(CapturePortalTest, SelectionIsCutFromTheFrozenFrameAtItsScale)
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);
         m_scheduler.advance(150ms);
         ASSERT_EQ(m_calls, 1);
-        ASSERT_EQ(m_outcome->kind, CaptureOutcome::Kind::captured) << m_outcome->message.toStdString();
+        ASSERT_EQ(m_outcome->kind, test::EndedCapture::Kind::captured) << m_outcome->message.toStdString();
         // Global points: the origin is the screen's bottom-left corner.
         EXPECT_EQ(m_outcome->rect, QRectF(100, 400 - 150, 160, 90));
 
@@ -169,14 +169,14 @@ TEST_F(CapturePortalTest, AnswersWithoutAFrameEndTheCaptureBeforeAnyOverlay)
     const struct Row {
         const char* name;
         std::optional<PortalBehaviour> portal; // none: no portal on the bus
-        CaptureOutcome::Kind kind;
+        test::EndedCapture::Kind kind;
         QString message;
     } rows[] = {
-        {"refused by the user", PortalBehaviour::responding(1), CaptureOutcome::Kind::cancelled, {}},
-        {"portal missing", std::nullopt, CaptureOutcome::Kind::failed, CaptureText::permissionDenied(QStringLiteral("Corvane"))},
-        {"other failure", PortalBehaviour::responding(2), CaptureOutcome::Kind::failed, CaptureText::invalidScreenshot},
+        {"refused by the user", PortalBehaviour::responding(1), test::EndedCapture::Kind::cancelled, {}},
+        {"portal missing", std::nullopt, test::EndedCapture::Kind::failed, CaptureText::permissionDenied(QStringLiteral("Corvane"))},
+        {"other failure", PortalBehaviour::responding(2), test::EndedCapture::Kind::failed, CaptureText::invalidScreenshot},
         {"malformed uri", PortalBehaviour::frameAt(QStringLiteral("https://example.org/x.png")),
-         CaptureOutcome::Kind::failed, CaptureText::invalidScreenshot},
+         test::EndedCapture::Kind::failed, CaptureText::invalidScreenshot},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -201,10 +201,10 @@ TEST_F(CapturePortalTest, TheCompletionMayDestroyTheController)
     const struct Row {
         const char* name;
         bool frame; // a frame, then a selection; else the user refuses
-        CaptureOutcome::Kind kind;
+        test::EndedCapture::Kind kind;
     } rows[] = {
-        {"refused in the portal's dialog", false, CaptureOutcome::Kind::cancelled},
-        {"captured", true, CaptureOutcome::Kind::captured},
+        {"refused in the portal's dialog", false, test::EndedCapture::Kind::cancelled},
+        {"captured", true, test::EndedCapture::Kind::captured},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -215,7 +215,7 @@ TEST_F(CapturePortalTest, TheCompletionMayDestroyTheController)
         controller().start(QUrl::fromLocalFile(m_dir->filePath("out/capture.png")), nullptr,
                            [this](const CaptureOutcome& o) {
                                ++m_calls;
-                               m_outcome = o;
+                               m_outcome = test::EndedCapture::of(o);
                                m_controller.reset();
                            });
         if (row.frame) {
@@ -262,7 +262,7 @@ TEST_F(CapturePortalTest, FrameNotFittingTheScreensOrNotAnImageFails)
         ASSERT_TRUE(m_bus->startPortal(PortalBehaviour::frameAt(uri)));
         start();
         ASSERT_TRUE(spinUntil([&] { return m_calls > 0; }));
-        EXPECT_EQ(m_outcome->kind, CaptureOutcome::Kind::failed);
+        EXPECT_EQ(m_outcome->kind, test::EndedCapture::Kind::failed);
         EXPECT_EQ(m_outcome->message, row.message);
         EXPECT_TRUE(m_controller->panels().empty());
     }
@@ -294,7 +294,7 @@ TEST_F(CapturePortalTest, APortalThatNeverRepliesToTheCallTimesOutLikeTheTool)
     ASSERT_TRUE(m_bus->startPortal(PortalBehaviour::noReply()));
     start();
     ASSERT_TRUE(spinUntil([&] { return m_calls > 0; }, 30s));
-    EXPECT_EQ(m_outcome->kind, CaptureOutcome::Kind::failed);
+    EXPECT_EQ(m_outcome->kind, test::EndedCapture::Kind::failed);
     EXPECT_EQ(m_outcome->message, CaptureText::toolTimedOut);
     EXPECT_TRUE(m_controller->panels().empty());
 }
@@ -306,7 +306,7 @@ TEST_F(CapturePortalTest, CancelWhileWaitingForTheFrameClosesTheRequest)
     ASSERT_TRUE(spinUntil([&] { return !m_bus->portal()->lastRequestPath().isEmpty(); }));
     m_controller->cancel();
     ASSERT_EQ(m_calls, 1);
-    EXPECT_EQ(m_outcome->kind, CaptureOutcome::Kind::cancelled);
+    EXPECT_EQ(m_outcome->kind, test::EndedCapture::Kind::cancelled);
     EXPECT_TRUE(spinUntil([&] { return m_bus->portal()->requestObject.closes == 1; }));
     m_scheduler.advance(60s);
     EXPECT_EQ(m_calls, 1);

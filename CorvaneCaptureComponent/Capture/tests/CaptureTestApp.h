@@ -1,8 +1,12 @@
 #pragma once
-// One QApplication per capture-session test binary, and the folder where
-// rendered frames are kept for a person to look at.
+// One QApplication per capture-session test binary, the folder where
+// rendered frames are kept for a person to look at, and a capture's outcome
+// flattened for comparison.
 
+#include "CorvaneCaptureComponent/Capture/CaptureController.h"
 #include "tests/support/ScopedEnvironment.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
@@ -28,5 +32,29 @@ inline QString artefactPath(const QString& name)
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + name;
 }
+
+// What a capture's outcome says, every case in one value.
+struct EndedCapture {
+    enum class Kind { captured, failed, cancelled };
+    Kind kind = Kind::cancelled;
+    QUrl outputURL;      // captured
+    QRectF rect;         // captured
+    QPointF releasePoint; // captured
+    QString message;     // failed
+    int code = 0;        // failed: a CaptureFailure
+
+    static EndedCapture of(const CaptureOutcome& outcome)
+    {
+        if (!outcome) {
+            if (outcome.error().domain() != kCaptureErrorDomain)
+                ADD_FAILURE() << "a capture failed outside its domain: " << outcome.error().domain();
+            return {Kind::failed, {}, {}, {}, QString::fromStdString(outcome.error().text()), outcome.error().code()};
+        }
+        if (!outcome.value())
+            return {};
+        const CapturedRegion& region = *outcome.value();
+        return {Kind::captured, region.outputURL, region.rect, region.releasePoint, {}, 0};
+    }
+};
 
 } // namespace corvane::test

@@ -59,23 +59,32 @@ TEST_F(ComponentCaptureTest, PrepareDismissesThePanelAndSuspendsTheEditor)
     for (const bool editorAnswer : {true, false}) {
         m_log->clear();
         m_editor->suspendAnswer = editorAnswer;
-        std::vector<bool> answers;
-        m_component->prepareForCapture([&](bool ok) { answers.push_back(ok); });
-        EXPECT_EQ(answers, std::vector<bool>{editorAnswer});
+        std::vector<Result<void>> answers;
+        m_component->prepareForCapture([&](Result<void> prepared) { answers.push_back(std::move(prepared)); });
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].ok(), editorAnswer);
+        if (!editorAnswer) {
+            // The editor kept its content: a refusal of its own, with the code the host shows.
+            EXPECT_EQ(answers[0].error(), ComponentError(ComponentError::Kind::editorUnsaved));
+            EXPECT_EQ(answers[0].error().text(), "编辑内容尚未保存，请完成保存后再截图");
+            EXPECT_EQ(answers[0].error().diagnosticCode(), "EDITOR_UNSAVED");
+        }
         EXPECT_EQ(*m_log, (std::vector<std::string>{"panel.finish dismiss", "editor.suspend"}));
     }
-    EXPECT_TRUE(m_errors.empty());
+    EXPECT_TRUE(m_errors.empty()) << "the editor's refusal is the caller's to show";
 }
 
 TEST_F(ComponentCaptureTest, PrepareRefusesWhileTheMaterialManagerIsOpen)
 {
     make();
     m_manager->visible = true;
-    std::vector<bool> answers;
-    m_component->prepareForCapture([&](bool ok) { answers.push_back(ok); });
-    EXPECT_EQ(answers, std::vector<bool>{false});
+    std::vector<Result<void>> answers;
+    m_component->prepareForCapture([&](Result<void> prepared) { answers.push_back(std::move(prepared)); });
     EXPECT_EQ(*m_log, (std::vector<std::string>{"onError 请先完成或关闭物料管理窗口，再开始截图"}));
     ASSERT_EQ(m_errors.size(), 1u);
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_FALSE(answers[0].ok());
+    EXPECT_EQ(answers[0].error(), m_errors[0]) << "the completion carries the reason onError got";
     EXPECT_EQ(m_errors[0].code(), 2);
     EXPECT_EQ(m_errors[0].domain(), "CorvaneComponent");
 }
@@ -85,9 +94,11 @@ TEST_F(ComponentCaptureTest, PrepareOnAClosedComponentReportsClosed)
     make();
     m_component->close([](bool) {});
     m_log->clear();
-    std::vector<bool> answers;
-    m_component->prepareForCapture([&](bool ok) { answers.push_back(ok); });
-    EXPECT_EQ(answers, std::vector<bool>{false});
+    std::vector<Result<void>> answers;
+    m_component->prepareForCapture([&](Result<void> prepared) { answers.push_back(std::move(prepared)); });
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_FALSE(answers[0].ok());
+    EXPECT_EQ(answers[0].error(), ComponentError(ComponentError::Kind::closed));
     EXPECT_EQ(*m_log, (std::vector<std::string>{"onError 组件正在关闭或已经关闭。"}));
     // These answer after a close as well.
     EXPECT_NO_THROW(m_component->resumeAfterCapture());
@@ -104,8 +115,10 @@ TEST_F(ComponentCaptureTest, CaptureOutcomesMapOneToOne)
     std::vector<CorvaneComponent::CaptureResult> results;
     m_component->captureScreenshot(output, [&](const CorvaneComponent::CaptureResult& r) { results.push_back(r); });
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].kind, CorvaneComponent::CaptureResult::Kind::failed);
-    EXPECT_TRUE(results[0].message.startsWith(QStringLiteral("[SCREEN_CAPTURE_PERMISSION]"))) << results[0].message.toStdString();
+    ASSERT_FALSE(results[0].ok());
+    EXPECT_EQ(results[0].error().domain(), kCaptureErrorDomain);
+    EXPECT_EQ(results[0].error().code(), static_cast<int>(CaptureFailure::permissionDenied));
+    EXPECT_TRUE(results[0].error().text().starts_with("[SCREEN_CAPTURE_PERMISSION]")) << results[0].error().text();
 
     // A cancelled session.
     m_component->captureController().permissionCheck = [] { return true; };
@@ -119,7 +132,7 @@ TEST_F(ComponentCaptureTest, CaptureOutcomesMapOneToOne)
     ASSERT_TRUE(spin([&] { return m_component->captureController().isActive() && !stages.empty(); }));
     m_component->captureController().cancel();
     ASSERT_TRUE(spin([&] { return results.size() == 2; }));
-    EXPECT_EQ(results[1].kind, CorvaneComponent::CaptureResult::Kind::cancelled);
+    EXPECT_TRUE(results[1].ok() && !results[1].value()) << "cancelled: no region, no failure";
     EXPECT_EQ(stages.front(), "permission_check");
 }
 

@@ -70,7 +70,7 @@ protected:
     std::string captureRoad()
     {
         std::optional<bool> prepared;
-        m_component->prepareForCapture([&](bool ok) { prepared = ok; });
+        m_component->prepareForCapture([&](const Result<void>& answer) { prepared = answer.ok(); });
         EXPECT_EQ(prepared, true);
         const QUrl output = QUrl::fromLocalFile(QString::fromStdString(m_root + "/capture-" + newUuid() + ".png"));
         std::optional<CorvaneComponent::CaptureResult> result;
@@ -89,18 +89,19 @@ protected:
         QTest::qWait(0);
         m_timers.advance(150ms);
         EXPECT_TRUE(spin([&] { return result.has_value(); }));
-        if (!result || result->kind != CorvaneComponent::CaptureResult::Kind::saved) {
-            ADD_FAILURE() << "capture not saved: " << (result ? result->message.toStdString() : "none");
+        if (!result || !result->ok() || !result->value()) {
+            ADD_FAILURE() << "capture not saved: "
+                          << (!result ? "none" : result->ok() ? "cancelled" : result->error().text());
             return {};
         }
-        EXPECT_TRUE(result->releasePoint.has_value());
-        const std::string file = result->fileURL.toLocalFile().toStdString();
-        const std::string id = m_component->importScreenshot(result->fileURL, m_clock->nowSeconds());
+        const CapturedRegion& region = *result->value();
+        const std::string file = region.outputURL.toLocalFile().toStdString();
+        const std::string id = m_component->importScreenshot(region.outputURL, m_clock->nowSeconds());
         m_component->recognize(id);
         const QImage image(QString::fromStdString(file));
         EXPECT_FALSE(image.isNull());
         bool landed = false;
-        m_component->animateScreenshot(image, result->rect, result->releasePoint, QPointF(640, 790), [&] {
+        m_component->animateScreenshot(image, region.rect, region.releasePoint, QPointF(640, 790), [&] {
             landed = true;
             m_component->showNotification(id, QRectF(540, 760, 200, 30));
         });
