@@ -65,6 +65,12 @@ void CaptureFlow::capture(const QUrl& output, CaptureController::DiagnosticTimin
     });
 }
 
+void CaptureFlow::capture(const QUrl& output,
+                          std::function<void(const CorvaneComponent::CaptureResult&)> completion)
+{
+    capture(output, nullptr, std::move(completion));
+}
+
 std::string CaptureFlow::importScreenshot(const QUrl& image, double capturedAt)
 {
     m_context.requireOpen();

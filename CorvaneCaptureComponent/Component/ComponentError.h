@@ -36,7 +36,6 @@ inline constexpr const char* kInvalidConfiguration = "数据目录必须为本�
 inline constexpr const char* kManagerOpen = "请先完成或关闭物料管理窗口，再开始截图";
 inline constexpr const char* kComponentGone = "截图组件已关闭。";
 inline constexpr const char* kInterruptedByClose = "组件关闭，识别已中断，可重试。";
-inline constexpr const char* kLegacyAssignment = "旧归属接口缺少原始基线，请使用配套的任务归属命令";
 // Put before the resource lookup's own text in the start-up warnings.
 inline constexpr const char* kResourcesMissing = "截图组件的资源文件缺失，页面、规则脚本和文字识别无法使用，请重新安装：";
 } // namespace component_text

@@ -125,7 +125,7 @@ TEST_F(ComponentLifecycleTest, ConstructionHandsTimingsToThePanel)
     EXPECT_EQ(m_panel->duration, 7.5);
     EXPECT_EQ(m_panel->grace, 1.25);
     EXPECT_STREQ(CorvaneComponent::version, "0.4.2");
-    EXPECT_TRUE(m_component->isOCRReady());
+    EXPECT_TRUE(m_component->recognition().isReady());
     EXPECT_TRUE(m_component->startupWarnings().empty());
 }
 
@@ -180,7 +180,7 @@ TEST_F(ComponentLifecycleTest, CaptureChecksRefuseClosingFirst)
 {
     make();
     try {
-        m_component->showNotification("2C3A53D1-66A0-4C0C-8D05-6C1B6A3E0B7A", {});
+        m_component->results().showNotification("2C3A53D1-66A0-4C0C-8D05-6C1B6A3E0B7A", {});
         ADD_FAILURE();
     } catch (const ComponentError& error) {
         EXPECT_EQ(error.kind(), ComponentError::Kind::missingCapture);
@@ -193,7 +193,7 @@ TEST_F(ComponentLifecycleTest, CaptureChecksRefuseClosingFirst)
     m_editor->holdClose = true;
     m_component->close([](bool) {});
     try {
-        m_component->showNotification("not an id", {});
+        m_component->results().showNotification("not an id", {});
         ADD_FAILURE();
     } catch (const ComponentError& error) {
         EXPECT_EQ(error.kind(), ComponentError::Kind::closed);
