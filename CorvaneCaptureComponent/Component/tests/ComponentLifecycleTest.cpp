@@ -10,8 +10,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <thread>
+#include <utility>
 
 namespace corvane::test {
 namespace {
@@ -269,12 +271,23 @@ TEST_F(ComponentLifecycleTest, CallsOffTheMainThreadStopTheProcess)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     make();
-    EXPECT_DEATH(
-        {
-            std::thread other([&] { m_component->tasks(); });
-            other.join();
-        },
-        "off the main thread");
+    // The component's own calls and its parts' alike.
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"tasks", [&] { m_component->tasks(); }},
+        {"startupWarnings", [&] { m_component->startupWarnings(); }},
+        {"recognition().isReady", [&] { m_component->recognition().isReady(); }},
+        {"capture().refusal", [&] { (void)m_component->capture().refusal(); }},
+        {"catalog().presentation", [&] { m_component->catalog().presentation(); }},
+    };
+    for (const auto& [name, call] : calls) {
+        EXPECT_DEATH(
+            {
+                std::thread other(call);
+                other.join();
+            },
+            "off the main thread")
+            << name;
+    }
 }
 
 } // namespace
