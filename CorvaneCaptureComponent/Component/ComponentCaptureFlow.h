@@ -3,9 +3,8 @@
 // as a new task and flown toward the island; undo takes a capture back. Owns
 // the capture and flight controllers.
 //
-// Main thread only. Failures: prepareForCapture never throws (refusals go to
-// onError and its completion); the others throw ComponentError or the store's
-// errors.
+// Main thread only. Failures: prepare never throws (refusals go to onError
+// and its completion); the others throw ComponentError or the store's errors.
 
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 

@@ -5,9 +5,9 @@
 // and the current attempt of each capture; an answer counts only while its
 // attempt is current.
 //
-// Main thread only; the engine answers on the main queue. Failures: recognize
-// and confirmOCRSplit throw ComponentError or the store's errors; later
-// failures go to the component's onError.
+// Main thread only; the engine answers on the main queue. Failures:
+// recognize, apply and confirmSplit throw ComponentError or the store's
+// errors; later failures go to the component's onError.
 
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 

@@ -261,6 +261,7 @@ public:
         std::string group{};
     };
 
+    // What attachments().add imported, and what it could not.
     struct AttachmentImportOutcome {
         std::string operationID;
         std::string anchorCaptureID;
@@ -282,9 +283,10 @@ public:
     };
 
     // What the component keeps of the host's last editor context besides its
-    // grouping ("taskIDs" and "deletedCaptureIDs" go to hostGrouping()). Each
-    // context replaces all of it; wrongly typed values count as absent, and a
-    // map or list with one such entry is absent whole.
+    // grouping ("taskIDs" and "deletedCaptureIDs" go to hostGrouping());
+    // results().hostContext() gives it. Each context replaces all of it;
+    // wrongly typed values count as absent, and a map or list with one such
+    // entry is absent whole.
     struct HostContext {
         std::set<std::string> archivedCaptures;                // "archivedCaptureIDs"
         std::map<std::string, std::string> notificationTaskTitles; // "titles"
