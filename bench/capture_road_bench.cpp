@@ -7,6 +7,9 @@
 // fsync of the same PNG.
 
 #include "CorvaneCaptureComponent/Assignment/tests/RulesTestSupport.h"
+#include "CorvaneCaptureComponent/Component/ComponentCaptureFlow.h"
+#include "CorvaneCaptureComponent/Component/ComponentRecognition.h"
+#include "CorvaneCaptureComponent/Component/ComponentResultPanel.h"
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
@@ -78,23 +81,25 @@ struct Road {
         component = std::make_unique<CorvaneComponent>(configuration, std::move(services));
         screenshot = writeScreenshot(dir.path());
         for (int i = 0; i < existing; ++i)
-            component->importScreenshot(QUrl::fromLocalFile(QString::fromStdString(screenshot)), 1700000000.0 + i);
+            component->capture().importScreenshot(QUrl::fromLocalFile(QString::fromStdString(screenshot)),
+                                                  1700000000.0 + i);
     }
-    ~Road() { component->ocr().cancelAll(); }
+    ~Road() { component->recognition().ocr().cancelAll(); }
 
     void once()
     {
         const std::string id =
-            component->importScreenshot(QUrl::fromLocalFile(QString::fromStdString(screenshot)), 1800000000.0);
-        component->recognize(id);
+            component->capture().importScreenshot(QUrl::fromLocalFile(QString::fromStdString(screenshot)),
+                                                  1800000000.0);
+        component->recognition().recognize(id);
         // The recognition starts on a later turn of the main queue.
         auto started = [&] {
-            const auto running = component->runningRecognitions();
+            const auto running = component->recognition().running();
             return std::find(running.begin(), running.end(), id) != running.end();
         };
         while (!started())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        component->showNotification(id, QRectF(540, 760, 200, 30));
+        component->results().showNotification(id, QRectF(540, 760, 200, 30));
     }
 };
 

@@ -1,7 +1,13 @@
 #include "native-host/HostWiring.h"
 
 #include "CorvaneCaptureComponent/Component/ComponentAssignmentText.h"
+#include "CorvaneCaptureComponent/Component/ComponentCaptureFlow.h"
+#include "CorvaneCaptureComponent/Component/ComponentEditor.h"
+#include "CorvaneCaptureComponent/Component/ComponentHostAttachments.h"
+#include "CorvaneCaptureComponent/Component/ComponentHostCatalog.h"
 #include "CorvaneCaptureComponent/Component/ComponentHostText.h"
+#include "CorvaneCaptureComponent/Component/ComponentRecognition.h"
+#include "CorvaneCaptureComponent/Component/ComponentResultPanel.h"
 #include "CorvaneCaptureComponent/Component/HostParameters.h"
 
 #include "platform/Error.h"
@@ -72,12 +78,12 @@ public:
     void close(std::function<void(bool)> completion) override { m_component->close(std::move(completion)); }
     void prepareForCapture(std::function<void(Result<void>)> completion) override
     {
-        m_component->prepareForCapture(std::move(completion));
+        m_component->capture().prepare(std::move(completion));
     }
     void cancelCapture() override
     {
         // A selection already made is finished, not thrown away.
-        CaptureController& capture = m_component->captureController();
+        CaptureController& capture = m_component->capture().controller();
         if (capture.isSelecting())
             capture.cancel();
     }
@@ -89,7 +95,7 @@ public:
                 timing(std::string(captureDiagnosticStageName(stage)), milliseconds, displays);
             };
         }
-        m_component->captureScreenshot(
+        m_component->capture().capture(
             output, std::move(stages),
             [completion = std::move(completion)](const CorvaneComponent::CaptureResult& result) {
                 completion(captureResultOf(result));
@@ -97,46 +103,46 @@ public:
     }
     std::string importScreenshot(const QUrl& image, double capturedAt) override
     {
-        return m_component->importScreenshot(image, capturedAt);
+        return m_component->capture().importScreenshot(image, capturedAt);
     }
     void animateScreenshot(const QImage& image, const QRectF& from, const std::optional<QPointF>& releasePoint,
                            const QPointF& to, std::function<void()> completion) override
     {
-        m_component->animateScreenshot(image, from, releasePoint, to, std::move(completion));
+        m_component->capture().animate(image, from, releasePoint, to, std::move(completion));
     }
     void showNotification(const std::string& captureID, const QRectF& anchor) override
     {
-        m_component->showNotification(captureID, anchor);
+        m_component->results().showNotification(captureID, anchor);
     }
-    void resumeAfterCapture() override { m_component->resumeAfterCapture(); }
-    void showEditor(const std::string& captureID) override { m_component->showEditor(captureID); }
-    void removeCapture(const std::string& captureID) override { m_component->removeCapture(captureID); }
-    void recognize(const std::string& captureID) override { m_component->recognize(captureID); }
-    void setEditorHostContext(const QJsonObject& params) override { m_component->setEditorHostContext(params); }
+    void resumeAfterCapture() override { m_component->capture().resume(); }
+    void showEditor(const std::string& captureID) override { m_component->editing().show(captureID); }
+    void removeCapture(const std::string& captureID) override { m_component->capture().remove(captureID); }
+    void recognize(const std::string& captureID) override { m_component->recognition().recognize(captureID); }
+    void setEditorHostContext(const QJsonObject& params) override { m_component->editing().setHostContext(params); }
     void closeEditor(std::function<void(bool)> completion) override
     {
-        m_component->closeEditor(std::move(completion));
+        m_component->editing().close(std::move(completion));
     }
 
-    QJsonObject searchOCR(const std::string& query) override { return m_component->searchOCR(query); }
-    QJsonObject nativeCatalogPresentation() override { return m_component->nativeCatalogPresentation(); }
+    QJsonObject searchOCR(const std::string& query) override { return m_component->attachments().searchOCR(query); }
+    QJsonObject nativeCatalogPresentation() override { return m_component->catalog().presentation(); }
     QJsonObject configureNativeCatalog(const std::string& kind, const std::map<std::string, std::string>& values,
                                        const std::string& operationID,
                                        std::optional<std::int64_t> expectedRevision) override
     {
-        return m_component->configureNativeCatalog(kind, values, operationID, expectedRevision);
+        return m_component->catalog().configure(kind, values, operationID, expectedRevision);
     }
     void synchronizeHostCatalog(const QJsonObject& params) override
     {
-        m_component->synchronizeHostCatalog(HostCatalogInput::readJson(JsonObjectReader(params)));
+        m_component->catalog().synchronize(HostCatalogInput::readJson(JsonObjectReader(params)));
     }
     void showMaterialManager(const std::optional<std::string>& projectID) override
     {
-        m_component->showMaterialManager(projectID);
+        m_component->catalog().showMaterialManager(projectID);
     }
     void showHostMaterialCreator(const HostMaterialCreatorRequest& request, std::function<void()> completion) override
     {
-        m_component->showHostMaterialCreator(
+        m_component->catalog().showHostMaterialCreator(
             {.captureID = request.captureID,
              .hostID = request.hostTaskID,
              .members = std::set<std::string>(request.members.begin(), request.members.end()),
@@ -146,20 +152,26 @@ public:
     }
     std::string resolveHostAttachment(const std::string& captureID, const std::string& attachmentID) override
     {
-        return m_component->resolveHostAttachment(captureID, attachmentID);
+        return m_component->attachments().resolve(captureID, attachmentID);
     }
     void openTimelineAttachment(const std::string& captureID, const std::string& ownerCaptureID,
                                 const std::string& attachmentID,
                                 std::function<void(Result<void>)> completion) override
     {
         // An opening error carries its diagnostic code whether it is thrown or answered.
-        m_component->openTimelineAttachment(captureID, ownerCaptureID, attachmentID, std::move(completion));
+        m_component->attachments().open(captureID, ownerCaptureID, attachmentID, std::move(completion));
     }
-    QJsonObject editHostVersion(const QJsonObject& params) override { return m_component->editHostVersion(params); }
-    QJsonObject assignHostTask(const QJsonObject& params) override { return m_component->assignHostTask(params); }
+    QJsonObject editHostVersion(const QJsonObject& params) override
+    {
+        return m_component->attachments().editVersion(params);
+    }
+    QJsonObject assignHostTask(const QJsonObject& params) override
+    {
+        return m_component->catalog().assignHostTask(params);
+    }
     QJsonObject hostAssignmentReceipt(const QJsonObject& params) override
     {
-        return m_component->hostAssignmentReceipt(params);
+        return m_component->catalog().assignmentReceipt(params);
     }
     void checkOriginals(const QJsonObject& originals) override { host_parameters::fileIdentities(originals); }
     void addHostAttachments(const HostAttachmentRequest& request,
@@ -168,7 +180,7 @@ public:
         std::vector<std::string> paths;
         for (const QUrl& file : request.files)
             paths.push_back(file.toLocalFile().toStdString());
-        m_component->addHostAttachments(
+        m_component->attachments().add(
             {.captureID = request.captureID,
              .files = std::move(paths),
              .operationID = request.operationID,

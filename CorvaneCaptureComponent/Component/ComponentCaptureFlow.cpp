@@ -51,6 +51,12 @@ void CaptureFlow::capture(const QUrl& output, CaptureController::DiagnosticTimin
     m_capture->start(output, std::move(onTiming), std::move(completion));
 }
 
+void CaptureFlow::capture(const QUrl& output,
+                          std::function<void(const CorvaneComponent::CaptureResult&)> completion)
+{
+    capture(output, nullptr, std::move(completion));
+}
+
 std::string CaptureFlow::importScreenshot(const QUrl& image, double capturedAt)
 {
     m_context.requireOpen();

@@ -23,16 +23,24 @@ public:
     CaptureFlow(ComponentContext& context, RecognitionFlow& recognition, std::unique_ptr<CaptureController> capture,
                 std::unique_ptr<FlightController> flight);
 
+    // Why a capture may not start now (closing, the material manager open),
+    // or none. prepare refuses for exactly these reasons first.
     std::optional<Error> refusal() const;
+    // Never throws: completion gets the refusal (also sent to onError), or
+    // ComponentError::editorUnsaved when the editor kept its unsaved content.
     void prepare(std::function<void(Result<void>)> completion);
     void capture(const QUrl& output, CaptureController::DiagnosticTiming onTiming,
                  std::function<void(const CorvaneComponent::CaptureResult&)> completion);
+    // The same without the diagnostic timing.
+    void capture(const QUrl& output, std::function<void(const CorvaneComponent::CaptureResult&)> completion);
+    // capturedAt: seconds since 1970. Returns the new capture's id.
     std::string importScreenshot(const QUrl& image, double capturedAt);
     void animate(const QImage& image, const QRectF& from, const std::optional<QPointF>& releasePoint,
                  const QPointF& to, std::function<void()> completion);
     void resume();
+    // Undo: takes the capture's task back; refused while the editor shows.
     void remove(const std::string& captureID);
-    // Closing: stops a selection and a flight under way.
+    // Stops a selection and a flight under way. Only the component's close calls it.
     void cancel();
 
     CaptureController& controller() { return *m_capture; }

@@ -33,8 +33,15 @@ public:
     CorvaneComponent::EditorCallbacks editorCallbacks();
     CorvaneComponent::ManagerCallbacks managerCallbacks();
 
+    // Opens the editor on the capture (forgetting an expired panel of it).
     void show(const std::string& captureID);
+    // Flushes and closes the editor; completion(false) when its edits could
+    // not be saved and the window stays. No thread or closing check.
     void close(CorvaneComponent::Completion completion);
+    // Takes the host's context: keeps its fields for the result panel, hands
+    // the grouping to the store, the appearance to the panel and the manager,
+    // and the whole context to the manager and the editor. Never fails; also
+    // while closing.
     void setHostContext(const QJsonObject& context);
 
 private:

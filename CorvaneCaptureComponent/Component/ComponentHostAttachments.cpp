@@ -53,7 +53,7 @@ using AttachmentImportOutcome = CorvaneComponent::AttachmentImportOutcome;
 
 } // namespace
 
-std::optional<std::string> CorvaneComponent::selectInFileManager(const std::string& path)
+std::optional<std::string> HostAttachmentOperations::selectInFileManager(const std::string& path)
 {
     return DesktopLaunch::showInFileManager(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
@@ -226,7 +226,7 @@ QJsonObject HostAttachmentOperations::editVersion(const QJsonObject& params)
             store.timelineAttachment({.captureID = id, .owner = owner, .attachmentID = attachmentID}).identity.path;
         // A file manager that could not show the file is said so, not answered as done.
         if (const std::optional<std::string> error =
-                m_reveal ? m_reveal(path) : CorvaneComponent::selectInFileManager(path))
+                m_reveal ? m_reveal(path) : selectInFileManager(path))
             throw ComponentMessageError(1, *error);
         return {};
     }

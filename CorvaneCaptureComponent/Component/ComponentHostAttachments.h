@@ -23,17 +23,25 @@ class HostAttachmentOperations {
 public:
     using Reveal = std::function<std::optional<std::string>(const std::string& path)>;
 
-    // reveal: none shows files with CorvaneComponent::selectInFileManager.
+    // The desktop's file manager showing path; answers the failure's sentence or none.
+    static std::optional<std::string> selectInFileManager(const std::string& path);
+
+    // reveal: none shows files with selectInFileManager.
     HostAttachmentOperations(ComponentContext& context, TimelineAttachmentOpener opener, Reveal reveal);
 
+    // The completion runs once on the main thread: at once for a refusal,
+    // else after the import ran on the background queue.
     void add(CorvaneComponent::HostAttachmentImport request,
              std::function<void(Result<CorvaneComponent::AttachmentImportOutcome>)> completion);
+    // The file path of an attachment of the task, confined below the store's root.
     std::string resolve(const std::string& captureID, const std::string& attachmentID);
+    // Lookup failures throw; the opening's result comes later on the main queue.
     void open(const std::string& captureID, const std::string& ownerCaptureID, const std::string& attachmentID,
               std::function<void(Result<void>)> completion);
     QJsonObject editVersion(const QJsonObject& params);
     QJsonObject searchOCR(const std::string& query);
-    // Waits for a running import and stops taking new ones.
+    // Waits for a running import and stops taking new ones. Only the
+    // component's destruction calls it, before the store goes.
     void drain();
 
 private:

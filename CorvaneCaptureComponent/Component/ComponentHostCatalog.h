@@ -30,12 +30,19 @@ public:
     QJsonObject presentation();
     QJsonObject configure(const std::string& kind, const std::map<std::string, std::string>& values,
                           const std::string& operationID, std::optional<std::int64_t> expectedRevision);
+    // Catalog entries made outside the host's catalog commands; each returns
+    // the new entry's id and throws the store's refusal unchanged.
     std::string createProject(const std::string& name);
     std::string createMaterial(const std::string& name, const std::string& projectID);
+    // The assignment report of the whole store: pretty JSON with sorted keys.
+    // Changes nothing; throws the store's and the rule scripts' errors.
     std::string exportReport();
+    // Answers also while closing.
     QJsonObject assignmentReceipt(const QJsonObject& params);
     QJsonObject assignHostTask(const QJsonObject& params);
     void showMaterialManager(const std::optional<std::string>& projectID);
+    // Opens the compact dialog that creates one deliverable and applies it to
+    // the host task; completion runs when the dialog's context ends.
     void showHostMaterialCreator(const CorvaneComponent::HostMaterialCreator& request,
                                  std::function<void()> completion);
 

@@ -242,6 +242,7 @@ void RecognitionFlow::interruptAll()
 
 bool RecognitionFlow::isReady() const
 {
+    ComponentContext::requireMainThread();
     return m_ocr->isReady();
 }
 

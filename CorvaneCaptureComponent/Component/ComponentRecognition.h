@@ -5,9 +5,9 @@
 // and the current attempt of each capture; an answer counts only while its
 // attempt is current.
 //
-// Main thread only; the engine answers on the main queue. Failures: recognize
-// and confirmOCRSplit throw ComponentError or the store's errors; later
-// failures go to the component's onError.
+// Main thread only; the engine answers on the main queue. Failures:
+// recognize, apply and confirmSplit throw ComponentError or the store's
+// errors; later failures go to the component's onError.
 
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 
@@ -31,15 +31,20 @@ public:
     void apply(const CorvaneComponent::Recognition& recognition, const std::string& captureID);
     void confirmSplit(const std::string& captureID, const std::string& token,
                       const std::vector<std::int64_t>& selected);
-    // Stops the capture's running recognition, if any, leaving its task as it is.
+    // Stops the capture's running recognition, if any, leaving its task as it
+    // is. For the capture flow's undo.
     void forget(const std::string& captureID);
-    // Stops the engine's every run (the component owns the engine).
+    // Stops the engine's every run (the component owns the engine). Only the
+    // component's close and destruction call it.
     void stopAll();
-    // After stopAll() while closing: marks every task whose recognition ran failed.
+    // After stopAll() while closing: marks every task whose recognition ran
+    // failed. Only the component's close calls it.
     void interruptAll();
 
+    // Whether the OCR engine is ready.
     bool isReady() const;
     OCRService& ocr() { return *m_ocr; }
+    // The capture ids with a recognition attempt running.
     std::vector<std::string> running() const;
 
 private:

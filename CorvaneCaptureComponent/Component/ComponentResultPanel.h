@@ -38,9 +38,11 @@ public:
     void showNotification(const std::string& captureID, const QRectF& anchor);
     // The panel of the capture that expired while its recognition ran.
     const std::optional<std::pair<std::string, QRectF>>& expired() const { return m_expired; }
-    // Forgets an expired panel of the capture; returns where it was.
+    // Forgets an expired panel of the capture; returns where it was. For the
+    // editor's opening.
     std::optional<QRectF> forgetExpired(const std::string& captureID);
 
+    // What the host's last editor context said; the editor coordinator sets it.
     void setHostContext(CorvaneComponent::HostContext host) { m_host = std::move(host); }
     const CorvaneComponent::HostContext& hostContext() const { return m_host; }
 

@@ -1,5 +1,5 @@
-// Construction of the component from its parts, the orderly close, and the
-// public calls, each handed to the part that owns the work.
+// Construction of the component from its parts, the orderly close, the task
+// list and the start's warnings.
 
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 
@@ -12,6 +12,7 @@
 #include "CorvaneCaptureComponent/Component/ComponentRecognition.h"
 #include "CorvaneCaptureComponent/Component/ComponentResultPanel.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 
 #include "platform/JsonValues.h"
 #include "platform/Queues.h"
@@ -141,8 +142,8 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
     m_grouping = std::make_unique<HostGrouping>();
     m_assignments = std::make_unique<MaterialAssignmentFlow>(*m_context, *m_grouping);
     ResultPanelCoordinator::Actions panelActions;
-    panelActions.edit = [this](const std::string& captureID) { showEditor(captureID); };
-    panelActions.undo = [this](const std::string& captureID) { removeCapture(captureID); };
+    panelActions.edit = [this](const std::string& captureID) { m_editing->show(captureID); };
+    panelActions.undo = [this](const std::string& captureID) { m_capture->remove(captureID); };
     m_results = std::make_unique<ResultPanelCoordinator>(*m_context, *m_grouping, *m_assignments,
                                                          std::move(panelActions));
     m_recognition = std::make_unique<RecognitionFlow>(*m_context, *m_results, std::move(ocr));
@@ -190,7 +191,7 @@ void CorvaneComponent::close(Completion completion)
         }
         teardown(editorClosed, completion);
     };
-    closeEditor(std::move(next));
+    m_editing->close(std::move(next));
 }
 
 void CorvaneComponent::teardown(bool editorClosed, Completion completion)
@@ -218,62 +219,6 @@ std::vector<CorvaneComponent::TaskSnapshot> CorvaneComponent::tasks() const
     return m_context->tasks();
 }
 
-// ---- capture road ----
-
-void CorvaneComponent::prepareForCapture(std::function<void(Result<void>)> completion)
-{
-    m_capture->prepare(std::move(completion));
-}
-
-void CorvaneComponent::captureScreenshot(const QUrl& output, CaptureController::DiagnosticTiming onTiming,
-                                         std::function<void(const CaptureResult&)> completion)
-{
-    m_capture->capture(output, std::move(onTiming), std::move(completion));
-}
-
-void CorvaneComponent::captureScreenshot(const QUrl& output, std::function<void(const CaptureResult&)> completion)
-{
-    captureScreenshot(output, nullptr, std::move(completion));
-}
-
-std::string CorvaneComponent::importScreenshot(const QUrl& image, double capturedAt)
-{
-    return m_capture->importScreenshot(image, capturedAt);
-}
-
-void CorvaneComponent::animateScreenshot(const QImage& image, const QRectF& from,
-                                         const std::optional<QPointF>& releasePoint, const QPointF& to,
-                                         std::function<void()> completion)
-{
-    m_capture->animate(image, from, releasePoint, to, std::move(completion));
-}
-
-void CorvaneComponent::showNotification(const std::string& captureID, const QRectF& anchor)
-{
-    m_results->showNotification(captureID, anchor);
-}
-
-void CorvaneComponent::resumeAfterCapture()
-{
-    m_capture->resume();
-}
-
-void CorvaneComponent::showEditor(const std::string& captureID)
-{
-    m_editing->show(captureID);
-}
-
-void CorvaneComponent::removeCapture(const std::string& captureID)
-{
-    m_capture->remove(captureID);
-}
-
-bool CorvaneComponent::isOCRReady() const
-{
-    ComponentContext::requireMainThread();
-    return m_recognition->isReady();
-}
-
 std::vector<std::string> CorvaneComponent::startupWarnings() const
 {
     ComponentContext::requireMainThread();
@@ -286,161 +231,6 @@ std::vector<std::string> CorvaneComponent::startupWarnings() const
 void CorvaneComponent::assignMaterial(const std::string&, const std::optional<std::string>&)
 {
     throw TaskStoreError::invalidRecord(component_text::kLegacyAssignment);
-}
-
-std::string CorvaneComponent::createProject(const std::string& name)
-{
-    return m_catalog->createProject(name);
-}
-
-std::string CorvaneComponent::createMaterial(const std::string& name, const std::string& projectID)
-{
-    return m_catalog->createMaterial(name, projectID);
-}
-
-std::string CorvaneComponent::exportReport()
-{
-    return m_catalog->exportReport();
-}
-
-// ---- recognition ----
-
-void CorvaneComponent::recognize(const std::string& captureID)
-{
-    m_recognition->recognize(captureID);
-}
-
-void CorvaneComponent::applyRecognition(const Recognition& recognition, const std::string& captureID)
-{
-    m_recognition->apply(recognition, captureID);
-}
-
-void CorvaneComponent::confirmOCRSplit(const std::string& captureID, const std::string& token,
-                                       const std::vector<std::int64_t>& selected)
-{
-    m_recognition->confirmSplit(captureID, token, selected);
-}
-
-std::vector<std::string> CorvaneComponent::runningRecognitions() const
-{
-    return m_recognition->running();
-}
-
-OCRService& CorvaneComponent::ocr()
-{
-    return m_recognition->ocr();
-}
-
-CaptureController& CorvaneComponent::captureController()
-{
-    return m_capture->controller();
-}
-
-FlightController& CorvaneComponent::flightController()
-{
-    return m_capture->flight();
-}
-
-const std::optional<std::pair<std::string, QRectF>>& CorvaneComponent::expiredOCRNotification() const
-{
-    return m_results->expired();
-}
-
-// ---- windows' closures, editor and host context ----
-
-CorvaneComponent::EditorCallbacks CorvaneComponent::editorCallbacks()
-{
-    return m_editing->editorCallbacks();
-}
-
-CorvaneComponent::ManagerCallbacks CorvaneComponent::managerCallbacks()
-{
-    return m_editing->managerCallbacks();
-}
-
-void CorvaneComponent::closeEditor(Completion completion)
-{
-    m_editing->close(std::move(completion));
-}
-
-void CorvaneComponent::setEditorHostContext(const QJsonObject& context)
-{
-    m_editing->setHostContext(context);
-}
-
-const CorvaneComponent::HostContext& CorvaneComponent::hostContext() const
-{
-    return m_results->hostContext();
-}
-
-// ---- host catalog and assignment ----
-
-void CorvaneComponent::synchronizeHostCatalog(const HostCatalogInput& input)
-{
-    m_catalog->synchronize(input);
-}
-
-QJsonObject CorvaneComponent::nativeCatalogPresentation()
-{
-    return m_catalog->presentation();
-}
-
-QJsonObject CorvaneComponent::configureNativeCatalog(const std::string& kind,
-                                                     const std::map<std::string, std::string>& values,
-                                                     const std::string& operationID,
-                                                     std::optional<std::int64_t> expectedRevision)
-{
-    return m_catalog->configure(kind, values, operationID, expectedRevision);
-}
-
-QJsonObject CorvaneComponent::hostAssignmentReceipt(const QJsonObject& params)
-{
-    return m_catalog->assignmentReceipt(params);
-}
-
-QJsonObject CorvaneComponent::assignHostTask(const QJsonObject& params)
-{
-    return m_catalog->assignHostTask(params);
-}
-
-void CorvaneComponent::showMaterialManager(const std::optional<std::string>& projectID)
-{
-    m_catalog->showMaterialManager(projectID);
-}
-
-void CorvaneComponent::showHostMaterialCreator(const HostMaterialCreator& request, std::function<void()> completion)
-{
-    m_catalog->showHostMaterialCreator(request, std::move(completion));
-}
-
-// ---- attachments and versions ----
-
-void CorvaneComponent::addHostAttachments(HostAttachmentImport request,
-                                          std::function<void(Result<AttachmentImportOutcome>)> completion)
-{
-    m_attachments->add(std::move(request), std::move(completion));
-}
-
-std::string CorvaneComponent::resolveHostAttachment(const std::string& captureID, const std::string& attachmentID)
-{
-    return m_attachments->resolve(captureID, attachmentID);
-}
-
-void CorvaneComponent::openTimelineAttachment(const std::string& captureID, const std::string& ownerCaptureID,
-                                              const std::string& attachmentID,
-                                              std::function<void(Result<void>)> completion)
-{
-    m_attachments->open(captureID, ownerCaptureID, attachmentID, std::move(completion));
-}
-
-QJsonObject CorvaneComponent::editHostVersion(const QJsonObject& params)
-{
-    return m_attachments->editVersion(params);
-}
-
-QJsonObject CorvaneComponent::searchOCR(const std::string& query)
-{
-    return m_attachments->searchOCR(query);
 }
 
 } // namespace corvane

@@ -6,10 +6,15 @@
 // host wiring talks to; each part owns its own state, and the host's
 // callbacks come in as one set at construction.
 //
-// Main thread only: every public call checks it and stops the process when
-// called from elsewhere. Background work (OCR) answers on the main queue; an
-// answer that no longer matches the capture's current attempt is dropped, and
-// a cancelled flight never calls its completion. Closures handed to the
+// The component keeps only what is its own (lifecycle, task list, warnings,
+// host snapshot) and hands out its parts: callers ask the part that owns the
+// work (component.recognition().recognize(id)), each part's header states
+// its own threads and failures.
+//
+// Main thread only: the operations check it and stop the process when called
+// from elsewhere. Background work (OCR) answers on the main queue; an answer
+// that no longer matches the capture's current attempt is dropped, and a
+// cancelled flight never calls its completion. Closures handed to the
 // controllers hold a token of the component's lifetime, so none calls into it
 // after it is gone.
 //
@@ -104,7 +109,8 @@ public:
         std::function<ResourceLookup()> lookUpResources;
         // How attachments are opened and shown: the desktop's default
         // applications and file manager (never a shell). reveal answers the
-        // failure's sentence or none; unset: selectInFileManager.
+        // failure's sentence or none; unset:
+        // HostAttachmentOperations::selectInFileManager.
         TimelineAttachmentOpener attachmentOpener = TimelineAttachmentOpener::system();
         std::function<std::optional<std::string>(const std::string& path)> revealInFileManager;
     };
@@ -201,24 +207,6 @@ public:
     void close(Completion completion);
     bool isClosed() const;
     std::vector<TaskSnapshot> tasks() const;
-
-    // ---- capture road ----
-    // Never throws. completion gets the refusal (also sent to onError), or
-    // ComponentError::editorUnsaved when the editor kept its unsaved content.
-    void prepareForCapture(std::function<void(Result<void>)> completion);
-    void captureScreenshot(const QUrl& output, CaptureController::DiagnosticTiming onTiming,
-                           std::function<void(const CaptureResult&)> completion);
-    void captureScreenshot(const QUrl& output, std::function<void(const CaptureResult&)> completion);
-    // capturedAt: seconds since 1970. Returns the new capture's id.
-    std::string importScreenshot(const QUrl& image, double capturedAt);
-    void animateScreenshot(const QImage& image, const QRectF& from, const std::optional<QPointF>& releasePoint,
-                           const QPointF& to, std::function<void()> completion);
-    void showNotification(const std::string& captureID, const QRectF& anchor);
-    void resumeAfterCapture();
-    // Opens the editor on the capture (forgetting an expired panel of it).
-    void showEditor(const std::string& captureID);
-    void removeCapture(const std::string& captureID);
-    bool isOCRReady() const;
     // The store's load warnings in their order, then the resource lookup's
     // failure when the component's resources were not found at construction.
     std::vector<std::string> startupWarnings() const;
@@ -232,26 +220,11 @@ public:
     host_snapshot::Prepared prepareHostSnapshot(const host_snapshot::Encoding& encoding = {});
     // Material changes go through the host's assignment command; always throws.
     [[noreturn]] void assignMaterial(const std::string& captureID, const std::optional<std::string>& materialID);
-    // Catalog entries made outside the host's catalog commands; each returns
-    // the new entry's id and throws the store's refusal unchanged.
-    std::string createProject(const std::string& name);
-    std::string createMaterial(const std::string& name, const std::string& projectID);
-    // The assignment report of the whole store: pretty JSON with sorted keys.
-    // Changes nothing; throws the store's and the rule scripts' errors.
-    std::string exportReport();
 
-    // ---- recognition ----
-    // Returns before the recognition starts; later failures go to onError.
-    void recognize(const std::string& captureID);
-    // Stores a given recognition, stopping a running one of the capture.
-    void applyRecognition(const Recognition& recognition, const std::string& captureID);
-    void confirmOCRSplit(const std::string& captureID, const std::string& token,
-                         const std::vector<std::int64_t>& selected);
-
-    // ---- windows' closures ----
-    // The closures the editor and the material manager fire. Each holds the
-    // component weakly: built once, they may outlive it, and then answer what
-    // a component that is gone answers.
+    // ---- the parts' value types ----
+    // The closures the editor and the material manager fire (editing() builds
+    // them). Each holds the component weakly: built once, they may outlive
+    // it, and then answer what a component that is gone answers.
     struct EditorCallbacks {
         std::function<void()> onChange;
         std::function<void(const std::string& captureID)> onTrash;
@@ -273,22 +246,9 @@ public:
         std::function<void()> onChange;
         std::function<void(const std::string& captureID)> onOpenOrigin; // throws back to the manager
     };
-    EditorCallbacks editorCallbacks();
-    ManagerCallbacks managerCallbacks();
 
-    // ---- host catalog and assignment ----
-    // Parameter objects are the host's untrusted JSON; every refusal happens
-    // before the store changes.
-    void synchronizeHostCatalog(const HostCatalogInput& input);
-    QJsonObject nativeCatalogPresentation();
-    QJsonObject configureNativeCatalog(const std::string& kind, const std::map<std::string, std::string>& values,
-                                       const std::string& operationID, std::optional<std::int64_t> expectedRevision);
-    // Answers also while closing.
-    QJsonObject hostAssignmentReceipt(const QJsonObject& params);
-    QJsonObject assignHostTask(const QJsonObject& params);
-    void showMaterialManager(const std::optional<std::string>& projectID);
     // A capture of the host task hostID, with the members, revision and group
-    // the host saw.
+    // the host saw (catalog().showHostMaterialCreator).
     struct HostMaterialCreator {
         std::string captureID{};
         std::string hostID{};
@@ -296,13 +256,8 @@ public:
         std::int64_t revision = 0;
         std::string group{};
     };
-    // Opens the compact dialog that creates one deliverable and applies it to
-    // the host task; completion runs when the dialog's context ends.
-    void showHostMaterialCreator(const HostMaterialCreator& request, std::function<void()> completion);
 
-    // ---- attachments and versions ----
-    // The desktop's file manager showing path; answers the failure's sentence or none.
-    static std::optional<std::string> selectInFileManager(const std::string& path);
+    // What attachments().add imported, and what it could not.
     struct AttachmentImportOutcome {
         std::string operationID;
         std::string anchorCaptureID;
@@ -322,23 +277,12 @@ public:
         std::optional<std::string> targetVersionID{};
         std::map<std::string, AttachmentFileIdentity> originals{};
     };
-    // The completion runs once on the main thread: at once for a refusal,
-    // else after the import ran on a background queue.
-    void addHostAttachments(HostAttachmentImport request,
-                            std::function<void(Result<AttachmentImportOutcome>)> completion);
-    // The file path of an attachment of the task, confined below the store's root.
-    std::string resolveHostAttachment(const std::string& captureID, const std::string& attachmentID);
-    // Lookup failures throw; the opening's result comes later on the main queue.
-    void openTimelineAttachment(const std::string& captureID, const std::string& ownerCaptureID,
-                                const std::string& attachmentID, std::function<void(Result<void>)> completion);
-    QJsonObject editHostVersion(const QJsonObject& params);
-    QJsonObject searchOCR(const std::string& query);
 
-    // ---- editor and host context ----
     // What the component keeps of the host's last editor context besides its
-    // grouping ("taskIDs" and "deletedCaptureIDs" go to hostGrouping()). Each
-    // context replaces all of it; wrongly typed values count as absent, and a
-    // map or list with one such entry is absent whole.
+    // grouping ("taskIDs" and "deletedCaptureIDs" go to hostGrouping());
+    // results().hostContext() gives it. Each context replaces all of it;
+    // wrongly typed values count as absent, and a map or list with one such
+    // entry is absent whole.
     struct HostContext {
         std::set<std::string> archivedCaptures;                // "archivedCaptureIDs"
         std::map<std::string, std::string> notificationTaskTitles; // "titles"
@@ -350,29 +294,22 @@ public:
         bool operator==(const HostContext&) const = default;
     };
 
-    // Flushes and closes the editor; completion(false) when its edits could
-    // not be saved and the window stays. No thread or closing check.
-    void closeEditor(Completion completion);
-    // Takes the host's context: keeps the fields above, hands the grouping to
-    // the store, the appearance to the panel and the manager, and the whole
-    // context to the manager and the editor. Never fails; also while closing.
-    void setEditorHostContext(const QJsonObject& context);
-    const HostContext& hostContext() const;
-
-    // ---- access for the host wiring and tests ----
+    // ---- the parts, for the host wiring and tests ----
+    // Each part states its own threads and failures; the component owns them
+    // and outlives every reference handed out here.
+    CaptureFlow& capture() { return *m_capture; }
+    RecognitionFlow& recognition() { return *m_recognition; }
+    ResultPanelCoordinator& results() { return *m_results; }
+    EditorCoordinator& editing() { return *m_editing; }
+    HostCatalogOperations& catalog() { return *m_catalog; }
+    HostAttachmentOperations& attachments() { return *m_attachments; }
     TaskStore& store() { return *m_store; }
-    OCRService& ocr();
-    CaptureController& captureController();
-    FlightController& flightController();
     ResultPanelWindow& resultPanel() { return *m_panel; }
     TaskEditorWindow& editor() { return *m_editor; }
     MaterialManagerWindow& materialManager() { return *m_manager; }
     // The host's task grouping and deleted captures, as the host context last
     // gave them; the host's claims are checked against it.
     HostGrouping& hostGrouping() { return *m_grouping; }
-    const std::optional<std::pair<std::string, QRectF>>& expiredOCRNotification() const;
-    // The capture ids with a recognition attempt running.
-    std::vector<std::string> runningRecognitions() const;
 
 private:
     void teardown(bool editorClosed, Completion completion);

@@ -584,6 +584,7 @@ std::pair<std::string, std::string> HostTaskPresentation::source(const std::opti
 } // namespace corvane
 
 #include "CorvaneCaptureComponent/Component/ComponentContext.h"
+#include "CorvaneCaptureComponent/Component/ComponentRecognition.h"
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 #include "CorvaneCaptureComponent/Capture/OCRService.h"
 
@@ -596,7 +597,7 @@ host_snapshot::Prepared CorvaneComponent::prepareHostSnapshot(const host_snapsho
     host_snapshot::Inputs inputs;
     inputs.componentVersion = version;
     inputs.warnings = startupWarnings();
-    inputs.ocrReady = isOCRReady();
+    inputs.ocrReady = m_recognition->isReady();
     // The versions the editor's payload lists, kept per group beside the rule answers.
     inputs.versions = m_snapshotAnswers.versionSource(*m_store);
     return host_snapshot::prepare(*m_store, inputs, m_snapshotAnswers, encoding);

@@ -97,8 +97,8 @@ TEST_F(ComponentCallbacksTest, HostRequestsFailAtOnceWithoutHostAndForwardWithOn
         SCOPED_TRACE(row.name);
         m_callbacks = {};
         make();
-        auto editor = m_component->editorCallbacks();
-        auto manager = m_component->managerCallbacks();
+        auto editor = m_component->editing().editorCallbacks();
+        auto manager = m_component->editing().managerCallbacks();
 
         Answer unset;
         row.fire(editor, manager, recordInto(unset));
@@ -111,8 +111,8 @@ TEST_F(ComponentCallbacksTest, HostRequestsFailAtOnceWithoutHostAndForwardWithOn
         row.connectHost(m_callbacks, seen);
         m_component.reset();
         make();
-        editor = m_component->editorCallbacks();
-        manager = m_component->managerCallbacks();
+        editor = m_component->editing().editorCallbacks();
+        manager = m_component->editing().managerCallbacks();
         Answer forwarded;
         row.fire(editor, manager, recordInto(forwarded));
         EXPECT_EQ(forwarded.calls, 1);
@@ -133,13 +133,13 @@ TEST_F(ComponentCallbacksTest, HostRequestsFailAtOnceWithoutHostAndForwardWithOn
 TEST_F(ComponentCallbacksTest, ReportsReachTheHostCallbacks)
 {
     make();
-    m_component->editorCallbacks().onTrash("ignored without host");
+    m_component->editing().editorCallbacks().onTrash("ignored without host");
     std::vector<std::string> trashed;
     m_callbacks.onTrashRequest = [&trashed](const std::string& capture) { trashed.push_back(capture); };
     m_component.reset();
     make();
     const std::string id = importOne();
-    auto editor = m_component->editorCallbacks();
+    auto editor = m_component->editing().editorCallbacks();
     editor.onTrash(id);
     EXPECT_EQ(trashed, std::vector<std::string>{id});
 
@@ -166,7 +166,7 @@ TEST_F(ComponentCallbacksTest, ReportsReachTheHostCallbacks)
 
     // The manager's change refreshes the editor's task as well.
     m_changes.clear();
-    m_component->managerCallbacks().onChange();
+    m_component->editing().managerCallbacks().onChange();
     EXPECT_EQ(m_changes.size(), 1u);
     EXPECT_EQ(m_editor->refreshed, std::vector<std::string>{id});
 
@@ -184,8 +184,8 @@ TEST_F(ComponentCallbacksTest, OpeningTheOriginAndConfirmingASplitPassFailuresBa
 {
     make();
     const std::string id = importOne();
-    auto manager = m_component->managerCallbacks();
-    auto editor = m_component->editorCallbacks();
+    auto manager = m_component->editing().managerCallbacks();
+    auto editor = m_component->editing().editorCallbacks();
     manager.onOpenOrigin(id);
     EXPECT_EQ(m_editor->sessionTask, id);
     EXPECT_EQ(failureOf([&] { manager.onOpenOrigin(newUuid()); }), "截图记录不存在或已撤销。");
@@ -204,7 +204,7 @@ TEST_F(ComponentCallbacksTest, RetryStartsRecognitionOnceAndReportsRefusals)
 {
     make();
     const std::string id = importOne();
-    auto editor = m_component->editorCallbacks();
+    auto editor = m_component->editing().editorCallbacks();
 
     editor.onRetry(newUuid());
     ASSERT_EQ(errorTexts(), std::vector<std::string>{"截图记录不存在或已撤销。"});
@@ -215,8 +215,8 @@ TEST_F(ComponentCallbacksTest, RetryStartsRecognitionOnceAndReportsRefusals)
     editor.onRetry(id);
     EXPECT_EQ(m_editor->flushes, 1);
     m_editor->answerFlush(true);
-    ASSERT_TRUE(spin([&] { return !m_component->runningRecognitions().empty(); }));
-    ASSERT_TRUE(spin([&] { return m_component->runningRecognitions().empty(); }));
+    ASSERT_TRUE(spin([&] { return !m_component->recognition().running().empty(); }));
+    ASSERT_TRUE(spin([&] { return m_component->recognition().running().empty(); }));
     EXPECT_EQ(errorTexts().size(), 1u);
     EXPECT_EQ(record(id).requester, "张三");
     EXPECT_EQ(runFolders(id).size(), 1u);
@@ -234,12 +234,12 @@ TEST_F(ComponentCallbacksTest, SetupOpensTheCreatorOnlyForTheSameVisibleTask)
     const std::string id = importOne();
     const std::string other = importOne(1700000100.0);
     assign(id, made.project, std::nullopt);
-    auto editor = m_component->editorCallbacks();
+    auto editor = m_component->editing().editorCallbacks();
 
     editor.onSetup(); // no session task
     EXPECT_EQ(m_editor->flushes, 0);
 
-    m_component->showEditor(id);
+    m_component->editing().show(id);
     m_editor->holdFlushes = true;
 
     editor.onSetup(); // the flush fails
@@ -294,8 +294,8 @@ TEST_F(ComponentCallbacksTest, SetupTargetFailureGoesToOnError)
 {
     makeRecording();
     const std::string id = importOne();
-    auto editor = m_component->editorCallbacks();
-    m_component->showEditor(id);
+    auto editor = m_component->editing().editorCallbacks();
+    m_component->editing().show(id);
     {
         // The capture is gone from the store behind the editor's back.
         auto lock = m_component->store().transaction();
@@ -318,7 +318,7 @@ TEST_F(ComponentCallbacksTest, TargetChecksFollowTheHostGrouping)
     assign(b, made.project, made.material);
     hostTask("H", {a, b});
     const std::set<std::string> members{a, b};
-    m_component->showHostMaterialCreator(
+    m_component->catalog().showHostMaterialCreator(
         {.captureID = a, .hostID = "H", .members = members, .revision = revision(), .group = groupOf(a)}, [] {});
     ASSERT_EQ(m_openings.size(), 1u);
     CorvaneComponent::QuickMaterialRequest session = *m_openings[0].session;

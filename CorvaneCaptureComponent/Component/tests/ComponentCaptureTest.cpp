@@ -60,7 +60,7 @@ TEST_F(ComponentCaptureTest, PrepareDismissesThePanelAndSuspendsTheEditor)
         m_log->clear();
         m_editor->suspendAnswer = editorAnswer;
         std::vector<Result<void>> answers;
-        m_component->prepareForCapture([&](Result<void> prepared) { answers.push_back(std::move(prepared)); });
+        m_component->capture().prepare([&](Result<void> prepared) { answers.push_back(std::move(prepared)); });
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_EQ(answers[0].ok(), editorAnswer);
         if (!editorAnswer) {
@@ -79,7 +79,7 @@ TEST_F(ComponentCaptureTest, PrepareRefusesWhileTheMaterialManagerIsOpen)
     make();
     m_manager->visible = true;
     std::vector<Result<void>> answers;
-    m_component->prepareForCapture([&](Result<void> prepared) { answers.push_back(std::move(prepared)); });
+    m_component->capture().prepare([&](Result<void> prepared) { answers.push_back(std::move(prepared)); });
     EXPECT_EQ(*m_log, (std::vector<std::string>{"onError 请先完成或关闭物料管理窗口，再开始截图"}));
     ASSERT_EQ(m_errors.size(), 1u);
     ASSERT_EQ(answers.size(), 1u);
@@ -95,14 +95,14 @@ TEST_F(ComponentCaptureTest, PrepareOnAClosedComponentReportsClosed)
     m_component->close([](bool) {});
     m_log->clear();
     std::vector<Result<void>> answers;
-    m_component->prepareForCapture([&](Result<void> prepared) { answers.push_back(std::move(prepared)); });
+    m_component->capture().prepare([&](Result<void> prepared) { answers.push_back(std::move(prepared)); });
     ASSERT_EQ(answers.size(), 1u);
     ASSERT_FALSE(answers[0].ok());
     EXPECT_EQ(answers[0].error(), ComponentError(ComponentError::Kind::closed));
     EXPECT_EQ(*m_log, (std::vector<std::string>{"onError 组件正在关闭或已经关闭。"}));
     // These answer after a close as well.
-    EXPECT_NO_THROW(m_component->resumeAfterCapture());
-    EXPECT_NO_THROW(m_component->isOCRReady());
+    EXPECT_NO_THROW(m_component->capture().resume());
+    EXPECT_NO_THROW(m_component->recognition().isReady());
     EXPECT_NO_THROW(m_component->startupWarnings());
 }
 
@@ -111,9 +111,9 @@ TEST_F(ComponentCaptureTest, CaptureOutcomesMapOneToOne)
     make();
     const QUrl output = QUrl::fromLocalFile(QString::fromStdString(path("capture-1.png")));
     // Refused permission: a failure with the controller's sentence.
-    m_component->captureController().permissionCheck = [] { return false; };
+    m_component->capture().controller().permissionCheck = [] { return false; };
     std::vector<CorvaneComponent::CaptureResult> results;
-    m_component->captureScreenshot(output, [&](const CorvaneComponent::CaptureResult& r) { results.push_back(r); });
+    m_component->capture().capture(output, [&](const CorvaneComponent::CaptureResult& r) { results.push_back(r); });
     ASSERT_EQ(results.size(), 1u);
     ASSERT_FALSE(results[0].ok());
     EXPECT_EQ(results[0].error().domain(), kCaptureErrorDomain);
@@ -121,16 +121,16 @@ TEST_F(ComponentCaptureTest, CaptureOutcomesMapOneToOne)
     EXPECT_TRUE(results[0].error().text().starts_with("[SCREEN_CAPTURE_PERMISSION]")) << results[0].error().text();
 
     // A cancelled session.
-    m_component->captureController().permissionCheck = [] { return true; };
+    m_component->capture().controller().permissionCheck = [] { return true; };
     std::vector<std::string> stages;
-    m_component->captureScreenshot(
+    m_component->capture().capture(
         output,
         [&](CaptureDiagnosticStage stage, double, std::optional<int>) {
             stages.emplace_back(captureDiagnosticStageName(stage));
         },
         [&](const CorvaneComponent::CaptureResult& r) { results.push_back(r); });
-    ASSERT_TRUE(spin([&] { return m_component->captureController().isActive() && !stages.empty(); }));
-    m_component->captureController().cancel();
+    ASSERT_TRUE(spin([&] { return m_component->capture().controller().isActive() && !stages.empty(); }));
+    m_component->capture().controller().cancel();
     ASSERT_TRUE(spin([&] { return results.size() == 2; }));
     EXPECT_TRUE(results[1].ok() && !results[1].value()) << "cancelled: no region, no failure";
     EXPECT_EQ(stages.front(), "permission_check");
@@ -141,8 +141,8 @@ TEST_F(ComponentCaptureTest, ImportsMakeDistinctUpperCaseTasksAndLeaveTheFile)
     make();
     const std::string file = screenshot();
     const QUrl url = QUrl::fromLocalFile(QString::fromStdString(file));
-    const std::string first = m_component->importScreenshot(url, 1700000000.5);
-    const std::string second = m_component->importScreenshot(url, 1700000001.0);
+    const std::string first = m_component->capture().importScreenshot(url, 1700000000.5);
+    const std::string second = m_component->capture().importScreenshot(url, 1700000001.0);
     const std::regex upperUuid("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}");
     EXPECT_TRUE(std::regex_match(first, upperUuid)) << first;
     EXPECT_TRUE(std::regex_match(second, upperUuid)) << second;
@@ -157,7 +157,8 @@ TEST_F(ComponentCaptureTest, ImportsMakeDistinctUpperCaseTasksAndLeaveTheFile)
 TEST_F(ComponentCaptureTest, FailedImportNotifiesNothing)
 {
     make();
-    EXPECT_ANY_THROW(m_component->importScreenshot(QUrl::fromLocalFile(QString::fromStdString(path("missing.png"))), 1));
+    EXPECT_ANY_THROW(
+        m_component->capture().importScreenshot(QUrl::fromLocalFile(QString::fromStdString(path("missing.png"))), 1));
     EXPECT_TRUE(m_changes.empty());
     EXPECT_TRUE(m_component->tasks().empty());
 }
@@ -167,18 +168,18 @@ TEST_F(ComponentCaptureTest, PanelCallbacksEditUndoAndExpire)
     make();
     const std::string id = importOne();
     const QRectF anchor(100, 200, 300, 40);
-    m_component->showNotification(id, anchor);
+    m_component->results().showNotification(id, anchor);
     EXPECT_EQ(m_panel->shown, id);
     EXPECT_EQ(m_panel->lastAnchor, anchor);
 
     // Expiring while recognition is pending is remembered; a new panel forgets it.
     m_panel->callbacks.onExpire();
-    ASSERT_TRUE(m_component->expiredOCRNotification());
-    EXPECT_EQ(m_component->expiredOCRNotification()->first, id);
-    EXPECT_EQ(m_component->expiredOCRNotification()->second, anchor);
+    ASSERT_TRUE(m_component->results().expired());
+    EXPECT_EQ(m_component->results().expired()->first, id);
+    EXPECT_EQ(m_component->results().expired()->second, anchor);
     const std::string other = importOne();
-    m_component->showNotification(other, anchor);
-    EXPECT_FALSE(m_component->expiredOCRNotification());
+    m_component->results().showNotification(other, anchor);
+    EXPECT_FALSE(m_component->results().expired());
 
     // Expiring after recognition finished is not remembered.
     for (const char* status : {"completed", "needs_review", "split_review", "failed", "interrupted"}) {
@@ -187,7 +188,7 @@ TEST_F(ComponentCaptureTest, PanelCallbacksEditUndoAndExpire)
         r.ocrStatus = status;
         m_component->store().transaction().commit(std::move(r));
         m_panel->callbacks.onExpire();
-        EXPECT_FALSE(m_component->expiredOCRNotification()) << status;
+        EXPECT_FALSE(m_component->results().expired()) << status;
     }
 
     // Edit opens the editor on the capture.
@@ -207,7 +208,7 @@ TEST_F(ComponentCaptureTest, PanelCallbacksAfterTheComponentIsGone)
 {
     make();
     const std::string id = importOne();
-    m_component->showNotification(id, {});
+    m_component->results().showNotification(id, {});
     ResultPanelWindow::Callbacks callbacks = m_panel->callbacks;
     m_component.reset();
     EXPECT_NO_THROW(callbacks.onEdit());
@@ -226,10 +227,10 @@ TEST_F(ComponentCaptureTest, RemoveRefusalsAndPanelOfAnotherCapture)
     make();
     const std::string shown = importOne();
     const std::string other = importOne();
-    m_component->showNotification(shown, {});
+    m_component->results().showNotification(shown, {});
     m_editor->window = m_editor->visible = true;
     try {
-        m_component->removeCapture(other);
+        m_component->capture().remove(other);
         ADD_FAILURE();
     } catch (const ComponentError& error) {
         EXPECT_EQ(error.kind(), ComponentError::Kind::editorOpen);
@@ -238,10 +239,10 @@ TEST_F(ComponentCaptureTest, RemoveRefusalsAndPanelOfAnotherCapture)
     EXPECT_TRUE(m_component->store().task(other));
     m_editor->visible = false; // a hidden editor window does not hold the undo back
     const std::size_t changes = m_changes.size();
-    m_component->removeCapture(other);
+    m_component->capture().remove(other);
     EXPECT_EQ(m_panel->shown, shown);
     EXPECT_EQ(m_changes.size(), changes + 1);
-    EXPECT_THROW(m_component->removeCapture(other), ComponentError);
+    EXPECT_THROW(m_component->capture().remove(other), ComponentError);
 }
 
 TEST_F(ComponentCaptureTest, AssignMaterialAlwaysRefuses)
@@ -250,6 +251,7 @@ TEST_F(ComponentCaptureTest, AssignMaterialAlwaysRefuses)
     for (int i = 0; i < 2; ++i) {
         try {
             m_component->assignMaterial("any", std::nullopt);
+            ADD_FAILURE() << "assignMaterial returned";
         } catch (const TaskStoreError& error) {
             EXPECT_EQ(error.description(), "任务记录无法安全读取，原文件已保留：旧归属接口缺少原始基线，请使用配套的任务归属命令");
         }
@@ -262,25 +264,25 @@ TEST_F(ComponentCaptureTest, FlightCancelledByCloseNeverCompletes)
     QImage image(200, 100, QImage::Format_ARGB32);
     image.fill(Qt::red);
     int completions = 0;
-    m_component->animateScreenshot(image, QRectF(10, 10, 200, 100), QPointF(210, 10), QPointF(600, 700),
+    m_component->capture().animate(image, QRectF(10, 10, 200, 100), QPointF(210, 10), QPointF(600, 700),
                                    [&] { ++completions; });
     m_component->close([](bool) {});
-    EXPECT_FALSE(m_component->flightController().isFlying());
+    EXPECT_FALSE(m_component->capture().flight().isFlying());
     m_timers.advance(std::chrono::seconds(10));
     QCoreApplication::processEvents();
     EXPECT_EQ(completions, 0);
-    EXPECT_THROW(m_component->animateScreenshot(image, {}, std::nullopt, {}, [] {}), ComponentError);
+    EXPECT_THROW(m_component->capture().animate(image, {}, std::nullopt, {}, [] {}), ComponentError);
 }
 
 TEST_F(ComponentCaptureTest, CatalogEntriesAndTheWholeStoreReport)
 {
     make();
-    const std::string project = m_component->createProject("春季活动");
-    const std::string material = m_component->createMaterial("主视觉/海报", project);
+    const std::string project = m_component->catalog().createProject("春季活动");
+    const std::string material = m_component->catalog().createMaterial("主视觉/海报", project);
     EXPECT_EQ(m_changes.size(), 2u);
     const std::string task = importOne();
 
-    const std::string bytes = m_component->exportReport();
+    const std::string bytes = m_component->catalog().exportReport();
     EXPECT_NE(bytes.find("主视觉\\/海报"), std::string::npos) << "slashes escaped";
     const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(bytes)).object();
     QStringList keys = report.keys();
@@ -299,13 +301,13 @@ TEST_F(ComponentCaptureTest, CatalogEntriesAndTheWholeStoreReport)
 
     // The store's refusals pass unchanged and notify nothing.
     const std::size_t changes = m_changes.size();
-    EXPECT_THROW(m_component->createMaterial("横幅", "no-such-project"), TaskStoreError);
+    EXPECT_THROW(m_component->catalog().createMaterial("横幅", "no-such-project"), TaskStoreError);
     EXPECT_EQ(m_changes.size(), changes);
 
     m_component->close([](bool) {});
-    EXPECT_THROW(m_component->createProject("x"), ComponentError);
-    EXPECT_THROW(m_component->createMaterial("x", project), ComponentError);
-    EXPECT_THROW(m_component->exportReport(), ComponentError);
+    EXPECT_THROW(m_component->catalog().createProject("x"), ComponentError);
+    EXPECT_THROW(m_component->catalog().createMaterial("x", project), ComponentError);
+    EXPECT_THROW(m_component->catalog().exportReport(), ComponentError);
 }
 
 TEST_F(ComponentCaptureTest, MissingResourcesAreAStartupWarning)

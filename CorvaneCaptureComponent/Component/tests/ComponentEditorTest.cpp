@@ -56,10 +56,10 @@ TEST_F(ComponentEditor, WronglyTypedContextValuesCountAsAbsent)
     };
     CorvaneComponent& component = make();
     for (const Row& row : rows) {
-        component.setEditorHostContext(json(row.context));
+        component.editing().setHostContext(json(row.context));
         EXPECT_EQ(component.hostGrouping().hostTaskIDs(), row.taskIDs) << row.name;
         EXPECT_EQ(component.hostGrouping().deletedCaptures(), row.deleted) << row.name;
-        EXPECT_EQ(component.hostContext(), row.rest) << row.name;
+        EXPECT_EQ(component.results().hostContext(), row.rest) << row.name;
     }
 }
 
@@ -70,7 +70,7 @@ TEST_F(ComponentEditor, TheContextReachesTheStoreThePanelTheManagerAndTheEditorW
     const QJsonObject context = json(
         R"({"taskIDs":{"a":"H1"},"deletedCaptureIDs":["d"],"appearance":"dark","mutationSession":"S1",)"
         R"("hostRevision":3,"hostProjectActivity":{"P-1":1700000000000},"notes":{"a":"备注"},"extra":[1,2]})");
-    component.setEditorHostContext(context);
+    component.editing().setHostContext(context);
 
     EXPECT_EQ(component.hostGrouping().hostTaskIDs(), (std::map<std::string, std::string>{{"a", "H1"}}));
     {
@@ -87,8 +87,8 @@ TEST_F(ComponentEditor, TheContextReachesTheStoreThePanelTheManagerAndTheEditorW
     EXPECT_EQ(m_editor->contexts[0], context);
 
     // The next context replaces everything; one without "taskIDs" empties the grouping.
-    component.setEditorHostContext(json(R"({"titles":{"b":"横幅"}})"));
-    EXPECT_EQ(component.hostContext(), HostContext::from(json(R"({"titles":{"b":"横幅"}})")));
+    component.editing().setHostContext(json(R"({"titles":{"b":"横幅"}})"));
+    EXPECT_EQ(component.results().hostContext(), HostContext::from(json(R"({"titles":{"b":"横幅"}})")));
     EXPECT_TRUE(component.hostGrouping().hostTaskIDs().empty());
     auto lock = component.store().transaction();
     EXPECT_TRUE(lock.excludedHostCaptureIDs().empty());
@@ -116,7 +116,7 @@ TEST_F(ComponentEditor, TheAppearanceIsResolvedFromTheContextOrTheDesktop)
     CorvaneComponent& component = make();
     for (const Row& row : rows) {
         m_systemDark = row.desktopDark;
-        component.setEditorHostContext(json(row.context));
+        component.editing().setHostContext(json(row.context));
         EXPECT_EQ(m_panel->appearances.back(), row.resolved) << row.context;
         EXPECT_EQ(m_manager->appearances.back(), row.resolved) << row.context;
     }
@@ -128,8 +128,8 @@ TEST_F(ComponentEditor, TheContextIsTakenWhileClosedToo)
     bool closed = false;
     component.close([&](bool done) { closed = done; });
     ASSERT_TRUE(closed);
-    component.setEditorHostContext(json(R"({"taskIDs":{"a":"H1"},"hostRevision":9})"));
-    EXPECT_EQ(component.hostContext().notificationHostRevision, 9);
+    component.editing().setHostContext(json(R"({"taskIDs":{"a":"H1"},"hostRevision":9})"));
+    EXPECT_EQ(component.results().hostContext().notificationHostRevision, 9);
     EXPECT_EQ(m_editor->contexts.size(), 1u);
     auto lock = component.store().transaction();
     EXPECT_EQ(lock.hostTaskMembership().size(), 1u);
@@ -140,14 +140,14 @@ TEST_F(ComponentEditor, OpeningTheEditorDismissesThePanelAndForgetsAnExpiredOne)
     CorvaneComponent& component = make();
     const std::string first = importOne(1700000000.0);
     const std::string second = importOne(1700000100.0);
-    component.showNotification(first, QRectF(10, 10, 20, 20));
+    component.results().showNotification(first, QRectF(10, 10, 20, 20));
     m_panel->callbacks.onExpire(); // its recognition is still pending
-    ASSERT_TRUE(component.expiredOCRNotification());
-    component.showNotification(second, QRectF(10, 10, 20, 20));
+    ASSERT_TRUE(component.results().expired());
+    component.results().showNotification(second, QRectF(10, 10, 20, 20));
     m_log->clear();
 
-    component.showEditor(first);
-    EXPECT_FALSE(component.expiredOCRNotification());
+    component.editing().show(first);
+    EXPECT_FALSE(component.results().expired());
     EXPECT_EQ(*m_log, (std::vector<std::string>{"panel.finish dismiss", "editor.show " + first}));
     EXPECT_FALSE(m_panel->shown);
 }
@@ -156,10 +156,10 @@ TEST_F(ComponentEditor, OpeningAMissingCaptureFailsAndLeavesThePanel)
 {
     CorvaneComponent& component = make();
     const std::string id = importOne();
-    component.showNotification(id, QRectF(10, 10, 20, 20));
+    component.results().showNotification(id, QRectF(10, 10, 20, 20));
     m_log->clear();
     try {
-        component.showEditor(newUuid());
+        component.editing().show(newUuid());
         FAIL() << "opened a missing capture";
     } catch (const ComponentError& error) {
         EXPECT_EQ(error.kind(), ComponentError::Kind::missingCapture);
@@ -189,7 +189,7 @@ TEST_F(ComponentEditor, ClosingTheEditorAnswersWhetherItsEditsWereSaved)
         m_editor->closeSucceeds = row.saves;
         m_log->clear();
         std::vector<bool> answers;
-        component.closeEditor([&](bool closed) { answers.push_back(closed); });
+        component.editing().close([&](bool closed) { answers.push_back(closed); });
         EXPECT_EQ(answers, std::vector<bool>{row.answer}) << row.name;
         EXPECT_EQ(m_editor->window, row.windowAfter) << row.name;
         EXPECT_EQ(*m_log, row.log) << row.name;
@@ -202,7 +202,7 @@ TEST_F(ComponentEditor, ClosingTheEditorIsAllowedAfterTheComponentClosed)
     component.close([](bool) {});
     m_log->clear();
     std::optional<bool> answer;
-    component.closeEditor([&](bool closed) { answer = closed; });
+    component.editing().close([&](bool closed) { answer = closed; });
     EXPECT_EQ(answer, true);
     EXPECT_EQ(*m_log, (std::vector<std::string>{"hidden"}));
 }

@@ -184,7 +184,8 @@ std::string ComponentFixture::screenshot(const std::string& name)
 
 std::string ComponentFixture::importOne(double capturedAt)
 {
-    return m_component->importScreenshot(QUrl::fromLocalFile(QString::fromStdString(screenshot())), capturedAt);
+    return m_component->capture().importScreenshot(QUrl::fromLocalFile(QString::fromStdString(screenshot())),
+                                                   capturedAt);
 }
 
 TaskRecord ComponentFixture::record(const std::string& id)

@@ -4,6 +4,12 @@
 // writes as a shell snippet (write a result, fail, hang, wait for a signal).
 
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
+#include "CorvaneCaptureComponent/Component/ComponentCaptureFlow.h"
+#include "CorvaneCaptureComponent/Component/ComponentEditor.h"
+#include "CorvaneCaptureComponent/Component/ComponentHostAttachments.h"
+#include "CorvaneCaptureComponent/Component/ComponentHostCatalog.h"
+#include "CorvaneCaptureComponent/Component/ComponentRecognition.h"
+#include "CorvaneCaptureComponent/Component/ComponentResultPanel.h"
 #include "CorvaneCaptureComponent/Component/tests/RecordingWindows.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"

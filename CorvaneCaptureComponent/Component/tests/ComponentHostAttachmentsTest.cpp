@@ -64,7 +64,7 @@ protected:
                     const std::string& operationID)
     {
         Imported result;
-        m_component->addHostAttachments({.captureID = captureID, .files = files, .operationID = operationID},
+        m_component->attachments().add({.captureID = captureID, .files = files, .operationID = operationID},
                                         [&result](const auto& answer) { result.take(answer); });
         EXPECT_TRUE(spin([&] { return result.calls > 0; }));
         return result;
@@ -84,7 +84,7 @@ protected:
     {
         params["captureID"] = QString::fromStdString(m_capture);
         params["action"] = QString::fromStdString(action);
-        return m_component->editHostVersion(params);
+        return m_component->attachments().editVersion(params);
     }
 
     std::string versionFailure(const std::string& action, QJsonObject params = {})
@@ -116,7 +116,7 @@ TEST_F(ComponentHostAttachmentsTest, ImportRunsOffTheMainThreadAndReplays)
     make();
     // A refusal answers at once, before any background work.
     Imported refused;
-    m_component->addHostAttachments({.captureID = newUuid(), .operationID = newUuid()},
+    m_component->attachments().add({.captureID = newUuid(), .operationID = newUuid()},
                                     [&](const auto& answer) { refused.take(answer); });
     ASSERT_EQ(refused.calls, 1);
     EXPECT_EQ(refused.failureText(), kMissing);
@@ -127,7 +127,7 @@ TEST_F(ComponentHostAttachmentsTest, ImportRunsOffTheMainThreadAndReplays)
     const std::string operation = newUuid();
     m_changes.clear();
     Imported first;
-    m_component->addHostAttachments({.captureID = m_capture,
+    m_component->attachments().add({.captureID = m_capture,
                                      .files = {path("a.txt"), path("b.txt"), path("missing.txt")},
                                      .operationID = operation},
                                     [&](const auto& answer) {
@@ -162,7 +162,7 @@ TEST_F(ComponentHostAttachmentsTest, ImportStillAnswersWhenTheComponentGoes)
     m_capture = importOne();
     writeText(path("a.txt"), "甲");
     Imported result;
-    m_component->addHostAttachments({.captureID = m_capture, .files = {path("a.txt")}, .operationID = newUuid()},
+    m_component->attachments().add({.captureID = m_capture, .files = {path("a.txt")}, .operationID = newUuid()},
                                     [&](const auto& answer) { result.take(answer); });
     m_component.reset(); // waits for the import, which then answers on the main queue
     ASSERT_TRUE(spin([&] { return result.calls > 0; }));
@@ -174,18 +174,18 @@ TEST_F(ComponentHostAttachmentsTest, ResolvesFilesOfTheTaskOnly)
 {
     make();
     const std::string file = captureWithFile();
-    const std::string resolved = m_component->resolveHostAttachment(m_capture, file);
+    const std::string resolved = m_component->attachments().resolve(m_capture, file);
     EXPECT_EQ(resolved.rfind(m_root + "/Tasks/" + m_capture + "/attachments/", 0), 0u) << resolved;
     EXPECT_TRUE(fs::is_regular_file(resolved));
     const std::string screenshot = record(m_capture).originalAttachment()->id;
-    EXPECT_TRUE(fs::is_regular_file(m_component->resolveHostAttachment(m_capture, screenshot)));
+    EXPECT_TRUE(fs::is_regular_file(m_component->attachments().resolve(m_capture, screenshot)));
 
-    EXPECT_EQ(failureOf([&] { m_component->resolveHostAttachment(m_capture, newUuid()); }), kMissing);
-    EXPECT_EQ(failureOf([&] { m_component->resolveHostAttachment(newUuid(), file); }), kMissing);
+    EXPECT_EQ(failureOf([&] { m_component->attachments().resolve(m_capture, newUuid()); }), kMissing);
+    EXPECT_EQ(failureOf([&] { m_component->attachments().resolve(newUuid(), file); }), kMissing);
     // A file replaced by a link is not handed out.
     fs::remove(resolved);
     fs::create_symlink(path("brief.txt"), resolved);
-    EXPECT_EQ(failureOf([&] { m_component->resolveHostAttachment(m_capture, file); }),
+    EXPECT_EQ(failureOf([&] { m_component->attachments().resolve(m_capture, file); }),
               "诊断文件路径异常，未导出任何内容。");
 }
 
@@ -221,7 +221,7 @@ TEST_F(ComponentHostAttachmentsTest, OpensWithTheDefaultApplicationOnTheMainQueu
         }
     };
     Opened opened;
-    m_component->openTimelineAttachment(m_capture, m_capture, file,
+    m_component->attachments().open(m_capture, m_capture, file,
                                         [&](const Result<void>& answer) { opened.take(answer); });
     EXPECT_EQ(opened.calls, 0);
     ASSERT_TRUE(spin([&] { return opened.calls > 0; }));
@@ -229,10 +229,10 @@ TEST_F(ComponentHostAttachmentsTest, OpensWithTheDefaultApplicationOnTheMainQueu
     std::ifstream got(fifo);
     std::string handed;
     std::getline(got, handed);
-    EXPECT_EQ(handed, m_component->resolveHostAttachment(m_capture, file));
+    EXPECT_EQ(handed, m_component->attachments().resolve(m_capture, file));
 
     Opened none;
-    m_component->openTimelineAttachment(m_capture, m_capture, blob,
+    m_component->attachments().open(m_capture, m_capture, blob,
                                         [&](const Result<void>& answer) { none.take(answer); });
     EXPECT_EQ(none.calls, 0);
     ASSERT_TRUE(spin([&] { return none.calls > 0; }));
@@ -243,7 +243,7 @@ TEST_F(ComponentHostAttachmentsTest, OpensWithTheDefaultApplicationOnTheMainQueu
     // A file outside the task's timeline is refused at once; the completion never runs.
     int later = 0;
     try {
-        m_component->openTimelineAttachment(m_capture, m_capture, newUuid(), [&](const Result<void>&) { ++later; });
+        m_component->attachments().open(m_capture, m_capture, newUuid(), [&](const Result<void>&) { ++later; });
         ADD_FAILURE() << "opened an unknown file";
     } catch (const TimelineAttachmentOpenError& error) {
         EXPECT_STREQ(error.diagnosticCode(), "ATTACHMENT_NOT_IN_TASK");
@@ -255,11 +255,13 @@ TEST_F(ComponentHostAttachmentsTest, VersionActionsAndTheirParameters)
 {
     make();
     captureWithFile();
-    EXPECT_EQ(failureOf([&] { m_component->editHostVersion({{"action", "create"}}); }), kMissing);
-    EXPECT_EQ(failureOf([&] { m_component->editHostVersion({{"captureID", QString::fromStdString(m_capture)}}); }),
+    EXPECT_EQ(failureOf([&] { m_component->attachments().editVersion({{"action", "create"}}); }), kMissing);
+    EXPECT_EQ(failureOf([&] {
+                  m_component->attachments().editVersion({{"captureID", QString::fromStdString(m_capture)}});
+              }),
               kMissing);
     EXPECT_EQ(failureOf([&] {
-                  m_component->editHostVersion(
+                  m_component->attachments().editVersion(
                       {{"captureID", QString::fromStdString(newUuid())}, {"action", "explode"}});
               }),
               kMissing);
@@ -373,7 +375,7 @@ TEST_F(ComponentHostAttachmentsTest, RevealAndTrashCheckTheFileFirst)
     };
     make();
     const std::string file = captureWithFile();
-    const std::string stored = m_component->resolveHostAttachment(m_capture, file);
+    const std::string stored = m_component->attachments().resolve(m_capture, file);
     m_changes.clear();
     EXPECT_EQ(version("reveal", fileParams(file)), QJsonObject());
     EXPECT_EQ(revealed, std::vector<std::string>{stored});
@@ -415,7 +417,7 @@ TEST_F(ComponentHostAttachmentsTest, SearchAndClosedRefusals)
 {
     make();
     m_capture = importOne();
-    const QJsonObject found = m_component->searchOCR("海报");
+    const QJsonObject found = m_component->attachments().searchOCR("海报");
     EXPECT_EQ(found.keys(), (QStringList{"captureIDs", "revision", "storeID"}));
     EXPECT_TRUE(found.contains("storeID"));
     EXPECT_TRUE(found.value("captureIDs").isArray());
@@ -429,13 +431,13 @@ TEST_F(ComponentHostAttachmentsTest, SearchAndClosedRefusals)
     m_component->close([&](bool done) { closed = done; });
     ASSERT_TRUE(closed);
     const char* const kClosed = "组件正在关闭或已经关闭。";
-    EXPECT_EQ(failureOf([&] { m_component->searchOCR("海报"); }), kClosed);
-    EXPECT_EQ(failureOf([&] { m_component->nativeCatalogPresentation(); }), kClosed);
-    EXPECT_EQ(failureOf([&] { m_component->resolveHostAttachment(m_capture, "x"); }), kClosed);
+    EXPECT_EQ(failureOf([&] { m_component->attachments().searchOCR("海报"); }), kClosed);
+    EXPECT_EQ(failureOf([&] { m_component->catalog().presentation(); }), kClosed);
+    EXPECT_EQ(failureOf([&] { m_component->attachments().resolve(m_capture, "x"); }), kClosed);
     EXPECT_EQ(versionFailure("create"), kClosed);
-    EXPECT_EQ(failureOf([&] { m_component->openTimelineAttachment(m_capture, m_capture, "x", nullptr); }), kClosed);
+    EXPECT_EQ(failureOf([&] { m_component->attachments().open(m_capture, m_capture, "x", nullptr); }), kClosed);
     Imported refused;
-    m_component->addHostAttachments({.captureID = m_capture, .operationID = newUuid()},
+    m_component->attachments().add({.captureID = m_capture, .operationID = newUuid()},
                                     [&](const auto& answer) { refused.take(answer); });
     EXPECT_EQ(refused.calls, 1);
     EXPECT_EQ(refused.failureText(), kClosed);

@@ -62,16 +62,16 @@ protected:
 TEST_F(ComponentHostCatalogTest, CatalogEditAnswersThePresentationWithItsIds)
 {
     makeRecording();
-    const QJsonObject before = m_component->nativeCatalogPresentation();
+    const QJsonObject before = m_component->catalog().presentation();
     EXPECT_TRUE(before.contains("catalog"));
     EXPECT_TRUE(before.contains("revision"));
 
-    EXPECT_EQ(failureOf([&] { m_component->configureNativeCatalog("deleteProject", {{"id", "P"}}, newUuid(), {}); }),
+    EXPECT_EQ(failureOf([&] { m_component->catalog().configure("deleteProject", {{"id", "P"}}, newUuid(), {}); }),
               invalidRecord("不支持的目录操作"));
     EXPECT_TRUE(m_changes.empty());
 
     const std::string operation = newUuid();
-    const QJsonObject answer = m_component->configureNativeCatalog("project", {{"name", "夏季活动"}}, operation, {});
+    const QJsonObject answer = m_component->catalog().configure("project", {{"name", "夏季活动"}}, operation, {});
     const QString id = answer.value("id").toString();
     EXPECT_FALSE(id.isEmpty());
     EXPECT_EQ(answer.value("operationID").toString().toStdString(), operation);
@@ -82,7 +82,7 @@ TEST_F(ComponentHostCatalogTest, CatalogEditAnswersThePresentationWithItsIds)
     EXPECT_EQ(m_changes.size(), 1u);
 
     // A replay answers the stored id without a second project.
-    const QJsonObject replay = m_component->configureNativeCatalog("project", {{"name", "夏季活动"}}, operation, {});
+    const QJsonObject replay = m_component->catalog().configure("project", {{"name", "夏季活动"}}, operation, {});
     EXPECT_EQ(replay.value("id").toString(), id);
     EXPECT_EQ(replay.value("catalog").toObject().value("projects").toArray().size(),
               answer.value("catalog").toObject().value("projects").toArray().size());
@@ -96,7 +96,7 @@ TEST_F(ComponentHostCatalogTest, ReceiptParametersAndTheirLimits)
                            {"fingerprint", "f"},
                            {"hostTaskID", "H"},
                            {"captureIDs", members}};
-    EXPECT_EQ(m_component->hostAssignmentReceipt(good), QJsonObject({{"found", false}}));
+    EXPECT_EQ(m_component->catalog().assignmentReceipt(good), QJsonObject({{"found", false}}));
 
     struct Row {
         const char* name;
@@ -120,15 +120,15 @@ TEST_F(ComponentHostCatalogTest, ReceiptParametersAndTheirLimits)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const QJsonObject params = withValue(good, row.key, row.value);
-        EXPECT_EQ(failureOf([&] { m_component->hostAssignmentReceipt(params); }), row.failure);
+        EXPECT_EQ(failureOf([&] { m_component->catalog().assignmentReceipt(params); }), row.failure);
     }
 
     // The lookup answers while the component closes and after.
     bool closed = false;
     m_component->close([&](bool done) { closed = done; });
     ASSERT_TRUE(closed);
-    EXPECT_EQ(m_component->hostAssignmentReceipt(good), QJsonObject({{"found", false}}));
-    EXPECT_EQ(failureOf([&] { m_component->assignHostTask(assignment(std::nullopt)); }), kClosed);
+    EXPECT_EQ(m_component->catalog().assignmentReceipt(good), QJsonObject({{"found", false}}));
+    EXPECT_EQ(failureOf([&] { m_component->catalog().assignHostTask(assignment(std::nullopt)); }), kClosed);
 }
 
 TEST_F(ComponentHostCatalogTest, AssignmentParametersAreCheckedBeforeTheStore)
@@ -154,14 +154,14 @@ TEST_F(ComponentHostCatalogTest, AssignmentParametersAreCheckedBeforeTheStore)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const QJsonObject params = withValue(good, row.key, row.value);
-        EXPECT_EQ(failureOf([&] { m_component->assignHostTask(params); }), kMissing);
+        EXPECT_EQ(failureOf([&] { m_component->catalog().assignHostTask(params); }), kMissing);
     }
     m_component->close([&](bool done) { closed = done; });
     ASSERT_TRUE(closed);
     QJsonObject noRevision = good;
     noRevision.remove("expectedRevision");
-    EXPECT_EQ(failureOf([&] { m_component->assignHostTask(noRevision); }), kMissing);
-    EXPECT_EQ(failureOf([&] { m_component->assignHostTask(good); }), kClosed);
+    EXPECT_EQ(failureOf([&] { m_component->catalog().assignHostTask(noRevision); }), kMissing);
+    EXPECT_EQ(failureOf([&] { m_component->catalog().assignHostTask(good); }), kClosed);
 }
 
 TEST_F(ComponentHostCatalogTest, MembersAndBaselineRefusals)
@@ -197,7 +197,7 @@ TEST_F(ComponentHostCatalogTest, MembersAndBaselineRefusals)
         SCOPED_TRACE(row.name);
         QJsonObject params = assignment(std::nullopt);
         row.edit(params);
-        EXPECT_EQ(failureOf([&] { m_component->assignHostTask(params); }), row.failure);
+        EXPECT_EQ(failureOf([&] { m_component->catalog().assignHostTask(params); }), row.failure);
     }
 
     // The host adds the third capture, but the store still groups it apart.
@@ -205,7 +205,7 @@ TEST_F(ComponentHostCatalogTest, MembersAndBaselineRefusals)
     QJsonObject params = assignment(std::nullopt);
     params["captureIDs"] = QJsonArray{QString::fromStdString(m_a), QString::fromStdString(m_b),
                                       QString::fromStdString(third)};
-    EXPECT_EQ(failureOf([&] { m_component->assignHostTask(params); }), changedBaseline);
+    EXPECT_EQ(failureOf([&] { m_component->catalog().assignHostTask(params); }), changedBaseline);
 
     EXPECT_EQ(revision(), before);
     EXPECT_TRUE(m_changes.empty());
@@ -223,9 +223,9 @@ TEST_F(ComponentHostCatalogTest, AssignmentWithOperationIdIsAnsweredFromItsRecei
     // An operation id without fingerprint fails at the replay, before the store.
     QJsonObject unsigned_ = params;
     unsigned_.remove("fingerprint");
-    EXPECT_EQ(failureOf([&] { m_component->assignHostTask(unsigned_); }), kMissing);
+    EXPECT_EQ(failureOf([&] { m_component->catalog().assignHostTask(unsigned_); }), kMissing);
 
-    const QJsonObject receipt = m_component->assignHostTask(params);
+    const QJsonObject receipt = m_component->catalog().assignHostTask(params);
     EXPECT_EQ(receipt.value("found"), true);
     EXPECT_EQ(receipt.value("committed"), true);
     EXPECT_EQ(receipt.value("operationID"), params.value("operationID"));
@@ -236,20 +236,21 @@ TEST_F(ComponentHostCatalogTest, AssignmentWithOperationIdIsAnsweredFromItsRecei
 
     // The same request again (its baseline now stale) is the stored receipt, no change.
     const std::int64_t after = revision();
-    EXPECT_EQ(m_component->assignHostTask(params), receipt);
+    EXPECT_EQ(m_component->catalog().assignHostTask(params), receipt);
     EXPECT_EQ(revision(), after);
     EXPECT_EQ(m_changes.size(), 1u);
 
     // The same operation id for other content is refused by the store.
     QJsonObject reused = params;
     reused["fingerprint"] = "fp-2";
-    EXPECT_EQ(failureOf([&] { m_component->assignHostTask(reused); }), invalidRecord("归属操作标识已用于其他内容"));
+    EXPECT_EQ(failureOf([&] { m_component->catalog().assignHostTask(reused); }),
+              invalidRecord("归属操作标识已用于其他内容"));
 }
 
 TEST_F(ComponentHostCatalogTest, AssignmentWithoutMaterialClearsTheTask)
 {
     twoCaptureTask();
-    EXPECT_EQ(m_component->assignHostTask(assignment(std::nullopt)), QJsonObject({{"committed", true}}));
+    EXPECT_EQ(m_component->catalog().assignHostTask(assignment(std::nullopt)), QJsonObject({{"committed", true}}));
     EXPECT_FALSE(record(m_a).assignment->materialID);
     EXPECT_FALSE(record(m_b).assignment->materialID);
     EXPECT_EQ(m_changes.size(), 1u);
@@ -267,7 +268,9 @@ TEST_F(ComponentHostCatalogTest, AMistypedChoiceIsRefusedRatherThanTakenAsNone)
     for (const auto& [key, value] : rows) {
         QJsonObject params = assignment(m_catalog.material);
         params.insert(key, value);
-        EXPECT_EQ(failureOf([&] { m_component->assignHostTask(params); }), std::string("参数类型无效：") + key) << key;
+        EXPECT_EQ(failureOf([&] { m_component->catalog().assignHostTask(params); }),
+                  std::string("参数类型无效：") + key)
+            << key;
     }
     EXPECT_EQ(revision(), before);
     EXPECT_EQ(record(m_a).assignment->materialID, m_catalog.material);
@@ -275,15 +278,15 @@ TEST_F(ComponentHostCatalogTest, AMistypedChoiceIsRefusedRatherThanTakenAsNone)
     // null still means none.
     QJsonObject cleared = assignment(std::nullopt);
     cleared.insert("materialID", QJsonValue::Null);
-    EXPECT_EQ(m_component->assignHostTask(cleared), QJsonObject({{"committed", true}}));
+    EXPECT_EQ(m_component->catalog().assignHostTask(cleared), QJsonObject({{"committed", true}}));
     EXPECT_FALSE(record(m_a).assignment->materialID);
 }
 
 TEST_F(ComponentHostCatalogTest, MaterialManagerOpenings)
 {
     makeRecording();
-    m_component->showMaterialManager(std::nullopt);
-    m_component->showMaterialManager(std::string("P1"));
+    m_component->catalog().showMaterialManager(std::nullopt);
+    m_component->catalog().showMaterialManager(std::string("P1"));
     ASSERT_EQ(m_openings.size(), 2u);
     EXPECT_FALSE(m_openings[0].projectID);
     EXPECT_FALSE(m_openings[0].materialOnly);
@@ -295,7 +298,7 @@ TEST_F(ComponentHostCatalogTest, MaterialManagerOpenings)
     m_callbacks.materialManagerOpener = nullptr;
     m_component.reset();
     make();
-    m_component->showMaterialManager(std::string("P1"));
+    m_component->catalog().showMaterialManager(std::string("P1"));
     EXPECT_EQ(m_manager->shows, 1);
     EXPECT_EQ(m_manager->shownProject, "P1");
     EXPECT_TRUE(m_manager->compact);
@@ -329,7 +332,7 @@ TEST_F(ComponentHostCatalogTest, HostMaterialCreatorChecksAndSession)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(failureOf([&] {
-                      m_component->showHostMaterialCreator({.captureID = row.capture,
+                      m_component->catalog().showHostMaterialCreator({.captureID = row.capture,
                                                             .hostID = row.host,
                                                             .members = row.members,
                                                             .revision = row.revision,
@@ -341,7 +344,7 @@ TEST_F(ComponentHostCatalogTest, HostMaterialCreatorChecksAndSession)
     EXPECT_TRUE(m_openings.empty());
 
     int finished = 0;
-    m_component->showHostMaterialCreator(
+    m_component->catalog().showHostMaterialCreator(
         {.captureID = m_a, .hostID = "H", .members = members, .revision = now, .group = group}, [&] { ++finished; });
     ASSERT_EQ(m_openings.size(), 1u);
     ManagerOpening& opening = m_openings[0];
@@ -359,11 +362,11 @@ TEST_F(ComponentHostCatalogTest, HostMaterialCreatorChecksAndSession)
     ASSERT_TRUE(closed);
     EXPECT_EQ(failureOf([&] { opening.session->operations.validate(opening.session->target); }), kClosed);
     EXPECT_EQ(failureOf([&] {
-                  m_component->showHostMaterialCreator(
+                  m_component->catalog().showHostMaterialCreator(
                       {.captureID = m_a, .hostID = "H", .members = members, .revision = now, .group = group}, [] {});
               }),
               kClosed);
-    EXPECT_EQ(failureOf([&] { m_component->showMaterialManager(std::nullopt); }), kClosed);
+    EXPECT_EQ(failureOf([&] { m_component->catalog().showMaterialManager(std::nullopt); }), kClosed);
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <thread>
+#include <utility>
 
 namespace corvane::test {
 namespace {
@@ -125,7 +127,7 @@ TEST_F(ComponentLifecycleTest, ConstructionHandsTimingsToThePanel)
     EXPECT_EQ(m_panel->duration, 7.5);
     EXPECT_EQ(m_panel->grace, 1.25);
     EXPECT_STREQ(CorvaneComponent::version, "0.4.2");
-    EXPECT_TRUE(m_component->isOCRReady());
+    EXPECT_TRUE(m_component->recognition().isReady());
     EXPECT_TRUE(m_component->startupWarnings().empty());
 }
 
@@ -180,7 +182,7 @@ TEST_F(ComponentLifecycleTest, CaptureChecksRefuseClosingFirst)
 {
     make();
     try {
-        m_component->showNotification("2C3A53D1-66A0-4C0C-8D05-6C1B6A3E0B7A", {});
+        m_component->results().showNotification("2C3A53D1-66A0-4C0C-8D05-6C1B6A3E0B7A", {});
         ADD_FAILURE();
     } catch (const ComponentError& error) {
         EXPECT_EQ(error.kind(), ComponentError::Kind::missingCapture);
@@ -193,7 +195,7 @@ TEST_F(ComponentLifecycleTest, CaptureChecksRefuseClosingFirst)
     m_editor->holdClose = true;
     m_component->close([](bool) {});
     try {
-        m_component->showNotification("not an id", {});
+        m_component->results().showNotification("not an id", {});
         ADD_FAILURE();
     } catch (const ComponentError& error) {
         EXPECT_EQ(error.kind(), ComponentError::Kind::closed);
@@ -269,12 +271,23 @@ TEST_F(ComponentLifecycleTest, CallsOffTheMainThreadStopTheProcess)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     make();
-    EXPECT_DEATH(
-        {
-            std::thread other([&] { m_component->tasks(); });
-            other.join();
-        },
-        "off the main thread");
+    // The component's own calls and its parts' alike.
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"tasks", [&] { m_component->tasks(); }},
+        {"startupWarnings", [&] { m_component->startupWarnings(); }},
+        {"recognition().isReady", [&] { m_component->recognition().isReady(); }},
+        {"capture().refusal", [&] { (void)m_component->capture().refusal(); }},
+        {"catalog().presentation", [&] { m_component->catalog().presentation(); }},
+    };
+    for (const auto& [name, call] : calls) {
+        EXPECT_DEATH(
+            {
+                std::thread other(call);
+                other.join();
+            },
+            "off the main thread")
+            << name;
+    }
 }
 
 } // namespace

@@ -25,9 +25,9 @@ protected:
     // Recognises id and waits until its attempt has ended.
     void recognizeAndWait(const std::string& id)
     {
-        m_component->recognize(id);
-        ASSERT_TRUE(spin([&] { return !m_component->runningRecognitions().empty(); }));
-        ASSERT_TRUE(spin([&] { return m_component->runningRecognitions().empty(); }));
+        m_component->recognition().recognize(id);
+        ASSERT_TRUE(spin([&] { return !m_component->recognition().running().empty(); }));
+        ASSERT_TRUE(spin([&] { return m_component->recognition().running().empty(); }));
     }
     std::string status(const std::string& id) { return record(id).ocrStatus; }
 };
@@ -36,12 +36,12 @@ TEST_F(ComponentRecognitionTest, ResultIsStoredAsARunAndCommitted)
 {
     make();
     const std::string id = importOne();
-    m_component->recognize(id);
-    EXPECT_TRUE(m_component->runningRecognitions().empty()) << "returns before the recognition starts";
+    m_component->recognition().recognize(id);
+    EXPECT_TRUE(m_component->recognition().running().empty()) << "returns before the recognition starts";
     EXPECT_EQ(m_editor->flushes, 1);
-    ASSERT_TRUE(spin([&] { return !m_component->runningRecognitions().empty(); }));
+    ASSERT_TRUE(spin([&] { return !m_component->recognition().running().empty(); }));
     EXPECT_EQ(status(id), "pending");
-    ASSERT_TRUE(spin([&] { return m_component->runningRecognitions().empty(); }));
+    ASSERT_TRUE(spin([&] { return m_component->recognition().running().empty(); }));
 
     const TaskRecord done = record(id);
     EXPECT_NE(done.ocrStatus, "pending");
@@ -96,14 +96,14 @@ TEST_F(ComponentRecognitionTest, EngineFailuresMarkTheTaskFailed)
             break;
         }
         const std::string id = importOne();
-        m_component->recognize(id);
-        ASSERT_TRUE(spin([&] { return !m_component->runningRecognitions().empty(); }));
+        m_component->recognition().recognize(id);
+        ASSERT_TRUE(spin([&] { return !m_component->recognition().running().empty(); }));
         if (row.engine == Engine::hangs) {
             ASSERT_TRUE(spin([&] { return engineStarted(); }));
             m_timers.advance(90s);
             m_timers.advance(1s);
         }
-        ASSERT_TRUE(spin([&] { return m_component->runningRecognitions().empty(); }));
+        ASSERT_TRUE(spin([&] { return m_component->recognition().running().empty(); }));
         const TaskRecord failed = record(id);
         EXPECT_EQ(failed.ocrStatus, "failed");
         EXPECT_FALSE(failed.ocrError.empty());
@@ -122,26 +122,26 @@ TEST_F(ComponentRecognitionTest, EditorPreparationGatesTheStart)
     make();
     const std::string id = importOne();
     m_editor->holdFlushes = true;
-    m_component->recognize(id);
-    m_component->recognize(id); // a preparation is under way: nothing more
+    m_component->recognition().recognize(id);
+    m_component->recognition().recognize(id); // a preparation is under way: nothing more
     EXPECT_EQ(m_editor->flushes, 1);
     EXPECT_EQ(m_editor->preparing, std::set<std::string>{id});
     m_editor->answerFlush(true);
     EXPECT_TRUE(m_editor->preparing.empty());
-    ASSERT_TRUE(spin([&] { return !m_component->runningRecognitions().empty(); }));
-    ASSERT_TRUE(spin([&] { return m_component->runningRecognitions().empty(); }));
+    ASSERT_TRUE(spin([&] { return !m_component->recognition().running().empty(); }));
+    ASSERT_TRUE(spin([&] { return m_component->recognition().running().empty(); }));
     EXPECT_EQ(runFolders(id).size(), 1u);
 
     // A failed flush, or a closing session: nothing starts and nothing is reported.
     const std::size_t changes = m_changes.size();
-    m_component->recognize(id);
+    m_component->recognition().recognize(id);
     m_editor->answerFlush(false);
     m_editor->closing = true;
-    m_component->recognize(id);
+    m_component->recognition().recognize(id);
     EXPECT_EQ(m_editor->flushes, 2);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(m_component->runningRecognitions().empty());
+    EXPECT_TRUE(m_component->recognition().running().empty());
     EXPECT_EQ(m_changes.size(), changes);
     EXPECT_TRUE(m_errors.empty());
 }
@@ -158,7 +158,7 @@ TEST_F(ComponentRecognitionTest, CaptureWithoutScreenshotReportsMissingCapture)
         r.ocrStatus = "completed";
         m_component->store().transaction().commit(std::move(r));
     }
-    m_component->recognize(id);
+    m_component->recognition().recognize(id);
     ASSERT_TRUE(spin([&] { return !m_errors.empty(); }));
     EXPECT_EQ(errorTexts(), std::vector<std::string>{"截图记录不存在或已撤销。"});
     EXPECT_EQ(status(id), "completed");
@@ -169,10 +169,10 @@ TEST_F(ComponentRecognitionTest, ApplyRecognitionStopsTheRunningEngine)
     make();
     const std::string id = importOne();
     engineWaits(kEngineResult);
-    m_component->recognize(id);
+    m_component->recognition().recognize(id);
     ASSERT_TRUE(spin([&] { return engineStarted(); }));
-    m_component->applyRecognition({"标题", "李四", "说明", "A4", "李四：说明", std::nullopt}, id);
-    EXPECT_TRUE(m_component->runningRecognitions().empty());
+    m_component->recognition().apply({"标题", "李四", "说明", "A4", "李四：说明", std::nullopt}, id);
+    EXPECT_TRUE(m_component->recognition().running().empty());
     const auto runs = runFolders(id);
     ASSERT_EQ(runs.size(), 1u);
     const std::string run = m_root + "/Tasks/" + id + "/OCR/" + runs[0];
@@ -180,7 +180,7 @@ TEST_F(ComponentRecognitionTest, ApplyRecognitionStopsTheRunningEngine)
     EXPECT_FALSE(std::filesystem::exists(run + "/result.json")) << "no prediction, no result file";
     EXPECT_EQ(record(id).size, "A4");
     // The stopped engine's answer never arrives: drain the service.
-    m_component->ocr().cancelAll();
+    m_component->recognition().ocr().cancelAll();
     QCoreApplication::processEvents();
     EXPECT_EQ(runFolders(id).size(), 1u);
     EXPECT_TRUE(m_errors.empty());
@@ -192,10 +192,10 @@ TEST_F(ComponentRecognitionTest, AnswerAfterUndoIsDropped)
     const std::string id = importOne();
     const std::string other = importOne();
     engineWaits(kEngineResult);
-    m_component->recognize(id);
+    m_component->recognition().recognize(id);
     ASSERT_TRUE(spin([&] { return engineStarted(); }));
-    m_component->removeCapture(id);
-    EXPECT_TRUE(m_component->runningRecognitions().empty());
+    m_component->capture().remove(id);
+    EXPECT_TRUE(m_component->recognition().running().empty());
     // The service runs the next job once the stopped one is gone.
     engineWrites(kEngineResult);
     recognizeAndWait(other);
@@ -208,13 +208,13 @@ TEST_F(ComponentRecognitionTest, FailedUndoLeavesTheRecognitionRunning)
     make();
     const std::string id = importOne();
     engineWaits(kEngineResult);
-    m_component->recognize(id);
+    m_component->recognition().recognize(id);
     ASSERT_TRUE(spin([&] { return engineStarted(); }));
     writeText(m_root + "/Trash", "a file where the trash folder goes");
-    EXPECT_ANY_THROW(m_component->removeCapture(id));
-    EXPECT_EQ(m_component->runningRecognitions(), std::vector<std::string>{id});
+    EXPECT_ANY_THROW(m_component->capture().remove(id));
+    EXPECT_EQ(m_component->recognition().running(), std::vector<std::string>{id});
     release();
-    ASSERT_TRUE(spin([&] { return m_component->runningRecognitions().empty(); }));
+    ASSERT_TRUE(spin([&] { return m_component->recognition().running().empty(); }));
     EXPECT_EQ(runFolders(id).size(), 1u);
     EXPECT_NE(status(id), "pending");
 }
@@ -238,7 +238,7 @@ TEST_F(ComponentRecognitionTest, StoreFailureAfterAdoptionIsAnnouncedAndReported
     make();
     const std::string id = importOne();
     engineWaits(kEngineResult);
-    m_component->recognize(id);
+    m_component->recognition().recognize(id);
     ASSERT_TRUE(spin([&] { return engineStarted(); }));
     // The result's commit replaces the state file, then its folder flush fails.
     int folderFlushes = 0;
@@ -252,7 +252,7 @@ TEST_F(ComponentRecognitionTest, StoreFailureAfterAdoptionIsAnnouncedAndReported
     };
     const std::size_t changes = m_changes.size();
     release();
-    ASSERT_TRUE(spin([&] { return m_component->runningRecognitions().empty() && !m_errors.empty(); }));
+    ASSERT_TRUE(spin([&] { return m_component->recognition().running().empty() && !m_errors.empty(); }));
     m_component->store().transaction().durable().beforeStep = nullptr;
     EXPECT_EQ(folderFlushes, 1);
     EXPECT_TRUE(m_component->store().durabilityPending());
@@ -269,16 +269,16 @@ TEST_F(ComponentRecognitionTest, ExpiredPanelIsForgottenWhenTheResultNeedsNoChoi
     make();
     const std::string id = importOne();
     engineWaits(kEngineResult);
-    m_component->recognize(id);
+    m_component->recognition().recognize(id);
     ASSERT_TRUE(spin([&] { return engineStarted(); }));
-    m_component->showNotification(id, QRectF(1, 2, 3, 4));
+    m_component->results().showNotification(id, QRectF(1, 2, 3, 4));
     m_panel->callbacks.onExpire();
     m_panel->finish(PanelAction::dismiss);
-    ASSERT_TRUE(m_component->expiredOCRNotification());
+    ASSERT_TRUE(m_component->results().expired());
     const int shows = m_panel->shows;
     release();
-    ASSERT_TRUE(spin([&] { return m_component->runningRecognitions().empty(); }));
-    EXPECT_FALSE(m_component->expiredOCRNotification());
+    ASSERT_TRUE(spin([&] { return m_component->recognition().running().empty(); }));
+    EXPECT_FALSE(m_component->results().expired());
     EXPECT_FALSE(record(id).pendingOCRSplit);
     EXPECT_EQ(m_panel->shows, shows);
 }
@@ -320,10 +320,10 @@ protected:
     // A panel for id that ran out while its recognition was pending.
     void expiredPanel(const std::string& id, const QRectF& anchor)
     {
-        m_component->showNotification(id, anchor);
+        m_component->results().showNotification(id, anchor);
         m_panel->callbacks.onExpire();
         m_panel->finish(PanelAction::dismiss);
-        ASSERT_TRUE(m_component->expiredOCRNotification());
+        ASSERT_TRUE(m_component->results().expired());
     }
 };
 
@@ -333,14 +333,14 @@ TEST_F(SplitRecognitionTest, ExpiredPanelReturnsForAProposedSplit)
     const QRectF anchor(10, 20, 300, 40);
     expiredPanel(id, anchor);
     const int shows = m_panel->shows;
-    m_component->applyRecognition(threeRequests(), id);
+    m_component->recognition().apply(threeRequests(), id);
     const TaskRecord r = record(id);
     ASSERT_TRUE(r.pendingOCRSplit);
     EXPECT_EQ(r.ocrStatus, "split_review");
     EXPECT_EQ(m_panel->shows, shows + 1);
     EXPECT_EQ(m_panel->shown, id);
     EXPECT_EQ(m_panel->lastAnchor, anchor);
-    EXPECT_FALSE(m_component->expiredOCRNotification());
+    EXPECT_FALSE(m_component->results().expired());
 
     // The user's choice goes through the panel's confirmation closure.
     const std::size_t changes = m_changes.size();
@@ -356,19 +356,19 @@ TEST_F(SplitRecognitionTest, ExpiredPanelStaysAwayWhileTheEditorOrPanelHoldsIt)
     expiredPanel(edited, QRectF(1, 1, 1, 1));
     m_editor->sessionTask = edited;
     int shows = m_panel->shows;
-    m_component->applyRecognition(threeRequests(), edited);
+    m_component->recognition().apply(threeRequests(), edited);
     EXPECT_TRUE(record(edited).pendingOCRSplit);
     EXPECT_EQ(m_panel->shows, shows);
-    EXPECT_FALSE(m_component->expiredOCRNotification());
+    EXPECT_FALSE(m_component->results().expired());
 
     const std::string other = importOne();
     const std::string shown = importOne();
     expiredPanel(other, QRectF(2, 2, 2, 2));
     m_panel->shown = shown; // the panel holds another task
     shows = m_panel->shows;
-    m_component->applyRecognition(threeRequests(), other);
+    m_component->recognition().apply(threeRequests(), other);
     EXPECT_EQ(m_panel->shows, shows);
-    EXPECT_FALSE(m_component->expiredOCRNotification());
+    EXPECT_FALSE(m_component->results().expired());
 }
 
 TEST_F(ComponentRecognitionTest, CloseMarksRunningRecognitionsFailed)
@@ -379,8 +379,8 @@ TEST_F(ComponentRecognitionTest, CloseMarksRunningRecognitionsFailed)
     const std::string deleted = importOne();
     engineHangs();
     for (const std::string& id : {first, second, deleted})
-        m_component->recognize(id);
-    ASSERT_TRUE(spin([&] { return m_component->runningRecognitions().size() == 3; }));
+        m_component->recognition().recognize(id);
+    ASSERT_TRUE(spin([&] { return m_component->recognition().running().size() == 3; }));
     {
         // Gone from the store behind the component's back.
         auto lock = m_component->store().transaction();
@@ -398,16 +398,17 @@ TEST_F(ComponentRecognitionTest, CloseMarksRunningRecognitionsFailed)
     }
     ASSERT_EQ(m_errors.size(), 1u);
     EXPECT_NE(errorTexts()[0].find("找不到任务"), std::string::npos) << errorTexts()[0];
-    EXPECT_TRUE(m_component->runningRecognitions().empty());
+    EXPECT_TRUE(m_component->recognition().running().empty());
     EXPECT_EQ(m_changes.size(), 1u);
 }
 
 TEST_F(ComponentRecognitionTest, SplitConfirmationChecksTheCapture)
 {
     make();
-    EXPECT_THROW(m_component->confirmOCRSplit("2C3A53D1-66A0-4C0C-8D05-6C1B6A3E0B7A", "T", {0}), ComponentError);
+    EXPECT_THROW(m_component->recognition().confirmSplit("2C3A53D1-66A0-4C0C-8D05-6C1B6A3E0B7A", "T", {0}),
+                 ComponentError);
     const std::string id = importOne();
-    EXPECT_ANY_THROW(m_component->confirmOCRSplit(id, "not a pending token", {0}));
+    EXPECT_ANY_THROW(m_component->recognition().confirmSplit(id, "not a pending token", {0}));
     // Both windows reach it through the one closure the component installed.
     EXPECT_ANY_THROW(m_editor->onConfirmOCRSplit(id, "x", {0}));
     EXPECT_ANY_THROW(m_panel->onConfirmOCRSplit(id, "x", {0}));
@@ -423,11 +424,11 @@ TEST_F(ComponentRecognitionTest, RealRecognitionIsTheDiagnosisResult)
         services.ocr.bridgeScript.reset();
     };
     make();
-    ASSERT_TRUE(m_component->isOCRReady());
+    ASSERT_TRUE(m_component->recognition().isReady());
     const QImage chat = test::chatScreenshot(QStringLiteral("张三：请做一张活动海报\n尺寸 1080×1920，明天下午五点前交"));
     const std::string image = path("chat.png");
     ASSERT_TRUE(chat.save(QString::fromStdString(image)));
-    const std::string id = m_component->importScreenshot(QUrl::fromLocalFile(QString::fromStdString(image)),
+    const std::string id = m_component->capture().importScreenshot(QUrl::fromLocalFile(QString::fromStdString(image)),
                                                          m_clock->nowSeconds());
     recognizeAndWait(id);
     ASSERT_NE(status(id), "failed") << record(id).ocrError;

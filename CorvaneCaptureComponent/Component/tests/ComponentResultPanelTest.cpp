@@ -259,8 +259,9 @@ TEST_F(ComponentPanel, CallbacksOfAGoneComponentRefuse)
 
 TEST_F(ComponentPanel, ASetUpWithoutTheHostOpensTheCompactManagerAndAppliesOnce)
 {
-    component().setEditorHostContext(json(R"({"mutationSession":"S0","hostRevision":1,"hostProjectActivity":{"P-A":5}})"));
-    component().showNotification(source[1], QRectF(0, 0, 10, 10));
+    component().editing().setHostContext(
+        json(R"({"mutationSession":"S0","hostRevision":1,"hostProjectActivity":{"P-A":5}})"));
+    component().results().showNotification(source[1], QRectF(0, 0, 10, 10));
     m_log->clear();
     const std::string token = newUuid();
     m_panel->beginSetup(std::string(kProject), token);
@@ -291,22 +292,22 @@ TEST_F(ComponentPanel, ASetUpWithoutTheHostOpensTheCompactManagerAndAppliesOnce)
 
 TEST_F(ComponentPanel, ASetUpTargetFollowsTheLatestHostGrouping)
 {
-    component().showNotification(source[1], QRectF(0, 0, 10, 10));
-    component().setEditorHostContext(json(hostContext()));
+    component().results().showNotification(source[1], QRectF(0, 0, 10, 10));
+    component().editing().setHostContext(json(hostContext()));
     m_panel->beginSetup(std::nullopt, newUuid());
     ASSERT_TRUE(m_manager->session);
     EXPECT_EQ(m_manager->session->target.hostTaskID, "H1");
     EXPECT_EQ(m_manager->session->target.captureIDs, (std::set<std::string>{source[0], source[1]}));
 
     // A context without "taskIDs" leaves the next target without a host task.
-    component().setEditorHostContext(QJsonObject());
+    component().editing().setHostContext(QJsonObject());
     m_panel->beginSetup(std::nullopt, newUuid());
     EXPECT_FALSE(m_manager->session->target.hostTaskID);
 }
 
 TEST_F(ComponentPanel, ASetUpWhosePanelWentAwayCreatesNothing)
 {
-    component().showNotification(source[1], QRectF(0, 0, 10, 10));
+    component().results().showNotification(source[1], QRectF(0, 0, 10, 10));
     m_panel->beginSetup(std::nullopt, newUuid());
     ASSERT_TRUE(m_manager->session);
     m_panel->finish(PanelAction::dismiss);
@@ -319,21 +320,21 @@ TEST_F(ComponentPanel, ASetUpWhosePanelWentAwayCreatesNothing)
 
 TEST_F(ComponentPanel, ASetUpSessionRefusesOnceTheHostRegroupedItsTask)
 {
-    component().setEditorHostContext(json(hostContext()));
-    component().showNotification(source[1], QRectF(0, 0, 10, 10));
+    component().editing().setHostContext(json(hostContext()));
+    component().results().showNotification(source[1], QRectF(0, 0, 10, 10));
     m_panel->beginSetup(std::nullopt, newUuid());
     ASSERT_TRUE(m_manager->session);
     EXPECT_EQ(m_manager->session->target.hostTaskID, "H1");
 
     // source[0] now belongs to another host task.
-    component().setEditorHostContext(json(R"({"taskIDs":{")" + source[0] + R"(":"H9",")" + source[1]
+    component().editing().setHostContext(json(R"({"taskIDs":{")" + source[0] + R"(":"H9",")" + source[1]
                                           + R"(":"H1"},"hostRevision":8,"mutationSession":"S1"})"));
     const auto outcome = m_manager->session->createAndUse({{"projectID", kProject}, {"name", "手提袋"}});
     EXPECT_EQ(outcome.kind, QuickMaterialSession::Outcome::Kind::failed);
     EXPECT_EQ(outcome.message, refusal(host_text::kSourceMembersChanged));
 
     // The host deleted a member: the capture is gone for this choice.
-    component().setEditorHostContext(json(hostContext(R"(,"deletedCaptureIDs":[")" + source[0] + R"("])")));
+    component().editing().setHostContext(json(hostContext(R"(,"deletedCaptureIDs":[")" + source[0] + R"("])")));
     EXPECT_EQ(m_manager->session->createAndUse({{"name", "x"}}).message, missingCapture());
 }
 
@@ -342,7 +343,7 @@ TEST_F(ComponentPanel, TheHostsActivityAnswerIsActedOnOnce)
     std::vector<HostAnswer> asked;
     m_callbacks.onHostProjectActivity = [&](HostAnswer answer) { asked.push_back(std::move(answer)); };
     remake();
-    component().showNotification(source[1], QRectF(0, 0, 10, 10));
+    component().results().showNotification(source[1], QRectF(0, 0, 10, 10));
     const std::string token = newUuid();
     m_panel->beginSetup(std::nullopt, token);
     ASSERT_EQ(asked.size(), 1u);
@@ -370,7 +371,7 @@ TEST_F(ComponentPanel, AFailedSetUpIsReportedAndAlwaysResumesThePanel)
         {"the host refuses", [](ComponentPanel&) {}, std::string("主体无法读取项目动态"), "主体无法读取项目动态"},
         {"the capture was deleted by the host",
          [](ComponentPanel& t) {
-             t.component().setEditorHostContext(json(R"({"deletedCaptureIDs":[")" + t.source[1] + R"("]})"));
+             t.component().editing().setHostContext(json(R"({"deletedCaptureIDs":[")" + t.source[1] + R"("]})"));
          },
          std::nullopt, refusal("来源任务已失效或成员已变化，请重新打开通知。")},
     };
@@ -378,8 +379,8 @@ TEST_F(ComponentPanel, AFailedSetUpIsReportedAndAlwaysResumesThePanel)
         HostAnswer asked;
         m_callbacks.onHostProjectActivity = [&](HostAnswer answer) { asked = std::move(answer); };
         remake();
-        component().setEditorHostContext(QJsonObject());
-        component().showNotification(source[1], QRectF(0, 0, 10, 10));
+        component().editing().setHostContext(QJsonObject());
+        component().results().showNotification(source[1], QRectF(0, 0, 10, 10));
         m_panel->setupFailures.clear();
         row.arrange(*this);
         const std::string token = newUuid();
@@ -398,7 +399,7 @@ TEST_F(ComponentPanel, AnActivityAnswerWhileClosingOnlyResumesAndAfterCloseDoesN
     std::vector<HostAnswer> asked;
     m_callbacks.onHostProjectActivity = [&](HostAnswer answer) { asked.push_back(std::move(answer)); };
     remake();
-    component().showNotification(source[1], QRectF(0, 0, 10, 10));
+    component().results().showNotification(source[1], QRectF(0, 0, 10, 10));
     const std::string early = newUuid();
     const std::string late = newUuid();
     m_panel->beginSetup(std::nullopt, early);
@@ -447,7 +448,7 @@ TEST_F(ComponentPanel, ALocalPreviewNamesTheFirstDestinationAndItsTitle)
     EXPECT_EQ(preview()->destinationTitle, "待确认需求");
 
     // The host's title wins, even without a host merge callback.
-    component().setEditorHostContext(json(R"({"titles":{")" + first + R"(":"主体标题"}})"));
+    component().editing().setHostContext(json(R"({"titles":{")" + first + R"(":"主体标题"}})"));
     EXPECT_EQ(preview()->destinationTitle, "主体标题");
 
     EXPECT_FALSE(m_panel->onMergePreview(source[1], kPoster, revision())); // its own deliverable
@@ -529,11 +530,11 @@ TEST_F(ComponentPanel, AHostPreviewNeedsTheWholeHostContext)
          }},
     };
     for (const Row& row : none) {
-        component().setEditorHostContext(json(row.context(*this)));
+        component().editing().setHostContext(json(row.context(*this)));
         EXPECT_FALSE(preview()) << row.name;
     }
 
-    component().setEditorHostContext(json(hostContext(R"(,"statuses":{")" + source[0] + R"(":"已完成"})")));
+    component().editing().setHostContext(json(hostContext(R"(,"statuses":{")" + source[0] + R"(":"已完成"})")));
     auto choice = preview();
     ASSERT_TRUE(choice); // a finished source member does not block
     EXPECT_TRUE(choice->isHostChoice());
@@ -572,7 +573,7 @@ TEST_F(ComponentPanel, AHostMergeAsksTheHostWithTheWholeRequestFirst)
         asked.emplace_back(request, std::move(answer));
     };
     remake();
-    component().setEditorHostContext(json(hostContext()));
+    component().editing().setHostContext(json(hostContext()));
     const auto choice = preview();
     ASSERT_TRUE(choice);
     const std::string operation = newUuid();
@@ -623,7 +624,7 @@ TEST_F(ComponentPanel, AHostRefusalReachesThePanelUnchanged)
     HostAnswer asked;
     m_callbacks.onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
     remake();
-    component().setEditorHostContext(json(hostContext()));
+    component().editing().setHostContext(json(hostContext()));
     const auto choice = preview();
     ASSERT_TRUE(choice);
     const std::string before = stateBytes();
@@ -643,7 +644,7 @@ TEST_F(ComponentPanel, AnAgreedMergeIsRefusedWhenTheHostContextMovedMeanwhile)
         const char* name;
         std::string context;
     };
-    component().setEditorHostContext(json(hostContext()));
+    component().editing().setHostContext(json(hostContext()));
     std::string newerRevision = hostContext();
     newerRevision.replace(newerRevision.find(R"("hostRevision":7)"), 16, R"("hostRevision":8)");
     std::string otherSession = hostContext();
@@ -652,12 +653,12 @@ TEST_F(ComponentPanel, AnAgreedMergeIsRefusedWhenTheHostContextMovedMeanwhile)
     noRevision.replace(noRevision.find(R"("hostRevision":7)"), 16, R"("hostRevision":null)");
     const Row rows[] = {{"newer revision", newerRevision}, {"other session", otherSession}, {"no revision", noRevision}};
     for (const Row& row : rows) {
-        component().setEditorHostContext(json(hostContext()));
+        component().editing().setHostContext(json(hostContext()));
         const auto choice = preview();
         ASSERT_TRUE(choice) << row.name;
         const std::string before = stateBytes();
         commit(*choice, newUuid(), revision());
-        component().setEditorHostContext(json(row.context));
+        component().editing().setHostContext(json(row.context));
         asked(QJsonObject(), std::nullopt);
         EXPECT_EQ(*m_outcomes, std::vector<std::string>{refusal(kHostContextMoved)}) << row.name;
         EXPECT_TRUE(stateBytes() == before) << row.name;
@@ -678,7 +679,7 @@ TEST_F(ComponentPanel, AnAgreementAfterTheCloseChangesNothing)
     HostAnswer asked;
     m_callbacks.onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
     remake();
-    component().setEditorHostContext(json(hostContext()));
+    component().editing().setHostContext(json(hostContext()));
     const auto choice = preview();
     ASSERT_TRUE(choice);
     commit(*choice, newUuid(), revision());
@@ -695,7 +696,7 @@ TEST_F(ComponentPanel, AnAnswerAfterTheComponentWentIsAnsweredWithoutTheStore)
     HostAnswer asked;
     m_callbacks.onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
     remake();
-    component().setEditorHostContext(json(hostContext()));
+    component().editing().setHostContext(json(hostContext()));
     const auto choice = preview();
     ASSERT_TRUE(choice);
     commit(*choice, newUuid(), revision());

@@ -70,12 +70,12 @@ protected:
     std::string captureRoad()
     {
         std::optional<bool> prepared;
-        m_component->prepareForCapture([&](const Result<void>& answer) { prepared = answer.ok(); });
+        m_component->capture().prepare([&](const Result<void>& answer) { prepared = answer.ok(); });
         EXPECT_EQ(prepared, true);
         const QUrl output = QUrl::fromLocalFile(QString::fromStdString(m_root + "/capture-" + newUuid() + ".png"));
         std::optional<CorvaneComponent::CaptureResult> result;
-        m_component->captureScreenshot(output, [&](const CorvaneComponent::CaptureResult& r) { result = r; });
-        const auto panels = m_component->captureController().panels();
+        m_component->capture().capture(output, [&](const CorvaneComponent::CaptureResult& r) { result = r; });
+        const auto panels = m_component->capture().controller().panels();
         if (panels.empty()) {
             ADD_FAILURE() << "no overlay";
             return {};
@@ -85,7 +85,7 @@ protected:
         QTest::mouseMove(view, QPoint(600, 250));
         QTest::mouseMove(view, QPoint(1180, 420));
         QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(1180, 420));
-        EXPECT_TRUE(spin([&] { return m_component->captureController().panels().empty(); }));
+        EXPECT_TRUE(spin([&] { return m_component->capture().controller().panels().empty(); }));
         QTest::qWait(0);
         m_timers.advance(150ms);
         EXPECT_TRUE(spin([&] { return result.has_value(); }));
@@ -96,21 +96,21 @@ protected:
         }
         const CapturedRegion& region = *result->value();
         const std::string file = region.outputURL.toLocalFile().toStdString();
-        const std::string id = m_component->importScreenshot(region.outputURL, m_clock->nowSeconds());
-        m_component->recognize(id);
+        const std::string id = m_component->capture().importScreenshot(region.outputURL, m_clock->nowSeconds());
+        m_component->recognition().recognize(id);
         const QImage image(QString::fromStdString(file));
         EXPECT_FALSE(image.isNull());
         bool landed = false;
-        m_component->animateScreenshot(image, region.rect, region.releasePoint, QPointF(640, 790), [&] {
+        m_component->capture().animate(image, region.rect, region.releasePoint, QPointF(640, 790), [&] {
             landed = true;
-            m_component->showNotification(id, QRectF(540, 760, 200, 30));
+            m_component->results().showNotification(id, QRectF(540, 760, 200, 30));
         });
         for (int frame = 0; frame < 400 && !landed; ++frame) {
             m_timers.advance(16ms);
             QCoreApplication::processEvents();
         }
         EXPECT_TRUE(landed);
-        m_component->resumeAfterCapture();
+        m_component->capture().resume();
         std::filesystem::remove(file);
         return id;
     }
@@ -123,12 +123,13 @@ TEST_F(ComponentRoadTest, ScreenshotBecomesARecognisedTask)
 {
     m_realEngine = true;
     make();
-    ASSERT_TRUE(m_component->isOCRReady());
+    ASSERT_TRUE(m_component->recognition().isReady());
     const std::string id = captureRoad();
     ASSERT_FALSE(id.empty());
     EXPECT_EQ(m_panel->shown, id);
     EXPECT_EQ(std::count(m_log->begin(), m_log->end(), "editor.resume"), 1);
-    ASSERT_TRUE(spin([&] { return m_component->runningRecognitions().empty() && record(id).ocrStatus != "pending"; }));
+    ASSERT_TRUE(
+        spin([&] { return m_component->recognition().running().empty() && record(id).ocrStatus != "pending"; }));
     const TaskRecord task = record(id);
     EXPECT_NE(task.ocrStatus, "failed") << task.ocrError;
     EXPECT_EQ(task.requester, "张三");
@@ -167,7 +168,7 @@ TEST_F(ComponentRoadTest, AnswerAfterUndoIsNeverStored)
     m_panel->callbacks.onUndo();
     EXPECT_FALSE(m_panel->shown);
     EXPECT_FALSE(m_component->store().task(id));
-    EXPECT_TRUE(m_component->runningRecognitions().empty());
+    EXPECT_TRUE(m_component->recognition().running().empty());
     EXPECT_TRUE(m_errors.empty());
 }
 
