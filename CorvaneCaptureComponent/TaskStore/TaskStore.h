@@ -299,9 +299,6 @@ private:
     friend class TaskStoreCatalog;
     friend class TaskStoreDiagnosis;
 
-    // The committed state; read through a transaction.
-    const AssignmentState& state() const { return m_state; }
-
     // Members that expect the lock held are reached through a transaction: the
     // core's commit and its helpers (TaskStoreCore.h) through the Transaction
     // itself, the rest through the part of their group.

@@ -1,8 +1,10 @@
 #pragma once
-// The captures part of the store: the recognition decisions, demand revival
-// and the recognition commit, which work on a pending state and expect the
-// store's lock held. Its members are its own (TaskStoreDecisions.cpp,
-// TaskStoreRevival.cpp, TaskStoreRecognition.cpp).
+// The captures part of the store: the capture operations the store offers,
+// the recognition decisions, demand revival and the recognition commit, which
+// work on a pending state and expect the store's lock held, and the requester
+// name and source-edit helpers, which need neither. User texts:
+// TaskStoreCaptureText.h. Rule-script failures end an operation with
+// RulesError and nothing committed.
 //
 // A transaction hands it out (captures()), so holding one means holding the
 // lock; a ReadTransaction gives only its const members. Owned by the store;
