@@ -60,7 +60,7 @@ std::optional<TaskStore::RequesterPrediction> readResult(const UniqueFd& fd)
             break;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    return TaskStore::requesterPrediction(bytes);
+    return TaskStoreCaptures::requesterPrediction(bytes);
 }
 
 } // namespace
@@ -82,13 +82,14 @@ void TaskStore::repairRequesterIdentitiesIfNeeded()
         if (!candidates.empty()) {
             const UniqueFd fd = OCRDiagnostics::openSafe(candidates.front(), m_root, OCRDiagnostics::PathKind::file);
             if (std::optional<RequesterPrediction> prediction = readResult(fd))
-                reliable = reliableRequester(rules(), record->requester, *prediction);
+                reliable = TaskStoreCaptures::reliableRequester(rules(), record->requester, *prediction);
         }
         if (!reliable)
             reliable = record->requesterNameReliable.value_or(false);
-        std::optional<std::string> id =
-            resolveRequester(rules(), record->requester, *reliable ? NameReading::reliable : NameReading::unreliable,
-                             next.catalog, std::nullopt);
+        using Reading = TaskStoreCaptures::NameReading;
+        std::optional<std::string> id = TaskStoreCaptures::resolveRequester(
+            rules(), record->requester, *reliable ? Reading::reliable : Reading::unreliable, next.catalog,
+            std::nullopt);
         TaskRecord changed = next.records.at(record->id);
         changed.assignment->requesterID = std::move(id);
         next.records.insert_or_assign(changed.id, std::move(changed));

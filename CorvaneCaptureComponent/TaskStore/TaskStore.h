@@ -7,7 +7,8 @@
 // "assignment-state.json" crash-safely through DurableFiles and only then adopts
 // it. Opening (TaskStoreOpen.cpp) lays out the folders, checks versions,
 // migrates, recovers and repairs once (IdentityRepair.cpp). The operations of
-// each group live in its own source files (TaskStore<Group>.cpp).
+// each group are members of its part (TaskStore<Group>.h); the store passes
+// each public one on to its part in one line.
 //
 // Threads: no thread of its own. One recursive mutex is held for the whole of
 // each public operation on the caller's thread. Callers never take it
@@ -123,51 +124,17 @@ public:
     OCRSearchResult searchOCR(std::string_view searchText) const;
 
     // ==== captures, recognition results and source-field edits ====
-    // TaskStoreCaptures.cpp, TaskStoreRequester.cpp, TaskStoreDecisions.cpp,
-    // TaskStoreRevival.cpp, TaskStoreRecognition.cpp, TaskStoreSplit.cpp,
-    // TaskStoreSourceEdits.cpp. User texts: TaskStoreCaptureText.h.
-    // Operations taking the lock say so; the rest expect the caller to hold it.
-    // Rule-script failures end an operation with RulesError and nothing committed.
-
     // The captures part's operations, each taking the lock (TaskStoreCaptures.h).
     TaskRecord createCapture(const TaskStoreCaptures::NewCapture& capture)
     {
         return m_captures->createCapture(capture);
     }
     void undo(const std::string& id) { m_captures->undo(id); }
-    // Copies a regular file (no link) into folder/"attachments" under a new
-    // attachment id + "-" + its safe name. No lock; touches only source and folder.
-    static TaskAttachment copyAttachment(const std::string& source, const std::string& folder,
-                                         const std::string& addedAt);
-    // The stored file name's part after the id: ":" "\" "/" as "_", at most 180
-    // UTF-8 bytes cut at a scalar boundary, "attachment" when empty.
-    static std::string safeAttachmentName(std::string_view name);
-    // The file of an attachment inside "Tasks/<taskID>", or root + "/UnavailableAttachment"
-    // for an unsafe path or task id. No lock.
-    std::string attachmentURL(const TaskAttachment& attachment, const std::string& taskID) const;
-    static bool isSafeAttachmentPath(std::string_view relativePath) { return corvane::isSafeAttachmentPath(relativePath); }
-
     using RequesterPrediction = TaskStoreCaptures::RequesterPrediction;
-    // The prediction of a recognition result document; none when the text is
-    // no JSON object.
-    static std::optional<RequesterPrediction> requesterPrediction(std::string_view resultJSON);
-    // Whether a recognised requester name is backed by the recognition result.
-    static bool reliableRequester(const RulesSource& rules, const std::string& name,
-                                  const RequesterPrediction& prediction);
-    // The catalog requester the name stands for; appends a new one when none
-    // matches; absent when unreliable, empty or ambiguous.
-    enum class NameReading { unreliable, reliable };
-    static std::optional<std::string> resolveRequester(const RulesSource& rules, const std::string& name,
-                                                       NameReading reading,
-                                                       AssignmentCatalog& catalog,
-                                                       std::optional<std::int64_t> createdAtMs);
-
-
     std::vector<WorkflowRevival> workflowHistory(const std::string& id) const
     {
         return m_captures->workflowHistory(id);
     }
-
     TaskRecord saveRecognition(const std::string& id, const std::string& requester, const std::string& brief,
                                const std::string& size, const std::string& rawText,
                                const std::optional<std::string>& resultJSON)
@@ -178,7 +145,6 @@ public:
     {
         return m_captures->confirmOCRSplit(id, token, std::move(selected));
     }
-
     void update(const TaskRecord& record, const std::optional<std::set<std::string>>& fields,
                 const std::optional<std::map<std::string, std::string>>& baseline,
                 const std::optional<std::map<std::string, std::int64_t>>& versions,
@@ -186,151 +152,118 @@ public:
     {
         m_captures->update(record, fields, baseline, versions, operationID);
     }
-    // The fingerprint of a source-field save (standard Base64 of a SHA-256).
-    static std::string sourceEditFingerprint(const TaskRecord& record, const std::set<std::string>& fields,
-                                             const std::map<std::string, std::string>& baseline,
-                                             const std::map<std::string, std::int64_t>& versions);
     // ==== end of captures, recognition results and source-field edits ====
 
     // ==== assignment: capture assignment, members and rounds, task deliverable
     // change, assignment targets, merge, single-capture change ====
-    // TaskStoreCaptureAssignment.cpp, TaskStoreRounds.cpp,
-    // TaskStoreMaterialChange.cpp, TaskStoreAssignmentTargets.cpp,
-    // TaskStoreMerge.cpp, TaskStoreSingleCapture.cpp. User texts:
-    // TaskStoreAssignmentText.h. Refusals are TaskStoreError::invalidRecord;
-    // rule-script failures pass on as RulesError; a failing operation commits
-    // nothing. Times ("now") are seconds since 1970.
-
-    // Sets one assignment field ("material", "requester" or "project") of a
-    // capture to a catalog id, or clears it with "". Takes lock. Returns the
-    // committed record.
-    TaskRecord assign(const std::string& id, const std::string& field, const std::string& value,
-                      std::optional<std::int64_t> expectedRevision, double now);
-    // A person's choice confirms a recognised match; may add a confirmed alias
-    // to the chosen deliverable in next. Returns the audit to store.
-    std::optional<DeliverableMatchAudit> confirmMatch(const std::optional<DeliverableMatchAudit>& audit,
-                                                      const std::string& materialID, AssignmentState& next,
-                                                      double now) const;
-    // A settled capture leaves the review state. Never fails.
-    static void clearResolvedAssignmentReview(TaskRecord& record, const AssignmentState& state);
-    // Puts back the workflow statuses the capture's demand changed, and drops
-    // its demand receipt, baseline and history entries. Never fails.
-    static void correctCaptureWorkflow(const std::string& id, AssignmentState& next);
-
+    // The assignment part's operations, each taking the lock (TaskStoreAssignment.h).
     using RoundsRule = TaskStoreAssignment::RoundsRule;
-
-    // Changes the deliverable of a whole task in one commit. Takes lock.
-    void changeTaskMaterial(const TaskStoreAssignment::TaskMaterialChange& change);
     using AssignmentReceiptAnswer = TaskStoreAssignment::AssignmentReceiptAnswer;
-    // The answer of an earlier host assignment, or nothing when none is stored
-    // under operationID. Takes lock.
+    TaskRecord assign(const std::string& id, const std::string& field, const std::string& value,
+                      std::optional<std::int64_t> expectedRevision, double now)
+    {
+        return m_assignment->assign(id, field, value, expectedRevision, now);
+    }
+    void changeTaskMaterial(const TaskStoreAssignment::TaskMaterialChange& change)
+    {
+        m_assignment->changeTaskMaterial(change);
+    }
     std::optional<AssignmentReceiptAnswer> assignmentReceipt(const std::string& operationID,
                                                              const std::string& fingerprint,
                                                              const std::string& hostTaskID,
-                                                             const std::set<std::string>& members);
-
-    // Assignment targets: a snapshot of a capture and its task a deliverable
-    // choice applies to, checked again when applied.
+                                                             const std::set<std::string>& members)
+    {
+        return m_assignment->assignmentReceipt(operationID, fingerprint, hostTaskID, members);
+    }
     MaterialAssignmentTarget materialAssignmentTarget(const std::string& id,
                                                       const std::optional<std::string>& hostTaskID,
                                                       const std::optional<std::set<std::string>>& captureIDs,
                                                       const std::set<std::string>& excludedCaptureIDs,
-                                                      MaterialAssignmentScope scope,
-                                                      const std::string& operationID);
-    void validateMaterialAssignmentTarget(const MaterialAssignmentTarget& target);
-    // Creates (or reuses) the deliverable for a target, once per operation id.
-    std::string createMaterial(const std::map<std::string, std::string>& values,
-                               const MaterialAssignmentTarget& target);
-    // Applies a deliverable to a target, repeat-safely for scope "capture".
-    void applyMaterial(const std::string& materialID, const MaterialAssignmentTarget& target);
-
-    // Merge: joins a capture to the group its merge candidate names, in one commit.
+                                                      MaterialAssignmentScope scope, const std::string& operationID)
+    {
+        return m_assignment->materialAssignmentTarget(id, hostTaskID, captureIDs, excludedCaptureIDs, scope,
+                                                      operationID);
+    }
+    void validateMaterialAssignmentTarget(const MaterialAssignmentTarget& target)
+    {
+        m_assignment->validateMaterialAssignmentTarget(target);
+    }
+    std::string createMaterial(const std::map<std::string, std::string>& values, const MaterialAssignmentTarget& target)
+    {
+        return m_assignment->createMaterial(values, target);
+    }
+    void applyMaterial(const std::string& materialID, const MaterialAssignmentTarget& target)
+    {
+        m_assignment->applyMaterial(materialID, target);
+    }
     void mergeCapture(const CaptureMergeCandidate& candidate, const MaterialAssignmentTarget& target,
-                      std::int64_t revision);
-
-    // Carries the capture's attachment placements into the layout of newGroup
-    // in next. Never fails.
-    void preserveCaptureVersionPlacements(const std::string& id, const std::string& newGroup,
-                                          AssignmentState& next) const;
-    // The versions of the capture's group with every attachment where the
-    // layouts place it, ordered by stored sequence, from the committed state.
-    // Empty without record or assignment. Takes lock.
-    std::vector<PresentedVersion> presentedCaptureVersions(const std::string& id) const;
+                      std::int64_t revision)
+    {
+        m_assignment->mergeCapture(candidate, target, revision);
+    }
     // ==== end of assignment ====
 
     // ==== attachments: import, versions, final marks and deletion ====
-    // TaskStoreAttachmentImport.cpp, TaskStoreAttachmentVersions.cpp,
-    // TaskStoreAttachmentVersionEdits.cpp, TaskStoreFinalMarks.cpp,
-    // TaskStoreAttachmentDeletion.cpp. User texts:
-    // TaskStoreAttachmentText.h. Refusals are TaskStoreError::invalidRecord.
-
+    // The attachments part's operations, each taking the lock (TaskStoreAttachments.h).
     using AttachmentImportResult = TaskStoreAttachments::AttachmentImportResult;
-    // Adds files to a task repeat-safely under operationID. Copies without the
-    // lock into "AttachmentImports/<uuid>", then moves and commits under it.
-    // Takes lock itself; call it without holding the lock.
-    AttachmentImportResult addAttachments(const TaskStoreAttachments::AttachmentImport& request);
-
-    // Default name of the version at a 0-based position: "初稿", "第一版" ...
-    // "第十版", then "第11版".
-    static std::string attachmentVersionName(std::int64_t position);
-    // The presented versions of a capture as the task payload shows them:
-    // one implicit version per round of its deliverable that holds it, else one
-    // for the capture alone, through versionedBatches. Empty without record or
-    // assignment. Takes lock.
-    // rule: where the rounds rule's answers come from (the same answers the
-    // store's rules give, kept by a caller presenting many groups).
-    std::vector<PresentedVersion> presentedVersions(const std::string& captureID, const RoundsRule& rule = {}) const;
-
-    // Version edits; each holds the lock from its first read to its commit.
-    // A new empty explicit version at the end of the group's list; returns its id.
-    std::string createAttachmentVersion(const std::string& captureID);
+    AttachmentImportResult addAttachments(const TaskStoreAttachments::AttachmentImport& request)
+    {
+        return m_attachments->addAttachments(request);
+    }
+    std::string attachmentURL(const TaskAttachment& attachment, const std::string& taskID) const
+    {
+        return m_attachments->attachmentURL(attachment, taskID);
+    }
+    std::vector<PresentedVersion> presentedVersions(const std::string& captureID, const RoundsRule& rule = {}) const
+    {
+        return m_attachments->presentedVersions(captureID, rule);
+    }
+    std::string createAttachmentVersion(const std::string& captureID)
+    {
+        return m_attachments->createAttachmentVersion(captureID);
+    }
     using AttachmentVersionEdit = TaskStoreAttachments::AttachmentVersionEdit;
-    void editAttachmentVersion(const AttachmentVersionEdit& edit);
+    void editAttachmentVersion(const AttachmentVersionEdit& edit) { m_attachments->editAttachmentVersion(edit); }
     using VersionNameIntent = TaskStoreAttachments::VersionNameIntent;
-    VersionNameIntent attachmentVersionNameIntent(const std::string& captureID, const std::string& versionID);
+    VersionNameIntent attachmentVersionNameIntent(const std::string& captureID, const std::string& versionID)
+    {
+        return m_attachments->attachmentVersionNameIntent(captureID, versionID);
+    }
     using VersionRename = TaskStoreAttachments::VersionRename;
-    // Renames only while name and revision still equal the baseline.
     VersionRename renameAttachmentVersion(const std::string& captureID, const std::string& versionID,
                                           const std::string& name, const std::string& expectedName,
-                                          std::int64_t expectedRevision);
-    // Shows attachments of owner in another version of the group.
+                                          std::int64_t expectedRevision)
+    {
+        return m_attachments->renameAttachmentVersion(captureID, versionID, name, expectedName, expectedRevision);
+    }
     void moveVersionAttachments(const std::string& captureID, const std::string& owner,
-                                const std::vector<std::string>& attachmentIDs, const std::string& versionID);
-
-    // Timeline attachments (TaskStoreTimeline.cpp).
+                                const std::vector<std::string>& attachmentIDs, const std::string& versionID)
+    {
+        m_attachments->moveVersionAttachments(captureID, owner, attachmentIDs, versionID);
+    }
     using TimelineAttachment = TaskStoreAttachments::TimelineAttachment;
     using TrashMove = TaskStoreAttachments::TrashMove;
-    // The managed copy to open, checked down from the root. Throws
-    // TimelineAttachmentOpenError. Takes lock.
     std::string timelineAttachmentForOpen(const std::string& captureID, const std::string& owner,
-                                          const std::string& attachmentID) const;
-    // The attachment and the file a reveal or trash acts on: the verified
-    // outside original when the import recorded one, else the managed copy. Takes lock.
-    TimelineAttachment timelineAttachment(const TaskStoreAttachments::TimelineAttachmentLookup& lookup);
-    // Moves that file to the Trash while its identity token is still expected,
-    // then drops the attachment. move: the store's Trash after reopening the
-    // file without following links and matching its identity. Takes lock.
+                                          const std::string& attachmentID) const
+    {
+        return m_attachments->timelineAttachmentForOpen(captureID, owner, attachmentID);
+    }
+    TimelineAttachment timelineAttachment(const TaskStoreAttachments::TimelineAttachmentLookup& lookup)
+    {
+        return m_attachments->timelineAttachment(lookup);
+    }
     void trashTimelineAttachment(const std::string& captureID, const std::string& owner,
                                  const std::string& attachmentID, const std::string& expected,
-                                 const TrashMove& move = {});
-    // The default trash move: reopens path without following a link, requires
-    // a regular file with identity's device, inode and birth, then moves it to
-    // trash. Refuses with "附件文件已变化，请重新核对".
-    static void moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity, Trash& trash);
-
-    // Sets or clears the mark. Takes lock.
-    void markAttachmentFinal(const TaskStoreAttachments::FinalMark& mark);
-    // Records the deletion, commits, then finishes it. Takes lock.
-    void deleteAttachment(const std::string& captureID, const std::string& owner, const std::string& attachmentID);
-
-    // Completes one pending deletion (key "owner|attachment") and commits;
-    // every step tolerates its effect being there already. Takes lock.
-    void finishAttachmentDeletion(const std::string& key);
-    // Drops one attachment from a state value; never fails.
-    void removeAttachmentReference(const std::string& owner, const std::string& attachmentID,
-                                   AssignmentState& state) const;
+                                 const TrashMove& move = {})
+    {
+        m_attachments->trashTimelineAttachment(captureID, owner, attachmentID, expected, move);
+    }
+    void markAttachmentFinal(const TaskStoreAttachments::FinalMark& mark) { m_attachments->markAttachmentFinal(mark); }
+    void deleteAttachment(const std::string& captureID, const std::string& owner, const std::string& attachmentID)
+    {
+        m_attachments->deleteAttachment(captureID, owner, attachmentID);
+    }
     // ==== end of attachments ====
-
 
     // ---- catalog operations ----
     // (TaskStoreHostActivity.cpp, TaskStoreCatalog*.cpp, TaskStoreNameMerge.cpp,
@@ -347,23 +280,10 @@ public:
     {
         return m_catalog->configure(kind, values, now);
     }
-    // Keeps the record's previous requester-to-deliverable link as a historical
-    // relation of catalog (once). Never fails.
-    static void retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog);
     std::string assignmentReport(const std::optional<std::string>& taskID = std::nullopt)
     {
         return m_catalog->assignmentReport(taskID);
     }
-    // An RFC 3339 date-time, with or without a fraction of a second.
-    static bool validCreationTimestamp(std::string_view text);
-
-    // Removes deliverable id from state with its relations, mirrors and task
-    // references. Never fails.
-    static void deleteMaterial(const std::string& id, AssignmentState& state);
-    // Removes requester id from state with its relations and suppressions,
-    // detaches its tasks and records the host's names of it; throws
-    // invalidRecord when there is no such requester.
-    static void deleteRequester(const std::string& id, AssignmentState& state);
     // ---- end of catalog operations ----
 
     // ---- diagnosis snapshot (TaskStoreDiagnosis.h) ----
@@ -379,20 +299,9 @@ private:
     friend class TaskStoreCatalog;
     friend class TaskStoreDiagnosis;
 
-    // The committed state; read through a transaction.
-    const AssignmentState& state() const { return m_state; }
-
-    // ---- members that expect the lock held ----
-    // Reached through a transaction: the core's commit and its helpers
-    // (TaskStoreCore.h) through the Transaction itself, the rest through the
-    // part of their group.
-    // An attachment import's stages (TaskStoreAttachmentImport.cpp).
-    class AttachmentImportRun;
-    // One member's part of a task's deliverable change (TaskStoreMaterialChange.cpp).
-    struct MaterialChangeTarget;
-    void changeMemberMaterial(const TaskStoreAssignment::TaskMaterialChange& change,
-                              const MaterialChangeTarget& target,
-                              const std::string& memberID, const std::string& groupKey, AssignmentState& next) const;
+    // Members that expect the lock held are reached through a transaction: the
+    // core's commit and its helpers (TaskStoreCore.h) through the Transaction
+    // itself, the rest through the part of their group.
 
     // Opening (TaskStoreOpen.cpp).
     void open();
@@ -577,6 +486,16 @@ inline const HostMirror& TaskStoreAssignment::mirror() const
 }
 
 inline HostMirror& TaskStoreAssignment::mirror()
+{
+    return m_store.m_mirror;
+}
+
+inline const AssignmentState& TaskStoreAttachments::committed() const
+{
+    return m_store.m_state;
+}
+
+inline const HostMirror& TaskStoreAttachments::mirror() const
 {
     return m_store.m_mirror;
 }

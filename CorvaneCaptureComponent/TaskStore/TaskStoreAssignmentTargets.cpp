@@ -4,6 +4,7 @@
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentText.h"
 #include "platform/Uuid.h"
@@ -22,22 +23,20 @@ void requireOperationID(const std::string& operationID)
 
 } // namespace
 
-MaterialAssignmentTarget TaskStore::materialAssignmentTarget(const std::string& id,
-                                                             const std::optional<std::string>& hostTaskID,
-                                                             const std::optional<std::set<std::string>>& captureIDs,
-                                                             const std::set<std::string>& excludedCaptureIDs,
-                                                             MaterialAssignmentScope scope,
-                                                             const std::string& operationID)
+MaterialAssignmentTarget TaskStoreAssignment::materialAssignmentTarget(
+    const std::string& id, const std::optional<std::string>& hostTaskID,
+    const std::optional<std::set<std::string>>& captureIDs, const std::set<std::string>& excludedCaptureIDs,
+    MaterialAssignmentScope scope, const std::string& operationID)
 {
-    std::lock_guard guard(m_lock);
+    std::lock_guard guard(m_store.m_lock);
     requireOperationID(operationID);
-    const TaskRecord capture = currentRecord(id);
+    const TaskRecord capture = m_store.currentRecord(id);
     const std::string group = capture.taskGroupKey();
     std::set<std::string> members;
     if (captureIDs) {
         members = *captureIDs;
     } else {
-        for (const auto& [other, record] : m_state.records) {
+        for (const auto& [other, record] : committed().records) {
             if (record.taskGroupKey() == group)
                 members.insert(other);
         }
@@ -48,8 +47,8 @@ MaterialAssignmentTarget TaskStore::materialAssignmentTarget(const std::string& 
         throw TaskStoreError::invalidRecord(kTargetSourceGone);
     MaterialAssignmentTarget target;
     for (const std::string& member : members) {
-        auto found = m_state.records.find(member);
-        if (found == m_state.records.end())
+        auto found = committed().records.find(member);
+        if (found == committed().records.end())
             throw TaskStoreError::invalidRecord(kTargetSourceGone);
         const std::optional<CaptureAssignment>& a = found->second.assignment;
         if (a && a->source == assignment_source::kManual)
@@ -110,18 +109,18 @@ bool TaskStoreAssignment::captureMaterialAssignmentWasApplied(const std::string&
     return materialAssignmentWasApplied(receipt.target);
 }
 
-void TaskStore::validateMaterialAssignmentTarget(const MaterialAssignmentTarget& target)
+void TaskStoreAssignment::validateMaterialAssignmentTarget(const MaterialAssignmentTarget& target)
 {
-    std::lock_guard guard(m_lock);
-    if (m_assignment->materialAssignmentWasApplied(target))
+    std::lock_guard guard(m_store.m_lock);
+    if (materialAssignmentWasApplied(target))
         return;
-    if (m_assignment->assignmentMembers(target.captureID) != target.captureIDs)
+    if (assignmentMembers(target.captureID) != target.captureIDs)
         throw TaskStoreError::invalidRecord(kTargetMembersChanged);
-    auto capture = m_state.records.find(target.captureID);
-    if (capture == m_state.records.end() || capture->second.taskGroupKey() != target.originalGroup)
+    auto capture = committed().records.find(target.captureID);
+    if (capture == committed().records.end() || capture->second.taskGroupKey() != target.originalGroup)
         throw TaskStoreError::invalidRecord(kTargetMembersChanged);
     for (const std::string& member : target.captureIDs) {
-        const TaskRecord record = currentRecord(member);
+        const TaskRecord record = m_store.currentRecord(member);
         if (!record.assignment)
             throw TaskStoreError::invalidRecord(kTargetAssignmentMissing);
         const std::int64_t seq = record.assignment->relationSeq;
@@ -138,31 +137,31 @@ void TaskStore::validateMaterialAssignmentTarget(const MaterialAssignmentTarget&
     }
 }
 
-std::string TaskStore::createMaterial(const std::map<std::string, std::string>& values,
-                                      const MaterialAssignmentTarget& target)
+std::string TaskStoreAssignment::createMaterial(const std::map<std::string, std::string>& values,
+                                                const MaterialAssignmentTarget& target)
 {
-    std::lock_guard guard(m_lock);
+    std::lock_guard guard(m_store.m_lock);
     validateMaterialAssignmentTarget(target);
     std::map<std::string, std::string> copy = values;
-    auto capture = m_state.records.find(target.captureID);
-    if (capture != m_state.records.end() && capture->second.assignment && capture->second.assignment->requesterID)
+    auto capture = committed().records.find(target.captureID);
+    if (capture != committed().records.end() && capture->second.assignment && capture->second.assignment->requesterID)
         copy["requesterID"] = *capture->second.assignment->requesterID;
     else
         copy.erase("requesterID");
-    return configure({
+    return m_store.m_catalog->configure({
         .kind = "material",
         .values = copy,
-        .now = m_clock->nowSeconds(),
+        .now = m_store.m_clock->nowSeconds(),
         .reuseExistingMaterial = true,
         .operationID = target.operationID,
     });
 }
 
-void TaskStore::applyMaterial(const std::string& materialID, const MaterialAssignmentTarget& target)
+void TaskStoreAssignment::applyMaterial(const std::string& materialID, const MaterialAssignmentTarget& target)
 {
-    std::lock_guard guard(m_lock);
-    if (m_assignment->materialAssignmentWasApplied(target)) {
-        const auto& receipts = *m_state.captureMaterialAssignmentReceipts; // present: it answered true
+    std::lock_guard guard(m_store.m_lock);
+    if (materialAssignmentWasApplied(target)) {
+        const auto& receipts = *committed().captureMaterialAssignmentReceipts; // present: it answered true
         auto receipt = receipts.find(target.operationID);
         if (receipt != receipts.end() && receipt->second.materialID == materialID && !receipt->second.destinationGroup)
             return;
@@ -170,7 +169,7 @@ void TaskStore::applyMaterial(const std::string& materialID, const MaterialAssig
     }
     validateMaterialAssignmentTarget(target);
     if (target.scope == MaterialAssignmentScope::Capture) {
-        m_assignment->changeCaptureMaterial(materialID, target, std::nullopt);
+        changeCaptureMaterial(materialID, target, std::nullopt);
         return;
     }
     changeTaskMaterial({
@@ -179,7 +178,7 @@ void TaskStore::applyMaterial(const std::string& materialID, const MaterialAssig
         .hostTaskID = target.hostTaskID,
         .captureIDs = target.captureIDs,
         .taskGroupID = target.taskGroupID,
-        .now = m_clock->nowSeconds(),
+        .now = m_store.m_clock->nowSeconds(),
     });
 }
 

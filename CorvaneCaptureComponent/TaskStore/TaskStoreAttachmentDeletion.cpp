@@ -92,7 +92,7 @@ std::optional<std::pair<std::string, std::string>> splitAttachmentKey(const std:
 } // namespace
 
 std::optional<std::string> TaskStoreAttachments::deletionFile(const std::string& owner,
-                                                          const std::string& relativePath) const
+                                                              const std::string& relativePath) const
 {
     const std::string& root = m_store.m_root;
     std::optional<ManagedFile> file = walkToManagedFile(root, owner, relativePath);
@@ -102,8 +102,8 @@ std::optional<std::string> TaskStoreAttachments::deletionFile(const std::string&
     return file->path;
 }
 
-void TaskStore::removeAttachmentReference(const std::string& owner, const std::string& attachmentID,
-                                          AssignmentState& state) const
+void TaskStoreAttachments::removeAttachmentReference(const std::string& owner, const std::string& attachmentID,
+                                                     AssignmentState& state) const
 {
     auto found = state.records.find(owner);
     if (found == state.records.end())
@@ -122,7 +122,7 @@ void TaskStore::removeAttachmentReference(const std::string& owner, const std::s
     }
     for (TaskBatch& batch : record.batches)
         std::erase_if(batch.attachments, [&](const TaskAttachment& a) { return a.id == attachmentID; });
-    record.updatedAt = iso8601FromSeconds(m_clock->nowSeconds());
+    record.updatedAt = iso8601FromSeconds(m_store.m_clock->nowSeconds());
     state.records.insert_or_assign(owner, std::move(record));
     if (state.attachmentVersionLayouts) {
         const std::string key = attachmentKey(owner, attachmentID);
@@ -134,35 +134,35 @@ void TaskStore::removeAttachmentReference(const std::string& owner, const std::s
     }
 }
 
-void TaskStore::finishAttachmentDeletion(const std::string& key)
+void TaskStoreAttachments::finishAttachmentDeletion(const std::string& key)
 {
-    std::lock_guard guard(m_lock);
+    std::lock_guard guard(m_store.m_lock);
     // A key that is not pending is refused, not taken as done: the caller would
     // otherwise report a deletion that never happened.
-    if (!m_state.pendingAttachmentDeletions || !m_state.pendingAttachmentDeletions->count(key))
+    if (!committed().pendingAttachmentDeletions || !committed().pendingAttachmentDeletions->count(key))
         throw TaskStoreError::invalidRecord(store_text::kBadDeletionKey);
-    const std::string relativePath = m_state.pendingAttachmentDeletions->at(key);
+    const std::string relativePath = committed().pendingAttachmentDeletions->at(key);
     const auto pieces = splitAttachmentKey(key);
     if (!pieces)
         throw TaskStoreError::invalidRecord(store_text::kBadDeletionKey);
     const auto& [owner, attachmentID] = *pieces;
-    if (auto record = m_state.records.find(owner); record != m_state.records.end()) {
+    if (auto record = committed().records.find(owner); record != committed().records.end()) {
         for (const TaskBatch& batch : record->second.batches)
             for (const TaskAttachment& attachment : batch.attachments)
                 if (attachment.id == attachmentID && attachment.relativePath != relativePath)
                     throw TaskStoreError::invalidRecord(store_text::kDeletionPathChanged);
     }
 
-    if (std::optional<ManagedFile> file = walkToManagedFile(m_root, owner, relativePath)) {
-        OCRDiagnostics::requireSafe(file->path, m_root, OCRDiagnostics::PathKind::file);
+    if (std::optional<ManagedFile> file = walkToManagedFile(m_store.m_root, owner, relativePath)) {
+        OCRDiagnostics::requireSafe(file->path, m_store.m_root, OCRDiagnostics::PathKind::file);
         if (::unlinkat(file->folder.get(), file->name.c_str(), 0) != 0 && errno != ENOENT)
             throw PosixError(errno, "unlink", file->path);
     }
     const std::string folder = durable_walk::parentPath(
-        standardizedFilePath(path(store_layout::kTasks) + "/" + owner + "/" + relativePath));
-    m_durable->syncParents(folder, m_root);
+        standardizedFilePath(m_store.path(store_layout::kTasks) + "/" + owner + "/" + relativePath));
+    m_store.m_durable->syncParents(folder, m_store.m_root);
 
-    AssignmentState next = m_state;
+    AssignmentState next = committed();
     removeAttachmentReference(owner, attachmentID, next);
     next.pendingAttachmentDeletions->erase(key);
     if (next.pendingAttachmentDeletions->empty())
@@ -176,8 +176,8 @@ void TaskStore::finishAttachmentDeletion(const std::string& key)
         if (next.pendingAttachmentActivity->empty())
             next.pendingAttachmentActivity.reset();
     }
-    commitState(std::move(next),
-                requestedAt ? std::optional<double>(static_cast<double>(*requestedAt) / 1000.0) : std::nullopt);
+    m_store.commitState(std::move(next),
+                        requestedAt ? std::optional<double>(static_cast<double>(*requestedAt) / 1000.0) : std::nullopt);
 }
 
 } // namespace corvane

@@ -87,7 +87,7 @@ std::int64_t nextSequence(const std::vector<PresentedVersion>& versions)
 
 // One import run: its request, the staged copies and what failed to copy.
 // Each member function is one stage, in the order run() calls them.
-class TaskStore::AttachmentImportRun {
+class TaskStoreAttachments::AttachmentImportRun {
 public:
     AttachmentImportRun(TaskStore& store, const TaskStoreAttachments::AttachmentImport& request)
         : m_store(store), m_request(request), m_taskID(request.taskID),
@@ -296,7 +296,7 @@ private:
         std::optional<std::string> openedVersion;
         std::optional<std::string> target;
         if (m_request.targetVersionID) {
-            if (!findVersion(m_store.presentedVersions(m_taskID), *m_request.targetVersionID))
+            if (!findVersion(m_store.m_attachments->presentedVersions(m_taskID), *m_request.targetVersionID))
                 throw TaskStoreError::invalidRecord(attachment_text::kTargetVersionGone);
             target = m_request.targetVersionID;
         } else if (m_request.automaticScreenshot) {
@@ -317,7 +317,7 @@ private:
     std::string screenshotVersion(AttachmentVersionLayout& layout, std::optional<std::string>& openedVersion) const
     {
         const std::int64_t received = millisecondsFromSeconds(m_request.receivedAt);
-        const std::vector<PresentedVersion> versions = m_store.presentedVersions(m_taskID);
+        const std::vector<PresentedVersion> versions = m_store.m_attachments->presentedVersions(m_taskID);
         std::optional<std::int64_t> bestTime;
         std::string bestVersion;
         for (const PresentedVersion& version : versions) {
@@ -387,7 +387,7 @@ private:
         }
         AttachmentVersion version;
         version.id = newUuid();
-        version.sequence = nextSequence(m_store.presentedVersions(m_taskID));
+        version.sequence = nextSequence(m_store.m_attachments->presentedVersions(m_taskID));
         version.createdAt = nowMilliseconds(*m_store.m_clock);
         version.anchorCaptureID = m_taskID;
         reopened.versions.push_back(version);
@@ -407,11 +407,12 @@ private:
     std::vector<std::string> m_failedPaths;
 };
 
-TaskStore::AttachmentImportResult TaskStore::addAttachments(const TaskStoreAttachments::AttachmentImport& request)
+TaskStoreAttachments::AttachmentImportResult TaskStoreAttachments::addAttachments(
+    const TaskStoreAttachments::AttachmentImport& request)
 {
     if (request.operationID.empty() || request.operationID.size() > 256)
         throw TaskStoreError::invalidRecord(attachment_text::kBadOperationID);
-    return AttachmentImportRun(*this, request).run();
+    return AttachmentImportRun(m_store, request).run();
 }
 
 } // namespace corvane

@@ -44,46 +44,46 @@ const TaskAttachment* findAttachment(const TaskRecord& record, const std::string
 
 } // namespace
 
-std::string TaskStore::createAttachmentVersion(const std::string& captureID)
+std::string TaskStoreAttachments::createAttachmentVersion(const std::string& captureID)
 {
-    std::lock_guard guard(m_lock);
-    currentRecord(captureID);
+    std::lock_guard guard(m_store.m_lock);
+    m_store.currentRecord(captureID);
     std::int64_t largest = -1;
     for (const PresentedVersion& presented : presentedVersions(captureID))
         largest = std::max(largest, presented.sequence);
-    AssignmentState next = m_state;
+    AssignmentState next = committed();
     AttachmentVersion version;
     version.id = newUuid();
     version.sequence = largest + 1;
-    version.createdAt = nowMilliseconds(*m_clock);
+    version.createdAt = nowMilliseconds(*m_store.m_clock);
     version.anchorCaptureID = captureID;
-    groupLayout(next, m_attachments->versionScope(captureID)).versions.push_back(version);
-    commitState(std::move(next));
+    groupLayout(next, versionScope(captureID)).versions.push_back(version);
+    m_store.commitState(std::move(next));
     return version.id;
 }
 
-void TaskStore::editAttachmentVersion(const AttachmentVersionEdit& edit)
+void TaskStoreAttachments::editAttachmentVersion(const AttachmentVersionEdit& edit)
 {
     const std::string& captureID = edit.captureID;
     const std::string& versionID = edit.versionID;
     const std::optional<std::string>& name = edit.name;
     const bool del = edit.action == AttachmentVersionEdit::Action::remove;
     const std::optional<std::vector<std::string>>& expectedAttachmentIDs = edit.expectedAttachmentIDs;
-    std::lock_guard guard(m_lock);
-    currentRecord(captureID);
+    std::lock_guard guard(m_store.m_lock);
+    m_store.currentRecord(captureID);
     const std::vector<PresentedVersion> presented = presentedVersions(captureID);
     const PresentedVersion* version = findVersion(presented, versionID);
     if (!version)
         throw TaskStoreError::invalidRecord(attachment_text::kVersionGone);
-    const std::string scope = m_attachments->versionScope(captureID);
-    const std::int64_t now = nowMilliseconds(*m_clock);
+    const std::string scope = versionScope(captureID);
+    const std::int64_t now = nowMilliseconds(*m_store.m_clock);
     auto touchProject = [&](AssignmentState& next) {
-        auto record = m_state.records.find(captureID);
-        if (record != m_state.records.end() && record->second.assignment && record->second.assignment->projectID)
+        auto record = committed().records.find(captureID);
+        if (record != committed().records.end() && record->second.assignment && record->second.assignment->projectID)
             ProjectDisplayActivity::touch({*record->second.assignment->projectID}, next, now);
     };
 
-    AssignmentState next = m_state;
+    AssignmentState next = committed();
     if (!del) {
         const std::string trimmed = trimmedName(name);
         if (next.attachmentVersionLayouts) {
@@ -97,7 +97,7 @@ void TaskStore::editAttachmentVersion(const AttachmentVersionEdit& edit)
         (*layout.names)[versionID] = trimmed;
         if (version->name != trimmed)
             touchProject(next);
-        commitState(std::move(next));
+        m_store.commitState(std::move(next));
         return;
     }
 
@@ -121,7 +121,7 @@ void TaskStore::editAttachmentVersion(const AttachmentVersionEdit& edit)
         const TaskAttachment* original = attachment ? found->second.originalAttachment() : nullptr;
         if (!attachment || found->second.taskGroupKey() != scope || (original && original->id == attachmentID))
             throw TaskStoreError::invalidRecord(attachment_text::kAttachmentIdentityChanged);
-        m_attachments->deletionFile(owner, attachment->relativePath);
+        deletionFile(owner, attachment->relativePath);
         const std::string key = attachmentKey(owner, attachmentID);
         if (!next.pendingAttachmentDeletions)
             next.pendingAttachmentDeletions.emplace();
@@ -150,47 +150,49 @@ void TaskStore::editAttachmentVersion(const AttachmentVersionEdit& edit)
         layout.deletedVersions.emplace();
     (*layout.deletedVersions)[versionID] = version->captureIDs;
     touchProject(next);
-    commitState(std::move(next));
+    m_store.commitState(std::move(next));
 
     for (const std::string& key : remembered)
         finishAttachmentDeletion(key);
 }
 
-TaskStore::VersionNameIntent TaskStore::attachmentVersionNameIntent(const std::string& captureID,
-                                                                    const std::string& versionID)
+TaskStoreAttachments::VersionNameIntent TaskStoreAttachments::attachmentVersionNameIntent(const std::string& captureID,
+                                                                                          const std::string& versionID)
 {
-    std::lock_guard guard(m_lock);
+    std::lock_guard guard(m_store.m_lock);
     const std::vector<PresentedVersion> presented = presentedVersions(captureID);
     const PresentedVersion* version = findVersion(presented, versionID);
     if (!version)
         throw TaskStoreError::invalidRecord(attachment_text::kVersionGoneReopen);
-    return {versionID, version->name, m_state.snapshotRevision.value_or(0)};
+    return {versionID, version->name, committed().snapshotRevision.value_or(0)};
 }
 
-TaskStore::VersionRename TaskStore::renameAttachmentVersion(const std::string& captureID, const std::string& versionID,
-                                                            const std::string& name,
-                                                            const std::string& expectedName,
-                                                            std::int64_t expectedRevision)
+TaskStoreAttachments::VersionRename TaskStoreAttachments::renameAttachmentVersion(const std::string& captureID,
+                                                                                  const std::string& versionID,
+                                                                                  const std::string& name,
+                                                                                  const std::string& expectedName,
+                                                                                  std::int64_t expectedRevision)
 {
-    std::lock_guard guard(m_lock);
+    std::lock_guard guard(m_store.m_lock);
     if (expectedRevision < 1 || characterCount(expectedName) > attachment_text::kMaxVersionName)
         throw TaskStoreError::invalidRecord(attachment_text::kRenameWithoutBaseline);
     const std::string trimmed = trimmedName(name);
     const std::string current = attachmentVersionNameIntent(captureID, versionID).name;
     if (current == trimmed)
         return {versionID, false};
-    if (m_state.snapshotRevision.value_or(0) != expectedRevision || current != expectedName)
+    if (committed().snapshotRevision.value_or(0) != expectedRevision || current != expectedName)
         throw TaskStoreError::invalidRecord(attachment_text::kRenameConflict);
     editAttachmentVersion({.captureID = captureID, .versionID = versionID, .name = trimmed});
     return {versionID, true};
 }
 
-void TaskStore::moveVersionAttachments(const std::string& captureID, const std::string& owner,
-                                       const std::vector<std::string>& attachmentIDs, const std::string& versionID)
+void TaskStoreAttachments::moveVersionAttachments(const std::string& captureID, const std::string& owner,
+                                                  const std::vector<std::string>& attachmentIDs,
+                                                  const std::string& versionID)
 {
-    std::lock_guard guard(m_lock);
-    const TaskRecord capture = currentRecord(captureID);
-    const TaskRecord holder = currentRecord(owner);
+    std::lock_guard guard(m_store.m_lock);
+    const TaskRecord capture = m_store.currentRecord(captureID);
+    const TaskRecord holder = m_store.currentRecord(owner);
     if (capture.taskGroupKey() != holder.taskGroupKey())
         throw TaskStoreError::invalidRecord(attachment_text::kNotInTask);
     const std::vector<PresentedVersion> presented = presentedVersions(captureID);
@@ -201,8 +203,8 @@ void TaskStore::moveVersionAttachments(const std::string& captureID, const std::
         if (!findAttachment(holder, id))
             throw TaskStoreError::invalidRecord(attachment_text::kVersionOrAttachmentGone);
 
-    AssignmentState next = m_state;
-    const std::string scope = m_attachments->versionScope(captureID);
+    AssignmentState next = committed();
+    const std::string scope = versionScope(captureID);
     groupLayout(next, scope);
     bool allShown = true;
     for (const std::string& id : attachmentIDs) {
@@ -217,11 +219,12 @@ void TaskStore::moveVersionAttachments(const std::string& captureID, const std::
         allShown = allShown && shown;
     }
     if (!allShown) {
-        auto record = m_state.records.find(captureID);
-        if (record != m_state.records.end() && record->second.assignment && record->second.assignment->projectID)
-            ProjectDisplayActivity::touch({*record->second.assignment->projectID}, next, nowMilliseconds(*m_clock));
+        auto record = committed().records.find(captureID);
+        if (record != committed().records.end() && record->second.assignment && record->second.assignment->projectID)
+            ProjectDisplayActivity::touch({*record->second.assignment->projectID}, next,
+                                          nowMilliseconds(*m_store.m_clock));
     }
-    commitState(std::move(next));
+    m_store.commitState(std::move(next));
 }
 
 } // namespace corvane

@@ -121,7 +121,7 @@ PresentedAttachment PresentedAttachment::of(const TaskRecord& owner, const TaskA
     return entry;
 }
 
-std::string TaskStore::attachmentVersionName(std::int64_t position)
+std::string TaskStoreAttachments::attachmentVersionName(std::int64_t position)
 {
     static constexpr const char* kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
     if (position <= 0)
@@ -133,8 +133,8 @@ std::string TaskStore::attachmentVersionName(std::int64_t position)
 
 std::string TaskStoreAttachments::versionScope(const std::string& captureID) const
 {
-    auto found = m_store.m_state.records.find(captureID);
-    if (found == m_store.m_state.records.end())
+    auto found = committed().records.find(captureID);
+    if (found == committed().records.end())
         return capture_text::kCaptureGroupPrefix + captureID;
     return found->second.taskGroupKey();
 }
@@ -170,15 +170,15 @@ std::vector<PresentedVersion> TaskStoreAttachments::roundBatches(const std::vect
     for (const MaterialRound& round : rounds) {
         PresentedVersion batch;
         batch.id = round.id;
-        batch.name = TaskStore::attachmentVersionName(round.index);
+        batch.name = TaskStoreAttachments::attachmentVersionName(round.index);
         batch.sequence = round.index;
         batch.firstCaptureAt = round.firstCaptureAt;
         batch.lastCaptureAt = round.lastCaptureAt;
         batch.anchorCaptureID = round.captureIDs.back();
         batch.captureIDs = round.captureIDs;
         for (const std::string& id : round.captureIDs) {
-            auto member = m_store.m_state.records.find(id);
-            if (member == m_store.m_state.records.end())
+            auto member = committed().records.find(id);
+            if (member == committed().records.end())
                 continue;
             for (const TaskBatch& stored : member->second.batches) {
                 for (const TaskAttachment& attachment : stored.attachments)
@@ -202,13 +202,13 @@ std::vector<PresentedVersion> TaskStoreAttachments::versionedBatches(const std::
     // 1. Members of the capture's group.
     const std::string scope = versionScope(captureID);
     std::set<std::string> members;
-    for (const auto& [id, record] : m_store.m_state.records) {
+    for (const auto& [id, record] : committed().records) {
         if (record.taskGroupKey() == scope)
             members.insert(id);
     }
 
     // 2. Every layout combined.
-    const CombinedLayouts layouts(m_store.m_state, members);
+    const CombinedLayouts layouts(committed(), members);
 
     // 3. Explicit versions join the input.
     for (const AttachmentVersion& stored : layouts.versions) {
@@ -233,7 +233,7 @@ std::vector<PresentedVersion> TaskStoreAttachments::versionedBatches(const std::
     // 5. Positions and default names.
     for (std::size_t i = 0; i < batches.size(); ++i) {
         batches[i].sequence = static_cast<std::int64_t>(i);
-        batches[i].name = TaskStore::attachmentVersionName(static_cast<std::int64_t>(i));
+        batches[i].name = TaskStoreAttachments::attachmentVersionName(static_cast<std::int64_t>(i));
     }
 
     // 6. Placements.
@@ -266,16 +266,15 @@ std::vector<PresentedVersion> TaskStoreAttachments::versionedBatches(const std::
     return out;
 }
 
-std::vector<PresentedVersion> TaskStore::presentedVersions(const std::string& captureID,
-                                                          const RoundsRule& rule) const
+std::vector<PresentedVersion> TaskStoreAttachments::presentedVersions(const std::string& captureID,
+                                                                      const TaskStoreAssignment::RoundsRule& rule) const
 {
-    std::lock_guard guard(m_lock);
-    auto found = m_state.records.find(captureID);
-    if (found == m_state.records.end() || !found->second.assignment)
+    std::lock_guard guard(m_store.m_lock);
+    auto found = committed().records.find(captureID);
+    if (found == committed().records.end() || !found->second.assignment)
         return {};
     bool inRound = false;
-    const TaskStoreAttachments& part = *m_attachments;
-    return part.versionedBatches(captureID, part.roundBatches(part.payloadRounds(found->second, inRound, rule)));
+    return versionedBatches(captureID, roundBatches(payloadRounds(found->second, inRound, rule)));
 }
 
 } // namespace corvane

@@ -1,9 +1,9 @@
 #pragma once
-// The attachments part of the store: how a capture's attachments are grouped
-// into presented versions, and where a managed file to delete lies, all
-// reading the committed state under the store's lock. Its members are its own
-// (TaskStoreAttachmentVersions.cpp, TaskStoreAttachmentDeletion.cpp); the
-// store's attachment operations use them under the lock they hold.
+// The attachments part of the store: the attachment operations the store
+// offers (import, versions and their edits, timeline attachments, final marks
+// and deletion), how a capture's attachments are grouped into presented
+// versions, and where a managed file to delete lies. User texts:
+// TaskStoreAttachmentText.h. Refusals are TaskStoreError::invalidRecord.
 //
 // A transaction hands it out (attachments()), so holding one means holding the
 // lock. Owned by the store; the reference lives as long as the transaction
@@ -15,14 +15,17 @@
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
+#include "CorvaneCaptureComponent/TaskStore/HostMirror.h"
 #include "CorvaneCaptureComponent/TaskStore/PresentedVersion.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
+#include "platform/Trash.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane {
@@ -108,7 +111,79 @@ public:
     };
 
     // ---- members ----
+    // Operations the store offers as its own; each takes the lock itself
+    // (TaskStoreAttachmentImport.cpp, TaskStoreCaptures.cpp,
+    // TaskStoreAttachmentVersions.cpp, TaskStoreAttachmentVersionEdits.cpp,
+    // TaskStoreTimeline.cpp, TaskStoreFinalMarks.cpp, TaskStoreAttachmentDeletion.cpp).
+    // Adds files to a task repeat-safely under operationID. Copies without the
+    // lock into "AttachmentImports/<uuid>", then moves and commits under it.
+    // Call it without holding the lock.
+    AttachmentImportResult addAttachments(const AttachmentImport& request);
+    // The file of an attachment inside "Tasks/<taskID>", or root + "/UnavailableAttachment"
+    // for an unsafe path or task id. Takes no lock.
+    std::string attachmentURL(const TaskAttachment& attachment, const std::string& taskID) const;
+    // The presented versions of a capture as the task payload shows them:
+    // one implicit version per round of its deliverable that holds it, else one
+    // for the capture alone, through versionedBatches. Empty without record or
+    // assignment.
+    // rule: where the rounds rule's answers come from (the same answers the
+    // store's rules give, kept by a caller presenting many groups).
+    std::vector<PresentedVersion> presentedVersions(const std::string& captureID,
+                                                    const TaskStoreAssignment::RoundsRule& rule = {}) const;
+    // Version edits; each holds the lock from its first read to its commit.
+    // A new empty explicit version at the end of the group's list; returns its id.
+    std::string createAttachmentVersion(const std::string& captureID);
+    void editAttachmentVersion(const AttachmentVersionEdit& edit);
+    VersionNameIntent attachmentVersionNameIntent(const std::string& captureID, const std::string& versionID);
+    // Renames only while name and revision still equal the baseline.
+    VersionRename renameAttachmentVersion(const std::string& captureID, const std::string& versionID,
+                                          const std::string& name, const std::string& expectedName,
+                                          std::int64_t expectedRevision);
+    // Shows attachments of owner in another version of the group.
+    void moveVersionAttachments(const std::string& captureID, const std::string& owner,
+                                const std::vector<std::string>& attachmentIDs, const std::string& versionID);
+    // The managed copy to open, checked down from the root. Throws
+    // TimelineAttachmentOpenError.
+    std::string timelineAttachmentForOpen(const std::string& captureID, const std::string& owner,
+                                          const std::string& attachmentID) const;
+    // The attachment and the file a reveal or trash acts on: the verified
+    // outside original when the import recorded one, else the managed copy.
+    TimelineAttachment timelineAttachment(const TimelineAttachmentLookup& lookup);
+    // Moves that file to the Trash while its identity token is still expected,
+    // then drops the attachment. move: the store's Trash after reopening the
+    // file without following links and matching its identity.
+    void trashTimelineAttachment(const std::string& captureID, const std::string& owner,
+                                 const std::string& attachmentID, const std::string& expected,
+                                 const TrashMove& move = {});
+    // Sets or clears the mark.
+    void markAttachmentFinal(const FinalMark& mark);
+    // Records the deletion, commits, then finishes it.
+    void deleteAttachment(const std::string& captureID, const std::string& owner, const std::string& attachmentID);
+    // Completes one pending deletion (key "owner|attachment") and commits;
+    // every step tolerates its effect being there already.
+    void finishAttachmentDeletion(const std::string& key);
 
+    // Files and names; no lock, no part (TaskStoreCaptures.cpp,
+    // TaskStoreAttachmentVersions.cpp, TaskStoreTimeline.cpp).
+    // Copies a regular file (no link) into folder/"attachments" under a new
+    // attachment id + "-" + its safe name. Touches only source and folder.
+    static TaskAttachment copyAttachment(const std::string& source, const std::string& folder,
+                                         const std::string& addedAt);
+    // The stored file name's part after the id: ":" "\" "/" as "_", at most 180
+    // UTF-8 bytes cut at a scalar boundary, "attachment" when empty.
+    static std::string safeAttachmentName(std::string_view name);
+    // Default name of the version at a 0-based position: "初稿", "第一版" ...
+    // "第十版", then "第11版".
+    static std::string attachmentVersionName(std::int64_t position);
+    // The default trash move: reopens path without following a link, requires
+    // a regular file with identity's device, inode and birth, then moves it to
+    // trash. Refuses with "附件文件已变化，请重新核对".
+    static void moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity, Trash& trash);
+
+    // Steps expecting the lock held.
+    // Drops one attachment from a state value; never fails.
+    void removeAttachmentReference(const std::string& owner, const std::string& attachmentID,
+                                   AssignmentState& state) const;
     // The layout key of a capture: its group key, or "capture:" + id without record.
     std::string versionScope(const std::string& captureID) const;
     // The presented versions of the capture's group from its implicit versions
@@ -130,6 +205,13 @@ public:
 private:
     friend class TaskStore;
     explicit TaskStoreAttachments(TaskStore& store) : m_store(store) {}
+
+    // An attachment import's stages (TaskStoreAttachmentImport.cpp).
+    class AttachmentImportRun;
+
+    // The committed state and the host mirror (defined in TaskStore.h).
+    inline const AssignmentState& committed() const;
+    inline const HostMirror& mirror() const;
 
     TaskStore& m_store;
 };

@@ -7,6 +7,7 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentSteps.h"
@@ -44,13 +45,13 @@ void resolveForChosenRequester(const RulesSource& rules, const std::string& id, 
 
 } // namespace
 
-TaskRecord TaskStore::assign(const std::string& id, const std::string& field, const std::string& value,
-                             std::optional<std::int64_t> expectedRevision, double now)
+TaskRecord TaskStoreAssignment::assign(const std::string& id, const std::string& field, const std::string& value,
+                                       std::optional<std::int64_t> expectedRevision, double now)
 {
-    std::lock_guard guard(m_lock);
-    if (expectedRevision && m_state.snapshotRevision != expectedRevision)
+    std::lock_guard guard(m_store.m_lock);
+    if (expectedRevision && committed().snapshotRevision != expectedRevision)
         throw TaskStoreError::invalidRecord(kAssignRevisionStale);
-    const TaskRecord before = currentRecord(id);
+    const TaskRecord before = m_store.currentRecord(id);
     if (!before.assignment)
         throw TaskStoreError::invalidRecord(id);
     const CaptureAssignment& old = *before.assignment;
@@ -59,25 +60,27 @@ TaskRecord TaskStore::assign(const std::string& id, const std::string& field, co
     if (field == assignment_lock::kMaterial) {
         bool handOver = old.hasLock(assignment_lock::kMaterial);
         if (!handOver && old.materialID && *old.materialID != value) {
-            const VeskMaterial* current = m_state.catalog.material(*old.materialID);
+            const VeskMaterial* current = committed().catalog.material(*old.materialID);
             handOver = current && current->needsReview == std::optional<bool>(true);
         }
         if (handOver) {
             changeTaskMaterial({.id = id, .value = value, .expectedRevision = expectedRevision, .now = now});
-            return currentRecord(id);
+            return m_store.currentRecord(id);
         }
     }
 
-    AssignmentState next = m_state;
+    AssignmentState next = committed();
     const std::int64_t sequence = nextSequence(next);
     TaskRecord record = before;
     CaptureAssignment a = old;
 
-    if (field != assignment_lock::kRequester && !a.requesterID && !a.hasLock(assignment_lock::kRequester))
-        a.requesterID = resolveRequester(rules(), record.requester,
-                                         record.requesterNameReliable.value_or(false) ? NameReading::reliable
-                                                                                      : NameReading::unreliable,
-                                         next.catalog, millisecondsFromSeconds(now));
+    if (field != assignment_lock::kRequester && !a.requesterID && !a.hasLock(assignment_lock::kRequester)) {
+        using Reading = TaskStoreCaptures::NameReading;
+        a.requesterID = TaskStoreCaptures::resolveRequester(
+            m_store.rules(), record.requester,
+            record.requesterNameReliable.value_or(false) ? Reading::reliable : Reading::unreliable, next.catalog,
+            millisecondsFromSeconds(now));
+    }
 
     if (field == assignment_lock::kMaterial) {
         if (value.empty()) {
@@ -126,13 +129,13 @@ TaskRecord TaskStore::assign(const std::string& id, const std::string& field, co
         }
         a.addLocks({assignment_lock::kRequester});
         if (!placed && !a.hasLock(assignment_lock::kMaterial) && !a.hasLock(assignment_lock::kProject))
-            resolveForChosenRequester(rules(), id, next, a);
+            resolveForChosenRequester(m_store.rules(), id, next, a);
     } else {
         throw TaskStoreError::invalidRecord(kUnknownField);
     }
 
     if (a.requesterID != old.requesterID || a.projectID != old.projectID || a.materialID != old.materialID)
-        retainMaterialRelation(before, next.catalog);
+        TaskStoreCatalog::retainMaterialRelation(before, next.catalog);
 
     a.source = assignment_source::kManual;
     a.reason = field == assignment_lock::kProject ? kReasonSourceProject : kReasonManual;
@@ -146,21 +149,22 @@ TaskRecord TaskStore::assign(const std::string& id, const std::string& field, co
     const bool regroup = field == assignment_lock::kMaterial || (!placed && a.materialID != old.materialID);
     record.assignment = a;
     if (regroup) {
-        record.taskGroupID = m_captures->automaticTaskGroup(a.materialID, id);
-        auto stored = m_state.records.find(id);
-        const std::optional<std::string> previousGroup = stored != m_state.records.end()
+        record.taskGroupID = m_store.m_captures->automaticTaskGroup(a.materialID, id);
+        auto stored = committed().records.find(id);
+        const std::optional<std::string> previousGroup = stored != committed().records.end()
             ? std::optional<std::string>(stored->second.taskGroupKey())
             : std::nullopt;
-        m_captures->inheritDeadlineForNewGroupMember(record, previousGroup);
+        m_store.m_captures->inheritDeadlineForNewGroupMember(record, previousGroup);
     }
     record.project = projectText(a, next.catalog);
     record.updatedAt = iso8601FromSeconds(now);
     clearResolvedAssignmentReview(record, next);
     next.records.insert_or_assign(id, std::move(record));
     if (field == assignment_lock::kMaterial)
-        m_captures->reviveForDemand({.id = id, .trigger = id, .decision = decision_status::kUserConfirmed}, next);
-    commitState(std::move(next), now);
-    return m_state.records.at(id);
+        m_store.m_captures->reviveForDemand({.id = id, .trigger = id, .decision = decision_status::kUserConfirmed},
+                                            next);
+    m_store.commitState(std::move(next), now);
+    return committed().records.at(id);
 }
 
 std::vector<VeskMaterial> TaskStoreAssignment::candidates(const std::string& id) const
@@ -207,9 +211,9 @@ std::optional<std::string> TaskStoreAssignment::creationProjectID(const std::str
     return std::nullopt;
 }
 
-std::optional<DeliverableMatchAudit> TaskStore::confirmMatch(const std::optional<DeliverableMatchAudit>& audit,
-                                                             const std::string& materialID, AssignmentState& next,
-                                                             double now) const
+std::optional<DeliverableMatchAudit> TaskStoreAssignment::confirmMatch(
+    const std::optional<DeliverableMatchAudit>& audit, const std::string& materialID, AssignmentState& next,
+    double now) const
 {
     if (!audit)
         return std::nullopt;
@@ -222,7 +226,7 @@ std::optional<DeliverableMatchAudit> TaskStore::confirmMatch(const std::optional
         const std::string projectID = chosen->projectID;
         for (const VeskMaterial& other : next.catalog.materials) {
             if (other.id != materialID && other.projectID == projectID
-                && AssignmentRules::matchKey(rules(), other.name) == alias)
+                && AssignmentRules::matchKey(m_store.rules(), other.name) == alias)
                 throw TaskStoreError::invalidRecord(kAliasConflict);
         }
         for (const VeskMaterial& other : next.catalog.materials) {
@@ -259,7 +263,7 @@ std::optional<DeliverableMatchAudit> TaskStore::confirmMatch(const std::optional
     return confirmed;
 }
 
-void TaskStore::clearResolvedAssignmentReview(TaskRecord& record, const AssignmentState& state)
+void TaskStoreAssignment::clearResolvedAssignmentReview(TaskRecord& record, const AssignmentState& state)
 {
     if (!record.assignment)
         return;
@@ -274,7 +278,7 @@ void TaskStore::clearResolvedAssignmentReview(TaskRecord& record, const Assignme
     record.ocrError.clear();
 }
 
-void TaskStore::correctCaptureWorkflow(const std::string& id, AssignmentState& next)
+void TaskStoreAssignment::correctCaptureWorkflow(const std::string& id, AssignmentState& next)
 {
     if (!next.workflowDemandReceipts)
         return;

@@ -55,7 +55,7 @@ std::size_t sequenceLength(unsigned char lead)
 
 } // namespace
 
-std::string TaskStore::safeAttachmentName(std::string_view name)
+std::string TaskStoreAttachments::safeAttachmentName(std::string_view name)
 {
     constexpr std::size_t kLimit = 180;
     std::string out;
@@ -73,8 +73,8 @@ std::string TaskStore::safeAttachmentName(std::string_view name)
     return out.empty() ? kFallbackAttachmentName : out;
 }
 
-TaskAttachment TaskStore::copyAttachment(const std::string& source, const std::string& folder,
-                                         const std::string& addedAt)
+TaskAttachment TaskStoreAttachments::copyAttachment(const std::string& source, const std::string& folder,
+                                                    const std::string& addedAt)
 {
     const std::string name = durable_walk::lastComponent(source);
     if (source.empty() || source.front() != '/')
@@ -103,11 +103,11 @@ TaskAttachment TaskStore::copyAttachment(const std::string& source, const std::s
     return attachment;
 }
 
-std::string TaskStore::attachmentURL(const TaskAttachment& attachment, const std::string& taskID) const
+std::string TaskStoreAttachments::attachmentURL(const TaskAttachment& attachment, const std::string& taskID) const
 {
     if (!isUuid(taskID) || !isSafeAttachmentPath(attachment.relativePath))
-        return path(kUnavailableAttachment);
-    return path(std::string(store_layout::kTasks) + "/" + taskID + "/" + attachment.relativePath);
+        return m_store.path(kUnavailableAttachment);
+    return m_store.path(std::string(store_layout::kTasks) + "/" + taskID + "/" + attachment.relativePath);
 }
 
 TaskRecord TaskStoreCaptures::createCapture(const NewCapture& capture)
@@ -130,7 +130,7 @@ TaskRecord TaskStoreCaptures::createCapture(const NewCapture& capture)
     try {
         const std::int64_t capturedAtMs = millisecondsFromSeconds(capturedAt);
         const std::string created = iso8601FromMilliseconds(capturedAtMs);
-        TaskAttachment screenshot = TaskStore::copyAttachment(imagePath, staging, created);
+        TaskAttachment screenshot = TaskStoreAttachments::copyAttachment(imagePath, staging, created);
 
         const std::int64_t seq = incrementCounter(committed().sequence);
         bool clockWarning = false;

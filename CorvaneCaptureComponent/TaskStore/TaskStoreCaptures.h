@@ -1,8 +1,10 @@
 #pragma once
-// The captures part of the store: the recognition decisions, demand revival
-// and the recognition commit, which work on a pending state and expect the
-// store's lock held. Its members are its own (TaskStoreDecisions.cpp,
-// TaskStoreRevival.cpp, TaskStoreRecognition.cpp).
+// The captures part of the store: the capture operations the store offers,
+// the recognition decisions, demand revival and the recognition commit, which
+// work on a pending state and expect the store's lock held, and the requester
+// name and source-edit helpers, which need neither. User texts:
+// TaskStoreCaptureText.h. Rule-script failures end an operation with
+// RulesError and nothing committed.
 //
 // A transaction hands it out (captures()), so holding one means holding the
 // lock; a ReadTransaction gives only its const members. Owned by the store;
@@ -13,6 +15,7 @@
 // includes this header (never the other way round), so a caller of the part
 // includes TaskStore.h as well.
 
+#include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
 #include "CorvaneCaptureComponent/TaskStore/HostMirror.h"
@@ -22,6 +25,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane {
@@ -97,6 +101,24 @@ public:
                 const std::optional<std::map<std::string, std::int64_t>>& versions,
                 const std::optional<std::string>& operationID);
 
+    // Requester names and source edits; no lock, no part (TaskStoreRequester.cpp,
+    // TaskStoreSourceEdits.cpp).
+    // The prediction of a recognition result document; none when the text is
+    // no JSON object.
+    static std::optional<RequesterPrediction> requesterPrediction(std::string_view resultJSON);
+    // Whether a recognised requester name is backed by the recognition result.
+    static bool reliableRequester(const RulesSource& rules, const std::string& name,
+                                  const RequesterPrediction& prediction);
+    // The catalog requester the name stands for; appends a new one when none
+    // matches; absent when unreliable, empty or ambiguous.
+    enum class NameReading { unreliable, reliable };
+    static std::optional<std::string> resolveRequester(const RulesSource& rules, const std::string& name,
+                                                       NameReading reading, AssignmentCatalog& catalog,
+                                                       std::optional<std::int64_t> createdAtMs);
+    // The fingerprint of a source-field save (standard Base64 of a SHA-256).
+    static std::string sourceEditFingerprint(const TaskRecord& record, const std::set<std::string>& fields,
+                                             const std::map<std::string, std::string>& baseline,
+                                             const std::map<std::string, std::int64_t>& versions);
 
     // Recognition decisions on a pending state (never throw for an unmet
     // condition, only RulesError; TaskStoreDecisions.cpp): an automatic new

@@ -17,12 +17,14 @@
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentState.h"
 #include "CorvaneCaptureComponent/Assignment/HostCatalogInput.h"
+#include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace corvane {
 
@@ -70,6 +72,21 @@ public:
     // pretty UTF-8 JSON. Changes nothing.
     std::string assignmentReport(const std::optional<std::string>& taskID = std::nullopt);
 
+    // Steps on a catalog or state value; no lock, no part
+    // (TaskStoreCatalogConfiguration.cpp, TaskStoreReconciliation.cpp,
+    // TaskStoreCatalogRemoval.cpp).
+    // Keeps the record's previous requester-to-deliverable link as a historical
+    // relation of catalog (once). Never fails.
+    static void retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog);
+    // An RFC 3339 date-time, with or without a fraction of a second.
+    static bool validCreationTimestamp(std::string_view text);
+    // Removes deliverable id from state with its relations, mirrors and task
+    // references. Never fails.
+    static void deleteMaterial(const std::string& id, AssignmentState& state);
+    // Removes requester id from state with its relations and suppressions,
+    // detaches its tasks and records the host's names of it; throws
+    // invalidRecord when there is no such requester.
+    static void deleteRequester(const std::string& id, AssignmentState& state);
 
     // Keeps the host's activity and usage maps in the mirror, guarded by its
     // mutation session and revision. Never fails.

@@ -365,11 +365,11 @@ std::string TaskStoreCatalog::configure(const CatalogEdit& edit)
         result = required(values, "id");
         if (!next.catalog.material(result))
             refuse(catalog_text::kNoDeliverable);
-        TaskStore::deleteMaterial(result, next);
+        TaskStoreCatalog::deleteMaterial(result, next);
         activity = true;
     } else if (kind == "deleteRequester") {
         result = required(values, "id");
-        TaskStore::deleteRequester(result, next);
+        TaskStoreCatalog::deleteRequester(result, next);
     } else {
         refuse(catalog_text::kUnknownKind);
     }
@@ -398,7 +398,7 @@ std::string TaskStoreCatalog::requesterForTypedName(const std::string& name)
                              m_store.m_clock->nowSeconds());
 }
 
-void TaskStore::retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog)
+void TaskStoreCatalog::retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog)
 {
     if (!record.assignment)
         return;

@@ -23,14 +23,14 @@ const TaskAttachment* findAttachment(const TaskRecord& record, const std::string
 
 } // namespace
 
-void TaskStore::markAttachmentFinal(const TaskStoreAttachments::FinalMark& mark)
+void TaskStoreAttachments::markAttachmentFinal(const TaskStoreAttachments::FinalMark& mark)
 {
     const std::string& captureID = mark.captureID;
     const std::string& owner = mark.owner;
     const std::string& attachmentID = mark.attachmentID;
-    std::lock_guard guard(m_lock);
-    const TaskRecord capture = currentRecord(captureID);
-    const TaskRecord holder = currentRecord(owner);
+    std::lock_guard guard(m_store.m_lock);
+    const TaskRecord capture = m_store.currentRecord(captureID);
+    const TaskRecord holder = m_store.currentRecord(owner);
     if (capture.taskGroupKey() != holder.taskGroupKey() || !findAttachment(holder, attachmentID))
         throw TaskStoreError::invalidRecord(attachment_text::kNotInTask);
 
@@ -46,42 +46,43 @@ void TaskStore::markAttachmentFinal(const TaskStoreAttachments::FinalMark& mark)
     }
 
     const std::string key = attachmentKey(owner, attachmentID);
-    AssignmentState next = m_state;
+    AssignmentState next = committed();
     if (!next.attachmentVersionLayouts)
         next.attachmentVersionLayouts.emplace();
     for (auto& [scope, layout] : *next.attachmentVersionLayouts) {
         if (layout.finalAttachments)
             layout.finalAttachments->erase(key);
     }
-    AttachmentVersionLayout& layout = (*next.attachmentVersionLayouts)[m_attachments->versionScope(captureID)];
+    AttachmentVersionLayout& layout = (*next.attachmentVersionLayouts)[versionScope(captureID)];
     if (!layout.finalAttachments)
         layout.finalAttachments.emplace();
     (*layout.finalAttachments)[key] = mark.isFinal;
 
     if (mark.isFinal != shown) {
-        auto record = m_state.records.find(captureID);
-        if (record != m_state.records.end() && record->second.assignment && record->second.assignment->projectID)
-            ProjectDisplayActivity::touch({*record->second.assignment->projectID}, next, nowMilliseconds(*m_clock));
+        auto record = committed().records.find(captureID);
+        if (record != committed().records.end() && record->second.assignment && record->second.assignment->projectID)
+            ProjectDisplayActivity::touch({*record->second.assignment->projectID}, next,
+                                          nowMilliseconds(*m_store.m_clock));
     }
-    commitState(std::move(next));
+    m_store.commitState(std::move(next));
 }
 
-void TaskStore::deleteAttachment(const std::string& captureID, const std::string& owner,
-                                 const std::string& attachmentID)
+void TaskStoreAttachments::deleteAttachment(const std::string& captureID, const std::string& owner,
+                                            const std::string& attachmentID)
 {
-    std::lock_guard guard(m_lock);
-    const TaskRecord capture = currentRecord(captureID);
-    const TaskRecord holder = currentRecord(owner);
+    std::lock_guard guard(m_store.m_lock);
+    const TaskRecord capture = m_store.currentRecord(captureID);
+    const TaskRecord holder = m_store.currentRecord(owner);
     const TaskAttachment* attachment = findAttachment(holder, attachmentID);
     if (capture.taskGroupKey() != holder.taskGroupKey() || !attachment)
         throw TaskStoreError::invalidRecord(attachment_text::kNotInTaskOrDeleted);
     const TaskAttachment* original = holder.originalAttachment();
     if (original && original->id == attachmentID && holder.ocrStatus == ocr_status::kPending)
         throw TaskStoreError::invalidRecord(attachment_text::kScreenshotRecognising);
-    m_attachments->deletionFile(owner, attachment->relativePath);
+    deletionFile(owner, attachment->relativePath);
 
     const std::string key = attachmentKey(owner, attachmentID);
-    AssignmentState next = m_state;
+    AssignmentState next = committed();
     const bool alreadyPending = next.pendingAttachmentDeletions && next.pendingAttachmentDeletions->count(key);
     if (!next.pendingAttachmentDeletions)
         next.pendingAttachmentDeletions.emplace();
@@ -90,9 +91,9 @@ void TaskStore::deleteAttachment(const std::string& captureID, const std::string
         // A repeated request keeps the time of the first one.
         if (!next.pendingAttachmentActivity)
             next.pendingAttachmentActivity.emplace();
-        next.pendingAttachmentActivity->insert_or_assign(key, nowMilliseconds(*m_clock));
+        next.pendingAttachmentActivity->insert_or_assign(key, nowMilliseconds(*m_store.m_clock));
     }
-    commitState(std::move(next));
+    m_store.commitState(std::move(next));
     finishAttachmentDeletion(key);
 }
 

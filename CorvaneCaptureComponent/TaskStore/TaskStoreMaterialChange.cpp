@@ -6,6 +6,7 @@
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignmentSteps.h"
@@ -85,16 +86,15 @@ HostAssignmentReceipt hostReceipt(const TaskStoreAssignment::TaskMaterialChange&
 } // namespace
 
 // The chosen deliverable as the members take it.
-struct TaskStore::MaterialChangeTarget {
+struct TaskStoreAssignment::MaterialChangeTarget {
     std::string id{};
     std::string projectID{};
     bool wasUnderReview = false;
 };
 
-void TaskStore::changeMemberMaterial(const TaskStoreAssignment::TaskMaterialChange& change,
-                                     const MaterialChangeTarget& target,
-                                     const std::string& memberID, const std::string& groupKey,
-                                     AssignmentState& next) const
+void TaskStoreAssignment::changeMemberMaterial(const TaskStoreAssignment::TaskMaterialChange& change,
+                                               const MaterialChangeTarget& target, const std::string& memberID,
+                                               const std::string& groupKey, AssignmentState& next) const
 {
     auto found = next.records.find(memberID);
     if (found == next.records.end())
@@ -105,7 +105,7 @@ void TaskStore::changeMemberMaterial(const TaskStoreAssignment::TaskMaterialChan
     CaptureAssignment& a = *member.assignment;
     const std::optional<std::string> wanted = target.id.empty() ? std::nullopt : std::optional<std::string>(target.id);
     if (a.materialID != wanted)
-        retainMaterialRelation(member, next.catalog);
+        TaskStoreCatalog::retainMaterialRelation(member, next.catalog);
     a.relationSeq = nextSequence(next);
     if (!a.sourceProject)
         a.sourceProject = CaptureSourceProject{a.projectID};
@@ -126,7 +126,7 @@ void TaskStore::changeMemberMaterial(const TaskStoreAssignment::TaskMaterialChan
     a.source = assignment_source::kManual;
     a.reason = kReasonTaskMaterial;
     a.revision = incrementCounter(a.revision);
-    a.relationAt = nowMilliseconds(*m_clock);
+    a.relationAt = nowMilliseconds(*m_store.m_clock);
     member.taskGroupID = groupKey;
     clearResolvedAssignmentReview(member, next);
     member.project = projectText(a, next.catalog);
@@ -136,31 +136,31 @@ void TaskStore::changeMemberMaterial(const TaskStoreAssignment::TaskMaterialChan
         member.ocrError.clear();
     }
     next.records.insert_or_assign(memberID, std::move(member));
-    m_captures->reviveForDemand({.id = memberID, .trigger = memberID, .decision = decision_status::kUserConfirmed},
-                                next);
+    m_store.m_captures->reviveForDemand(
+        {.id = memberID, .trigger = memberID, .decision = decision_status::kUserConfirmed}, next);
 }
 
-void TaskStore::changeTaskMaterial(const TaskStoreAssignment::TaskMaterialChange& change)
+void TaskStoreAssignment::changeTaskMaterial(const TaskStoreAssignment::TaskMaterialChange& change)
 {
-    std::lock_guard guard(m_lock);
-    if (change.expectedRevision && m_state.snapshotRevision != change.expectedRevision)
+    std::lock_guard guard(m_store.m_lock);
+    if (change.expectedRevision && committed().snapshotRevision != change.expectedRevision)
         throw TaskStoreError::invalidRecord(kTaskRevisionStale);
     const std::string& id = change.id;
-    const TaskRecord capture = currentRecord(id);
+    const TaskRecord capture = m_store.currentRecord(id);
     const std::string groupKey = change.hostTaskID ? kHostGroupPrefix + *change.hostTaskID
         : change.taskGroupID                       ? *change.taskGroupID
                                                    : capture.taskGroupKey();
 
-    const std::set<std::string> current = m_assignment->assignmentMembers(id);
+    const std::set<std::string> current = assignmentMembers(id);
     const std::set<std::string> members = change.captureIDs ? *change.captureIDs : current;
     if (!members.count(id) || members != current)
         throw TaskStoreError::invalidRecord(kTaskMembersChanged);
 
-    AssignmentState next = m_state;
+    AssignmentState next = committed();
     if (change.projectID && !change.projectID->empty() && !availableProject(next.catalog, change.projectID))
         throw TaskStoreError::invalidRecord(kProjectUnavailable);
 
-    MaterialChangeTarget target{.id = changeTarget(*this, change, capture, next)};
+    MaterialChangeTarget target{.id = changeTarget(m_store, change, capture, next)};
     if (!target.id.empty()) {
         const VeskMaterial* material = usableMaterial(next.catalog, target.id);
         if (!material)
@@ -181,20 +181,19 @@ void TaskStore::changeTaskMaterial(const TaskStoreAssignment::TaskMaterialChange
             next.hostAssignmentReceipts.emplace();
         next.hostAssignmentReceipts->insert_or_assign(*change.operationID, hostReceipt(change, members, next));
     }
-    commitState(std::move(next), change.now);
+    m_store.commitState(std::move(next), change.now);
 }
 
-std::optional<TaskStore::AssignmentReceiptAnswer> TaskStore::assignmentReceipt(const std::string& operationID,
-                                                                               const std::string& fingerprint,
-                                                                               const std::string& hostTaskID,
-                                                                               const std::set<std::string>& members)
+std::optional<TaskStoreAssignment::AssignmentReceiptAnswer> TaskStoreAssignment::assignmentReceipt(
+    const std::string& operationID, const std::string& fingerprint, const std::string& hostTaskID,
+    const std::set<std::string>& members)
 {
-    std::lock_guard guard(m_lock);
-    confirmDurability();
-    if (!m_state.hostAssignmentReceipts)
+    std::lock_guard guard(m_store.m_lock);
+    m_store.confirmDurability();
+    if (!committed().hostAssignmentReceipts)
         return std::nullopt;
-    auto found = m_state.hostAssignmentReceipts->find(operationID);
-    if (found == m_state.hostAssignmentReceipts->end())
+    auto found = committed().hostAssignmentReceipts->find(operationID);
+    if (found == committed().hostAssignmentReceipts->end())
         return std::nullopt;
     const HostAssignmentReceipt& receipt = found->second;
     if (receipt.fingerprint != fingerprint || receipt.hostTaskID != hostTaskID
@@ -204,9 +203,9 @@ std::optional<TaskStore::AssignmentReceiptAnswer> TaskStore::assignmentReceipt(c
     if (consistent) {
         bool anyMatches = false;
         for (const std::string& member : members) {
-            if (!m_state.records.count(member))
+            if (!committed().records.count(member))
                 consistent = false;
-            else if (!anyMatches && m_assignment->assignmentMembers(member) == members)
+            else if (!anyMatches && assignmentMembers(member) == members)
                 anyMatches = true;
         }
         consistent = consistent && anyMatches;
@@ -215,7 +214,7 @@ std::optional<TaskStore::AssignmentReceiptAnswer> TaskStore::assignmentReceipt(c
         throw TaskStoreError::invalidRecord(kReceiptMembersChanged);
     bool superseded = false;
     for (const std::string& member : members) {
-        const TaskRecord& record = m_state.records.at(member);
+        const TaskRecord& record = committed().records.at(member);
         auto stamped = receipt.relationSequences.find(member);
         const bool hasStamp = stamped != receipt.relationSequences.end();
         if (hasStamp != record.assignment.has_value()

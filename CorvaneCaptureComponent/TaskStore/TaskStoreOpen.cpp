@@ -347,7 +347,7 @@ void TaskStore::finishPendingDeletions()
         keys.push_back(key);
     for (const std::string& key : keys) {
         try {
-            finishAttachmentDeletion(key);
+            m_attachments->finishAttachmentDeletion(key);
         } catch (const std::exception& error) {
             m_loadWarnings.push_back(std::string(store_text::kDeletionUnfinished) + error.what());
         }

@@ -132,18 +132,18 @@ private:
         m_recognition = recognitionObject(m_result.resultJSON);
         using Prediction = RequesterPrediction;
         const Prediction prediction = m_result.resultJSON
-            ? TaskStore::requesterPrediction(*m_result.resultJSON).value_or(Prediction{})
+            ? TaskStoreCaptures::requesterPrediction(*m_result.resultJSON).value_or(Prediction{})
             : Prediction{};
         m_requesterNeedsReview = prediction.needsReview == std::optional<bool>(true);
         if (!locked(kSizeLock))
             m_record.size = m_result.size;
         if (!locked(kRequesterLock)) {
             m_record.requester = m_result.requester;
-            const bool reliable =
-                !m_requesterNeedsReview && TaskStore::reliableRequester(rules, m_result.requester, prediction);
+            const bool reliable = !m_requesterNeedsReview
+                && TaskStoreCaptures::reliableRequester(rules, m_result.requester, prediction);
             m_record.requesterNameReliable = reliable;
-            using Reading = TaskStore::NameReading;
-            m_assignment.requesterID = TaskStore::resolveRequester(
+            using Reading = TaskStoreCaptures::NameReading;
+            m_assignment.requesterID = TaskStoreCaptures::resolveRequester(
                 rules, m_result.requester, reliable ? Reading::reliable : Reading::unreliable, m_next.catalog,
                 millisecondsFromSeconds(m_now));
         }
@@ -400,8 +400,8 @@ private:
         const TaskAttachment* screenshot = m_record.originalAttachment();
         if (!screenshot)
             throw TaskStoreError::invalidRecord(kSplitWithoutScreenshot);
-        TaskAttachment copy =
-            TaskStore::copyAttachment(m_store.attachmentURL(*screenshot, m_id), folder, screenshot->addedAt);
+        TaskAttachment copy = TaskStoreAttachments::copyAttachment(
+            m_store.m_attachments->attachmentURL(*screenshot, m_id), folder, screenshot->addedAt);
         m_next.sequence = incrementCounter(m_next.sequence);
         const std::int64_t seq = m_next.sequence;
         copy.name = screenshot->name;

@@ -14,7 +14,7 @@
 
 namespace corvane {
 
-std::optional<TaskStore::RequesterPrediction> TaskStore::requesterPrediction(std::string_view resultJSON)
+std::optional<TaskStore::RequesterPrediction> TaskStoreCaptures::requesterPrediction(std::string_view resultJSON)
 {
     std::optional<JsonObjectReader> result;
     try {
@@ -32,8 +32,8 @@ std::optional<TaskStore::RequesterPrediction> TaskStore::requesterPrediction(std
     return prediction;
 }
 
-bool TaskStore::reliableRequester(const RulesSource& rules, const std::string& name,
-                                  const RequesterPrediction& prediction)
+bool TaskStoreCaptures::reliableRequester(const RulesSource& rules, const std::string& name,
+                                          const RequesterPrediction& prediction)
 {
     const std::string key = AssignmentRules::normalized(rules, name);
     if (key.empty())
@@ -45,10 +45,9 @@ bool TaskStore::reliableRequester(const RulesSource& rules, const std::string& n
     return prediction.needsReview == std::optional<bool>(false);
 }
 
-std::optional<std::string> TaskStore::resolveRequester(const RulesSource& rules, const std::string& name,
-                                                       NameReading reading,
-                                                       AssignmentCatalog& catalog,
-                                                       std::optional<std::int64_t> createdAtMs)
+std::optional<std::string> TaskStoreCaptures::resolveRequester(const RulesSource& rules, const std::string& name,
+                                                               NameReading reading, AssignmentCatalog& catalog,
+                                                               std::optional<std::int64_t> createdAtMs)
 {
     if (reading != NameReading::reliable)
         return std::nullopt;

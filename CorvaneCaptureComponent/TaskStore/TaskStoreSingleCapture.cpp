@@ -43,20 +43,20 @@ PresentedVersion versionOf(const MaterialRound& round)
 
 } // namespace
 
-std::vector<PresentedVersion> TaskStore::presentedCaptureVersions(const std::string& id) const
+std::vector<PresentedVersion> TaskStoreAssignment::presentedCaptureVersions(const std::string& id) const
 {
-    std::lock_guard guard(m_lock);
-    auto own = m_state.records.find(id);
-    if (own == m_state.records.end() || !own->second.assignment)
+    std::lock_guard guard(m_store.m_lock);
+    auto own = committed().records.find(id);
+    if (own == committed().records.end() || !own->second.assignment)
         return {};
     const TaskRecord& capture = own->second;
 
     std::vector<PresentedVersion> versions;
-    for (const MaterialRound& round : m_assignment->taskRounds(id)) {
+    for (const MaterialRound& round : taskRounds(id)) {
         if (std::find(round.captureIDs.begin(), round.captureIDs.end(), id) == round.captureIDs.end())
             continue;
         versions.clear();
-        for (const MaterialRound& r : m_assignment->taskRounds(id))
+        for (const MaterialRound& r : taskRounds(id))
             versions.push_back(versionOf(r));
         break;
     }
@@ -72,13 +72,13 @@ std::vector<PresentedVersion> TaskStore::presentedCaptureVersions(const std::str
     // placed attachments, across every layout.
     const std::string key = capture.taskGroupKey();
     std::set<std::string> group;
-    for (const auto& [memberID, record] : m_state.records) {
+    for (const auto& [memberID, record] : committed().records) {
         if (record.taskGroupKey() == key)
             group.insert(memberID);
     }
     std::map<std::string, std::string> placements;
-    if (m_state.attachmentVersionLayouts) {
-        for (const auto& [scope, layout] : *m_state.attachmentVersionLayouts) {
+    if (committed().attachmentVersionLayouts) {
+        for (const auto& [scope, layout] : *committed().attachmentVersionLayouts) {
             for (const AttachmentVersion& v : layout.versions) {
                 if (group.count(v.anchorCaptureID) && !findVersion(versions, v.id)) {
                     PresentedVersion stored;
@@ -106,8 +106,8 @@ std::vector<PresentedVersion> TaskStore::presentedCaptureVersions(const std::str
     };
     for (const PresentedVersion& implicit : std::vector<PresentedVersion>(versions)) {
         for (const std::string& owner : implicit.captureIDs) {
-            auto record = m_state.records.find(owner);
-            if (record == m_state.records.end())
+            auto record = committed().records.find(owner);
+            if (record == committed().records.end())
                 continue;
             for (const TaskBatch& batch : record->second.batches) {
                 for (const TaskAttachment& attachment : batch.attachments) {
@@ -125,8 +125,8 @@ std::vector<PresentedVersion> TaskStore::presentedCaptureVersions(const std::str
     return versions;
 }
 
-void TaskStore::preserveCaptureVersionPlacements(const std::string& id, const std::string& newGroup,
-                                                 AssignmentState& next) const
+void TaskStoreAssignment::preserveCaptureVersionPlacements(const std::string& id, const std::string& newGroup,
+                                                           AssignmentState& next) const
 {
     auto inNext = next.records.find(id);
     if (inNext == next.records.end())
@@ -237,8 +237,8 @@ void TaskStoreAssignment::changeCaptureMaterial(const std::string& materialID, c
     TaskRecord record = read;
     const bool changes = read.assignment->materialID != materialID;
     if (changes) {
-        TaskStore::retainMaterialRelation(read, next.catalog);
-        TaskStore::correctCaptureWorkflow(id, next);
+        TaskStoreCatalog::retainMaterialRelation(read, next.catalog);
+        correctCaptureWorkflow(id, next);
         if (auto again = next.records.find(id); again != next.records.end())
             record = again->second;
 
@@ -251,7 +251,7 @@ void TaskStoreAssignment::changeCaptureMaterial(const std::string& materialID, c
         }
         if (shared) {
             const std::string group = destinationGroup ? *destinationGroup : capture_text::kCaptureGroupPrefix + newUuid();
-            m_store.preserveCaptureVersionPlacements(id, group, next);
+            preserveCaptureVersionPlacements(id, group, next);
             record.taskGroupID = group;
         } else {
             const CaptureAssignment& a = *record.assignment;
@@ -279,7 +279,7 @@ void TaskStoreAssignment::changeCaptureMaterial(const std::string& materialID, c
         a.sourceProject = CaptureSourceProject{a.projectID};
     a.materialID = materialID;
     a.projectID = materialProject;
-    a.matchAudit = m_store.confirmMatch(a.matchAudit, materialID, next, now);
+    a.matchAudit = confirmMatch(a.matchAudit, materialID, next, now);
     a.addLocks({assignment_lock::kMaterial, assignment_lock::kProject});
     a.source = assignment_source::kManual;
     a.reason = kReasonSingleCapture;
@@ -295,7 +295,7 @@ void TaskStoreAssignment::changeCaptureMaterial(const std::string& materialID, c
     }
     record.assignment = std::move(a);
     mutableMaterial(next.catalog, materialID)->needsReview = false;
-    TaskStore::clearResolvedAssignmentReview(record, next);
+    clearResolvedAssignmentReview(record, next);
     record.project = projectText(*record.assignment, next.catalog);
     next.records.insert_or_assign(id, std::move(record));
     m_store.m_captures->reviveForDemand({.id = id, .trigger = id, .decision = decision_status::kUserConfirmed}, next);

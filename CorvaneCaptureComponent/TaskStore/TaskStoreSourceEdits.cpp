@@ -63,9 +63,9 @@ void checkBaseline(const TaskRecord& stored, const std::set<std::string>& fields
 
 } // namespace
 
-std::string TaskStore::sourceEditFingerprint(const TaskRecord& record, const std::set<std::string>& fields,
-                                             const std::map<std::string, std::string>& baseline,
-                                             const std::map<std::string, std::int64_t>& versions)
+std::string TaskStoreCaptures::sourceEditFingerprint(const TaskRecord& record, const std::set<std::string>& fields,
+                                                     const std::map<std::string, std::string>& baseline,
+                                                     const std::map<std::string, std::int64_t>& versions)
 {
     JsonWriteOptions options;
     options.sortedKeys = true;
@@ -114,7 +114,7 @@ void TaskStoreCaptures::update(const TaskRecord& given, const std::optional<std:
         if (operationID->empty() || characterCount(*operationID) > kOperationIDLimit || !fields || !baseline
             || !versions)
             throw TaskStoreError::invalidRecord(kMissingBaseline);
-        fingerprint = TaskStore::sourceEditFingerprint(given, *fields, *baseline, *versions);
+        fingerprint = TaskStoreCaptures::sourceEditFingerprint(given, *fields, *baseline, *versions);
         if (const auto& receipts = committed().sourceEditReceipts) {
             if (auto it = receipts->find(*operationID); it != receipts->end()) {
                 if (it->second == *fingerprint)

@@ -62,8 +62,8 @@ std::string ownArea(const std::string& root)
 
 } // namespace
 
-void TaskStore::moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity,
-                                       Trash& trash)
+void TaskStoreAttachments::moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity,
+                                                  Trash& trash)
 {
     UniqueFd fd(retryEintr([&] { return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); }));
     if (!fd.valid())
@@ -78,20 +78,20 @@ void TaskStore::moveToTrashIfUnchanged(const std::string& path, const Attachment
     trash.moveToTrash(path);
 }
 
-std::string TaskStore::timelineAttachmentForOpen(const std::string& captureID, const std::string& owner,
-                                                 const std::string& attachmentID) const
+std::string TaskStoreAttachments::timelineAttachmentForOpen(const std::string& captureID, const std::string& owner,
+                                                            const std::string& attachmentID) const
 {
-    std::lock_guard guard(m_lock);
+    std::lock_guard guard(m_store.m_lock);
     const TimelineAttachmentOpenError notInTask(OpenCase::notInTask);
-    auto viewed = m_state.records.find(captureID);
-    auto holder = m_state.records.find(owner);
-    if (viewed == m_state.records.end() || holder == m_state.records.end())
+    auto viewed = committed().records.find(captureID);
+    auto holder = committed().records.find(owner);
+    if (viewed == committed().records.end() || holder == committed().records.end())
         throw notInTask;
-    if (m_mirror.excludedHostCaptureIDs.count(captureID) || !m_assignment->assignmentMembers(captureID).count(owner)
-        || !isUuid(owner))
+    if (mirror().excludedHostCaptureIDs.count(captureID)
+        || !m_store.m_assignment->assignmentMembers(captureID).count(owner) || !isUuid(owner))
         throw notInTask;
     const std::string key = attachmentKey(owner, attachmentID);
-    if (m_state.pendingAttachmentDeletions && m_state.pendingAttachmentDeletions->count(key))
+    if (committed().pendingAttachmentDeletions && committed().pendingAttachmentDeletions->count(key))
         throw notInTask;
     const TaskAttachment* attachment = findAttachment(holder->second, attachmentID);
     if (!attachment)
@@ -99,10 +99,11 @@ std::string TaskStore::timelineAttachmentForOpen(const std::string& captureID, c
     const std::string viewedGroup = viewed->second.taskGroupKey();
     const std::string ownerGroup = holder->second.taskGroupKey();
     if (viewedGroup != ownerGroup) {
-        auto a = m_mirror.hostTaskMembership.find(captureID);
-        auto b = m_mirror.hostTaskMembership.find(owner);
-        if (a == m_mirror.hostTaskMembership.end() || b == m_mirror.hostTaskMembership.end() || a->second != b->second
-            || !belongsToHostTask(viewedGroup, a->second, m_state) || !belongsToHostTask(ownerGroup, a->second, m_state))
+        auto a = mirror().hostTaskMembership.find(captureID);
+        auto b = mirror().hostTaskMembership.find(owner);
+        if (a == mirror().hostTaskMembership.end() || b == mirror().hostTaskMembership.end() || a->second != b->second
+            || !belongsToHostTask(viewedGroup, a->second, committed())
+            || !belongsToHostTask(ownerGroup, a->second, committed()))
             throw notInTask;
     }
     if (!isSafeAttachmentPath(attachment->relativePath))
@@ -110,18 +111,18 @@ std::string TaskStore::timelineAttachmentForOpen(const std::string& captureID, c
     std::vector<std::string> components{store_layout::kTasks, owner};
     for (const std::string& piece : durable_walk::componentsBelow("/" + attachment->relativePath, "/"))
         components.push_back(piece);
-    return TimelineAttachmentOpenError::readableURL(m_root, components);
+    return TimelineAttachmentOpenError::readableURL(m_store.m_root, components);
 }
 
-TaskStore::TimelineAttachment
-TaskStore::timelineAttachment(const TaskStoreAttachments::TimelineAttachmentLookup& lookup)
+TaskStore::TimelineAttachment TaskStoreAttachments::timelineAttachment(
+    const TaskStoreAttachments::TimelineAttachmentLookup& lookup)
 {
     const std::string& captureID = lookup.captureID;
     const std::string& owner = lookup.owner;
     const std::string& attachmentID = lookup.attachmentID;
-    std::lock_guard guard(m_lock);
-    const TaskRecord viewed = currentRecord(captureID);
-    const TaskRecord holder = currentRecord(owner);
+    std::lock_guard guard(m_store.m_lock);
+    const TaskRecord viewed = m_store.currentRecord(captureID);
+    const TaskRecord holder = m_store.currentRecord(owner);
     const TaskAttachment* attachment = findAttachment(holder, attachmentID);
     if (viewed.taskGroupKey() != holder.taskGroupKey() || !attachment)
         throw TaskStoreError::invalidRecord(attachment_text::kNotInTaskOrDeleted);
@@ -129,12 +130,12 @@ TaskStore::timelineAttachment(const TaskStoreAttachments::TimelineAttachmentLook
         const TaskAttachment* original = holder.originalAttachment();
         if (original && original->id == attachmentID)
             throw TaskStoreError::invalidRecord(attachment_text::kSourceScreenshotKept);
-        if (m_state.pendingAttachmentDeletions
-            && m_state.pendingAttachmentDeletions->count(attachmentKey(owner, attachmentID)))
+        if (committed().pendingAttachmentDeletions
+            && committed().pendingAttachmentDeletions->count(attachmentKey(owner, attachmentID)))
             throw TaskStoreError::invalidRecord(attachment_text::kDeletionUnderway);
     }
     if (!attachment->externalOriginal) {
-        const std::optional<std::string> file = m_attachments->deletionFile(owner, attachment->relativePath);
+        const std::optional<std::string> file = deletionFile(owner, attachment->relativePath);
         std::optional<AttachmentFileIdentity> identity;
         if (file)
             identity = AttachmentFileIdentity::read(*file, false);
@@ -143,16 +144,16 @@ TaskStore::timelineAttachment(const TaskStoreAttachments::TimelineAttachmentLook
         return {*attachment, *identity};
     }
     const AttachmentFileIdentity& outside = *attachment->externalOriginal;
-    if (!outside.isOutside(ownArea(m_root)) || AttachmentFileIdentity::read(outside.path, true) != outside)
+    if (!outside.isOutside(ownArea(m_store.m_root)) || AttachmentFileIdentity::read(outside.path, true) != outside)
         throw TaskStoreError::invalidRecord(attachment_text::kOriginalUnverifiable);
     return {*attachment, outside};
 }
 
-void TaskStore::trashTimelineAttachment(const std::string& captureID, const std::string& owner,
-                                        const std::string& attachmentID, const std::string& expected,
-                                        const TrashMove& move)
+void TaskStoreAttachments::trashTimelineAttachment(const std::string& captureID, const std::string& owner,
+                                                   const std::string& attachmentID, const std::string& expected,
+                                                   const TrashMove& move)
 {
-    std::lock_guard guard(m_lock);
+    std::lock_guard guard(m_store.m_lock);
     const TimelineAttachment found =
         timelineAttachment({.captureID = captureID, .owner = owner, .attachmentID = attachmentID, .forTrash = true});
     if (found.identity.token() != expected)
@@ -160,12 +161,12 @@ void TaskStore::trashTimelineAttachment(const std::string& captureID, const std:
     if (move)
         move(found.identity.path);
     else
-        moveToTrashIfUnchanged(found.identity.path, found.identity, *m_trash);
+        moveToTrashIfUnchanged(found.identity.path, found.identity, *m_store.m_trash);
 
-    AssignmentState next = m_state;
+    AssignmentState next = committed();
     removeAttachmentReference(owner, attachmentID, next);
     try {
-        commitState(std::move(next), m_clock->nowSeconds());
+        m_store.commitState(std::move(next), m_store.m_clock->nowSeconds());
     } catch (const std::exception&) {
         throw TaskStoreError::invalidRecord(attachment_text::kTrashedUnconfirmed);
     }

@@ -28,12 +28,21 @@ void lockProbe(TaskStore& store, const TaskRecord& record, const std::string& id
     [[maybe_unused]] TaskStoreAssignment& assignment = transaction.assignment();
     [[maybe_unused]] TaskStoreDiagnosis& diagnosis = transaction.diagnosis();
     [[maybe_unused]] const TaskStoreAttachments& attachments = reading.attachments();
+    AssignmentState next = transaction.state();
+    [[maybe_unused]] auto audit = transaction.assignment().confirmMatch(std::nullopt, id, next, 0);
+    transaction.attachments().removeAttachmentReference(id, id, next);
 #elif defined(CORVANE_LOCK_PROBE_captures_without_transaction)
     store.commitOCR(record, {});
 #elif defined(CORVANE_LOCK_PROBE_assignment_without_transaction)
     store.assignmentMembers(id);
 #elif defined(CORVANE_LOCK_PROBE_attachments_without_transaction)
     store.versionScope(id);
+#elif defined(CORVANE_LOCK_PROBE_assignment_step_without_transaction)
+    AssignmentState next;
+    store.confirmMatch(std::nullopt, id, next, 0);
+#elif defined(CORVANE_LOCK_PROBE_attachments_step_without_transaction)
+    AssignmentState next;
+    store.removeAttachmentReference(id, id, next);
 #elif defined(CORVANE_LOCK_PROBE_part_made_by_caller)
     TaskStoreAttachments attachments(store);
     [[maybe_unused]] std::string scope = attachments.versionScope(id);

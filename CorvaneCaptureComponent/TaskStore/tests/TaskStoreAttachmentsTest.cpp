@@ -73,7 +73,7 @@ TEST(AttachmentVersions, DefaultNames)
         {-1, "初稿"}, {0, "初稿"},    {1, "第一版"},  {2, "第二版"},   {3, "第三版"},
         {9, "第九版"}, {10, "第十版"}, {11, "第11版"}, {123, "第123版"}};
     for (const auto& [position, name] : cases)
-        EXPECT_EQ(TaskStore::attachmentVersionName(position), name) << position;
+        EXPECT_EQ(TaskStoreAttachments::attachmentVersionName(position), name) << position;
 }
 
 TEST(AttachmentImport, OperationIdentifierLimits)

@@ -274,7 +274,7 @@ TEST(TaskStoreCaptures, SafeAttachmentNames)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(TaskStore::safeAttachmentName(row.input), row.expected);
+        EXPECT_EQ(TaskStoreAttachments::safeAttachmentName(row.input), row.expected);
     }
 }
 
@@ -319,7 +319,7 @@ TEST(TaskStoreCaptures, AttachmentLocationsNeverLeaveTheTaskFolder)
         const std::string expected = row.inside ? s.taskFolder(id) + "/" + row.path : unavailable;
         EXPECT_EQ(s.store().attachmentURL(a, task), expected);
         if (!row.task) {
-            EXPECT_EQ(TaskStore::isSafeAttachmentPath(row.path), row.inside);
+            EXPECT_EQ(isSafeAttachmentPath(row.path), row.inside);
         }
     }
     EXPECT_FALSE(exists(unavailable));

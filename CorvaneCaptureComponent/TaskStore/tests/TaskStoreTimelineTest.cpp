@@ -287,21 +287,24 @@ TEST(TimelineAttachments, TrashRefusesAFileSwappedAfterTheCheck)
     // A link in its place, then another file of the same name: refused, untouched.
     fs::rename(dir / "a.txt", dir / "moved.txt");
     fs::create_symlink(dir / "moved.txt", dir / "a.txt");
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { TaskStore::moveToTrashIfUnchanged(dir / "a.txt", identity, trash); }),
-              refused);
+    EXPECT_EQ(
+        whatOf<TaskStoreError>([&] { TaskStoreAttachments::moveToTrashIfUnchanged(dir / "a.txt", identity, trash); }),
+        refused);
     EXPECT_TRUE(fs::is_symlink(dir / "a.txt"));
     fs::remove(dir / "a.txt");
     writeBytes(dir / "a.txt", "another file");
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { TaskStore::moveToTrashIfUnchanged(dir / "a.txt", identity, trash); }),
-              refused);
+    EXPECT_EQ(
+        whatOf<TaskStoreError>([&] { TaskStoreAttachments::moveToTrashIfUnchanged(dir / "a.txt", identity, trash); }),
+        refused);
     EXPECT_TRUE(exists(dir / "a.txt"));
     fs::remove(dir / "a.txt");
-    EXPECT_EQ(whatOf<TaskStoreError>([&] { TaskStore::moveToTrashIfUnchanged(dir / "a.txt", identity, trash); }),
-              refused);
+    EXPECT_EQ(
+        whatOf<TaskStoreError>([&] { TaskStoreAttachments::moveToTrashIfUnchanged(dir / "a.txt", identity, trash); }),
+        refused);
 
     // The file itself goes.
     fs::rename(dir / "moved.txt", dir / "a.txt");
-    TaskStore::moveToTrashIfUnchanged(dir / "a.txt", identity, trash);
+    TaskStoreAttachments::moveToTrashIfUnchanged(dir / "a.txt", identity, trash);
     EXPECT_FALSE(exists(dir / "a.txt"));
     EXPECT_EQ(readBytes(dir / "xdg/Trash/files/a.txt"), "a");
 }
