@@ -14,9 +14,10 @@ if(CORVANE_SANITIZE)
   if("thread" IN_LIST _sanitizers AND "address" IN_LIST _sanitizers)
     message(FATAL_ERROR "CORVANE_SANITIZE: thread cannot be combined with address")
   endif()
-  # -O1, as the sanitizers' own guides advise: reports stay exact, and
-  # instrumented sources compile in half the time they take at -O2.
-  add_compile_options(-fsanitize=${CORVANE_SANITIZE} -fno-omit-frame-pointer -O1)
+  # -O1 by default, as the sanitizers' own guides advise: reports stay exact,
+  # and instrumented sources compile in half the time they take at -O2.
+  set(CORVANE_SANITIZE_OPTIMIZATION "-O1" CACHE STRING "Optimization flag of the sanitizer build")
+  add_compile_options(-fsanitize=${CORVANE_SANITIZE} -fno-omit-frame-pointer ${CORVANE_SANITIZE_OPTIMIZATION})
   add_link_options(-fsanitize=${CORVANE_SANITIZE})
   if("undefined" IN_LIST _sanitizers)
     # A finding fails the test instead of scrolling past in its output.

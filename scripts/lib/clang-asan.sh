@@ -4,10 +4,13 @@
 # share, so those libraries are compiled with the sanitizers once.
 clang_asan_dir="${CORVANE_CLANG_ASAN_BUILD_DIR:-build-clang-asan}"
 
+# At -O0: what it runs lasts seconds, while code generation is most of its
+# build time (reports are as exact as at -O1).
 configure_clang_asan() {
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
   export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
   cmake -S . -B "$clang_asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCORVANE_FUZZERS=ON -DCORVANE_SANITIZE=address,undefined -DCORVANE_BUILD_BENCH=OFF
+    -DCORVANE_FUZZERS=ON -DCORVANE_SANITIZE=address,undefined -DCORVANE_SANITIZE_OPTIMIZATION=-O0 \
+    -DCORVANE_BUILD_BENCH=OFF
 }
