@@ -97,6 +97,8 @@ function(corvane_add_test)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
+  # A test's sources each keep fixtures and helpers of their own names.
+  set_property(TARGET ${T_NAME} PROPERTY UNITY_BUILD OFF)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} corvane_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   set(env QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
           ${CORVANE_TEST_ENVIRONMENT} ${T_ENV})

@@ -25,7 +25,7 @@ namespace {
 
 const char* const kUnsafeFilename = "暂存文件名无效。";
 const char* const kTooManyNames = "暂存文件重名数量过多，请先整理临时文件架文件夹。";
-const char* const kOnlyLocalFiles = "仅能将本地普通文件保存为暂存副本。";
+const char* const kOnlyLocalFilesStaged = "仅能将本地普通文件保存为暂存副本。";
 const char* const kCopyUnidentified = "无法可靠识别暂存副本，请重试。";
 const char* const kSourceChanged = "复制时源文件发生变化，请停止编辑后重试。";
 const char* const kDataTooLarge = "暂存内容超过 100 MB，请先保存为本地文件再拖入。";
@@ -244,7 +244,7 @@ ShelfItem FileShelfStore::stageOne(const QUrl& url, std::string& createdPath,
                                    std::optional<std::string>& copyIdentity)
 {
     if (!isFileUrl(url))
-        throw IslandError(kOnlyLocalFiles);
+        throw IslandError(kOnlyLocalFilesStaged);
     const std::string source = localPath(url);
     const FileResourceValues before = FileReference::validateLocalFile(fileUrl(source));
     const std::string id = newUuid();

@@ -24,7 +24,7 @@ Error fileStepFailure(std::string_view operation, const std::string& path, int e
     return Error(std::string(kPosixErrorDomain), error, errnoMessage(operation, path, error));
 }
 
-std::string encoded(const QString& path)
+std::string encodedPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
 }
@@ -67,7 +67,7 @@ Result<QString> StagingFolder::ensure()
         }
         error = errno;
     }
-    return fileStepFailure("create private folder", encoded(candidates.value(0)), error ? error : EPERM);
+    return fileStepFailure("create private folder", encodedPath(candidates.value(0)), error ? error : EPERM);
 }
 
 QString StagingFolder::newFilePath(const QString& prefix, const QString& suffix) const
@@ -79,7 +79,7 @@ QString StagingFolder::newFilePath(const QString& prefix, const QString& suffix)
 
 int makePrivateFolder(const QString& path)
 {
-    const std::string p = encoded(path);
+    const std::string p = encodedPath(path);
     if (::mkdir(p.c_str(), 0700) == 0)
         return 0;
     if (errno != EEXIST)
@@ -94,7 +94,7 @@ int makePrivateFolder(const QString& path)
 
 Result<void> writeNewPrivateFile(const QString& path, std::string_view bytes)
 {
-    const std::string target = encoded(path);
+    const std::string target = encodedPath(path);
     UniqueFd fd(retryEintr([&] { return ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600); }));
     if (!fd.valid())
         return fileStepFailure("create", target, errno);
@@ -112,8 +112,8 @@ Result<void> writeNewPrivateFile(const QString& path, std::string_view bytes)
 
 Result<void> moveFileNoReplace(const QString& from, const QString& to)
 {
-    const std::string source = encoded(from);
-    const std::string target = encoded(to);
+    const std::string source = encodedPath(from);
+    const std::string target = encodedPath(to);
     int result = renameNoReplace(source, target);
     if (result == 0)
         return {};

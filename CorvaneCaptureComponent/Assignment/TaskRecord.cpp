@@ -337,16 +337,20 @@ std::string attachmentImportInputDigest(bool automaticScreenshot, const std::opt
 
 const TaskAttachment* TaskRecord::originalAttachment() const
 {
-    if (originalAttachmentID) {
-        for (const auto& batch : batches)
-            for (const auto& attachment : batch.attachments)
-                if (attachment.id == *originalAttachmentID)
-                    return &attachment;
-        return nullptr;
-    }
+    if (originalAttachmentID)
+        return findAttachment(*originalAttachmentID);
     if (batches.empty() || batches.front().attachments.empty())
         return nullptr;
     return &batches.front().attachments.front();
+}
+
+const TaskAttachment* TaskRecord::findAttachment(const std::string& attachmentID) const
+{
+    for (const auto& batch : batches)
+        for (const auto& attachment : batch.attachments)
+            if (attachment.id == attachmentID)
+                return &attachment;
+    return nullptr;
 }
 
 std::string TaskRecord::taskGroupKey() const

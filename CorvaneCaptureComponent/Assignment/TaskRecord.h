@@ -197,6 +197,8 @@ struct TaskRecord {
     // The original screenshot: the attachment named by originalAttachmentID
     // (searched through all batches), else the first attachment of the first batch.
     const TaskAttachment* originalAttachment() const;
+    // The attachment with attachmentID in any batch, or null.
+    const TaskAttachment* findAttachment(const std::string& attachmentID) const;
     // taskGroupID, else "material:" + assignment's materialID, else "capture:" + id.
     std::string taskGroupKey() const;
     // The title trimmed of white space and line breaks, or "待确认需求" when blank.

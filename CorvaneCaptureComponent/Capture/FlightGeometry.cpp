@@ -53,8 +53,6 @@ double ease(double x)
     return 1 - (1 - c) * (1 - c);
 }
 
-double lerp(double a, double b, double f) { return a + (b - a) * f; }
-
 double clampElapsed(double elapsed, double duration)
 {
     if (std::isnan(elapsed) || elapsed < 0)

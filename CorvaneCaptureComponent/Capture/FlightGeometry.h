@@ -25,6 +25,9 @@ inline constexpr std::array<CaptureMorphVertex, kCaptureMorphVertexCount> kCaptu
     CaptureMorphVertex::C,  CaptureMorphVertex::K, CaptureMorphVertex::A,  CaptureMorphVertex::L,
     CaptureMorphVertex::LQ, CaptureMorphVertex::LU, CaptureMorphVertex::B};
 
+// The value a fraction f of the way from a to b.
+inline double lerp(double a, double b, double f) { return a + (b - a) * f; }
+
 std::string_view vertexName(CaptureMorphVertex vertex);
 std::optional<CaptureMorphVertex> vertexFromName(std::string_view name);
 

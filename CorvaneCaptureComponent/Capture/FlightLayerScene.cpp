@@ -15,7 +15,6 @@ constexpr double kMinimumFacetSize = 0.000001;
 
 using V = CaptureMorphVertex;
 
-double lerp(double a, double b, double f) { return a + (b - a) * f; }
 
 FlightTrackValue interpolate(const FlightTrackValue& a, const FlightTrackValue& b, double f)
 {

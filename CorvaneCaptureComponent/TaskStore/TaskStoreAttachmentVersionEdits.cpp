@@ -33,15 +33,6 @@ std::string trimmedName(const std::optional<std::string>& name)
     return trimmed;
 }
 
-const TaskAttachment* findAttachment(const TaskRecord& record, const std::string& attachmentID)
-{
-    for (const TaskBatch& batch : record.batches)
-        for (const TaskAttachment& attachment : batch.attachments)
-            if (attachment.id == attachmentID)
-                return &attachment;
-    return nullptr;
-}
-
 } // namespace
 
 std::string TaskStoreAttachments::createAttachmentVersion(const std::string& captureID)
@@ -117,7 +108,7 @@ void TaskStoreAttachments::editAttachmentVersion(const AttachmentVersionEdit& ed
     const std::string nowText = iso8601FromMilliseconds(now);
     for (const auto& [owner, attachmentID] : doomed) {
         auto found = next.records.find(owner);
-        const TaskAttachment* attachment = found == next.records.end() ? nullptr : findAttachment(found->second, attachmentID);
+        const TaskAttachment* attachment = found == next.records.end() ? nullptr : found->second.findAttachment(attachmentID);
         const TaskAttachment* original = attachment ? found->second.originalAttachment() : nullptr;
         if (!attachment || found->second.taskGroupKey() != scope || (original && original->id == attachmentID))
             throw TaskStoreError::invalidRecord(attachment_text::kAttachmentIdentityChanged);
@@ -200,7 +191,7 @@ void TaskStoreAttachments::moveVersionAttachments(const std::string& captureID, 
     if (!version || attachmentIDs.empty())
         throw TaskStoreError::invalidRecord(attachment_text::kVersionOrAttachmentGone);
     for (const std::string& id : attachmentIDs)
-        if (!findAttachment(holder, id))
+        if (!holder.findAttachment(id))
             throw TaskStoreError::invalidRecord(attachment_text::kVersionOrAttachmentGone);
 
     AssignmentState next = committed();

@@ -10,19 +10,6 @@
 
 namespace corvane {
 
-namespace {
-
-const TaskAttachment* findAttachment(const TaskRecord& record, const std::string& attachmentID)
-{
-    for (const TaskBatch& batch : record.batches)
-        for (const TaskAttachment& attachment : batch.attachments)
-            if (attachment.id == attachmentID)
-                return &attachment;
-    return nullptr;
-}
-
-} // namespace
-
 void TaskStoreAttachments::markAttachmentFinal(const TaskStoreAttachments::FinalMark& mark)
 {
     const std::string& captureID = mark.captureID;
@@ -31,7 +18,7 @@ void TaskStoreAttachments::markAttachmentFinal(const TaskStoreAttachments::Final
     std::lock_guard guard(m_store.m_lock);
     const TaskRecord capture = m_store.currentRecord(captureID);
     const TaskRecord holder = m_store.currentRecord(owner);
-    if (capture.taskGroupKey() != holder.taskGroupKey() || !findAttachment(holder, attachmentID))
+    if (capture.taskGroupKey() != holder.taskGroupKey() || !holder.findAttachment(attachmentID))
         throw TaskStoreError::invalidRecord(attachment_text::kNotInTask);
 
     bool shown = false;
@@ -73,7 +60,7 @@ void TaskStoreAttachments::deleteAttachment(const std::string& captureID, const 
     std::lock_guard guard(m_store.m_lock);
     const TaskRecord capture = m_store.currentRecord(captureID);
     const TaskRecord holder = m_store.currentRecord(owner);
-    const TaskAttachment* attachment = findAttachment(holder, attachmentID);
+    const TaskAttachment* attachment = holder.findAttachment(attachmentID);
     if (capture.taskGroupKey() != holder.taskGroupKey() || !attachment)
         throw TaskStoreError::invalidRecord(attachment_text::kNotInTaskOrDeleted);
     const TaskAttachment* original = holder.originalAttachment();

@@ -23,15 +23,6 @@ namespace {
 
 using OpenCase = TimelineAttachmentOpenError::Case;
 
-const TaskAttachment* findAttachment(const TaskRecord& record, const std::string& attachmentID)
-{
-    for (const TaskBatch& batch : record.batches)
-        for (const TaskAttachment& attachment : batch.attachments)
-            if (attachment.id == attachmentID)
-                return &attachment;
-    return nullptr;
-}
-
 bool belongsToHostTask(const std::string& groupKey, const std::string& hostTask, const AssignmentState& state)
 {
     using namespace attachment_text;
@@ -93,7 +84,7 @@ std::string TaskStoreAttachments::timelineAttachmentForOpen(const std::string& c
     const std::string key = attachmentKey(owner, attachmentID);
     if (committed().pendingAttachmentDeletions && committed().pendingAttachmentDeletions->count(key))
         throw notInTask;
-    const TaskAttachment* attachment = findAttachment(holder->second, attachmentID);
+    const TaskAttachment* attachment = holder->second.findAttachment(attachmentID);
     if (!attachment)
         throw notInTask;
     const std::string viewedGroup = viewed->second.taskGroupKey();
@@ -123,7 +114,7 @@ TaskStore::TimelineAttachment TaskStoreAttachments::timelineAttachment(
     std::lock_guard guard(m_store.m_lock);
     const TaskRecord viewed = m_store.currentRecord(captureID);
     const TaskRecord holder = m_store.currentRecord(owner);
-    const TaskAttachment* attachment = findAttachment(holder, attachmentID);
+    const TaskAttachment* attachment = holder.findAttachment(attachmentID);
     if (viewed.taskGroupKey() != holder.taskGroupKey() || !attachment)
         throw TaskStoreError::invalidRecord(attachment_text::kNotInTaskOrDeleted);
     if (lookup.forTrash) {

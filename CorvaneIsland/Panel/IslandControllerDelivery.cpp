@@ -6,6 +6,7 @@
 
 #include "CorvaneIsland/Kit/ActionButton.h"
 #include "CorvaneIsland/Kit/FlippedWorkView.h"
+#include "CorvaneIsland/Kit/IslandColor.h"
 #include "CorvaneIsland/Kit/IslandGlyph.h"
 #include "CorvaneIsland/Kit/IslandHoverView.h"
 #include "CorvaneIsland/Kit/IslandInk.h"
@@ -30,11 +31,6 @@ namespace corvane {
 using std::chrono::milliseconds;
 
 namespace {
-
-QColor srgb(int r, int g, int b)
-{
-    return QColor(r, g, b);
-}
 
 PassiveLabel* label(QWidget* parent, const QString& text, int pixelSize, QFont::Weight weight, const QColor& color,
                     const QRectF& frame, Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignVCenter)

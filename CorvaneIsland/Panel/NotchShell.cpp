@@ -21,7 +21,7 @@ QPointF mix(QPointF a, QPointF b, double t)
     return a + (b - a) * t;
 }
 
-QColor srgb(int r, int g, int b, double alpha = 1.0)
+QColor shellColor(int r, int g, int b, double alpha = 1.0)
 {
     return QColor::fromRgbF(r / 255.0f, g / 255.0f, b / 255.0f, static_cast<float>(alpha));
 }
@@ -237,11 +237,11 @@ void NotchShell::paintBody(QPainter& painter) const
         gradient.setColorAt(0, Qt::black);
         gradient.setColorAt(m, Qt::black);
         if (opaque) {
-            gradient.setColorAt(1.0, srgb(16, 28, 37));
+            gradient.setColorAt(1.0, shellColor(16, 28, 37));
         } else {
-            gradient.setColorAt(0.42, srgb(5, 8, 11, 0.99));
-            gradient.setColorAt(0.86, srgb(12, 19, 25, 0.98));
-            gradient.setColorAt(1.0, srgb(24, 36, 45, 0.94));
+            gradient.setColorAt(0.42, shellColor(5, 8, 11, 0.99));
+            gradient.setColorAt(0.86, shellColor(12, 19, 25, 0.98));
+            gradient.setColorAt(1.0, shellColor(24, 36, 45, 0.94));
         }
         painter.fillRect(QRectF(0, 0, w, h), gradient);
 
@@ -250,25 +250,25 @@ void NotchShell::paintBody(QPainter& painter) const
         stroker.setWidth(2);
         const QPainterPath band = stroker.createStroke(outline).intersected(outline);
         QLinearGradient rim(0, 0, 0, h);
-        rim.setColorAt(0.35, srgb(183, 217, 238, 0));
-        rim.setColorAt(0.75, srgb(183, 217, 238, 0.048));
-        rim.setColorAt(1.0, srgb(200, 230, 247, 0.1248));
+        rim.setColorAt(0.35, shellColor(183, 217, 238, 0));
+        rim.setColorAt(0.75, shellColor(183, 217, 238, 0.048));
+        rim.setColorAt(1.0, shellColor(200, 230, 247, 0.1248));
         painter.fillPath(band, rim);
     } else {
         painter.fillRect(QRectF(0, 0, w, h), Qt::black);
         QFont font = painter.font();
         font.setPixelSize(9);
         painter.setFont(font);
-        painter.setPen(srgb(199, 210, 218));
+        painter.setPen(shellColor(199, 210, 218));
         const QString word = QStringLiteral("Corvane");
         const QFontMetricsF metrics(font);
         const QSizeF size(metrics.horizontalAdvance(word), metrics.height());
         const QPointF origin(w / 2 - size.width() / 2, h / 2 - size.height() / 2);
         painter.drawText(QRectF(origin, size), Qt::AlignCenter, word);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(srgb(128, 203, 233));
+        painter.setBrush(shellColor(128, 203, 233));
         painter.drawEllipse(QRectF(18, 8, 4, 4));
-        painter.setBrush(srgb(95, 106, 115));
+        painter.setBrush(shellColor(95, 106, 115));
         painter.drawRoundedRect(QRectF(w - 30, 9, 12, 2), 1, 1);
     }
     painter.restore();

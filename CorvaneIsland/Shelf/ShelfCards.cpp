@@ -9,6 +9,7 @@
 #include "CorvaneIsland/Kit/Ticker.h"
 #include "CorvaneIsland/Shelf/ShelfCard.h"
 #include "CorvaneIsland/Shelf/ShelfController.h"
+#include "CorvaneIsland/Shelf/ShelfLook.h"
 #include "CorvaneIsland/Shelf/ShelfFileButton.h"
 #include "CorvaneIsland/Shelf/ShelfPreviewView.h"
 #include "CorvaneIsland/Shelf/ShelfToolsController.h"
@@ -23,16 +24,7 @@ namespace corvane {
 
 namespace {
 
-constexpr double kGlyphStroke = 1.6;
-constexpr double kCardWidth = 76;
 constexpr IslandDate kReferenceDateOffset = 978307200; // 2001-01-01 in Unix seconds
-
-QFont systemFont(double size)
-{
-    QFont font;
-    font.setPixelSize(static_cast<int>(size));
-    return font;
-}
 
 // Opens a regular file or reveals it; the reason when it cannot.
 std::optional<QString> openResolved(ShelfWorkspace& workspace, const QUrl& url, const ShelfItem& item, bool reveal)
@@ -116,12 +108,12 @@ void showPreviewState(const ShelfPreviewState& state, const QString& hint, Passi
     case ShelfPreviewState::Kind::noPreview:
         status.setText("无预览");
         button.setToolTip(hint + "\n无缩略图，原件仍可打开");
-        preview.setImage(IslandGlyph::image("file-question", kGlyphStroke));
+        preview.setImage(IslandGlyph::image("file-question", kShelfGlyphStroke));
         break;
     case ShelfPreviewState::Kind::unavailable:
         status.setText("不可用");
         status.setTextColor(QColor(224, 189, 145));
-        preview.setImage(IslandGlyph::image("exclamationmark.triangle", kGlyphStroke));
+        preview.setImage(IslandGlyph::image("exclamationmark.triangle", kShelfGlyphStroke));
         preview.setBackground(QColor(60, 48, 39));
         button.setToolTip(hint + "\n" + state.message);
         break;
@@ -179,7 +171,7 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
     button->setGeometry(0, 0, card->width(), card->height());
 
     auto* preview = new ShelfPreviewView(card);
-    preview->setGeometry(0, 0, static_cast<int>(kCardWidth), 60);
+    preview->setGeometry(0, 0, static_cast<int>(kShelfCardWidth), 60);
     QPointer<ShelfPreviewView> weakPreview(preview);
     button->previewImage = [weakPreview]() -> std::optional<QImage> {
         if (weakPreview.isNull() || weakPreview->bitmap().isNull())
@@ -188,19 +180,19 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
     };
 
     auto* titleLabel = new PassiveLabel(title, card);
-    titleLabel->setFont(systemFont(10));
+    titleLabel->setFont(shelfFont(10));
     titleLabel->setTextColor(IslandInk::secondary());
     titleLabel->setElideMode(Qt::ElideRight);
     titleLabel->setToolTip(texts.hint);
-    titleLabel->setGeometry(0, 67, static_cast<int>(kCardWidth), 15);
+    titleLabel->setGeometry(0, 67, static_cast<int>(kShelfCardWidth), 15);
 
     auto* status = new PassiveLabel(card);
     status->setObjectName("shelf-card-status");
-    status->setFont(systemFont(9));
+    status->setFont(shelfFont(9));
     status->setTextColor(IslandInk::secondary());
     status->setAlignment(Qt::AlignCenter);
     status->setElideMode(Qt::ElideRight);
-    status->setGeometry(0, 42, static_cast<int>(kCardWidth), 15);
+    status->setGeometry(0, 42, static_cast<int>(kShelfCardWidth), 15);
 
     if (item.url.isLocalFile()) {
         QPointer<PassiveLabel> weakStatus(status);
@@ -212,7 +204,7 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
                                showPreviewState(state, hint, *weakStatus, *weakPreview, *weakButton);
                            });
     } else {
-        preview->setImage(IslandGlyph::image("link", kGlyphStroke));
+        preview->setImage(IslandGlyph::image("link", kShelfGlyphStroke));
         status->setText("云端链接");
     }
 
@@ -228,7 +220,7 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
     action->symbolSize = 11;
     action->setEnabled(!m_island.dropDragging());
     action->setAccessibleName(accessible + title);
-    action->setGeometry(static_cast<int>(kCardWidth - 21), 3, 18, 18);
+    action->setGeometry(static_cast<int>(kShelfCardWidth - 21), 3, 18, 18);
     auto* reveal = new ShelfCardReveal(action, pinned ? 0.0 : 0.65, m_services.environment);
     reveal->setObjectName("shelf-card-reveal");
 

@@ -9,6 +9,7 @@
 #include "CorvaneIsland/Kit/IslandInk.h"
 #include "CorvaneIsland/Kit/PassiveLabel.h"
 #include "CorvaneIsland/Shelf/ShelfHorizontalScroll.h"
+#include "CorvaneIsland/Shelf/ShelfLook.h"
 #include "CorvaneIsland/Shelf/ShelfToolsController.h"
 #include "island-core/IslandError.h"
 
@@ -24,26 +25,17 @@ namespace corvane {
 namespace {
 
 constexpr double kNarrowScreen = 760;
-constexpr double kCardWidth = 76;
 constexpr double kCardHeight = 84;
 constexpr double kCardPitch = 86;
 constexpr double kManualTop = 41;
 constexpr double kRecommendedTop = 164;
 constexpr const char* kColumnHint = "拖入文件固定在手动架起；拖出会复制到目标位置";
 
-QFont systemFont(double size, QFont::Weight weight = QFont::Normal)
-{
-    QFont font;
-    font.setPixelSize(static_cast<int>(size));
-    font.setWeight(weight);
-    return font;
-}
-
 PassiveLabel* label(QWidget* parent, const QString& text, double size, const QColor& color,
                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* view = new PassiveLabel(text, parent);
-    view->setFont(systemFont(size));
+    view->setFont(shelfFont(size, QFont::Normal));
     view->setTextColor(color);
     view->setAlignment(alignment);
     view->setElideMode(Qt::ElideRight);
@@ -133,7 +125,7 @@ void ShelfController::renderFileShelf()
     m_island.addShelfTarget(column);
 
     auto* title = new PassiveLabel("临时文件架", column);
-    title->setFont(systemFont(14, QFont::Medium));
+    title->setFont(shelfFont(14, QFont::Medium));
     title->setTextColor(Qt::white);
     title->setElideMode(Qt::ElideRight);
     title->setGeometry(15, 13, 165, 22);
@@ -238,7 +230,7 @@ ShelfHorizontalScroll* ShelfController::shelfSection(const std::vector<ShelfItem
         }
         for (int i = 0; i < n; ++i)
             shelfCard(items[static_cast<std::size_t>(i)], pinned, document,
-                      QRectF(i * kCardPitch, 0, kCardWidth, kCardHeight));
+                      QRectF(i * kCardPitch, 0, kShelfCardWidth, kCardHeight));
     } else if (pinned) {
         auto* add = new ActionButton("", "plus", [this, alive] {
             if (!alive.expired())

@@ -3,6 +3,7 @@
 #include "CorvaneIsland/Kit/FilePreview.h"
 #include "CorvaneIsland/Kit/IslandGlyph.h"
 #include "CorvaneIsland/Shelf/ShelfPreviewView.h"
+#include "CorvaneIsland/Shelf/ShelfLook.h"
 #include "island-core/FileShelfStore.h"
 #include "island-core/IslandError.h"
 
@@ -12,12 +13,6 @@
 #include <cassert>
 
 namespace corvane {
-
-namespace {
-
-constexpr double kGlyphStroke = 1.6;
-
-} // namespace
 
 ShelfThumbnails::ShelfThumbnails(Scheduler& clock, Generator generator)
     : m_clock(clock), m_generator(std::move(generator)), m_cache(kCacheLimit),
@@ -54,7 +49,7 @@ void ShelfThumbnails::load(const ShelfItem& item, FileShelfStore& store, ShelfPr
 {
     assert(isMainThread());
     if (view != nullptr)
-        view->setImage(IslandGlyph::image("doc", kGlyphStroke));
+        view->setImage(IslandGlyph::image("doc", kShelfGlyphStroke));
     const int generation = m_generation;
     const Lifetime::Token alive = m_lifetime.token();
     QPointer<ShelfPreviewView> weakView(view);
@@ -66,7 +61,7 @@ void ShelfThumbnails::load(const ShelfItem& item, FileShelfStore& store, ShelfPr
         if (image)
             weakView->setThumbnail(*image);
         else if (state.kind == ShelfPreviewState::Kind::unavailable)
-            weakView->setImage(IslandGlyph::image("exclamationmark.triangle", kGlyphStroke));
+            weakView->setImage(IslandGlyph::image("exclamationmark.triangle", kShelfGlyphStroke));
         if (completion)
             completion(state);
     };

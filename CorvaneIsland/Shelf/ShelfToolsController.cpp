@@ -9,6 +9,7 @@
 #include "CorvaneIsland/Kit/OverlayScrollStyle.h"
 #include "CorvaneIsland/Kit/PassiveLabel.h"
 #include "CorvaneIsland/Shelf/ShelfController.h"
+#include "CorvaneIsland/Shelf/ShelfLook.h"
 #include "CorvaneIsland/Shelf/ShelfWorkspace.h"
 
 #include <QScreen>
@@ -25,13 +26,6 @@ constexpr double kDialogWidth = 460;
 constexpr double kDialogHeight = 420;
 constexpr double kRowHeight = 55;
 const QColor kNormalBorder(187, 212, 228, 46);
-
-QFont systemFont(double size)
-{
-    QFont font;
-    font.setPixelSize(static_cast<int>(size));
-    return font;
-}
 
 // The field's look: dark fill, rounded, a one-point border of color.
 QString fieldStyle(const QColor& color)
@@ -91,7 +85,7 @@ ShelfToolsController::ShelfToolsController(ShelfController& island)
         auto* field = new IslandInputCell;
         field->setPlaceholderText(placeholder);
         field->setAccessibleName(accessible);
-        field->setFont(systemFont(13));
+        field->setFont(shelfFont(13));
         QPalette palette = field->palette();
         palette.setColor(QPalette::Text, IslandInk::text());
         field->setPalette(palette);
@@ -234,7 +228,7 @@ void ShelfToolsController::configure(const QString& title, double height)
 void ShelfToolsController::text(const QString& value, double size, const QColor& color, double top, double height)
 {
     auto* label = new PassiveLabel(value, m_dialog->body);
-    label->setFont(systemFont(size));
+    label->setFont(shelfFont(size));
     label->setTextColor(color);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -258,7 +252,7 @@ void ShelfToolsController::rows(const std::vector<Row>& content, double y, doubl
     auto line = [document](const QString& value, double size, const QColor& color, Qt::Alignment alignment,
                            const QRectF& frame) {
         auto* label = new PassiveLabel(value, document);
-        label->setFont(systemFont(size));
+        label->setFont(shelfFont(size));
         label->setTextColor(color);
         label->setAlignment(alignment | Qt::AlignVCenter);
         label->setElideMode(Qt::ElideRight);

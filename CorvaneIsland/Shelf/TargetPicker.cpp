@@ -8,6 +8,7 @@
 #include "CorvaneIsland/Kit/IslandInk.h"
 #include "CorvaneIsland/Kit/OverlayScrollStyle.h"
 #include "CorvaneIsland/Kit/PassiveLabel.h"
+#include "CorvaneIsland/Shelf/ShelfLook.h"
 #include "island-core/TaskQueries.h"
 
 #include <QFileInfo>
@@ -21,19 +22,11 @@ namespace corvane {
 
 namespace {
 
-QFont systemFont(double size, QFont::Weight weight = QFont::Normal)
-{
-    QFont font;
-    font.setPixelSize(static_cast<int>(size));
-    font.setWeight(weight);
-    return font;
-}
-
 PassiveLabel* line(QWidget* parent, const QString& text, double size, const QColor& color, const QRectF& frame,
                    QFont::Weight weight = QFont::Normal)
 {
     auto* label = new PassiveLabel(text, parent);
-    label->setFont(systemFont(size, weight));
+    label->setFont(shelfFont(size, weight));
     label->setTextColor(color);
     label->setElideMode(Qt::ElideRight);
     label->setGeometry(frame.toRect());
@@ -92,7 +85,7 @@ TargetPicker::TargetPicker(TargetPickerApp& app, std::vector<QUrl> files, KitEnv
     m_search->setPlaceholderText("搜索任务名称 / 项目 / ID");
     m_search->setFrame(false);
     m_search->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_search->setFont(systemFont(13));
+    m_search->setFont(shelfFont(13, QFont::Normal));
     m_search->setStyleSheet("QLineEdit { color: white; background: rgb(21, 28, 34); border: 1px solid "
                             "rgba(171, 202, 218, 48); border-radius: 7px; padding: 0 8px; }");
     connect(m_search, &QLineEdit::textChanged, this, &TargetPicker::refresh);

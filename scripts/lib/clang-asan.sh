@@ -9,7 +9,11 @@ clang_asan_dir="${CORVANE_CLANG_ASAN_BUILD_DIR:-build-clang-asan}"
 configure_clang_asan() {
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
   export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
-  cmake -S . -B "$clang_asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  local unity=()
+  if [ -n "${CORVANE_UNITY_BUILD:-}" ]; then
+    unity=(-DCORVANE_UNITY_BUILD="$CORVANE_UNITY_BUILD")
+  fi
+  cmake -S . -B "$clang_asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${unity[@]}" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCORVANE_FUZZERS=ON -DCORVANE_SANITIZE=address,undefined -DCORVANE_SANITIZE_OPTIMIZATION=-O0 \
     -DCORVANE_BUILD_BENCH=OFF
