@@ -102,7 +102,12 @@ export function xWindows(title) {
   }
   const windows = [];
   for (const id of ids.split('\n').filter(Boolean)) {
-    const shell = execFileSync('xdotool', ['getwindowgeometry', '--shell', id]).toString();
+    let shell;
+    try {
+      shell = execFileSync('xdotool', ['getwindowgeometry', '--shell', id], { stdio: ['ignore', 'pipe', 'ignore'] }).toString();
+    } catch {
+      continue; // unmapped between the search and this query
+    }
     const value = (key) => Number(shell.match(new RegExp(`^${key}=(-?\\d+)`, 'm'))[1]);
     windows.push({ id, x: value('X'), y: value('Y'), width: value('WIDTH'), height: value('HEIGHT') });
   }
