@@ -4,6 +4,7 @@
 import { createHash, randomUUID } from 'node:crypto';
 import { existsSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
+import { readDeadline } from './deadline.mjs';
 
 export const WORK_STATUSES = ['inbox', 'processing', 'pending_confirmation', 'done'];
 export const STATUS_LABELS = {
@@ -87,9 +88,10 @@ export class HostState {
         ?? { status: 'inbox', statusRevision: 1, priority: DEFAULT_PRIORITY, note: '' };
       task.title = capture.title;
       task.requester = capture.requester;
-      // The recognised deadline until the designer sets one in the editor:
-      // from then on the host's own is kept.
-      if (!task.dueKept) task.due = capture.due;
+      // The store's deadline, else the one the recognition read in the
+      // request, until the designer sets one in the editor: from then on the
+      // host's own is kept.
+      if (!task.dueKept) task.due = capture.due || readDeadline(capture.brief, capture.capturedAt);
       task.ocrStatus = capture.ocrStatus;
       task.capturedAt = capture.capturedAt;
       task.project = projects.get(capture.projectID) ?? '';
@@ -304,7 +306,8 @@ export function islandRow(task, now) {
     row.dueAt = due.at.toISOString();
     if (due.dateOnly) row.dueDateOnly = due.day;
   }
-  if (due && due.day < today) row.todayBucket = 'overdue';
+  // A deadline with a time is overdue from that time on; a day alone once the day is over.
+  if (due && (due.dateOnly ? due.day < today : due.at < now)) row.todayBucket = 'overdue';
   else if (due && due.day === today) row.todayBucket = 'due';
   else if (row.createdToday) row.todayBucket = 'new';
   if (task.workFile) row.workFile = task.workFile;
