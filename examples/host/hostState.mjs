@@ -93,6 +93,7 @@ export class HostState {
       // host's own is kept.
       if (!task.dueKept) task.due = capture.due || readDeadline(capture.brief, capture.capturedAt);
       task.ocrStatus = capture.ocrStatus;
+      task.reviewReason = reviewReason(capture);
       task.capturedAt = capture.capturedAt;
       task.project = projects.get(capture.projectID) ?? '';
       task.materialName = materials.get(capture.materialID) ?? '';
@@ -240,6 +241,20 @@ export class HostState {
       excludedRoots: [this.dataDir],
     };
   }
+}
+
+const REVIEW_GENERAL = '识别结果待人工核对，请检查需求人和需求内容';
+
+// Why a recognition asks for a review, as the store's record gives it: the
+// assignment's reason when no material was settled or a new one was made,
+// else the content's review reasons, else the general request to check.
+export function reviewReason(capture) {
+  if (capture.ocrStatus !== 'needs_review') return '';
+  const audit = capture.matchAudit && typeof capture.matchAudit === 'object' ? capture.matchAudit : {};
+  const reason = typeof audit.reason === 'string' ? audit.reason : '';
+  if ((!capture.materialID || audit.newDeliverableId) && reason) return reason;
+  const reasons = Array.isArray(audit.reviewReasons) ? audit.reviewReasons.filter((r) => typeof r === 'string' && r) : [];
+  return reasons.length ? reasons.join('；') : REVIEW_GENERAL;
 }
 
 // The host-owned fields as the editor shows them, the deadline split from the

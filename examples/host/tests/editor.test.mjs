@@ -141,10 +141,21 @@ test('what a designer enters in the editor is kept, shown by the island and surv
     await new Promise((resolve) => setTimeout(resolve, 500));
   }
 
+  // The request asks for it "明天下午五点前交": the host proposes that as the
+  // task's due date, read against the capture's day.
+  const captured = new Date(hostTask(work, id).capturedAt);
+  const tomorrow = localDay(new Date(captured.getFullYear(), captured.getMonth(), captured.getDate() + 1));
+  assert.equal(hostTask(work, id).due, `${tomorrow}T17:00`, 'the recognised deadline is the due date');
+  prompt.type('tasks');
+  await prompt.waitFor(new RegExp(` 1\\. .*due ${tomorrow}T17:00.*${id}`));
+
   let page = await openEditor(prompt, port, id, t);
   let before = await shown(page);
   assert.equal(before.statusEnabled, true, `the status can be changed in the editor (hint: ${before.hint})`);
   assert.equal(before.status, 'inbox');
+  assert.equal(before.deadlineDate, tomorrow, 'the editor shows the recognised deadline');
+  assert.equal(before.deadlineTime, '17:00');
+  await saveScreenshot('editor-recognised-deadline.png', await page.screenshot());
 
   // Status: it leaves at once and is confirmed by the host.
   await page.choose('#h-status', 'processing');
@@ -184,6 +195,8 @@ test('what a designer enters in the editor is kept, shown by the island and surv
   })()`, 'the workbench answer to the save');
   assert.equal(saved, '已保存到工作台。');
   await saveScreenshot('editor-after-save.png', await page.screenshot());
+  // The prompt says what was kept in words, and is printed again below.
+  await prompt.waitFor(new RegExp(`editor: kept priority 高, deadline ${today} 12:00 and the note of task 1 “[^”\\n]*”\\n(?:.*\\n)*?corvane> `), 20000);
 
   let kept = hostTask(work, id);
   assert.equal(kept.priority, '高');
@@ -222,7 +235,9 @@ test('what a designer enters in the editor is kept, shown by the island and surv
   assert.equal(row.status, 'processing');
   assert.equal(row.dueAt, new Date(`${today}T12:00`).toISOString());
   assert.equal(row.dueDateOnly, undefined);
-  assert.equal(row.todayBucket, 'due');
+  // Due today at noon: overdue once noon has passed.
+  const noonPassed = Date.now() >= new Date(`${today}T12:00`).getTime();
+  assert.equal(row.todayBucket, noonPassed ? 'overdue' : 'due');
   assert.deepEqual(snapshot.excludedRoots, [data]);
 
   // The island, expanded under the pointer: its row, and the shelf's

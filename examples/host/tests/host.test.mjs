@@ -7,11 +7,31 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { windowPlace } from '../islandPlace.mjs';
 import { Prompt, screenshotTool } from './prompt.mjs';
 
 function xdotool(...args) {
   execFileSync('xdotool', args.map(String), { stdio: 'ignore' });
 }
+
+// A window's place on the virtual screen once it is shown, by its title.
+async function shownWindow(title, timeoutMs = 20000) {
+  for (const until = Date.now() + timeoutMs; Date.now() < until;) {
+    let answer = '';
+    try {
+      answer = execFileSync('xwininfo', ['-name', title], { stdio: ['ignore', 'pipe', 'ignore'] }).toString();
+    } catch {
+      // not there yet
+    }
+    const place = windowPlace(answer);
+    if (place) return place;
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+  throw new Error(`no window "${title}" shown`);
+}
+
+// A 2 x 2 PNG, enough to import.
+const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==', 'base64');
 
 test('a person captures a region, lists it and opens its editor', async (t) => {
   const work = mkdtempSync(path.join(tmpdir(), 'corvane-example-'));
@@ -20,6 +40,8 @@ test('a person captures a region, lists it and opens its editor', async (t) => {
   // The host's catalog is taken by the store: its digest matched.
   await prompt.waitFor(/catalog pushed \(version 1\)/);
   await prompt.waitFor(/ready: 0 tasks/);
+  // The island is shown at the top centre of the 1280-point screen.
+  const island = await shownWindow('Corvane');
 
   prompt.type('capture');
   await prompt.waitFor(/select a region on the screen/);
@@ -29,6 +51,14 @@ test('a person captures a region, lists it and opens its editor', async (t) => {
   xdotool('mousemove', 460, 300);
   xdotool('mouseup', 1);
   const [, id] = await prompt.waitFor(/captured: ([0-9A-F-]{36})/);
+  // The screenshot flew to the island: its result panel hangs below the
+  // island, its arrow (300 points in from the panel's left edge) pointing at
+  // the island's middle, not at the screen's top-right corner.
+  const panel = await shownWindow('截图结果');
+  const islandMiddle = island.x + island.width / 2;
+  assert.ok(Math.abs(panel.x + 300 - islandMiddle) <= 2,
+    `the result panel (${JSON.stringify(panel)}) points at the island (${JSON.stringify(island)})`);
+  assert.ok(panel.y >= island.y + island.height, 'below the island');
 
   prompt.type('tasks');
   await prompt.waitFor(new RegExp(` 1\\. .*\\[inbox\\].*${id}`));
@@ -46,7 +76,7 @@ test('a person captures a region, lists it and opens its editor', async (t) => {
   xdotool('mousemove', 640, 400);
   xdotool('mousemove', 640, 3);
   prompt.type('island');
-  await prompt.waitFor(/island expanded \(1 tasks, /);
+  await prompt.waitFor(/island expanded: shows 1 of 1 task, \d+ recommended files/);
   const artefacts = process.env.CORVANE_ARTEFACTS;
   if (artefacts) {
     // A picture to look at: a few more round trips give the island its turns.
@@ -67,6 +97,44 @@ test('a person captures a region, lists it and opens its editor', async (t) => {
   const kept = JSON.parse(readFileSync(path.join(work, 'host-tasks.json'), 'utf8'));
   assert.deepEqual(Object.keys(kept.tasks), [id]);
   assert.equal(existsSync(path.join(work, 'Island')), true);
+});
+
+test('the prompt takes paths as a shell does, statuses as the pages name them, and says which task is missing', async (t) => {
+  const work = mkdtempSync(path.join(tmpdir(), 'corvane-example-'));
+  const home = path.join(work, 'home');
+  mkdirSync(path.join(home, '参考'), { recursive: true });
+  writeFileSync(path.join(work, '需求 截图.png'), PNG);
+  writeFileSync(path.join(home, '参考', '说明.txt'), '主视觉 1080×1920');
+  writeFileSync(path.join(work, '尺寸.txt'), '1080×1920');
+  const prompt = new Prompt(path.join(work, 'Data'), { cwd: work, env: { HOME: home } });
+  t.after(() => prompt.stop());
+  await prompt.waitFor(/ready: 0 tasks/);
+
+  prompt.type('editor 1');
+  await prompt.waitFor(/editor: no task 1; `tasks` lists none yet/);
+  prompt.type('import 需求 截图.png');
+  const [, id] = await prompt.waitFor(/imported: ([0-9A-F-]{36})/);
+  prompt.type('attach 1 ~/参考/说明.txt');
+  await prompt.waitFor(new RegExp(`attached 1 of 1 file\\(s\\) to ${id.slice(0, 8)}`));
+  prompt.type('attach 1 ./尺寸.txt');
+  await prompt.waitFor(new RegExp(`attached 1 of 1 file\\(s\\) to ${id.slice(0, 8)}`));
+
+  prompt.type('status 1 修改中');
+  await prompt.waitFor(/: processing \(修改中\)/);
+  prompt.type('status 1 pending_confirmation');
+  await prompt.waitFor(/: pending_confirmation \(待确认\)/);
+  prompt.type('status 1 finished');
+  await prompt.waitFor(/status: usage status <n> <inbox\|processing\|pending_confirmation\|done\|收件箱\|修改中\|待确认\|已完成>/);
+  prompt.type('status 9 已完成');
+  await prompt.waitFor(/status: no task 9; `tasks` lists 1/);
+  prompt.type('attach 4 ./尺寸.txt');
+  await prompt.waitFor(/attach: no task 4; `tasks` lists 1/);
+  prompt.type('tasks');
+  await prompt.waitFor(new RegExp(` 1\\. .*\\[pending_confirmation\\].*${id}`));
+
+  prompt.type('quit');
+  await prompt.waitFor(/bye/);
+  assert.equal(await prompt.exited, 0);
 });
 
 test('a capture refused while the material manager is open is said once', async (t) => {

@@ -10,10 +10,12 @@ if (!binary) throw new Error('CORVANE_NATIVE_HOST must name the built CorvaneNat
 export const screenshotTool = path.join(path.dirname(binary), 'corvane-screenshot');
 
 export class Prompt {
-  // host: the example host's script (another one to compare with, if given).
-  constructor(dataDir, { env = {}, host = path.join(here, '..', 'host.mjs'), quietErrors = false } = {}) {
+  // host: the example host's script (another one to compare with, if given);
+  // cwd: the folder the prompt runs in.
+  constructor(dataDir, { env = {}, host = path.join(here, '..', 'host.mjs'), quietErrors = false, cwd } = {}) {
     this.child = spawn(process.execPath, [host, '--binary', binary, '--data', dataDir], {
       env: { ...process.env, QT_QPA_PLATFORM: 'xcb', ...env }, stdio: ['pipe', 'pipe', quietErrors ? 'pipe' : 'inherit'],
+      cwd,
     });
     this.text = '';
     this.errors = '';
