@@ -63,7 +63,8 @@ export function islandSummary(island) {
   const states = Array.isArray(island.taskStates) ? island.taskStates : [];
   const total = island.taskCount ?? states.length;
   const done = states.filter((t) => t.status === 'done').length;
-  const files = `${island.recommendationCount ?? 0} recommended files`;
+  const count = island.recommendationCount ?? 0;
+  const files = `${count} recommended ${count === 1 ? 'file' : 'files'}`;
   const shown = `shows ${total - done} of ${total} ${total === 1 ? 'task' : 'tasks'}, ${files}`;
   if (done === 0) return shown;
   return `${shown}; ${done} done ${done === 1 ? 'task is' : 'tasks are'} not listed: the panel lists work still to do`;

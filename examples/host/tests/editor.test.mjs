@@ -148,6 +148,18 @@ test('what a designer enters in the editor is kept, shown by the island and surv
   assert.equal(hostTask(work, id).due, `${tomorrow}T17:00`, 'the recognised deadline is the due date');
   prompt.type('tasks');
   await prompt.waitFor(new RegExp(` 1\\. .*due ${tomorrow}T17:00.*${id}`));
+  const proposed = JSON.parse(prompt.last('island snapshot: ')).tasks.find((r) => r.id === id);
+  assert.equal(proposed.dueAt, new Date(`${tomorrow}T17:00`).toISOString(), 'the island\'s row has it too');
+  if (artefacts) {
+    xdotool('mousemove', 640, 400);
+    xdotool('mousemove', 640, 3);
+    prompt.type('island');
+    await prompt.waitFor(/island expanded/);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    mkdirSync(artefacts, { recursive: true });
+    execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', path.join(artefacts, 'island-recognised-deadline.png')]);
+    xdotool('mousemove', 640, 600);
+  }
 
   let page = await openEditor(prompt, port, id, t);
   let before = await shown(page);
@@ -247,7 +259,7 @@ test('what a designer enters in the editor is kept, shown by the island and surv
   let recommended = 0;
   for (let round = 0; round < 60 && recommended !== 1; round++) {
     prompt.type('island');
-    [, recommended] = (await prompt.waitFor(/island expanded \(1 tasks, (\d+) recommended files\)/)).map(Number);
+    [, recommended] = (await prompt.waitFor(/island expanded: shows 1 of 1 task, (\d+) recommended files?/)).map(Number);
     await new Promise((resolve) => setTimeout(resolve, 250));
   }
   assert.equal(recommended, 1, 'the recent design file of the home folder is recommended, and only it');

@@ -59,6 +59,11 @@ test('a person captures a region, lists it and opens its editor', async (t) => {
   assert.ok(Math.abs(panel.x + 300 - islandMiddle) <= 2,
     `the result panel (${JSON.stringify(panel)}) points at the island (${JSON.stringify(island)})`);
   assert.ok(panel.y >= island.y + island.height, 'below the island');
+  const artefacts = process.env.CORVANE_ARTEFACTS;
+  if (artefacts) {
+    mkdirSync(artefacts, { recursive: true });
+    execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', path.join(artefacts, 'result-panel-under-island.png')]);
+  }
 
   prompt.type('tasks');
   await prompt.waitFor(new RegExp(` 1\\. .*\\[inbox\\].*${id}`));
@@ -76,8 +81,7 @@ test('a person captures a region, lists it and opens its editor', async (t) => {
   xdotool('mousemove', 640, 400);
   xdotool('mousemove', 640, 3);
   prompt.type('island');
-  await prompt.waitFor(/island expanded: shows 1 of 1 task, \d+ recommended files/);
-  const artefacts = process.env.CORVANE_ARTEFACTS;
+  await prompt.waitFor(/island expanded: shows 1 of 1 task, \d+ recommended files?/);
   if (artefacts) {
     // A picture to look at: a few more round trips give the island its turns.
     for (let turn = 0; turn < 10; turn++) {
@@ -131,6 +135,11 @@ test('the prompt takes paths as a shell does, statuses as the pages name them, a
   await prompt.waitFor(/attach: no task 4; `tasks` lists 1/);
   prompt.type('tasks');
   await prompt.waitFor(new RegExp(` 1\\. .*\\[pending_confirmation\\].*${id}`));
+  // A done task leaves the island's list, and the prompt says why it is not there.
+  prompt.type('status 1 已完成');
+  await prompt.waitFor(/: done \(已完成\)/);
+  prompt.type('island');
+  await prompt.waitFor(/island expanded: shows 0 of 1 task, \d+ recommended files?; 1 done task is not listed/);
 
   prompt.type('quit');
   await prompt.waitFor(/bye/);

@@ -74,6 +74,8 @@ test('the island says how many tasks its panel lists and why others are not ther
     [{ taskCount: 3, taskStates: [{ status: 'done' }, { status: 'processing' }, { status: 'done' }] },
       'shows 1 of 3 tasks, 0 recommended files; 2 done tasks are not listed: the panel lists work still to do'],
     [{ taskCount: 0, taskStates: [] }, 'shows 0 of 0 tasks, 0 recommended files'],
+    [{ taskCount: 2, recommendationCount: 1, taskStates: [{ status: 'done' }, { status: 'inbox' }] },
+      'shows 1 of 2 tasks, 1 recommended file; 1 done task is not listed: the panel lists work still to do'],
   ];
   for (const [state, words] of cases) assert.equal(islandSummary(state), words);
 });
