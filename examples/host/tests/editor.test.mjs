@@ -8,7 +8,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -157,7 +157,9 @@ test('what a designer enters in the editor is kept, shown by the island and surv
     await prompt.waitFor(/island expanded/);
     await new Promise((resolve) => setTimeout(resolve, 1000));
     mkdirSync(artefacts, { recursive: true });
-    execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', path.join(artefacts, 'island-recognised-deadline.png')]);
+    const file = path.join(artefacts, 'island-recognised-deadline.png');
+    rmSync(file, { force: true });
+    execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', file]);
     xdotool('mousemove', 640, 600);
   }
 

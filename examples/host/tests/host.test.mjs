@@ -7,6 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { windowPlace } from '../islandPlace.mjs';
 import { Prompt, screenshotTool } from './prompt.mjs';
 
@@ -30,8 +31,19 @@ async function shownWindow(title, timeoutMs = 20000) {
   throw new Error(`no window "${title}" shown`);
 }
 
-// A 2 x 2 PNG, enough to import.
-const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==', 'base64');
+// A chat request rendered as a screenshot, by the package test's renderer.
+function renderRequest(file, lines) {
+  const renderer = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..', 'packaging', 'tests',
+    'render-request.py');
+  execFileSync('/usr/bin/python3', ['-c', `
+import importlib.util, sys
+spec = importlib.util.spec_from_file_location("render", sys.argv[1])
+render = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(render)
+render.LINES = sys.argv[3:]
+render.main(sys.argv[2])
+`, renderer, file, ...lines]);
+}
 
 test('a person captures a region, lists it and opens its editor', async (t) => {
   const work = mkdtempSync(path.join(tmpdir(), 'corvane-example-'));
@@ -62,7 +74,9 @@ test('a person captures a region, lists it and opens its editor', async (t) => {
   const artefacts = process.env.CORVANE_ARTEFACTS;
   if (artefacts) {
     mkdirSync(artefacts, { recursive: true });
-    execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', path.join(artefacts, 'result-panel-under-island.png')]);
+    const file = path.join(artefacts, 'result-panel-under-island.png');
+    rmSync(file, { force: true });
+    execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', file]);
   }
 
   prompt.type('tasks');
@@ -107,7 +121,8 @@ test('the prompt takes paths as a shell does, statuses as the pages name them, a
   const work = mkdtempSync(path.join(tmpdir(), 'corvane-example-'));
   const home = path.join(work, 'home');
   mkdirSync(path.join(home, '参考'), { recursive: true });
-  writeFileSync(path.join(work, '需求 截图.png'), PNG);
+  // A requester the catalog does not know: the recognition asks for a review.
+  renderRequest(path.join(work, '需求 截图.png'), ['李四：帮忙做个易拉宝', '尺寸 80×200，周五下班前给我']);
   writeFileSync(path.join(home, '参考', '说明.txt'), '主视觉 1080×1920');
   writeFileSync(path.join(work, '尺寸.txt'), '1080×1920');
   const prompt = new Prompt(path.join(work, 'Data'), { cwd: work, env: { HOME: home } });
@@ -133,8 +148,18 @@ test('the prompt takes paths as a shell does, statuses as the pages name them, a
   await prompt.waitFor(/status: no task 9; `tasks` lists 1/);
   prompt.type('attach 4 ./尺寸.txt');
   await prompt.waitFor(/attach: no task 4; `tasks` lists 1/);
+  // The record's own reason for the review, and the deadline it read.
+  for (let round = 0; ; round++) {
+    prompt.type('tasks');
+    const [, ocr] = await prompt.waitFor(/ 1\. .*ocr:(\S+)/);
+    if (ocr !== 'pending') break;
+    assert.ok(round < 240, 'the recognition never finished');
+    await new Promise((resolve) => setTimeout(resolve, 500));
+  }
   prompt.type('tasks');
-  await prompt.waitFor(new RegExp(` 1\\. .*\\[pending_confirmation\\].*${id}`));
+  const [, due] = await prompt.waitFor(new RegExp(
+    ` 1\\. 易拉宝  \\[pending_confirmation\\]  ocr:needs_review \\(未确定所属项目[^)]*\\)  from 李四  due (\\S+)T18:00  ${id}`));
+  assert.equal(new Date(`${due}T12:00`).getDay(), 5, 'the coming Friday');
   // A done task leaves the island's list, and the prompt says why it is not there.
   prompt.type('status 1 已完成');
   await prompt.waitFor(/: done \(已完成\)/);
