@@ -133,13 +133,7 @@ test('what a designer enters in the editor is kept, shown by the island and surv
   prompt.type(`import ${request}`);
   const [, id] = await prompt.waitFor(/imported: ([0-9A-F-]{36})/);
   // The recognition settles first, so that what it reads cannot race the edits.
-  for (let round = 0; ; round++) {
-    prompt.type('tasks');
-    const [, ocr] = await prompt.waitFor(/ 1\. .*ocr:(\S+)/);
-    if (ocr !== 'pending') break;
-    assert.ok(round < 240, 'the recognition never finished');
-    await new Promise((resolve) => setTimeout(resolve, 500));
-  }
+  await prompt.recognised();
 
   // The request asks for it "明天下午五点前交": the host proposes that as the
   // task's due date, read against the capture's day.

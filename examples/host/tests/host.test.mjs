@@ -149,13 +149,7 @@ test('the prompt takes paths as a shell does, statuses as the pages name them, a
   prompt.type('attach 4 ./尺寸.txt');
   await prompt.waitFor(/attach: no task 4; `tasks` lists 1/);
   // The record's own reason for the review, and the deadline it read.
-  for (let round = 0; ; round++) {
-    prompt.type('tasks');
-    const [, ocr] = await prompt.waitFor(/ 1\. .*ocr:(\S+)/);
-    if (ocr !== 'pending') break;
-    assert.ok(round < 240, 'the recognition never finished');
-    await new Promise((resolve) => setTimeout(resolve, 500));
-  }
+  await prompt.recognised();
   prompt.type('tasks');
   const [, due] = await prompt.waitFor(new RegExp(
     ` 1\\. 易拉宝  \\[pending_confirmation\\]  ocr:needs_review \\(未确定所属项目[^)]*\\)  from 李四  due (\\S+)T18:00  ${id}`));

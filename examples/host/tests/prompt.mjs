@@ -58,6 +58,18 @@ export class Prompt {
     return lines.length ? lines[lines.length - 1].slice(prefix.length) : undefined;
   }
 
+  // Resolves once task 1's recognition is no longer pending, asking `tasks`
+  // every half second for two minutes at most.
+  async recognised() {
+    for (let round = 0; round < 240; round++) {
+      this.type('tasks');
+      const [, ocr] = await this.waitFor(/ 1\. .*ocr:(\S+)/);
+      if (ocr !== 'pending') return ocr;
+      await new Promise((resolve) => setTimeout(resolve, 500));
+    }
+    throw new Error('the recognition never finished');
+  }
+
   type(line) {
     this.child.stdin.write(`${line}\n`);
   }
