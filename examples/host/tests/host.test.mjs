@@ -107,6 +107,18 @@ test('a person captures a region, lists it and opens its editor', async (t) => {
     rmSync(file, { force: true });
     execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', file]);
   }
+  // The island's "新建需求" with nothing dropped starts a capture, which Esc cancels.
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  xdotool('mousemove', 610, 44);
+  xdotool('click', 1);
+  await prompt.waitFor(/select a region on the screen/, 20000);
+  xdotool('key', 'Escape');
+  await prompt.waitFor(/capture cancelled/, 20000);
+  if (artefacts) {
+    const file = path.join(artefacts, 'island-after-new-task-capture.png');
+    rmSync(file, { force: true });
+    execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', file]);
+  }
 
   prompt.type('quit');
   await prompt.waitFor(/bye/);
