@@ -6,13 +6,17 @@
 //   node examples/host/host.mjs --binary build/bin/CorvaneNativeHost --data <folder>
 //
 // Commands: capture, tasks, editor <n>, manager, island, import <path>,
-// attach <n> <path>, status <n> <inbox|processing|pending_confirmation|done>,
-// help, quit.
+// attach <n> <path>, status <n> <inbox|processing|pending_confirmation|done>
+// (or the pages' 收件箱|修改中|待确认|已完成), help, quit.
 import { randomUUID } from 'node:crypto';
 import readline from 'node:readline';
 import { NativeProcess } from './nativeProcess.mjs';
 import { hostAnswers } from './hostAnswers.mjs';
-import { HostState, WORK_STATUSES } from './hostState.mjs';
+import { HostState, STATUS_LABELS } from './hostState.mjs';
+import { islandAnchor } from './islandPlace.mjs';
+import {
+  STATUS_USAGE, findTask, islandSummary, resolvePath, statusKey,
+} from './promptWords.mjs';
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
@@ -28,7 +32,26 @@ if (!binary || !dataDir) {
 
 const state = new HostState(dataDir);
 const native = new NativeProcess(binary, ['--data', dataDir]);
-const say = (text) => console.log(text);
+// A line that arrives while the prompt waits goes above it, and the prompt
+// (with what was typed so far) is printed again below.
+let rl = null;
+let promptShown = false;
+function say(text) {
+  if (!promptShown) return console.log(text);
+  if (process.stdout.isTTY) {
+    readline.clearLine(process.stdout, 0);
+    readline.cursorTo(process.stdout, 0);
+  } else {
+    process.stdout.write('\n');
+  }
+  console.log(text);
+  rl.prompt(true);
+  return undefined;
+}
+function showPrompt() {
+  rl.prompt();
+  promptShown = true;
+}
 const verbose = process.env.CORVANE_HOST_VERBOSE === '1';
 native.on('stderr', (text) => { if (verbose) process.stderr.write(text); });
 
@@ -72,6 +95,9 @@ function onSnapshot(snapshot) {
 
 const { requestAnswers, islandAnswer, attach } = hostAnswers({
   state, native, say, hostChanged, openEditor: (id) => openEditor(id),
+  // The island's new-task target with nothing dropped starts a capture, in turn
+  // with the prompt's commands.
+  startCapture: () => { queue = queue.then(capture); },
 });
 
 async function islandCommand(event) {
@@ -115,11 +141,11 @@ native.on('event', (event) => {
 
 // ---- commands ----
 
-function taskAt(word) {
-  const list = state.list();
-  const n = Number(word);
-  if (Number.isInteger(n) && n >= 1 && n <= list.length) return list[n - 1];
-  return list.find((t) => t.id === word || t.id.startsWith(word ?? '\u0000'));
+// The task a word names, or nothing after saying why there is none.
+function taskAt(command, word) {
+  const found = findTask(state.list(), word);
+  if (found.error) say(`${command}: ${found.error}`);
+  return found.task;
 }
 
 function listTasks() {
@@ -130,7 +156,9 @@ function listTasks() {
     const priority = t.priority && t.priority !== '一般' ? `  priority ${t.priority}` : '';
     const note = t.note ? '  (note)' : '';
     const who = t.requester ? `  from ${t.requester}` : '';
-    say(`${String(i + 1).padStart(2)}. ${t.title || '待确认需求'}  [${t.status}]  ocr:${t.ocrStatus}${who}${due}${priority}${note}  ${t.id}`);
+    // A recognition that asks for a review says why, in the record's words.
+    const review = t.reviewReason ? ` (${t.reviewReason})` : '';
+    say(`${String(i + 1).padStart(2)}. ${t.title || '待确认需求'}  [${t.status}]  ocr:${t.ocrStatus}${review}${who}${due}${priority}${note}  ${t.id}`);
   });
   return undefined;
 }
@@ -146,10 +174,13 @@ let capturing = null;
 
 async function capture() {
   // The overlay's stage report tells when the screen is ready for the drag.
-  const timing = { diagnosticTiming: true, diagnosticOperationId: randomUUID() };
+  const params = { diagnosticTiming: true, diagnosticOperationId: randomUUID() };
+  // The screenshot flies to the island and its result panel hangs below it.
+  const anchor = await islandAnchor();
+  if (anchor) params.anchor = anchor;
   const reported = [];
   capturing = reported;
-  const pending = native.call('capture', timing);
+  const pending = native.call('capture', params);
   overlayReady = () => say('select a region on the screen (Esc cancels)…');
   const answer = await pending;
   overlayReady = null;
@@ -178,14 +209,13 @@ async function quit() {
 
 const commands = {
   help: () => say('commands: capture, tasks, editor <n>, manager, island, import <path>, attach <n> <path>, '
-    + `status <n> <${WORK_STATUSES.join('|')}>, quit`),
+    + `${STATUS_USAGE}, quit`),
   capture,
   tasks: listTasks,
   list: listTasks,
   editor: async (word) => {
-    const task = taskAt(word);
-    if (!task) return say('editor: which task? (a number from "tasks")');
-    return openEditor(task.id);
+    const task = taskAt('editor', word);
+    return task ? openEditor(task.id) : undefined;
   },
   manager: async () => {
     const answer = await native.call('manager');
@@ -194,30 +224,32 @@ const commands = {
   island: async () => {
     const answer = await native.call('islandExpand');
     const island = await native.call('islandState');
-    const { taskCount, recommendationCount } = island.result;
-    say(answer.result ? `island expanded (${taskCount} tasks, ${recommendationCount ?? 0} recommended files)`
-      : 'island not running yet');
+    say(answer.result ? `island expanded: ${islandSummary(island.result)}` : 'island not running yet');
   },
   import: async (...words) => {
-    const file = words.join(' ');
-    if (!file) return say('import: which file?');
+    if (words.length === 0) return say('import: which file?');
+    const file = resolvePath(words.join(' '));
     const answer = await native.call('import', { path: file, showEditor: false });
     return say(answer.error ? `import failed: ${failure(answer)}` : `imported: ${answer.result}`);
   },
   attach: async (word, ...words) => {
-    const task = taskAt(word);
-    const file = words.join(' ');
-    if (!task || !file) return say('attach: usage attach <n> <path>');
+    if (words.length === 0) return say('attach: usage attach <n> <path>');
+    const task = taskAt('attach', word);
+    if (!task) return undefined;
+    const file = resolvePath(words.join(' '));
     const answer = await attach(task.id, [file], randomUUID().toUpperCase());
     const [item] = answer.items ?? [];
     if (item && !item.ok) return say(`attach failed: ${item.error}`);
     return answer.ok ? undefined : say(`attach failed: ${answer.message}`);
   },
-  status: async (word, status) => {
-    const task = taskAt(word);
-    if (!task || !state.setStatus(task.id, status)) return say(`status: usage status <n> <${WORK_STATUSES.join('|')}>`);
+  status: async (word, wanted) => {
+    const status = statusKey(wanted);
+    if (!status) return say(`status: usage ${STATUS_USAGE}`);
+    const task = taskAt('status', word);
+    if (!task) return undefined;
+    state.setStatus(task.id, status);
     await hostChanged();
-    return say(`${task.title}: ${status}`);
+    return say(`${task.title || '待确认需求'}: ${status} (${STATUS_LABELS[status]})`);
   },
   quit,
   exit: quit,
@@ -244,9 +276,14 @@ async function main() {
   await hostChanged();
   say(`ready: ${Object.keys(state.state.tasks).length} tasks, data in ${dataDir}; type "help"`);
 
-  const rl = readline.createInterface({ input: process.stdin, output: process.stdout, prompt: 'corvane> ' });
-  rl.prompt();
+  rl = readline.createInterface({ input: process.stdin, output: process.stdout, prompt: 'corvane> ' });
+  showPrompt();
+  // Lines typed ahead wait their turn; the prompt counts as waiting only once
+  // every one of them has run.
+  let typedAhead = 0;
   rl.on('line', (line) => {
+    promptShown = false;
+    typedAhead += 1;
     const [word, ...rest] = line.trim().split(/\s+/);
     queue = queue.then(async () => {
       if (word) {
@@ -254,7 +291,10 @@ async function main() {
         if (command) await command(...rest);
         else say(`unknown command "${word}"; type "help"`);
       }
-      if (!quitting) rl.prompt();
+      typedAhead -= 1;
+      if (quitting) return;
+      rl.prompt();
+      promptShown = typedAhead === 0;
     });
   });
   rl.on('close', () => { queue = queue.then(quit); });

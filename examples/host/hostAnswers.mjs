@@ -3,20 +3,20 @@
 // commands. Each answer says what the host did: what it kept, or why it kept
 // nothing.
 import path from 'node:path';
-import { STATUS_LABELS, WORK_STATUSES, taskFields } from './hostState.mjs';
+import { STATUS_LABELS, taskFields } from './hostState.mjs';
+import { keptWords, statusKey, taskName } from './promptWords.mjs';
 
 // state: the HostState; native: the process (call); say: a line for the
 // person; hostChanged: pushes the host's view to the editor and the island;
-// openEditor: opens the editor on a task, resolving with the process's answer.
-export function hostAnswers({ state, native, say, hostChanged, openEditor }) {
+// openEditor: opens the editor on a task, resolving with the process's answer;
+// startCapture: starts a capture as the prompt's "capture" does.
+export function hostAnswers({ state, native, say, hostChanged, openEditor, startCapture }) {
   function refusal(event, error) {
     return { operationID: event.operationID, ok: false, error };
   }
 
   function statusAnswer(event) {
-    const status = WORK_STATUSES.includes(event.status)
-      ? event.status
-      : Object.keys(STATUS_LABELS).find((key) => STATUS_LABELS[key] === event.status) ?? String(event.status);
+    const status = statusKey(event.status) ?? String(event.status);
     const id = event.captureID ?? event.taskID;
     const done = state.changeStatus(id, status, event);
     if (done.error) return refusal(event, done.error);
@@ -45,7 +45,7 @@ export function hostAnswers({ state, native, say, hostChanged, openEditor }) {
     const id = event.captureID ?? event.taskID;
     const done = state.editFields(id, event.changes);
     if (done.error) return refusal(event, done.error);
-    say(`editor: kept ${Object.keys(event.changes).join(', ')} of ${id.slice(0, 8)}`);
+    say(`editor: kept ${keptWords(event.changes, done.task)} of ${taskName(state.list(), id)}`);
     // The editor takes the kept values from the context pushed first.
     hostChanged();
     return { operationID: event.operationID, ok: true, ...keptFields(id) };
@@ -54,7 +54,7 @@ export function hostAnswers({ state, native, say, hostChanged, openEditor }) {
   function noteAnswer(event) {
     const done = state.editNote(event.captureID, event.note, event.baseline);
     if (done.error) return refusal(event, done.error);
-    say(`editor: kept the note of ${event.captureID.slice(0, 8)}`);
+    say(`editor: kept the note of ${taskName(state.list(), event.captureID)}`);
     hostChanged();
     return { operationID: event.operationID, ok: true, ...keptFields(event.captureID) };
   }
@@ -126,7 +126,7 @@ export function hostAnswers({ state, native, say, hostChanged, openEditor }) {
       case 'setStatus': {
         const done = state.changeStatus(event.taskID, event.status, event);
         if (done.error) return { ok: false, message: done.error };
-        say(`island: ${event.taskID?.slice(0, 8)} → ${event.status}`);
+        say(`island: ${taskName(state.list(), event.taskID)} → ${STATUS_LABELS[done.task.status]}`);
         return { ok: true };
       }
       case 'appendAttachments':
@@ -137,6 +137,13 @@ export function hostAnswers({ state, native, say, hostChanged, openEditor }) {
         return added.ok ? openedEditor(event.taskID, added) : added;
       }
       case 'createTask': {
+        if (paths.length === 0) {
+          // Nothing dropped: the button means a new capture. It starts once
+          // the island has its answer.
+          setImmediate(startCapture);
+          say('island: new task: capturing');
+          return { ok: true };
+        }
         const image = paths.find((p) => IMAGE.test(p));
         if (!image) return { ok: false, message: '请拖入一张需求截图' };
         const made = await native.call('import', { path: image, showEditor: paths.length === 1 });

@@ -4,6 +4,7 @@
 import { createHash, randomUUID } from 'node:crypto';
 import { existsSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
+import { readDeadline } from './deadline.mjs';
 
 export const WORK_STATUSES = ['inbox', 'processing', 'pending_confirmation', 'done'];
 export const STATUS_LABELS = {
@@ -87,10 +88,12 @@ export class HostState {
         ?? { status: 'inbox', statusRevision: 1, priority: DEFAULT_PRIORITY, note: '' };
       task.title = capture.title;
       task.requester = capture.requester;
-      // The recognised deadline until the designer sets one in the editor:
-      // from then on the host's own is kept.
-      if (!task.dueKept) task.due = capture.due;
+      // The store's deadline, else the one the recognition read in the
+      // request, until the designer sets one in the editor: from then on the
+      // host's own is kept.
+      if (!task.dueKept) task.due = capture.due || readDeadline(capture.brief, capture.capturedAt);
       task.ocrStatus = capture.ocrStatus;
+      task.reviewReason = reviewReason(capture);
       task.capturedAt = capture.capturedAt;
       task.project = projects.get(capture.projectID) ?? '';
       task.materialName = materials.get(capture.materialID) ?? '';
@@ -240,6 +243,20 @@ export class HostState {
   }
 }
 
+const REVIEW_GENERAL = '识别结果待人工核对，请检查需求人和需求内容';
+
+// Why a recognition asks for a review, as the store's record gives it: the
+// assignment's reason when no material was settled or a new one was made,
+// else the content's review reasons, else the general request to check.
+export function reviewReason(capture) {
+  if (capture.ocrStatus !== 'needs_review') return '';
+  const audit = capture.matchAudit && typeof capture.matchAudit === 'object' ? capture.matchAudit : {};
+  const reason = typeof audit.reason === 'string' ? audit.reason : '';
+  if ((!capture.materialID || audit.newDeliverableId) && reason) return reason;
+  const reasons = Array.isArray(audit.reviewReasons) ? audit.reviewReasons.filter((r) => typeof r === 'string' && r) : [];
+  return reasons.length ? reasons.join('；') : REVIEW_GENERAL;
+}
+
 // The host-owned fields as the editor shows them, the deadline split from the
 // store's due text.
 export function taskFields(task) {
@@ -304,7 +321,8 @@ export function islandRow(task, now) {
     row.dueAt = due.at.toISOString();
     if (due.dateOnly) row.dueDateOnly = due.day;
   }
-  if (due && due.day < today) row.todayBucket = 'overdue';
+  // A deadline with a time is overdue from that time on; a day alone once the day is over.
+  if (due && (due.dateOnly ? due.day < today : due.at < now)) row.todayBucket = 'overdue';
   else if (due && due.day === today) row.todayBucket = 'due';
   else if (row.createdToday) row.todayBucket = 'new';
   if (task.workFile) row.workFile = task.workFile;

@@ -8,7 +8,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -133,18 +133,37 @@ test('what a designer enters in the editor is kept, shown by the island and surv
   prompt.type(`import ${request}`);
   const [, id] = await prompt.waitFor(/imported: ([0-9A-F-]{36})/);
   // The recognition settles first, so that what it reads cannot race the edits.
-  for (let round = 0; ; round++) {
-    prompt.type('tasks');
-    const [, ocr] = await prompt.waitFor(/ 1\. .*ocr:(\S+)/);
-    if (ocr !== 'pending') break;
-    assert.ok(round < 240, 'the recognition never finished');
-    await new Promise((resolve) => setTimeout(resolve, 500));
+  await prompt.recognised();
+
+  // The request asks for it "明天下午五点前交": the host proposes that as the
+  // task's due date, read against the capture's day.
+  const captured = new Date(hostTask(work, id).capturedAt);
+  const tomorrow = localDay(new Date(captured.getFullYear(), captured.getMonth(), captured.getDate() + 1));
+  assert.equal(hostTask(work, id).due, `${tomorrow}T17:00`, 'the recognised deadline is the due date');
+  prompt.type('tasks');
+  await prompt.waitFor(new RegExp(` 1\\. .*due ${tomorrow}T17:00.*${id}`));
+  const proposed = JSON.parse(prompt.last('island snapshot: ')).tasks.find((r) => r.id === id);
+  assert.equal(proposed.dueAt, new Date(`${tomorrow}T17:00`).toISOString(), 'the island\'s row has it too');
+  if (artefacts) {
+    xdotool('mousemove', 640, 400);
+    xdotool('mousemove', 640, 3);
+    prompt.type('island');
+    await prompt.waitFor(/island expanded/);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    mkdirSync(artefacts, { recursive: true });
+    const file = path.join(artefacts, 'island-recognised-deadline.png');
+    rmSync(file, { force: true });
+    execFileSync(screenshotTool, ['-x', '-t', 'png', '-R', '0,0,1280,800', file]);
+    xdotool('mousemove', 640, 600);
   }
 
   let page = await openEditor(prompt, port, id, t);
   let before = await shown(page);
   assert.equal(before.statusEnabled, true, `the status can be changed in the editor (hint: ${before.hint})`);
   assert.equal(before.status, 'inbox');
+  assert.equal(before.deadlineDate, tomorrow, 'the editor shows the recognised deadline');
+  assert.equal(before.deadlineTime, '17:00');
+  await saveScreenshot('editor-recognised-deadline.png', await page.screenshot());
 
   // Status: it leaves at once and is confirmed by the host.
   await page.choose('#h-status', 'processing');
@@ -184,6 +203,8 @@ test('what a designer enters in the editor is kept, shown by the island and surv
   })()`, 'the workbench answer to the save');
   assert.equal(saved, '已保存到工作台。');
   await saveScreenshot('editor-after-save.png', await page.screenshot());
+  // The prompt says what was kept in words, and is printed again below.
+  await prompt.waitFor(new RegExp(`editor: kept priority 高, deadline ${today} 12:00 and the note of task 1 “[^”\\n]*”\\n(?:.*\\n)*?corvane> `), 20000);
 
   let kept = hostTask(work, id);
   assert.equal(kept.priority, '高');
@@ -222,7 +243,9 @@ test('what a designer enters in the editor is kept, shown by the island and surv
   assert.equal(row.status, 'processing');
   assert.equal(row.dueAt, new Date(`${today}T12:00`).toISOString());
   assert.equal(row.dueDateOnly, undefined);
-  assert.equal(row.todayBucket, 'due');
+  // Due today at noon: overdue once noon has passed.
+  const noonPassed = Date.now() >= new Date(`${today}T12:00`).getTime();
+  assert.equal(row.todayBucket, noonPassed ? 'overdue' : 'due');
   assert.deepEqual(snapshot.excludedRoots, [data]);
 
   // The island, expanded under the pointer: its row, and the shelf's
@@ -232,7 +255,7 @@ test('what a designer enters in the editor is kept, shown by the island and surv
   let recommended = 0;
   for (let round = 0; round < 60 && recommended !== 1; round++) {
     prompt.type('island');
-    [, recommended] = (await prompt.waitFor(/island expanded \(1 tasks, (\d+) recommended files\)/)).map(Number);
+    [, recommended] = (await prompt.waitFor(/island expanded: shows 1 of 1 task, (\d+) recommended files?/)).map(Number);
     await new Promise((resolve) => setTimeout(resolve, 250));
   }
   assert.equal(recommended, 1, 'the recent design file of the home folder is recommended, and only it');

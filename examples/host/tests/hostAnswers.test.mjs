@@ -16,14 +16,17 @@ function setUp({ editorAnswer = { result: true } } = {}) {
   state.follow({ captures: [{ id: 'A', title: '海报', due: '2026-03-01', ocrStatus: 'completed', capturedAt: 1000 }] });
   const pushed = { count: 0 };
   const opened = [];
+  const said = [];
+  const captures = { count: 0 };
   const answers = hostAnswers({
     state,
     native: { call: () => { throw new Error('these answers do not call the process'); } },
-    say: () => {},
+    say: (line) => said.push(line),
     hostChanged: () => { pushed.count += 1; },
     openEditor: async (id) => { opened.push(id); return editorAnswer; },
+    startCapture: () => { captures.count += 1; },
   });
-  return { state, answers, pushed, opened };
+  return { state, answers, pushed, opened, said, captures };
 }
 
 test('the editor\'s and the result panel\'s requests are answered with what was kept', () => {
@@ -32,7 +35,8 @@ test('the editor\'s and the result panel\'s requests are answered with what was 
       changes: { priority: '高', deadlineDate: '2026-12-16', deadlineTime: '12:00', note: '两版' } },
     method: 'editorFieldsResult', ok: true, pushed: 1,
     reply: { taskFields: { priority: '高', deadlineDate: '2026-12-16', deadlineTime: '12:00' }, note: '两版',
-      due: '2026-12-16T12:00', syncPending: false } },
+      due: '2026-12-16T12:00', syncPending: false },
+    said: 'editor: kept priority 高, deadline 2026-12-16 12:00 and the note of task 1 “海报”' },
     { name: 'fields refused', event: { event: 'editor-fields-request', captureID: 'A', changes: { priority: '最高' } },
       method: 'editorFieldsResult', ok: false, error: /优先级无效/, pushed: 0 },
     { name: 'fields from an earlier run', event: { event: 'editor-fields-request', captureID: 'A', sessionID: 'old',
@@ -40,7 +44,8 @@ test('the editor\'s and the result panel\'s requests are answered with what was 
     { name: 'fields of a task the host lacks', event: { event: 'editor-fields-request', captureID: 'Z',
       changes: { priority: '高' } }, method: 'editorFieldsResult', ok: false, error: /任务不存在/, pushed: 0 },
     { name: 'note kept', event: { event: 'editor-note-request', captureID: 'A', note: '先出配色', baseline: '' },
-      method: 'editorNoteResult', ok: true, pushed: 1, reply: { note: '先出配色', syncPending: false } },
+      method: 'editorNoteResult', ok: true, pushed: 1, reply: { note: '先出配色', syncPending: false },
+      said: 'editor: kept the note of task 1 “海报”' },
     { name: 'note from a stale baseline', event: { event: 'editor-note-request', captureID: 'A', note: 'x', baseline: '旧' },
       method: 'editorNoteResult', ok: false, error: /备注已在别处更改/, pushed: 0 },
     { name: 'status by its label', event: { event: 'editor-status-request', captureID: 'A', status: '修改中',
@@ -58,7 +63,7 @@ test('the editor\'s and the result panel\'s requests are answered with what was 
       method: 'projectActivityResult', ok: true, pushed: 0, reply: { hostProjectActivity: {}, hostCatalogUsage: {} } },
   ];
   for (const c of cases) {
-    const { state, answers, pushed } = setUp();
+    const { state, answers, pushed, said } = setUp();
     const event = { operationID: 'OP-1', sessionID: undefined, ...c.event };
     if (event.sessionID === undefined) event.sessionID = state.session;
     const [method, reply] = answers.requestAnswers[event.event](event);
@@ -70,6 +75,7 @@ test('the editor\'s and the result panel\'s requests are answered with what was 
     else assert.equal(reply.error, undefined, c.name);
     for (const [key, value] of Object.entries(c.reply ?? {})) assert.deepEqual(reply[key], value, `${c.name}: ${key}`);
     if (c.ok && c.method !== 'projectActivityResult') assert.equal(reply.revision, state.state.revision, c.name);
+    if (c.said) assert.deepEqual(said, [c.said], c.name);
   }
 });
 
@@ -78,7 +84,7 @@ test('the island\'s commands are answered with what the host did', async () => {
   const link = { bookmark: 'YQ==', name: 'a.psd' };
   const cases = [
     { name: 'status as shown', command: 'setStatus', fields: { status: 'done' }, ok: true,
-      check: (s) => assert.equal(s.state.tasks.A.status, 'done') },
+      check: (s) => assert.equal(s.state.tasks.A.status, 'done'), said: ['island: task 1 “海报” → 已完成'] },
     { name: 'status against an outdated one', command: 'setStatus', fields: { status: 'done', statusVersion: '3' },
       ok: false, message: /请核对后再改/ },
     { name: 'status from an earlier run', command: 'setStatus', fields: { status: 'done', sessionID: 'old' },
@@ -97,15 +103,24 @@ test('the island\'s commands are answered with what the host did', async () => {
     { name: 'a task whose editor does not open', command: 'openTask', fields: { paths: [] },
       editorAnswer: { error: '编辑器正忙' }, ok: false, message: /编辑器未能打开：编辑器正忙/, opened: ['A'] },
     { name: 'a new task without an image', command: 'createTask', fields: { paths: ['/tmp/说明.txt'] }, ok: false,
-      message: /请拖入一张需求截图/ },
+      message: /请拖入一张需求截图/, captures: 0 },
+    { name: 'a new task with nothing dropped', command: 'createTask', fields: { paths: [] }, ok: true, captures: 1 },
+    { name: 'a new task, no paths at all', command: 'createTask', fields: {}, ok: true, captures: 1 },
   ];
   for (const c of cases) {
-    const { state, answers, opened } = setUp({ editorAnswer: c.editorAnswer });
+    const { state, answers, opened, said, captures } = setUp({ editorAnswer: c.editorAnswer });
     const answer = await answers.islandAnswer({ command: c.command, operationID: 'OP', ...base(state), ...c.fields });
     assert.equal(answer.ok, c.ok, c.name);
     if (c.message) assert.match(answer.message, c.message, c.name);
     else assert.equal(answer.message, undefined, c.name);
     if (c.opened) assert.deepEqual(opened, c.opened, c.name);
+    if (c.said) assert.deepEqual(said, c.said, c.name);
     c.check?.(state);
+    if (c.captures !== undefined) {
+      // The capture starts after the island has had its answer.
+      assert.equal(captures.count, 0, c.name);
+      await new Promise((resolve) => setImmediate(resolve));
+      assert.equal(captures.count, c.captures, c.name);
+    }
   }
 });

@@ -99,6 +99,11 @@ test('island rows: today\'s list is the host\'s call', () => {
     { name: 'captured today, no due date', task: { due: '', capturedAt: today }, bucket: 'new', createdToday: true },
     { name: 'later, captured before', task: { due: '2026-04-01', capturedAt: earlier }, bucket: undefined,
       createdToday: false },
+    { name: 'today, its time passed', task: { due: '2026-03-10T14:30', capturedAt: earlier }, bucket: 'overdue',
+      createdToday: false },
+    { name: 'today, at this minute', task: { due: '2026-03-10T15:00', capturedAt: earlier }, bucket: 'due',
+      createdToday: false },
+    { name: 'today, a day alone', task: { due: '2026-03-10', capturedAt: earlier }, bucket: 'due', createdToday: false },
   ];
   for (const row of rows) {
     const island = islandRow({ id: 'T', title: 't', status: 'inbox', ...row.task }, now);
@@ -115,6 +120,34 @@ test('island rows: today\'s list is the host\'s call', () => {
   assert.equal(timed.createdAt, undefined);
   const linked = islandRow({ id: 'T', title: 't', status: 'inbox', workFile: { bookmark: 'YQ==', name: 'a.psd' } }, now);
   assert.deepEqual(linked.workFile, { bookmark: 'YQ==', name: 'a.psd' });
+});
+
+test('a deadline at 17:30 checked at 23:35 is overdue', () => {
+  const row = islandRow({ id: 'T', title: 't', status: 'inbox', due: '2026-12-16T17:30' }, new Date(2026, 11, 16, 23, 35));
+  assert.equal(row.todayBucket, 'overdue');
+});
+
+test('the recognised deadline becomes the task\'s due date until the designer sets one', () => {
+  const capturedAt = new Date(2026, 11, 16, 10, 0).getTime(); // a Wednesday
+  const capture = (id, fields) => ({ id, title: '海报', requester: '小王', due: '', ocrStatus: 'completed', capturedAt, ...fields });
+  const work = mkdtempSync(path.join(tmpdir(), 'corvane-example-deadline-'));
+  const state = new HostState(path.join(work, 'Data'));
+  state.follow({ captures: [
+    capture('A', { brief: '请做一张活动海报\n尺寸 1080×1920，明天中午12点前要' }),
+    capture('B', { brief: '周五下班前给我', due: '2026-12-20' }),
+    capture('C', { brief: '尽快' }),
+    capture('D', { brief: '明天前' }),
+  ] });
+  const due = (id) => state.state.tasks[id].due;
+  assert.equal(due('A'), '2026-12-17T12:00');
+  assert.equal(due('B'), '2026-12-20', 'the store\'s own deadline comes first');
+  assert.equal(due('C'), '', 'unreadable words leave the date empty');
+  assert.deepEqual(state.editorContext().taskFields.A, { priority: '一般', deadlineDate: '2026-12-17', deadlineTime: '12:00' });
+  assert.equal(state.islandSnapshot(new Date(2026, 11, 17, 9, 0)).tasks[0].dueAt, new Date(2026, 11, 17, 12, 0).toISOString());
+  // The designer's date stays, whatever a later recognition reads.
+  state.editFields('D', { deadlineDate: '2026-12-24', deadlineTime: '' });
+  state.follow({ captures: [capture('D', { brief: '后天下午3点前' })] });
+  assert.equal(due('D'), '2026-12-24');
 });
 
 function oneTask(due = '2026-03-01T18:00') {

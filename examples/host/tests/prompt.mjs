@@ -10,10 +10,12 @@ if (!binary) throw new Error('CORVANE_NATIVE_HOST must name the built CorvaneNat
 export const screenshotTool = path.join(path.dirname(binary), 'corvane-screenshot');
 
 export class Prompt {
-  // host: the example host's script (another one to compare with, if given).
-  constructor(dataDir, { env = {}, host = path.join(here, '..', 'host.mjs'), quietErrors = false } = {}) {
+  // host: the example host's script (another one to compare with, if given);
+  // cwd: the folder the prompt runs in.
+  constructor(dataDir, { env = {}, host = path.join(here, '..', 'host.mjs'), quietErrors = false, cwd } = {}) {
     this.child = spawn(process.execPath, [host, '--binary', binary, '--data', dataDir], {
       env: { ...process.env, QT_QPA_PLATFORM: 'xcb', ...env }, stdio: ['pipe', 'pipe', quietErrors ? 'pipe' : 'inherit'],
+      cwd,
     });
     this.text = '';
     this.errors = '';
@@ -54,6 +56,18 @@ export class Prompt {
   last(prefix) {
     const lines = this.text.split('\n').filter((line) => line.startsWith(prefix));
     return lines.length ? lines[lines.length - 1].slice(prefix.length) : undefined;
+  }
+
+  // Resolves once task 1's recognition is no longer pending, asking `tasks`
+  // every half second for two minutes at most.
+  async recognised() {
+    for (let round = 0; round < 240; round++) {
+      this.type('tasks');
+      const [, ocr] = await this.waitFor(/ 1\. .*ocr:(\S+)/);
+      if (ocr !== 'pending') return ocr;
+      await new Promise((resolve) => setTimeout(resolve, 500));
+    }
+    throw new Error('the recognition never finished');
   }
 
   type(line) {
