@@ -1,6 +1,6 @@
 // CorvaneNativeHost: picks its mode from the command line before any window
 // system is touched, then either answers one question and exits or runs the
-// bridge on the application's event loop.
+// bridge on the application's event loop (once its display is known to open).
 #include "native-host/CommandLine.h"
 #include "native-host/ComponentWindowAdapters.h"
 #include "native-host/Host.h"
@@ -22,6 +22,7 @@
 #include "CorvaneIsland/Runtime/IslandRuntime.h"
 #include "CorvaneIsland/Runtime/RecentDesignFiles.h"
 
+#include "platform/DisplayConnection.h"
 #include "platform/Posix.h"
 #include "platform/ResourceBundle.h"
 #include "platform/Scheduler.h"
@@ -29,6 +30,7 @@
 #include "platform/Workspace.h"
 
 #include <QApplication>
+#include <QJsonObject>
 #include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QTranslator>
@@ -37,6 +39,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -187,8 +190,17 @@ int main(int argc, char** argv)
         return corvane::runRestoreVerification(arguments[2]);
     case corvane::RunMode::permissionProbe:
         return corvane::runPermissionProbeMode();
+    case corvane::RunMode::help:
+        std::fputs(corvane::usageText(arguments[0]).c_str(), stdout);
+        return 0;
     case corvane::RunMode::application:
         break;
+    }
+    // A start-up failure like any other: one "fatal" line, not Qt's abort.
+    if (const std::optional<std::string> message = corvane::unreachableDisplayMessage(arguments)) {
+        corvane::LineWriter().writeLine(
+            QJsonObject{{"event", "fatal"}, {"message", QString::fromStdString(*message)}});
+        return 1;
     }
     return runApplication(argc, argv, std::move(arguments));
 }

@@ -43,6 +43,54 @@ test('probe flag wins over --data: no lock, no input read', async () => {
   assert.equal(existsSync(path.join(dir, '.host.lock')), false);
 });
 
+// No window system is touched: the usage comes out where no display exists.
+test('help prints the usage without a display', async (t) => {
+  const noDisplay = { QT_QPA_PLATFORM: undefined, DISPLAY: undefined, WAYLAND_DISPLAY: undefined, XDG_SESSION_TYPE: undefined };
+  const rows = [
+    { name: '--help', args: ['--help'] },
+    { name: '-h after --data', args: ['--data', tempDir(), '-h'] },
+  ];
+  for (const row of rows) {
+    await t.test(row.name, async () => {
+      const result = await runOnce(row.args, { env: baseEnv(noDisplay) });
+      assert.equal(result.signal, null);
+      assert.equal(result.code, 0, result.stderr.toString());
+      const text = result.stdout.toString();
+      assert.match(text, /^Usage: CorvaneNativeHost --data <folder> \[--python <interpreter>\]\n/);
+      for (const word of ['--screen-permission-probe', '--verify-restored-shelf', 'xvfb-run', 'CORVANE_RESOURCES']) {
+        assert.ok(text.includes(word), word);
+      }
+    });
+  }
+});
+
+// Without a display the start fails like any other start-up failure: one
+// "fatal" line naming the cause and how to run, status 1, no abort.
+test('start without a reachable display is a fatal event', async (t) => {
+  const rows = [
+    { name: 'no DISPLAY', env: { QT_QPA_PLATFORM: undefined, DISPLAY: undefined }, cause: '未设置 DISPLAY' },
+    { name: 'xcb named, no DISPLAY', env: { QT_QPA_PLATFORM: 'xcb', DISPLAY: undefined }, cause: '未设置 DISPLAY' },
+    { name: 'display not there', env: { QT_QPA_PLATFORM: undefined, DISPLAY: ':987' }, cause: '无法连接图形显示 :987' },
+  ];
+  for (const row of rows) {
+    await t.test(row.name, async () => {
+      const dir = tempDir();
+      const env = baseEnv({ WAYLAND_DISPLAY: undefined, XDG_SESSION_TYPE: undefined, ...row.env });
+      const result = await runOnce(['--data', dir], { env });
+      assert.equal(result.signal, null);
+      assert.equal(result.code, 1);
+      const lines = result.stdout.toString().split('\n');
+      assert.equal(lines.length, 2, result.stdout.toString());
+      const event = JSON.parse(lines[0]);
+      assert.equal(event.event, 'fatal');
+      assert.ok(event.message.includes(row.cause), event.message);
+      assert.ok(event.message.includes('xvfb-run'), event.message);
+      // Nothing was started on the folder.
+      assert.equal(existsSync(path.join(dir, '.host.lock')), false);
+    });
+  }
+});
+
 test('restore check without its marker fails on standard error only', async (t) => {
   const rows = [
     { name: 'plain folder', args: ['--verify-restored-shelf', tempDir()] },

@@ -75,6 +75,7 @@ class HostAttachmentOperations;
 
 class CorvaneComponent {
 public:
+    // The product's version: the packages take theirs from this line.
     static constexpr const char* version = "0.4.2";
 
     struct Configuration {

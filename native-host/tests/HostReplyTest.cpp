@@ -219,6 +219,11 @@ TEST(CommandLine, SelectsModeInOrder)
         {"probe anywhere", {"host", "--data", "/d", "--screen-permission-probe"}, RunMode::permissionProbe},
         {"probe as program path", {"--screen-permission-probe"}, RunMode::permissionProbe},
         {"application", {"host", "--data", "/d"}, RunMode::application},
+        {"help", {"host", "--help"}, RunMode::help},
+        {"short help after data", {"host", "--data", "/d", "-h"}, RunMode::help},
+        {"restore takes help as folder", {"host", "--verify-restored-shelf", "--help"}, RunMode::restoreVerification},
+        {"probe before help", {"host", "--help", "--screen-permission-probe"}, RunMode::permissionProbe},
+        {"help as program path", {"--help", "--data", "/d"}, RunMode::application},
     };
     for (const auto& row : rows)
         EXPECT_EQ(selectRunMode(row.arguments), row.mode) << row.name;

@@ -32,10 +32,12 @@ package_states() {
   dpkg-query -W -f='${Package} ${db:Status-Abbrev} ${Version}\n' "${packages[@]}" 2>/dev/null || true
 }
 overlay=""
+versions=()
 case "$mode" in
   prefix)
     cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
     prefix="$work/prefix"
+    tree="$prefix"
     # Text files the process reads (pages, scripts, the addon's package file)
     # must not name either tree.
     if leaks=$(grep -rIl -e "$source" -e "$build" "$prefix"); then
@@ -45,29 +47,40 @@ case "$mode" in
     fi
     ;;
   deb)
+    states_before="$(package_states)"
+    cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1 \
+      || { cat "$work/cpack.log" >&2; exit 1; }
+    debs=("$work/packages/"*.deb)
+    # Debian's own checks of a package: any error fails (warnings are shown).
+    lintian --fail-on error --no-tag-display-limit "${debs[@]}" \
+      || { echo "lintian reports errors in the packages" >&2; exit 1; }
     for p in "${packages[@]}"; do
       if dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "installed"; then
         echo "skipped: $p is installed on this machine; its files would mix with the package's"
         exit 77
       fi
     done
-    states_before="$(package_states)"
-    cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1 \
-      || { cat "$work/cpack.log" >&2; exit 1; }
-    debs=("$work/packages/"*.deb)
     for deb in "${debs[@]}"; do
       name="$(dpkg-deb -f "$deb" Package)"
       mkdir -p "$work/extracted/$name"
       dpkg-deb -x "$deb" "$work/extracted/$name"
-      echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
+      echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, version $(dpkg-deb -f "$deb" Version)"
       dpkg-deb -f "$deb" Depends | sed 's/^/  Depends: /'
       overlay="$work/extracted/$name/usr:$overlay"
+      versions+=("$(dpkg-deb -f "$deb" Version)")
     done
+    # One version for both, which the drive checks against the ready line.
+    if [ "$(printf '%s\n' "${versions[@]}" | sort -u | wc -l)" != 1 ]; then
+      echo "the packages' versions differ: ${versions[*]}" >&2
+      exit 1
+    fi
+    export CORVANE_PACKAGE_VERSION="${versions[0]}"
     /usr/bin/python3 "$source/packaging/tests/check-deb.py" "$work/extracted" "${debs[@]}"
     if [ "$(package_states)" != "$states_before" ]; then
       echo "the package database changed while the packages were checked" >&2
       exit 1
     fi
+    tree="$work/extracted/corvane-native-host/usr"
     prefix=/usr
     ;;
   *)
@@ -75,6 +88,12 @@ case "$mode" in
     exit 2
     ;;
 esac
+
+# Every installed command has its manual page.
+for program in "$tree"/bin/*; do
+  page="$tree/share/man/man1/$(basename "$program").1.gz"
+  [ -f "$page" ] || { echo "no manual page for $(basename "$program"): $page" >&2; exit 1; }
+done
 
 # What the drive needs, copied out before the trees are hidden.
 drive="$work/drive"

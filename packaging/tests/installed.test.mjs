@@ -4,9 +4,10 @@
 //   CORVANE_NATIVE_HOST   the installed bin/CorvaneNativeHost
 //   CORVANE_REQUEST_IMAGE a rendered chat screenshot of a design request
 //   QUAYLET_PACKAGE       the installed addon's package folder
+//   CORVANE_PACKAGE_VERSION  the packages' version (from the .deb files only)
 // The addon's test runs inside run-with-keyring.sh (QUAYLET_IN_KEYRING_SESSION).
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -22,6 +23,13 @@ test('the installed process: ready, a recognised import, a page, the island', { 
   try {
     assert.equal(host.ready.event, 'ready');
     assert.equal(host.ready.data.ocrReady, true, `the OCR engine is found; stderr: ${host.stderr}`);
+    // One version for the product: the ready line's, the addon's package
+    // file's and the packages'.
+    const addonVersion = JSON.parse(readFileSync(path.join(process.env.QUAYLET_PACKAGE, 'package.json'))).version;
+    assert.equal(host.ready.data.componentVersion, addonVersion);
+    if (process.env.CORVANE_PACKAGE_VERSION) {
+      assert.equal(host.ready.data.componentVersion, process.env.CORVANE_PACKAGE_VERSION);
+    }
 
     const imported = await host.call('import', { path: image, showEditor: false });
     assert.equal(typeof imported.result, 'string', JSON.stringify(imported));
