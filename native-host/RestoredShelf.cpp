@@ -57,7 +57,15 @@ int runPermissionProbeMode()
     char name[] = "CorvaneNativeHost";
     char* argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
-    writeAll(1, permissionProbeOutput(screenCaptureAllowedByEnvironment(), bundleIdentifier()));
+    bool granted = false;
+    try {
+        granted = screenCaptureAllowedByEnvironment();
+    } catch (const Error& error) {
+        if (isPortalSilent(error))
+            return kProbePortalSilentStatus;
+        throw;
+    }
+    writeAll(1, permissionProbeOutput(granted, bundleIdentifier()));
     return 0;
 }
 

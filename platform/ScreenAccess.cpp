@@ -39,10 +39,18 @@ bool sessionMayReadScreen(std::string_view platformName)
 {
     if (sessionScreenReading(platformName) == ScreenReading::direct)
         return true;
+    using Reply = ScreenshotPortal::Reply;
+    const Reply present = ScreenshotPortal::answers(QString(), kPortalProbeTimeout);
+    if (present == Reply::silent)
+        throw portalSilentError();
+    if (present == Reply::no)
+        return false;
     // A desktop that asked the user keeps the answer; a kept refusal makes
     // every screenshot fail at once, so it counts as not granted.
-    return ScreenshotPortal::answers(QString(), kPortalProbeTimeout)
-        && !ScreenshotPortal::storedRefusal(QString(), kPortalProbeTimeout);
+    const Reply refused = ScreenshotPortal::storedRefusal(QString(), kPortalProbeTimeout);
+    if (refused == Reply::silent)
+        throw portalSilentError();
+    return refused == Reply::no;
 }
 
 bool screenCaptureAllowedByEnvironment()
