@@ -28,11 +28,14 @@ std::string bundleIdentifier();
 // The probe mode's output: {"bundleIdentifier","granted"}, sorted, no newline.
 std::string permissionProbeOutput(bool granted, const std::string& bundleIdentifier);
 
+// How long the probe child may run before it is killed.
+inline constexpr std::chrono::milliseconds kProbeWatchdog{5000};
+
 struct ProbeCommand {
     std::string executable;              // exec'd directly, no PATH search
     std::vector<std::string> arguments;  // argv, element 0 included
     std::vector<std::string> environment; // KEY=VALUE added to (or replacing in) ours
-    std::chrono::milliseconds timeout{5000};
+    std::chrono::milliseconds timeout{kProbeWatchdog};
 };
 
 // The probe child's exit status when the desktop's screenshot portal did not

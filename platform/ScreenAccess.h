@@ -9,6 +9,7 @@
 
 #include "platform/Error.h"
 
+#include <chrono>
 #include <string_view>
 
 namespace corvane {
@@ -39,15 +40,21 @@ ScreenReading screenReadingFor(std::string_view platformName, std::string_view w
 // from the environment).
 ScreenReading sessionScreenReading(std::string_view platformName);
 
+// How long the portal's questions of one check may take together: long
+// enough for the bus to start the portal on first use.
+inline constexpr std::chrono::milliseconds kPortalCheckBudget{6000};
+
 // Whether this session may read the screen now: always for direct reading;
 // for the portal, whether it is on the session bus and answers, and no
-// refusal is kept for us (blocks meanwhile, a few seconds at most). Throws
-// portalSilentError() when the portal or its permission store is on the bus
-// but does not answer in time. Any thread that may use the session bus.
-bool sessionMayReadScreen(std::string_view platformName);
+// refusal is kept for us (blocks meanwhile, at most budget, each question at
+// most three seconds). Throws portalSilentError() when the portal or its
+// permission store is on the bus but does not answer in time. Any thread
+// that may use the session bus.
+bool sessionMayReadScreen(std::string_view platformName,
+                          std::chrono::milliseconds budget = kPortalCheckBudget);
 
 // The same for the platform QT_QPA_PLATFORM asks for ("xcb:option" and
 // fallback lists "wayland;xcb" count by their first platform).
-bool screenCaptureAllowedByEnvironment();
+bool screenCaptureAllowedByEnvironment(std::chrono::milliseconds budget = kPortalCheckBudget);
 
 } // namespace corvane
