@@ -534,7 +534,8 @@ void Host::closeWithoutHost()
         if (m_component)
             m_component->cancelCapture();
     }
-    if (nothingBusy()) {
+    // Permission requests still checking are answered first.
+    if (nothingBusy() && m_permissionChecksPending == 0) {
         if (m_orphanCloseTimer) {
             m_scheduler.cancel(m_orphanCloseTimer);
             m_orphanCloseTimer = 0;

@@ -28,6 +28,7 @@
 
 #include "platform/Lifetime.h"
 #include "platform/Posix.h"
+#include "platform/Queues.h"
 #include "platform/Scheduler.h"
 
 #include <QJsonObject>
@@ -50,6 +51,7 @@ class LineWriter;
 class ScreenPermission;
 class StdinReader;
 class Host;
+struct PermissionOutcome;
 
 // One request's answer: written once, by the first of reply() or reject().
 // A second answer is not written, and it and a reply destroyed unanswered
@@ -273,8 +275,11 @@ private:
     void captureSaved(const HostComponent::CapturedRegion& region, const QJsonObject& anchor,
                       const ReplyHandle& reply, const QUuid& intent);
 
-    // Runs one permission step, reporting its duration when timing is on.
-    bool timedStep(const HostRequest& request, const char* stage, const std::function<bool()>& step);
+    // Answers a permission request whose checks have ended: its stage
+    // events (when timing is on), then the reply.
+    void answerPermission(const HostRequest& request, const ReplyHandle& reply, const PermissionOutcome& outcome);
+    // After a close: ends the process once no permission check is pending.
+    void terminateAfterChecks();
 
     // Pending requests to the host.
     PendingTable& table(HostRequestKind kind) { return m_pending[static_cast<std::size_t>(kind)]; }
@@ -317,6 +322,13 @@ private:
     SnapshotJobSource m_snapshotJobSource;
     std::function<void(std::function<void(bool)>)> m_componentClose;
     std::unique_ptr<StdinReader> m_reader;
+    // Permission requests whose checks have not answered yet; a close waits
+    // for them, so each still gets its answer.
+    int m_permissionChecksPending = 0;
+    bool m_terminateAfterChecks = false;
+    // Last, so it is joined first: the checks wait seconds on a child or the
+    // desktop's portal, one at a time, off the main thread.
+    std::unique_ptr<SerialQueue> m_permissionChecks;
 };
 
 } // namespace corvane

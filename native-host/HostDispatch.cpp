@@ -4,9 +4,12 @@
 #include "native-host/HostJson.h"
 #include "native-host/HostParams.h"
 #include "native-host/ScreenPermission.h"
+#include "platform/Queues.h"
 #include "platform/Text.h"
 
 #include <chrono>
+#include <optional>
+#include <vector>
 
 namespace corvane {
 
@@ -141,49 +144,100 @@ void Host::handleSnapshot(const HostRequest&, const ReplyHandle& reply) { replyS
 
 // ---- screen-recording permission ----
 
-bool Host::timedStep(const HostRequest& request, const char* stage, const std::function<bool()>& step)
-{
-    if (!request.diagnosticTiming)
-        return step();
-    const auto started = std::chrono::steady_clock::now();
-    auto report = [&] {
-        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started;
-        writeLine(QJsonObject{{"event", "diagnostic-stage"}, {"requestID", request.id},
-                              {"stage", stage}, {"durationMs", elapsed.count()}});
+// What the checks of one permission request came to.
+struct PermissionOutcome {
+    struct Stage {
+        const char* name;
+        double milliseconds;
     };
-    bool result;
+    std::vector<Stage> stages; // in the order they ran, failed ones included
+    std::optional<Error> failure;
+    bool granted = false;
+};
+
+namespace {
+
+// The steps of a permission request. Runs on the checks' own thread: each
+// step may wait seconds on the probe child or the desktop's portal.
+PermissionOutcome checkPermission(ScreenPermission& permission, bool quick, bool ask)
+{
+    PermissionOutcome outcome;
+    auto timed = [&outcome](const char* stage, const std::function<bool()>& step) {
+        const auto started = std::chrono::steady_clock::now();
+        auto record = [&] {
+            const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started;
+            outcome.stages.push_back({stage, elapsed.count()});
+        };
+        bool result;
+        try {
+            result = step();
+        } catch (...) {
+            record();
+            throw;
+        }
+        record();
+        return result;
+    };
     try {
-        result = step();
+        outcome.granted = timed("permission_check", [&] {
+            if (!quick || ask)
+                return permission.fresh();
+            return permission.preflight() || permission.fresh();
+        });
+        if (!outcome.granted && ask) {
+            timed("permission_system_wait", [&] { return permission.requestAccess(); });
+            outcome.granted = timed("permission_recheck", [&] { return permission.fresh(); });
+        }
     } catch (...) {
-        report();
-        throw;
+        outcome.failure = Error::from(std::current_exception());
     }
-    report();
-    return result;
+    return outcome;
 }
+
+} // namespace
 
 void Host::handleScreenPermission(const HostRequest& request, const ReplyHandle& reply)
 {
     const bool quick = isTrue(request.params.value("quick"));
     const bool ask = isTrue(request.params.value("request"));
-    const std::string checkFailed = "SCREEN_PERMISSION_CHECK_FAILED";
-    bool granted = false;
-    try {
-        granted = timedStep(request, "permission_check", [&] {
-            if (!quick || ask)
-                return m_permission.fresh();
-            return m_permission.preflight() || m_permission.fresh();
+    if (!m_permissionChecks)
+        m_permissionChecks = std::make_unique<SerialQueue>("screen permission");
+    ++m_permissionChecksPending;
+    // Everything else is served meanwhile; the answer comes when the checks end.
+    m_permissionChecks->post([this, permission = &m_permission, quick, ask, alive = m_lifetime.token(), request,
+                              reply]() mutable {
+        PermissionOutcome outcome = checkPermission(*permission, quick, ask);
+        // The request's own handles end on the main thread, where it is answered.
+        postToMain([this, alive, request = std::move(request), reply = std::move(reply), outcome = std::move(outcome)] {
+            if (!alive.expired())
+                answerPermission(request, reply, outcome);
         });
-        if (!granted && ask) {
-            timedStep(request, "permission_system_wait", [&] { return m_permission.requestAccess(); });
-            granted = timedStep(request, "permission_recheck", [&] { return m_permission.fresh(); });
-        }
-    } catch (const std::exception& error) {
-        reply->reject(error, checkFailed);
-        return;
+    });
+}
+
+void Host::answerPermission(const HostRequest& request, const ReplyHandle& reply, const PermissionOutcome& outcome)
+{
+    --m_permissionChecksPending;
+    if (request.diagnosticTiming) {
+        for (const PermissionOutcome::Stage& stage : outcome.stages)
+            writeLine(QJsonObject{{"event", "diagnostic-stage"}, {"requestID", request.id},
+                                  {"stage", stage.name}, {"durationMs", stage.milliseconds}});
     }
-    reply->reply(QJsonObject{{"granted", granted},
-                             {"bundleIdentifier", QString::fromStdString(m_permission.bundleIdentifier())}});
+    if (outcome.failure)
+        reply->reject(*outcome.failure, "SCREEN_PERMISSION_CHECK_FAILED");
+    else
+        reply->reply(QJsonObject{{"granted", outcome.granted},
+                                 {"bundleIdentifier", QString::fromStdString(m_permission.bundleIdentifier())}});
+    if (m_permissionChecksPending == 0 && m_terminateAfterChecks)
+        finishTermination();
+}
+
+void Host::terminateAfterChecks()
+{
+    if (m_permissionChecksPending == 0)
+        finishTermination();
+    else
+        m_terminateAfterChecks = true;
 }
 
 } // namespace corvane

@@ -68,6 +68,10 @@ void Host::handleHostWorkFile(const HostRequest& request, const ReplyHandle& rep
 
 void Host::handleClose(const HostRequest&, const ReplyHandle& reply)
 {
+    // A capture still waiting for the desktop (no overlay yet that Escape
+    // could end) has nothing to save: it ends as cancelled, and the close goes on.
+    if (m_busy && m_component)
+        m_component->cancelCaptureWait();
     if (!nothingBusy())
         throw hostFailure("附件、截图或文件架正在保存，请稍后退出");
     const Lifetime::Token alive = m_lifetime.token();
@@ -78,7 +82,7 @@ void Host::handleClose(const HostRequest&, const ReplyHandle& reply)
         // The answer goes out before the process ends.
         m_scheduler.schedule(kTerminationDelay, [this, alive] {
             if (!alive.expired())
-                finishTermination();
+                terminateAfterChecks();
         });
     };
     if (m_componentClose)

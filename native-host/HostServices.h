@@ -140,6 +140,9 @@ public:
     // Ends a capture that has not been selected yet (its completion reports
     // it cancelled); nothing otherwise.
     virtual void cancelCapture() {}
+    // Ends a capture still waiting before its overlays (the permission check
+    // or the desktop's screenshot portal) as cancelled; nothing otherwise.
+    virtual void cancelCaptureWait() {}
     // capturedAt: seconds since 1970. Returns the new capture's id.
     virtual std::string importScreenshot(const QUrl& image, double capturedAt) = 0;
     virtual void animateScreenshot(const QImage& image, const QRectF& from, const std::optional<QPointF>& releasePoint,

@@ -87,6 +87,12 @@ public:
         if (capture.isSelecting())
             capture.cancel();
     }
+    void cancelCaptureWait() override
+    {
+        CaptureController& capture = m_component->capture().controller();
+        if (capture.isWaiting())
+            capture.cancel();
+    }
     void captureScreenshot(const QUrl& output, Timing timing, std::function<void(const CaptureResult&)> completion) override
     {
         CaptureController::DiagnosticTiming stages;

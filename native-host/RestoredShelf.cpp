@@ -9,7 +9,14 @@
 #include <QCoreApplication>
 #include <QUrl>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace corvane {
 
@@ -49,6 +56,37 @@ int runRestoreVerification(const std::string& directory)
     return 0;
 }
 
+namespace {
+
+// How long ago this process was started (from /proc: its start in clock ticks
+// since boot against the system's uptime); zero when it cannot be told.
+std::chrono::milliseconds sinceProcessStart()
+{
+    std::ifstream statFile("/proc/self/stat");
+    std::ifstream uptimeFile("/proc/uptime");
+    std::string stat;
+    double uptime = 0;
+    if (!std::getline(statFile, stat) || !(uptimeFile >> uptime))
+        return {};
+    // The fields after the command's closing parenthesis start at the third;
+    // the start time is the twenty-second.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+        return {};
+    std::istringstream fields(stat.substr(close + 1));
+    std::string skipped;
+    for (int field = 3; field < 22; ++field)
+        fields >> skipped;
+    unsigned long long startTicks = 0;
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    if (!(fields >> startTicks) || ticksPerSecond <= 0)
+        return {};
+    const double seconds = uptime - double(startTicks) / double(ticksPerSecond);
+    return std::chrono::milliseconds(std::max<long long>(0, static_cast<long long>(seconds * 1000)));
+}
+
+} // namespace
+
 int runPermissionProbeMode()
 {
     // Under Wayland the answer is asked of the desktop portal over the bus,
@@ -57,7 +95,20 @@ int runPermissionProbeMode()
     char name[] = "CorvaneNativeHost";
     char* argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
-    writeAll(1, permissionProbeOutput(screenCaptureAllowedByEnvironment(), bundleIdentifier()));
+    bool granted = false;
+    // A loaded machine may take seconds to start us: the portal is given what
+    // is left before the watchdog, so a hung one is told as such rather than
+    // as a killed probe.
+    constexpr std::chrono::milliseconds kMargin{700};
+    const std::chrono::milliseconds budget = kProbeWatchdog - kMargin - sinceProcessStart();
+    try {
+        granted = screenCaptureAllowedByEnvironment(budget);
+    } catch (const Error& error) {
+        if (isPortalSilent(error))
+            return kProbePortalSilentStatus;
+        throw;
+    }
+    writeAll(1, permissionProbeOutput(granted, bundleIdentifier()));
     return 0;
 }
 

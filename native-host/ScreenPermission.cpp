@@ -127,6 +127,8 @@ bool runPermissionProbe(const ProbeCommand& command)
     ::fcntl(output.get(), F_SETFL, ::fcntl(output.get(), F_GETFL) | O_NONBLOCK);
     std::string bytes;
     const int status = collect(pid, output.get(), command.timeout, bytes);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kProbePortalSilentStatus)
+        throw portalSilentError();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throwIncomplete();
 

@@ -28,16 +28,24 @@ std::string bundleIdentifier();
 // The probe mode's output: {"bundleIdentifier","granted"}, sorted, no newline.
 std::string permissionProbeOutput(bool granted, const std::string& bundleIdentifier);
 
+// How long the probe child may run before it is killed.
+inline constexpr std::chrono::milliseconds kProbeWatchdog{5000};
+
 struct ProbeCommand {
     std::string executable;              // exec'd directly, no PATH search
     std::vector<std::string> arguments;  // argv, element 0 included
     std::vector<std::string> environment; // KEY=VALUE added to (or replacing in) ours
-    std::chrono::milliseconds timeout{5000};
+    std::chrono::milliseconds timeout{kProbeWatchdog};
 };
 
+// The probe child's exit status when the desktop's screenshot portal did not
+// answer it in time.
+inline constexpr int kProbePortalSilentStatus = 3;
+
 // Runs the probe child (stdin and stderr on the null device, stdout on a pipe)
-// and returns its "granted". Throws HostError: domain "CorvanePermission" code 2
-// for a non-zero status (a killed child included) or output that is JSON but
+// and returns its "granted". Throws portalSilentError() when the child says
+// the portal did not answer; HostError: domain "CorvanePermission" code 2
+// for any other non-zero status (a killed child included) or output that is JSON but
 // not an object with a boolean "granted"; the parser's text for output that is
 // not JSON; the launch error text when the child cannot start.
 bool runPermissionProbe(const ProbeCommand& command);
@@ -48,7 +56,10 @@ bool runPermissionProbe(const ProbeCommand& command);
 // executable cannot be found, else as runPermissionProbe.
 ProbeCommand selfProbeCommand(const std::string& platformName);
 
-// What the bridge asks of the permission service. Main thread.
+// What the bridge asks of the permission service. Each call may block for
+// seconds (a child, the session bus), so the bridge and the capture call them
+// off the main thread, possibly at the same time: any thread. Each may throw
+// portalSilentError() when the desktop's screenshot portal does not answer.
 class ScreenPermission {
 public:
     virtual ~ScreenPermission() = default;

@@ -26,6 +26,7 @@
 #include "platform/Posix.h"
 #include "platform/ResourceBundle.h"
 #include "platform/Scheduler.h"
+#include "platform/SessionPlatform.h"
 #include "platform/Trash.h"
 #include "platform/Workspace.h"
 
@@ -100,6 +101,10 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // WebEngine takes custom schemes only before the application exists.
     corvane::registerAttachmentScheme();
+    // The platform too: in a Wayland session the windows need XWayland.
+    const std::string platformWarning = corvane::applySessionPlatform();
+    if (!platformWarning.empty())
+        std::fprintf(stderr, "Corvane: %s\n", platformWarning.c_str());
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // Qt's own file dialogs and buttons speak the system's language: Chinese.
@@ -177,6 +182,9 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     host.setParts(std::move(parts));
     routeTerminationSignal(host, &app);
     host.start();
+    // The host shows what the user must mend; standard error may go nowhere.
+    if (!platformWarning.empty())
+        host.writeLine(QJsonObject{{"event", "error"}, {"message", QString::fromStdString(platformWarning)}});
     return app.exec();
 }
 

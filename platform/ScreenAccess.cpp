@@ -2,6 +2,7 @@
 
 #include "platform/ScreenshotPortal.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -9,9 +10,8 @@ namespace corvane {
 
 namespace {
 
-// Long enough for the bus to start the portal on first use, well inside the
-// permission probe's own watchdog.
-constexpr std::chrono::milliseconds kPortalProbeTimeout{3000};
+// Long enough for the bus to start the portal on first use.
+constexpr std::chrono::milliseconds kPortalQuestionTimeout{3000};
 
 std::string_view firstPlatform(std::string_view name) { return name.substr(0, name.find_first_of(":;")); }
 
@@ -35,20 +35,37 @@ ScreenReading sessionScreenReading(std::string_view platformName)
     return screenReadingFor(platformName, wayland ? wayland : "");
 }
 
-bool sessionMayReadScreen(std::string_view platformName)
+bool sessionMayReadScreen(std::string_view platformName, std::chrono::milliseconds budget)
 {
     if (sessionScreenReading(platformName) == ScreenReading::direct)
         return true;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + budget;
+    // What is left of the budget for the next question; none left is silence.
+    auto timeout = [deadline] {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            throw portalSilentError();
+        return std::min(left, kPortalQuestionTimeout);
+    };
+    using Reply = ScreenshotPortal::Reply;
+    const Reply present = ScreenshotPortal::answers(QString(), timeout());
+    if (present == Reply::silent)
+        throw portalSilentError();
+    if (present == Reply::no)
+        return false;
     // A desktop that asked the user keeps the answer; a kept refusal makes
     // every screenshot fail at once, so it counts as not granted.
-    return ScreenshotPortal::answers(QString(), kPortalProbeTimeout)
-        && !ScreenshotPortal::storedRefusal(QString(), kPortalProbeTimeout);
+    const Reply refused = ScreenshotPortal::storedRefusal(QString(), timeout());
+    if (refused == Reply::silent)
+        throw portalSilentError();
+    return refused == Reply::no;
 }
 
-bool screenCaptureAllowedByEnvironment()
+bool screenCaptureAllowedByEnvironment(std::chrono::milliseconds budget)
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    return sessionMayReadScreen(platform ? platform : "");
+    return sessionMayReadScreen(platform ? platform : "", budget);
 }
 
 } // namespace corvane

@@ -294,9 +294,12 @@ void ScreenshotPortal::requestFrame(Completion completion)
         if (!r)
             return;
         r->timeout = 0;
-        // Not closed: a portal that closes a request whose access dialog is
-        // still up may have its backend save a frame anyway and never say
-        // where. Its late answer is awaited instead, and its frame removed.
+        // Not closed: the portal holds a request while its access dialog is
+        // up, so a Close neither takes the dialog down nor stops the user's
+        // answer being kept; it waits for that answer and then cancels the
+        // screenshot the desktop already takes, whose frame is then saved
+        // without ever being named. Its late answer is awaited instead, and
+        // its frame removed.
         std::shared_ptr<Request> late = r;
         finish(r, frameWith(PortalFrame::Status::timedOut, QStringLiteral("no answer from the screenshot portal")));
         linger(late);
@@ -412,25 +415,42 @@ void ScreenshotPortal::cancel()
     linger(request);
 }
 
-bool ScreenshotPortal::storedRefusal(const QString& busName, std::chrono::milliseconds timeout)
+namespace {
+
+// A blocking call's reply as yes (a reply), no (an error) or silent.
+ScreenshotPortal::Reply replyOf(const QDBusMessage& reply)
 {
-    QDBusConnection bus = connectionNamed(busName);
-    if (!bus.isConnected())
-        return false;
-    return lookupRefusesUs(bus.call(permissionLookup(), QDBus::Block, int(timeout.count())));
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return ScreenshotPortal::Reply::yes;
+    if (reply.type() == QDBusMessage::ErrorMessage
+        && statusOfCallError(QDBusError(reply)) == PortalFrame::Status::timedOut)
+        return ScreenshotPortal::Reply::silent;
+    return ScreenshotPortal::Reply::no;
 }
 
-bool ScreenshotPortal::answers(const QString& busName, std::chrono::milliseconds timeout)
+} // namespace
+
+ScreenshotPortal::Reply ScreenshotPortal::storedRefusal(const QString& busName, std::chrono::milliseconds timeout)
 {
     QDBusConnection bus = connectionNamed(busName);
     if (!bus.isConnected())
-        return false;
+        return Reply::no;
+    const QDBusMessage reply = bus.call(permissionLookup(), QDBus::Block, int(timeout.count()));
+    if (replyOf(reply) == Reply::silent)
+        return Reply::silent;
+    return lookupRefusesUs(reply) ? Reply::yes : Reply::no;
+}
+
+ScreenshotPortal::Reply ScreenshotPortal::answers(const QString& busName, std::chrono::milliseconds timeout)
+{
+    QDBusConnection bus = connectionNamed(busName);
+    if (!bus.isConnected())
+        return Reply::no;
     QDBusMessage get = QDBusMessage::createMethodCall(QLatin1String(kPortalService), QLatin1String(kPortalPath),
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
     get << QLatin1String(kScreenshotPortalInterface) << QStringLiteral("version");
-    const QDBusMessage reply = bus.call(get, QDBus::Block, int(timeout.count()));
-    return reply.type() == QDBusMessage::ReplyMessage;
+    return replyOf(bus.call(get, QDBus::Block, int(timeout.count())));
 }
 
 } // namespace corvane

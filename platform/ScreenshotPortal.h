@@ -79,12 +79,15 @@ public:
     void cancel();
     bool pending() const;
 
+    // What a blocking question to the portal got: yes, no, or no answer
+    // within its time-out (the service is on the bus but does not reply).
+    enum class Reply { yes, no, silent };
     // Whether the portal is on the bus and answers for its screenshot
     // interface (reads its "version"), waiting at most timeout. Blocks.
-    static bool answers(const QString& busName, std::chrono::milliseconds timeout);
+    static Reply answers(const QString& busName, std::chrono::milliseconds timeout);
     // Whether the portal's permission store keeps a refusal of screenshots
     // for this application, waiting at most timeout. Blocks.
-    static bool storedRefusal(const QString& busName, std::chrono::milliseconds timeout);
+    static Reply storedRefusal(const QString& busName, std::chrono::milliseconds timeout);
 
 private:
     struct Request;

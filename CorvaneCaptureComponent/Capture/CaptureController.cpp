@@ -33,7 +33,7 @@ const QString permissionCheckFailedPrefix = QStringLiteral("无法检测截屏�
 const QString noScreens = QStringLiteral("没有找到可截图的显示器。");
 const QString displayChanged = QStringLiteral("显示器配置刚刚发生变化，本次截图已取消，请重新框选。");
 const QString toolLaunchFailedPrefix = QStringLiteral("无法启动系统截图程序：");
-const QString toolTimedOut = QStringLiteral("系统截图响应超时，本次操作已停止。请检查权限后重试。");
+const QString toolTimedOut = QString::fromUtf8(kScreenshotTimedOutText);
 const QString invalidScreenshot =
     QStringLiteral("未能读取有效截图。请检查屏幕录制权限，完全退出并重开组件后再试。受系统保护的画面可能无法截图。");
 const QString releasePointMissing = QStringLiteral("框选结束位置未能保留，请重新截图。");
@@ -42,7 +42,10 @@ const QString saveFailedPrefix = QStringLiteral("截图已获取，但保存失�
 QString permissionDenied(const QString& applicationName)
 {
     return QStringLiteral("[SCREEN_CAPTURE_PERMISSION]系统尚未允许当前运行的「") + applicationName
-        + QStringLiteral("」截屏。请在桌面系统的隐私设置中允许此应用截屏；若没有这项设置，请安装并启动桌面门户（xdg-desktop-portal）后再试。");
+        + QStringLiteral("」截屏。若曾在桌面的截屏询问中选择拒绝，桌面会一直记住这个选择（桌面门户权限存储中的 screenshot 项），"
+                         "且没有设置可以改回：在终端运行 ")
+        + QLatin1String(kForgetScreenshotRefusalCommand)
+        + QStringLiteral(" 清除后再截图，桌面会再次询问。若桌面从未询问，请安装并启动桌面门户（xdg-desktop-portal）后再试。");
 }
 } // namespace CaptureText
 
@@ -228,6 +231,8 @@ bool CaptureController::isActive() const { return m_active != nullptr; }
 
 bool CaptureController::isSelecting() const { return m_active && m_active->selecting && !m_active->lifetime.ended(); }
 
+bool CaptureController::isWaiting() const { return isSelecting() && m_active->panels.empty(); }
+
 std::vector<CapturePanel*> CaptureController::panels() const
 {
     std::vector<CapturePanel*> result;
@@ -271,16 +276,10 @@ void CaptureController::start(const QUrl& outputURL, DiagnosticTiming onDiagnost
                                     permissionStart);
         return;
     }
-    PermissionAnswer answer;
-    if (permissionCheck) {
-        try {
-            answer.granted = permissionCheck();
-        } catch (const std::exception& error) {
-            answer.error = QString::fromUtf8(error.what());
-        }
-    } else {
-        answer.granted = sessionMayReadScreen(QGuiApplication::platformName().toStdString());
-    }
+    std::function<bool()> check = permissionCheck;
+    if (!check)
+        check = [platform = QGuiApplication::platformName().toStdString()] { return sessionMayReadScreen(platform); };
+    const PermissionAnswer answer = askPermission(check);
     continueStart(outputURL, std::move(onDiagnosticTiming), std::move(completion), timing, permissionStart, answer);
 }
 
@@ -319,18 +318,30 @@ void CaptureController::checkPermissionInBackground(const QUrl& outputURL, Diagn
     // Alive until every thread is joined (the destructor joins first).
     QObject* context = m_mainThread.get();
     std::thread thread([check = permissionCheck, done, context, answered] {
-        PermissionAnswer answer;
-        try {
-            answer.granted = check();
-        } catch (const std::exception& error) {
-            answer.error = QString::fromUtf8(error.what());
-        } catch (...) {
-            answer.error = QString();
-        }
+        const PermissionAnswer answer = askPermission(check);
         done->store(true);
         QMetaObject::invokeMethod(context, [answered, answer]() mutable { answered(answer); }, Qt::QueuedConnection);
     });
     m_permissionChecks.push_back(PermissionCheckThread{std::move(thread), done});
+}
+
+CaptureController::PermissionAnswer CaptureController::askPermission(const std::function<bool()>& check)
+{
+    PermissionAnswer answer;
+    try {
+        answer.granted = check();
+    } catch (const Error& error) {
+        // A hung portal is no refusal: the user is told it did not answer.
+        if (isPortalSilent(error))
+            answer.timedOut = true;
+        else
+            answer.error = QString::fromStdString(error.text());
+    } catch (const std::exception& error) {
+        answer.error = QString::fromUtf8(error.what());
+    } catch (...) {
+        answer.error = QString();
+    }
+    return answer;
 }
 
 void CaptureController::continueStart(const QUrl& outputURL, DiagnosticTiming onDiagnosticTiming, Completion completion,
@@ -346,6 +357,10 @@ void CaptureController::continueStart(const QUrl& outputURL, DiagnosticTiming on
     const bool granted = answer.granted;
     if (onDiagnosticTiming)
         onDiagnosticTiming(CaptureDiagnosticStage::permissionCheck, millisecondsSince(permissionStart), std::nullopt);
+    if (answer.timedOut) {
+        completion(captureError(CaptureFailure::toolTimedOut, CaptureText::toolTimedOut));
+        return;
+    }
     if (!granted) {
         completion(captureError(CaptureFailure::permissionDenied, CaptureText::permissionDenied(applicationName())));
         return;

@@ -77,6 +77,13 @@ inline CaptureOutcome captureCancelled() { return CaptureOutcome(std::optional<C
 enum class CaptureDiagnosticStage { permissionCheck, overlayReady };
 std::string_view captureDiagnosticStageName(CaptureDiagnosticStage stage); // "permission_check", "overlay_ready"
 
+// Clears the refusal of screenshots the desktop portal's permission store
+// keeps for applications outside a sandbox (the empty application id), so the
+// desktop asks again; busctl comes with systemd on every Debian desktop.
+inline constexpr const char* kForgetScreenshotRefusalCommand =
+    "busctl --user call org.freedesktop.impl.portal.PermissionStore /org/freedesktop/impl/portal/PermissionStore "
+    "org.freedesktop.impl.portal.PermissionStore DeletePermission sss screenshot screenshot \"\"";
+
 // Failure texts.
 namespace CaptureText {
 extern const QString busy;
@@ -143,6 +150,9 @@ public:
     // Active and not yet past the selection (checking, waiting for the
     // portal's frame, or the overlays up).
     bool isSelecting() const;
+    // Active and still before the overlays: the permission check runs or the
+    // portal's frame is awaited, so there is nothing Escape could end.
+    bool isWaiting() const;
     // Test access to the live overlay panels (empty when none).
     std::vector<class CapturePanel*> panels() const;
     // The staging folder in use (created on first capture).
@@ -158,8 +168,12 @@ private:
     using Clock = std::chrono::steady_clock;
     struct PermissionAnswer {
         bool granted = false;
+        bool timedOut = false;        // the screenshot portal did not answer the check
         std::optional<QString> error; // the check failed with this text
     };
+    // Runs the check (the configured one, else the platform's), turning its
+    // failures into the answer. Any thread the check may run on.
+    static PermissionAnswer askPermission(const std::function<bool()>& check);
     struct PermissionCheckThread {
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> done;

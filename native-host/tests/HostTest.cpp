@@ -5,11 +5,15 @@
 #include "native-host/LineWriter.h"
 #include "native-host/ScreenPermission.h"
 
+#include "tests/support/EventLoopWaits.h"
+
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <set>
 
 #include <sys/mman.h>
@@ -28,10 +32,15 @@ public:
     int freshCalls = 0;
     int requestCalls = 0;
 
+    // Called first by fresh(): a probe that takes its time.
+    std::function<void()> freshWait;
+
     bool preflight() override { return preflightAnswer; }
     bool requestAccess() override { ++requestCalls; return false; }
     bool fresh() override
     {
+        if (freshWait)
+            freshWait();
         ++freshCalls;
         if (freshAnswers.empty())
             throw HostError(kPermissionErrorDomain, 2, kProbeIncompleteMessage);
@@ -44,6 +53,16 @@ public:
 
 class HostTest : public ::testing::Test {
 protected:
+    static QCoreApplication& app()
+    {
+        static int argc = 1;
+        static char name[] = "native_host_tests";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication* instance =
+            QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
+        return *instance;
+    }
+
     HostTest()
         : m_fd(::memfd_create("host-output", MFD_CLOEXEC)), m_writer(m_fd, m_fd),
           m_host(std::vector<std::string>{"host"}, m_writer, m_scheduler, m_permission)
@@ -52,6 +71,19 @@ protected:
     ~HostTest() override { ::close(m_fd); }
 
     void send(const char* json) { m_host.dispatch(QJsonDocument::fromJson(json).object()); }
+
+    // Lines written since the last call, once there are at least count
+    // (the permission checks answer from their own thread).
+    std::vector<std::string> awaitOutput(std::size_t count)
+    {
+        std::vector<std::string> lines;
+        test_support::spinUntil([&] {
+            for (std::string& line : output())
+                lines.push_back(std::move(line));
+            return lines.size() >= count;
+        });
+        return lines;
+    }
 
     // Lines written since the last call.
     std::vector<std::string> output()
@@ -78,6 +110,7 @@ protected:
         };
     }
 
+    QCoreApplication& m_app = app();
     int m_fd;
     off_t m_read = 0;
     ManualScheduler m_scheduler;
@@ -118,10 +151,34 @@ TEST_F(HostTest, ScreenPermissionSteps)
         m_permission.preflightAnswer = row.preflight;
         m_permission.freshAnswers = row.fresh;
         send((std::string(R"({"id":"p","method":"screenPermission","params":)") + row.params + "}").c_str());
-        EXPECT_EQ(output(), std::vector<std::string>{row.reply});
+        EXPECT_EQ(awaitOutput(1), std::vector<std::string>{row.reply});
         EXPECT_EQ(m_permission.freshCalls, row.expectedFresh);
         EXPECT_EQ(m_permission.requestCalls, row.expectedRequests);
     }
+}
+
+// A probe that waits seconds (a hung desktop portal) holds only its own
+// answer: requests sent meanwhile are answered at once.
+TEST_F(HostTest, ASlowPermissionCheckHoldsNothingElse)
+{
+    // A bridge that checked on the main thread would wait out the gate's
+    // limit, then answer in the wrong order.
+    std::timed_mutex gate;
+    std::unique_lock held(gate);
+    m_permission.freshAnswers = {true};
+    m_permission.freshWait = [&gate] {
+        if (gate.try_lock_for(10s))
+            gate.unlock();
+    };
+    send(R"({"id":"p","method":"screenPermission"})");
+    send(R"({"id":"s","method":"snapshot"})");
+    send(R"({"id":"u","method":"unknownMethod"})");
+    const std::vector<std::string> meanwhile = awaitOutput(2);
+    ASSERT_EQ(meanwhile.size(), 2u);
+    EXPECT_NE(meanwhile[0].find(R"("id":"s")"), std::string::npos) << meanwhile[0];
+    EXPECT_NE(meanwhile[1].find(R"("id":"u")"), std::string::npos) << meanwhile[1];
+    held.unlock();
+    EXPECT_EQ(awaitOutput(1), std::vector<std::string>{R"({"id":"p","result":{"bundleIdentifier":"","granted":true}})"});
 }
 
 // A completion that answers after its host is gone writes nothing.
@@ -182,7 +239,7 @@ TEST_F(HostTest, TimedPermissionStagesComeBeforeTheReplyEvenOnFailure)
     m_permission.freshAnswers = {false};
     send(R"({"id":"t","method":"screenPermission","params":{"request":true,"diagnosticTiming":true,
              "diagnosticOperationId":"0F8FAD5B-D9CB-469F-A165-70867728950E"}})");
-    const std::vector<std::string> lines = output();
+    const std::vector<std::string> lines = awaitOutput(4);
     ASSERT_EQ(lines.size(), 4u);
     const char* stages[] = {"permission_check", "permission_system_wait", "permission_recheck"};
     for (int i = 0; i < 3; ++i) {

@@ -75,6 +75,17 @@ TEST(PermissionProbe, IncompleteOutcomesAreCodeTwo)
     }
 }
 
+TEST(PermissionProbe, AChildTheScreenshotPortalLeftUnansweredIsATimeOutNotARefusal)
+{
+    try {
+        runPermissionProbe(shell("exit " + std::to_string(kProbePortalSilentStatus)));
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_TRUE(isPortalSilent(error)) << error.domain() << " " << error.code();
+        EXPECT_STREQ(error.what(), kScreenshotTimedOutText);
+    }
+}
+
 TEST(PermissionProbe, OutputThatIsNotJsonGivesTheParserText)
 {
     try {

@@ -11,6 +11,7 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QSemaphore>
 #include <QUrl>
 
 #include <unistd.h>
@@ -124,7 +125,7 @@ TEST_F(ScreenshotPortalTest, AnswersOtherThanAFrame)
 
 TEST_F(ScreenshotPortalTest, MissingPortalIsUnavailable)
 {
-    EXPECT_FALSE(ScreenshotPortal::answers(client(), milliseconds(5000)));
+    EXPECT_EQ(ScreenshotPortal::answers(client(), milliseconds(5000)), ScreenshotPortal::Reply::no);
     ScreenshotPortal portal(m_scheduler, client());
     const auto frame = awaitFrame(portal);
     ASSERT_TRUE(frame);
@@ -134,7 +135,18 @@ TEST_F(ScreenshotPortalTest, MissingPortalIsUnavailable)
 TEST_F(ScreenshotPortalTest, PresentPortalAnswers)
 {
     startPortal(PortalBehaviour::responding(1));
-    EXPECT_TRUE(ScreenshotPortal::answers(client(), milliseconds(5000)));
+    EXPECT_EQ(ScreenshotPortal::answers(client(), milliseconds(5000)), ScreenshotPortal::Reply::yes);
+}
+
+TEST_F(ScreenshotPortalTest, AHungPortalIsSilentNotAbsent)
+{
+    startPortal(PortalBehaviour::responding(1));
+    // The portal's thread is held, as a stopped portal process is.
+    QSemaphore held;
+    QMetaObject::invokeMethod(m_portal, [&held] { held.acquire(); });
+    EXPECT_EQ(ScreenshotPortal::answers(client(), milliseconds(300)), ScreenshotPortal::Reply::silent);
+    held.release();
+    EXPECT_EQ(ScreenshotPortal::answers(client(), milliseconds(5000)), ScreenshotPortal::Reply::yes);
 }
 
 TEST_F(ScreenshotPortalTest, SilentPortalTimesOutOnTheSchedulerAndItsLateFrameIsRemoved)

@@ -627,7 +627,12 @@ TEST_F(CaptureControllerTest, RefusalsBeforeTheOverlayCompleteAtOnce)
         {"access refused, named", [](CaptureController& c) { c.permissionCheck = [] { return false; }; c.permissionAppName = QStringLiteral("设计助手"); },
          QUrl(), CaptureText::permissionDenied(QStringLiteral("设计助手")), CaptureFailure::permissionDenied},
         {"access refused, empty name", [](CaptureController& c) { c.permissionCheck = [] { return false; }; c.permissionAppName = QString(); },
-         QUrl(), QStringLiteral("[SCREEN_CAPTURE_PERMISSION]系统尚未允许当前运行的「」截屏。请在桌面系统的隐私设置中允许此应用截屏；若没有这项设置，请安装并启动桌面门户（xdg-desktop-portal）后再试。"),
+         QUrl(), QStringLiteral("[SCREEN_CAPTURE_PERMISSION]系统尚未允许当前运行的「」截屏。若曾在桌面的截屏询问中选择拒绝，"
+                                "桌面会一直记住这个选择（桌面门户权限存储中的 screenshot 项），且没有设置可以改回：在终端运行 "
+                                "busctl --user call org.freedesktop.impl.portal.PermissionStore "
+                                "/org/freedesktop/impl/portal/PermissionStore org.freedesktop.impl.portal.PermissionStore "
+                                "DeletePermission sss screenshot screenshot \"\" 清除后再截图，桌面会再次询问。"
+                                "若桌面从未询问，请安装并启动桌面门户（xdg-desktop-portal）后再试。"),
          CaptureFailure::permissionDenied},
     };
     for (const auto& row : rows) {

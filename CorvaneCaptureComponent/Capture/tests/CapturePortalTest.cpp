@@ -288,6 +288,26 @@ TEST_F(CapturePortalTest, SilentPortalTimesOutLikeTheToolAndItsLateFrameIsRemove
     EXPECT_TRUE(m_controller->panels().empty());
 }
 
+TEST_F(CapturePortalTest, ACheckThePortalLeftUnansweredIsATimeOutNotARefusal)
+{
+    for (const bool mayBlock : {false, true}) {
+        SCOPED_TRACE(mayBlock ? "check on its own thread" : "check in place");
+        TearDown();
+        SetUp();
+        controller().permissionCheck = [] () -> bool { throw portalSilentError(); };
+        m_controller->permissionCheckMayBlock = mayBlock;
+        m_controller->start(QUrl::fromLocalFile(m_dir->filePath("out/capture.png")), nullptr,
+                            [this](const CaptureOutcome& o) {
+                                ++m_calls;
+                                m_outcome = test::EndedCapture::of(o);
+                            });
+        ASSERT_TRUE(spinUntil([&] { return m_calls > 0; }));
+        EXPECT_EQ(m_outcome->kind, test::EndedCapture::Kind::failed);
+        EXPECT_EQ(m_outcome->message, CaptureText::toolTimedOut);
+        EXPECT_FALSE(m_controller->isActive());
+    }
+}
+
 TEST_F(CapturePortalTest, APortalThatNeverRepliesToTheCallTimesOutLikeTheTool)
 {
     // The bus gives up on the call itself after the same 12 seconds.
@@ -304,6 +324,7 @@ TEST_F(CapturePortalTest, CancelWhileWaitingForTheFrameClosesTheRequest)
     ASSERT_TRUE(m_bus->startPortal(PortalBehaviour::silent()));
     start();
     ASSERT_TRUE(spinUntil([&] { return !m_bus->portal()->lastRequestPath().isEmpty(); }));
+    EXPECT_TRUE(m_controller->isWaiting());
     m_controller->cancel();
     ASSERT_EQ(m_calls, 1);
     EXPECT_EQ(m_outcome->kind, test::EndedCapture::Kind::cancelled);

@@ -7,9 +7,10 @@
 # as those desktops save theirs.
 #
 # The dialog's answer comes from the JSON file CORVANE_PORTAL_CONTROL, read at
-# every dialog: {"access": "allow" | "deny", "delayMs": milliseconds}.
-# What happens is appended to CORVANE_PORTAL_LOG, one line each:
-# "access <allow|deny|closed>", "frame <path>".
+# every dialog: {"access": "allow" | "deny" | "never", "delayMs": milliseconds};
+# "never" leaves the dialog up until the portal closes it or the file names
+# another answer, as a user who walked away does. What happens is appended to CORVANE_PORTAL_LOG, one line each:
+# "asked" when a dialog opens, "access <allow|deny|closed>", "frame <path>".
 import json
 import os
 import subprocess
@@ -86,7 +87,20 @@ class Backend(dbus.service.Object):
             return False
 
         request = Request(self.bus, handle, lambda: answer('closed'))
-        GLib.timeout_add(int(wanted.get('delayMs', 0)), answer, wanted.get('access', 'allow'))
+        log('asked')
+        if wanted.get('access') != 'never':
+            GLib.timeout_add(int(wanted.get('delayMs', 0)), answer, wanted.get('access', 'allow'))
+            return
+
+        def user_returns():
+            # Until the control file says otherwise (a test ends the wait).
+            access = control().get('access', 'never')
+            if access == 'never':
+                return not answered
+            answer(access)
+            return False
+
+        GLib.timeout_add(100, user_returns)
 
     @dbus.service.method(SCREENSHOT, in_signature='ossa{sv}', out_signature='ua{sv}')
     def Screenshot(self, handle, app_id, parent, options):

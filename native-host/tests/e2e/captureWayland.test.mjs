@@ -162,3 +162,40 @@ test(`the island sits at the top centre and the result panel beside it (scale ${
     await host.endInput();
   }
 });
+
+test(`without QT_QPA_PLATFORM the process chooses XWayland, and says so when there is none (scale ${scale})`, async () => {
+  const snapshot = {
+    taskMutationContract: 1, mutationSession: 'S1', revision: 1, configuration: { enabled: true },
+    tasks: [{ id: 'T1', title: '春季活动海报', status: 'inbox', requester: '小王', todayBucket: 'new', createdToday: true }],
+  };
+  // Qt's Wayland plugin is installed: left to Qt, the island would be a
+  // native Wayland window that sway tiles, never an X11 window at the top.
+  const host = await HostProcess.start(undefined, { env: baseEnv({ QT_QPA_PLATFORM: undefined }) });
+  try {
+    assert.equal((await host.call('islandSnapshot', snapshot)).result, true);
+    const topCentre = (w) => w.y === 0 && Math.abs(w.x + w.width / 2 - layout[0] / 2) <= 1;
+    const island = await placed(host, 'Corvane', topCentre);
+    assert.ok(island && topCentre(island), `the island is at ${JSON.stringify(island)}`);
+    const artefacts = process.env.CORVANE_ARTEFACTS;
+    if (artefacts) {
+      mkdirSync(artefacts, { recursive: true });
+      for (const started = Date.now(); Date.now() - started < 1500;) await host.call('snapshot');
+      execFileSync('grim', [path.join(artefacts, `wayland-own-platform-scale${scale}.png`)]);
+    }
+    assert.equal(host.events?.some((e) => e.event === 'error') ?? false, false);
+  } finally {
+    await host.endInput();
+  }
+  const withoutXWayland = await HostProcess.start(undefined,
+    { env: baseEnv({ QT_QPA_PLATFORM: undefined, DISPLAY: undefined }) });
+  try {
+    const warning = await withoutXWayland.nextEvent('error');
+    assert.match(warning.message, /没有 XWayland（DISPLAY 未设置）/);
+    for (let turn = 0; turn < 50 && !/没有 XWayland/.test(withoutXWayland.stderr); turn++) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.match(withoutXWayland.stderr, /没有 XWayland/);
+  } finally {
+    await withoutXWayland.endInput();
+  }
+});
