@@ -106,6 +106,8 @@ def score_case(truth, lines, image, cues, use_roles, title_key):
            "size": norm_size(fields["size"]) == norm_size(truth["size"]),
            "deadline": bool(key) and key.lower() in squeeze(prediction["deadline"]).lower(),
            "title": title_right(fields["title"], title_key)}
+    # a name filled in wrongly: worse than an empty field the user is asked for
+    got["wrong_name"] = bool(squeeze(fields["requester"])) and not got["requester"]
     return got, return_errors, len(ref), {
         "requester": fields["requester"], "size": fields["size"], "deadline": prediction["deadline"],
         "title": fields["title"]}
@@ -146,7 +148,8 @@ def main():
             row["dated"] += bool(truth["deadline_key"])
             for k, v in got.items():
                 row[k] += v
-            wrong = [k for k, v in got.items() if not v and (k != "title" or title_key) and (k != "deadline" or truth["deadline_key"])]
+            wrong = [k for k, v in got.items() if k != "wrong_name" and not v and (k != "title" or title_key)
+                     and (k != "deadline" or truth["deadline_key"])]
             if wrong:
                 misses.append({"id": truth["id"], "wrong": wrong, "got": fields,
                                "want": {"requester": truth["requester"], "size": truth["size"],
@@ -154,14 +157,14 @@ def main():
 
     def line(name, r):
         n = max(1, r["n"])
-        return "| %s | %d | %.1f%% | %d/%d (%d%%) | %d/%d (%d%%) | %d/%d (%d%%) | %d/%d (%d%%) |" % (
+        return "| %s | %d | %.1f%% | %d/%d (%d%%) | %d | %d/%d (%d%%) | %d/%d (%d%%) | %d/%d (%d%%) |" % (
             name, r["n"], 100.0 * r["errors"] / max(1, r["length"]),
-            r["requester"], r["n"], 100 * r["requester"] // n, r["size"], r["n"], 100 * r["size"] // n,
+            r["requester"], r["n"], 100 * r["requester"] // n, r["wrong_name"], r["size"], r["n"], 100 * r["size"] // n,
             r["deadline"], r["dated"], 100 * r["deadline"] // max(1, r["dated"]),
             r["title"], r["titled"], 100 * r["title"] // max(1, r["titled"]))
 
-    print("| genre | n | CER | requester | size | deadline | title |")
-    print("|---|---|---|---|---|---|---|")
+    print("| genre | n | CER | requester | wrong names | size | deadline | title |")
+    print("|---|---|---|---|---|---|---|---|")
     for part, names in (("tuned on", [g for g in rows if g not in gen.HELD_OUT]),
                         ("held out", [g for g in rows if g in gen.HELD_OUT])):
         total = collections.Counter()

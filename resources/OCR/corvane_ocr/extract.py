@@ -9,23 +9,25 @@ from corvane_ocr import layout, roles, rules
 
 
 def _role_messages(lines, image, cues):
-    """Messages from the role of each line as the shipped model reads it; None
-    without the model (or numpy) or when no line names a sender."""
+    """(messages, names) from the role of each line as the shipped model reads
+    it (see roles.read); None without the model (or numpy) or when no line
+    names a sender."""
     try:
         model = roles.load_model()
     except (ImportError, OSError, ValueError):
         return None
-    messages = roles.messages(lines, roles.classify(lines, image, model), cues)
+    messages, names = roles.read(lines, roles.classify(lines, image, model), cues)
     if not any(m["sender"] for m in messages):
         return None
-    return messages
+    return messages, names
 
 
 def read_roles(lines, labelled, cues):
     """Fields and prediction of boxed lines whose roles are given [(role, p)]."""
     lines = [line for line in lines if line["text"].strip()]
     raw_text = "\n".join(r["text"] for r in rules.rows_from_lines(lines))
-    return rules.fields_of(roles.messages(lines, labelled, cues), raw_text, cues, True)
+    messages, names = roles.read(lines, labelled, cues)
+    return rules.fields_of(messages, raw_text, cues, True, names)
 
 
 def read_lines(lines, cues, image=None, use_roles=True):
@@ -38,11 +40,11 @@ def read_lines(lines, cues, image=None, use_roles=True):
     lines = [line for line in lines if line["text"].strip()]
     rows = rules.rows_from_lines(lines)
     raw_text = "\n".join(r["text"] for r in rows)
-    messages = None
+    messages, names = None, None
     if use_roles and image is not None:  # the model reads colours too: never without the pixels
-        messages = _role_messages(lines, image, cues)
+        messages, names = _role_messages(lines, image, cues) or (None, None)
     if messages is None and image is not None:
         messages = layout.read_messages(image, lines, cues)
     if messages is None:
         messages = rules.split_messages_from_rows(rows, cues)
-    return rules.fields_of(messages, raw_text, cues, True)
+    return rules.fields_of(messages, raw_text, cues, True, names)

@@ -47,10 +47,15 @@ _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人�
 _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员)[】\])）]?\s*", re.IGNORECASE)
 _CJK = re.compile("[\u4e00-\u9fff]")
 # label rows of forms and cards: who asked, and who is only handling it
-_CREATOR = re.compile(r"^\s*(?:创建人|创建者|发起人|申请人|提交人|提出人|需求人|需求方|报告人|发件人|作者|from|created by|creator|"
-                      r"reporter|requester|requested by|author)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
-_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|审批人|指派给|收件人|抄送|to|cc|assignee|assigned to|approver)"
+_CREATOR = re.compile(r"^\s*(?:创建人|创建者|发起人|申请人|提交人|提出人|需求人|需求方|报告人|发件人|发布人|发布者|分享人|作者|from|"
+                      r"created by|creator|reporter|requester|requested by|author|shared by|posted by|organi[sz]er)"
                       r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|审批人|指派给|收件人|抄送|参与人|to|cc|assignee|assigned to|approver|"
+                      r"owner|reviewer)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+# "王娜 共享给你", "Grace Liu shared this with you": a byline naming who sent it
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|shared (?:this |a \w+ |it )?with you|"
+                     r"invited you|sent you)", re.IGNORECASE)
+_MENTION = re.compile(r"@\s?([\u4e00-\u9fff]{2,4}|[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{1,10})?)")
 _TIME_WORDS = re.compile(r"\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,4})?|\d{1,2}\s*[:：]\s*\d{2}|\d{1,2}\s*月\s*\d{1,2}\s*[日号]?|"
                          r"\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\b|\d+\s*(?:分钟|小时|天|周)前|ago|刚刚|"
                          r"昨天|前天|今天|星期[一二三四五六日天]|周[一二三四五六日天]|[上下]午|中午|晚上|凌晨|yesterday|today|just now|"
@@ -360,9 +365,19 @@ def _mid(it):
 def _label_rows(items, cues):
     """A form's or card's "创建人 / From: <name>" row names who asked, the value
     often in a box of its own on the same row; "负责人 / Assignee" rows only
-    name who handles it."""
+    name who handles it. Returns the names given each way: {"askers", "others"}
+    (others also holds everyone "@"-mentioned)."""
+    named = {"askers": [], "others": []}
     for it in items:
         t = rules.fold(it["text"]).strip()
+        named["others"] += [m.group(1) for m in _MENTION.finditer(t)]
+        sharer = _SHARER.match(t)
+        if sharer and not _CREATOR.match(t):
+            name = clean_name(sharer.group(1))
+            if _name_like(name) and _sender_name(name, 1.0, cues):
+                it.update(role="sender", p=1.0, text=name, label=True)
+                named["askers"].append(name)
+            continue
         h = max(1.0, it["bottom"] - it["top"])
         for pattern, asker in ((_CREATOR, True), (_HANDLER, False)):
             label = pattern.match(t)
@@ -380,6 +395,8 @@ def _label_rows(items, cues):
                 value = min(beside, key=lambda o: o["left"])
                 value["label"] = True
                 name = clean_name(value["text"])
+            if name and not re.search(r"\d", name) and rules.valid_name(name, cues):
+                named["askers" if asker else "others"].append(name)
             if asker and name and not re.search(r"\d", name) and _sender_name(name, 1.0, cues):
                 value.update(role="sender", p=1.0, text=name)
                 if value is not it:
@@ -387,6 +404,7 @@ def _label_rows(items, cues):
             elif not asker and value["role"] == "sender" and (value is not it or rest):
                 value["role"] = "meta"
             break
+    return named
 
 
 def _stacked_names(items):
@@ -423,6 +441,12 @@ def messages(lines, roles, cues):
     A message's text is the body lines under its sender row in the same
     column: side panels, lists and banners beside it never join it.
     """
+    return read(lines, roles, cues)[0]
+
+
+def read(lines, roles, cues):
+    """(messages, names): the messages as messages() gives them, and the names
+    label rows, bylines and mentions give ({"askers", "others"}, see _label_rows)."""
     items = []
     for line, labelled in zip(lines, roles):
         role, p = labelled[0], labelled[1]
@@ -433,7 +457,7 @@ def messages(lines, roles, cues):
     items = [i for i in items if i["text"]]
     items.sort(key=lambda i: ((i["top"] + i["bottom"]) / 2, i["left"]))
     width = max((i["right"] for i in items), default=0.0)
-    _label_rows(items, cues)
+    named = _label_rows(items, cues)
     _stacked_names(items)
     for it in items:
         # one's own messages sit on the right: a doubtful "own" on the left is
@@ -471,7 +495,7 @@ def messages(lines, roles, cues):
         if role == "sender":
             name = clean_name(it["text"])
             if _sender_name(name, it["p"], cues):
-                out.append(_new(it, name, "name_row"))
+                out.append(_new(it, name, "label" if it.get("label") else "name_row"))
                 continue
             if name and it["p"] < 0.9 and name.lower() not in _OWN_NAMES:
                 role = "body"  # a doubtful name that reads as part of a request ("最晚周五下午")
@@ -536,4 +560,4 @@ def messages(lines, roles, cues):
         edges = [r["edge"] for r in m["rows"] if r.get("edge") is not None]
         if edges and len(m["rows"]) > 1:
             m["bubble_right"] = min(max(edges), max(r["right"] for r in m["rows"]))
-    return [m for m in out if m["rows"] or not m["own"]]
+    return [m for m in out if m["rows"] or not m["own"]], named

@@ -89,6 +89,9 @@ def valid_name(name, cues):
     lowered = name.lower()
     if any(lowered == word.lower() or lowered.endswith(word.lower()) for word in rule["not_names"]):
         return False
+    # a window's own labels ("Description", "收件箱") and meta rows ("Posted Dec 14")
+    if lowered in rule.get("ui_words", ()) or lowered.startswith(tuple(rule.get("ui_prefixes", ()))):
+        return False
     return not is_greeting(name, cues)
 
 
@@ -514,15 +517,15 @@ def _merge_runs(messages):
 
 def _evidence(chosen, reading_confidence, cues):
     """The requester's evidence verdict: "supported" for a name the layout gives
-    (a row above or atop the bubble, a header row, a one-to-one chat's title
-    bar) or a confident "name：" row, "uncertain" otherwise, "none" without a name."""
+    (a row above or atop the bubble, a label row or byline, a header row, a
+    one-to-one chat's title bar) or a confident "name：" row, "uncertain" otherwise, "none" without a name."""
     if not chosen or not chosen["requester"]:
         return "none"
     if not valid_name(chosen["requester"], cues):
         return "uncertain"
     if chosen["confidence"] < cues["requester"].get("min_confidence", 0.85):
         return "uncertain"
-    if chosen["how"] in ("name_row", "header", "inline", "title"):
+    if chosen["how"] in ("name_row", "label", "header", "inline", "title"):
         return "supported"
     if chosen["how"] == "colon" and reading_confidence is not None:
         return "supported"
@@ -532,7 +535,35 @@ def _evidence(chosen, reading_confidence, cues):
 _REQUEST_SCORE = 4  # a size and a deliverable, or a deliverable with a deadline
 
 
-def fields_of(messages, raw_text, cues, boxed):
+def _doubt(chosen, named, clear, names):
+    """Why the chosen requester is not clearly the asker, or "": a wrong name
+    shown as read costs more than an empty one the user is asked for.
+
+    "handler": the screen gives the name only as a handler's, a recipient's
+    or a mentioned person's. Unless the message is a clear request:
+    "conflict", a label or byline names another asker; "contested", several
+    people write and none asks clearly.
+    """
+    if not chosen or not chosen["requester"]:
+        return ""
+    name = chosen["requester"]
+    askers = (names or {}).get("askers", [])
+    others = (names or {}).get("others", [])
+    if any(_same_name(name, o) for o in others) and not any(_same_name(name, a) for a in askers):
+        return "handler"
+    if chosen in clear:
+        return ""
+    if askers and not any(_same_name(name, a) for a in askers):
+        return "conflict"
+    senders = {re.sub(r"\s+", "", fold(r["requester"])).lower() for r in named if not r["quoted"]}
+    if len(senders) > 1 and chosen["how"] != "label":
+        return "contested"
+    return ""
+
+
+def fields_of(messages, raw_text, cues, boxed, names=None):
+    """Fields and prediction of messages; names: the names the screen gives
+    by labels, bylines and mentions ({"askers", "others"}), when known."""
     # Only senders' bubbles: one's own (unnamed, right-aligned) reach further.
     bubble_right = max((r["right"] for m in messages if m["sender"] for r in m["rows"]
                         if r.get("right") is not None), default=None)
@@ -562,11 +593,13 @@ def fields_of(messages, raw_text, cues, boxed):
     requests = [r for r in named if r["size"] or r["deadline"] or has_deliverable(r["detail"], cues)]
     best = max(requests, key=lambda r: r["score"]) if requests else None
     chosen = (clear or ([best] if best else []) or named or candidates or [None])[0]
-    evidence = _evidence(chosen, 1.0 if boxed else None, cues)
+    doubt = _doubt(chosen, named, clear, names)
+    evidence = "ambiguous" if doubt else _evidence(chosen, 1.0 if boxed else None, cues)
+    requester = chosen["requester"] if chosen and not doubt else ""
     size = chosen["size"] if chosen else ""
     fields = {
         "title": chosen["title"] if chosen else "",
-        "requester": chosen["requester"] if chosen else "",
+        "requester": requester,
         "brief": chosen["detail"] if chosen else "",
         # Another sender's size is not this request's; only a text without
         # senders falls back to the whole text.
@@ -576,13 +609,17 @@ def fields_of(messages, raw_text, cues, boxed):
     prediction = {
         "sender_results": [{k: r[k] for k in ("requester", "title", "detail", "size", "deadline")}
                            for r in candidates],
-        "requester": fields["requester"],
+        "requester": requester,
         "title": fields["title"],
         "deadline": chosen["deadline"] if chosen else "",
         "requester_evidence": evidence,
         "requester_needs_review": evidence != "supported",
         "cues_version": cues.get("version", ""),
     }
+    if doubt:
+        # the name left out, and why, for the editor and a diagnosis export
+        prediction["requester_doubt"] = doubt
+        prediction["requester_candidate"] = chosen["requester"]
     return fields, prediction
 
 

@@ -180,10 +180,15 @@ class FakeRecognizerTest(unittest.TestCase):
                   "1,2 3,4\t0.9\ttoo few corners\n"
                   "1,2 3,4 5,6 7,8\tnot-a-number\ttext\n"
                   "1,2 3,4 5,6 7,8\t0.9\t   \n"
-                  "1,2 3,4 5,6 7,8\t0.9\tkept\twith a tab\n").encode()
+                  "1,2 3,4 5,6 7,8\t0.9\tkept\n"
+                  "1,2 3,4 5,6 7,8\t0.9\tA3纸\t0.1,0.3,0.8\n"
+                  "1,2 3,4 5,6 7,8\t0.9\tone short\t0.1,0.3\n"
+                  "1,2 3,4 5,6 7,8\t0.9\tbad\t0.1,x,0.8\n").encode()
         lines = recognizer.parse_native(output, 1 << 20)
-        self.assertEqual([l["text"] for l in lines], ["kept\twith a tab"])
+        self.assertEqual([l["text"] for l in lines], ["kept", "A3纸", "one short", "bad"])
         self.assertEqual(lines[0]["box"], [[1, 2], [3, 4], [5, 6], [7, 8]])
+        # one position for each character, or none kept
+        self.assertEqual([l.get("positions") for l in lines], [None, [0.1, 0.3, 0.8], None, None])
 
     def test_text_beyond_the_limit_is_cut_at_a_line(self):
         output = "".join("0,0 9,0 9,9 0,9\t0.9\t%s\n" % ("字" * 10) for _ in range(5)).encode()

@@ -214,6 +214,57 @@ class FieldsFromRolesTest(unittest.TestCase):
         self.assertEqual((fields["requester"], fields["size"]), ("TonySmith", "800×800"))
 
 
+class RequesterDoubtTest(unittest.TestCase):
+    """A name that is not clearly the asker's is left empty and the prediction
+    says why; a clear one is kept."""
+
+    def test_doubtful_names_are_left_out(self):
+        ask = [("body", "帮忙做一张年会邀请函", 60, 70), ("body", "尺寸A3，周五前", 60, 100)]
+        rows = [
+            # the only name beside the request is the assignee's
+            ("handler", [("meta", "负责人：徐一鸣", 400, 10), ("sender", "徐一鸣", 60, 40)] + ask, "handler", "徐一鸣"),
+            # the request is written by someone "@"-mentioned elsewhere
+            ("mentioned", [("sender", "徐一鸣", 60, 40)] + ask + [("body", "@徐一鸣 你看下", 60, 130)],
+             "handler", "徐一鸣"),
+            # a label names the asker, a commenter writes a vague line
+            ("conflict", [("meta", "发起人：任佳琪", 60, 10), ("sender", "徐一鸣", 60, 200),
+                          ("body", "这个海报谁跟一下", 60, 230)], "conflict", "徐一鸣"),
+            # two people write and neither asks clearly
+            ("contested", [("sender", "徐一鸣", 60, 40), ("body", "这个海报要改吗", 60, 70),
+                           ("sender", "任佳琪", 60, 110), ("body", "海报看一下", 60, 140)], "contested", "徐一鸣"),
+        ]
+        for name, fixture, doubt, candidate in rows:
+            with self.subTest(name=name):
+                fields, p = read(fixture)
+                self.assertEqual((fields["requester"], p["requester"]), ("", ""))
+                self.assertEqual((p["requester_evidence"], p["requester_needs_review"]), ("ambiguous", True))
+                self.assertEqual((p["requester_doubt"], p["requester_candidate"]), (doubt, candidate))
+                self.assertTrue(fields["title"])  # the rest of the request is still read
+
+    def test_clear_names_are_kept(self):
+        rows = [
+            # a clear request beside a labelled creator: the writer asks
+            ("clear request", [("meta", "创建人", 60, 10), ("meta", "任佳琪", 180, 10), ("sender", "徐一鸣", 60, 40),
+                               ("body", "帮忙做一张年会邀请函，尺寸A3，周五前", 60, 70)], "徐一鸣", "supported"),
+            ("byline", [("meta", "Grace Liu shared this with you", 60, 10), ("body", "海报看一下", 60, 40),
+                        ("sender", "Tony Wu", 60, 80), ("body", "收到", 60, 110)], "Grace Liu", "supported"),
+            ("chinese byline", [("meta", "任佳琪 共享给你", 60, 10), ("body", "海报看一下", 60, 40)], "任佳琪", "supported"),
+            ("one writer", [("sender", "徐一鸣", 60, 40), ("body", "这个海报要改吗", 60, 70)], "徐一鸣", "supported"),
+        ]
+        for name, fixture, requester, evidence in rows:
+            with self.subTest(name=name):
+                fields, p = read(fixture)
+                self.assertEqual((fields["requester"], p["requester_evidence"]), (requester, evidence))
+                self.assertNotIn("requester_doubt", p)
+
+    def test_window_labels_are_no_names(self):
+        for label in ["Description", "Inbox", "Posted Dec 14", "收件箱", "评论"]:
+            with self.subTest(label=label):
+                self.assertFalse(rules.valid_name(label, CUES))
+                fields, _ = read([("sender", label, 60, 40), ("body", "帮忙做一张海报，尺寸A3", 60, 70)])
+                self.assertEqual(fields["requester"], "")
+
+
 class DeadlineChoiceTest(unittest.TestCase):
     def test_the_ask_s_deadline_wins_over_an_event(self):
         for text, want in [("本周内给我，下周一上线", "本周内给我"), ("ASAP，今天要发给客户", "ASAP"),
