@@ -51,7 +51,7 @@ _CREATOR = re.compile(r"^\s*(?:创建人|创建者|发起人|申请人|提交人
                       r"created by|creator|reporter|requester|requested by|author|shared by|posted by|organi[sz]er)"
                       r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|审批人|指派给|收件人|抄送|参与人|to|cc|assignee|assigned to|approver|"
-                      r"owner|reviewer)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+                      r"reviewer)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you": a byline naming who sent it
 _SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|shared (?:this |a \w+ |it )?with you|"
                      r"invited you|sent you)", re.IGNORECASE)
