@@ -6,7 +6,7 @@ cached (recognise.py), one row per genre, held-out genres apart.
 
 Extraction runs in this process on the cached lines and the image, as the
 engine does after recognition (extract.read_lines); --old reads without the
-role model (the layout rules alone), for comparison. CER compares the
+role model (the rules over the line boxes alone), for comparison. CER compares the
 recognised text with the drawn lines (white space removed, full-width forms
 folded). A set without genres (the shared one) is one row named after its
 folder; --titles gives title keys its truth files lack. On rendered sets the
@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.join(ROOT, "resources", "OCR"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "ocr-eval-b"))
 
-from corvane_ocr import extract, layout, rules  # noqa: E402
+from corvane_ocr import extract, pixels, rules  # noqa: E402
 import gen  # noqa: E402
 import scoring  # noqa: E402
 from scoring import levenshtein  # noqa: E402
@@ -136,7 +136,7 @@ def main():
                 continue
             with open(ocr, encoding="utf-8") as f:
                 lines = json.load(f)["lines"]
-            image = layout.load_image(os.path.join(folder, "images", truth["image"]))
+            image = pixels.load_image(os.path.join(folder, "images", truth["image"]))
             title_key = truth.get("title_key", titles.get(truth["id"], ""))
             got, errors, length, fields = score_case(truth, lines, image, cues, not args.old, title_key)
             genre = truth.get("genre") or os.path.basename(folder.rstrip("/"))

@@ -1,11 +1,11 @@
 """Reads a request's fields from recognised lines: the roles the shipped model
-gives each line, else the layout read from the pixels, else the line boxes
-alone, and then the field rules over the messages they make.
+gives each line, else the line boxes alone, and then the field rules over the
+messages they make.
 
-Above rules, layout and roles, which import only rules: no import cycle.
+Above rules and roles, which imports only rules: no import cycle.
 """
 
-from corvane_ocr import layout, roles, rules
+from corvane_ocr import roles, rules
 
 
 def _role_messages(lines, image, cues):
@@ -33,9 +33,9 @@ def read_roles(lines, labelled, cues):
 def read_lines(lines, cues, image=None, use_roles=True):
     """Fields and prediction of boxed lines [{"text", "box", "confidence"}] (see recognizer).
 
-    With the screenshot's pixels (an RGB array) the layout is read from them:
-    window chrome, avatars, bubbles and one's own messages; without them, or
-    when they show no chat layout, from the line boxes alone.
+    With the screenshot's pixels (an RGB array) the line-role model reads each
+    line's role from its box, colours, text and neighbours; without them, or
+    when no line names a sender, the messages are read from the line boxes alone.
     """
     lines = [line for line in lines if line["text"].strip()]
     rows = rules.rows_from_lines(lines)
@@ -43,8 +43,6 @@ def read_lines(lines, cues, image=None, use_roles=True):
     messages, names = None, None
     if use_roles and image is not None:  # the model reads colours too: never without the pixels
         messages, names = _role_messages(lines, image, cues) or (None, None)
-    if messages is None and image is not None:
-        messages = layout.read_messages(image, lines, cues)
     if messages is None:
         messages = rules.split_messages_from_rows(rows, cues)
     return rules.fields_of(messages, raw_text, cues, True, names)

@@ -31,7 +31,7 @@ _RELATIVE = re.compile(r"ago|刚刚|分钟前|小时前|天前|昨天|前天|yes
 _DATE = re.compile(r"\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*月\s*\d{1,2}\s*日|星期[一二三四五六日天]|周[一二三四五六日天]")
 _MAIL_LABEL = re.compile(r"^\s*(?:(?:from|to|cc|bcc|subject|sent|date)\b|发件人|收件人|抄送|主题|发送至|发给|日期)\s*[:：]?",
                          re.IGNORECASE)
-_OWN_NAMES = {"我", "me", "you", "自己", "本人"}
+_OWN_NAMES = rules.OWN_NAMES
 _LINKS = re.compile(r"^(?:回复|编辑|删除|转发|解决|reply|edit|delete|forward|resolve|like|点赞|分享|share|[\d\s👍·]+)+$",
                     re.IGNORECASE)
 _LATIN_NAME = re.compile(r"^[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{0,10})?$")

@@ -19,6 +19,9 @@ import os
 import re
 import unicodedata
 
+# How one names oneself ("我 10:13" heads one's own messages): never a requester.
+OWN_NAMES = {"我", "me", "you", "自己", "本人"}
+
 CUES_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "request-cues.json")
 
 # Tesseract's chi_sim model tends to put spaces between Chinese characters.
@@ -458,8 +461,9 @@ def split_messages_from_rows(rows, cues):
         if named and _name_of(rows, i + 1, cues) is not None and named[1] == "name_row":
             named = None
         if named:
-            current = {"sender": named[0], "how": named[1], "anchor": row, "rows": [],
-                       "layout": True, "confidence": row["confidence"]}
+            own = named[0].lower() in OWN_NAMES
+            current = {"sender": "" if own else named[0], "how": named[1], "anchor": row, "rows": [],
+                       "layout": True, "confidence": row["confidence"], "own": own}
             messages.append(current)
             continue
         # Inside a bubble every row is text, also "label：value" or "明天 10:00".

@@ -121,6 +121,14 @@ class LayoutTest(unittest.TestCase):
         self.assertEqual(fields["size"], "1080×1350")
         self.assertEqual(prediction["deadline"], "下午5点前")
 
+    def test_one_s_own_header_names_no_requester(self):
+        # The asker's name was cut off at the top; "我 10:12" heads one's own question.
+        chat = (Chat().row("想请你做个详情页头图，size 1242X2688", 143).row("后天中午之前", 143)
+                .row("我 10:12", 120).row("尺寸多少？", 143))
+        fields, prediction = self.read(chat)
+        self.assertNotEqual(fields["requester"], "我")
+        self.assertEqual(fields["size"], "1242×2688")
+
     def test_first_named_message_with_a_request_wins_over_a_greeting(self):
         chat = (Chat().row("婚礼策划(3)", 200).row("钱多多", 120).row("在吗", 143)
                 .row("设计师小王", 120).row("在的", 143)
