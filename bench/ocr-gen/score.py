@@ -165,8 +165,8 @@ def main():
 
     print("| genre | n | CER | requester | wrong names | size | deadline | title |")
     print("|---|---|---|---|---|---|---|---|")
-    for part, names in (("tuned on", [g for g in rows if g not in gen.HELD_OUT]),
-                        ("held out", [g for g in rows if g in gen.HELD_OUT])):
+    for part, names in (("tuned on", [g for g in rows if not gen.held_out(g)]),
+                        ("held out", [g for g in rows if gen.held_out(g)])):
         total = collections.Counter()
         for g in names:
             print(line(g, rows[g]))

@@ -10,16 +10,12 @@ from corvane_ocr import roles, rules
 
 def _role_messages(lines, image, cues):
     """(messages, names) from the role of each line as the shipped model reads
-    it (see roles.read); None without the model (or numpy) or when no line
-    names a sender."""
+    it (see roles.read); None without the model (or numpy)."""
     try:
         model = roles.load_model()
     except (ImportError, OSError, ValueError):
         return None
-    messages, names = roles.read(lines, roles.classify(lines, image, model), cues)
-    if not any(m["sender"] for m in messages):
-        return None
-    return messages, names
+    return roles.read(lines, roles.classify(lines, image, model), cues)
 
 
 def read_roles(lines, labelled, cues):
@@ -43,6 +39,9 @@ def read_lines(lines, cues, image=None, use_roles=True):
     messages, names = None, None
     if use_roles and image is not None:  # the model reads colours too: never without the pixels
         messages, names = _role_messages(lines, image, cues) or (None, None)
-    if messages is None:
-        messages = rules.split_messages_from_rows(rows, cues)
+    if messages is None or not any(m["sender"] for m in messages):
+        # no line the model reads names a sender: the boxes alone, unless they name none either
+        by_rows = rules.split_messages_from_rows(rows, cues)
+        if messages is None or any(m["sender"] and not m.get("own") for m in by_rows):
+            messages = by_rows
     return rules.fields_of(messages, raw_text, cues, True, names)

@@ -24,8 +24,7 @@ MODEL_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "role-mode
 ROLES = ["sender", "title", "body", "own", "time", "quote", "meta", "chrome"]
 FEATURES_VERSION = 1
 
-_SURNAMES = set("李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘蒋蔡余杜叶程苏魏吕丁沈任姚卢姜"
-                "崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤欧")
+_SURNAMES = rules.SURNAMES
 _CLOCK = re.compile(r"(?<!\d)\d{1,2}\s*[:：]\s*\d{2}(?!\d)")
 _RELATIVE = re.compile(r"ago|刚刚|分钟前|小时前|天前|昨天|前天|yesterday|today|\bnow\b|现在|\d+\s*(?:min|h|m)\b", re.IGNORECASE)
 _DATE = re.compile(r"\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*月\s*\d{1,2}\s*日|星期[一二三四五六日天]|周[一二三四五六日天]")
@@ -34,7 +33,7 @@ _MAIL_LABEL = re.compile(r"^\s*(?:(?:from|to|cc|bcc|subject|sent|date)\b|发件�
 _OWN_NAMES = rules.OWN_NAMES
 _LINKS = re.compile(r"^(?:回复|编辑|删除|转发|解决|reply|edit|delete|forward|resolve|like|点赞|分享|share|[\d\s👍·]+)+$",
                     re.IGNORECASE)
-_LATIN_NAME = re.compile(r"^[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{0,10})?$")
+_LATIN_NAME = rules.LATIN_NAME
 _EMAIL = re.compile(r"<?[\w.+-]+@[\w-]+(?:\.[\w-]+)+>?")
 _COUNT = re.compile(r"[(（]\d{1,4}[)）]")
 _GROUP_WORDS = re.compile(r"群|组|团队|项目|team|group|channel|部门|协作|沟通|#", re.IGNORECASE)
@@ -327,13 +326,7 @@ def names_person(text, cues):
     return bool(name) and rules.valid_name(name, cues) and len(name) <= 12
 
 
-def _name_like(name):
-    if not name:
-        return False
-    if _CJK.fullmatch(name[0]) and 2 <= len(name) <= 4 and all(_CJK.fullmatch(c) for c in name):
-        return name[0] in _SURNAMES or name[:2] in ("欧阳", "司马", "上官")
-    # "TonySmith": the recogniser drops the space between given and family name
-    return bool(_LATIN_NAME.match(name) or re.fullmatch(r"[A-Z][a-z]{1,10}[A-Z][a-z]{1,10}", name))
+_name_like = rules.name_like
 
 
 def _sender_name(name, p, cues):
@@ -388,6 +381,7 @@ def _label_rows(items, cues):
             if rest:
                 value, name = it, clean_name(rest)
             else:
+                it["role"] = "meta"  # the label alone ("抄送", "Cc") names no one
                 beside = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h
                           and it["right"] - 2 <= o["left"] < it["right"] + 12 * h]
                 if not beside:

@@ -22,6 +22,23 @@ import unicodedata
 # How one names oneself ("我 10:13" heads one's own messages): never a requester.
 OWN_NAMES = {"我", "me", "you", "自己", "本人"}
 
+SURNAMES = set("李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘蒋蔡余杜叶程苏魏吕丁沈任姚卢姜"
+                "崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤欧")
+LATIN_NAME = re.compile(r"^[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{0,10})?$")
+_CJK_CHAR = re.compile("[\u4e00-\u9fff]")
+
+
+def name_like(name):
+    """Whether a text has the shape of a person's name: a Chinese surname and one
+    to three characters, or capitalised Latin given and family names."""
+    if not name:
+        return False
+    if _CJK_CHAR.fullmatch(name[0]) and 2 <= len(name) <= 4 and all(_CJK_CHAR.fullmatch(c) for c in name):
+        return name[0] in SURNAMES or name[:2] in ("欧阳", "司马", "上官")
+    # "TonySmith": the recogniser drops the space between given and family name
+    return bool(LATIN_NAME.match(name) or re.fullmatch(r"[A-Z][a-z]{1,10}[A-Z][a-z]{1,10}", name))
+
+
 CUES_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "request-cues.json")
 
 # Tesseract's chi_sim model tends to put spaces between Chinese characters.
@@ -95,6 +112,8 @@ def valid_name(name, cues):
     # a window's own labels ("Description", "收件箱") and meta rows ("Posted Dec 14")
     if lowered in rule.get("ui_words", ()) or lowered.startswith(tuple(rule.get("ui_prefixes", ()))):
         return False
+    if " " in lowered and any(word in rule.get("ui_words", ()) for word in lowered.split()):
+        return False  # two of a window's labels read as one line ("日期 抄送")
     return not is_greeting(name, cues)
 
 
@@ -442,7 +461,9 @@ def _body(rows, bubble_right=None, min_width=12):
         split_number = re.search(r"\d$", previous["text"]) and re.match(r"[点号日时月:：]", row["text"])
         if split_number or (_wrapped(previous, bubble_right, min_width) and not _starts_anew(previous, row)):
             ascii_edge = re.match(r"[A-Za-z]", row["text"]) and re.search(r"[A-Za-z]$", previous["text"])
-            text += (" " if ascii_edge else "") + row["text"]
+            # "尺寸A4" / "3月8日前": glued, the size and the date would read as one number
+            number_edge = re.match(r"\d", row["text"]) and re.search(r"[A-Za-z0-9]$", previous["text"])
+            text += (" " if ascii_edge or (number_edge and not split_number) else "") + row["text"]
         else:
             text += "\n" + row["text"]
     return text
@@ -529,7 +550,7 @@ def _evidence(chosen, reading_confidence, cues):
         return "uncertain"
     if chosen["confidence"] < cues["requester"].get("min_confidence", 0.85):
         return "uncertain"
-    if chosen["how"] in ("name_row", "label", "header", "inline", "title"):
+    if chosen["how"] in ("name_row", "label", "signature", "header", "inline", "title"):
         return "supported"
     if chosen["how"] == "colon" and reading_confidence is not None:
         return "supported"
@@ -537,6 +558,31 @@ def _evidence(chosen, reading_confidence, cues):
 
 
 _REQUEST_SCORE = 4  # a size and a deliverable, or a deliverable with a deadline
+_DASH_NAME = re.compile(r"^\s*(?:[—–~～-]{1,2}|一{1,2}(?=[A-Za-z]|..?.?$))\s*(.+?)\s*$")
+
+
+def signature(detail, cues):
+    """The name a message is signed with at its end ("— Grace Liu", "Thanks,\nMia",
+    "谢谢！李娜", "李娜\n市场部"), or ""."""
+    lines = [l.strip() for l in detail.split("\n") if l.strip()][-3:]
+    closings = tuple(cues["requester"].get("closings", ()))
+    for k in range(len(lines) - 1, -1, -1):
+        line = fold(lines[k])
+        name = ""
+        dash = _DASH_NAME.match(line)
+        lowered = line.lower()
+        closing = next((c for c in closings if lowered.startswith(c)), None)
+        if dash:
+            name = dash.group(1)
+        elif closing:
+            name = line[len(closing):].lstrip(" ,，!！.。").strip()
+        elif k > 0 and lines[k - 1].lower().rstrip(" ,，!！.。") in closings:
+            name = line
+        elif k == len(lines) - 1 and k > 0 and name_like(lines[k - 1]) and len(line) <= 8:
+            name = lines[k - 1]  # a name over its department ("李娜" / "市场部")
+        if name_like(name.replace(" ", "") if " " not in name else name) and valid_name(name, cues):
+            return name
+    return ""
 
 
 def _doubt(chosen, named, clear, names):
@@ -597,6 +643,10 @@ def fields_of(messages, raw_text, cues, boxed, names=None):
     requests = [r for r in named if r["size"] or r["deadline"] or has_deliverable(r["detail"], cues)]
     best = max(requests, key=lambda r: r["score"]) if requests else None
     chosen = (clear or ([best] if best else []) or named or candidates or [None])[0]
+    if chosen and not chosen["requester"]:
+        signed = signature(chosen["detail"], cues)
+        if signed:
+            chosen = dict(chosen, requester=signed, how="signature")
     doubt = _doubt(chosen, named, clear, names)
     evidence = "ambiguous" if doubt else _evidence(chosen, 1.0 if boxed else None, cues)
     requester = chosen["requester"] if chosen and not doubt else ""

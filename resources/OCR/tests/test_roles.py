@@ -265,6 +265,22 @@ class RequesterDoubtTest(unittest.TestCase):
                 self.assertEqual(fields["requester"], "")
 
 
+class SignatureTest(unittest.TestCase):
+    def test_the_name_a_text_is_signed_with(self):
+        rows = [("— Grace Liu", "Grace Liu"), ("Thanks,\nMia", "Mia"), ("谢谢！李娜", "李娜"), ("一何怡佳", "何怡佳"),
+                ("李娜\n市场部", "李娜"), ("Best,\nTony Wu", "Tony Wu"),
+                ("谢谢", ""), ("一个海报", ""), ("Thanks,\nDescription", ""), ("尺寸A3\n周五前", "")]
+        for tail, name in rows:
+            with self.subTest(tail=tail):
+                self.assertEqual(rules.signature("帮忙做一张海报，尺寸A3\n" + tail, CUES), name)
+
+    def test_an_unnamed_mail_body_is_its_signer_s(self):
+        fields, p = read([("meta", "收件人：", 60, 10), ("meta", "徐一鸣", 160, 10), ("meta", "抄送：", 60, 40),
+                          ("meta", "任佳琪", 160, 40), ("body", "帮忙做一张年会邀请函", 60, 80),
+                          ("body", "尺寸A3，周五前", 60, 110), ("body", "Thanks,", 60, 150), ("body", "Grace Liu", 60, 180)])
+        self.assertEqual((fields["requester"], p["requester_evidence"], fields["size"]), ("Grace Liu", "supported", "A3"))
+
+
 class DeadlineChoiceTest(unittest.TestCase):
     def test_the_ask_s_deadline_wins_over_an_event(self):
         for text, want in [("本周内给我，下周一上线", "本周内给我"), ("ASAP，今天要发给客户", "ASAP"),
