@@ -52,8 +52,11 @@ _CREATOR = re.compile(r"^\s*(?:创建人|创建者|发起人|申请人|提交人
 _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|审批人|指派给|收件人|抄送|参与人|to|cc|assignee|assigned to|approver|"
                       r"reviewer)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you": a byline naming who sent it
-_SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|shared (?:this |a \w+ |it )?with you|"
-                     r"invited you|sent you)", re.IGNORECASE)
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|发起了|邀请你|shared (?:this |a \w+ |it )?with you|"
+                     r"invited you|sent you|requested|created this)", re.IGNORECASE)
+_SIZE_LABEL = re.compile(r"^\s*(?:尺寸|规格|大小|size|dimensions)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+_DUE_LABEL = re.compile(r"^\s*(?:截止时间|截止日期|截止|交付时间|交付日期|期限|deadline|due date|due)(?![A-Za-z])\s*[:：]?\s*",
+                        re.IGNORECASE)
 _MENTION = re.compile(r"@\s?([\u4e00-\u9fff]{2,4}|[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{1,10})?)")
 _TIME_WORDS = re.compile(r"\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,4})?|\d{1,2}\s*[:：]\s*\d{2}|\d{1,2}\s*月\s*\d{1,2}\s*[日号]?|"
                          r"\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\b|\d+\s*(?:分钟|小时|天|周)前|ago|刚刚|"
@@ -355,12 +358,49 @@ def _mid(it):
     return (it["top"] + it["bottom"]) / 2
 
 
+def _lone_label(text):
+    t = rules.fold(text).strip()
+    return any((m := p.match(t)) and not t[m.end():].strip() for p in (_CREATOR, _HANDLER, _SIZE_LABEL, _DUE_LABEL))
+
+
+def _value_of(it, items):
+    """The value of a lone label: the nearest line right of it on its row, else
+    the line right under it in its column (a form's or a sheet's header); or None."""
+    h = max(1.0, it["bottom"] - it["top"])
+    beside = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h
+              and it["right"] - 2 <= o["left"] < it["right"] + 12 * h]
+    right = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h and o["left"] >= it["right"] - 2]
+    header = len(right) >= 2 or (beside and _lone_label(min(beside, key=lambda o: o["left"])["text"]))
+    if beside and not header:  # a sheet's header row names the column under each label
+        return min(beside, key=lambda o: o["left"])
+    below = [o for o in items if o is not it and _mid(it) + 0.5 * h < o["top"] < it["bottom"] + 1.8 * h
+             and abs(o["left"] - it["left"]) < 1.0 * h]
+    return min(below, key=lambda o: o["top"]) if below else None
+
+
+def _field_rows(items, cues, named):
+    """"尺寸 / Size" and "截止 / Due" label rows: the size and deadline they give."""
+    for it in items:
+        t = rules.fold(it["text"]).strip()
+        for key, pattern in (("size", _SIZE_LABEL), ("deadline", _DUE_LABEL)):
+            label = pattern.match(t)
+            if not label:
+                continue
+            rest = t[label.end():].strip()
+            value = rest or (lambda o: o["text"] if o else "")(_value_of(it, items))
+            found = rules.find_size(value, cues) if key == "size" else rules.find_deadline(value, cues)
+            if found:
+                named[key].append(found)
+            break
+
+
 def _label_rows(items, cues):
     """A form's or card's "创建人 / From: <name>" row names who asked, the value
-    often in a box of its own on the same row; "负责人 / Assignee" rows only
-    name who handles it. Returns the names given each way: {"askers", "others"}
-    (others also holds everyone "@"-mentioned)."""
-    named = {"askers": [], "others": []}
+    often in a box of its own on the same row or under it; "负责人 / Assignee"
+    rows only name who handles it. Returns what labels, bylines and mentions
+    give: {"askers", "others" (everyone "@"-mentioned too), "size", "deadline"}."""
+    named = {"askers": [], "others": [], "size": [], "deadline": []}
+    _field_rows(items, cues, named)
     for it in items:
         t = rules.fold(it["text"]).strip()
         named["others"] += [m.group(1) for m in _MENTION.finditer(t)]
@@ -371,7 +411,6 @@ def _label_rows(items, cues):
                 it.update(role="sender", p=1.0, text=name, label=True)
                 named["askers"].append(name)
             continue
-        h = max(1.0, it["bottom"] - it["top"])
         for pattern, asker in ((_CREATOR, True), (_HANDLER, False)):
             label = pattern.match(t)
             if not label:
@@ -382,11 +421,9 @@ def _label_rows(items, cues):
                 value, name = it, clean_name(rest)
             else:
                 it["role"] = "meta"  # the label alone ("抄送", "Cc") names no one
-                beside = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h
-                          and it["right"] - 2 <= o["left"] < it["right"] + 12 * h]
-                if not beside:
+                value = _value_of(it, items)
+                if value is None:
                     break
-                value = min(beside, key=lambda o: o["left"])
                 value["label"] = True
                 name = clean_name(value["text"])
             if name and not re.search(r"\d", name) and rules.valid_name(name, cues):

@@ -558,34 +558,41 @@ def _evidence(chosen, reading_confidence, cues):
 
 
 _REQUEST_SCORE = 4  # a size and a deliverable, or a deliverable with a deadline
-_DASH_NAME = re.compile(r"^\s*(?:[—–~～-]{1,2}|一{1,2}(?=[A-Za-z]|..?.?$))\s*(.+?)\s*$")
+_DASH = re.compile(r"(?:^|(?<=[^\w\s]))\s*(?:[—–~～]{1,2}|-{1,2}|一{1,2}(?=[A-Za-z]))\s*(?=\S+(?:\s\S+)?$)")
 
 
 def signature(detail, cues):
     """The name a message is signed with at its end ("— Grace Liu", "Thanks,\nMia",
     "谢谢！李娜", "李娜\n市场部"), or ""."""
-    lines = [l.strip() for l in detail.split("\n") if l.strip()][-3:]
-    closings = tuple(cues["requester"].get("closings", ()))
-    for k in range(len(lines) - 1, -1, -1):
-        line = fold(lines[k])
-        name = ""
-        dash = _DASH_NAME.match(line)
-        lowered = line.lower()
-        closing = next((c for c in closings if lowered.startswith(c)), None)
-        if dash:
-            name = dash.group(1)
-        elif closing:
-            name = line[len(closing):].lstrip(" ,，!！.。").strip()
-        elif k > 0 and lines[k - 1].lower().rstrip(" ,，!！.。") in closings:
-            name = line
-        elif k == len(lines) - 1 and k > 0 and name_like(lines[k - 1]) and len(line) <= 8:
-            name = lines[k - 1]  # a name over its department ("李娜" / "市场部")
-        if name_like(name.replace(" ", "") if " " not in name else name) and valid_name(name, cues):
+    lines = [fold(l).strip() for l in detail.split("\n") if l.strip()][-3:]
+    if not lines:
+        return ""
+    closings = cues["requester"].get("closings", ())
+    last = lines[-1]
+    tails = []
+    # a closing or a dash before the name, also at the end of a row the name was read into
+    lowered = last.lower()
+    for closing in closings:
+        at = lowered.rfind(closing)
+        if at >= 0:
+            tails.append(last[at + len(closing):])
+    dash = list(_DASH.finditer(last))
+    if dash:
+        tails.append(last[dash[-1].end():])
+    if last.startswith("一") and len(last) <= 5:
+        tails.append(last[1:])  # "一李娜": the dash read as 一
+    if len(lines) > 1 and lines[-2].lower().rstrip(" ,，!！.。") in closings:
+        tails.append(last)
+    if len(lines) > 1 and len(last) <= 8 and not name_like(last):
+        tails.append(lines[-2])  # a name over its department ("李娜" / "市场部")
+    for tail in tails:
+        name = tail.strip(" ,，!！.。:：")
+        if name_like(name) and valid_name(name, cues):
             return name
     return ""
 
 
-def _doubt(chosen, named, clear, names):
+def _doubt(chosen, named, is_clear, names):
     """Why the chosen requester is not clearly the asker, or "": a wrong name
     shown as read costs more than an empty one the user is asked for.
 
@@ -601,7 +608,7 @@ def _doubt(chosen, named, clear, names):
     others = (names or {}).get("others", [])
     if any(_same_name(name, o) for o in others) and not any(_same_name(name, a) for a in askers):
         return "handler"
-    if chosen in clear:
+    if is_clear:
         return ""
     if askers and not any(_same_name(name, a) for a in askers):
         return "conflict"
@@ -609,6 +616,25 @@ def _doubt(chosen, named, clear, names):
     if len(senders) > 1 and chosen["how"] != "label":
         return "contested"
     return ""
+
+
+def _labelled(chosen, names, cues):
+    """The chosen request completed from label rows: "尺寸 / Size", "截止 / Due"
+    when its text has none, "发起人 / Requester" when it names no one."""
+    askers, sizes, deadlines = names.get("askers", []), names.get("size", []), names.get("deadline", [])
+    if not (askers or sizes or deadlines):
+        return chosen
+    if chosen is None:
+        chosen = {"requester": "", "detail": "", "how": "", "confidence": 1.0, "own": False, "quoted": False,
+                  "size": "", "deadline": "", "title": "", "greeting": False, "score": 0}
+    chosen = dict(chosen)
+    if not chosen["size"] and len(set(sizes)) == 1:
+        chosen["size"] = sizes[0]
+    if not chosen["deadline"] and len(set(deadlines)) == 1:
+        chosen["deadline"] = deadlines[0]
+    if not chosen["requester"] and len(set(askers)) == 1 and valid_name(askers[0], cues):
+        chosen["requester"], chosen["how"] = askers[0], "label"
+    return chosen
 
 
 def fields_of(messages, raw_text, cues, boxed, names=None):
@@ -643,11 +669,13 @@ def fields_of(messages, raw_text, cues, boxed, names=None):
     requests = [r for r in named if r["size"] or r["deadline"] or has_deliverable(r["detail"], cues)]
     best = max(requests, key=lambda r: r["score"]) if requests else None
     chosen = (clear or ([best] if best else []) or named or candidates or [None])[0]
+    is_clear = any(chosen is r for r in clear)
     if chosen and not chosen["requester"]:
         signed = signature(chosen["detail"], cues)
         if signed:
             chosen = dict(chosen, requester=signed, how="signature")
-    doubt = _doubt(chosen, named, clear, names)
+    chosen = _labelled(chosen, names or {}, cues)
+    doubt = _doubt(chosen, named, is_clear, names)
     evidence = "ambiguous" if doubt else _evidence(chosen, 1.0 if boxed else None, cues)
     requester = chosen["requester"] if chosen and not doubt else ""
     size = chosen["size"] if chosen else ""

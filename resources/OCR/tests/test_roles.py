@@ -265,6 +265,23 @@ class RequesterDoubtTest(unittest.TestCase):
                 self.assertEqual(fields["requester"], "")
 
 
+class LabelValueTest(unittest.TestCase):
+    """Values in no message: label rows beside or over their values complete the request."""
+
+    def test_a_card_s_rows_give_the_size_and_the_deadline(self):
+        fields, p = read([("meta", "负责人", 60, 10), ("meta", "徐一鸣", 200, 10), ("meta", "规格", 60, 40),
+                          ("meta", "90×54mm", 200, 40), ("meta", "Due", 60, 70), ("meta", "by Friday EOD", 200, 70),
+                          ("sender", "任佳琪", 60, 120), ("body", "帮忙做一张会员卡", 60, 150)])
+        self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("任佳琪", "90mm×54mm", "by Friday EOD"))
+
+    def test_a_sheet_s_header_row_names_the_values_under_it(self):
+        heads = [("需求人", "任佳琪"), ("物料", "门店易拉宝"), ("尺寸", "80×180cm"), ("截止", "周四前出初稿"), ("负责人", "徐一鸣")]
+        rows = [("meta", head, 60 + 200 * k, 40) for k, (head, _) in enumerate(heads)]
+        rows += [("body", value, 60 + 200 * k, 80) for k, (_, value) in enumerate(heads)]
+        fields, p = read(rows)
+        self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("任佳琪", "80cm×180cm", "周四前出初稿"))
+
+
 class SignatureTest(unittest.TestCase):
     def test_the_name_a_text_is_signed_with(self):
         rows = [("— Grace Liu", "Grace Liu"), ("Thanks,\nMia", "Mia"), ("谢谢！李娜", "李娜"), ("一何怡佳", "何怡佳"),
