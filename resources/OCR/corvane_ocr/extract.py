@@ -5,7 +5,7 @@ messages they make.
 Above rules and roles, which imports only rules: no import cycle.
 """
 
-from corvane_ocr import roles, rules
+from corvane_ocr import roles, rules, spaces
 
 
 def _role_messages(lines, image, cues):
@@ -29,11 +29,12 @@ def read_roles(lines, labelled, cues):
 def read_lines(lines, cues, image=None, use_roles=True):
     """Fields and prediction of boxed lines [{"text", "box", "confidence"}] (see recognizer).
 
-    With the screenshot's pixels (an RGB array) the line-role model reads each
+    With the screenshot's pixels (an RGB array) the spaces the recogniser left
+    out between Latin words are put back (see spaces), and the line-role model reads each
     line's role from its box, colours, text and neighbours; without them, or
     when no line names a sender, the messages are read from the line boxes alone.
     """
-    lines = [line for line in lines if line["text"].strip()]
+    lines = spaces.restore([line for line in lines if line["text"].strip()], image)
     rows = rules.rows_from_lines(lines)
     raw_text = "\n".join(r["text"] for r in rows)
     messages, names = None, None

@@ -290,6 +290,22 @@ class RealRecognizerTest(unittest.TestCase):
             done = subprocess.run([RECOGNIZER, "--image", os.path.join(folder, "blank.png")], stdout=subprocess.PIPE)
             self.assertEqual((done.returncode, done.stdout), (0, b""))  # nothing to read is no failure
 
+    def test_each_character_s_place_along_its_line(self):
+        import subprocess
+        from PIL import Image, ImageDraw, ImageFont
+        image = Image.new("RGB", (640, 120), "white")
+        ImageDraw.Draw(image).text((20, 30), "We need an A4 flyer 尺寸", font=ImageFont.truetype(FONT, 36), fill="black")
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "line.png")
+            image.save(path)
+            done = subprocess.run([RECOGNIZER, "--image", path], stdout=subprocess.PIPE, check=True)
+        lines = recognizer.parse_native(done.stdout, 1 << 20)
+        self.assertEqual(len(lines), 1)
+        positions = lines[0]["positions"]
+        self.assertEqual(len(positions), len(lines[0]["text"]))
+        self.assertEqual(positions, sorted(positions))
+        self.assertTrue(0 < positions[0] < 0.1 and 0.9 < positions[-1] < 1, positions)
+
     def test_chat_screenshot_end_to_end(self):
         from PIL import Image, ImageDraw, ImageFont
         small, body = ImageFont.truetype(FONT, 24), ImageFont.truetype(FONT, 28)
