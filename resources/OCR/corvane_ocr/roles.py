@@ -429,7 +429,8 @@ def _label_rows(items, cues):
             if name and not re.search(r"\d", name) and rules.valid_name(name, cues):
                 named["askers" if asker else "others"].append(name)
             if asker and name and not re.search(r"\d", name) and _sender_name(name, 1.0, cues):
-                value.update(role="sender", p=1.0, text=name)
+                # the text under a label row starts at the label, not at its value
+                value.update(role="sender", p=1.0, text=name, column_left=min(it["left"], value["left"]))
                 if value is not it:
                     it["role"] = "meta"
             elif not asker and value["role"] == "sender" and (value is not it or rest):
@@ -463,7 +464,7 @@ def _overlaps(a, b, slack=0.0):
 def _new(it, sender, how, rows=(), own=False, quoted=False):
     return {"sender": sender, "how": how, "anchor": it, "rows": list(rows), "layout": True,
             "confidence": it["confidence"], "own": own, "quoted": quoted,
-            "left": it["left"], "right": it["right"]}
+            "left": it.get("column_left", it["left"]), "right": it["right"]}
 
 
 def messages(lines, roles, cues):
@@ -511,13 +512,14 @@ def read(lines, roles, cues):
     def current_for(it):
         """The latest message in the line's column, unless a title came between."""
         h = max(1.0, it["bottom"] - it["top"])
-        for k in range(len(out) - 1, -1, -1):
-            m = out[k]
-            if not _overlaps(m, it, 2 * h) or (m["own"] and m["how"] != "own_header"):
-                continue
+        columns = [k for k in range(len(out) - 1, -1, -1)
+                   if _overlaps(out[k], it, 2 * h) and not (out[k]["own"] and out[k]["how"] != "own_header")]
+        # a long line reaching into the next column belongs to the one it starts in
+        aligned = [k for k in columns if it["left"] >= out[k]["left"] - 3 * h and it["left"] < out[k]["right"]]
+        for k in (aligned or columns)[:1]:
             if any(b > k and _overlaps(t, it, 2 * h) for b, t in barriers):
                 return None
-            return m
+            return out[k]
         return None
 
     for it in items:

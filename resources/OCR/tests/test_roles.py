@@ -282,6 +282,16 @@ class LabelValueTest(unittest.TestCase):
         self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("任佳琪", "80cm×180cm", "周四前出初稿"))
 
 
+    def test_a_long_line_under_a_label_row_stays_in_its_column(self):
+        # the document's line reaches into the comment column beside it
+        ask = "麻烦出一版展会背景板，尺寸：1080*1920px，明早9点前发我，参考上次那版的风格，谢谢"
+        fields, _ = read([("meta", "申请人", 60, 10), ("sender", "任佳琪", 160, 10), ("meta", "指派给", 60, 40),
+                          ("meta", "徐一鸣", 160, 40), ("sender", "蒋诗涵", 700, 50), ("time", "10:15", 700, 70),
+                          ("body", "这个我看一下", 700, 95), ("body", ask, 60, 100)])
+        self.assertEqual((fields["requester"], fields["size"]), ("任佳琪", "1080×1920"))
+        self.assertNotIn("这个我看一下", fields["brief"])
+
+
 class SignatureTest(unittest.TestCase):
     def test_the_name_a_text_is_signed_with(self):
         rows = [("— Grace Liu", "Grace Liu"), ("Thanks,\nMia", "Mia"), ("谢谢！李娜", "李娜"), ("一何怡佳", "何怡佳"),
