@@ -946,17 +946,27 @@ def g_post_comments(rng, scale, fonts):
 RENDER = {name: globals()["g_" + name] for name in GENRES}
 
 
+def held_out(genre):
+    """Whether a genre, or a composed screen's pair of parts, is kept for the final score."""
+    import compose
+    return genre in HELD_OUT or genre in compose.HELD_OUT_COMBOS
+
+
 def render_case(index, seed, genre):
     rng = random.Random("%s-%d-%s" % (seed, index, genre))
     fonts = rng.choice(FONTS)
     scale = rng.choice([1, 1, 1.5, 2])
-    c, truth = RENDER[genre](rng, scale, fonts)
+    if "." in genre:  # "<container>.<means>": a screen composed of parts
+        import compose
+        c, truth = compose.render(rng, scale, fonts, genre)
+    else:
+        c, truth = RENDER[genre](rng, scale, fonts)
     image = c.image
     jpeg = rng.random() < 0.35
     case_id = "%s-%03d" % (genre, index)
     drawn = sorted(c.drawn, key=lambda d: (d["box"][1], d["box"][0]))
     truth.pop("text_final", None)
-    truth.update({"id": case_id, "genre": genre, "held_out": genre in HELD_OUT, "scale": scale,
+    truth.update({"id": case_id, "genre": genre, "held_out": held_out(genre), "scale": scale,
                   "image": case_id + (".jpg" if jpeg else ".png"), "lines": [d["text"] for d in drawn], "drawn": drawn,
                   "requests": [{"requester": truth["requester"], "size": truth["size"],
                                 "deadline_key": truth["deadline_key"]}]})

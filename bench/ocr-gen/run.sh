@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Renders labelled request screenshots, recognises them once with the build's
 # recogniser (kept in <out>/<set>/ocr) and either trains the line-role model or
-# scores the engine's extraction per genre.
+# scores the engine's extraction per genre and per composed pair of parts.
 #
 #   bash bench/ocr-gen/run.sh score [build] [out]   # fresh cases of the tuned genres, and the held-out genres
 #   bash bench/ocr-gen/run.sh train [build] [out]   # writes resources/OCR/corvane_ocr/role-model.json
 #
-# Held-out genres (gen.py HELD_OUT) are never rendered for training.
+# Held-out genres (gen.py HELD_OUT) and pairs of parts (compose.py HELD_OUT_COMBOS)
+# are never rendered for training.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -22,6 +23,9 @@ render() {  # set seed count [genres]
   $py -B "$here/recognise.py" --set "$out/$1" --jobs "$jobs" --recognizer "$recognizer" >&2
 }
 held="$($py -B -c "import sys; sys.path.insert(0, '$here'); import gen; print(','.join(gen.HELD_OUT))")"
+# composed screens: pairs of a container and a means of naming the asker (compose.py)
+combos="$($py -B -c "import sys; sys.path.insert(0, '$here'); import compose; print(','.join(compose.TRAIN_COMBOS))")"
+held_combos="$($py -B -c "import sys; sys.path.insert(0, '$here'); import compose; print(','.join(compose.HELD_OUT_COMBOS))")"
 case "$what" in
   train)
     render train train 25
@@ -31,7 +35,9 @@ case "$what" in
   score)
     render score score 8
     render held held 15 "$held"
-    $py -B "$here/score.py" --set "$out/score" --set "$out/held"
+    render ctune ctune 8 "$combos"
+    render cheld cheld 10 "$held_combos"
+    $py -B "$here/score.py" --set "$out/score" --set "$out/held" --set "$out/ctune" --set "$out/cheld"
     ;;
   *)
     echo "usage: run.sh score|train [build] [out]" >&2

@@ -6,7 +6,7 @@ cached (recognise.py), one row per genre, held-out genres apart.
 
 Extraction runs in this process on the cached lines and the image, as the
 engine does after recognition (extract.read_lines); --old reads without the
-role model (the layout rules alone), for comparison. CER compares the
+role model (the rules over the line boxes alone), for comparison. CER compares the
 recognised text with the drawn lines (white space removed, full-width forms
 folded). A set without genres (the shared one) is one row named after its
 folder; --titles gives title keys its truth files lack. On rendered sets the
@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.join(ROOT, "resources", "OCR"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "ocr-eval-b"))
 
-from corvane_ocr import extract, layout, rules  # noqa: E402
+from corvane_ocr import extract, pixels, rules  # noqa: E402
 import gen  # noqa: E402
 import scoring  # noqa: E402
 from scoring import levenshtein  # noqa: E402
@@ -106,6 +106,8 @@ def score_case(truth, lines, image, cues, use_roles, title_key):
            "size": norm_size(fields["size"]) == norm_size(truth["size"]),
            "deadline": bool(key) and key.lower() in squeeze(prediction["deadline"]).lower(),
            "title": title_right(fields["title"], title_key)}
+    # a name filled in wrongly: worse than an empty field the user is asked for
+    got["wrong_name"] = bool(squeeze(fields["requester"])) and not got["requester"]
     return got, return_errors, len(ref), {
         "requester": fields["requester"], "size": fields["size"], "deadline": prediction["deadline"],
         "title": fields["title"]}
@@ -134,7 +136,7 @@ def main():
                 continue
             with open(ocr, encoding="utf-8") as f:
                 lines = json.load(f)["lines"]
-            image = layout.load_image(os.path.join(folder, "images", truth["image"]))
+            image = pixels.load_image(os.path.join(folder, "images", truth["image"]))
             title_key = truth.get("title_key", titles.get(truth["id"], ""))
             got, errors, length, fields = score_case(truth, lines, image, cues, not args.old, title_key)
             genre = truth.get("genre") or os.path.basename(folder.rstrip("/"))
@@ -146,7 +148,8 @@ def main():
             row["dated"] += bool(truth["deadline_key"])
             for k, v in got.items():
                 row[k] += v
-            wrong = [k for k, v in got.items() if not v and (k != "title" or title_key) and (k != "deadline" or truth["deadline_key"])]
+            wrong = [k for k, v in got.items() if k != "wrong_name" and not v and (k != "title" or title_key)
+                     and (k != "deadline" or truth["deadline_key"])]
             if wrong:
                 misses.append({"id": truth["id"], "wrong": wrong, "got": fields,
                                "want": {"requester": truth["requester"], "size": truth["size"],
@@ -154,16 +157,16 @@ def main():
 
     def line(name, r):
         n = max(1, r["n"])
-        return "| %s | %d | %.1f%% | %d/%d (%d%%) | %d/%d (%d%%) | %d/%d (%d%%) | %d/%d (%d%%) |" % (
+        return "| %s | %d | %.1f%% | %d/%d (%d%%) | %d | %d/%d (%d%%) | %d/%d (%d%%) | %d/%d (%d%%) |" % (
             name, r["n"], 100.0 * r["errors"] / max(1, r["length"]),
-            r["requester"], r["n"], 100 * r["requester"] // n, r["size"], r["n"], 100 * r["size"] // n,
+            r["requester"], r["n"], 100 * r["requester"] // n, r["wrong_name"], r["size"], r["n"], 100 * r["size"] // n,
             r["deadline"], r["dated"], 100 * r["deadline"] // max(1, r["dated"]),
             r["title"], r["titled"], 100 * r["title"] // max(1, r["titled"]))
 
-    print("| genre | n | CER | requester | size | deadline | title |")
-    print("|---|---|---|---|---|---|---|")
-    for part, names in (("tuned on", [g for g in rows if g not in gen.HELD_OUT]),
-                        ("held out", [g for g in rows if g in gen.HELD_OUT])):
+    print("| genre | n | CER | requester | wrong names | size | deadline | title |")
+    print("|---|---|---|---|---|---|---|---|")
+    for part, names in (("tuned on", [g for g in rows if not gen.held_out(g)]),
+                        ("held out", [g for g in rows if gen.held_out(g)])):
         total = collections.Counter()
         for g in names:
             print(line(g, rows[g]))

@@ -22,7 +22,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, "resources", "OCR"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from corvane_ocr import layout, roles  # noqa: E402
+from corvane_ocr import pixels, roles  # noqa: E402
 import gen  # noqa: E402
 
 
@@ -65,7 +65,7 @@ def load(sets, held_ok=False):
             else:
                 with open(ocr, encoding="utf-8") as f:
                     lines = [l for l in json.load(f)["lines"] if l["text"].strip()]
-                image = layout.load_image(os.path.join(folder, "images", truth["image"]))
+                image = pixels.load_image(os.path.join(folder, "images", truth["image"]))
                 feats = roles.features(lines, image)
                 labels = [label(line, truth["drawn"]) for line in lines]
                 os.makedirs(os.path.dirname(cache), exist_ok=True)

@@ -209,12 +209,16 @@ def _failure(done):
 
 
 def parse_native(output, limit):
-    """Lines from the recogniser's output: "x,y x,y x,y x,y<TAB>confidence<TAB>text"."""
+    """Lines from the recogniser's output: "x,y x,y x,y x,y<TAB>confidence<TAB>text[<TAB>p,p,...]".
+
+    The positions (where each character stands along the line, 0 to 1) are
+    kept as "positions" when there is one for each character of the text.
+    """
     lines = []
     size = 0
     for raw in output.decode("utf-8", "replace").split("\n"):
-        fields = raw.split("\t", 2)
-        if len(fields) != 3 or not fields[2].strip():
+        fields = raw.split("\t", 3)
+        if len(fields) < 3 or not fields[2].strip():
             continue
         try:
             box = [[float(v) for v in corner.split(",")] for corner in fields[0].split()]
@@ -226,8 +230,20 @@ def parse_native(output, limit):
         size += len(fields[2].encode("utf-8")) + 1
         if size > limit:
             break
-        lines.append({"text": fields[2], "box": box, "confidence": confidence})
+        line = {"text": fields[2], "box": box, "confidence": confidence}
+        positions = _positions(fields[3] if len(fields) > 3 else "", len(fields[2]))
+        if positions is not None:
+            line["positions"] = positions
+        lines.append(line)
     return lines
+
+
+def _positions(field, count):
+    try:
+        positions = [float(v) for v in field.split(",")] if field else []
+    except ValueError:
+        return None
+    return positions if len(positions) == count and count else None
 
 
 # Configuration keys and the recogniser's options they set.

@@ -205,18 +205,25 @@ TextLine decodeCtc(const cv::Mat& scores, const std::vector<std::string>& charac
 {
     TextLine line;
     int previous = 0;
+    int runStart = 0; // the first step of the character being read
     double total = 0;
     int kept = 0;
+    const float steps = static_cast<float>(std::max(1, scores.rows));
     for (int t = 0; t < scores.rows; ++t) {
         cv::Point best;
         double score = 0;
         cv::minMaxLoc(scores.row(t), nullptr, &score, nullptr, &best);
         const int index = best.x;
-        if (index != 0 && index != previous && index < static_cast<int>(characters.size())) {
+        const bool known = index != 0 && index < static_cast<int>(characters.size());
+        if (known && index != previous) {
             line.text += characters[index];
+            line.positions.push_back(0);
+            runStart = t;
             total += score;
             ++kept;
         }
+        if (known) // the character read at runStart, still under way
+            line.positions.back() = (runStart + t + 1) / (2 * steps);
         previous = index;
     }
     line.confidence = kept ? static_cast<float>(total / kept) : 0.0f;

@@ -49,6 +49,10 @@ struct TextLine {
     std::array<cv::Point2f, 4> box; // top-left, top-right, bottom-right, bottom-left
     std::string text;               // UTF-8
     float confidence = 0;
+    // Where each decoded character stands along the line: the middle of the
+    // steps that read it, as a fraction of the line's length (0 at its start).
+    // The engine restores the spaces the model leaves out from the gaps.
+    std::vector<float> positions;
 };
 
 class TextLineReader {
@@ -86,7 +90,8 @@ private:
 };
 
 // Greedy CTC decoding of one [time, classes] score matrix: repeats merged,
-// blanks (class 0) dropped. Confidence is the mean score of the kept steps.
+// blanks (class 0) dropped. Confidence is the mean score of the kept steps;
+// each character's position is the middle of its run of steps.
 TextLine decodeCtc(const cv::Mat& scores, const std::vector<std::string>& characters);
 
 // Whether a recognised line is kept: confident enough, not empty, and not

@@ -10,9 +10,11 @@
 // own (1 to 8, default 2).
 //
 // One line per text line on standard output, in reading order:
-//   x1,y1 x2,y2 x3,y3 x4,y4 <TAB> confidence <TAB> text
-// (corners clockwise from top-left, in image pixels). Recognised text never
-// holds a tab or a line break: the character list has neither.
+//   x1,y1 x2,y2 x3,y3 x4,y4 <TAB> confidence <TAB> text <TAB> p1,p2,...
+// (corners clockwise from top-left, in image pixels; p: where each character
+// of the text stands along the line, as a fraction of its length).
+// Recognised text never holds a tab or a line break: the character list has
+// neither.
 //
 // Exit status: 0 read (possibly no lines), 2 bad arguments, 3 the image
 // cannot be decoded, 4 the models cannot be loaded, 5 recognition failed,
@@ -215,6 +217,12 @@ int main(int argc, char** argv)
                           line.box[2].x, line.box[2].y, line.box[3].x, line.box[3].y, line.confidence);
             out += corners;
             out += line.text;
+            out += '\t';
+            for (std::size_t i = 0; i < line.positions.size(); ++i) {
+                char position[16];
+                std::snprintf(position, sizeof position, i ? ",%.3f" : "%.3f", line.positions[i]);
+                out += position;
+            }
             out += '\n';
         }
     } catch (const std::exception& error) {

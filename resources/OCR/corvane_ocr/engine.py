@@ -11,7 +11,7 @@ import tempfile
 import threading
 
 import recognizer
-from corvane_ocr import extract, layout, rules
+from corvane_ocr import extract, pixels, rules
 
 OCR_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONFIG_PATH = os.path.join(OCR_DIR, "config.json")
@@ -36,10 +36,10 @@ def failure(code, message):
 
 
 def read_image(image_path, config, cues):
-    # The pixels for the layout are decoded (numpy and Pillow imported) while
-    # the recogniser runs: the process only waits for it meanwhile.
-    pixels = {}
-    loader = threading.Thread(target=lambda: pixels.update(image=layout.load_image(image_path)), daemon=True)
+    # The pixels the line roles read are decoded (numpy and Pillow imported)
+    # while the recogniser runs: the process only waits for it meanwhile.
+    decoded = {}
+    loader = threading.Thread(target=lambda: decoded.update(image=pixels.load_image(image_path)), daemon=True)
     loader.start()
     try:
         reading = recognizer.recognize(image_path, config)
@@ -47,7 +47,7 @@ def read_image(image_path, config, cues):
         return failure("recognition_failed", str(error))
     finally:
         loader.join()
-    fields, prediction = extract.read_lines(reading.lines, cues, pixels.get("image"))
+    fields, prediction = extract.read_lines(reading.lines, cues, decoded.get("image"))
     prediction["engine"] = reading.engine
     # What a diagnosis export shows of a run besides the requester: the title
     # and every recognised line with its box and confidence.

@@ -24,17 +24,16 @@ MODEL_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "role-mode
 ROLES = ["sender", "title", "body", "own", "time", "quote", "meta", "chrome"]
 FEATURES_VERSION = 1
 
-_SURNAMES = set("李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘蒋蔡余杜叶程苏魏吕丁沈任姚卢姜"
-                "崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤欧")
+_SURNAMES = rules.SURNAMES
 _CLOCK = re.compile(r"(?<!\d)\d{1,2}\s*[:：]\s*\d{2}(?!\d)")
 _RELATIVE = re.compile(r"ago|刚刚|分钟前|小时前|天前|昨天|前天|yesterday|today|\bnow\b|现在|\d+\s*(?:min|h|m)\b", re.IGNORECASE)
 _DATE = re.compile(r"\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*月\s*\d{1,2}\s*日|星期[一二三四五六日天]|周[一二三四五六日天]")
 _MAIL_LABEL = re.compile(r"^\s*(?:(?:from|to|cc|bcc|subject|sent|date)\b|发件人|收件人|抄送|主题|发送至|发给|日期)\s*[:：]?",
                          re.IGNORECASE)
-_OWN_NAMES = {"我", "me", "you", "自己", "本人"}
+_OWN_NAMES = rules.OWN_NAMES
 _LINKS = re.compile(r"^(?:回复|编辑|删除|转发|解决|reply|edit|delete|forward|resolve|like|点赞|分享|share|[\d\s👍·]+)+$",
                     re.IGNORECASE)
-_LATIN_NAME = re.compile(r"^[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{0,10})?$")
+_LATIN_NAME = rules.LATIN_NAME
 _EMAIL = re.compile(r"<?[\w.+-]+@[\w-]+(?:\.[\w-]+)+>?")
 _COUNT = re.compile(r"[(（]\d{1,4}[)）]")
 _GROUP_WORDS = re.compile(r"群|组|团队|项目|team|group|channel|部门|协作|沟通|#", re.IGNORECASE)
@@ -47,10 +46,18 @@ _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人�
 _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员)[】\])）]?\s*", re.IGNORECASE)
 _CJK = re.compile("[\u4e00-\u9fff]")
 # label rows of forms and cards: who asked, and who is only handling it
-_CREATOR = re.compile(r"^\s*(?:创建人|创建者|发起人|申请人|提交人|提出人|需求人|需求方|报告人|发件人|作者|from|created by|creator|"
-                      r"reporter|requester|requested by|author)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
-_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|审批人|指派给|收件人|抄送|to|cc|assignee|assigned to|approver)"
+_CREATOR = re.compile(r"^\s*(?:创建人|创建者|发起人|申请人|提交人|提出人|需求人|需求方|报告人|发件人|发布人|发布者|分享人|作者|from|"
+                      r"created by|creator|reporter|requester|requested by|author|shared by|posted by|organi[sz]er)"
                       r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|审批人|指派给|收件人|抄送|参与人|to|cc|assignee|assigned to|approver|"
+                      r"reviewer)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+# "王娜 共享给你", "Grace Liu shared this with you": a byline naming who sent it
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|发起了|邀请你|shared (?:this |a \w+ |it )?with you|"
+                     r"invited you|sent you|requested|created this)", re.IGNORECASE)
+_SIZE_LABEL = re.compile(r"^\s*(?:尺寸|规格|大小|size|dimensions)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+_DUE_LABEL = re.compile(r"^\s*(?:截止时间|截止日期|截止|交付时间|交付日期|期限|deadline|due date|due)(?![A-Za-z])\s*[:：]?\s*",
+                        re.IGNORECASE)
+_MENTION = re.compile(r"@\s?([\u4e00-\u9fff]{2,4}|[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{1,10})?)")
 _TIME_WORDS = re.compile(r"\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,4})?|\d{1,2}\s*[:：]\s*\d{2}|\d{1,2}\s*月\s*\d{1,2}\s*[日号]?|"
                          r"\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\b|\d+\s*(?:分钟|小时|天|周)前|ago|刚刚|"
                          r"昨天|前天|今天|星期[一二三四五六日天]|周[一二三四五六日天]|[上下]午|中午|晚上|凌晨|yesterday|today|just now|"
@@ -322,13 +329,7 @@ def names_person(text, cues):
     return bool(name) and rules.valid_name(name, cues) and len(name) <= 12
 
 
-def _name_like(name):
-    if not name:
-        return False
-    if _CJK.fullmatch(name[0]) and 2 <= len(name) <= 4 and all(_CJK.fullmatch(c) for c in name):
-        return name[0] in _SURNAMES or name[:2] in ("欧阳", "司马", "上官")
-    # "TonySmith": the recogniser drops the space between given and family name
-    return bool(_LATIN_NAME.match(name) or re.fullmatch(r"[A-Z][a-z]{1,10}[A-Z][a-z]{1,10}", name))
+_name_like = rules.name_like
 
 
 def _sender_name(name, p, cues):
@@ -357,13 +358,59 @@ def _mid(it):
     return (it["top"] + it["bottom"]) / 2
 
 
-def _label_rows(items, cues):
-    """A form's or card's "创建人 / From: <name>" row names who asked, the value
-    often in a box of its own on the same row; "负责人 / Assignee" rows only
-    name who handles it."""
+def _lone_label(text):
+    t = rules.fold(text).strip()
+    return any((m := p.match(t)) and not t[m.end():].strip() for p in (_CREATOR, _HANDLER, _SIZE_LABEL, _DUE_LABEL))
+
+
+def _value_of(it, items):
+    """The value of a lone label: the nearest line right of it on its row, else
+    the line right under it in its column (a form's or a sheet's header); or None."""
+    h = max(1.0, it["bottom"] - it["top"])
+    beside = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h
+              and it["right"] - 2 <= o["left"] < it["right"] + 12 * h]
+    right = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h and o["left"] >= it["right"] - 2]
+    header = len(right) >= 2 or (beside and _lone_label(min(beside, key=lambda o: o["left"])["text"]))
+    if beside and not header:  # a sheet's header row names the column under each label
+        return min(beside, key=lambda o: o["left"])
+    below = [o for o in items if o is not it and _mid(it) + 0.5 * h < o["top"] < it["bottom"] + 1.8 * h
+             and abs(o["left"] - it["left"]) < 1.0 * h]
+    return min(below, key=lambda o: o["top"]) if below else None
+
+
+def _field_rows(items, cues, named):
+    """"尺寸 / Size" and "截止 / Due" label rows: the size and deadline they give."""
     for it in items:
         t = rules.fold(it["text"]).strip()
-        h = max(1.0, it["bottom"] - it["top"])
+        for key, pattern in (("size", _SIZE_LABEL), ("deadline", _DUE_LABEL)):
+            label = pattern.match(t)
+            if not label:
+                continue
+            rest = t[label.end():].strip()
+            value = rest or (lambda o: o["text"] if o else "")(_value_of(it, items))
+            found = rules.find_size(value, cues) if key == "size" else rules.find_deadline(value, cues)
+            if found:
+                named[key].append(found)
+            break
+
+
+def _label_rows(items, cues):
+    """A form's or card's "创建人 / From: <name>" row names who asked, the value
+    often in a box of its own on the same row or under it; "负责人 / Assignee"
+    rows only name who handles it. Returns what labels, bylines and mentions
+    give: {"askers", "others" (everyone "@"-mentioned too), "size", "deadline"}."""
+    named = {"askers": [], "others": [], "size": [], "deadline": []}
+    _field_rows(items, cues, named)
+    for it in items:
+        t = rules.fold(it["text"]).strip()
+        named["others"] += [m.group(1) for m in _MENTION.finditer(t)]
+        sharer = _SHARER.match(t)
+        if sharer and not _CREATOR.match(t):
+            name = clean_name(sharer.group(1))
+            if _name_like(name) and _sender_name(name, 1.0, cues):
+                it.update(role="sender", p=1.0, text=name, label=True)
+                named["askers"].append(name)
+            continue
         for pattern, asker in ((_CREATOR, True), (_HANDLER, False)):
             label = pattern.match(t)
             if not label:
@@ -373,20 +420,23 @@ def _label_rows(items, cues):
             if rest:
                 value, name = it, clean_name(rest)
             else:
-                beside = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h
-                          and it["right"] - 2 <= o["left"] < it["right"] + 12 * h]
-                if not beside:
+                it["role"] = "meta"  # the label alone ("抄送", "Cc") names no one
+                value = _value_of(it, items)
+                if value is None:
                     break
-                value = min(beside, key=lambda o: o["left"])
                 value["label"] = True
                 name = clean_name(value["text"])
+            if name and not re.search(r"\d", name) and rules.valid_name(name, cues):
+                named["askers" if asker else "others"].append(name)
             if asker and name and not re.search(r"\d", name) and _sender_name(name, 1.0, cues):
-                value.update(role="sender", p=1.0, text=name)
+                # the text under a label row starts at the label, not at its value
+                value.update(role="sender", p=1.0, text=name, column_left=min(it["left"], value["left"]))
                 if value is not it:
                     it["role"] = "meta"
             elif not asker and value["role"] == "sender" and (value is not it or rest):
                 value["role"] = "meta"
             break
+    return named
 
 
 def _stacked_names(items):
@@ -414,7 +464,7 @@ def _overlaps(a, b, slack=0.0):
 def _new(it, sender, how, rows=(), own=False, quoted=False):
     return {"sender": sender, "how": how, "anchor": it, "rows": list(rows), "layout": True,
             "confidence": it["confidence"], "own": own, "quoted": quoted,
-            "left": it["left"], "right": it["right"]}
+            "left": it.get("column_left", it["left"]), "right": it["right"]}
 
 
 def messages(lines, roles, cues):
@@ -423,6 +473,12 @@ def messages(lines, roles, cues):
     A message's text is the body lines under its sender row in the same
     column: side panels, lists and banners beside it never join it.
     """
+    return read(lines, roles, cues)[0]
+
+
+def read(lines, roles, cues):
+    """(messages, names): the messages as messages() gives them, and the names
+    label rows, bylines and mentions give ({"askers", "others"}, see _label_rows)."""
     items = []
     for line, labelled in zip(lines, roles):
         role, p = labelled[0], labelled[1]
@@ -433,7 +489,7 @@ def messages(lines, roles, cues):
     items = [i for i in items if i["text"]]
     items.sort(key=lambda i: ((i["top"] + i["bottom"]) / 2, i["left"]))
     width = max((i["right"] for i in items), default=0.0)
-    _label_rows(items, cues)
+    named = _label_rows(items, cues)
     _stacked_names(items)
     for it in items:
         # one's own messages sit on the right: a doubtful "own" on the left is
@@ -456,13 +512,14 @@ def messages(lines, roles, cues):
     def current_for(it):
         """The latest message in the line's column, unless a title came between."""
         h = max(1.0, it["bottom"] - it["top"])
-        for k in range(len(out) - 1, -1, -1):
-            m = out[k]
-            if not _overlaps(m, it, 2 * h) or (m["own"] and m["how"] != "own_header"):
-                continue
+        columns = [k for k in range(len(out) - 1, -1, -1)
+                   if _overlaps(out[k], it, 2 * h) and not (out[k]["own"] and out[k]["how"] != "own_header")]
+        # a long line reaching into the next column belongs to the one it starts in
+        aligned = [k for k in columns if it["left"] >= out[k]["left"] - 3 * h and it["left"] < out[k]["right"]]
+        for k in (aligned or columns)[:1]:
             if any(b > k and _overlaps(t, it, 2 * h) for b, t in barriers):
                 return None
-            return m
+            return out[k]
         return None
 
     for it in items:
@@ -471,7 +528,7 @@ def messages(lines, roles, cues):
         if role == "sender":
             name = clean_name(it["text"])
             if _sender_name(name, it["p"], cues):
-                out.append(_new(it, name, "name_row"))
+                out.append(_new(it, name, "label" if it.get("label") else "name_row"))
                 continue
             if name and it["p"] < 0.9 and name.lower() not in _OWN_NAMES:
                 role = "body"  # a doubtful name that reads as part of a request ("最晚周五下午")
@@ -536,4 +593,4 @@ def messages(lines, roles, cues):
         edges = [r["edge"] for r in m["rows"] if r.get("edge") is not None]
         if edges and len(m["rows"]) > 1:
             m["bubble_right"] = min(max(edges), max(r["right"] for r in m["rows"]))
-    return [m for m in out if m["rows"] or not m["own"]]
+    return [m for m in out if m["rows"] or not m["own"]], named

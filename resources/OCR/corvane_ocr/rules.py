@@ -19,6 +19,26 @@ import os
 import re
 import unicodedata
 
+# How one names oneself ("我 10:13" heads one's own messages): never a requester.
+OWN_NAMES = {"我", "me", "you", "自己", "本人"}
+
+SURNAMES = set("李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘蒋蔡余杜叶程苏魏吕丁沈任姚卢姜"
+                "崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤欧")
+LATIN_NAME = re.compile(r"^[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{0,10})?$")
+_CJK_CHAR = re.compile("[\u4e00-\u9fff]")
+
+
+def name_like(name):
+    """Whether a text has the shape of a person's name: a Chinese surname and one
+    to three characters, or capitalised Latin given and family names."""
+    if not name:
+        return False
+    if _CJK_CHAR.fullmatch(name[0]) and 2 <= len(name) <= 4 and all(_CJK_CHAR.fullmatch(c) for c in name):
+        return name[0] in SURNAMES or name[:2] in ("欧阳", "司马", "上官")
+    # "TonySmith": the recogniser drops the space between given and family name
+    return bool(LATIN_NAME.match(name) or re.fullmatch(r"[A-Z][a-z]{1,10}[A-Z][a-z]{1,10}", name))
+
+
 CUES_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "request-cues.json")
 
 # Tesseract's chi_sim model tends to put spaces between Chinese characters.
@@ -89,6 +109,11 @@ def valid_name(name, cues):
     lowered = name.lower()
     if any(lowered == word.lower() or lowered.endswith(word.lower()) for word in rule["not_names"]):
         return False
+    # a window's own labels ("Description", "收件箱") and meta rows ("Posted Dec 14")
+    if lowered in rule.get("ui_words", ()) or lowered.startswith(tuple(rule.get("ui_prefixes", ()))):
+        return False
+    if " " in lowered and any(word in rule.get("ui_words", ()) for word in lowered.split()):
+        return False  # two of a window's labels read as one line ("日期 抄送")
     return not is_greeting(name, cues)
 
 
@@ -436,7 +461,9 @@ def _body(rows, bubble_right=None, min_width=12):
         split_number = re.search(r"\d$", previous["text"]) and re.match(r"[点号日时月:：]", row["text"])
         if split_number or (_wrapped(previous, bubble_right, min_width) and not _starts_anew(previous, row)):
             ascii_edge = re.match(r"[A-Za-z]", row["text"]) and re.search(r"[A-Za-z]$", previous["text"])
-            text += (" " if ascii_edge else "") + row["text"]
+            # "尺寸A4" / "3月8日前": glued, the size and the date would read as one number
+            number_edge = re.match(r"\d", row["text"]) and re.search(r"[A-Za-z0-9]$", previous["text"])
+            text += (" " if ascii_edge or (number_edge and not split_number) else "") + row["text"]
         else:
             text += "\n" + row["text"]
     return text
@@ -455,8 +482,9 @@ def split_messages_from_rows(rows, cues):
         if named and _name_of(rows, i + 1, cues) is not None and named[1] == "name_row":
             named = None
         if named:
-            current = {"sender": named[0], "how": named[1], "anchor": row, "rows": [],
-                       "layout": True, "confidence": row["confidence"]}
+            own = named[0].lower() in OWN_NAMES
+            current = {"sender": "" if own else named[0], "how": named[1], "anchor": row, "rows": [],
+                       "layout": True, "confidence": row["confidence"], "own": own}
             messages.append(current)
             continue
         # Inside a bubble every row is text, also "label：value" or "明天 10:00".
@@ -514,15 +542,15 @@ def _merge_runs(messages):
 
 def _evidence(chosen, reading_confidence, cues):
     """The requester's evidence verdict: "supported" for a name the layout gives
-    (a row above or atop the bubble, a header row, a one-to-one chat's title
-    bar) or a confident "name：" row, "uncertain" otherwise, "none" without a name."""
+    (a row above or atop the bubble, a label row or byline, a header row, a
+    one-to-one chat's title bar) or a confident "name：" row, "uncertain" otherwise, "none" without a name."""
     if not chosen or not chosen["requester"]:
         return "none"
     if not valid_name(chosen["requester"], cues):
         return "uncertain"
     if chosen["confidence"] < cues["requester"].get("min_confidence", 0.85):
         return "uncertain"
-    if chosen["how"] in ("name_row", "header", "inline", "title"):
+    if chosen["how"] in ("name_row", "label", "signature", "header", "inline", "title"):
         return "supported"
     if chosen["how"] == "colon" and reading_confidence is not None:
         return "supported"
@@ -530,9 +558,88 @@ def _evidence(chosen, reading_confidence, cues):
 
 
 _REQUEST_SCORE = 4  # a size and a deliverable, or a deliverable with a deadline
+_DASH = re.compile(r"(?:^|(?<=[^\w\s]))\s*(?:[—–~～]{1,2}|-{1,2}|一{1,2}(?=[A-Za-z]))\s*(?=\S+(?:\s\S+)?$)")
 
 
-def fields_of(messages, raw_text, cues, boxed):
+def signature(detail, cues):
+    """The name a message is signed with at its end ("— Grace Liu", "Thanks,\nMia",
+    "谢谢！李娜", "李娜\n市场部"), or ""."""
+    lines = [fold(l).strip() for l in detail.split("\n") if l.strip()][-3:]
+    if not lines:
+        return ""
+    closings = cues["requester"].get("closings", ())
+    last = lines[-1]
+    tails = []
+    # a closing or a dash before the name, also at the end of a row the name was read into
+    lowered = last.lower()
+    for closing in closings:
+        at = lowered.rfind(closing)
+        if at >= 0:
+            tails.append(last[at + len(closing):])
+    dash = list(_DASH.finditer(last))
+    if dash:
+        tails.append(last[dash[-1].end():])
+    if last.startswith("一") and len(last) <= 5:
+        tails.append(last[1:])  # "一李娜": the dash read as 一
+    if len(lines) > 1 and lines[-2].lower().rstrip(" ,，!！.。") in closings:
+        tails.append(last)
+    if len(lines) > 1 and len(last) <= 8 and not name_like(last):
+        tails.append(lines[-2])  # a name over its department ("李娜" / "市场部")
+    for tail in tails:
+        name = tail.strip(" ,，!！.。:：")
+        if name_like(name) and valid_name(name, cues):
+            return name
+    return ""
+
+
+def _doubt(chosen, named, is_clear, names):
+    """Why the chosen requester is not clearly the asker, or "": a wrong name
+    shown as read costs more than an empty one the user is asked for.
+
+    "handler": the screen gives the name only as a handler's, a recipient's
+    or a mentioned person's. Unless the message is a clear request:
+    "conflict", a label or byline names another asker; "contested", several
+    people write and none asks clearly.
+    """
+    if not chosen or not chosen["requester"]:
+        return ""
+    name = chosen["requester"]
+    askers = (names or {}).get("askers", [])
+    others = (names or {}).get("others", [])
+    if any(_same_name(name, o) for o in others) and not any(_same_name(name, a) for a in askers):
+        return "handler"
+    if is_clear:
+        return ""
+    if askers and not any(_same_name(name, a) for a in askers):
+        return "conflict"
+    senders = {re.sub(r"\s+", "", fold(r["requester"])).lower() for r in named if not r["quoted"]}
+    if len(senders) > 1 and chosen["how"] != "label":
+        return "contested"
+    return ""
+
+
+def _labelled(chosen, names, cues):
+    """The chosen request completed from label rows: "尺寸 / Size", "截止 / Due"
+    when its text has none, "发起人 / Requester" when it names no one."""
+    askers, sizes, deadlines = names.get("askers", []), names.get("size", []), names.get("deadline", [])
+    if not (askers or sizes or deadlines):
+        return chosen
+    if chosen is None:
+        chosen = {"requester": "", "detail": "", "how": "", "confidence": 1.0, "own": False, "quoted": False,
+                  "size": "", "deadline": "", "title": "", "greeting": False, "score": 0}
+    chosen = dict(chosen)
+    if not chosen["size"] and len(set(sizes)) == 1:
+        chosen["size"] = sizes[0]
+    if not chosen["deadline"] and len(set(deadlines)) == 1:
+        chosen["deadline"] = deadlines[0]
+    if not chosen["requester"] and len(set(askers)) == 1 and valid_name(askers[0], cues):
+        chosen["requester"], chosen["how"] = askers[0], "label"
+    return chosen
+
+
+def fields_of(messages, raw_text, cues, boxed, names=None):
+    """Fields and prediction of messages; names: the names the screen gives
+    by labels, bylines and mentions ({"askers", "others"}), when known."""
     # Only senders' bubbles: one's own (unnamed, right-aligned) reach further.
     bubble_right = max((r["right"] for m in messages if m["sender"] for r in m["rows"]
                         if r.get("right") is not None), default=None)
@@ -562,11 +669,19 @@ def fields_of(messages, raw_text, cues, boxed):
     requests = [r for r in named if r["size"] or r["deadline"] or has_deliverable(r["detail"], cues)]
     best = max(requests, key=lambda r: r["score"]) if requests else None
     chosen = (clear or ([best] if best else []) or named or candidates or [None])[0]
-    evidence = _evidence(chosen, 1.0 if boxed else None, cues)
+    is_clear = any(chosen is r for r in clear)
+    if chosen and not chosen["requester"]:
+        signed = signature(chosen["detail"], cues)
+        if signed:
+            chosen = dict(chosen, requester=signed, how="signature")
+    chosen = _labelled(chosen, names or {}, cues)
+    doubt = _doubt(chosen, named, is_clear, names)
+    evidence = "ambiguous" if doubt else _evidence(chosen, 1.0 if boxed else None, cues)
+    requester = chosen["requester"] if chosen and not doubt else ""
     size = chosen["size"] if chosen else ""
     fields = {
         "title": chosen["title"] if chosen else "",
-        "requester": chosen["requester"] if chosen else "",
+        "requester": requester,
         "brief": chosen["detail"] if chosen else "",
         # Another sender's size is not this request's; only a text without
         # senders falls back to the whole text.
@@ -576,13 +691,17 @@ def fields_of(messages, raw_text, cues, boxed):
     prediction = {
         "sender_results": [{k: r[k] for k in ("requester", "title", "detail", "size", "deadline")}
                            for r in candidates],
-        "requester": fields["requester"],
+        "requester": requester,
         "title": fields["title"],
         "deadline": chosen["deadline"] if chosen else "",
         "requester_evidence": evidence,
         "requester_needs_review": evidence != "supported",
         "cues_version": cues.get("version", ""),
     }
+    if doubt:
+        # the name left out, and why, for the editor and a diagnosis export
+        prediction["requester_doubt"] = doubt
+        prediction["requester_candidate"] = chosen["requester"]
     return fields, prediction
 
 

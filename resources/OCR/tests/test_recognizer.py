@@ -180,10 +180,15 @@ class FakeRecognizerTest(unittest.TestCase):
                   "1,2 3,4\t0.9\ttoo few corners\n"
                   "1,2 3,4 5,6 7,8\tnot-a-number\ttext\n"
                   "1,2 3,4 5,6 7,8\t0.9\t   \n"
-                  "1,2 3,4 5,6 7,8\t0.9\tkept\twith a tab\n").encode()
+                  "1,2 3,4 5,6 7,8\t0.9\tkept\n"
+                  "1,2 3,4 5,6 7,8\t0.9\tA3纸\t0.1,0.3,0.8\n"
+                  "1,2 3,4 5,6 7,8\t0.9\tone short\t0.1,0.3\n"
+                  "1,2 3,4 5,6 7,8\t0.9\tbad\t0.1,x,0.8\n").encode()
         lines = recognizer.parse_native(output, 1 << 20)
-        self.assertEqual([l["text"] for l in lines], ["kept\twith a tab"])
+        self.assertEqual([l["text"] for l in lines], ["kept", "A3纸", "one short", "bad"])
         self.assertEqual(lines[0]["box"], [[1, 2], [3, 4], [5, 6], [7, 8]])
+        # one position for each character, or none kept
+        self.assertEqual([l.get("positions") for l in lines], [None, [0.1, 0.3, 0.8], None, None])
 
     def test_text_beyond_the_limit_is_cut_at_a_line(self):
         output = "".join("0,0 9,0 9,9 0,9\t0.9\t%s\n" % ("字" * 10) for _ in range(5)).encode()
@@ -284,6 +289,22 @@ class RealRecognizerTest(unittest.TestCase):
                     self.assertEqual(done.stdout, b"")
             done = subprocess.run([RECOGNIZER, "--image", os.path.join(folder, "blank.png")], stdout=subprocess.PIPE)
             self.assertEqual((done.returncode, done.stdout), (0, b""))  # nothing to read is no failure
+
+    def test_each_character_s_place_along_its_line(self):
+        import subprocess
+        from PIL import Image, ImageDraw, ImageFont
+        image = Image.new("RGB", (640, 120), "white")
+        ImageDraw.Draw(image).text((20, 30), "We need an A4 flyer 尺寸", font=ImageFont.truetype(FONT, 36), fill="black")
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "line.png")
+            image.save(path)
+            done = subprocess.run([RECOGNIZER, "--image", path], stdout=subprocess.PIPE, check=True)
+        lines = recognizer.parse_native(done.stdout, 1 << 20)
+        self.assertEqual(len(lines), 1)
+        positions = lines[0]["positions"]
+        self.assertEqual(len(positions), len(lines[0]["text"]))
+        self.assertEqual(positions, sorted(positions))
+        self.assertTrue(0 < positions[0] < 0.1 and 0.9 < positions[-1] < 1, positions)
 
     def test_chat_screenshot_end_to_end(self):
         from PIL import Image, ImageDraw, ImageFont

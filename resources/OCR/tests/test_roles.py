@@ -214,6 +214,100 @@ class FieldsFromRolesTest(unittest.TestCase):
         self.assertEqual((fields["requester"], fields["size"]), ("TonySmith", "800×800"))
 
 
+class RequesterDoubtTest(unittest.TestCase):
+    """A name that is not clearly the asker's is left empty and the prediction
+    says why; a clear one is kept."""
+
+    def test_doubtful_names_are_left_out(self):
+        ask = [("body", "帮忙做一张年会邀请函", 60, 70), ("body", "尺寸A3，周五前", 60, 100)]
+        rows = [
+            # the only name beside the request is the assignee's
+            ("handler", [("meta", "负责人：徐一鸣", 400, 10), ("sender", "徐一鸣", 60, 40)] + ask, "handler", "徐一鸣"),
+            # the request is written by someone "@"-mentioned elsewhere
+            ("mentioned", [("sender", "徐一鸣", 60, 40)] + ask + [("body", "@徐一鸣 你看下", 60, 130)],
+             "handler", "徐一鸣"),
+            # a label names the asker, a commenter writes a vague line
+            ("conflict", [("meta", "发起人：任佳琪", 60, 10), ("sender", "徐一鸣", 60, 200),
+                          ("body", "这个海报谁跟一下", 60, 230)], "conflict", "徐一鸣"),
+            # two people write and neither asks clearly
+            ("contested", [("sender", "徐一鸣", 60, 40), ("body", "这个海报要改吗", 60, 70),
+                           ("sender", "任佳琪", 60, 110), ("body", "海报看一下", 60, 140)], "contested", "徐一鸣"),
+        ]
+        for name, fixture, doubt, candidate in rows:
+            with self.subTest(name=name):
+                fields, p = read(fixture)
+                self.assertEqual((fields["requester"], p["requester"]), ("", ""))
+                self.assertEqual((p["requester_evidence"], p["requester_needs_review"]), ("ambiguous", True))
+                self.assertEqual((p["requester_doubt"], p["requester_candidate"]), (doubt, candidate))
+                self.assertTrue(fields["title"])  # the rest of the request is still read
+
+    def test_clear_names_are_kept(self):
+        rows = [
+            # a clear request beside a labelled creator: the writer asks
+            ("clear request", [("meta", "创建人", 60, 10), ("meta", "任佳琪", 180, 10), ("sender", "徐一鸣", 60, 40),
+                               ("body", "帮忙做一张年会邀请函，尺寸A3，周五前", 60, 70)], "徐一鸣", "supported"),
+            ("byline", [("meta", "Grace Liu shared this with you", 60, 10), ("body", "海报看一下", 60, 40),
+                        ("sender", "Tony Wu", 60, 80), ("body", "收到", 60, 110)], "Grace Liu", "supported"),
+            ("chinese byline", [("meta", "任佳琪 共享给你", 60, 10), ("body", "海报看一下", 60, 40)], "任佳琪", "supported"),
+            ("one writer", [("sender", "徐一鸣", 60, 40), ("body", "这个海报要改吗", 60, 70)], "徐一鸣", "supported"),
+        ]
+        for name, fixture, requester, evidence in rows:
+            with self.subTest(name=name):
+                fields, p = read(fixture)
+                self.assertEqual((fields["requester"], p["requester_evidence"]), (requester, evidence))
+                self.assertNotIn("requester_doubt", p)
+
+    def test_window_labels_are_no_names(self):
+        for label in ["Description", "Inbox", "Posted Dec 14", "收件箱", "评论"]:
+            with self.subTest(label=label):
+                self.assertFalse(rules.valid_name(label, CUES))
+                fields, _ = read([("sender", label, 60, 40), ("body", "帮忙做一张海报，尺寸A3", 60, 70)])
+                self.assertEqual(fields["requester"], "")
+
+
+class LabelValueTest(unittest.TestCase):
+    """Values in no message: label rows beside or over their values complete the request."""
+
+    def test_a_card_s_rows_give_the_size_and_the_deadline(self):
+        fields, p = read([("meta", "负责人", 60, 10), ("meta", "徐一鸣", 200, 10), ("meta", "规格", 60, 40),
+                          ("meta", "90×54mm", 200, 40), ("meta", "Due", 60, 70), ("meta", "by Friday EOD", 200, 70),
+                          ("sender", "任佳琪", 60, 120), ("body", "帮忙做一张会员卡", 60, 150)])
+        self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("任佳琪", "90mm×54mm", "by Friday EOD"))
+
+    def test_a_sheet_s_header_row_names_the_values_under_it(self):
+        heads = [("需求人", "任佳琪"), ("物料", "门店易拉宝"), ("尺寸", "80×180cm"), ("截止", "周四前出初稿"), ("负责人", "徐一鸣")]
+        rows = [("meta", head, 60 + 200 * k, 40) for k, (head, _) in enumerate(heads)]
+        rows += [("body", value, 60 + 200 * k, 80) for k, (_, value) in enumerate(heads)]
+        fields, p = read(rows)
+        self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("任佳琪", "80cm×180cm", "周四前出初稿"))
+
+
+    def test_a_long_line_under_a_label_row_stays_in_its_column(self):
+        # the document's line reaches into the comment column beside it
+        ask = "麻烦出一版展会背景板，尺寸：1080*1920px，明早9点前发我，参考上次那版的风格，谢谢"
+        fields, _ = read([("meta", "申请人", 60, 10), ("sender", "任佳琪", 160, 10), ("meta", "指派给", 60, 40),
+                          ("meta", "徐一鸣", 160, 40), ("sender", "蒋诗涵", 700, 50), ("time", "10:15", 700, 70),
+                          ("body", "这个我看一下", 700, 95), ("body", ask, 60, 100)])
+        self.assertEqual((fields["requester"], fields["size"]), ("任佳琪", "1080×1920"))
+        self.assertNotIn("这个我看一下", fields["brief"])
+
+
+class SignatureTest(unittest.TestCase):
+    def test_the_name_a_text_is_signed_with(self):
+        rows = [("— Grace Liu", "Grace Liu"), ("Thanks,\nMia", "Mia"), ("谢谢！李娜", "李娜"), ("一何怡佳", "何怡佳"),
+                ("李娜\n市场部", "李娜"), ("Best,\nTony Wu", "Tony Wu"),
+                ("谢谢", ""), ("一个海报", ""), ("Thanks,\nDescription", ""), ("尺寸A3\n周五前", "")]
+        for tail, name in rows:
+            with self.subTest(tail=tail):
+                self.assertEqual(rules.signature("帮忙做一张海报，尺寸A3\n" + tail, CUES), name)
+
+    def test_an_unnamed_mail_body_is_its_signer_s(self):
+        fields, p = read([("meta", "收件人：", 60, 10), ("meta", "徐一鸣", 160, 10), ("meta", "抄送：", 60, 40),
+                          ("meta", "任佳琪", 160, 40), ("body", "帮忙做一张年会邀请函", 60, 80),
+                          ("body", "尺寸A3，周五前", 60, 110), ("body", "Thanks,", 60, 150), ("body", "Grace Liu", 60, 180)])
+        self.assertEqual((fields["requester"], p["requester_evidence"], fields["size"]), ("Grace Liu", "supported", "A3"))
+
+
 class DeadlineChoiceTest(unittest.TestCase):
     def test_the_ask_s_deadline_wins_over_an_event(self):
         for text, want in [("本周内给我，下周一上线", "本周内给我"), ("ASAP，今天要发给客户", "ASAP"),

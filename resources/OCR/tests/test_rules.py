@@ -28,6 +28,8 @@ class SenderTest(unittest.TestCase):
             ("没有冒号的一行", None),
             ("：只有冒号", None),
             ("一个非常非常非常非常非常长的名字前缀：正文", None),
+            ("Cc: 任佳琪", None),                 # a mail's label rows name no sender
+            ("抄送：任佳琪", None),
         ]
         for line, expected in rows:
             with self.subTest(line=line):

@@ -1,4 +1,4 @@
-"""The layout read from a screenshot's pixels: small drawn screens with the
+"""Fields read from a screenshot's pixels and lines: small drawn screens with the
 lines a recogniser would report on them."""
 
 import os
@@ -10,7 +10,7 @@ import numpy
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from corvane_ocr import extract, layout, rules  # noqa: E402
+from corvane_ocr import extract, pixels, rules  # noqa: E402
 
 CUES = rules.load_cues()
 
@@ -245,17 +245,6 @@ class ScreenTest(unittest.TestCase):
         self.assertEqual(fields["requester"], "")
 
 
-class NameRowTest(unittest.TestCase):
-    def test_what_surrounds_a_name_is_left_out(self):
-        rows = [("王珊珊", "王珊珊"), ("群主 王珊珊", "王珊珊"), ("LV3 Kevin", "Kevin"), ("【管理员】 陈晓", "陈晓"),
-                ("李娜 10:15", "李娜"), ("M Mia", "Mia"), ("李娜（市场部）", "李娜"), ("李娜 | 市场部 10:15", "李娜"),
-                ("Tony — Today at 10:12 AM", "Tony"), ("市场部-赵磊", "市场部-赵磊"), ("Tony Wu  10:12 AM", "Tony Wu"),
-                ("尺寸 800×800", None), ("周三之前给我", None), ("详情页头图", None)]
-        for text, expected in rows:
-            with self.subTest(text=text):
-                self.assertEqual(layout._name_row(text, CUES), expected)
-
-
 class ImageFileTest(unittest.TestCase):
     def test_screenshots_load_and_others_do_not(self):
         from PIL import Image
@@ -271,7 +260,7 @@ class ImageFileTest(unittest.TestCase):
             rows += [("broken", broken, None), ("missing", os.path.join(folder, "none.png"), None)]
             for name, path, shape in rows:
                 with self.subTest(name=name):
-                    image = layout.load_image(path)
+                    image = pixels.load_image(path)
                     self.assertEqual(None if image is None else image.shape, shape)
 
 

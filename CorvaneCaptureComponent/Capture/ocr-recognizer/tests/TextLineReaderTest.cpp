@@ -46,6 +46,20 @@ TEST(TextLineReaderTest, CtcDecodingMergesRepeatsAndDropsBlanks)
     }
 }
 
+TEST(TextLineReaderTest, EachCharacterStandsInTheMiddleOfItsSteps)
+{
+    // "a", a gap of three blank steps, "b" read over two steps: the gap shows
+    // where the model left out a space.
+    const std::vector<std::string> characters{"", "a", "b", "尺", " "};
+    const TextLine line = decodeCtc(scoresOf({1, 0, 0, 0, 2, 2, 0, 3, 0, 0}, 5), characters);
+    EXPECT_EQ(line.text, "ab尺");
+    ASSERT_EQ(line.positions.size(), 3u);
+    EXPECT_FLOAT_EQ(line.positions[0], 0.05f); // step 0 of 10
+    EXPECT_FLOAT_EQ(line.positions[1], 0.5f);  // steps 4 and 5
+    EXPECT_FLOAT_EQ(line.positions[2], 0.75f); // step 7
+    EXPECT_TRUE(decodeCtc(scoresOf({0, 0}, 5), characters).positions.empty());
+}
+
 TEST(TextLineReaderTest, UnsureShortLatinRunsAreIconsNotText)
 {
     struct Row {

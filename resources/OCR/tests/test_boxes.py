@@ -121,6 +121,24 @@ class LayoutTest(unittest.TestCase):
         self.assertEqual(fields["size"], "1080×1350")
         self.assertEqual(prediction["deadline"], "下午5点前")
 
+    def test_one_s_own_header_names_no_requester(self):
+        # The asker's name was cut off at the top; "我 10:12" heads one's own question.
+        chat = (Chat().row("想请你做个详情页头图，size 1242X2688", 143).row("后天中午之前", 143)
+                .row("我 10:12", 120).row("尺寸多少？", 143))
+        fields, prediction = self.read(chat)
+        self.assertNotEqual(fields["requester"], "我")
+        self.assertEqual(fields["size"], "1242×2688")
+
+    def test_a_size_at_a_row_s_end_is_not_glued_to_the_next_row_s_date(self):
+        # both rows reach the widest a message gets, so they read as one wrapped paragraph
+        for first, second, size, deadline in [("有个背景板要做，尺寸A4", "3月8日前定稿", "A4", "3月8日前定稿"),
+                                              ("帮忙做一张海报 1080x", "1920，周五前", "1080×1920", "周五前")]:
+            with self.subTest(first=first):
+                chat = Chat().row("王珊珊", 60).row(first, 70, width=500).row(second, 70, width=500)
+                fields, prediction = self.read(chat)
+                self.assertEqual(fields["size"], size)
+                self.assertIn(deadline, prediction["deadline"])
+
     def test_first_named_message_with_a_request_wins_over_a_greeting(self):
         chat = (Chat().row("婚礼策划(3)", 200).row("钱多多", 120).row("在吗", 143)
                 .row("设计师小王", 120).row("在的", 143)
