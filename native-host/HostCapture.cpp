@@ -26,6 +26,9 @@ namespace corvane {
 
 namespace {
 
+constexpr const char* kNotPrepared = "编辑内容尚未保存，请完成保存后再截图";
+constexpr const char* kNotPreparedCode = "EDITOR_UNSAVED";
+
 double nowSeconds() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
 
 // A file that is no image would become a task whose recognition can only
@@ -69,8 +72,11 @@ void Host::handleCapture(const HostRequest& request, const ReplyHandle& reply)
         if (alive.expired())
             return;
         if (!prepared) {
+            // One refusal for the host, whatever the reason: the component has
+            // already named its own (closing, the material manager open) in an
+            // "error" event.
             m_busy = false;
-            reply->reject(prepared.error());
+            reply->reject(hostFailure(kNotPrepared), kNotPreparedCode);
             return;
         }
         startCapture(request, reply, intent);

@@ -48,7 +48,7 @@ std::vector<MethodParams> buildTable()
         resultMethod("editorFieldsResult"),
         resultMethod("notificationMergeResult"),
         {"editor", {required("captureID")}},
-        {"hostWorkFile", {required("action"), refused("reference", T::object)}},
+        {"hostWorkFile", {required("action"), coerced("reference", T::object)}},
         {"closeEditor", {}},
         {"manager", {}},
         {"createHostMaterial",

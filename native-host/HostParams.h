@@ -11,7 +11,8 @@
 // - refused: optional; present (not null) with another type, the request fails
 //   with invalidParameterText(key).
 // - coerced: another type is read as the documented default on purpose
-//   ("showEditor", "anchor", the permission check's "quick" and "request", the
+//   ("showEditor", "anchor", a work file's "reference" (none: the chooser
+//   opens), the permission check's "quick" and "request", the
 //   diagnostic switches, the host's answers to our requests, whose odd values
 //   count as a failed answer): the answer stays true and nothing stored changes.
 //

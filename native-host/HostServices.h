@@ -132,8 +132,8 @@ public:
     virtual void close(std::function<void(bool closed)> completion) = 0;
 
     // Success when the capture may start; else the component's reason
-    // (closing, the material manager open, the editor's unsaved content with
-    // its diagnostic code "EDITOR_UNSAVED").
+    // (closing, the material manager open, the editor's unsaved content). The
+    // first two also go to onError; the bridge answers every refusal the same.
     virtual void prepareForCapture(std::function<void(Result<void>)> completion) = 0;
     virtual void captureScreenshot(const QUrl& output, Timing timing,
                                    std::function<void(const CaptureResult&)> completion) = 0;

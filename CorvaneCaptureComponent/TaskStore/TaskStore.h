@@ -309,8 +309,7 @@ private:
     void startupPass(AssignmentState& next) const;
     void keepPassUnwritten(AssignmentState passed);
     void finishPendingDeletions();
-    void settleLeftovers();
-    std::optional<std::string> moveToRecovery(const char* area, const std::string& name);
+    void reportLeftovers();
     // Whether the committed record taskID has an attachment at relativePath.
     bool namesAttachment(const std::string& taskID, const std::string& relativePath) const;
     void writeRecoveryReport();

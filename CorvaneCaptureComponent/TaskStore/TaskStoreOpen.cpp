@@ -233,7 +233,7 @@ void TaskStore::open()
     clearInterruptedWork(m_root, m_loadWarnings, [this](const std::string& taskID, const std::string& relative) {
         return namesAttachment(taskID, relative);
     });
-    settleLeftovers();
+    reportLeftovers();
     // The same left-overs at every start would add the same report each time.
     if (!m_loadWarnings.empty() && !sameAsLastReport(m_root, m_loadWarnings))
         writeRecoveryReport();
@@ -368,12 +368,12 @@ bool TaskStore::namesAttachment(const std::string& taskID, const std::string& re
     return false;
 }
 
-// What an interrupted capture, import or removal left in "Incoming" and "Tasks"
-// is settled once, so that no later start finds it again: a folder whose
-// removal was committed (its copy is in the trash) goes; anything else no
-// record names moves to "Recovery" under the same folder name, and the warning
-// says where. What cannot be moved stays and is reported as before.
-void TaskStore::settleLeftovers()
+// Entries of "Incoming" and "Tasks" that no record names stay where they are,
+// reported at every start: they may be a person's only copy. The one exception
+// is the store's own committed removal: a task folder whose copy is already in
+// the trash goes. A task's place taken by a link is reported as such and never
+// followed.
+void TaskStore::reportLeftovers()
 {
     const std::string incoming = path(store_layout::kIncoming);
     UniqueFd staging;
@@ -381,12 +381,8 @@ void TaskStore::settleLeftovers()
         throw PosixError(error, "open", incoming);
     std::vector<std::string> staged = durable_walk::listFolder(staging.get(), incoming);
     std::sort(staged.begin(), staged.end());
-    for (const std::string& name : staged) {
-        if (const std::optional<std::string> moved = moveToRecovery(store_layout::kIncoming, name))
-            m_loadWarnings.push_back("未完成截图已移入 Recovery/Incoming/" + *moved + "，可通过导入图片恢复。");
-        else
-            m_loadWarnings.push_back("未完成截图保留在 Incoming/" + name + "，可通过导入图片恢复。");
-    }
+    for (const std::string& name : staged)
+        m_loadWarnings.push_back("未完成截图保留在 Incoming/" + name + "，可通过导入图片恢复。");
     // One readdir pass over the task folders: thousands of them, names only.
     const std::string tasks = path(store_layout::kTasks);
     UniqueFd folder;
@@ -399,10 +395,12 @@ void TaskStore::settleLeftovers()
         const auto st = durable_walk::statAt(folder.get(), name, tasks + "/" + name);
         const bool isFolder = st && S_ISDIR(st->st_mode);
         if (m_state.records.count(name) != 0) {
-            // A link (or anything else) under a task's name is not its folder:
-            // reported and left where it is, so that nothing is made in its place.
-            if (!isFolder)
-                m_loadWarnings.push_back("未提交文件保留在 Tasks/" + name + "，未自动创建重复记录。");
+            // Anything else under a task's name is not its folder: left as it
+            // is, so that nothing is made in its place or read through it.
+            if (st && S_ISLNK(st->st_mode))
+                m_loadWarnings.push_back("任务文件夹 Tasks/" + name + " 是符号链接，未跟随读取；请把任务文件夹放回原处。");
+            else if (!isFolder)
+                m_loadWarnings.push_back("任务文件夹 Tasks/" + name + " 不是文件夹，已原样保留；请把任务文件夹放回原处。");
             continue;
         }
         if (!removed)
@@ -415,40 +413,7 @@ void TaskStore::settleLeftovers()
             }
             continue;
         }
-        if (const std::optional<std::string> moved = moveToRecovery(store_layout::kTasks, name))
-            m_loadWarnings.push_back("未提交文件已移入 Recovery/Tasks/" + *moved + "，未自动创建重复记录。");
-        else
-            m_loadWarnings.push_back("未提交文件保留在 Tasks/" + name + "，未自动创建重复记录。");
-    }
-}
-
-// Moves area/name (a link as the link) to Recovery/area, under a new name when
-// that one is taken. Returns the name it got there, or none when it stayed.
-std::optional<std::string> TaskStore::moveToRecovery(const char* area, const std::string& name)
-{
-    try {
-        const std::string target = path(std::string(store_layout::kRecovery) + "/" + area);
-        // Moved by path: links in the place of either folder would take it elsewhere.
-        m_durable->check(target, m_root);
-        m_durable->check(path(area), m_root);
-        fs::create_directories(target);
-        std::string moved = name;
-        int error = renameNoReplace(path(area) + "/" + name, target + "/" + moved);
-        if (error == EEXIST) {
-            moved = name + "-" + newUuid();
-            error = renameNoReplace(path(area) + "/" + name, target + "/" + moved);
-        }
-        if (error != 0)
-            return std::nullopt;
-        try {
-            m_durable->syncParents(target, m_root);
-            m_durable->syncParents(path(area), m_root);
-        } catch (const std::exception&) {
-            // Moved either way; a crash before the flush leaves it in one of the two places.
-        }
-        return moved;
-    } catch (const std::exception&) {
-        return std::nullopt;
+        m_loadWarnings.push_back("未提交文件保留在 Tasks/" + name + "，未自动创建重复记录。");
     }
 }
 

@@ -185,6 +185,10 @@ async function capture() {
   const answer = await pending;
   overlayReady = null;
   capturing = null;
+  // A capture that could not start is answered as unsaved; when the process
+  // named another reason just before (the material manager open, closing),
+  // that reason is the one to tell.
+  if (answer.errorCode === 'EDITOR_UNSAVED' && reported.length > 0) return say(`capture failed: ${reported.join('; ')}`);
   const message = answer.error ? failure(answer) : '';
   reported.filter((text) => !message.includes(text)).forEach((text) => say(`native: ${text}`));
   if (answer.error) return say(`capture failed: ${message}`);

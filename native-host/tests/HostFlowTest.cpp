@@ -332,12 +332,23 @@ TEST_F(HostFlowTest, AnAttachmentThatCannotOpenIsAnsweredWithItsCode)
                             "o", "系统未为此文件类型找到默认应用，请在 Finder 中选择“打开方式”。", "ATTACHMENT_NO_APP")});
 }
 
-TEST_F(HostFlowTest, AComponentRefusalIsAnsweredWithItsOwnReason)
+// The component names its own reasons in an "error" event; the capture's answer
+// is the one refusal the host branches on, whatever the reason.
+TEST_F(HostFlowTest, EveryRefusedPreparationIsAnsweredAsUnsaved)
 {
-    send(R"({"id":"a","method":"capture"})");
-    m_component->prepared(HostError("CorvaneComponent", 2, "请先完成或关闭物料管理窗口，再开始截图"));
-    EXPECT_EQ(output(), std::vector<QJsonObject>{failure("a", "请先完成或关闭物料管理窗口，再开始截图")});
-    EXPECT_FALSE(m_host->busy());
+    const std::vector<Error> reasons = {
+        HostError("CorvaneComponent", 2, "请先完成或关闭物料管理窗口，再开始截图"),
+        Error("CorvaneComponent.ComponentError", 0, "组件正在关闭或已经关闭。"),
+        Error("CorvaneComponent.ComponentError", 4, "编辑内容尚未保存，请完成保存后再截图", "EDITOR_UNSAVED"),
+    };
+    for (const Error& reason : reasons) {
+        SCOPED_TRACE(reason.text());
+        send(R"({"id":"a","method":"capture"})");
+        m_component->prepared(reason);
+        EXPECT_EQ(output(),
+                  std::vector<QJsonObject>{failure("a", "编辑内容尚未保存，请完成保存后再截图", "EDITOR_UNSAVED")});
+        EXPECT_FALSE(m_host->busy());
+    }
 }
 
 TEST_F(HostFlowTest, EveryOutcomeAnswersOnceAndCleansUp)

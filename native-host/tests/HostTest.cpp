@@ -658,7 +658,7 @@ TEST_F(HostTest, AWrongTypeForAnyRefusedParameterIsRefusedWithItsKey)
             fitting.insert(field.key, fittingValue(field.type));
         }
     }
-    EXPECT_EQ(checked, 23);
+    EXPECT_EQ(checked, 20);
     // The parameters a wrong type is refused for, listed apart from the table
     // so a field dropped from it shows here.
     std::vector<std::string> refusedFields;
@@ -669,8 +669,7 @@ TEST_F(HostTest, AWrongTypeForAnyRefusedParameterIsRefusedWithItsKey)
         }
     }
     EXPECT_EQ(refusedFields, (std::vector<std::string>{
-                                 "configureNativeCatalog.expectedRevision", "hostWorkFile.reference",
-                                 "createHostMaterial.captureIDs", "addAttachments.paths", "addAttachments.operationID",
+                                 "configureNativeCatalog.expectedRevision", "createHostMaterial.captureIDs", "addAttachments.paths", "addAttachments.operationID",
                                  "addAttachments.automaticScreenshot", "addAttachments.targetVersionID"}));
 }
 

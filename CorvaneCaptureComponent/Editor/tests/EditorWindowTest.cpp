@@ -11,6 +11,9 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QFileInfo>
@@ -65,6 +68,86 @@ TEST_F(EditorWindowTest, OpensTheTaskAndRemovesTheCoverOnceLaidOut)
     editor->show(s.taskID());
     EXPECT_EQ(editor->window(), window);
     EXPECT_TRUE(editor->windowLifecycle().contentReady());
+}
+
+// Run by the next test in a child process whose only screen has the size it
+// was given: writes what the editor window became there.
+TEST_F(EditorWindowTest, DISABLED_ReportsItsWindowOnTheScreen)
+{
+    const QString report = qEnvironmentVariable("CORVANE_EDITOR_WINDOW_REPORT");
+    if (report.isEmpty())
+        GTEST_SKIP() << "runs as a child of EditorWindowSize";
+    show(s.taskID());
+    ASSERT_TRUE(editor->window());
+    const QWidget& window = *editor->window();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QJsonObject facts{{"screen", QJsonArray{screen.width(), screen.height()}},
+                            {"size", QJsonArray{window.width(), window.height()}},
+                            {"minimum", QJsonArray{window.minimumWidth(), window.minimumHeight()}},
+                            {"centre", QJsonArray{window.geometry().center().x(), window.geometry().center().y()}},
+                            {"visible", window.isVisible()}};
+    QFile out(report);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(facts).toJson(QJsonDocument::Compact));
+}
+
+// The window's size, minimum size and place on screens of several sizes, each
+// read from the real window of a child process started on such a screen.
+TEST(EditorWindowSize, FollowsTheScreensVisibleFrame)
+{
+    struct Row {
+        QSize screen;
+        QSize size;
+        QSize minimum;
+    };
+    const std::vector<Row> rows = {
+        {{1280, 800}, {940, 752}, {760, 560}},
+        {{1024, 700}, {940, 652}, {760, 560}},
+        {{700, 500}, {652, 452}, {652, 452}},
+        {{2560, 1440}, {940, 760}, {760, 560}},
+        {{800, 600}, {752, 552}, {752, 552}},
+    };
+    TempDir dir;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "screen " << row.screen.width() << "x" << row.screen.height());
+        const QString config = QString::fromStdString(dir / "screen.json");
+        const QString report = QString::fromStdString(dir / "window.json");
+        QFile::remove(report);
+        const QJsonObject screen{{"name", "Row"}, {"x", 0}, {"y", 0}, {"width", row.screen.width()},
+                                 {"height", row.screen.height()}, {"logicalDpi", 96}, {"logicalBaseDpi", 96},
+                                 {"dpr", 1}};
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{"windowFrameMargins", false}, {"screens", QJsonArray{screen}}}).toJson());
+        file.close();
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+        environment.insert(QStringLiteral("CORVANE_EDITOR_WINDOW_REPORT"), report);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=EditorWindowTest.DISABLED_ReportsItsWindowOnTheScreen")});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+        QFile written(report);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QJsonObject facts = QJsonDocument::fromJson(written.readAll()).object();
+        auto pair = [&](const char* key) {
+            const QJsonArray values = facts.value(QLatin1String(key)).toArray();
+            return QSize(values.at(0).toInt(), values.at(1).toInt());
+        };
+        ASSERT_EQ(pair("screen"), row.screen) << "the child's screen";
+        EXPECT_EQ(pair("size"), row.size);
+        EXPECT_EQ(pair("minimum"), row.minimum);
+        // Centred on the visible frame.
+        const QSize centre = pair("centre");
+        EXPECT_NEAR(centre.width(), row.screen.width() / 2, 1);
+        EXPECT_NEAR(centre.height(), row.screen.height() / 2, 1);
+        EXPECT_TRUE(facts.value("visible").toBool());
+    }
 }
 
 TEST_F(EditorWindowTest, RefusalsReachTheErrorCallbackAndOpenNothing)

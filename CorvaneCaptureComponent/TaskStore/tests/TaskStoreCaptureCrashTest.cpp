@@ -2,7 +2,7 @@
 // killed with SIGKILL at random moments. After each kill the store opens, every
 // committed capture is whole (its folder, "task.json" and screenshot copy are
 // there), every capture the child reported is committed, and every folder
-// without a record is moved to "Recovery" by that opening alone, which says so.
+// without a record stays and is reported by the opening's warnings.
 
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -80,9 +80,7 @@ TEST(TaskStoreCaptureCrash, KilledCapturesAndRecognitionsLeaveWholeTasks)
     writeBytes(screenshot, std::string(256 << 10, 's'));
     std::mt19937 random(20261214);
     std::set<std::string> reported;
-    std::set<std::string> settled; // left-overs moved to "Recovery" so far
     int leftovers = 0;
-    std::size_t settledBefore = 0;
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE(round);
         Child child = startChild(root, screenshot);
@@ -109,30 +107,26 @@ TEST(TaskStoreCaptureCrash, KilledCapturesAndRecognitionsLeaveWholeTasks)
             ASSERT_NE(shot, nullptr) << id;
             EXPECT_EQ(readBytes(store->attachmentURL(*shot, id)), readBytes(screenshot)) << id;
         }
-        // Every left-over was settled by this opening: moved to "Recovery" and
-        // named by one of its warnings, never by an earlier start's.
+        // Every left-over stays where it is and is named by this opening's
+        // warnings, at every start; nothing else is warned about.
         const std::vector<std::string>& warnings = store->loadWarnings();
-        for (const auto& entry : fs::directory_iterator(root + "/Tasks"))
-            EXPECT_TRUE(state.records.contains(entry.path().filename().string())) << entry.path();
-        EXPECT_TRUE(fs::is_empty(root + "/Incoming"));
-        for (const char* area : {"Tasks", "Incoming"}) {
-            if (!fs::exists(root + "/Recovery/" + area))
-                continue;
-            for (const auto& entry : fs::directory_iterator(root + "/Recovery/" + area)) {
-                const std::string name = entry.path().filename().string();
-                const std::string text = std::string(area) == "Tasks"
-                    ? "未提交文件已移入 Recovery/Tasks/" + name + "，未自动创建重复记录。"
-                    : "未完成截图已移入 Recovery/Incoming/" + name + "，可通过导入图片恢复。";
-                if (settled.insert(name).second) {
-                    ++leftovers;
-                    EXPECT_TRUE(warned(warnings, text)) << name;
-                } else {
-                    EXPECT_FALSE(warned(warnings, text)) << "settled again: " << name;
-                }
+        std::size_t seen = 0;
+        for (const auto& entry : fs::directory_iterator(root + "/Tasks")) {
+            const std::string name = entry.path().filename().string();
+            if (!state.records.contains(name)) {
+                ++seen;
+                EXPECT_TRUE(warned(warnings, "未提交文件保留在 Tasks/" + name + "，未自动创建重复记录。")) << name;
             }
         }
-        EXPECT_EQ(warnings.size(), static_cast<std::size_t>(leftovers) - settledBefore) << "no other warning";
-        settledBefore = static_cast<std::size_t>(leftovers);
+        for (const auto& entry : fs::directory_iterator(root + "/Incoming")) {
+            ++seen;
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(warned(warnings, "未完成截图保留在 Incoming/" + name + "，可通过导入图片恢复。")) << name;
+        }
+        EXPECT_EQ(warnings.size(), seen) << "no other warning";
+        EXPECT_FALSE(fs::exists(root + "/Recovery/Tasks"));
+        EXPECT_FALSE(fs::exists(root + "/Recovery/Incoming"));
+        leftovers += static_cast<int>(seen);
     }
     EXPECT_GT(reported.size(), 0u);
     std::printf("captures reported: %zu, left-over folders seen: %d\n", reported.size(), leftovers);

@@ -173,7 +173,7 @@ TEST(TaskStoreHostilePaths, ATaskFolderThatIsALinkIsReportedAndNeverFollowed)
 
     auto store = openStore(root);
     EXPECT_EQ(store->loadWarnings(),
-              std::vector<std::string>{"未提交文件保留在 Tasks/" + kT1 + "，未自动创建重复记录。"});
+              std::vector<std::string>{"任务文件夹 Tasks/" + kT1 + " 是符号链接，未跟随读取；请把任务文件夹放回原处。"});
     EXPECT_TRUE(store->committedState().records.contains(kT1)) << "the record itself stays";
 
     // Writing recognition results goes through the task folder: refused

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace corvane::test {
 namespace {
 
@@ -216,6 +218,79 @@ TEST_F(DeliveryTest, TheShellDrawsThePillAndTheOpenBody)
     accessibility.setIncreaseContrast(false);
     EXPECT_TRUE(controller->shell().backdropVisible());
     save("expanded-home.png");
+}
+
+// The open body's gradient as the shell paints it, row by row down its middle,
+// for each display option: translucent stops normally, one opaque end colour
+// when either option asks for less transparency.
+TEST_F(DeliveryTest, TheOpenBodysGradientFollowsTheDisplayOptions)
+{
+    struct Stop {
+        double at;
+        QColor colour;
+    };
+    struct Row {
+        const char* name;
+        bool reduceTransparency;
+        bool increaseContrast;
+        std::vector<Stop> stops; // after the black top, which ends at m
+    };
+    const std::vector<Stop> translucent = {{0.42, QColor(5, 8, 11, qRound(0.99 * 255))},
+                                           {0.86, QColor(12, 19, 25, qRound(0.98 * 255))},
+                                           {1.0, QColor(24, 36, 45, qRound(0.94 * 255))}};
+    const std::vector<Stop> opaque = {{1.0, QColor(16, 28, 37)}};
+    const std::vector<Row> rows = {
+        {"normal", false, false, translucent},
+        {"reduce transparency", true, false, opaque},
+        {"increase contrast", false, true, opaque},
+        {"both", true, true, opaque},
+    };
+    controller->expand(IslandPage::home, ExpandTrigger::direct);
+    advance(300);
+    NotchShell& shell = controller->shell();
+    const int h = shell.height();
+    const int middle = shell.width() / 2;
+    const double m = std::min(64.0 / h, 0.41);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        accessibility.set(row.reduceTransparency, row.increaseContrast, false);
+        std::vector<Stop> stops = {{0, Qt::black}, {m, Qt::black}};
+        stops.insert(stops.end(), row.stops.begin(), row.stops.end());
+        // The colour the stops give at a fraction, mixed as premultiplied values.
+        auto expected = [&](double f) {
+            std::size_t i = 1;
+            while (i + 1 < stops.size() && stops[i].at < f)
+                ++i;
+            const Stop& a = stops[i - 1];
+            const Stop& b = stops[i];
+            const double t = std::clamp((f - a.at) / (b.at - a.at), 0.0, 1.0);
+            auto mix = [t](double x, double y) { return x + (y - x) * t; };
+            const double alpha = mix(a.colour.alphaF(), b.colour.alphaF());
+            auto channel = [&](double x, double y) { return mix(x * a.colour.alphaF(), y * b.colour.alphaF()) / alpha; };
+            return QColor::fromRgbF(channel(a.colour.redF(), b.colour.redF()),
+                                    channel(a.colour.greenF(), b.colour.greenF()),
+                                    channel(a.colour.blueF(), b.colour.blueF()), alpha);
+        };
+        // What paintEvent draws, without the pages on top of it.
+        QImage painted(shell.size(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        shell.render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+        painted = painted.convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shell.backdropVisible(), !row.reduceTransparency && !row.increaseContrast);
+        for (const double f : {m / 2, m + (0.42 - m) / 2, 0.5, 0.7, 0.86, 0.95}) {
+            const int y = static_cast<int>(f * h);
+            const QColor want = expected((y + 0.5) / h);
+            const QColor got = painted.pixelColor(middle, y);
+            SCOPED_TRACE(::testing::Message() << "y " << y << " of " << h << ": painted " << got.name(QColor::HexArgb).toStdString()
+                                            << ", stops give " << want.name(QColor::HexArgb).toStdString());
+            EXPECT_NEAR(got.alpha(), want.alpha(), 2);
+            EXPECT_NEAR(got.red(), want.red(), 2);
+            EXPECT_NEAR(got.green(), want.green(), 2);
+            EXPECT_NEAR(got.blue(), want.blue(), 2);
+        }
+        EXPECT_TRUE(painted.save(artefacts() + "/gradient-" + QString::fromLatin1(row.name).replace(' ', '-') + ".png"));
+    }
+    accessibility.set(false, false, false);
 }
 
 } // namespace

@@ -272,7 +272,7 @@ test('a file that is no readable image is refused before a task is made', async 
   }
 });
 
-test('with the material manager open a capture is refused with the manager\'s reason', async () => {
+test('with the material manager open a capture is refused as unsaved; the manager\'s text comes as an event', async () => {
   const host = await HostProcess.start();
   const files = tempDir('corvane-files-');
   try {
@@ -282,13 +282,17 @@ test('with the material manager open a capture is refused with the manager\'s re
     const id = (await host.call('import', { path: image })).result;
     assert.equal((await host.nextEvent('editor-visibility', (e) => e.visible === true)).captureID, id);
     assert.equal((await host.call('manager')).result, true);
+    const refused = { error: '编辑内容尚未保存，请完成保存后再截图', errorCode: 'EDITOR_UNSAVED' };
     const reason = '请先完成或关闭物料管理窗口，再开始截图';
-    const answer = await host.call('capture');
-    delete answer.id;
-    assert.deepEqual(answer, { error: reason });
-    assert.equal((await host.nextEvent('error')).message, reason);
-    // The gate is open again: the next refusal is the same, not "busy".
-    assert.equal((await host.call('capture')).error, reason);
+    for (let turn = 0; turn < 2; turn++) {
+      // The gate is open again after each refusal: the next one is the same, not "busy".
+      const answer = await host.call('capture');
+      delete answer.id;
+      assert.deepEqual(answer, refused);
+      assert.equal((await host.nextEvent('error')).message, reason);
+    }
+    // Busy is false: a gated method runs.
+    assert.equal((await host.call('editor', { captureID: id })).result, true);
     // The refusal leaves the editor where it was.
     await host.call('snapshot');
     const hidden = (host.events ?? []).filter((e) => e.event === 'editor-visibility' && e.visible === false);
@@ -412,6 +416,59 @@ test('while a work file is being chosen the busy gates hold', async () => {
     assert.equal((await host.call('remove', { captureID: 'NOPE' })).error, '截图记录不存在或已撤销。');
   } finally {
     await host.kill(); // the dialog would wait for a person
+  }
+});
+
+test('a work file reference that is no object is read as none: the chooser opens', async () => {
+  for (const reference of ['file:///x', ['x'], 7]) {
+    const host = await HostProcess.start();
+    try {
+      await host.write(JSON.stringify({ id: 'w', method: 'hostWorkFile', params: { action: 'open', reference } }) + '\n');
+      // The chooser waits for a person; while it shows, the next one waits its turn.
+      const next = await host.call('hostWorkFile', { action: 'open' });
+      assert.deepEqual({ ...next, id: undefined }, { id: undefined, error: '请先完成当前操作。' }, JSON.stringify(reference));
+    } finally {
+      await host.kill();
+    }
+  }
+});
+
+test('left-overs stay where they are and are named at every start; a task folder replaced by a link is said to be one', async () => {
+  const data = path.join(tempDir(), 'Data');
+  const files = tempDir('corvane-files-');
+  const image = path.join(files, 'request.png');
+  writeFileSync(image, pngBytes(8, 6));
+  let host = await HostProcess.start(data);
+  const id = (await host.call('import', { path: image, showEditor: false })).result;
+  assert.equal(typeof id, 'string');
+  await host.endInput();
+
+  writeFileSync(path.join(data, 'Incoming', 'x.png'), pngBytes(3, 3));
+  mkdirSync(path.join(data, 'Tasks', 'unknown'));
+  writeFileSync(path.join(data, 'Tasks', 'unknown', 'task.json'), '{}');
+  const outside = path.join(tempDir('corvane-outside-'), 'task');
+  mkdirSync(outside);
+  writeFileSync(path.join(outside, 'task.json'), '{}');
+  rmSync(path.join(data, 'Tasks', id), { recursive: true });
+  symlinkSync(outside, path.join(data, 'Tasks', id));
+  const expected = [
+    '未完成截图保留在 Incoming/x.png，可通过导入图片恢复。',
+    `任务文件夹 Tasks/${id} 是符号链接，未跟随读取；请把任务文件夹放回原处。`,
+    '未提交文件保留在 Tasks/unknown，未自动创建重复记录。',
+  ];
+  for (let start = 0; start < 2; start++) {
+    host = await HostProcess.start(data);
+    try {
+      assert.deepEqual(host.ready.data.warnings, expected, `start ${start}`);
+      assert.deepEqual((await host.call('snapshot')).result.warnings, expected);
+    } finally {
+      await host.endInput();
+    }
+    assert.equal(existsSync(path.join(data, 'Incoming', 'x.png')), true);
+    assert.equal(readFileSync(path.join(data, 'Tasks', 'unknown', 'task.json'), 'utf8'), '{}');
+    assert.equal(lstatSync(path.join(data, 'Tasks', id)).isSymbolicLink(), true);
+    assert.deepEqual(readdirSync(outside), ['task.json'], 'nothing written through the link');
+    assert.deepEqual(readdirSync(path.join(data, 'Recovery')).filter((n) => !n.startsWith('startup-')), []);
   }
 });
 

@@ -47,7 +47,6 @@ test('a wrong type for any checked parameter of any method is refused with its k
     const rows = [
       ['configureNativeCatalog', { ...catalog, expectedRevision: '3' }, 'expectedRevision'],
       ['configureNativeCatalog', { ...catalog, expectedRevision: 1.5 }, 'expectedRevision'],
-      ['hostWorkFile', { action: 'open', reference: 'file:///x' }, 'reference'],
       ['createHostMaterial', { ...material, captureIDs: captureID }, 'captureIDs'],
       ['createHostMaterial', { ...material, captureIDs: [1] }, 'captureIDs'],
       ['addAttachments', { captureID, paths: '/tmp/x.txt' }, 'paths'],
