@@ -27,10 +27,9 @@ std::string folderLockFailure(const std::string& subject, int error, const std::
     const std::string detail = errnoMessage("open", lockPath, error);
     switch (error) {
     case EROFS:
-        return subject + "所在的磁盘是只读的，请换用可写的文件夹：" + detail;
     case EACCES:
     case EPERM:
-        return "没有" + subject + "的写入权限，请检查文件夹权限：" + detail;
+        return folderFailure(subject, error, detail);
     case ELOOP:
         return subject + "中的锁文件 .host.lock 是符号链接，已拒绝使用；请删除该链接后重试：" + detail;
     case ENOSPC:
@@ -38,6 +37,31 @@ std::string folderLockFailure(const std::string& subject, int error, const std::
         return "磁盘空间不足，" + subject + "无法加锁；请清理磁盘后重试：" + detail;
     default:
         return subject + "无法加锁，请检查其中的 .host.lock：" + detail;
+    }
+}
+
+std::string folderFailure(const std::string& subject, int error, const std::string& detail)
+{
+    switch (error) {
+    case EROFS:
+        return subject + "所在的磁盘是只读的，请换用可写的文件夹：" + detail;
+    case EACCES:
+    case EPERM:
+        return "没有" + subject + "的写入权限，请检查文件夹权限：" + detail;
+    case ENOTDIR:
+    case EEXIST:
+        return subject + "或它上层的路径中有一项是文件而不是文件夹，请换用其他文件夹：" + detail;
+    case ENOENT:
+        return subject + "的路径中有一项不存在，请换用其他文件夹：" + detail;
+    case ELOOP:
+        return subject + "的路径中符号链接过多或成环，请换用其他文件夹：" + detail;
+    case ENAMETOOLONG:
+        return subject + "的路径过长，请换用其他文件夹：" + detail;
+    case ENOSPC:
+    case EDQUOT:
+        return "磁盘空间不足，" + subject + "无法建立；请清理磁盘后重试：" + detail;
+    default:
+        return subject + "无法使用，请换用其他文件夹：" + detail;
     }
 }
 

@@ -25,4 +25,14 @@ int lockFolderAt(int folderFd, UniqueFd& out);
 // with the system's detail about lockPath after it.
 std::string folderLockFailure(const std::string& subject, int error, const std::string& lockPath);
 
+// The user's text for a folder called subject that could not be made or
+// found: the cause errno stands for, in a sentence, with detail (the system's
+// own message) after it.
+std::string folderFailure(const std::string& subject, int error, const std::string& detail);
+
+// The island folder turned out to be the data folder itself (a data folder
+// named like the island's): its own lock holds it, no other process.
+inline constexpr const char* kIslandIsDataFolder =
+    "灵动岛目录就是截图目录本身（截图目录名为 Island），请给截图目录换一个名称";
+
 } // namespace corvane

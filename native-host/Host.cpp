@@ -5,6 +5,7 @@
 #include "native-host/CommandLine.h"
 #include "native-host/FolderLock.h"
 #include "native-host/HostJson.h"
+#include "native-host/LineRequestId.h"
 #include "native-host/StdinReader.h"
 #include "platform/Text.h"
 
@@ -31,6 +32,9 @@ constexpr const char* kContractKeys[] = {
 };
 
 constexpr std::chrono::milliseconds kOrphanCloseRetry{100};
+
+// The answer to a request nested deeper than the parser reads.
+constexpr const char* kRequestTooDeep = "请求的 JSON 嵌套层级过深，未执行";
 
 void addContractKeys(QJsonObject& object)
 {
@@ -209,17 +213,21 @@ void Host::start()
     std::error_code error;
     // Not folded lexically: ".." after a symbolic link must mean what the
     // system makes of it, or another folder than the one named gets locked.
+    // What stands in the way is said in words, with the system's own after.
+    auto stopFor = [&](const char* call, const std::string& path) {
+        fatalStop(folderFailure(kDataFolderSubject, error.value(), errnoMessage(call, path, error.value())));
+    };
     m_root = std::filesystem::absolute(*data, error).string();
     if (error)
-        fatalStop(errnoMessage("resolve", *data, error.value()));
+        stopFor("resolve", *data);
     std::filesystem::create_directories(m_root, error);
     if (error)
-        fatalStop(errnoMessage("mkdir", m_root, error.value()));
+        stopFor("mkdir", m_root);
     // From here on the folder is named as the system found it, so the store,
     // the lock and the island folder beside it agree whatever the spelling.
     m_root = std::filesystem::canonical(m_root, error).string();
     if (error)
-        fatalStop(errnoMessage("resolve", *data, error.value()));
+        stopFor("resolve", *data);
     requireUtf8DataPath(m_root);
     takeLock();
     m_pythonExecutable = optionValue(m_arguments, kPythonFlag);
@@ -489,6 +497,14 @@ void Host::handleLine(const std::string& line)
     const QJsonDocument document = QJsonDocument::fromJson(
         QByteArray::fromRawData(line.data(), static_cast<qsizetype>(line.size())), &error);
     if (error.error != QJsonParseError::NoError) {
+        // Too deep to parse, yet its id can be read: the host waiting on that
+        // id is answered, in words about the request.
+        if (error.error == QJsonParseError::DeepNesting) {
+            if (const std::optional<QString> id = lineRequestId(line)) {
+                RequestReply(*this, *id).reject(hostFailure(kRequestTooDeep));
+                return;
+            }
+        }
         writeLine(QJsonObject{{"event", "error"}, {"message", error.errorString()}});
         return;
     }

@@ -65,6 +65,13 @@ UniqueFd Host::lockIslandFolder()
             return UniqueFd();
         throw hostFailure(folderLockFailure(kIslandFolderSubject, errno, lockPath));
     }
+    // A data folder named like the island's is the island folder itself: its
+    // own lock would be taken for another process's.
+    struct stat island {};
+    struct stat data {};
+    if (::fstat(folderFd.get(), &island) == 0 && ::stat(m_root.c_str(), &data) == 0
+        && island.st_dev == data.st_dev && island.st_ino == data.st_ino)
+        throw hostFailure(kIslandIsDataFolder);
     UniqueFd lock;
     if (const int error = lockFolderAt(folderFd.get(), lock); error != 0)
         throw hostFailure(folderLockFailure(kIslandFolderSubject, error, lockPath));

@@ -27,6 +27,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace corvane {
@@ -119,7 +120,44 @@ bool onVolumeOf(const std::string& path, const std::string& folder)
     return ::lstat(path.c_str(), &file) == 0 && ::stat(folder.c_str(), &there) == 0 && file.st_dev == there.st_dev;
 }
 
+// The decoded "Path=" of an info file's "[Trash Info]" group, or none.
+std::optional<QString> infoPath(const std::string& infoFile)
+{
+    QFile file(QFile::decodeName(QByteArray::fromStdString(infoFile)));
+    // An info file is a few lines; anything much longer is not one.
+    constexpr qint64 kLimit = 64 * 1024;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLimit)
+        return std::nullopt;
+    bool inGroup = false;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('['))
+            inGroup = line == "[Trash Info]";
+        else if (inGroup && line.startsWith("Path="))
+            return QUrl::fromPercentEncoding(line.mid(5));
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+bool DesktopTrash::holdsFileFrom(const std::string& path) const
+{
+    const QString wanted = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absoluteFilePath();
+    const std::string trash = homeTrash();
+    QDir info(QFile::decodeName(QByteArray::fromStdString(trash + "/info")));
+    const QStringList names = info.entryList({QStringLiteral("*.trashinfo")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        const std::optional<QString> from = infoPath(encoded(info.filePath(name)));
+        if (!from || QDir::cleanPath(*from) != QDir::cleanPath(wanted))
+            continue;
+        const QString stem = name.chopped(static_cast<qsizetype>(std::string_view(".trashinfo").size()));
+        struct stat st {};
+        if (::lstat((trash + "/files/" + encoded(stem)).c_str(), &st) == 0)
+            return true;
+    }
+    return false;
+}
 
 void Trash::moveToTrash(const std::string& path)
 {

@@ -22,6 +22,9 @@ public:
     virtual std::optional<std::string> tryMoveToTrash(const std::string& path) = 0;
     // The same, throwing std::runtime_error with that sentence.
     void moveToTrash(const std::string& path);
+    // Whether the Trash keeps a file that was moved there from path (an
+    // absolute path): an info entry naming it whose file is still present.
+    virtual bool holdsFileFrom(const std::string& path) const = 0;
 };
 
 class DesktopTrash final : public Trash {
@@ -32,6 +35,8 @@ public:
     explicit DesktopTrash(std::string dataHome);
 
     std::optional<std::string> tryMoveToTrash(const std::string& path) override;
+    // Looks in the home Trash only, where the store's files go.
+    bool holdsFileFrom(const std::string& path) const override;
 
     // "<data home>/Trash".
     std::string homeTrash() const { return m_dataHome + "/Trash"; }

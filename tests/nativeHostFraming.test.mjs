@@ -18,6 +18,9 @@ const parserError = (message) => {
 // Each row: chunks written one after another (awaiting each write), then the
 // expected output lines (objects compared exactly, or functions that check).
 // After every row a sentinel request proves nothing else was written.
+const deep = (levels) => '['.repeat(levels) + ']'.repeat(levels);
+const tooDeep = (id) => ({ id, error: '请求的 JSON 嵌套层级过深，未执行' });
+
 const rows = [
   { name: 'one request', chunks: ['{"id":"a","method":"bogus"}\n'], expect: [unknown('a')] },
   { name: 'split over chunks', chunks: ['{"id":"b","met', 'hod":"bo', 'gus"}', '\n'], expect: [unknown('b')] },
@@ -58,6 +61,19 @@ const rows = [
     expect: [unknown('k', 'snapshot\\u0000x')] },
   { name: 'controls in the method', chunks: ['{"id":"k2","method":"a\\nb\\\\c"}\n'],
     expect: [unknown('k2', 'a\\u000Ab\\\\c')] },
+  // Nested deeper than the parser reads: answered under a readable text id
+  // (before or after the deep value, escaped or not; the last "id" counts).
+  { name: 'deep params, id first', chunks: [`{"id":"n1","method":"bogus","params":${deep(1100)}}\n`],
+    expect: [tooDeep('n1')] },
+  { name: 'deep params, id last', chunks: [`{"method":"bogus","params":{"a":${deep(5000)}},"id":"n2"}\n`],
+    expect: [tooDeep('n2')] },
+  { name: 'deep params, id escaped', chunks: [`{"\\u0069d":"n\\"3","x":"]}\\"","p":${deep(1030)}}\n`],
+    expect: [tooDeep('n"3')] },
+  { name: 'deep params, later id wins', chunks: [`{"id":"old","p":${deep(1030)},"id":"n4"}\n`],
+    expect: [tooDeep('n4')] },
+  { name: 'deep params, numeric id', chunks: [`{"id":7,"p":${deep(1030)}}\n`], expect: [parserError] },
+  { name: 'deep params, no id', chunks: [`{"p":${deep(1030)}}\n`], expect: [parserError] },
+  { name: 'deep array line', chunks: [`${deep(1030)}\n`], expect: [parserError] },
   { name: 'NUL in an import path',
     chunks: ['{"id":"l","method":"import","params":{"path":"/tmp/a\\u0000b.png"}}\n'],
     expect: [{ id: 'l', error: '文件路径含空字符，无法使用：/tmp/a\\u0000b.png' }] },

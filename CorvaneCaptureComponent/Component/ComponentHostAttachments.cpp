@@ -14,6 +14,7 @@
 #include "CorvaneCaptureComponent/Component/ComponentHostText.h"
 #include "CorvaneCaptureComponent/Component/HostParameters.h"
 #include "CorvaneCaptureComponent/Component/TaskPayloadPresenter.h"
+#include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
 #include "CorvaneCaptureComponent/TaskStore/PathConfinement.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
@@ -116,7 +117,13 @@ std::string HostAttachmentOperations::resolve(const std::string& captureID, cons
                 if (attachment.id != attachmentID)
                     continue;
                 const std::string path = store.attachmentURL(attachment, captureID);
-                OCRDiagnostics::requireSafe(path, store.root(), OCRDiagnostics::PathKind::file);
+                try {
+                    OCRDiagnostics::requireSafe(path, store.root(), OCRDiagnostics::PathKind::file);
+                } catch (const OCRDiagnosticError&) {
+                    // The check's own words are the diagnosis export's; a link
+                    // or a moved folder here is the attachment's fault.
+                    throw TimelineAttachmentOpenError(TimelineAttachmentOpenError::Case::unsafe);
+                }
                 return path;
             }
         }

@@ -33,6 +33,5 @@ inline constexpr const char* kRenameWithoutBaseline = "版本改名缺少原始�
 inline constexpr const char* kDeleteWithoutConfirmation = "缺少版本附件确认";
 inline constexpr const char* kSourceScreenshotKept = "来源截图保留在原始记录中";
 inline constexpr const char* kFileChanged = "附件文件已变化，请重新核对";
-inline constexpr const char* kTrashedUnconfirmed = "文件已移到废纸篓，但附件记录未确认。请重新打开需求核对。";
 
 } // namespace corvane::host_text

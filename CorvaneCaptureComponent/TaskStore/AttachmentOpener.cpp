@@ -30,13 +30,15 @@ Texts textsOf(Case c)
     case Case::missing:
         return {"ATTACHMENT_MISSING", "托管附件已找不到，请从备份恢复或重新添加文件。"};
     case Case::permission:
-        return {"ATTACHMENT_PERMISSION", "没有读取附件或启动应用的权限，请在 Finder 中检查访问权限。"};
+        return {"ATTACHMENT_PERMISSION", "没有读取附件或启动应用的权限，请在文件管理器中检查访问权限。"};
     case Case::unsafe:
         return {"ATTACHMENT_UNSAFE", "附件位置已变化或包含不安全的链接，请重新添加可信文件。"};
     case Case::noApplication:
-        return {"ATTACHMENT_NO_APP", "系统未为此文件类型找到默认应用，请在 Finder 中选择“打开方式”。"};
+        return {"ATTACHMENT_NO_APP", "系统未为此文件类型找到默认应用，请在文件管理器中选择“打开方式”。"};
     case Case::launchFailed:
         return {"ATTACHMENT_LAUNCH_FAILED", "系统未能启动应用打开附件，请从所在文件夹检查能否打开。"};
+    case Case::inTrash:
+        return {"ATTACHMENT_MISSING", "托管附件已在废纸篓中，可从废纸篓恢复，或移除这份附件。"};
     }
     return {"ATTACHMENT_LAUNCH_FAILED", ""};
 }

@@ -24,7 +24,9 @@ namespace corvane {
 // code for the case.
 class TimelineAttachmentOpenError : public Error {
 public:
-    enum class Case { notInTask, missing, permission, unsafe, noApplication, launchFailed };
+    // inTrash: the managed copy is missing and the Trash keeps it; the host
+    // hears the code of missing.
+    enum class Case { notInTask, missing, permission, unsafe, noApplication, launchFailed, inTrash };
 
     explicit TimelineAttachmentOpenError(Case c);
     Case kind() const { return static_cast<Case>(code()); }

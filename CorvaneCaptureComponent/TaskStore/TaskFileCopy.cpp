@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 #include <vector>
 
 namespace corvane {
@@ -37,18 +38,23 @@ UniqueFd openSource(const std::string& source)
     return fd;
 }
 
-// 0 or errno.
-int copyBytes(int from, int to)
+// A failed call of the copy: its name and errno (0: the copy is whole).
+struct CopyFailure {
+    const char* step = "";
+    int error = 0;
+};
+
+CopyFailure copyBytes(int from, int to)
 {
     std::vector<char> buffer(1 << 16);
     while (true) {
         const ssize_t n = retryEintr([&] { return ::read(from, buffer.data(), buffer.size()); });
         if (n < 0)
-            return errno;
+            return {"read", errno};
         if (n == 0)
-            return 0;
+            return {};
         if (const int rc = writeAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(n))); rc != 0)
-            return rc;
+            return {"write", rc};
     }
 }
 
@@ -68,8 +74,9 @@ void copyFileExclusively(const std::string& source, const std::string& destinati
     if (!out.valid())
         throw PosixError(errno, "create", destination);
 
-    const char* step = "read";
-    int rc = copyBytes(in.get(), out.get());
+    const CopyFailure copied = copyBytes(in.get(), out.get());
+    const char* step = copied.step;
+    int rc = copied.error;
     if (rc == 0) {
         step = "fsync";
         rc = ::fsync(out.get()) == 0 ? 0 : errno;
@@ -86,7 +93,8 @@ void copyFileExclusively(const std::string& source, const std::string& destinati
     if (rc != 0) {
         out.reset();
         ::unlink(destination.c_str());
-        throw PosixError(rc, step, destination);
+        // A failed read names the source; every other failure the destination.
+        throw PosixError(rc, step, step == std::string_view("read") ? source : destination);
     }
 }
 

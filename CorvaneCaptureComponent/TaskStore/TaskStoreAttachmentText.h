@@ -53,6 +53,9 @@ inline constexpr const char* kFileGone = "附件文件已不存在";
 inline constexpr const char* kOriginalUnverifiable = "无法核对导入时的原文件。请确认文件仍在原位置。";
 inline constexpr const char* kFileChanged = "附件文件已变化，请重新核对";
 inline constexpr const char* kTrashedUnconfirmed = "文件已移到废纸篓，但附件记录未确认。请重新打开需求核对。";
+// The file left for the Trash while the record still names it (a move whose
+// commit never came): said so, rather than "gone".
+inline constexpr const char* kFileInTrash = "附件文件已在废纸篓中，附件记录仍保留；可从废纸篓恢复文件，或移除这份附件。";
 inline constexpr const char* kHostPrefix = "host:";
 inline constexpr const char* kHostCapturePrefix = "component-capture-";
 inline constexpr const char* kHostMaterialPrefix = "component-material-";

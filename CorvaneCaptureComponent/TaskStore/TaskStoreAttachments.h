@@ -143,15 +143,18 @@ public:
     void moveVersionAttachments(const std::string& captureID, const std::string& owner,
                                 const std::vector<std::string>& attachmentIDs, const std::string& versionID);
     // The managed copy to open, checked down from the root. Throws
-    // TimelineAttachmentOpenError.
+    // TimelineAttachmentOpenError (inTrash for a missing copy the Trash keeps).
     std::string timelineAttachmentForOpen(const std::string& captureID, const std::string& owner,
                                           const std::string& attachmentID) const;
     // The attachment and the file a reveal or trash acts on: the verified
     // outside original when the import recorded one, else the managed copy.
+    // A file gone from its place that the Trash keeps (a trash whose commit
+    // never came) is refused with TaskStoreError::inTrash.
     TimelineAttachment timelineAttachment(const TimelineAttachmentLookup& lookup);
     // Moves that file to the Trash while its identity token is still expected,
     // then drops the attachment. move: the store's Trash after reopening the
-    // file without following links and matching its identity.
+    // file without following links and matching its identity. A failed commit
+    // after the move throws TaskStoreError::inTrash ("文件已移到废纸篓，…").
     void trashTimelineAttachment(const std::string& captureID, const std::string& owner,
                                  const std::string& attachmentID, const std::string& expected,
                                  const TrashMove& move = {});
@@ -201,6 +204,8 @@ public:
     // The checked location of a managed attachment file, absent when it (or a
     // folder on its way) does not exist.
     std::optional<std::string> deletionFile(const std::string& owner, const std::string& relativePath) const;
+    // Where the attachment's managed copy belongs (its path need not be safe).
+    std::string managedPath(const std::string& owner, const TaskAttachment& attachment) const;
 
 private:
     friend class TaskStore;

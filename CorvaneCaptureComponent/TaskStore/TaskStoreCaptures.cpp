@@ -4,7 +4,8 @@
 // Creation stages the task in "Incoming/<id>" so a crash never leaves a half
 // task in "Tasks": the screenshot is copied and flushed, "task.json" written,
 // the folder flushed and then moved into place in one rename, and only then is
-// the record committed. A folder left in either place is reported at opening.
+// the record committed. A refused commit takes the moved folder away again; a
+// folder a crash leaves in either place is reported at opening.
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
@@ -127,6 +128,7 @@ TaskRecord TaskStoreCaptures::createCapture(const NewCapture& capture)
     if (::mkdir(staging.c_str(), 0755) != 0)
         throw PosixError(errno, "mkdir", staging);
 
+    bool moved = false;
     try {
         const std::int64_t capturedAtMs = millisecondsFromSeconds(capturedAt);
         const std::string created = iso8601FromMilliseconds(capturedAtMs);
@@ -164,13 +166,23 @@ TaskRecord TaskStoreCaptures::createCapture(const NewCapture& capture)
         m_store.m_durable->syncTree(staging, m_store.m_root);
         if (const int rc = renameNoReplace(staging, taskFolder); rc != 0)
             throw PosixError(rc, "rename", staging);
+        moved = true;
         m_store.m_durable->syncParents(durable_walk::parentPath(taskFolder), m_store.m_root);
         m_store.m_durable->syncParents(durable_walk::parentPath(staging), m_store.m_root);
 
         m_store.commit(record);
         return committed().records.at(id);
-    } catch (...) {
+    } catch (const DurableFiles::Failure& failure) {
         removeQuietly(staging); // gone already after a successful move
+        // A state file already replaced names the task: its folder stays.
+        if (moved && !failure.replaced())
+            removeQuietly(taskFolder);
+        throw;
+    } catch (...) {
+        // Nothing names the moved folder: it is this import's unfinished work.
+        removeQuietly(staging);
+        if (moved)
+            removeQuietly(taskFolder);
         throw;
     }
 }

@@ -19,6 +19,8 @@ std::string_view TaskStoreError::prefix(Kind kind)
         return "附件路径无效：";
     case Kind::NotRegularFile:
         return "请选择普通文件：";
+    case Kind::InTrash:
+        return "";
     }
     return {};
 }

@@ -17,7 +17,7 @@ inline constexpr std::string_view kTaskStoreErrorDomain = "TaskStore";
 
 class TaskStoreError : public Error {
 public:
-    enum class Kind { InvalidID, MissingTask, DuplicateTask, InvalidRecord, InvalidAttachment, NotRegularFile };
+    enum class Kind { InvalidID, MissingTask, DuplicateTask, InvalidRecord, InvalidAttachment, NotRegularFile, InTrash };
 
     TaskStoreError(Kind kind, const std::string& payload);
 
@@ -28,6 +28,7 @@ public:
     static TaskStoreError invalidAttachment(std::string path) { return {Kind::InvalidAttachment, path}; }
     // Takes the file's name (last path component), not its path.
     static TaskStoreError notRegularFile(std::string name) { return {Kind::NotRegularFile, name}; }
+    static TaskStoreError inTrash(std::string text) { return {Kind::InTrash, text}; }
 
     static std::string_view prefix(Kind kind);
 

@@ -17,6 +17,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 namespace corvane {
 
 namespace {
@@ -52,6 +54,11 @@ std::string ownArea(const std::string& root)
 }
 
 } // namespace
+
+std::string TaskStoreAttachments::managedPath(const std::string& owner, const TaskAttachment& attachment) const
+{
+    return m_store.path(std::string(store_layout::kTasks) + "/" + owner + "/" + attachment.relativePath);
+}
 
 void TaskStoreAttachments::moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity,
                                                   Trash& trash)
@@ -102,7 +109,13 @@ std::string TaskStoreAttachments::timelineAttachmentForOpen(const std::string& c
     std::vector<std::string> components{store_layout::kTasks, owner};
     for (const std::string& piece : durable_walk::componentsBelow("/" + attachment->relativePath, "/"))
         components.push_back(piece);
-    return TimelineAttachmentOpenError::readableURL(m_store.m_root, components);
+    try {
+        return TimelineAttachmentOpenError::readableURL(m_store.m_root, components);
+    } catch (const TimelineAttachmentOpenError& failure) {
+        if (failure.kind() == OpenCase::missing && m_store.m_trash->holdsFileFrom(managedPath(owner, *attachment)))
+            throw TimelineAttachmentOpenError(OpenCase::inTrash);
+        throw;
+    }
 }
 
 TaskStore::TimelineAttachment TaskStoreAttachments::timelineAttachment(
@@ -130,11 +143,17 @@ TaskStore::TimelineAttachment TaskStoreAttachments::timelineAttachment(
         std::optional<AttachmentFileIdentity> identity;
         if (file)
             identity = AttachmentFileIdentity::read(*file, false);
+        if (!file && m_store.m_trash->holdsFileFrom(managedPath(owner, *attachment)))
+            throw TaskStoreError::inTrash(attachment_text::kFileInTrash);
         if (!identity)
             throw TaskStoreError::invalidRecord(attachment_text::kFileGone);
         return {*attachment, *identity};
     }
     const AttachmentFileIdentity& outside = *attachment->externalOriginal;
+    struct stat st {};
+    const bool outsideGone = ::lstat(outside.path.c_str(), &st) != 0 && errno == ENOENT;
+    if (outsideGone && m_store.m_trash->holdsFileFrom(outside.path))
+        throw TaskStoreError::inTrash(attachment_text::kFileInTrash);
     if (!outside.isOutside(ownArea(m_store.m_root)) || AttachmentFileIdentity::read(outside.path, true) != outside)
         throw TaskStoreError::invalidRecord(attachment_text::kOriginalUnverifiable);
     return {*attachment, outside};
@@ -159,7 +178,7 @@ void TaskStoreAttachments::trashTimelineAttachment(const std::string& captureID,
     try {
         m_store.commitState(std::move(next), m_store.m_clock->nowSeconds());
     } catch (const std::exception&) {
-        throw TaskStoreError::invalidRecord(attachment_text::kTrashedUnconfirmed);
+        throw TaskStoreError::inTrash(attachment_text::kTrashedUnconfirmed);
     }
 }
 

@@ -3,6 +3,7 @@
 // is parsed and dispatched as a request, and every reply is encoded. The
 // permission service is scripted so no child process is started.
 #include "native-host/Host.h"
+#include "native-host/LineRequestId.h"
 #include "native-host/LineWriter.h"
 #include "native-host/ScreenPermission.h"
 
@@ -70,8 +71,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : lines) {
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
-        if (document.isObject())
+        // The id scan of a line too deep to parse reads any line; where the
+        // parser read one, both agree on its text id.
+        const std::optional<QString> scanned = corvane::lineRequestId(line);
+        if (document.isObject()) {
+            const QJsonValue id = document.object().value("id");
+            if (id.isString() && scanned != id.toString())
+                __builtin_trap();
             host.dispatch(document.object());
+        }
     }
     // Run whatever time-outs the requests scheduled.
     scheduler.advance(std::chrono::minutes(1));

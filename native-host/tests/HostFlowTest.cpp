@@ -329,7 +329,7 @@ TEST_F(HostFlowTest, AnAttachmentThatCannotOpenIsAnsweredWithItsCode)
     m_component->openingFailure = TimelineAttachmentOpenError(TimelineAttachmentOpenError::Case::noApplication);
     send(open);
     EXPECT_EQ(output(), std::vector<QJsonObject>{failure(
-                            "o", "系统未为此文件类型找到默认应用，请在 Finder 中选择“打开方式”。", "ATTACHMENT_NO_APP")});
+                            "o", "系统未为此文件类型找到默认应用，请在文件管理器中选择“打开方式”。", "ATTACHMENT_NO_APP")});
 }
 
 // The component names its own reasons in an "error" event; the capture's answer

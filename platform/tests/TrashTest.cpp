@@ -155,5 +155,33 @@ TEST_F(TrashTest, AFileThatIsGoneLeavesNoEntryBehind)
     EXPECT_TRUE(fs::is_empty(trash.homeTrash() + "/info"));
 }
 
+TEST_F(TrashTest, KnowsWhichFilesItKeepsByTheirOriginalPath)
+{
+    DesktopTrash trash(path("share"));
+    const std::string folder = path("工作 稿");
+    fs::create_directory(folder);
+    std::ofstream(folder + "/海报.txt") << "kept";
+    std::ofstream(folder + "/gone.txt") << "gone";
+    std::ofstream(folder + "/stays.txt") << "stays";
+    ASSERT_EQ(trash.tryMoveToTrash(folder + "/海报.txt"), std::nullopt);
+    ASSERT_EQ(trash.tryMoveToTrash(folder + "/gone.txt"), std::nullopt);
+    // An entry whose file was emptied out of the Trash keeps nothing.
+    fs::remove(trash.homeTrash() + "/files/gone.txt");
+
+    const struct {
+        std::string path;
+        bool held;
+    } rows[] = {
+        {folder + "/海报.txt", true},
+        {folder + "/./海报.txt", true},
+        {folder + "/gone.txt", false},
+        {folder + "/stays.txt", false},
+        {path("海报.txt"), false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(trash.holdsFileFrom(row.path), row.held) << row.path;
+    EXPECT_FALSE(DesktopTrash(path("elsewhere")).holdsFileFrom(folder + "/海报.txt")) << "another Trash";
+}
+
 } // namespace
 } // namespace corvane

@@ -37,8 +37,11 @@ export function runOnce(args, { env = baseEnv(), argv0, cwd = tempDir('corvane-c
 }
 
 export class HostProcess {
-  constructor(args, { env = baseEnv(), cwd = tempDir('corvane-cwd-') } = {}) {
-    this.child = spawn(hostBinary, args, { env, cwd, stdio: ['pipe', 'pipe', 'pipe'] });
+  // wrap: a command line the executable and its arguments are appended to (a
+  // namespace of the test's own), which must end by exec'ing them.
+  constructor(args, { env = baseEnv(), cwd = tempDir('corvane-cwd-'), wrap = [] } = {}) {
+    const [command, ...prefix] = [...wrap, hostBinary];
+    this.child = spawn(command, [...prefix, ...args], { env, cwd, stdio: ['pipe', 'pipe', 'pipe'] });
     this.rawLines = [];
     this.waiters = [];
     this.stderr = '';

@@ -186,7 +186,7 @@ TEST_F(ComponentHostAttachmentsTest, ResolvesFilesOfTheTaskOnly)
     fs::remove(resolved);
     fs::create_symlink(path("brief.txt"), resolved);
     EXPECT_EQ(failureOf([&] { m_component->attachments().resolve(m_capture, file); }),
-              "诊断文件路径异常，未导出任何内容。");
+              "附件位置已变化或包含不安全的链接，请重新添加可信文件。");
 }
 
 TEST_F(ComponentHostAttachmentsTest, OpensWithTheDefaultApplicationOnTheMainQueue)

@@ -76,10 +76,11 @@ TEST(TimelineOpener, ErrorTexts)
     const std::vector<std::tuple<Case, std::string, std::string>> rows{
         {Case::notInTask, "ATTACHMENT_NOT_IN_TASK", "这份附件已不在当前需求，请刷新时间轴。"},
         {Case::missing, "ATTACHMENT_MISSING", "托管附件已找不到，请从备份恢复或重新添加文件。"},
-        {Case::permission, "ATTACHMENT_PERMISSION", "没有读取附件或启动应用的权限，请在 Finder 中检查访问权限。"},
+        {Case::permission, "ATTACHMENT_PERMISSION", "没有读取附件或启动应用的权限，请在文件管理器中检查访问权限。"},
         {Case::unsafe, "ATTACHMENT_UNSAFE", "附件位置已变化或包含不安全的链接，请重新添加可信文件。"},
-        {Case::noApplication, "ATTACHMENT_NO_APP", "系统未为此文件类型找到默认应用，请在 Finder 中选择“打开方式”。"},
+        {Case::noApplication, "ATTACHMENT_NO_APP", "系统未为此文件类型找到默认应用，请在文件管理器中选择“打开方式”。"},
         {Case::launchFailed, "ATTACHMENT_LAUNCH_FAILED", "系统未能启动应用打开附件，请从所在文件夹检查能否打开。"},
+        {Case::inTrash, "ATTACHMENT_MISSING", "托管附件已在废纸篓中，可从废纸篓恢复，或移除这份附件。"},
     };
     for (const auto& [c, code, text] : rows) {
         const TimelineAttachmentOpenError error(c);
