@@ -5,13 +5,16 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace corvane {
 
@@ -117,6 +120,73 @@ void fitWindowShape(QWidget* window, const QPainterPath& outline)
     for (const QPolygonF& polygon : outline.toFillPolygons())
         region += QRegion(polygon.toPolygon(), Qt::WindingFill);
     window->setMask(region);
+}
+
+void clearGrownAreas(QWidget* window)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t native = nativeWindow(window);
+    if (!c || native == XCB_WINDOW_NONE)
+        return;
+    // Pixel 0: transparent black in a window with an alpha channel, black in one without.
+    const std::uint32_t values[] = {0};
+    xcb_change_window_attributes(c, native, XCB_CW_BACK_PIXEL, values);
+}
+
+namespace {
+
+// Adds WM_TAKE_FOCUS to the window's WM_PROTOCOLS, or takes it out.
+void offerTakeFocus(xcb_connection_t* c, xcb_window_t window, bool offer)
+{
+    const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS");
+    const xcb_atom_t takeFocus = atom(c, "WM_TAKE_FOCUS");
+    if (protocols == XCB_ATOM_NONE || takeFocus == XCB_ATOM_NONE)
+        return;
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, protocols, XCB_ATOM_ATOM, 0, 32), nullptr));
+    if (!reply || reply->format != 32)
+        return;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    std::vector<xcb_atom_t> kept;
+    for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
+        if (atoms[i] != takeFocus)
+            kept.push_back(atoms[i]);
+    if (offer)
+        kept.push_back(takeFocus);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, protocols, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(kept.size()), kept.data());
+    xcb_flush(c);
+}
+
+} // namespace
+
+void showWithoutTakingFocus(QWidget* window)
+{
+    const bool before = window->testAttribute(Qt::WA_ShowWithoutActivating);
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    xcb_connection_t* c = connection();
+    if (!c || !window->isWindow()) {
+        window->show();
+        window->setAttribute(Qt::WA_ShowWithoutActivating, before);
+        return;
+    }
+    window->winId(); // the native window, to mark before it maps
+    QWindow* handle = window->windowHandle();
+    const xcb_window_t native = nativeWindow(window);
+    handle->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    offerTakeFocus(c, native, false);
+    window->show();
+    // The compositor decides on the focus once the window's first frame
+    // arrives; a second covers that with room to spare.
+    QTimer::singleShot(1000, window, [window, before] {
+        xcb_connection_t* now = connection();
+        QWindow* shown = window->windowHandle();
+        if (!now || !shown)
+            return;
+        shown->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+        offerTakeFocus(now, nativeWindow(window), true);
+        window->setAttribute(Qt::WA_ShowWithoutActivating, before);
+    });
 }
 
 void stackDirectlyBelow(QWidget* lower, QWidget* upper)

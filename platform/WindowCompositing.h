@@ -41,6 +41,21 @@ bool windowsComposited();
 // outline's region; otherwise any shape is removed. The outline is in the window's own coordinates.
 void fitWindowShape(QWidget* window, const QPainterPath& outline);
 
+// X11: what a growing window uncovers shows clear (see-through where the
+// window can be seen through, black elsewhere) until the window paints it,
+// instead of what lay there before (a window manager's frame, light in most
+// themes). Qt leaves a window without a background. Does nothing when the
+// window has no native window yet, or off X11.
+void clearGrownAreas(QWidget* window);
+
+// Shows a window without it taking the keyboard from the window that has it.
+// A window manager or compositor may give every newly mapped window the focus
+// (sway does, whatever Qt's user time says): on X11 the window declines the
+// focus while it maps (the ICCCM's input hint, without WM_TAKE_FOCUS) and
+// takes it again a second later, when activated or clicked. Elsewhere a plain
+// show without activation.
+void showWithoutTakingFocus(QWidget* window);
+
 // X11: restacks lower's top-level window directly below upper's (the window
 // manager's frames where there are any). Does nothing when either has no
 // native window or when they are not both mapped on the same root.

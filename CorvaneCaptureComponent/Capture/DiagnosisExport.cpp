@@ -504,6 +504,8 @@ void DiagnosisSaveDialog::choose(const std::string& suggestedName,
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter("ZIP (*.zip)");
     dialog->setDefaultSuffix("zip");
+    // The user's own folder, not wherever the process was started from.
+    dialog->setDirectory(QDir::homePath());
     dialog->selectFile(QString::fromStdString(suggestedName));
     dialog->setWindowModality(Qt::WindowModal);
 

@@ -1,6 +1,7 @@
 #include "CorvaneCaptureComponent/Editor/EditorWindowLifecycle.h"
 
 #include "CorvaneCaptureComponent/Editor/AttachmentSchemeHandler.h"
+#include "platform/WindowCompositing.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -445,11 +446,13 @@ bool EditorWindowLifecycle::resumeAfterCapture()
     if (!m_contentReady && m_webWindow)
         scheduleLoadTimeout();
     m_hooks.visibility(true);
-    window->show();
     if (wasForeground && QGuiApplication::applicationState() == Qt::ApplicationActive) {
+        window->show();
         window->raise();
         window->activateWindow();
     } else {
+        // The focus stays with the window the user was in.
+        showWithoutTakingFocus(window);
         window->lower();
     }
     return true;

@@ -20,6 +20,30 @@ void PassiveLabel::setElideMode(Qt::TextElideMode mode)
     update();
 }
 
+void PassiveLabel::setFileNameElision()
+{
+    m_elide = Qt::ElideMiddle;
+    m_fileName = true;
+    update();
+}
+
+QString elidedFileName(const QFontMetrics& metrics, const QString& name, int width)
+{
+    if (metrics.horizontalAdvance(name) <= width)
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || name.size() - dot > 9)
+        return metrics.elidedText(name, Qt::ElideMiddle, width);
+    const QString extension = name.mid(dot);
+    const QString stem = name.left(dot);
+    const int room = width - metrics.horizontalAdvance(extension);
+    const QString shortStem = metrics.elidedText(stem, Qt::ElideMiddle, room);
+    // Too narrow for even one character of the name besides the ellipsis.
+    if (room <= 0 || shortStem.size() < 2)
+        return metrics.elidedText(name, Qt::ElideMiddle, width);
+    return shortStem + extension;
+}
+
 void PassiveLabel::setTextColor(const QColor& color)
 {
     QPalette p = palette();
@@ -31,6 +55,8 @@ QString PassiveLabel::shownText() const
 {
     if (m_elide == Qt::ElideNone)
         return text();
+    if (m_fileName)
+        return elidedFileName(fontMetrics(), text(), contentsRect().width());
     return fontMetrics().elidedText(text(), m_elide, contentsRect().width());
 }
 

@@ -15,6 +15,8 @@ public:
     // ElideRight: one line, cut at the tail with an ellipsis when too long.
     void setElideMode(Qt::TextElideMode mode);
     Qt::TextElideMode elideMode() const { return m_elide; }
+    // One line holding a file's name: cut in the name, keeping its extension.
+    void setFileNameElision();
     void setTextColor(const QColor& color);
     // The text as drawn at the current width.
     QString shownText() const;
@@ -24,7 +26,13 @@ protected:
 
 private:
     Qt::TextElideMode m_elide = Qt::ElideNone;
+    bool m_fileName = false;
 };
+
+// name fitted into width: whole when it fits, else cut in the middle of the
+// part before its extension (up to 8 characters after the last dot), which
+// stays whole while there is room for it and one more character.
+QString elidedFileName(const QFontMetrics& metrics, const QString& name, int width);
 
 // Labels let the pointer through, so their tooltips never get the tooltip
 // event: a window whose views left the event unanswered passes it here.

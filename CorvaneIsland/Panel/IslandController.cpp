@@ -226,6 +226,9 @@ void IslandController::reposition(OpeningMotion motion)
     const QRect before = m_panel->geometry();
     const bool paintFirst = !seeThrough && m_panel->isVisible() && target != before
                             && target.width() <= before.width() && target.height() <= before.height();
+    // Qt's window has no background: what the growth uncovers would show the
+    // window manager's frame (light) until the first paint.
+    clearGrownAreas(m_panel.get());
     if (!paintFirst) {
         m_panel->setGeometry(target);
         fitWindowShape(m_panel.get(), painterPath(layout.outline()));

@@ -182,7 +182,9 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
     auto* titleLabel = new PassiveLabel(title, card);
     titleLabel->setFont(shelfFont(10));
     titleLabel->setTextColor(IslandInk::secondary());
-    titleLabel->setElideMode(Qt::ElideRight);
+    titleLabel->setObjectName("shelf-card-title");
+    // Links have no extension; a file's kind shows in its name's end.
+    titleLabel->setFileNameElision();
     titleLabel->setToolTip(texts.hint);
     titleLabel->setGeometry(0, 67, static_cast<int>(kShelfCardWidth), 15);
 

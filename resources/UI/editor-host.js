@@ -22,6 +22,11 @@ var state = {
   statusPending: null // {operationID, previous}
 };
 
+var PARTIAL = {
+  deadlineDate: '交付日期未填完整，已保留原日期；清空请删除整个日期。',
+  deadlineTime: '交付时间未填完整，已保留原时间；清空请删除整个时间。'
+};
+
 function control(field) { return $(field === 'note' ? 'h-note' : 'h-' + field); }
 
 function known() { return !!state.hostTaskID; }
@@ -185,12 +190,28 @@ function refused(message) {
   if (!sent) return;
   state.sent = null;
   sent.fields.forEach(function (field) { mark(field, 'refused'); });
-  hint('工作台未确认修改，输入已保留：' + text(message.message), 'refused');
+  // The refusal usually says already that the input is kept.
+  var said = text(message.message);
+  hint((said.indexOf('输入已保留') >= 0 ? '工作台未确认修改：' : '工作台未确认修改，输入已保留：') + said, 'refused');
 }
 
 // ---- editing ----
 
+// A date or time typed only in part (a cleared year, say) reads as empty:
+// it keeps the value it had instead of clearing the deadline.
+function partial(field) {
+  var validity = control(field).validity;
+  return !!(validity && validity.badInput);
+}
+
 function edited(field) {
+  if (partial(field)) {
+    delete state.edits[field];
+    mark(field, 'refused');
+    hint(PARTIAL[field] || '', 'refused');
+    page.showDirty();
+    return;
+  }
   var kept = editField(state, field, control(field).value, page.bumpRevision);
   mark(field, kept ? 'edited' : '');
   if (kept) hint('保存后交给工作台确认。', '');
@@ -198,6 +219,14 @@ function edited(field) {
 }
 
 function collect(payload) {
+  // What is shown of a part-typed value goes back to the value kept.
+  FIELDS.forEach(function (field) {
+    if (!partial(field)) return;
+    var edit = state.edits[field];
+    control(field).value = edit ? edit.value : state.baseline[field];
+    mark(field, 'refused');
+    hint(PARTIAL[field], 'refused');
+  });
   var names = addToCollected(state, payload, uuid);
   if (!names.length) return;
   names.forEach(function (name) { mark(name, 'pending'); });

@@ -248,6 +248,12 @@ on({
   assignmentError: function (message) { answered(message, false); }
 });
 
+// The page's lock holds the tags too; they come back when it lifts.
+page.onLock(function (locked) {
+  if (locked) closePicker(false);
+  render();
+});
+
 page.onEscape(function () {
   if (!state.open) return false;
   closePicker(true);

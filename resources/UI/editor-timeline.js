@@ -11,6 +11,7 @@ import { menuPosition } from './placement.js';
 
 var state = { taskID: null, task: null, anchorCaptureID: null, batches: [], menuFor: null };
 var DRAG_TYPE = 'application/x-corvane-attachment';
+var FIXED_ORIGINAL = '原图固定在截图所在的版本，不能拖到其他版本。';
 
 function button(text, label, handler, extra) {
   var node = document.createElement('button');
@@ -51,7 +52,7 @@ function decorateBatch(node, batch) {
     var id = attachment.id;
     figure.dataset.attachment = id;
     if (attachment.isFinal) figure.classList.add('final');
-    if (!attachment.isCapture) movable(figure, batch, attachment);
+    if (attachment.isCapture) fixed(figure); else movable(figure, batch, attachment);
     var bar = document.createElement('div');
     bar.className = 'thumb-tools';
     bar.appendChild(button('打开', '打开 ' + (attachment.name || ''), function () {
@@ -96,6 +97,16 @@ function movable(figure, batch, attachment) {
     figure.classList.add('dragged');
   });
   figure.addEventListener('dragend', function () { figure.classList.remove('dragged'); });
+}
+
+// The capture's own screenshot stays in its version: a drag of it (the
+// browser drags any image) would land nowhere, so it says why instead.
+function fixed(figure) {
+  figure.addEventListener('dragstart', function (event) {
+    event.preventDefault();
+    event.stopPropagation();
+    page.notice(FIXED_ORIGINAL);
+  });
 }
 
 function dropTarget(node, batch) {

@@ -321,6 +321,8 @@ window.addEventListener('DOMContentLoaded', function () { actions.ready(); });
 export var page = {
   state: state,
   showDirty: showDirty,
+  // A short line in the footer, gone after a while.
+  notice: notice,
   addDirt: function (dirty) { otherDirt.push(dirty); },
   // An edit outside the source fields still counts as a newer input.
   bumpRevision: function () { state.revision += 1; return state.revision; },

@@ -409,6 +409,10 @@ TEST(DiagnosisSaveDialogTest, ShowsTheChoiceAndReportsIt)
     window.show();
     DiagnosisSaveDialog chooser(&window);
     TempDir dir;
+    // The user's folder is not the one the process runs in.
+    const std::string home = dir / "home";
+    std::filesystem::create_directories(home);
+    test_support::ScopedEnvironment environment("HOME", home);
 
     std::vector<std::optional<DiagnosisDestination>> answers;
     for (const bool accept : {true, false}) {
@@ -419,6 +423,8 @@ TEST(DiagnosisSaveDialogTest, ShowsTheChoiceAndReportsIt)
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
         EXPECT_EQ(dialog->nameFilters(), QStringList{"ZIP (*.zip)"});
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), home);
+        ASSERT_NE(QDir::currentPath().toStdString(), home);
         auto* evidence = dialog->findChild<QCheckBox*>("diagnosisEvidence");
         ASSERT_NE(evidence, nullptr);
         EXPECT_EQ(evidence->text(), QString::fromUtf8("同时包含当前截图和原始 OCR 聊天内容"));

@@ -398,6 +398,8 @@ TEST_F(PageControls, WorkbenchFieldsShowPendingSavedAndRefused)
     ASSERT_TRUE(spinUntil([&] { return fieldRequests.size() == 2; }));
     pending.back()(std::nullopt, std::string("工作台拒绝了修改"));
     ASSERT_TRUE(waitFor("document.getElementById('h-priority').closest('.field').classList.contains('refused')"));
+    EXPECT_NE(textOf("hostHint").indexOf(QStringLiteral("工作台拒绝了修改")), -1);
+    EXPECT_EQ(textOf("hostHint").count(QStringLiteral("输入已保留")), 1) << textOf("hostHint").toStdString();
     EXPECT_EQ(js("document.getElementById('h-priority').value").toString(), QStringLiteral("低"));
     EXPECT_FALSE(js("document.getElementById('dirtyBadge').hidden").toBool());
     setControl("h-priority", "紧急"); // back to what the workbench holds
@@ -411,6 +413,69 @@ TEST_F(PageControls, WorkbenchFieldsShowPendingSavedAndRefused)
     EXPECT_EQ(js("document.getElementById('h-priority').value").toString(), QStringLiteral("一般"));
     EXPECT_EQ(js("document.getElementById('h-deadlineDate').value").toString(), QStringLiteral("2027-01-05"));
     EXPECT_EQ(textOf("statusBadge"), QStringLiteral("待确认"));
+}
+
+// The tags follow the page's lock both ways (a refused save locks the page
+// and lifts the lock again).
+TEST_F(PageControls, TagsFollowThePageLock)
+{
+    open(s.taskID());
+    const QString tags = QStringLiteral("['t-material', 't-requester', 't-project']"
+                                        ".map(id => document.getElementById(id).disabled)");
+    EXPECT_EQ(js(tags).toList(), (QVariantList{false, false, false}));
+    js("window.corvaneLock(true); true");
+    EXPECT_EQ(js(tags).toList(), (QVariantList{true, true, true})) << "locked";
+    js("window.corvaneLock(false); true");
+    EXPECT_EQ(js(tags).toList(), (QVariantList{false, false, false})) << "the lock lifted";
+    click("#t-project");
+    EXPECT_FALSE(js("document.getElementById('picker').hidden").toBool());
+    // Locking closes an open list.
+    js("window.corvaneLock(true); true");
+    EXPECT_TRUE(js("document.getElementById('picker').hidden").toBool());
+    js("window.corvaneLock(false); true");
+}
+
+// A deadline with only part of its date cleared (as a person does with the
+// keyboard) keeps the workbench's date instead of clearing the deadline.
+TEST_F(PageControls, APartlyClearedDateKeepsTheDeadline)
+{
+    std::vector<QJsonObject> fieldRequests;
+    std::vector<TaskEditorController::HostEditCompletion> pending;
+    on.onHostFieldsEdit = [&](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
+        fieldRequests.push_back(request);
+        pending.push_back(std::move(done));
+    };
+    editor->setHostContext(hostContext(1, "修改中", "", {{"deadlineDate", "2026-12-20"}, {"deadlineTime", "18:00"}}));
+    open(s.taskID());
+    ASSERT_TRUE(waitFor("document.getElementById('h-deadlineDate').value === '2026-12-20'"));
+    QWidget* keys = view()->focusProxy() ? view()->focusProxy() : view();
+    editor->window()->activateWindow();
+    keys->setFocus();
+    // The year comes first in a Chinese date; Backspace clears it alone.
+    js("document.getElementById('h-deadlineDate').focus(); true");
+    QTest::keyClick(keys, Qt::Key_Backspace);
+    ASSERT_TRUE(waitFor("document.getElementById('h-deadlineDate').validity.badInput"))
+        << "the year was not cleared";
+    EXPECT_NE(textOf("hostHint").indexOf(QStringLiteral("交付日期未填完整")), -1) << textOf("hostHint").toStdString();
+
+    // With the priority changed too, only the priority leaves.
+    setControl("h-priority", "高");
+    click("#save");
+    ASSERT_TRUE(spinUntil([&] { return fieldRequests.size() == 1; }));
+    EXPECT_EQ(fieldRequests[0]["changes"].toObject(), (QJsonObject{{"priority", "高"}}));
+    pending.back()(QJsonObject{{"syncPending", false}}, std::nullopt);
+    ASSERT_TRUE(waitFor("document.getElementById('h-priority').closest('.field').classList.contains('saved')"));
+    EXPECT_EQ(js("document.getElementById('h-deadlineDate').value").toString(), QStringLiteral("2026-12-20"));
+
+    // Alone, nothing leaves and the date shows what is kept.
+    js("document.getElementById('h-deadlineDate').focus(); true");
+    QTest::keyClick(keys, Qt::Key_Backspace);
+    ASSERT_TRUE(waitFor("document.getElementById('h-deadlineDate').validity.badInput"));
+    click("#save");
+    ASSERT_TRUE(waitFor("document.getElementById('h-deadlineDate').value === '2026-12-20'"));
+    EXPECT_EQ(fieldRequests.size(), 1u) << "the deadline was sent cleared";
+    EXPECT_NE(textOf("hostHint").indexOf(QStringLiteral("已保留原日期")), -1) << textOf("hostHint").toStdString();
+    EXPECT_TRUE(js("document.getElementById('dirtyBadge').hidden").toBool());
 }
 
 TEST_F(PageControls, CapturesRoundsAndMovingAttachments)
@@ -468,6 +533,15 @@ TEST_F(PageControls, CapturesRoundsAndMovingAttachments)
     EXPECT_EQ(waitMessage("task", tasks)["revealBatchID"].toString().toStdString(), version);
     EXPECT_EQ(versionOf("需求说明.pdf"), version);
     EXPECT_EQ(editor->attachments().versionID(), version);
+
+    // The original screenshot stays where it is, and a drag of it says why.
+    EXPECT_TRUE(js("(function(){var image = document.querySelector('figure.thumb.capture img');"
+                   "var drag = new DragEvent('dragstart', {bubbles: true, cancelable: true,"
+                   " dataTransfer: new DataTransfer()});"
+                   "image.dispatchEvent(drag); return drag.defaultPrevented;})()")
+                    .toBool())
+        << "dragging the original starts a drag nothing accepts";
+    EXPECT_EQ(textOf("notice"), QStringLiteral("原图固定在截图所在的版本，不能拖到其他版本。"));
 
     // And back through its menu, from the keyboard.
     tasks = count("task");
@@ -590,7 +664,7 @@ TEST_F(PageControls, OpensAtTheTopAndShowsInBothAppearancesAndSizes)
 
     const QString folder = QString::fromStdString(test_support::artefactFolder("editor"));
     QDir().mkpath(folder);
-    for (const QSize size : {QSize(940, 760), QSize(700, 500)}) {
+    for (const QSize size : {QSize(940, 760), QSize(700, 500), QSize(500, 400)}) {
         for (const char* appearance : {"light", "dark"}) {
             QJsonObject context = hostContext(1, "修改中", "先出两稿", {{"priority", "高"}, {"deadlineDate", "2026-12-20"}});
             context["appearance"] = appearance;
@@ -609,6 +683,19 @@ TEST_F(PageControls, OpensAtTheTopAndShowsInBothAppearancesAndSizes)
                            "return r.top >= m.top && r.bottom <= m.bottom;})()")
                             .toBool())
                 << "the title is in view at " << size.width();
+            // No button of the footer breaks its words over two lines, and the
+            // empty version's hint spans its card.
+            EXPECT_EQ(js("Array.from(document.querySelectorAll('footer.actions button')).filter(b => b.offsetParent)"
+                         ".filter(b => { var r = document.createRange(); r.selectNodeContents(b);"
+                         " return r.getClientRects().length !== 1; }).map(b => b.textContent).join(' ')")
+                          .toString(),
+                      QString())
+                << "footer buttons broken at " << size.width();
+            EXPECT_TRUE(js("(function(){var hints = Array.from(document.querySelectorAll('.thumbs > .empty'));"
+                           "return hints.length > 0 && hints.every(p => p.getBoundingClientRect().width"
+                           " >= p.parentNode.getBoundingClientRect().width - 1);})()")
+                            .toBool())
+                << "the empty version's hint is squeezed at " << size.width();
             click("#t-material");
             ASSERT_TRUE(waitFor("!document.getElementById('picker').hidden"));
             EXPECT_TRUE(js("(function(){var r = document.getElementById('picker').getBoundingClientRect();"

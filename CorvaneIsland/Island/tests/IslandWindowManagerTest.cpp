@@ -73,6 +73,7 @@ enum class ClosingFrame {
     misplaced,  // the pill with its text, elsewhere along the top
     blank,      // a black bar along the top without any text
     empty,      // nothing dark along the top
+    solid,      // the open island's area all black, without its content
 };
 
 // area is where the island was open; pillCentre is the closed pill's centre
@@ -87,8 +88,15 @@ ClosingFrame classifyClosingFrame(const QImage& area, int pillCentre)
             light += area.pixelColor(x, y).lightness() > 150;
             ++total;
         }
-    if (light <= total * 9 / 10)
-        return ClosingFrame::open;
+    if (light <= total * 9 / 10) {
+        // The open island shows its rows' text; a panel without any is a
+        // window the server cleared and nobody painted yet.
+        int text = 0;
+        for (int y = 30; y < area.height() - 10; y += 2)
+            for (int x = 40; x < area.width() - 40; x += 2)
+                text += area.pixelColor(x, y).lightness() > 120;
+        return text > 20 ? ClosingFrame::open : ClosingFrame::solid;
+    }
     int first = -1;
     int last = -1;
     for (int x = 0; x < area.width(); ++x)
@@ -357,7 +365,9 @@ TEST_F(IslandWindowManagerTest, EveryFrameOfAClosingShowsTheOpenIslandOrThePill)
     QDir().mkpath(folder);
     int blank = 0;
     int misplaced = 0;
+    int solid = 0;
     bool savedBlank = false;
+    bool savedSolid = false;
     for (int close = 0; close < 4; ++close) {
         SCOPED_TRACE(close);
         QCursor::setPos(640, 700);
@@ -389,6 +399,9 @@ TEST_F(IslandWindowManagerTest, EveryFrameOfAClosingShowsTheOpenIslandOrThePill)
             const ClosingFrame frame = classifyClosingFrame(frames[i], pillCentre);
             blank += frame == ClosingFrame::blank;
             misplaced += frame == ClosingFrame::misplaced;
+            solid += frame == ClosingFrame::solid;
+            if (frame == ClosingFrame::solid && !savedSolid)
+                savedSolid = frames[i].save(folder + "/x11-wm-" + mode() + "-closing-solid.png");
             if (frame == ClosingFrame::blank && !savedBlank)
                 savedBlank = frames[i].save(folder + "/x11-wm-" + mode() + "-closing-blank.png");
             // The first frame that shows the pill: what the close looks like.
@@ -401,6 +414,69 @@ TEST_F(IslandWindowManagerTest, EveryFrameOfAClosingShowsTheOpenIslandOrThePill)
     }
     EXPECT_EQ(blank, 0) << "frames with a blank black bar while closing";
     EXPECT_EQ(misplaced, 0) << "frames with the pill away from its place while closing";
+    EXPECT_EQ(solid, 0) << "frames with a solid black panel while closing";
+}
+
+// A frame of an opening that shows a light block where the island grows:
+// the share of the area whiter than the desktop under it.
+double whiteShare(const QImage& area)
+{
+    int white = 0;
+    int total = 0;
+    for (int y = 0; y < area.height(); y += 3)
+        for (int x = 0; x < area.width(); x += 3) {
+            white += area.pixelColor(x, y).lightness() > 240;
+            ++total;
+        }
+    return total ? double(white) / total : 0;
+}
+
+TEST_F(IslandWindowManagerTest, NoFrameOfAnOpeningShowsAWhiteBlock)
+{
+    // Another connection reads the screen all through each opening, as fast
+    // as the server answers, while the event loop runs as in a running
+    // process; the reveal's frames come from the scheduler, one every 16 ms.
+    const QString folder = QString::fromStdString(test_support::artefactFolder("island"));
+    QDir().mkpath(folder);
+    int white = 0;
+    bool savedWhite = false;
+    for (int opening = 0; opening < 5; ++opening) {
+        SCOPED_TRACE(opening);
+        QCursor::setPos(640, 700);
+        ASSERT_TRUE(spinUntil([this] { return !controller->pointerInsidePanel(); }));
+        ASSERT_FALSE(controller->expanded());
+        // The pill alone shows; the desktop where the island will open.
+        ASSERT_TRUE(spinUntil([] { return screenPixel(QPoint(400, 200)).lightness() > 150; }));
+        const QRect area(640 - 424, 0, 848, 362);
+
+        test_support::ScreenSampler sampler(area);
+        ASSERT_TRUE(sampler.running());
+        QEventLoop loop;
+        QTimer::singleShot(0, [this] { controller->expand(IslandPage::home, ExpandTrigger::direct); });
+        QTimer frames;
+        QObject::connect(&frames, &QTimer::timeout, [this] { scheduler.advance(std::chrono::milliseconds(16)); });
+        frames.start(16);
+        QTimer::singleShot(450, &loop, &QEventLoop::quit);
+        loop.exec();
+        frames.stop();
+        const std::vector<QImage> shots = sampler.stop();
+        ASSERT_TRUE(controller->expanded());
+        ASSERT_EQ(controller->panel().geometry(), area) << "the open island is elsewhere";
+        ASSERT_FALSE(shots.empty());
+        for (const QImage& shot : shots) {
+            if (whiteShare(shot) < 0.2)
+                continue;
+            ++white;
+            if (!savedWhite)
+                savedWhite = shot.save(folder + "/x11-wm-" + mode() + "-opening-white.png");
+        }
+        if (opening == 0) {
+            EXPECT_TRUE(shots.back().save(folder + "/x11-wm-" + mode() + "-opened.png"));
+        }
+        controller->collapse();
+        ASSERT_TRUE(spinUntil([] { return screenPixel(QPoint(400, 200)).lightness() > 150; }));
+    }
+    EXPECT_EQ(white, 0) << "frames with a white block while opening";
 }
 
 } // namespace

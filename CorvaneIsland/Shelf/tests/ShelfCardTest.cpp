@@ -12,6 +12,8 @@
 #include "CorvaneIsland/Kit/IslandInk.h"
 #include "CorvaneIsland/Shelf/tests/ShelfTestSupport.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 
 namespace corvane::test {
@@ -87,6 +89,40 @@ TEST_F(ShelfCardTest, HintsAndStatesOfTheKindsOfCard)
     ShelfItem recommended = FileShelfStore::reference(url(path), 0);
     recommended.addedAt = QDateTime(QDate(2026, 5, 6), QTime(7, 8)).toSecsSinceEpoch() - 978307200.0;
     EXPECT_TRUE(shelfCardTexts(recommended, false).hint.endsWith("\n最近使用 05-06 07:08"));
+}
+
+// A long file name is cut in its name: which kind of file it is (the
+// extension) and which version (the name's end) stay readable.
+TEST_F(ShelfCardTest, ALongNameKeepsItsExtension)
+{
+    island->store.add({url(file("新年海报主视觉终稿 v2.png")), url(file("说明.txt"))});
+    build();
+    const auto titleOf = [&](int index) {
+        return cardOf(shelf->shelfScroll(), index)->findChild<PassiveLabel*>("shelf-card-title")->shownText();
+    };
+    const QString cut = titleOf(0);
+    EXPECT_TRUE(cut.endsWith(QStringLiteral("v2.png"))) << cut.toStdString();
+    EXPECT_TRUE(cut.contains(QChar(0x2026))) << cut.toStdString();
+    EXPECT_EQ(titleOf(1), QStringLiteral("说明.txt"));
+
+    const QFontMetrics metrics(QApplication::font());
+    struct Row {
+        QString name;
+        int width;
+        QString ending; // what the shown text ends with
+    };
+    for (const Row& row : std::vector<Row>{
+             {"a-very-long-file-name.psd", 80, ".psd"},
+             {"archive.tar.gz", 1000, "archive.tar.gz"},
+             // Without an extension to keep: cut in the middle.
+             {"no-extension-but-long-name", 60, "e"},
+             {".hidden-and-long-file", 50, "e"},
+             {"短.a-very-long-ending", 90, "g"},
+         }) {
+        const QString shown = elidedFileName(metrics, row.name, row.width);
+        EXPECT_LE(metrics.horizontalAdvance(shown), row.width) << row.name.toStdString();
+        EXPECT_TRUE(shown.endsWith(row.ending)) << row.name.toStdString() << " -> " << shown.toStdString();
+    }
 }
 
 TEST_F(ShelfCardTest, RemovingAReferenceLeavesTheFile)

@@ -185,7 +185,8 @@ test('what a designer enters in the editor is kept, shown by the island and surv
     const hint = document.getElementById('hostHint').textContent;
     return /已保存到工作台|未确认/.test(hint) && hint;
   })()`, 'the workbench answer to the refused save');
-  assert.match(refused, /工作台未确认修改，输入已保留：.*优先级无效：“最高”/);
+  assert.match(refused, /工作台未确认修改：.*优先级无效：“最高”/);
+  assert.equal(refused.split('输入已保留').length, 2, `the hint says once that the input is kept: ${refused}`);
   assert.equal(hostTask(work, id).priority, '一般');
   // The page's banner says so too; the person dismisses it.
   await page.waitUntil(`document.body.innerText.includes('优先级无效')`, 'the refusal in the banner');

@@ -1,0 +1,201 @@
+// The island's menus in a Wayland session of their own (headless sway with
+// XWayland, run-under-sway.sh, at the scale the test is given): the compositor
+// shows each where the island asked, under its button and above the island.
+// The screen is read as the compositor shows it (grim). Timers run on the
+// manual scheduler.
+
+#include "../../Panel/tests/PanelTestSupport.h"
+
+#include "CorvaneIsland/Island/IslandShelfAdapter.h"
+#include "CorvaneIsland/Kit/ActionButton.h"
+#include "CorvaneIsland/Kit/IslandMenu.h"
+#include "CorvaneIsland/Panel/TodayWorkPage.h"
+#include "CorvaneIsland/Runtime/HostWorkFileController.h"
+#include "platform/Workspace.h"
+#include "platform/WindowCompositing.h"
+#include "tests/support/X11Display.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+
+#include <cstdlib>
+
+namespace corvane::test {
+namespace {
+
+using test_support::spinUntil;
+using test_support::waitUntilExposed;
+
+class InertWorkspace final : public Workspace {
+public:
+    void open(const QUrl&, OpenCompletion completion) override { completion({}); }
+    std::optional<std::string> reveal(const QUrl&) override { return std::nullopt; }
+};
+
+class InertChooser final : public FileChooser {
+public:
+    void choose(const QString&, const QString&, std::function<void(std::optional<QUrl>)> completion) override
+    {
+        completion(std::nullopt);
+    }
+};
+
+// The screen's points in area as the compositor shows them, one pixel a point.
+QImage compositorScreen(const QRect& area)
+{
+    QProcess grim;
+    grim.start(QStringLiteral("grim"),
+               {QStringLiteral("-s"), QStringLiteral("1"), QStringLiteral("-t"), QStringLiteral("ppm"),
+                QStringLiteral("-g"),
+                QStringLiteral("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()),
+                QStringLiteral("-")});
+    if (!grim.waitForFinished(10000) || grim.exitCode() != 0)
+        return {};
+    return QImage::fromData(grim.readAllStandardOutput(), "PPM").convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of a window's own pixels (away from its rounded edge) that the
+// screen shows at the window's place: near 1 when the window is drawn there
+// and nothing lies over it.
+double shownShare(QWidget& window)
+{
+    const QRect frame = window.geometry();
+    QImage own(frame.size(), QImage::Format_RGB32);
+    own.fill(Qt::black);
+    {
+        QPainter painter(&own);
+        window.render(&painter);
+    }
+    const QImage shown = compositorScreen(frame);
+    if (shown.size() != own.size())
+        return 0;
+    int same = 0;
+    int total = 0;
+    for (int y = 14; y < frame.height() - 14; y += 2)
+        for (int x = 14; x < frame.width() - 14; x += 2) {
+            const QColor a = own.pixelColor(x, y);
+            const QColor b = shown.pixelColor(x, y);
+            same += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
+            ++total;
+        }
+    return total ? double(same) / total : 0;
+}
+
+class IslandWaylandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        ASSERT_TRUE(compositorPlacesWindows()) << "not inside run-under-sway.sh";
+        ASSERT_TRUE(folder.isValid());
+        scale = std::atoi(qgetenv("CORVANE_TEST_SCALE").constData());
+        setIslandDiagnosticSink([](const std::string&) {});
+
+        hints = std::make_unique<WorkFileTooltip>(scheduler);
+        kit = KitEnvironment{&scheduler, &accessibility, hints.get()};
+        TodayWorkPageParts pageParts;
+        pageParts.workspace = &workspace;
+        pageParts.chooser = &chooser;
+        pageParts.clock = &scheduler;
+        pageParts.renderShelf = renderIslandShelf;
+        page = std::make_unique<TodayWorkPage>(std::move(pageParts));
+        IslandControllerEnvironment environment;
+        environment.kit = kit; // Qt's screens and the real pointer
+        environment.pages = page->install({});
+        IslandShelfParts shelfParts;
+        shelfParts.alerts = &alerts;
+        IslandRuntimeParts parts;
+        auto factory = islandWithShelfFactory(environment, shelfParts);
+        parts.makeIsland = [this, factory](IslandRuntime& r) {
+            auto made = factory(r);
+            island = static_cast<ShelfIslandController*>(made.get());
+            return made;
+        };
+        parts.alerts = &alerts;
+        runtime = recordingRuntime(folder, events, std::move(parts));
+        runtime->applySnapshot(snapshot({task("T1", "processing", "春节主图"), task("T2", "inbox", "详情页")}));
+        ASSERT_TRUE(island);
+        ASSERT_TRUE(waitUntilExposed(island->panel()));
+
+        island->expand(IslandPage::home, ExpandTrigger::direct);
+        scheduler.advance(std::chrono::milliseconds(300)); // the opening reveal, where there is one
+        island->shelf().drainForTesting();
+        ASSERT_TRUE(island->expanded());
+        // The open island is on screen before anything opens over it.
+        ASSERT_TRUE(spinUntil([this] { return shownShare(island->panel()) > 0.9; }))
+            << "the open island never showed";
+    }
+    void TearDown() override
+    {
+        runtime.reset();
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setIslandDiagnosticSink(nullptr);
+    }
+
+    // The screen around the island and what opened over it.
+    void save(const QString& name, const QRect& opened)
+    {
+        const QRect area = island->panel().geometry().united(opened).adjusted(-20, 0, 20, 20);
+        const QString path = QString::fromStdString(test_support::artefactFolder("island"));
+        QDir().mkpath(path);
+        EXPECT_TRUE(compositorScreen(area).save(path + QStringLiteral("/sway-scale%1-%2").arg(scale).arg(name)));
+    }
+
+    IslandMenu* openShelfMenu()
+    {
+        ActionButton* more = nullptr;
+        for (ActionButton* button : island->surface().findChildren<ActionButton*>())
+            if (button->isVisible() && button->accessibleName() == QStringLiteral("文件架更多操作"))
+                more = button;
+        EXPECT_NE(more, nullptr) << "no shelf menu button";
+        if (!more)
+            return nullptr;
+        anchor = QRect(more->mapToGlobal(QPoint(0, 0)), more->size());
+        more->invoke();
+        IslandMenu* menu = island->shelf().shelfMenu();
+        EXPECT_TRUE(menu && menu->isShown());
+        if (!menu || !waitUntilExposed(*menu->panel()))
+            return nullptr;
+        return menu;
+    }
+
+    int scale = 1;
+    QTemporaryDir folder;
+    ManualScheduler scheduler;
+    FixedAccessibilitySettings accessibility;
+    std::unique_ptr<WorkFileTooltip> hints;
+    KitEnvironment kit;
+    RecordingAlerts alerts;
+    InertWorkspace workspace;
+    InertChooser chooser;
+    std::unique_ptr<TodayWorkPage> page;
+    std::vector<QJsonObject> events;
+    std::unique_ptr<IslandRuntime> runtime;
+    ShelfIslandController* island = nullptr;
+    QRect anchor; // the shelf menu's button on screen
+};
+
+TEST_F(IslandWaylandTest, TheShelfMenuHangsUnderItsButtonAboveTheIsland)
+{
+    IslandMenu* menu = openShelfMenu();
+    ASSERT_TRUE(menu);
+    QWidget& panel = *menu->panel();
+    // Under its button, right edges aligned, as the compositor shows it.
+    EXPECT_TRUE(spinUntil([&] { return shownShare(panel) > 0.9; }))
+        << "the menu is not shown at " << panel.geometry().x() << "," << panel.geometry().y()
+        << " or lies under the island (" << shownShare(panel) << ")";
+    const QRect placed = panel.geometry();
+    EXPECT_NEAR(placed.right(), anchor.right(), 2);
+    EXPECT_GE(placed.top(), anchor.bottom());
+    EXPECT_LE(placed.top(), anchor.bottom() + 12);
+    save(QStringLiteral("shelf-menu.png"), placed);
+
+    menu->close();
+}
+
+} // namespace
+} // namespace corvane::test
