@@ -16,6 +16,8 @@
 #include "platform/JsonWriter.h"
 #include "platform/Uuid.h"
 
+#include "MedianTimes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -327,13 +329,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // With --benchmark_report_aggregates_only only the aggregates come.
-            if (run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
-            else if (run.aggregate_name == "median")
-                m_medians[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
+        m_times.take(runs);
     }
     void Finalize() override
     {
@@ -345,8 +341,8 @@ public:
         };
         for (const auto& [label, benchmark] : ratios) {
             for (const std::string size : {"1000", "10000"}) {
-                const double x = median(benchmark + size + "/real_time");
-                const double y = median("BM_WriteSameBytes/" + size + "/real_time");
+                const double x = m_times[benchmark + size + "/real_time"];
+                const double y = m_times["BM_WriteSameBytes/" + size + "/real_time"];
                 if (x > 0 && y > 0)
                     std::printf("%s / write same bytes at %s tasks: %.2f x\n", label, size.c_str(), x / y);
             }
@@ -354,21 +350,7 @@ public:
     }
 
 private:
-    double median(const std::string& name)
-    {
-        if (auto given = m_medians.find(name); given != m_medians.end())
-            return given->second;
-        auto found = m_times.find(name);
-        if (found == m_times.end() || found->second.empty())
-            return 0;
-        std::vector<double>& times = found->second;
-        std::sort(times.begin(), times.end());
-        const std::size_t n = times.size();
-        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    }
-
-    std::map<std::string, std::vector<double>> m_times;
-    std::map<std::string, double> m_medians;
+    bench::MedianTimes m_times;
 };
 
 } // namespace

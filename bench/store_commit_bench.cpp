@@ -9,6 +9,8 @@
 #include "platform/Posix.h"
 #include "platform/Uuid.h"
 
+#include "MedianTimes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QJsonDocument>
@@ -228,27 +230,24 @@ BENCHMARK(BM_Open)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(BM_ReadDecode)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadParse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Collects each run's real time per iteration (one per repetition) and prints
-// min and median of each in milliseconds, and the ratios of commit and open to their raw
-// counterparts by min and by median.
+// Prints the fastest and the median repetition of each in milliseconds, and the
+// ratios of commit and open to their raw counterparts by both.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) // in milliseconds, whatever unit the table shows it in
-                m_times[run.run_name.function_name + "/" + run.run_name.args].push_back(
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3);
-        }
+        m_times.take(runs);
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         std::printf("\n%-28s %6s %12s %12s\n", "measure", "runs", "min ms", "median ms");
-        for (auto& [name, times] : m_times) {
-            std::sort(times.begin(), times.end());
-            std::printf("%-28s %6zu %12.3f %12.3f\n", name.c_str(), times.size(), times.front(), median(times));
+        for (const std::string& name : m_times.names()) {
+            // In milliseconds, whatever unit the table shows it in.
+            const double toMs = 1e3 / m_times.unitsPerSecond(name);
+            std::printf("%-28s %6zu %12.3f %12.3f\n", name.c_str(), m_times.repetitions(name),
+                        m_times.fastest(name) * toMs, m_times[name] * toMs);
         }
         std::printf("\n");
         for (const char* size : {"1000", "10000"}) {
@@ -261,21 +260,16 @@ public:
     }
 
 private:
-    static double median(const std::vector<double>& sorted)
+    void ratio(const char* what, const std::string& a, const std::string& b, const std::string& size) const
     {
-        const std::size_t n = sorted.size();
-        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
-    void ratio(const char* what, const std::string& a, const std::string& b, const std::string& size)
-    {
-        auto x = m_times.find(a + size);
-        auto y = m_times.find(b + size);
-        if (x == m_times.end() || y == m_times.end() || y->second.front() <= 0)
+        const std::string x = a + size + "/real_time";
+        const std::string y = b + size + "/real_time";
+        if (m_times.fastest(x) <= 0 || m_times.fastest(y) <= 0)
             return;
         std::printf("%-26s at %5s tasks: %.2fx by min, %.2fx by median\n", what, size.c_str(),
-                    x->second.front() / y->second.front(), median(x->second) / median(y->second));
+                    m_times.fastest(x) / m_times.fastest(y), m_times[x] / m_times[y]);
     }
-    std::map<std::string, std::vector<double>> m_times; // sorted at the end
+    bench::MedianTimes m_times;
 };
 
 } // namespace

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
 
 namespace corvane {
@@ -191,21 +192,18 @@ RulesSource::Scripts readScripts(const std::optional<std::filesystem::path>& fol
 }
 
 std::atomic<std::uint64_t> g_nextSourceID{1};
-
-// What tells a source that a thread which ran it has ended: each thread's own
-// lifetime, ended as the thread exits. It holds no engine, so nothing of the
-// scripts outlives its source or waits for the thread.
-const Lifetime& threadLifetime()
-{
-    thread_local const Lifetime lifetime;
-    return lifetime;
-}
+std::atomic<std::size_t> g_enginesAlive{0};
 
 } // namespace
 
 // The scripts evaluated in one JavaScript engine, used only on the thread that
 // made it.
 struct ScriptEngine {
+    ScriptEngine() { ++g_enginesAlive; }
+    ~ScriptEngine() { --g_enginesAlive; }
+    ScriptEngine(const ScriptEngine&) = delete;
+    ScriptEngine& operator=(const ScriptEngine&) = delete;
+
     std::unique_ptr<QJSEngine> engine;
     QJSValue invoke; // declared after the engine: released before it
 };
@@ -250,16 +248,61 @@ std::unique_ptr<ScriptEngine> buildEngine(const RulesSource& rules)
 
 // ---- the rules source ----
 
-// The engines of one source, one per thread that ran it. The lock covers the
-// list only, never a call: each engine is used by its own thread alone.
-struct RulesSource::Engines {
-    struct Entry {
-        const Lifetime* thread;        // compared only, while its token lives
-        Lifetime::Token threadAlive;   // expired once that thread has ended
-        std::unique_ptr<AssignmentRules::ScriptEngine> engine;
+namespace AssignmentRules {
+namespace {
+
+// The engines one thread made, one per source it ran, used and destroyed on
+// this thread alone: an engine goes once its source has gone (by the source's
+// destructor when that runs here, else at this thread's next call), and the
+// rest as the thread ends.
+struct ThreadEngines {
+    struct Held {
+        Lifetime::Token sourceAlive; // expired once the source has gone
+        std::unique_ptr<ScriptEngine> engine;
     };
-    std::mutex mutex; // guards entries
-    std::vector<Entry> entries;
+
+    ThreadEngines();
+    ~ThreadEngines();
+    ThreadEngines(const ThreadEngines&) = delete;
+    ThreadEngines& operator=(const ThreadEngines&) = delete;
+
+    Lifetime thread; // ends as the thread exits; a source counts its engines by it
+    std::map<std::uint64_t, Held> bySource; // by source id, never reused
+};
+
+// This thread's engines while they last: null before the thread's first call
+// and once they have gone at its end (trivially destroyed, so still readable
+// by a source destroyed later on the same thread).
+thread_local ThreadEngines* t_engines = nullptr;
+
+ThreadEngines::ThreadEngines()
+{
+    t_engines = this;
+}
+
+ThreadEngines::~ThreadEngines()
+{
+    t_engines = nullptr;
+    thread.end();
+    bySource.clear();
+}
+
+ThreadEngines& threadEngines()
+{
+    thread_local ThreadEngines engines;
+    return engines;
+}
+
+} // namespace
+} // namespace AssignmentRules
+
+// What a source knows of the engines made for it: its own lifetime, which the
+// threads holding them watch, and the lifetimes of those threads, to count
+// them. The lock covers the list only, never a call.
+struct RulesSource::Engines {
+    Lifetime source;
+    std::mutex mutex; // guards threads
+    std::vector<Lifetime::Token> threads;
 };
 
 RulesSource::RulesSource(std::optional<std::filesystem::path> folder)
@@ -269,7 +312,12 @@ RulesSource::RulesSource(std::optional<std::filesystem::path> folder)
 {
 }
 
-RulesSource::~RulesSource() = default;
+RulesSource::~RulesSource()
+{
+    m_engines->source.end();
+    if (AssignmentRules::ThreadEngines* mine = AssignmentRules::t_engines)
+        mine->bySource.erase(m_id);
+}
 
 RulesSource::Scripts RulesSource::scripts() const
 {
@@ -284,43 +332,31 @@ std::shared_ptr<const std::string> RulesSource::text() const
     return scripts().rules;
 }
 
+std::size_t RulesSource::enginesAlive()
+{
+    return AssignmentRules::g_enginesAlive.load();
+}
+
 std::size_t RulesSource::engineCount() const
 {
     std::lock_guard lock(m_engines->mutex);
-    return m_engines->entries.size();
+    std::erase_if(m_engines->threads, [](const Lifetime::Token& thread) { return thread.expired(); });
+    return m_engines->threads.size();
 }
 
 AssignmentRules::ScriptEngine& RulesSource::engineOfThisThread() const
 {
-    const Lifetime& thread = AssignmentRules::threadLifetime();
-    // Engines of threads that have ended go here, on this thread, after the lock.
-    std::vector<Engines::Entry> ended;
-    AssignmentRules::ScriptEngine* own = nullptr;
-    {
-        std::lock_guard lock(m_engines->mutex);
-        auto& entries = m_engines->entries;
-        // An ended thread's entry goes before any is matched: a new thread may
-        // have the address of an ended one's lifetime.
-        for (auto it = entries.begin(); it != entries.end();) {
-            if (it->threadAlive.expired()) {
-                ended.push_back(std::move(*it));
-                it = entries.erase(it);
-                continue;
-            }
-            if (it->thread == &thread)
-                own = it->engine.get();
-            ++it;
-        }
-    }
-    ended.clear();
-    if (own)
-        return *own;
-    // Built without the lock (evaluating the scripts takes a while) and kept
-    // only after a clean evaluation.
+    AssignmentRules::ThreadEngines& mine = AssignmentRules::threadEngines();
+    // Engines of sources that have gone go first, here on their own thread.
+    std::erase_if(mine.bySource, [](const auto& held) { return held.second.sourceAlive.expired(); });
+    if (const auto found = mine.bySource.find(m_id); found != mine.bySource.end())
+        return *found->second.engine;
+    // Kept only after a clean evaluation.
     std::unique_ptr<AssignmentRules::ScriptEngine> built = AssignmentRules::buildEngine(*this);
     AssignmentRules::ScriptEngine& engine = *built;
+    mine.bySource.emplace(m_id, AssignmentRules::ThreadEngines::Held{m_engines->source.token(), std::move(built)});
     std::lock_guard lock(m_engines->mutex);
-    m_engines->entries.push_back({&thread, thread.token(), std::move(built)});
+    m_engines->threads.push_back(mine.thread.token());
     return engine;
 }
 

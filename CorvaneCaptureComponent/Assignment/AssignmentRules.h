@@ -12,12 +12,12 @@
 // with no receiver; its answer is turned into JSON text inside the engine. The
 // engine exposes no object of the system, so a script cannot call back into us.
 //
-// Threads: any thread. The source owns one engine per thread that ran it,
-// made on that thread's first call and only ever used by that thread; it goes
-// with the source, or once its thread has ended (at the next call on the
-// source from any thread). The process needs a QCoreApplication before the
-// first call, and the source must go before it. Calls on one thread are
-// sequential.
+// Threads: any thread. Each thread that runs a source keeps one engine for it,
+// made on that thread's first call, only ever used and destroyed by that
+// thread: it goes as the thread ends, or once the source has gone (at once on
+// the thread that destroys the source, else at that thread's next call of any
+// source). The process needs a QCoreApplication before the first call, and the
+// source must go before it. Calls on one thread are sequential.
 // Failures: every failure (no rules folder, a script that cannot be read as
 // UTF-8, an exception while the scripts are evaluated or while an entry runs, an
 // unknown entry, an argument that cannot be encoded, an answer that is not JSON
@@ -72,7 +72,8 @@ public:
     // folder: where the five scripts and the call helper are; none when no
     // rules folder is known, and then every use fails with RulesError.
     explicit RulesSource(std::optional<std::filesystem::path> folder);
-    // Destroys the engines of every thread: no call may still run.
+    // Destroys this thread's engine of the source; other threads destroy
+    // theirs on their own. No call may still run.
     ~RulesSource();
     RulesSource(const RulesSource&) = delete;
     RulesSource& operator=(const RulesSource&) = delete;
@@ -87,9 +88,10 @@ public:
     // How many times this source's scripts were evaluated cleanly (once per
     // thread that ran them).
     std::uint64_t evaluationCount() const { return m_evaluations.load(); }
-    // Engines kept now, one per thread that ran the source and has not been
-    // seen to end.
+    // Engines kept now, one per thread that ran the source and has not ended.
     std::size_t engineCount() const;
+    // Engines alive in the process, of every source and thread.
+    static std::size_t enginesAlive();
 
     // The call helper and the five scripts joined with "\n".
     struct Scripts {

@@ -72,22 +72,26 @@ void ComponentContext::changed(EditorRefresh editor) const
         m_callbacks.onChange(tasks());
 }
 
-void ComponentContext::announcingAdopted(const std::function<void()>& change) const
+std::optional<ComponentContext::FailedChange> ComponentContext::attempt(const std::function<void()>& change) const
 {
-    const auto revision = [this] {
-        auto transaction = m_store.read();
-        return transaction.state().snapshotRevision;
-    };
-    const std::optional<std::int64_t> before = revision();
+    // The change's own transaction: only its commits answer, no other thread's.
+    auto transaction = m_store.transaction();
     try {
         change();
     } catch (...) {
-        // A commit that failed after the new state was adopted (its flush not
-        // confirmed) still changed the tasks, so the windows and the host must
-        // see it. The failure passes on.
-        if (revision() != before)
+        return FailedChange{std::current_exception(), transaction.adopted()};
+    }
+    return std::nullopt;
+}
+
+void ComponentContext::announcingAdopted(const std::function<void()>& change) const
+{
+    if (const std::optional<FailedChange> failed = attempt(change)) {
+        // A commit that failed after its state was adopted still changed the
+        // tasks, so the windows and the host must see it.
+        if (failed->adopted)
             changed(EditorRefresh::reload);
-        throw;
+        std::rethrow_exception(failed->failure);
     }
 }
 

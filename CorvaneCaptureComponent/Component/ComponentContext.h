@@ -6,14 +6,16 @@
 // component's open/closed state and lifetime.
 //
 // Main thread only: every check stops the process when called from
-// elsewhere. Failures: the checks throw ComponentError; announcingAdopted
-// passes the change's failure on.
+// elsewhere. Failures: the checks throw ComponentError; attempt returns the
+// change's failure, announcingAdopted passes it on.
 
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 
 #include "platform/Lifetime.h"
 
+#include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,8 +58,16 @@ public:
     // The failure being handled.
     void reportCurrent() const;
     std::vector<CorvaneComponent::TaskSnapshot> tasks() const;
-    // Runs a store change; a failed one whose state was adopted nonetheless (a
-    // commit not confirmed on disk) is announced before its failure passes on.
+    // A store change that threw, and whether one of its commits adopted a state
+    // nonetheless (a commit whose write was not confirmed on disk).
+    struct FailedChange {
+        std::exception_ptr failure;
+        bool adopted = false;
+    };
+    // Runs a store change in one transaction; what it threw, if it did.
+    std::optional<FailedChange> attempt(const std::function<void()>& change) const;
+    // Runs a store change; a failed one whose state was adopted nonetheless is
+    // announced before its failure passes on.
     void announcingAdopted(const std::function<void()>& change) const;
 
 private:

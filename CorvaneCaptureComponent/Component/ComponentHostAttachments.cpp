@@ -23,6 +23,7 @@
 
 #include <QJsonArray>
 
+#include <map>
 #include <mutex>
 
 namespace corvane {
@@ -48,6 +49,87 @@ bool isOriginalScreenshot(const std::optional<TaskRecord>& owner, const std::str
     const TaskAttachment* original = owner->originalAttachment();
     return original && original->id == attachmentID;
 }
+
+// The version edits that change the store, by action: each reads its
+// parameters (refusing a bad one before anything changes) and makes its change;
+// an answer beyond success is the edit's own.
+using VersionChange = QJsonObject (*)(TaskStore& store, const std::string& id, const QJsonObject& params);
+
+QJsonObject createVersion(TaskStore& store, const std::string& id, const QJsonObject&)
+{
+    const std::string versionID = store.createAttachmentVersion(id);
+    return QJsonObject{{QStringLiteral("versionID"), QString::fromStdString(versionID)}};
+}
+
+QJsonObject renameVersion(TaskStore& store, const std::string& id, const QJsonObject& params)
+{
+    const std::string versionID = required(params, "versionID");
+    const std::string name = required(params, "name");
+    const auto expectedName = hp::text(params, "expectedName");
+    const auto expectedRevision = hp::integer(params, "expectedRevision");
+    if (!expectedName || !expectedRevision)
+        throw TaskStoreError::invalidRecord(host_text::kRenameWithoutBaseline);
+    return task_payload::versionRename(
+        store.renameAttachmentVersion(id, versionID, name, *expectedName, *expectedRevision));
+}
+
+QJsonObject deleteVersion(TaskStore& store, const std::string& id, const QJsonObject& params)
+{
+    const auto expected = hp::textList(params, "expectedAttachmentIDs");
+    if (!expected)
+        throw TaskStoreError::invalidRecord(host_text::kDeleteWithoutConfirmation);
+    const std::string versionID = required(params, "versionID");
+    store.editAttachmentVersion({.captureID = id,
+                                 .versionID = versionID,
+                                 .action = TaskStore::AttachmentVersionEdit::Action::remove,
+                                 .expectedAttachmentIDs = expected});
+    return {};
+}
+
+QJsonObject moveToVersion(TaskStore& store, const std::string& id, const QJsonObject& params)
+{
+    const std::string owner = required(params, "ownerCaptureID");
+    const std::string attachmentID = required(params, "attachmentID");
+    const std::string versionID = required(params, "versionID");
+    store.moveVersionAttachments(id, owner, {attachmentID}, versionID);
+    return {};
+}
+
+QJsonObject removeAttachment(TaskStore& store, const std::string& id, const QJsonObject& params)
+{
+    const std::string owner = required(params, "ownerCaptureID");
+    const std::string attachmentID = required(params, "attachmentID");
+    auto transaction = store.transaction();
+    if (isOriginalScreenshot(transaction->task(owner), attachmentID))
+        throw TaskStoreError::invalidRecord(host_text::kSourceScreenshotKept);
+    transaction->deleteAttachment(id, owner, attachmentID);
+    return {};
+}
+
+QJsonObject trashAttachment(TaskStore& store, const std::string& id, const QJsonObject& params)
+{
+    const std::string owner = required(params, "ownerCaptureID");
+    const std::string attachmentID = required(params, "attachmentID");
+    const std::string expected = required(params, "expectedIdentity");
+    // The store re-checks the identity and moves the file under its lock.
+    store.trashTimelineAttachment(id, owner, attachmentID, expected);
+    return {};
+}
+
+QJsonObject markFinal(TaskStore& store, const std::string& id, const QJsonObject& params)
+{
+    const std::string owner = required(params, "ownerCaptureID");
+    const std::string attachmentID = required(params, "attachmentID");
+    const bool value = hp::optionalBoolean(params, "value").value_or(false);
+    store.markAttachmentFinal({.captureID = id, .owner = owner, .attachmentID = attachmentID, .isFinal = value});
+    return {};
+}
+
+const std::map<std::string, VersionChange, std::less<>> kVersionChanges = {
+    {"create", createVersion},     {"rename", renameVersion},     {"delete", deleteVersion},
+    {"move", moveToVersion},       {"remove", removeAttachment},  {"trash", trashAttachment},
+    {"final", markFinal},
+};
 
 using EditorRefresh = ComponentContext::EditorRefresh;
 using AttachmentImportOutcome = CorvaneComponent::AttachmentImportOutcome;
@@ -164,12 +246,9 @@ QJsonObject HostAttachmentOperations::editVersion(const QJsonObject& params)
     m_context.requireCapture(*captureID);
     const std::string& id = *captureID;
 
-    if (*action == "create") {
+    if (const auto change = kVersionChanges.find(*action); change != kVersionChanges.end()) {
         QJsonObject answer;
-        m_context.announcingAdopted([&] {
-            const std::string versionID = store.createAttachmentVersion(id);
-            answer = QJsonObject{{QStringLiteral("versionID"), QString::fromStdString(versionID)}};
-        });
+        m_context.announcingAdopted([&] { answer = change->second(store, id, params); });
         m_context.changed(EditorRefresh::reload);
         return answer;
     }
@@ -177,66 +256,8 @@ QJsonObject HostAttachmentOperations::editVersion(const QJsonObject& params)
         const std::string versionID = required(params, "versionID");
         return task_payload::versionNameIntent(store.attachmentVersionNameIntent(id, versionID));
     }
-    if (*action == "rename") {
-        const std::string versionID = required(params, "versionID");
-        const std::string name = required(params, "name");
-        const auto expectedName = hp::text(params, "expectedName");
-        const auto expectedRevision = hp::integer(params, "expectedRevision");
-        if (!expectedName || !expectedRevision)
-            throw TaskStoreError::invalidRecord(host_text::kRenameWithoutBaseline);
-        QJsonObject answer;
-        m_context.announcingAdopted([&] {
-            answer = task_payload::versionRename(
-                store.renameAttachmentVersion(id, versionID, name, *expectedName, *expectedRevision));
-        });
-        m_context.changed(EditorRefresh::reload);
-        return answer;
-    }
-    if (*action == "delete") {
-        const auto expected = hp::textList(params, "expectedAttachmentIDs");
-        if (!expected)
-            throw TaskStoreError::invalidRecord(host_text::kDeleteWithoutConfirmation);
-        const std::string versionID = required(params, "versionID");
-        m_context.announcingAdopted([&] {
-            store.editAttachmentVersion({.captureID = id,
-                                            .versionID = versionID,
-                                            .action = TaskStore::AttachmentVersionEdit::Action::remove,
-                                            .expectedAttachmentIDs = expected});
-        });
-        m_context.changed(EditorRefresh::reload);
-        return {};
-    }
-    if (*action == "move") {
-        const std::string owner = required(params, "ownerCaptureID");
-        const std::string attachmentID = required(params, "attachmentID");
-        const std::string versionID = required(params, "versionID");
-        m_context.announcingAdopted([&] { store.moveVersionAttachments(id, owner, {attachmentID}, versionID); });
-        m_context.changed(EditorRefresh::reload);
-        return {};
-    }
-    if (*action == "remove") {
-        const std::string owner = required(params, "ownerCaptureID");
-        const std::string attachmentID = required(params, "attachmentID");
-        m_context.announcingAdopted([&] {
-            auto transaction = store.transaction();
-            if (isOriginalScreenshot(transaction->task(owner), attachmentID))
-                throw TaskStoreError::invalidRecord(host_text::kSourceScreenshotKept);
-            transaction->deleteAttachment(id, owner, attachmentID);
-        });
-        m_context.changed(EditorRefresh::reload);
-        return {};
-    }
-    if (*action == "reveal") {
-        const std::string owner = required(params, "ownerCaptureID");
-        const std::string attachmentID = required(params, "attachmentID");
-        const std::string path =
-            store.timelineAttachment({.captureID = id, .owner = owner, .attachmentID = attachmentID}).identity.path;
-        // A file manager that could not show the file is said so, not answered as done.
-        if (const std::optional<std::string> error =
-                m_reveal ? m_reveal(path) : selectInFileManager(path))
-            throw ComponentMessageError(1, *error);
-        return {};
-    }
+    if (*action == "reveal")
+        return reveal(id, params);
     if (*action == "inspectTrash") {
         const std::string owner = required(params, "ownerCaptureID");
         const std::string attachmentID = required(params, "attachmentID");
@@ -246,27 +267,20 @@ QJsonObject HostAttachmentOperations::editVersion(const QJsonObject& params)
                            {QStringLiteral("path"), QString::fromStdString(found.identity.path)},
                            {QStringLiteral("external"), found.file.externalOriginal.has_value()}};
     }
-    if (*action == "trash") {
-        const std::string owner = required(params, "ownerCaptureID");
-        const std::string attachmentID = required(params, "attachmentID");
-        const std::string expected = required(params, "expectedIdentity");
-        // The store re-checks the identity and moves the file under its lock.
-        m_context.announcingAdopted([&] { store.trashTimelineAttachment(id, owner, attachmentID, expected); });
-        m_context.changed(EditorRefresh::reload);
-        return {};
-    }
-    if (*action == "final") {
-        const std::string owner = required(params, "ownerCaptureID");
-        const std::string attachmentID = required(params, "attachmentID");
-        const bool value = hp::optionalBoolean(params, "value").value_or(false);
-        m_context.announcingAdopted([&] {
-            store.markAttachmentFinal(
-                {.captureID = id, .owner = owner, .attachmentID = attachmentID, .isFinal = value});
-        });
-        m_context.changed(EditorRefresh::reload);
-        return {};
-    }
     throw TaskStoreError::invalidRecord(host_text::kUnsupportedVersionAction);
+}
+
+QJsonObject HostAttachmentOperations::reveal(const std::string& id, const QJsonObject& params) const
+{
+    const std::string owner = required(params, "ownerCaptureID");
+    const std::string attachmentID = required(params, "attachmentID");
+    const std::string path = m_context.store()
+                                 .timelineAttachment({.captureID = id, .owner = owner, .attachmentID = attachmentID})
+                                 .identity.path;
+    // A file manager that could not show the file is said so, not answered as done.
+    if (const std::optional<std::string> error = m_reveal ? m_reveal(path) : selectInFileManager(path))
+        throw ComponentMessageError(1, *error);
+    return {};
 }
 
 } // namespace corvane

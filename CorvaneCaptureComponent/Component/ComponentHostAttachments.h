@@ -45,6 +45,9 @@ public:
     void drain();
 
 private:
+    // The "reveal" edit: the file shown in the file manager.
+    QJsonObject reveal(const std::string& captureID, const QJsonObject& params) const;
+
     ComponentContext& m_context;
     TimelineAttachmentOpener m_opener;
     Reveal m_reveal;

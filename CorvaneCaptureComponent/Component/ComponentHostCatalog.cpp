@@ -60,8 +60,7 @@ QJsonObject HostCatalogOperations::configure(const std::string& kind, const std:
     std::string id;
     m_context.announcingAdopted([&] {
         id = store.configure({
-            .kind = kind,
-            .values = values,
+            .change = TaskStoreCatalog::CatalogChange::decode(kind, values),
             .now = store.clock().nowSeconds(),
             .operationID = operationID,
             .expectedRevision = expectedRevision,

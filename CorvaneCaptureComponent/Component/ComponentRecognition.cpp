@@ -140,41 +140,31 @@ void RecognitionFlow::save(const CorvaneComponent::Recognition& recognition, con
 {
     TaskStore& store = m_context.store();
     std::optional<TaskRecord> updated;
-    std::exception_ptr storeError;
-    bool adopted = false;
-    {
-        auto transaction = store.transaction();
-        try {
-            updated = transaction->saveRecognition(captureID, recognition.requester, recognition.brief,
-                                               recognition.size, recognition.rawText, recognition.predictionJSON);
-            adopted = true;
-        } catch (...) {
-            storeError = std::current_exception();
-            // A commit that adopted its state before failing to confirm it
-            // stored the result; any other failure stored nothing.
-            const std::optional<TaskStore::CommitOutcome> commit = transaction.lastCommit();
-            adopted = commit && *commit != TaskStore::CommitOutcome::unchanged;
-        }
-    }
-    if (storeError && !adopted) {
+    const std::optional<ComponentContext::FailedChange> failed = m_context.attempt([&] {
+        updated = store.saveRecognition(captureID, recognition.requester, recognition.brief, recognition.size,
+                                        recognition.rawText, recognition.predictionJSON);
+    });
+    // A commit that adopted its state before failing to confirm it stored the
+    // result; any other failure stored nothing.
+    if (failed && !failed->adopted) {
         // Nothing was stored: a task left "pending" here would wait forever.
         const std::optional<TaskRecord> task = store.task(captureID);
         if (task && task->ocrStatus == ocr_status::kPending && !m_attempts.count(captureID)) {
             try {
-                markFailed(captureID, describeFailure(storeError));
+                markFailed(captureID, describeFailure(failed->failure));
             } catch (...) {
                 m_context.reportCurrent();
-                std::rethrow_exception(storeError);
+                std::rethrow_exception(failed->failure);
             }
             m_context.changed(EditorRefresh::reload);
         }
-        std::rethrow_exception(storeError);
+        std::rethrow_exception(failed->failure);
     }
-    if (storeError) {
+    if (failed) {
         // The result is stored even though its flush was not confirmed.
         m_results.forgetExpired(captureID);
         m_context.changed(EditorRefresh::reload);
-        std::rethrow_exception(storeError);
+        std::rethrow_exception(failed->failure);
     }
 
     std::exception_ptr showError;
@@ -204,15 +194,13 @@ void RecognitionFlow::confirmSplit(const std::string& captureID, const std::stri
                                    const std::vector<std::int64_t>& selected)
 {
     m_context.requireCapture(captureID);
-    try {
-        auto transaction = m_context.store().transaction();
-        transaction->confirmOCRSplit(captureID, token, selected);
-    } catch (const DurableFiles::Failure& failure) {
-        if (!failure.replaced())
-            throw;
+    TaskStore& store = m_context.store();
+    const auto confirm = [&] { store.confirmOCRSplit(captureID, token, selected); };
+    if (const std::optional<ComponentContext::FailedChange> failed = m_context.attempt(confirm)) {
+        if (!failed->adopted)
+            std::rethrow_exception(failed->failure);
         // The state file was replaced but not confirmed: one more run settles it.
-        auto transaction = m_context.store().transaction();
-        transaction->confirmOCRSplit(captureID, token, selected);
+        confirm();
     }
     m_context.changed(EditorRefresh::reload);
 }

@@ -38,7 +38,7 @@ inline constexpr const char* kVersionMissingIdentity = "附件版本投影缺少
 inline constexpr const char* kVersionAttachmentGone = "附件版本引用已不存在";
 
 // The builder sets every optional here except batchID; a decoded record
-// may lack them. Coders in HostSnapshotRecords.cpp.
+// may lack them.
 struct Attachment {
     std::string id;
     std::string name;

@@ -118,102 +118,121 @@ void EditorHostEdits::commitCollected(const QJsonObject& payload,
         completion(Error::from(std::current_exception()));
         return;
     }
+    if (commitTags(task, pending, completion) || sendHostFields(task, sessionID, pending, completion)
+        || sendHostNote(task, sessionID, pending, completion))
+        return;
+    finishCommit(pending, *pending, completion);
+}
 
-    // Tags first, all checked before any is committed.
+bool EditorHostEdits::commitTags(const std::string& task, const std::shared_ptr<QJsonObject>& pending,
+                                 const CollectedCompletion& completion)
+{
+    // All checked before any is committed.
     const QJsonValue assignments = pending->value("assignments");
-    if (assignments.isArray() && !assignments.toArray().isEmpty()) {
-        try {
-            const double now = QDateTime::currentMSecsSinceEpoch() / 1000.0;
-            commitEditorAssignments(m_parts.store, {taskID, &m_host.hostTaskIDs}, assignments.toArray(), now);
-            (*pending)["assignments"] = QJsonArray();
-            m_parts.drafts.retain(*pending);
-            m_parts.outlet.sendAttachments(std::nullopt);
-            m_parts.outlet.changed();
-        } catch (const std::exception& e) {
-            const std::string text = e.what();
-            completion(Error::from(std::current_exception()));
-            m_parts.outlet.report(std::string(ht::kAssignmentsPrefix) + text);
-            return;
-        }
+    if (!assignments.isArray() || assignments.toArray().isEmpty())
+        return false;
+    try {
+        const double now = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+        commitEditorAssignments(m_parts.store, {task, &m_host.hostTaskIDs}, assignments.toArray(), now);
+        (*pending)["assignments"] = QJsonArray();
+        m_parts.drafts.retain(*pending);
+        m_parts.outlet.sendAttachments(std::nullopt);
+        m_parts.outlet.changed();
+    } catch (const std::exception& e) {
+        const std::string text = e.what();
+        completion(Error::from(std::current_exception()));
+        m_parts.outlet.report(std::string(ht::kAssignmentsPrefix) + text);
+        return true;
     }
+    return false;
+}
 
+bool EditorHostEdits::sendHostFields(const std::string& task, const std::string& sessionID,
+                                     const std::shared_ptr<QJsonObject>& pending, const CollectedCompletion& completion)
+{
+    const QJsonValue hostFields = pending->value("hostFields");
+    const auto changes = hostFields.isObject() ? ej::textMap(hostFields.toObject().value("changes")) : std::nullopt;
+    if (!changes || changes->empty())
+        return false;
+    const QJsonObject fields = hostFields.toObject();
+    auto hostTask = m_host.hostTaskIDs.find(task);
+    const std::optional<std::string> expectedHostTask =
+        hostTask == m_host.hostTaskIDs.end() ? std::nullopt : std::optional<std::string>(hostTask->second);
+    // Keys present with another type count as mismatches.
+    const bool taskMatches = fields.contains("taskID") ? ej::text(fields, "taskID") == expectedHostTask
+                                                       : !expectedHostTask;
+    const bool sessionMatches = fields.contains("sessionID")
+                                    ? ej::text(fields, "sessionID") == m_host.hostMutationSession
+                                    : !m_host.hostMutationSession;
+    if (!m_parts.fieldsEdit || !taskMatches || ej::text(fields, "captureID") != task || !sessionMatches) {
+        completion(refusal(ht::kFieldSession));
+        return true;
+    }
     const Lifetime::Token alive = m_lifetime.token();
     const QObject* view = currentView();
     QPointer<const QObject> viewGuard(view);
-    const QJsonValue hostFields = pending->value("hostFields");
-    const auto changes = hostFields.isObject() ? ej::textMap(hostFields.toObject().value("changes")) : std::nullopt;
-    if (changes && !changes->empty()) {
-        const QJsonObject fields = hostFields.toObject();
-        auto hostTask = m_host.hostTaskIDs.find(task);
-        const std::optional<std::string> expectedHostTask =
-            hostTask == m_host.hostTaskIDs.end() ? std::nullopt : std::optional<std::string>(hostTask->second);
-        // Keys present with another type count as mismatches.
-        const bool taskMatches = fields.contains("taskID") ? ej::text(fields, "taskID") == expectedHostTask
-                                                           : !expectedHostTask;
-        const bool sessionMatches = fields.contains("sessionID")
-                                        ? ej::text(fields, "sessionID") == m_host.hostMutationSession
-                                        : !m_host.hostMutationSession;
-        if (!m_parts.fieldsEdit || !taskMatches || ej::text(fields, "captureID") != task || !sessionMatches) {
-            completion(refusal(ht::kFieldSession));
+    auto answered = [this, alive, task, sessionID, view, viewGuard, pending, completion](Success success,
+                                                                                          Failure failure) {
+        if (alive.expired() || !replyCurrent(task, sessionID, viewGuard ? view : nullptr)) {
+            completion(refusal(ht::kStaleFieldReply));
             return;
         }
-        auto answered = [this, alive, task, sessionID, view, viewGuard, pending, completion](Success success,
-                                                                                              Failure failure) {
-            if (alive.expired() || !replyCurrent(task, sessionID, viewGuard ? view : nullptr)) {
-                completion(refusal(ht::kStaleFieldReply));
-                return;
-            }
-            if (!success) {
-                m_parts.outlet.report(std::string(ht::kFieldReplyPrefix) + failure.value_or(""));
-                completion(hostRefusal(failure));
-                return;
-            }
-            QJsonObject saved = *success;
-            saved["type"] = "hostFieldsSaved";
-            saved["editRevision"] = static_cast<qint64>(ej::exactInteger(pending->value("revision")).value_or(0));
-            m_parts.outlet.send(saved);
-            (*pending)["hostNote"] = QJsonObject{{"dirty", false}};
-            (*pending)["hostFieldsCommitted"] = true;
-            finishCommit(pending, *pending, completion);
-        };
-        m_parts.fieldsEdit(fields, std::move(answered));
-        return;
-    }
+        if (!success) {
+            m_parts.outlet.report(std::string(ht::kFieldReplyPrefix) + failure.value_or(""));
+            completion(hostRefusal(failure));
+            return;
+        }
+        QJsonObject saved = *success;
+        saved["type"] = "hostFieldsSaved";
+        saved["editRevision"] = static_cast<qint64>(ej::exactInteger(pending->value("revision")).value_or(0));
+        m_parts.outlet.send(saved);
+        (*pending)["hostNote"] = QJsonObject{{"dirty", false}};
+        (*pending)["hostFieldsCommitted"] = true;
+        finishCommit(pending, *pending, completion);
+    };
+    m_parts.fieldsEdit(fields, std::move(answered));
+    return true;
+}
 
+bool EditorHostEdits::sendHostNote(const std::string& task, const std::string& sessionID,
+                                   const std::shared_ptr<QJsonObject>& pending, const CollectedCompletion& completion)
+{
     const QJsonValue noteValue = pending->value("hostNote");
-    if (noteValue.isObject() && noteValue.toObject().value("dirty") == QJsonValue(true)) {
-        const QJsonObject note = noteValue.toObject();
-        const auto value = ej::text(note, "value");
-        const auto baseline = ej::text(note, "baseline");
-        if (!value || !baseline || !m_parts.noteEdit) {
-            completion(refusal(ht::kNoteUnavailable));
+    if (!noteValue.isObject() || noteValue.toObject().value("dirty") != QJsonValue(true))
+        return false;
+    const QJsonObject note = noteValue.toObject();
+    const auto value = ej::text(note, "value");
+    const auto baseline = ej::text(note, "baseline");
+    if (!value || !baseline || !m_parts.noteEdit) {
+        completion(refusal(ht::kNoteUnavailable));
+        return true;
+    }
+    const std::string text = *value;
+    const Lifetime::Token alive = m_lifetime.token();
+    const QObject* view = currentView();
+    QPointer<const QObject> viewGuard(view);
+    auto answered = [this, alive, task, sessionID, view, viewGuard, pending, completion, text](Success success,
+                                                                                                Failure failure) {
+        if (alive.expired() || !replyCurrent(task, sessionID, viewGuard ? view : nullptr)) {
+            completion(refusal(ht::kStaleNoteReply));
             return;
         }
-        const std::string text = *value;
-        auto answered = [this, alive, task, sessionID, view, viewGuard, pending, completion, text](Success success,
-                                                                                                    Failure failure) {
-            if (alive.expired() || !replyCurrent(task, sessionID, viewGuard ? view : nullptr)) {
-                completion(refusal(ht::kStaleNoteReply));
-                return;
-            }
-            if (!success) {
-                completion(hostRefusal(failure));
-                m_parts.outlet.report(std::string(ht::kNoteReplyPrefix) + failure.value_or(""));
-                return;
-            }
-            const QJsonObject reply = *success;
-            m_host.hostNotes[task] = text;
-            const auto revision = ej::exactInteger(pending->value("revision")).value_or(0);
-            m_parts.outlet.send(QJsonObject{{"type", "hostNoteSaved"},
-                                            {"syncPending", reply.value("syncPending").toBool(false)},
-                                            {"revision", static_cast<qint64>(revision)},
-                                            {"note", QString::fromStdString(text)}});
-            finishCommit(pending, *pending, completion);
-        };
-        m_parts.noteEdit(task, text, *baseline, std::move(answered));
-        return;
-    }
-    finishCommit(pending, *pending, completion);
+        if (!success) {
+            completion(hostRefusal(failure));
+            m_parts.outlet.report(std::string(ht::kNoteReplyPrefix) + failure.value_or(""));
+            return;
+        }
+        const QJsonObject reply = *success;
+        m_host.hostNotes[task] = text;
+        const auto revision = ej::exactInteger(pending->value("revision")).value_or(0);
+        m_parts.outlet.send(QJsonObject{{"type", "hostNoteSaved"},
+                                        {"syncPending", reply.value("syncPending").toBool(false)},
+                                        {"revision", static_cast<qint64>(revision)},
+                                        {"note", QString::fromStdString(text)}});
+        finishCommit(pending, *pending, completion);
+    };
+    m_parts.noteEdit(task, text, *baseline, std::move(answered));
+    return true;
 }
 
 void EditorHostEdits::finishCommit(const std::shared_ptr<QJsonObject>& pending,

@@ -77,6 +77,16 @@ public:
     const std::optional<QRect>& frame() const { return m_frame; }
 
 private:
+    using CollectedCompletion = std::function<void(EditorSessionCoordinator::Collected)>;
+    // The stages of commitCollected over its pending input, in order; each
+    // answers whether it took the commit over (answered completion, or handed
+    // it to a host reply that will).
+    bool commitTags(const std::string& task, const std::shared_ptr<QJsonObject>& pending,
+                    const CollectedCompletion& completion);
+    bool sendHostFields(const std::string& task, const std::string& sessionID,
+                        const std::shared_ptr<QJsonObject>& pending, const CollectedCompletion& completion);
+    bool sendHostNote(const std::string& task, const std::string& sessionID,
+                      const std::shared_ptr<QJsonObject>& pending, const CollectedCompletion& completion);
     void applyAppearance();
     void finishCommit(const std::shared_ptr<QJsonObject>& pending, EditorSessionCoordinator::Collected result,
                       const std::function<void(EditorSessionCoordinator::Collected)>& completion);

@@ -13,10 +13,6 @@
 // session and the web view, the actions on the task itself, and the "task"
 // message.
 //
-// Sources: TaskEditorController.cpp (composition and lifecycle),
-// TaskEditorControllerActions.cpp (the action table and the task snapshot)
-// and TaskEditorControllerHooks.cpp.
-//
 // Main thread only. Every deferred step holds a token of the lifetime of the
 // object that began it and re-checks the window, web view and session it
 // began with. Callbacks are called on the main thread.
@@ -145,18 +141,18 @@ private:
     void report(const std::string& message);
     EditorPageOutlet outlet();
 
-    // TaskEditorController.cpp.
+    // Composition and lifecycle.
     void closeSession();
     void handleApplicationDeactivation();
     void receive(const ScriptMessage& message);
     // Sends "recoverDraft" when the session's task has a readable draft.
     void offerDraft();
-    // TaskEditorControllerHooks.cpp.
+    // The hooks handed to the session and the web view.
     void installHooks();
     // Runs a script in the current view; answer (when set) gets its value.
     using ScriptRunner = std::function<void(const QString& script, std::function<void(const QVariant&)> answer)>;
     void installViewHooks(const ScriptRunner& runScript); // dropped files, drag state, Escape
-    // TaskEditorControllerActions.cpp.
+    // The page's action table and the actions on the task itself.
     void fillPageActions();
     void trashTask();
     void assignFromPage(const QJsonObject& message);

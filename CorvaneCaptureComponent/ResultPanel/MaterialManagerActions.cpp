@@ -203,8 +203,7 @@ void MaterialManagerController::configureCatalog(const QString& requestID, const
     std::string id;
     try {
         id = m_store.configure({
-            .kind = kind->toStdString(),
-            .values = *values,
+            .change = TaskStoreCatalog::CatalogChange::decode(kind->toStdString(), *values),
             .now = m_store.clock().nowSeconds(),
             .operationID = operationID->toStdString(),
             .expectedRevision = expected,
@@ -245,8 +244,7 @@ void MaterialManagerController::configure(const QJsonObject& body)
         return;
     try {
         m_store.configure({
-            .kind = "material",
-            .values = *values,
+            .change = TaskStoreCatalog::CatalogChange::decode("material", *values),
             .now = m_store.clock().nowSeconds(),
             .operationID = m_creationOperationID,
         });

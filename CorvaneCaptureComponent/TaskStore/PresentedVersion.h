@@ -23,8 +23,7 @@ struct PresentedAttachment {
     std::int64_t eventTime = 0; // ms since 1970: the capture time of a screenshot, else when added
     std::optional<bool> isFinal; // the final mark, once the versions are laid out
 
-    // The entry of one attachment of owner, without a final mark
-    // (TaskStoreAttachmentVersions.cpp).
+    // The entry of one attachment of owner, without a final mark.
     static PresentedAttachment of(const TaskRecord& owner, const TaskAttachment& attachment);
 };
 

@@ -5,10 +5,10 @@
 // commit core (TaskStoreCore.h); every change builds a new state from a copy and
 // hands it to the core's commitState(), which stamps it, checks it, writes
 // "assignment-state.json" crash-safely through DurableFiles and only then adopts
-// it. Opening (TaskStoreOpen.cpp) lays out the folders, checks versions,
-// migrates, recovers and repairs once (IdentityRepair.cpp). The operations of
-// each group are members of its part (TaskStore<Group>.h); the store passes
-// each public one on to its part in one line.
+// it. Opening lays out the folders, checks versions, migrates, recovers and
+// repairs once. The operations of each group are members of its part
+// (TaskStore<Group>.h); the store passes each public one on to its part in one
+// line.
 //
 // Threads: no thread of its own. One recursive mutex is held for the whole of
 // each public operation on the caller's thread. Callers never take it
@@ -266,8 +266,6 @@ public:
     // ==== end of attachments ====
 
     // ---- catalog operations ----
-    // (TaskStoreHostActivity.cpp, TaskStoreCatalog*.cpp, TaskStoreNameMerge.cpp,
-    // TaskStoreReconciliation.cpp, TaskStoreAssignmentReport.cpp)
     // Refusals are TaskStoreError::invalidRecord with a sentence of
     // CatalogMessages.h; rule-script failures pass on as RulesError, and an
     // operation that fails commits nothing.
@@ -303,7 +301,7 @@ private:
     // core's commit and its helpers (TaskStoreCore.h) through the Transaction
     // itself, the rest through the part of their group.
 
-    // Opening (TaskStoreOpen.cpp).
+    // Opening.
     void open();
     void openExisting();
     void startupPass(AssignmentState& next) const;
@@ -313,7 +311,7 @@ private:
     // Whether the committed record taskID has an attachment at relativePath.
     bool namesAttachment(const std::string& taskID, const std::string& relativePath) const;
     void writeRecoveryReport();
-    // One-time repair (IdentityRepair.cpp).
+    // One-time repair of requester identities.
     void repairRequesterIdentitiesIfNeeded();
 
     // The parts a transaction hands out.
@@ -394,7 +392,7 @@ private:
 class TaskStore::Transaction : public LockedView {
 public:
     explicit Transaction(TaskStore& store)
-        : LockedView(store), m_store(store), m_commitsAtOpen(store.m_commitsAnswered)
+        : LockedView(store), m_store(store), m_adoptedAtOpen(store.m_adoptedCommits)
     {
     }
 
@@ -405,15 +403,10 @@ public:
         return m_store.commitState(std::move(next), activityAt);
     }
     CommitOutcome commit(TaskRecord record) { return m_store.commit(std::move(record)); }
-    // What the latest commit made while this transaction was open answered,
-    // including one that threw after adopting its state (keptPending); none
-    // when no commit got that far.
-    std::optional<CommitOutcome> lastCommit() const
-    {
-        if (m_store.m_commitsAnswered == m_commitsAtOpen)
-            return std::nullopt;
-        return m_store.m_lastCommit;
-    }
+    // Whether a commit made while this transaction was open adopted its state,
+    // including one that threw after adopting it (keptPending): what a failed
+    // change asks to learn whether it changed the tasks nonetheless.
+    bool adopted() const { return m_store.m_adoptedCommits != m_adoptedAtOpen; }
 
     // Flushes a replaced but unconfirmed state file and its folders.
     void confirmDurability() { m_store.confirmDurability(); }
@@ -461,7 +454,7 @@ public:
 
 private:
     TaskStore& m_store;
-    const std::uint64_t m_commitsAtOpen;
+    const std::uint64_t m_adoptedAtOpen;
 };
 
 inline const AssignmentState& TaskStoreCaptures::committed() const

@@ -77,9 +77,7 @@ public:
     };
 
     // ---- members ----
-    // Operations the store offers as its own; each takes the lock itself
-    // (TaskStoreCaptureAssignment.cpp, TaskStoreMaterialChange.cpp,
-    // TaskStoreAssignmentTargets.cpp, TaskStoreMerge.cpp, TaskStoreSingleCapture.cpp).
+    // Operations the store offers as its own; each takes the lock itself.
     // Sets one assignment field ("material", "requester" or "project") of a
     // capture to a catalog id, or clears it with "". Returns the committed record.
     TaskRecord assign(const std::string& id, const std::string& field, const std::string& value,
@@ -131,29 +129,27 @@ public:
 
     // The deliverables the rule scripts propose for a capture; empty for an
     // unknown capture or a rule failure.
-    // (TaskStoreCaptureAssignment.cpp)
     std::vector<VeskMaterial> candidates(const std::string& id) const;
     // The project a deliverable newly created for the capture goes into (never fails).
     std::optional<std::string> creationProjectID(const std::string& captureID) const;
-    // Members and rounds (never fail; TaskStoreRounds.cpp).
+    // Members and rounds (never fail).
     std::set<std::string> assignmentMembers(const std::string& id) const;
     std::vector<MaterialRound> taskRounds(const std::string& id, const RoundsRule& rule = {}) const;
     std::vector<MaterialRound> captureRounds(const std::vector<TaskRecord>& records, const std::string& materialID,
                                              const RoundsRule& rule = {}) const;
     // Whether a capture-scope choice under this operation id is committed and
     // confirmed on disk (confirming a pending write first); a receipt that no
-    // longer matches is refused (TaskStoreAssignmentTargets.cpp).
+    // longer matches is refused.
     bool materialAssignmentWasApplied(const MaterialAssignmentTarget& target);
     bool captureMaterialAssignmentWasApplied(const std::string& operationID, const std::string& captureID,
                                              const std::string& materialID,
                                              const std::optional<std::string>& destinationGroup);
     // The one existing task group a capture would join with the chosen
-    // deliverable (never fails); mergeCapture commits the join
-    // (TaskStoreMerge.cpp).
+    // deliverable (never fails); mergeCapture commits the join.
     std::optional<CaptureMergeCandidate> captureMergeCandidate(const std::string& id,
                                                                const std::string& materialID) const;
     // Moves one capture to another deliverable alone, with its attachment
-    // version placements, and keeps a receipt; commits (TaskStoreSingleCapture.cpp).
+    // version placements, and keeps a receipt; commits.
     void changeCaptureMaterial(const std::string& materialID, const MaterialAssignmentTarget& target,
                                const std::optional<std::string>& destinationGroup);
 
@@ -161,7 +157,7 @@ private:
     friend class TaskStore;
     explicit TaskStoreAssignment(TaskStore& store) : m_store(store) {}
 
-    // One member's part of a task's deliverable change (TaskStoreMaterialChange.cpp).
+    // One member's part of a task's deliverable change.
     struct MaterialChangeTarget;
     void changeMemberMaterial(const TaskMaterialChange& change, const MaterialChangeTarget& target,
                               const std::string& memberID, const std::string& groupKey, AssignmentState& next) const;

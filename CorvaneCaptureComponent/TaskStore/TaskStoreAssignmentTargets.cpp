@@ -149,8 +149,7 @@ std::string TaskStoreAssignment::createMaterial(const std::map<std::string, std:
     else
         copy.erase("requesterID");
     return m_store.m_catalog->configure({
-        .kind = "material",
-        .values = copy,
+        .change = TaskStoreCatalog::CatalogChange::decode("material", copy),
         .now = m_store.m_clock->nowSeconds(),
         .reuseExistingMaterial = true,
         .operationID = target.operationID,

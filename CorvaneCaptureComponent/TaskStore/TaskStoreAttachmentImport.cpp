@@ -212,6 +212,7 @@ private:
 
         writeManifest(stagingPath);
         std::vector<std::string> moved;
+        const std::uint64_t adoptedBefore = m_store.m_adoptedCommits;
         try {
             for (const TaskAttachment& attachment : m_staged) {
                 const std::string from = stagingPath + "/" + attachment.relativePath;
@@ -232,14 +233,10 @@ private:
             const std::vector<std::string> imported = addToRecord(record, next);
             reopenForDemand(next, openedVersion, imported);
             m_store.commitState(std::move(next));
-        } catch (const DurableFiles::Failure& failure) {
-            if (!failure.replaced())
+        } catch (...) {
+            if (m_store.m_adoptedCommits == adoptedBefore)
                 for (const std::string& file : moved)
                     ::unlink(file.c_str());
-            throw;
-        } catch (...) {
-            for (const std::string& file : moved)
-                ::unlink(file.c_str());
             throw;
         }
     }

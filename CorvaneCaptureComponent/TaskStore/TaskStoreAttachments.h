@@ -87,7 +87,7 @@ public:
         std::string versionID;
         bool changed = false;
     };
-    // Timeline attachments (TaskStoreTimeline.cpp).
+    // Timeline attachments.
     struct TimelineAttachment {
         TaskAttachment file;
         AttachmentFileIdentity identity;
@@ -111,10 +111,7 @@ public:
     };
 
     // ---- members ----
-    // Operations the store offers as its own; each takes the lock itself
-    // (TaskStoreAttachmentImport.cpp, TaskStoreCaptures.cpp,
-    // TaskStoreAttachmentVersions.cpp, TaskStoreAttachmentVersionEdits.cpp,
-    // TaskStoreTimeline.cpp, TaskStoreFinalMarks.cpp, TaskStoreAttachmentDeletion.cpp).
+    // Operations the store offers as its own; each takes the lock itself.
     // Adds files to a task repeat-safely under operationID. Copies without the
     // lock into "AttachmentImports/<uuid>", then moves and commits under it.
     // Call it without holding the lock.
@@ -166,8 +163,7 @@ public:
     // every step tolerates its effect being there already.
     void finishAttachmentDeletion(const std::string& key);
 
-    // Files and names; no lock, no part (TaskStoreCaptures.cpp,
-    // TaskStoreAttachmentVersions.cpp, TaskStoreTimeline.cpp).
+    // Files and names; no lock, no part.
     // Copies a regular file (no link) into folder/"attachments" under a new
     // attachment id + "-" + its safe name. Touches only source and folder.
     static TaskAttachment copyAttachment(const std::string& source, const std::string& folder,
@@ -211,7 +207,7 @@ private:
     friend class TaskStore;
     explicit TaskStoreAttachments(TaskStore& store) : m_store(store) {}
 
-    // An attachment import's stages (TaskStoreAttachmentImport.cpp).
+    // An attachment import's stages.
     class AttachmentImportRun;
 
     // The committed state and the host mirror (defined in TaskStore.h).

@@ -43,6 +43,93 @@ void resolveForChosenRequester(const RulesSource& rules, const std::string& id, 
     a.locks = std::move(merged);
 }
 
+// Whether a deliverable choice goes to the whole task: the capture's
+// deliverable was chosen by a person, or one under review is being replaced.
+bool choiceMovesWholeTask(const CaptureAssignment& old, const std::string& value, const AssignmentCatalog& catalog)
+{
+    if (old.hasLock(assignment_lock::kMaterial))
+        return true;
+    if (!old.materialID || *old.materialID == value)
+        return false;
+    const VeskMaterial* current = catalog.material(*old.materialID);
+    return current && current->needsReview == std::optional<bool>(true);
+}
+
+// The chosen deliverable ("" for none) on the capture: confirms a recognised
+// match, and a deliverable under review leaves it (the capture too, when its
+// requester was read reliably).
+void chooseMaterial(const TaskStoreAssignment& part, const std::string& value, double now, AssignmentState& next,
+                    TaskRecord& record, CaptureAssignment& a)
+{
+    if (value.empty()) {
+        a.materialID.reset();
+        if (a.matchAudit) {
+            a.matchAudit->chosenDeliverableId.reset();
+            a.matchAudit->decisionStatus = decision_status::kUserCleared;
+        }
+    } else {
+        const VeskMaterial* material = usableMaterial(next.catalog, value);
+        if (!material)
+            throw TaskStoreError::invalidRecord(kMaterialUnavailable);
+        const bool underReview = material->needsReview == std::optional<bool>(true);
+        a.materialID = value;
+        a.projectID = material->projectID;
+        a.matchAudit = part.confirmMatch(a.matchAudit, value, next, now);
+        if (underReview) {
+            mutableMaterial(next.catalog, value)->needsReview = false;
+            if (record.ocrStatus == kReviewStatus && record.requesterNameReliable == std::optional<bool>(true)) {
+                record.ocrStatus = kCompletedStatus;
+                record.ocrError.clear();
+            }
+        }
+    }
+    a.addLocks({assignment_lock::kMaterial, assignment_lock::kProject});
+}
+
+// The chosen source project ("" for none) on the capture.
+void chooseProject(const std::string& value, const AssignmentCatalog& catalog, CaptureAssignment& a)
+{
+    if (value.empty()) {
+        a.sourceProject = CaptureSourceProject{};
+    } else {
+        const VeskProject* project = catalog.project(value);
+        if (!project || !project->available)
+            throw TaskStoreError::invalidRecord(kProjectUnavailable);
+        a.sourceProject = CaptureSourceProject{value};
+    }
+    a.addLocks({assignment_lock::kProject});
+}
+
+// The chosen requester ("" for none) on the capture, with its name.
+void chooseRequester(const std::string& value, const AssignmentCatalog& catalog, TaskRecord& record,
+                     CaptureAssignment& a)
+{
+    if (value.empty()) {
+        a.requesterID.reset();
+        record.requester.clear();
+    } else {
+        const VeskRequester* requester = catalog.requester(value);
+        if (!requester)
+            throw TaskStoreError::invalidRecord(kRequesterMissing);
+        a.requesterID = value;
+        record.requester = requester->displayName;
+    }
+    a.addLocks({assignment_lock::kRequester});
+}
+
+// Marks the assignment as a person's choice of field, made now.
+void stampManualChoice(const std::string& field, std::int64_t sequence, double now, CaptureAssignment& a)
+{
+    a.source = assignment_source::kManual;
+    a.reason = field == assignment_lock::kProject ? kReasonSourceProject : kReasonManual;
+    a.revision = incrementCounter(a.revision);
+    a.relationSeq = sequence;
+    if (a.projectID)
+        a.relationAt = millisecondsFromSeconds(now);
+    else
+        a.relationAt.reset();
+}
+
 } // namespace
 
 TaskRecord TaskStoreAssignment::assign(const std::string& id, const std::string& field, const std::string& value,
@@ -57,16 +144,9 @@ TaskRecord TaskStoreAssignment::assign(const std::string& id, const std::string&
     const CaptureAssignment& old = *before.assignment;
     const bool placed = old.projectID || before.taskGroupKey() != capture_text::kCaptureGroupPrefix + id;
 
-    if (field == assignment_lock::kMaterial) {
-        bool handOver = old.hasLock(assignment_lock::kMaterial);
-        if (!handOver && old.materialID && *old.materialID != value) {
-            const VeskMaterial* current = committed().catalog.material(*old.materialID);
-            handOver = current && current->needsReview == std::optional<bool>(true);
-        }
-        if (handOver) {
-            changeTaskMaterial({.id = id, .value = value, .expectedRevision = expectedRevision, .now = now});
-            return m_store.currentRecord(id);
-        }
+    if (field == assignment_lock::kMaterial && choiceMovesWholeTask(old, value, committed().catalog)) {
+        changeTaskMaterial({.id = id, .value = value, .expectedRevision = expectedRevision, .now = now});
+        return m_store.currentRecord(id);
     }
 
     AssignmentState next = committed();
@@ -83,51 +163,11 @@ TaskRecord TaskStoreAssignment::assign(const std::string& id, const std::string&
     }
 
     if (field == assignment_lock::kMaterial) {
-        if (value.empty()) {
-            a.materialID.reset();
-            if (a.matchAudit) {
-                a.matchAudit->chosenDeliverableId.reset();
-                a.matchAudit->decisionStatus = decision_status::kUserCleared;
-            }
-        } else {
-            const VeskMaterial* material = usableMaterial(next.catalog, value);
-            if (!material)
-                throw TaskStoreError::invalidRecord(kMaterialUnavailable);
-            const bool underReview = material->needsReview == std::optional<bool>(true);
-            a.materialID = value;
-            a.projectID = material->projectID;
-            a.matchAudit = confirmMatch(a.matchAudit, value, next, now);
-            if (underReview) {
-                mutableMaterial(next.catalog, value)->needsReview = false;
-                if (record.ocrStatus == kReviewStatus && record.requesterNameReliable == std::optional<bool>(true)) {
-                    record.ocrStatus = kCompletedStatus;
-                    record.ocrError.clear();
-                }
-            }
-        }
-        a.addLocks({assignment_lock::kMaterial, assignment_lock::kProject});
+        chooseMaterial(*this, value, now, next, record, a);
     } else if (field == assignment_lock::kProject) {
-        if (value.empty()) {
-            a.sourceProject = CaptureSourceProject{};
-        } else {
-            const VeskProject* project = next.catalog.project(value);
-            if (!project || !project->available)
-                throw TaskStoreError::invalidRecord(kProjectUnavailable);
-            a.sourceProject = CaptureSourceProject{value};
-        }
-        a.addLocks({assignment_lock::kProject});
+        chooseProject(value, next.catalog, a);
     } else if (field == assignment_lock::kRequester) {
-        if (value.empty()) {
-            a.requesterID.reset();
-            record.requester.clear();
-        } else {
-            const VeskRequester* requester = next.catalog.requester(value);
-            if (!requester)
-                throw TaskStoreError::invalidRecord(kRequesterMissing);
-            a.requesterID = value;
-            record.requester = requester->displayName;
-        }
-        a.addLocks({assignment_lock::kRequester});
+        chooseRequester(value, next.catalog, record, a);
         if (!placed && !a.hasLock(assignment_lock::kMaterial) && !a.hasLock(assignment_lock::kProject))
             resolveForChosenRequester(m_store.rules(), id, next, a);
     } else {
@@ -136,15 +176,7 @@ TaskRecord TaskStoreAssignment::assign(const std::string& id, const std::string&
 
     if (a.requesterID != old.requesterID || a.projectID != old.projectID || a.materialID != old.materialID)
         TaskStoreCatalog::retainMaterialRelation(before, next.catalog);
-
-    a.source = assignment_source::kManual;
-    a.reason = field == assignment_lock::kProject ? kReasonSourceProject : kReasonManual;
-    a.revision = incrementCounter(a.revision);
-    a.relationSeq = sequence;
-    if (a.projectID)
-        a.relationAt = millisecondsFromSeconds(now);
-    else
-        a.relationAt.reset();
+    stampManualChoice(field, sequence, now, a);
 
     const bool regroup = field == assignment_lock::kMaterial || (!placed && a.materialID != old.materialID);
     record.assignment = a;

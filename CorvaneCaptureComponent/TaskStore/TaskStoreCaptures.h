@@ -76,9 +76,7 @@ public:
     };
 
     // ---- members ----
-    // Operations the store offers as its own; each takes the lock itself
-    // (TaskStoreCaptures.cpp, TaskStoreRevival.cpp, TaskStoreRecognition.cpp,
-    // TaskStoreSplit.cpp, TaskStoreSourceEdits.cpp).
+    // Operations the store offers as its own; each takes the lock itself.
     // Staged in "Incoming/<id>", written, moved to "Tasks/<id>" and committed.
     // Returns the committed record.
     TaskRecord createCapture(const NewCapture& capture);
@@ -101,8 +99,7 @@ public:
                 const std::optional<std::map<std::string, std::int64_t>>& versions,
                 const std::optional<std::string>& operationID);
 
-    // Requester names and source edits; no lock, no part (TaskStoreRequester.cpp,
-    // TaskStoreSourceEdits.cpp).
+    // Requester names and source edits; no lock, no part.
     // The prediction of a recognition result document; none when the text is
     // no JSON object.
     static std::optional<RequesterPrediction> requesterPrediction(std::string_view resultJSON);
@@ -121,7 +118,7 @@ public:
                                              const std::map<std::string, std::int64_t>& versions);
 
     // Recognition decisions on a pending state (never throw for an unmet
-    // condition, only RulesError; TaskStoreDecisions.cpp): an automatic new
+    // condition, only RulesError): an automatic new
     // deliverable made real, a capture's task group, and the group's deadline
     // passed on to a capture that joins it.
     void materializeOCRDecision(CaptureAssignment& assignment, AssignmentState& next,
@@ -130,16 +127,16 @@ public:
     void inheritDeadlineForNewGroupMember(TaskRecord& record, const std::optional<std::string>& previousGroup) const;
     // Reopens finished work of the task's deliverable for the demand in next.
     // Returns true when it reopened; an import then opens its own attachment
-    // version for the imported files (TaskStoreRevival.cpp).
+    // version for the imported files.
     bool reviveForDemand(const Demand& demand, AssignmentState& next) const;
-    // Stores one recognition result on a capture (TaskStoreRecognition.cpp).
+    // Stores one recognition result on a capture.
     TaskRecord commitOCR(const TaskRecord& record, const OCRResult& result);
 
 private:
     friend class TaskStore;
     explicit TaskStoreCaptures(TaskStore& store) : m_store(store) {}
 
-    // The recognition commit's stages over one pending state (TaskStoreRecognition.cpp).
+    // The recognition commit's stages over one pending state.
     class OCRCommit;
 
     // The committed state and the host mirror (defined in TaskStore.h).

@@ -2,9 +2,6 @@
 // The catalog part of the store: the host's activity report kept in the
 // mirror, a requester for a typed name, and the steps of a host catalog push
 // on a working state, all expecting the store's lock held. None commits.
-// Its members are its own (TaskStoreHostActivity.cpp,
-// TaskStoreCatalogConfiguration.cpp, TaskStoreNameMerge.cpp,
-// TaskStoreReconciliation.cpp).
 //
 // A transaction hands it out (catalog()), so holding one means holding the
 // lock; a ReadTransaction gives only its const members. Owned by the store;
@@ -25,6 +22,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace corvane {
 
@@ -44,13 +42,67 @@ public:
         std::map<std::string, std::int64_t> projectActivity{};
         std::map<std::string, std::map<std::string, std::int64_t>> catalogUsage{};
     };
-    // One catalog edit of the thirteen kinds with its values; now is seconds
-    // since 1970. reuseExistingMaterial: a deliverable creation may answer
-    // with an existing deliverable of that name. Repeat-safe by operationID
-    // and checked against expectedRevision when given.
+    // The thirteen catalog edits, each with the values it reads as they were
+    // sent: untrimmed, and absent when not sent (each edit checks its own).
+    using SentText = std::optional<std::string>;
+    struct AddProject {
+        SentText name, aliases;
+    };
+    struct AddMaterial {
+        SentText projectID, projectName, name, requesterID, aliases;
+    };
+    struct AddRequester {
+        SentText name, source;
+    };
+    struct AddRelation {
+        SentText requesterID, materialID;
+    };
+    struct UnlinkRelation {
+        SentText requesterID, materialID;
+    };
+    struct RenameProject {
+        SentText id, name;
+    };
+    struct RenameMaterial {
+        SentText id, name;
+    };
+    struct UpdateRequester {
+        SentText id, name, source;
+    };
+    struct ToggleProject {
+        SentText id;
+    };
+    struct ToggleMaterial {
+        SentText id;
+    };
+    struct CompleteMaterial {
+        SentText id;
+    };
+    struct DeleteMaterial {
+        SentText id;
+    };
+    struct DeleteRequester {
+        SentText id;
+    };
+    // One catalog edit decoded from the kind and values a page or the host
+    // sends, with the fingerprint its receipt keeps (of the kind and every
+    // value sent).
+    struct CatalogChange {
+        std::variant<AddProject, AddMaterial, AddRequester, AddRelation, UnlinkRelation, RenameProject,
+                     RenameMaterial, UpdateRequester, ToggleProject, ToggleMaterial, CompleteMaterial,
+                     DeleteMaterial, DeleteRequester>
+            edit;
+        std::string fingerprint;
+
+        // Throws invalidRecord ("未知测试数据操作") for a kind of none of the thirteen.
+        static CatalogChange decode(std::string_view kind, const std::map<std::string, std::string>& values);
+    };
+    // One catalog edit; now is seconds since 1970. reuseExistingMaterial: a
+    // deliverable creation may answer with an existing deliverable of that
+    // name. Repeat-safe by operationID and checked against expectedRevision
+    // when given.
     struct CatalogEdit {
-        std::string kind{};
-        std::map<std::string, std::string> values{};
+        CatalogChange change;
         double now = 0;
         bool reuseExistingMaterial = false;
         std::optional<std::string> operationID{};
@@ -58,23 +110,20 @@ public:
     };
 
     // ---- members ----
-    // Operations the store offers as its own; each takes the lock itself
-    // (TaskStoreCatalogSync.cpp, TaskStoreCatalogConfiguration.cpp,
-    // TaskStoreAssignmentReport.cpp).
+    // Operations the store offers as its own; each takes the lock itself.
     // Takes one host catalog push in and commits it once.
     void synchronizeHostCatalog(const HostCatalogInput& input);
     // Carries out the edit. Returns the id of the created, reused or removed
     // entry, or "".
     std::string configure(const CatalogEdit& edit);
-    // The edit without reuse, operation id or revision check.
+    // The edit of kind with values (decoded as CatalogChange::decode does),
+    // without reuse, operation id or revision check.
     std::string configure(const std::string& kind, const std::map<std::string, std::string>& values, double now);
     // The assignment report of the whole store (no taskID) or one capture, as
     // pretty UTF-8 JSON. Changes nothing.
     std::string assignmentReport(const std::optional<std::string>& taskID = std::nullopt);
 
-    // Steps on a catalog or state value; no lock, no part
-    // (TaskStoreCatalogConfiguration.cpp, TaskStoreReconciliation.cpp,
-    // TaskStoreCatalogRemoval.cpp).
+    // Steps on a catalog or state value; no lock, no part.
     // Keeps the record's previous requester-to-deliverable link as a historical
     // relation of catalog (once). Never fails.
     static void retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog);
@@ -99,7 +148,7 @@ public:
     std::string synchronizedName(const std::string& key, const std::string& current, const std::string& incoming,
                                  const std::optional<CatalogNameBase>& base, AssignmentState& next) const;
     // Binds one host material to a local deliverable in next; one deleted
-    // here (deletedIDs) is never brought back (TaskStoreReconciliation.cpp).
+    // here (deletedIDs) is never brought back.
     void reconcileHostMaterial(const HostCatalogInput::Material& material, AssignmentState& next,
                                const std::set<std::string>& deletedIDs) const;
 
@@ -107,7 +156,7 @@ private:
     friend class TaskStore;
     explicit TaskStoreCatalog(TaskStore& store) : m_store(store) {}
 
-    // A host material's reconciliation stages (TaskStoreReconciliation.cpp).
+    // A host material's reconciliation stages.
     class HostMaterialReconciliation;
 
     // The committed state (defined in TaskStore.h).

@@ -13,12 +13,15 @@
 #include "platform/Uuid.h"
 
 #include <algorithm>
+#include <map>
+#include <variant>
 
 namespace corvane {
 
 namespace {
 
 using Values = std::map<std::string, std::string>;
+using SentText = TaskStoreCatalog::SentText;
 
 constexpr std::size_t kMaxCharacters = 200;
 
@@ -27,20 +30,13 @@ constexpr std::size_t kMaxCharacters = 200;
     throw TaskStoreError::invalidRecord(std::move(text));
 }
 
-const std::string* valueOf(const Values& values, const std::string& key)
-{
-    auto it = values.find(key);
-    return it == values.end() ? nullptr : &it->second;
-}
-
 // The trimmed value of a key that must be present, at most 200 characters as
 // the user counts them.
-std::string required(const Values& values, const std::string& key)
+std::string required(const SentText& raw, const char* key)
 {
-    const std::string* raw = valueOf(values, key);
     std::string value = trimWhitespaceAndNewlines(raw ? *raw : std::string());
     if (value.empty())
-        refuse(catalog_text::kRequiredPrefix + key);
+        refuse(catalog_text::kRequiredPrefix + std::string(key));
     if (characterCount(value) > kMaxCharacters)
         refuse(catalog_text::kTooLong);
     return value;
@@ -48,10 +44,9 @@ std::string required(const Values& values, const std::string& key)
 
 // "甲，乙, 丙 ,," -> 甲, 乙, 丙: split at full-width then ASCII commas, trimmed,
 // empty parts dropped, order and duplicates kept.
-std::vector<std::string> aliasesOf(const Values& values)
+std::vector<std::string> aliasesOf(const SentText& raw)
 {
     std::vector<std::string> out;
-    const std::string* raw = valueOf(values, "aliases");
     if (!raw)
         return out;
     static const std::string kWideComma = "\xEF\xBC\x8C"; // U+FF0C
@@ -81,7 +76,7 @@ std::vector<std::string> aliasesOf(const Values& values)
 }
 
 template <typename T>
-T* findByID(std::vector<T>& list, const std::string* id)
+T* findByID(std::vector<T>& list, const SentText& id)
 {
     if (!id)
         return nullptr;
@@ -103,11 +98,43 @@ std::vector<VeskRelation> derivedRelations(const RulesSource& rules, const Assig
     return AssignmentRules::relations(rules, records, state.catalog);
 }
 
+// The kinds as pages and the host name them, each with its edit's values.
+struct Sent {
+    const Values& values;
+    SentText operator()(const char* key) const
+    {
+        const auto it = values.find(key);
+        return it == values.end() ? std::nullopt : SentText(it->second);
+    }
+};
+using DecodedEdit = decltype(TaskStoreCatalog::CatalogChange::edit);
+using Decoder = DecodedEdit (*)(const Sent& sent);
+using C = TaskStoreCatalog;
+const std::map<std::string, Decoder, std::less<>> kDecoders = {
+    {"project", [](const Sent& s) -> DecodedEdit { return C::AddProject{s("name"), s("aliases")}; }},
+    {"material",
+     [](const Sent& s) -> DecodedEdit {
+         return C::AddMaterial{s("projectID"), s("projectName"), s("name"), s("requesterID"), s("aliases")};
+     }},
+    {"requester", [](const Sent& s) -> DecodedEdit { return C::AddRequester{s("name"), s("source")}; }},
+    {"relation", [](const Sent& s) -> DecodedEdit { return C::AddRelation{s("requesterID"), s("materialID")}; }},
+    {"unlinkRelation",
+     [](const Sent& s) -> DecodedEdit { return C::UnlinkRelation{s("requesterID"), s("materialID")}; }},
+    {"renameProject", [](const Sent& s) -> DecodedEdit { return C::RenameProject{s("id"), s("name")}; }},
+    {"renameMaterial", [](const Sent& s) -> DecodedEdit { return C::RenameMaterial{s("id"), s("name")}; }},
+    {"updateRequester",
+     [](const Sent& s) -> DecodedEdit { return C::UpdateRequester{s("id"), s("name"), s("source")}; }},
+    {"toggleProject", [](const Sent& s) -> DecodedEdit { return C::ToggleProject{s("id")}; }},
+    {"toggleMaterial", [](const Sent& s) -> DecodedEdit { return C::ToggleMaterial{s("id")}; }},
+    {"completeMaterial", [](const Sent& s) -> DecodedEdit { return C::CompleteMaterial{s("id")}; }},
+    {"deleteMaterial", [](const Sent& s) -> DecodedEdit { return C::DeleteMaterial{s("id")}; }},
+    {"deleteRequester", [](const Sent& s) -> DecodedEdit { return C::DeleteRequester{s("id")}; }},
+};
+
 // The fields every edit of one run shares.
 struct Edit {
     const RulesSource& rules;
     AssignmentState& next;
-    const Values& values;
     std::int64_t ms;
     std::string createdAt;
     const std::optional<std::string>& operationID;
@@ -125,9 +152,10 @@ VeskProject newProject(std::string name, std::vector<std::string> aliases, const
     return p;
 }
 
-std::string addProject(Edit& e, std::vector<std::string> aliases)
+std::string addProject(Edit& e, const C::AddProject& edit)
 {
-    std::string name = required(e.values, "name");
+    std::vector<std::string> aliases = aliasesOf(edit.aliases);
+    std::string name = required(edit.name, "name");
     for (const VeskProject& p : e.next.catalog.projects)
         if (normalizedEqual(e.rules, p.name, name))
             refuse(catalog_text::kDuplicateProject);
@@ -135,11 +163,11 @@ std::string addProject(Edit& e, std::vector<std::string> aliases)
     return e.next.catalog.projects.back().id;
 }
 
-std::string projectForMaterial(Edit& e)
+std::string projectForMaterial(Edit& e, const C::AddMaterial& edit)
 {
-    if (const std::string* id = valueOf(e.values, "projectID"); id && !id->empty())
-        return *id;
-    std::string name = required(e.values, "projectName");
+    if (edit.projectID && !edit.projectID->empty())
+        return *edit.projectID;
+    std::string name = required(edit.projectName, "projectName");
     for (const VeskProject& p : e.next.catalog.projects) {
         if (!normalizedEqual(e.rules, p.name, name))
             continue;
@@ -151,18 +179,19 @@ std::string projectForMaterial(Edit& e)
     return e.next.catalog.projects.back().id;
 }
 
-std::string addMaterial(Edit& e, std::vector<std::string> aliases)
+std::string addMaterial(Edit& e, const C::AddMaterial& edit)
 {
-    const std::string projectID = projectForMaterial(e);
+    std::vector<std::string> aliases = aliasesOf(edit.aliases);
+    const std::string projectID = projectForMaterial(e, edit);
     const VeskProject* project = e.next.catalog.project(projectID);
     if (!project || !project->available)
         refuse(catalog_text::kChooseProject);
-    std::string name = required(e.values, "name");
+    std::string name = required(edit.name, "name");
     std::optional<std::string> requesterID;
-    if (const std::string* id = valueOf(e.values, "requesterID"); id && !id->empty()) {
-        if (!e.next.catalog.requester(*id))
+    if (edit.requesterID && !edit.requesterID->empty()) {
+        if (!e.next.catalog.requester(*edit.requesterID))
             refuse(catalog_text::kChooseRequester);
-        requesterID = *id;
+        requesterID = *edit.requesterID;
     }
     const CreationDecision decision = AssignmentRules::creationResolution(
         e.rules, projectID, name, requesterID, e.reuseExisting, e.next.catalog, derivedRelations(e.rules, e.next));
@@ -191,21 +220,21 @@ std::string addMaterial(Edit& e, std::vector<std::string> aliases)
     return m.id;
 }
 
-std::string addRequester(Edit& e)
+std::string addRequester(Edit& e, const C::AddRequester& edit)
 {
     VeskRequester r;
     r.id = newUuid();
-    r.displayName = required(e.values, "name");
-    r.source = required(e.values, "source");
+    r.displayName = required(edit.name, "name");
+    r.source = required(edit.source, "source");
     r.createdAt = e.createdAt;
     e.next.catalog.requesters.push_back(r);
     return r.id;
 }
 
-std::string addRelation(Edit& e)
+std::string addRelation(Edit& e, const C::AddRelation& edit)
 {
-    const std::string requesterID = required(e.values, "requesterID");
-    const std::string materialID = required(e.values, "materialID");
+    const std::string requesterID = required(edit.requesterID, "requesterID");
+    const std::string materialID = required(edit.materialID, "materialID");
     const VeskMaterial* material = e.next.catalog.material(materialID);
     if (!e.next.catalog.requester(requesterID) || !material
         || !AssignmentRules::valid(e.rules, *material, e.next.catalog))
@@ -226,10 +255,10 @@ std::string addRelation(Edit& e)
     return {};
 }
 
-std::string unlinkRelation(Edit& e)
+std::string unlinkRelation(Edit& e, const C::UnlinkRelation& edit)
 {
-    const std::string requesterID = required(e.values, "requesterID");
-    const std::string materialID = required(e.values, "materialID");
+    const std::string requesterID = required(edit.requesterID, "requesterID");
+    const std::string materialID = required(edit.materialID, "materialID");
     auto& map = e.next.catalog.suppressedRelations;
     if (!map)
         map.emplace();
@@ -237,80 +266,130 @@ std::string unlinkRelation(Edit& e)
     return {};
 }
 
-std::string renameProject(Edit& e)
+std::string renameProject(Edit& e, const C::RenameProject& edit)
 {
-    const std::string* id = valueOf(e.values, "id");
-    VeskProject* project = findByID(e.next.catalog.projects, id);
+    VeskProject* project = findByID(e.next.catalog.projects, edit.id);
     if (!project)
         refuse(catalog_text::kNoProject);
-    std::string name = required(e.values, "name");
+    std::string name = required(edit.name, "name");
     for (const VeskProject& other : e.next.catalog.projects)
-        if (other.id != *id && normalizedEqual(e.rules, other.name, name))
+        if (other.id != *edit.id && normalizedEqual(e.rules, other.name, name))
             refuse(catalog_text::kDuplicateProject);
     project->name = std::move(name);
     return {};
 }
 
-std::string renameMaterial(Edit& e)
+std::string renameMaterial(Edit& e, const C::RenameMaterial& edit)
 {
-    const std::string* id = valueOf(e.values, "id");
-    VeskMaterial* material = findByID(e.next.catalog.materials, id);
+    VeskMaterial* material = findByID(e.next.catalog.materials, edit.id);
     if (!material)
         refuse(catalog_text::kNoDeliverable);
-    std::string name = required(e.values, "name");
+    std::string name = required(edit.name, "name");
     for (const VeskMaterial& other : e.next.catalog.materials)
-        if (other.projectID == material->projectID && other.id != *id && normalizedEqual(e.rules, other.name, name))
+        if (other.projectID == material->projectID && other.id != *edit.id
+            && normalizedEqual(e.rules, other.name, name))
             refuse(catalog_text::kDuplicateMaterial);
     material->name = std::move(name);
     return {};
 }
 
-std::string updateRequester(Edit& e)
+std::string updateRequester(Edit& e, const C::UpdateRequester& edit)
 {
-    VeskRequester* requester = findByID(e.next.catalog.requesters, valueOf(e.values, "id"));
+    VeskRequester* requester = findByID(e.next.catalog.requesters, edit.id);
     if (!requester)
         refuse(catalog_text::kNoRequester);
-    requester->displayName = required(e.values, "name");
-    requester->source = required(e.values, "source");
+    requester->displayName = required(edit.name, "name");
+    requester->source = required(edit.source, "source");
     return {};
 }
 
-std::string toggleProject(Edit& e)
+std::string toggleProject(Edit& e, const C::ToggleProject& edit)
 {
-    VeskProject* project = findByID(e.next.catalog.projects, valueOf(e.values, "id"));
+    VeskProject* project = findByID(e.next.catalog.projects, edit.id);
     if (!project)
         refuse(catalog_text::kNoProject);
     project->available = !project->available;
     return {};
 }
 
-std::string flipMaterial(Edit& e, bool VeskMaterial::*flag)
+std::string flipMaterial(Edit& e, const SentText& id, bool VeskMaterial::*flag)
 {
-    VeskMaterial* material = findByID(e.next.catalog.materials, valueOf(e.values, "id"));
+    VeskMaterial* material = findByID(e.next.catalog.materials, id);
     if (!material)
         refuse(catalog_text::kNoMaterial);
     material->*flag = !(material->*flag);
     return {};
 }
 
+std::string deleteMaterial(Edit& e, const C::DeleteMaterial& edit)
+{
+    std::string id = required(edit.id, "id");
+    if (!e.next.catalog.material(id))
+        refuse(catalog_text::kNoDeliverable);
+    TaskStoreCatalog::deleteMaterial(id, e.next);
+    return id;
+}
+
+std::string deleteRequester(Edit& e, const C::DeleteRequester& edit)
+{
+    std::string id = required(edit.id, "id");
+    TaskStoreCatalog::deleteRequester(id, e.next);
+    return id;
+}
+
+// What an edit answers, and whether it counts as the user's activity on the
+// projects' display order.
+struct Applied {
+    std::string id;
+    bool activity = false;
+};
+
+struct ApplyEdit {
+    Edit& e;
+    Applied operator()(const C::AddProject& edit) const { return {addProject(e, edit), true}; }
+    Applied operator()(const C::AddMaterial& edit) const { return {addMaterial(e, edit), true}; }
+    Applied operator()(const C::AddRequester& edit) const { return {addRequester(e, edit)}; }
+    Applied operator()(const C::AddRelation& edit) const { return {addRelation(e, edit)}; }
+    Applied operator()(const C::UnlinkRelation& edit) const { return {unlinkRelation(e, edit)}; }
+    Applied operator()(const C::RenameProject& edit) const { return {renameProject(e, edit), true}; }
+    Applied operator()(const C::RenameMaterial& edit) const { return {renameMaterial(e, edit), true}; }
+    Applied operator()(const C::UpdateRequester& edit) const { return {updateRequester(e, edit)}; }
+    Applied operator()(const C::ToggleProject& edit) const { return {toggleProject(e, edit)}; }
+    Applied operator()(const C::ToggleMaterial& edit) const
+    {
+        return {flipMaterial(e, edit.id, &VeskMaterial::available)};
+    }
+    Applied operator()(const C::CompleteMaterial& edit) const
+    {
+        return {flipMaterial(e, edit.id, &VeskMaterial::completed)};
+    }
+    Applied operator()(const C::DeleteMaterial& edit) const { return {deleteMaterial(e, edit), true}; }
+    Applied operator()(const C::DeleteRequester& edit) const { return {deleteRequester(e, edit)}; }
+};
+
 } // namespace
+
+TaskStoreCatalog::CatalogChange TaskStoreCatalog::CatalogChange::decode(std::string_view kind, const Values& values)
+{
+    const auto decoder = kDecoders.find(kind);
+    if (decoder == kDecoders.end())
+        refuse(catalog_text::kUnknownKind);
+    return {decoder->second(Sent{values}), CatalogMutationReceipt::fingerprintFor(kind, values)};
+}
 
 std::string TaskStoreCatalog::configure(const std::string& kind, const std::map<std::string, std::string>& values,
                                         double now)
 {
-    return configure({.kind = kind, .values = values, .now = now});
+    return configure({.change = CatalogChange::decode(kind, values), .now = now});
 }
 
 std::string TaskStoreCatalog::configure(const CatalogEdit& edit)
 {
-    const std::string& kind = edit.kind;
-    const std::map<std::string, std::string>& values = edit.values;
     const double now = edit.now;
-    const bool reuseExistingMaterial = edit.reuseExistingMaterial;
     const std::optional<std::string>& operationID = edit.operationID;
     const std::optional<std::int64_t>& expectedRevision = edit.expectedRevision;
     std::lock_guard guard(m_store.m_lock);
-    const std::string fingerprint = CatalogMutationReceipt::fingerprintFor(kind, values);
+    const std::string& fingerprint = edit.change.fingerprint;
     if (operationID) {
         if (!isUuid(*operationID))
             refuse(catalog_text::kOperationIDInvalid);
@@ -329,58 +408,17 @@ std::string TaskStoreCatalog::configure(const CatalogEdit& edit)
     AssignmentState next = committed();
     if (!next.takeNextSequence())
         refuse(kCounterExhausted);
-    Edit e{m_store.rules(), next, values, millisecondsFromSeconds(now), iso8601FromSeconds(now), operationID,
-           reuseExistingMaterial};
-    std::vector<std::string> aliases = aliasesOf(values);
-
-    std::string result;
-    bool activity = false;
-    if (kind == "project") {
-        result = addProject(e, std::move(aliases));
-        activity = true;
-    } else if (kind == "material") {
-        result = addMaterial(e, std::move(aliases));
-        activity = true;
-    } else if (kind == "requester") {
-        result = addRequester(e);
-    } else if (kind == "relation") {
-        result = addRelation(e);
-    } else if (kind == "renameProject") {
-        result = renameProject(e);
-        activity = true;
-    } else if (kind == "renameMaterial") {
-        result = renameMaterial(e);
-        activity = true;
-    } else if (kind == "updateRequester") {
-        result = updateRequester(e);
-    } else if (kind == "unlinkRelation") {
-        result = unlinkRelation(e);
-    } else if (kind == "toggleProject") {
-        result = toggleProject(e);
-    } else if (kind == "toggleMaterial") {
-        result = flipMaterial(e, &VeskMaterial::available);
-    } else if (kind == "completeMaterial") {
-        result = flipMaterial(e, &VeskMaterial::completed);
-    } else if (kind == "deleteMaterial") {
-        result = required(values, "id");
-        if (!next.catalog.material(result))
-            refuse(catalog_text::kNoDeliverable);
-        TaskStoreCatalog::deleteMaterial(result, next);
-        activity = true;
-    } else if (kind == "deleteRequester") {
-        result = required(values, "id");
-        TaskStoreCatalog::deleteRequester(result, next);
-    } else {
-        refuse(catalog_text::kUnknownKind);
-    }
+    Edit e{m_store.rules(), next, millisecondsFromSeconds(now), iso8601FromSeconds(now), operationID,
+           edit.reuseExistingMaterial};
+    const Applied applied = std::visit(ApplyEdit{e}, edit.change.edit);
 
     if (operationID) {
         if (!next.catalogMutationReceipts)
             next.catalogMutationReceipts.emplace();
-        next.catalogMutationReceipts->insert_or_assign(*operationID, CatalogMutationReceipt{result, fingerprint});
+        next.catalogMutationReceipts->insert_or_assign(*operationID, CatalogMutationReceipt{applied.id, fingerprint});
     }
-    m_store.commitState(std::move(next), activity ? std::optional<double>(now) : std::nullopt);
-    return result;
+    m_store.commitState(std::move(next), applied.activity ? std::optional<double>(now) : std::nullopt);
+    return applied.id;
 }
 
 std::string TaskStoreCatalog::requesterForTypedName(const std::string& name)

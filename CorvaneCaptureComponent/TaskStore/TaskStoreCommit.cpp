@@ -321,7 +321,7 @@ TaskStoreCore::CommitOutcome TaskStoreCore::commitState(AssignmentState next, st
         && std::find(unchanged.begin(), unchanged.end(), false) == unchanged.end();
     if (!m_stateUnwritten && m_state.storeID && m_state.snapshotRevision && sameRecords
         && encodeStub(next) == *m_stub)
-        return answered(CommitOutcome::unchanged);
+        return CommitOutcome::unchanged;
 
     next.storeID = m_state.storeID ? m_state.storeID : std::optional<std::string>(newUuid());
     next.snapshotRevision =
@@ -351,6 +351,7 @@ TaskStoreCore::CommitOutcome TaskStoreCore::commitState(AssignmentState next, st
         m_stateUnwritten = false;
         m_recordsChecked = true;
         m_recordsSettled = recordsSettled;
+        ++m_adoptedCommits;
     };
     try {
         m_durable->replace(pieces, stateFilePath(), m_root, &replaced);
@@ -358,19 +359,11 @@ TaskStoreCore::CommitOutcome TaskStoreCore::commitState(AssignmentState next, st
         if (failure.replaced()) {
             adopt();
             m_durabilityPending = true;
-            answered(CommitOutcome::keptPending);
         }
         throw;
     }
     adopt();
-    return answered(CommitOutcome::adopted);
-}
-
-TaskStoreCore::CommitOutcome TaskStoreCore::answered(CommitOutcome outcome)
-{
-    ++m_commitsAnswered;
-    m_lastCommit = outcome;
-    return outcome;
+    return CommitOutcome::adopted;
 }
 
 TaskStoreCore::CommitOutcome TaskStoreCore::commit(TaskRecord record)

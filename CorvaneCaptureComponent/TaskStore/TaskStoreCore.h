@@ -101,7 +101,8 @@ protected:
     // Stamps, checks and durably writes next, then adopts it. An unchanged state
     // writes nothing. activityAt: seconds since 1970 of the user's activity.
     // A Failure with replaced() keeps next in memory and sets durabilityPending
-    // (the outcome keptPending, recorded before it is thrown on).
+    // (the outcome keptPending, counted in m_adoptedCommits before it is thrown
+    // on).
     CommitOutcome commitState(AssignmentState next, std::optional<double> activityAt = std::nullopt);
     // Puts record into a copy of the state (raising sequence) and commits it.
     CommitOutcome commit(TaskRecord record);
@@ -140,10 +141,10 @@ protected:
     std::shared_ptr<Trash> m_trash;
     std::shared_ptr<const RulesSource> m_rules;
     bool m_durabilityPending = false;
-    // Commits answered so far and the latest answer; a transaction compares the
-    // count with the one it opened at to learn what its own commit did.
-    std::uint64_t m_commitsAnswered = 0;
-    CommitOutcome m_lastCommit = CommitOutcome::unchanged;
+    // Commits that adopted their state so far, one that threw after adopting it
+    // (keptPending) included: the one answer to whether a change, failed or
+    // not, adopted a state is this count growing while it ran.
+    std::uint64_t m_adoptedCommits = 0;
 
     // The host's mirror: the one given, or m_ownMirror's.
     std::unique_ptr<HostMirror> m_ownMirror;
@@ -157,14 +158,12 @@ protected:
     std::optional<StateStub> m_stub; // m_state's stub, once made
 
 private:
-    // Steps of commitState (TaskStoreCommit.cpp).
+    // Steps of commitState.
     // Returns, per record of next, whether it is its committed counterpart.
     std::vector<bool> stampRecords(AssignmentState& next, std::optional<std::int64_t> stamp) const;
     void verifyCurrentFile();
     void checkFinalState(const AssignmentState& final, const std::vector<bool>& unchanged) const;
     void flushNewAttachments(const AssignmentState& final, const std::vector<bool>& unchanged);
-    // Records outcome as the latest commit's answer and returns it.
-    CommitOutcome answered(CommitOutcome outcome);
 
     // Freeing what a commit replaced happens here, off the caller's thread: the
     // records only this state held, and the old state file, whose pages the

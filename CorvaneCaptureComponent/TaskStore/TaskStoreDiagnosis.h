@@ -1,8 +1,7 @@
 #pragma once
 // The diagnosis part of the store: the evidence of one task's recognition for
-// the diagnosis export, read under the store's lock. Its member is its own
-// (TaskStoreDiagnosis.cpp); TaskStore::diagnosticSnapshot takes the lock and
-// asks it.
+// the diagnosis export, read under the store's lock; the store's
+// diagnosticSnapshot takes the lock and asks it.
 //
 // A transaction hands it out (diagnosis()), so holding one means holding the
 // lock. Owned by the store; the reference lives as long as the transaction

@@ -373,16 +373,14 @@ private:
     void addSplitCaptures()
     {
         std::vector<std::string> created;
+        const std::uint64_t adoptedBefore = m_store.m_adoptedCommits;
         try {
             for (std::size_t i = 1; i < m_selection.size(); ++i)
                 addSplitCapture(i, created);
             m_store.commitState(std::move(m_next));
-        } catch (const DurableFiles::Failure& failure) {
-            if (!failure.replaced())
-                removeFolders(created); // the new state is not in force
-            throw;
         } catch (...) {
-            removeFolders(created);
+            if (m_store.m_adoptedCommits == adoptedBefore)
+                removeFolders(created); // the new state is not in force
             throw;
         }
     }

@@ -15,11 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -554,23 +556,70 @@ TEST_F(RulesBridgeTest, EachSourceKeepsItsOwnEngineOnEachThread)
     EXPECT_EQ(rules().engineCount(), 1u);
 }
 
-TEST_F(RulesBridgeTest, AnEngineGoesOnceItsThreadHasEnded)
+TEST_F(RulesBridgeTest, AnEngineGoesWithItsThread)
 {
     auto count = [this] { return AssignmentRules::call<std::int64_t>(rules(), "acceptedDemand", RuleArguments()); };
     EXPECT_EQ(count(), 1);
-    std::thread worker([&] { EXPECT_EQ(count(), 1); });
+    std::thread worker([&] {
+        EXPECT_EQ(count(), 1);
+        EXPECT_EQ(rules().engineCount(), 2u);
+    });
     worker.join();
-    // Still kept: nothing has called since the worker ended.
-    EXPECT_EQ(rules().engineCount(), 2u);
+    EXPECT_EQ(rules().engineCount(), 1u) << "the worker's engine went as the worker ended";
 
     // The next thread (which may well reuse the worker's thread storage) gets
-    // an engine of its own, and its call lets the worker's engine go.
+    // an engine of its own.
     std::thread later([&] { EXPECT_EQ(count(), 1); });
     later.join();
-    EXPECT_EQ(rules().engineCount(), 2u);
-    EXPECT_EQ(count(), 2) << "the main thread kept its engine throughout";
     EXPECT_EQ(rules().engineCount(), 1u);
+    EXPECT_EQ(count(), 2) << "the main thread kept its engine throughout";
     EXPECT_EQ(rules().evaluationCount(), 3u);
+}
+
+// A source destroyed on one thread destroys only that thread's engine of it;
+// a thread still running keeps its own until its next call or its end, so no
+// engine is ever destroyed on a thread other than its own.
+TEST_F(RulesBridgeTest, EachThreadDestroysItsOwnEngines)
+{
+    auto count = [](const RulesSource& source) {
+        return AssignmentRules::call<std::int64_t>(source, "acceptedDemand", RuleArguments());
+    };
+    std::optional<RulesSource> source(std::in_place, root());
+    const std::size_t before = RulesSource::enginesAlive();
+    EXPECT_EQ(count(*source), 1);
+    ASSERT_EQ(RulesSource::enginesAlive(), before + 1);
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    enum class Step { start, built, sourceGone, calledAgain } step = Step::start;
+    auto moveTo = [&](Step next) {
+        std::lock_guard lock(mutex);
+        step = next;
+        changed.notify_all();
+    };
+    auto await = [&](Step wanted) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return step == wanted; });
+    };
+    std::size_t afterSecondCall = 0;
+    std::thread worker([&] {
+        EXPECT_EQ(count(*source), 1);
+        moveTo(Step::built);
+        await(Step::sourceGone);
+        // Its engine of the gone source goes here; one of rules() comes.
+        EXPECT_EQ(count(rules()), 1);
+        afterSecondCall = RulesSource::enginesAlive();
+        moveTo(Step::calledAgain);
+    });
+    await(Step::built);
+    ASSERT_EQ(RulesSource::enginesAlive(), before + 2);
+    source.reset();
+    EXPECT_EQ(RulesSource::enginesAlive(), before + 1) << "only the main thread's engine went here";
+    moveTo(Step::sourceGone);
+    await(Step::calledAgain);
+    EXPECT_EQ(afterSecondCall, before + 1);
+    worker.join();
+    EXPECT_EQ(RulesSource::enginesAlive(), before) << "the worker's engine of rules() went with it";
 }
 
 } // namespace

@@ -219,16 +219,14 @@ TEST(CatalogRoundTrip, PushEditReadBack)
         read.value("catalog").toObject().value("projects").toArray()[0].toObject().value("id").toString().toStdString();
     const std::string op = newUuid();
     const std::string created = s->configure({
-        .kind = "material",
-        .values = {{"projectID", project}, {"name", "横幅"}},
+        .change = TaskStoreCatalog::CatalogChange::decode("material", {{"projectID", project}, {"name", "横幅"}}),
         .now = kNow,
         .operationID = op,
         .expectedRevision = revision,
     });
     EXPECT_EQ(refusal([&] {
         s->configure({
-            .kind = "material",
-            .values = {{"projectID", project}, {"name", "展架"}},
+            .change = TaskStoreCatalog::CatalogChange::decode("material", {{"projectID", project}, {"name", "展架"}}),
             .now = kNow,
             .operationID = newUuid(),
             .expectedRevision = revision,

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <variant>
+
 namespace corvane::store_test {
 namespace {
 
@@ -21,8 +24,7 @@ TEST(CatalogConfiguration, SameOperationTwiceAnswersFromItsReceipt)
     const Values values{{"projectID", project}, {"name", "海报"}};
     const std::int64_t revision = *s.state().snapshotRevision;
     const std::string id = s->configure({
-        .kind = "material",
-        .values = values,
+        .change = TaskStoreCatalog::CatalogChange::decode("material", values),
         .now = kNow,
         .operationID = op,
         .expectedRevision = revision,
@@ -33,8 +35,7 @@ TEST(CatalogConfiguration, SameOperationTwiceAnswersFromItsReceipt)
     s.configure("project", {{"name", "又一个"}}); // the catalog moves on
     const std::string bytes = readBytes(s.dir() / kStateFileName);
     EXPECT_EQ(s->configure({
-        .kind = "material",
-        .values = values,
+        .change = TaskStoreCatalog::CatalogChange::decode("material", values),
         .now = kNow,
         .operationID = op,
         .expectedRevision = revision,
@@ -44,8 +45,7 @@ TEST(CatalogConfiguration, SameOperationTwiceAnswersFromItsReceipt)
     Values spaced = values;
     spaced["name"] = "海报 ";
     EXPECT_EQ(refusal([&] { s->configure({
-        .kind = "material",
-        .values = spaced,
+        .change = TaskStoreCatalog::CatalogChange::decode("material", spaced),
         .now = kNow,
         .operationID = op,
     }); }), catalog_text::kOperationIDReused);
@@ -53,14 +53,12 @@ TEST(CatalogConfiguration, SameOperationTwiceAnswersFromItsReceipt)
     // Lower-case identifiers are identifiers too; other texts are not.
     std::string lower = QString::fromStdString(newUuid()).toLower().toStdString();
     EXPECT_NO_THROW(s->configure({
-        .kind = "project",
-        .values = {{"name", "小写编号"}},
+        .change = TaskStoreCatalog::CatalogChange::decode("project", {{"name", "小写编号"}}),
         .now = kNow,
         .operationID = lower,
     }));
     EXPECT_EQ(refusal([&] { s->configure({
-        .kind = "project",
-        .values = {{"name", "x"}},
+        .change = TaskStoreCatalog::CatalogChange::decode("project", {{"name", "x"}}),
         .now = kNow,
         .operationID = std::string("op-1"),
     }); }),
@@ -72,13 +70,14 @@ TEST(CatalogConfiguration, ExpectedRevision)
     CatalogStore s;
     const std::int64_t revision = *s.state().snapshotRevision;
     EXPECT_EQ(refusal([&] { s->configure({
-        .kind = "project",
-        .values = {{"name", "甲"}},
+        .change = TaskStoreCatalog::CatalogChange::decode("project", {{"name", "甲"}}),
         .now = kNow,
         .expectedRevision = revision - 1,
     }); }),
               catalog_text::kRevisionStale);
-    s->configure({.kind = "project", .values = {{"name", "甲"}}, .now = kNow, .expectedRevision = revision});
+    s->configure({.change = TaskStoreCatalog::CatalogChange::decode("project", {{"name", "甲"}}),
+                  .now = kNow,
+                  .expectedRevision = revision});
     EXPECT_EQ(*s.state().snapshotRevision, revision + 1);
     s->configure("project", {{"name", "乙"}}, kNow); // omitted: not checked
 }
@@ -117,6 +116,56 @@ TEST(CatalogConfiguration, RequiredValues)
     EXPECT_EQ(s.project(id)->name, "带空格");
 }
 
+// Each kind decodes into its own edit with the values that edit reads, as
+// sent; the receipt's fingerprint stays that of the kind and every value sent,
+// so a repeat sent before this decoding still answers from its receipt.
+TEST(CatalogConfiguration, EachKindDecodesIntoItsEdit)
+{
+    using C = TaskStoreCatalog;
+    const Values sent = {{"id", " i "},           {"name", "n"},       {"source", "s"},  {"projectID", "p"},
+                         {"projectName", "pn"},   {"requesterID", "r"}, {"materialID", "m"}, {"aliases", "a，b"},
+                         {"unread", "kept in the fingerprint"}};
+    struct Row {
+        const char* kind;
+        std::function<bool(const C::CatalogChange&)> decoded;
+    };
+    auto is = [](auto edit, auto check) {
+        return [=](const C::CatalogChange& change) {
+            const auto* got = std::get_if<decltype(edit)>(&change.edit);
+            return got && check(*got);
+        };
+    };
+    const std::vector<Row> rows = {
+        {"project", is(C::AddProject{}, [](auto& e) { return e.name == "n" && e.aliases == "a，b"; })},
+        {"material", is(C::AddMaterial{}, [](auto& e) {
+             return e.projectID == "p" && e.projectName == "pn" && e.name == "n" && e.requesterID == "r"
+                 && e.aliases == "a，b";
+         })},
+        {"requester", is(C::AddRequester{}, [](auto& e) { return e.name == "n" && e.source == "s"; })},
+        {"relation", is(C::AddRelation{}, [](auto& e) { return e.requesterID == "r" && e.materialID == "m"; })},
+        {"unlinkRelation",
+         is(C::UnlinkRelation{}, [](auto& e) { return e.requesterID == "r" && e.materialID == "m"; })},
+        {"renameProject", is(C::RenameProject{}, [](auto& e) { return e.id == " i " && e.name == "n"; })},
+        {"renameMaterial", is(C::RenameMaterial{}, [](auto& e) { return e.id == " i " && e.name == "n"; })},
+        {"updateRequester",
+         is(C::UpdateRequester{}, [](auto& e) { return e.id == " i " && e.name == "n" && e.source == "s"; })},
+        {"toggleProject", is(C::ToggleProject{}, [](auto& e) { return e.id == " i "; })},
+        {"toggleMaterial", is(C::ToggleMaterial{}, [](auto& e) { return e.id == " i "; })},
+        {"completeMaterial", is(C::CompleteMaterial{}, [](auto& e) { return e.id == " i "; })},
+        {"deleteMaterial", is(C::DeleteMaterial{}, [](auto& e) { return e.id == " i "; })},
+        {"deleteRequester", is(C::DeleteRequester{}, [](auto& e) { return e.id == " i "; })},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        const C::CatalogChange change = C::CatalogChange::decode(row.kind, sent);
+        EXPECT_TRUE(row.decoded(change));
+        EXPECT_EQ(change.fingerprint, CatalogMutationReceipt::fingerprintFor(row.kind, sent));
+    }
+    const C::CatalogChange unsent = C::CatalogChange::decode("renameProject", {});
+    const auto& rename = std::get<C::RenameProject>(unsent.edit);
+    EXPECT_FALSE(rename.id || rename.name) << "a value not sent stays absent, not empty";
+}
+
 TEST(CatalogConfiguration, ProjectWithAliases)
 {
     CatalogStore s;
@@ -141,8 +190,8 @@ TEST(CatalogConfiguration, MaterialByProjectName)
     const std::string r = s.configure("requester", {{"name", "张三"}, {"source", "测试"}});
     const std::string op = newUuid();
     const std::string m = s->configure({
-        .kind = "material",
-        .values = {{"projectName", "新项目"}, {"name", "海报"}, {"requesterID", r}, {"aliases", "主图"}},
+        .change = TaskStoreCatalog::CatalogChange::decode(
+            "material", {{"projectName", "新项目"}, {"name", "海报"}, {"requesterID", r}, {"aliases", "主图"}}),
         .now = kNow,
         .operationID = op,
     });
@@ -199,8 +248,8 @@ TEST(CatalogConfiguration, MaterialReuseReturnsTheExistingDeliverable)
     const auto b = s.basics();
     const std::size_t relations = s.state().catalog.relations.size();
     const std::string id = s->configure({
-        .kind = "material",
-        .values = {{"projectID", b.project}, {"name", "主视觉 海报"}},
+        .change =
+            TaskStoreCatalog::CatalogChange::decode("material", {{"projectID", b.project}, {"name", "主视觉 海报"}}),
         .now = kNow,
         .reuseExistingMaterial = true,
     });

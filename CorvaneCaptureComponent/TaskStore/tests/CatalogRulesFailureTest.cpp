@@ -16,8 +16,7 @@ TEST_F(CatalogRulesMissing, EditsFailAndCommitNothing)
 {
     const std::string op = newUuid();
     EXPECT_THROW(s->configure({
-        .kind = "project",
-        .values = {{"name", "新项目"}},
+        .change = TaskStoreCatalog::CatalogChange::decode("project", {{"name", "新项目"}}),
         .now = kNow,
         .operationID = op,
     }), RulesError);

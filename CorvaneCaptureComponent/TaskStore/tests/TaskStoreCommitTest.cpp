@@ -381,15 +381,15 @@ TEST_F(TaskStoreCommitTest, NewAttachmentFilesMustExist)
     EXPECT_NO_THROW(store->transaction().commit(r));
 }
 
-// What each commit answers, as a transaction opened before it reads it back:
-// in order, since the last row leaves the write unconfirmed.
+// What each commit answers, and whether the transaction it ran in saw it
+// adopt its state: in order, since the last row leaves the write unconfirmed.
 TEST_F(TaskStoreCommitTest, EachCommitSaysWhatItDidWithItsState)
 {
     using Outcome = TaskStore::CommitOutcome;
     struct Row {
         const char* name;
         std::function<void(TaskStore::Transaction&)> commit;
-        std::optional<Outcome> answer;
+        bool adopted;
         bool throws = false;
     };
     const TaskRecord r = makeRecord();
@@ -397,25 +397,26 @@ TEST_F(TaskStoreCommitTest, EachCommitSaysWhatItDidWithItsState)
     missingFile.batches.push_back(
         {newUuid(), "初稿", "2026-01-01T00:00:00.000Z", {attachmentAt("a.png", "attachments/a.png")}});
     const std::vector<Row> rows = {
-        {"a new record", [&](auto& t) { EXPECT_EQ(t.commit(r), Outcome::adopted); }, Outcome::adopted},
-        {"the same state again", [&](auto& t) { EXPECT_EQ(t.commit(copy()), Outcome::unchanged); },
-         Outcome::unchanged},
-        {"refused before writing", [&](auto& t) { t.commit(missingFile); }, std::nullopt, true},
+        {"a new record", [&](auto& t) { EXPECT_EQ(t.commit(r), Outcome::adopted); }, true},
+        {"the same state again", [&](auto& t) { EXPECT_EQ(t.commit(copy()), Outcome::unchanged); }, false},
+        {"refused before writing", [&](auto& t) { t.commit(missingFile); }, false, true},
         {"replaced but not confirmed",
          [&](auto& t) {
              calls.armed = true;
              t.commit(makeRecord());
          },
-         Outcome::keptPending, true},
+         true, true},
     };
     for (const Row& row : rows) {
         auto transaction = store->transaction();
-        EXPECT_FALSE(transaction.lastCommit()) << row.name;
+        EXPECT_FALSE(transaction.adopted()) << row.name;
         if (row.throws)
             EXPECT_ANY_THROW(row.commit(transaction)) << row.name;
         else
             row.commit(transaction);
-        EXPECT_EQ(transaction.lastCommit(), row.answer) << row.name;
+        EXPECT_EQ(transaction.adopted(), row.adopted) << row.name;
+        // A transaction opened after the commit did not see it.
+        EXPECT_FALSE(store->transaction().adopted()) << row.name;
     }
     EXPECT_TRUE(store->durabilityPending());
 }
