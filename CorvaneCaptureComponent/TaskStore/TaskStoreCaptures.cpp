@@ -129,6 +129,7 @@ TaskRecord TaskStoreCaptures::createCapture(const NewCapture& capture)
         throw PosixError(errno, "mkdir", staging);
 
     bool moved = false;
+    const std::uint64_t adoptedBefore = m_store.m_adoptedCommits;
     try {
         const std::int64_t capturedAtMs = millisecondsFromSeconds(capturedAt);
         const std::string created = iso8601FromMilliseconds(capturedAtMs);
@@ -172,16 +173,11 @@ TaskRecord TaskStoreCaptures::createCapture(const NewCapture& capture)
 
         m_store.commit(record);
         return committed().records.at(id);
-    } catch (const DurableFiles::Failure& failure) {
-        removeQuietly(staging); // gone already after a successful move
-        // A state file already replaced names the task: its folder stays.
-        if (moved && !failure.replaced())
-            removeQuietly(taskFolder);
-        throw;
     } catch (...) {
-        // Nothing names the moved folder: it is this import's unfinished work.
-        removeQuietly(staging);
-        if (moved)
+        removeQuietly(staging); // gone already after a successful move
+        // Unless the commit adopted a state that names it, the moved folder is
+        // this import's unfinished work.
+        if (moved && m_store.m_adoptedCommits == adoptedBefore)
             removeQuietly(taskFolder);
         throw;
     }
