@@ -5,6 +5,7 @@
 // manual scheduler.
 
 #include "../../Panel/tests/PanelTestSupport.h"
+#include "IslandWithTodayPage.h"
 
 #include "CorvaneIsland/Island/IslandShelfAdapter.h"
 #include "CorvaneIsland/Kit/ActionButton.h"
@@ -96,19 +97,8 @@ protected:
 
         hints = std::make_unique<WorkFileTooltip>(scheduler);
         kit = KitEnvironment{&scheduler, &accessibility, hints.get()};
-        TodayWorkPageParts pageParts;
-        pageParts.workspace = &workspace;
-        pageParts.chooser = &chooser;
-        pageParts.clock = &scheduler;
-        pageParts.renderShelf = renderIslandShelf;
-        page = std::make_unique<TodayWorkPage>(std::move(pageParts));
-        IslandControllerEnvironment environment;
-        environment.kit = kit; // Qt's screens and the real pointer
-        environment.pages = page->install({});
-        IslandShelfParts shelfParts;
-        shelfParts.alerts = &alerts;
         IslandRuntimeParts parts;
-        auto factory = islandWithShelfFactory(environment, shelfParts);
+        auto factory = islandWithTodayPage(kit, page, workspace, chooser, scheduler, alerts);
         parts.makeIsland = [this, factory](IslandRuntime& r) {
             auto made = factory(r);
             island = static_cast<ShelfIslandController*>(made.get());

@@ -7,6 +7,7 @@
 
 #include "../../Panel/tests/PanelTestSupport.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "IslandWithTodayPage.h"
 
 #include "CorvaneIsland/Island/IslandShelfAdapter.h"
 #include "CorvaneIsland/Kit/ActionButton.h"
@@ -136,19 +137,9 @@ protected:
 
         hints = std::make_unique<WorkFileTooltip>(scheduler);
         kit = KitEnvironment{&scheduler, &accessibility, hints.get()};
-        TodayWorkPageParts pageParts;
-        pageParts.workspace = &workspace;
-        pageParts.chooser = &chooser;
-        pageParts.clock = &scheduler;
-        pageParts.renderShelf = renderIslandShelf;
-        page = std::make_unique<TodayWorkPage>(std::move(pageParts));
-        IslandControllerEnvironment environment;
-        environment.kit = kit; // Qt's screens and the real pointer
-        environment.pages = page->install({});
-        IslandShelfParts shelfParts;
-        shelfParts.alerts = &alerts;
         IslandRuntimeParts parts;
-        parts.makeIsland = notingController(islandWithShelfFactory(environment, shelfParts), controller);
+        parts.makeIsland = notingController(
+            islandWithTodayPage(kit, page, workspace, chooser, scheduler, alerts), controller);
         parts.alerts = &alerts;
         runtime = recordingRuntime(folder, events, std::move(parts));
         runtime->applySnapshot(snapshot({task("T1", "processing", "春节主图"), task("T2", "inbox", "详情页")}));
