@@ -30,20 +30,6 @@ namespace {
 using test_support::spinUntil;
 using test_support::waitUntilExposed;
 
-class InertWorkspace final : public Workspace {
-public:
-    void open(const QUrl&, OpenCompletion completion) override { completion({}); }
-    std::optional<std::string> reveal(const QUrl&) override { return std::nullopt; }
-};
-
-class InertChooser final : public FileChooser {
-public:
-    void choose(const QString&, const QString&, std::function<void(std::optional<QUrl>)> completion) override
-    {
-        completion(std::nullopt);
-    }
-};
-
 // The screen's points in area as the compositor shows them, one pixel a point.
 QImage compositorScreen(const QRect& area)
 {
@@ -95,23 +81,21 @@ protected:
         scale = std::atoi(qgetenv("CORVANE_TEST_SCALE").constData());
         setIslandDiagnosticSink([](const std::string&) {});
 
-        hints = std::make_unique<WorkFileTooltip>(scheduler);
-        kit = KitEnvironment{&scheduler, &accessibility, hints.get()};
         IslandRuntimeParts parts;
-        auto factory = islandWithTodayPage(kit, page, workspace, chooser, scheduler, alerts);
+        auto factory = rig.factory();
         parts.makeIsland = [this, factory](IslandRuntime& r) {
             auto made = factory(r);
             island = static_cast<ShelfIslandController*>(made.get());
             return made;
         };
-        parts.alerts = &alerts;
+        parts.alerts = &rig.alerts;
         runtime = recordingRuntime(folder, events, std::move(parts));
         runtime->applySnapshot(snapshot({task("T1", "processing", "春节主图"), task("T2", "inbox", "详情页")}));
         ASSERT_TRUE(island);
         ASSERT_TRUE(waitUntilExposed(island->panel()));
 
         island->expand(IslandPage::home, ExpandTrigger::direct);
-        scheduler.advance(std::chrono::milliseconds(300)); // the opening reveal, where there is one
+        rig.scheduler.advance(std::chrono::milliseconds(300)); // the opening reveal, where there is one
         island->shelf().drainForTesting();
         ASSERT_TRUE(island->expanded());
         // The open island is on screen before anything opens over it.
@@ -121,7 +105,7 @@ protected:
     void TearDown() override
     {
         runtime.reset();
-        page.reset();
+        rig.page.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setIslandDiagnosticSink(nullptr);
     }
@@ -155,14 +139,7 @@ protected:
 
     int scale = 1;
     QTemporaryDir folder;
-    ManualScheduler scheduler;
-    FixedAccessibilitySettings accessibility;
-    std::unique_ptr<WorkFileTooltip> hints;
-    KitEnvironment kit;
-    RecordingAlerts alerts;
-    InertWorkspace workspace;
-    InertChooser chooser;
-    std::unique_ptr<TodayWorkPage> page;
+    IslandWithTodayPage rig;
     std::vector<QJsonObject> events;
     std::unique_ptr<IslandRuntime> runtime;
     ShelfIslandController* island = nullptr;

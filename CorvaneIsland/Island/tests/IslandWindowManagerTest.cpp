@@ -35,23 +35,6 @@
 namespace corvane::test {
 namespace {
 
-class InertWorkspace final : public Workspace {
-public:
-    void open(const QUrl&, OpenCompletion completion) override
-    {
-        completion({});
-    }
-    std::optional<std::string> reveal(const QUrl&) override { return std::nullopt; }
-};
-
-class InertChooser final : public FileChooser {
-public:
-    void choose(const QString&, const QString&, std::function<void(std::optional<QUrl>)> completion) override
-    {
-        completion(std::nullopt);
-    }
-};
-
 using test_support::clickPointer;
 using test_support::grabScreen;
 using test_support::showDesktop;
@@ -135,12 +118,10 @@ protected:
         desktop = showDesktop(QColor(214, 222, 230));
         ASSERT_TRUE(desktop);
 
-        hints = std::make_unique<WorkFileTooltip>(scheduler);
-        kit = KitEnvironment{&scheduler, &accessibility, hints.get()};
         IslandRuntimeParts parts;
         parts.makeIsland = notingController(
-            islandWithTodayPage(kit, page, workspace, chooser, scheduler, alerts), controller);
-        parts.alerts = &alerts;
+            rig.factory(), controller);
+        parts.alerts = &rig.alerts;
         runtime = recordingRuntime(folder, events, std::move(parts));
         runtime->applySnapshot(snapshot({task("T1", "processing", "春节主图"), task("T2", "inbox", "详情页")}));
         ASSERT_TRUE(waitUntilExposed(controller->panel()));
@@ -148,7 +129,7 @@ protected:
     void TearDown() override
     {
         runtime.reset();
-        page.reset();
+        rig.page.reset();
         desktop.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setIslandDiagnosticSink(nullptr);
@@ -163,11 +144,11 @@ protected:
         // stacked the pill a moment after the pointer arrived, the 0.15 s
         // pointer poll does, as it would in a running process.
         if (!spinUntil([this] { return controller->hoverTimerRunning(); }, std::chrono::seconds(2)))
-            scheduler.advance(std::chrono::milliseconds(150));
+            rig.scheduler.advance(std::chrono::milliseconds(150));
         ASSERT_TRUE(spinUntil([this] { return controller->hoverTimerRunning(); }));
-        scheduler.advance(std::chrono::milliseconds(200));
+        rig.scheduler.advance(std::chrono::milliseconds(200));
         ASSERT_TRUE(controller->expanded());
-        scheduler.advance(std::chrono::milliseconds(300)); // the reveal, where there is one, ends
+        rig.scheduler.advance(std::chrono::milliseconds(300)); // the reveal, where there is one, ends
         ASSERT_FALSE(controller->isOpening());
         ASSERT_TRUE(waitUntilExposed(controller->panel()));
     }
@@ -217,15 +198,8 @@ protected:
 
     bool composited = false;
     QTemporaryDir folder;
-    ManualScheduler scheduler;
-    FixedAccessibilitySettings accessibility;
-    std::unique_ptr<WorkFileTooltip> hints;
-    KitEnvironment kit;
-    RecordingAlerts alerts;
-    InertWorkspace workspace;
-    InertChooser chooser;
+    IslandWithTodayPage rig;
     std::unique_ptr<QWidget> desktop;
-    std::unique_ptr<TodayWorkPage> page;
     std::vector<QJsonObject> events;
     std::unique_ptr<IslandRuntime> runtime;
     IslandController* controller = nullptr;
@@ -255,7 +229,7 @@ TEST_F(IslandWindowManagerTest, HoverOpensATabTakesAClickAndLeavingCloses)
 
     QCursor::setPos(640, 700);
     ASSERT_TRUE(spinUntil([this] { return controller->closeTimerRunning(); })) << "leaving never armed the close";
-    scheduler.advance(std::chrono::milliseconds(450));
+    rig.scheduler.advance(std::chrono::milliseconds(450));
     EXPECT_FALSE(controller->expanded());
     EXPECT_EQ(controller->panel().geometry(), QRect(542, 0, 196, 20));
     EXPECT_FALSE(controller->shadow().window()->isVisible());
@@ -273,12 +247,12 @@ TEST_F(IslandWindowManagerTest, AnOpeningFrameKeepsItsContentInsideTheBackground
         GTEST_SKIP() << "the reveal runs only where the panel can be seen through";
     QCursor::setPos(640, 8);
     if (!spinUntil([this] { return controller->hoverTimerRunning(); }, std::chrono::seconds(2)))
-        scheduler.advance(std::chrono::milliseconds(150));
+        rig.scheduler.advance(std::chrono::milliseconds(150));
     ASSERT_TRUE(spinUntil([this] { return controller->hoverTimerRunning(); }));
-    scheduler.advance(std::chrono::milliseconds(200));
+    rig.scheduler.advance(std::chrono::milliseconds(200));
     ASSERT_TRUE(controller->isOpening());
     // Held early in the reveal: the background has grown part of the way.
-    scheduler.advance(std::chrono::milliseconds(70));
+    rig.scheduler.advance(std::chrono::milliseconds(70));
     ASSERT_TRUE(controller->shell().revealing());
     QWidget& panel = controller->panel();
     const QPoint origin = panel.mapToGlobal(QPoint(0, 0));
@@ -301,7 +275,7 @@ TEST_F(IslandWindowManagerTest, AnOpeningFrameKeepsItsContentInsideTheBackground
     });
     EXPECT_TRUE(clean) << stray << " pixels of content outside the growing background";
     saveScreen("opening.png");
-    scheduler.advance(std::chrono::milliseconds(300));
+    rig.scheduler.advance(std::chrono::milliseconds(300));
     EXPECT_FALSE(controller->isOpening());
 }
 
@@ -316,7 +290,7 @@ TEST_F(IslandWindowManagerTest, TheChevronAndSeeAllTakeClicks)
 
     QCursor::setPos(640, 700); // away and back: hovering reopens only after leaving
     ASSERT_TRUE(spinUntil([this] { return !controller->pointerInsidePanel(); }));
-    scheduler.advance(std::chrono::milliseconds(150));
+    rig.scheduler.advance(std::chrono::milliseconds(150));
     hoverOpen();
     moveOnto(buttonNamed(controller->panel(), QStringLiteral("收起灵动岛")));
     ASSERT_TRUE(clickPointer());
@@ -326,7 +300,7 @@ TEST_F(IslandWindowManagerTest, TheChevronAndSeeAllTakeClicks)
 TEST_F(IslandWindowManagerTest, AnAlertHasRoundCornersWithOrWithoutACompositor)
 {
     IslandAlert alert(QStringLiteral("操作未完成"), QStringLiteral("附件已添加，但需求状态没有更新。"),
-                      {QStringLiteral("好")}, kit);
+                      {QStringLiteral("好")}, rig.kit);
     QWidget* window = alert.dialog().window;
     alert.dialog().show(nullptr, false);
     ASSERT_TRUE(waitUntilExposed(*window));
@@ -363,7 +337,7 @@ TEST_F(IslandWindowManagerTest, EveryFrameOfAClosingShowsTheOpenIslandOrThePill)
         SCOPED_TRACE(close);
         QCursor::setPos(640, 700);
         ASSERT_TRUE(spinUntil([this] { return !controller->pointerInsidePanel(); }));
-        scheduler.advance(std::chrono::milliseconds(150));
+        rig.scheduler.advance(std::chrono::milliseconds(150));
         hoverOpen();
         const QRect open = controller->panel().geometry();
         ASSERT_TRUE(spinUntil([&] { return classifyClosingFrame(grabScreen(open), 0) == ClosingFrame::open; }));
@@ -374,7 +348,7 @@ TEST_F(IslandWindowManagerTest, EveryFrameOfAClosingShowsTheOpenIslandOrThePill)
         ASSERT_TRUE(sampler.running());
         QEventLoop loop;
         QTimer::singleShot(0, [this] {
-            scheduler.advance(std::chrono::milliseconds(450));
+            rig.scheduler.advance(std::chrono::milliseconds(450));
             // The main thread may stay busy for a moment after a close; the
             // window manager moves the window meanwhile.
             QThread::msleep(40);
@@ -445,7 +419,7 @@ TEST_F(IslandWindowManagerTest, NoFrameOfAnOpeningShowsAWhiteBlock)
         QEventLoop loop;
         QTimer::singleShot(0, [this] { controller->expand(IslandPage::home, ExpandTrigger::direct); });
         QTimer frames;
-        QObject::connect(&frames, &QTimer::timeout, [this] { scheduler.advance(std::chrono::milliseconds(16)); });
+        QObject::connect(&frames, &QTimer::timeout, [this] { rig.scheduler.advance(std::chrono::milliseconds(16)); });
         frames.start(16);
         QTimer::singleShot(450, &loop, &QEventLoop::quit);
         loop.exec();
