@@ -37,7 +37,7 @@ case "$set_name" in
     [ "$set_name" = b-held ] && part=held
     out="$build/ocr-eval-b/$part"
     rm -rf "$out"
-    /usr/bin/python3 -B "$own/gen_chats.py" --out "$out" --part "$part"
+    /usr/bin/python3 -B "$root/bench/ocr-gen/chats.py" --out "$out" --part "$part"
     results="$(/usr/bin/python3 "$eval_dir/evaluate.py" --truth "$out/truth" --images "$out/images" \
       --results "$out/results" bridge --jobs "$jobs" --name bridge-engine)"
     /usr/bin/python3 -B "$own/score.py" --truth "$out/truth" --name "B $part" \

@@ -24,12 +24,14 @@ give the same images. HELD_OUT genres are never trained or tuned on.
 """
 
 import argparse
-import io
 import json
 import os
 import random
 
-from PIL import Image, ImageDraw, ImageFilter, ImageFont
+from PIL import ImageDraw, ImageFilter
+
+import degrade
+from draw import Canvas, wrap  # noqa: F401  (compose.py draws with them too)
 
 NOTO = "/usr/share/fonts/opentype/noto/NotoSansCJK-%s.ttc"
 FONTS = [(NOTO % "Regular", 2, NOTO % "Bold", 2),
@@ -103,73 +105,6 @@ THEMES = {
                   rule=(222, 222, 222), link=(40, 100, 200), outline=True),
 }
 AVATARS = [(78, 123, 217), (229, 161, 23), (214, 85, 60), (63, 167, 199), (132, 87, 192), (224, 123, 57), (42, 140, 133)]
-
-
-class Canvas:
-    def __init__(self, width, height, scale, colour, fonts):
-        self.s = scale
-        self.w, self.h = width, height
-        self.image = Image.new("RGB", (self.px(width), self.px(height)), colour)
-        self.draw = ImageDraw.Draw(self.image)
-        self.fonts_spec = fonts
-        self.fonts = {}
-        self.drawn = []
-
-    def px(self, v):
-        return int(round(v * self.s))
-
-    def font(self, size, bold=False):
-        key = (size, bold)
-        if key not in self.fonts:
-            regular, ri, bold_path, bi = self.fonts_spec
-            path, index = (bold_path, bi) if bold else (regular, ri)
-            self.fonts[key] = ImageFont.truetype(path, self.px(size), index=index)
-        return self.fonts[key]
-
-    def width(self, text, size, bold=False):
-        return self.font(size, bold).getlength(text) / self.s
-
-    def rect(self, x, y, w, h, colour, radius=0, outline=None):
-        box = [self.px(x), self.px(y), self.px(x + w) - 1, self.px(y + h) - 1]
-        if radius:
-            self.draw.rounded_rectangle(box, radius=self.px(radius), fill=colour, outline=outline)
-        else:
-            self.draw.rectangle(box, fill=colour, outline=outline)
-
-    def circle(self, x, y, d, colour):
-        self.draw.ellipse([self.px(x), self.px(y), self.px(x + d) - 1, self.px(y + d) - 1], fill=colour)
-
-    def text(self, x, y, text, size, colour, role, bold=False):
-        if x >= self.w or y >= self.h:
-            return
-        font = self.font(size, bold)
-        self.draw.text((self.px(x), self.px(y)), text, font=font, fill=colour)
-        box = self.draw.textbbox((self.px(x), self.px(y)), text, font=font)
-        if text.strip() and box[1] < self.image.height:
-            self.drawn.append({"text": text, "box": [box[0], box[1], min(box[2], self.image.width), min(box[3], self.image.height)],
-                               "role": role})
-
-    def text_right(self, right, y, text, size, colour, role, bold=False):
-        self.text(right - self.width(text, size, bold), y, text, size, colour, role, bold)
-
-
-def wrap(c, text, size, max_width):
-    lines = []
-    for part in text.split("\n"):
-        line = ""
-        for ch in part:
-            if line and c.width(line + ch, size) > max_width and ch not in "，。、；：！？）,.;:!?)":
-                if " " in line and ch != " " and ch.isascii() and line[-1].isascii():  # break English at a space
-                    cut = line.rfind(" ")
-                    lines.append(line[:cut])
-                    line = line[cut + 1:] + ch
-                    continue
-                lines.append(line)
-                line = ch.lstrip()
-            else:
-                line += ch
-        lines.append(line)
-    return [l for l in lines if l.strip()]
 
 
 # ---------------------------------------------------------------- content
@@ -952,7 +887,9 @@ def held_out(genre):
     return genre in HELD_OUT or genre in compose.HELD_OUT_COMBOS
 
 
-def render_case(index, seed, genre):
+def render_case(index, seed, genre, degradation=None):
+    """(image, whether JPEG, JPEG quality, truth) of one case; a degradation
+    (degrade.KINDS) changes the image, never what the screen shows."""
     rng = random.Random("%s-%d-%s" % (seed, index, genre))
     fonts = rng.choice(FONTS)
     scale = rng.choice([1, 1, 1.5, 2])
@@ -970,7 +907,13 @@ def render_case(index, seed, genre):
                   "image": case_id + (".jpg" if jpeg else ".png"), "lines": [d["text"] for d in drawn], "drawn": drawn,
                   "requests": [{"requester": truth["requester"], "size": truth["size"],
                                 "deadline_key": truth["deadline_key"]}]})
-    return image, jpeg, rng.choice([60, 75, 90]), truth
+    quality = rng.choice([60, 75, 90])
+    if degradation:
+        image, mover = degrade.apply(degradation, image, random.Random("%s-%d-%s-%s" % (seed, index, genre, degradation)),
+                                     scale)
+        degrade.move_boxes(drawn, mover, image.size)
+        truth["degradation"] = degradation
+    return image, jpeg, quality, truth
 
 
 def main():
@@ -980,17 +923,14 @@ def main():
     parser.add_argument("--seed", default="train")
     parser.add_argument("--genres", default=",".join(TRAIN_GENRES))
     parser.add_argument("--start", type=int, default=0)
+    parser.add_argument("--degrade", choices=degrade.KINDS, help="blur or photograph every image (JPEG is drawn per case)")
     args = parser.parse_args()
     os.makedirs(os.path.join(args.out, "images"), exist_ok=True)
     os.makedirs(os.path.join(args.out, "truth"), exist_ok=True)
     for genre in args.genres.split(","):
         for i in range(args.start, args.start + args.count):
-            image, jpeg, quality, truth = render_case(i, args.seed, genre)
-            path = os.path.join(args.out, "images", truth["image"])
-            if jpeg:
-                image.save(path, "JPEG", quality=quality)
-            else:
-                image.save(path, "PNG")
+            image, jpeg, quality, truth = render_case(i, args.seed, genre, args.degrade)
+            degrade.save(image, os.path.join(args.out, "images", truth["image"]), jpeg, quality)
             with open(os.path.join(args.out, "truth", truth["id"] + ".json"), "w", encoding="utf-8") as f:
                 json.dump(truth, f, ensure_ascii=False, indent=1)
 

@@ -1,8 +1,9 @@
 #!/usr/bin/python3 -B
 """Renders the second OCR evaluation set: design requests in chat looks of
-many kinds, each with its ground truth.
+many kinds, each with its ground truth. Drawn with the generator's canvas
+(draw.py) and saved as its cases are (degrade.py).
 
-  /usr/bin/python3 -B gen_chats.py --out DIR [--count 36]
+  /usr/bin/python3 -B chats.py --out DIR [--count 36] [--part dev|held|all]
 
 writes DIR/images/bNN.(png|jpg) and DIR/truth/bNN.json. Every case is drawn
 from its own seeded random generator, so the same fonts and Pillow give the
@@ -28,12 +29,14 @@ import json
 import os
 import random
 
-from PIL import Image, ImageDraw, ImageFont
+import degrade
+import draw
+from draw import Canvas
 
-FONTS = [("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2),
-         ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0),
-         ("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", 0)]
 BOLD = ("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2)
+FONTS = [("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2) + BOLD,
+         ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0) + BOLD,
+         ("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", 0) + BOLD]
 
 LOOKS = ["phone_names", "phone_dark", "phone_inline", "phone_direct", "phone_badges",
          "desk_channels", "desk_list", "phone_quote", "desk_direct", "phone_outline", "phone_stamped"]
@@ -84,58 +87,9 @@ CHANNELS = ["# 设计需求", "# 闲聊", "# 市场部", "# general"]
 PREVIEWS = ["明天10点开会", "[图片]", "好的谢谢", "收到", "今天下班前发你"]
 
 
-class Canvas:
-    def __init__(self, width, height, scale, colour, font):
-        self.s = scale
-        self.image = Image.new("RGB", (self.px(width), self.px(height)), colour)
-        self.draw = ImageDraw.Draw(self.image)
-        self.font_spec = font
-        self.fonts = {}
-        self.texts = []  # (top, left, text) of every visible text
-
-    def px(self, v):
-        return int(round(v * self.s))
-
-    def font(self, size, bold=False):
-        key = (size, bold)
-        if key not in self.fonts:
-            path, index = BOLD if bold else self.font_spec
-            self.fonts[key] = ImageFont.truetype(path, self.px(size), index=index)
-        return self.fonts[key]
-
-    def width(self, text, size, bold=False):
-        return self.font(size, bold).getlength(text) / self.s
-
-    def rect(self, x, y, w, h, colour, radius=0):
-        box = [self.px(x), self.px(y), self.px(x + w) - 1, self.px(y + h) - 1]
-        if radius:
-            self.draw.rounded_rectangle(box, radius=self.px(radius), fill=colour)
-        else:
-            self.draw.rectangle(box, fill=colour)
-
-    def circle(self, x, y, d, colour):
-        self.draw.ellipse([self.px(x), self.px(y), self.px(x + d) - 1, self.px(y + d) - 1], fill=colour)
-
-    def text(self, x, y, text, size, colour, bold=False, record=True):
-        self.draw.text((self.px(x), self.px(y)), text, font=self.font(size, bold), fill=colour)
-        if record and text.strip():
-            self.texts.append((y, x, size, text))
-
-
 def wrap(canvas, text, size, max_width):
     """Lines of text as wrapped on screen; "|" forces a break."""
-    lines = []
-    for part in text.split("|"):
-        line = ""
-        for ch in part:
-            # a closing mark never starts a line: it stays on the full one
-            if line and canvas.width(line + ch, size) > max_width and ch not in "，。、；：！？）」,.;:!?)":
-                lines.append(line)
-                line = ch.lstrip()
-            else:
-                line += ch
-        lines.append(line)
-    return [l for l in lines if l]
+    return draw.wrap(canvas, text, size, max_width, breaks="|", words=False)
 
 
 # ---------------------------------------------------------------- conversation
@@ -461,14 +415,10 @@ def render(index, out_images):
         by, _ = tops[0]
         top_cut = by + 4
         image = image.crop((0, c.px(top_cut), image.width, image.height))
-    lines = visible_lines(c.texts, top_cut)
+    lines = visible_lines(c.placed, top_cut)
     jpeg = rng.random() < 0.25
     name = "b%02d.%s" % (index, "jpg" if jpeg else "png")
-    path = os.path.join(out_images, name)
-    if jpeg:
-        image.save(path, quality=70)
-    else:
-        image.save(path, optimize=False)
+    degrade.save(image, os.path.join(out_images, name), jpeg, 70)
     truth.update(id="b%02d" % index, image=name, look=look, scale=scale, jpeg=jpeg, crop=bool(top_cut),
                  font=os.path.basename(font[0]), held_out=index % 3 == 2, lines=lines)
     return truth
