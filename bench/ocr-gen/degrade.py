@@ -69,12 +69,13 @@ def photo(image, rng, scale):
     shot = image.transform((w, h), Image.PERSPECTIVE, tuple(coeffs), Image.BICUBIC, fillcolor=bezel)
     pixels = np.asarray(shot, dtype=np.float32)
     yy, xx = np.mgrid[0:h, 0:w].astype(np.float32)
-    # moire: two fine gratings a little apart in pitch and angle beat into broad bands
+    # moire: the screen's grid and the sensor's, a little apart in pitch and
+    # angle, beat into broad bands; the fine grids themselves mostly blur away
     pitch = rng.uniform(2.2, 3.4) * scale
     a, b = rng.uniform(-0.2, 0.2), rng.uniform(-0.2, 0.2)
-    g1 = np.sin(2 * math.pi * (xx * math.cos(a) + yy * math.sin(a)) / pitch)
-    g2 = np.sin(2 * math.pi * (xx * math.cos(b) + yy * math.sin(b)) / (pitch * rng.uniform(1.03, 1.09)) + rng.uniform(0, 6.3))
-    moire = 1.0 + rng.uniform(0.05, 0.12) * g1 * g2
+    p1 = 2 * math.pi * (xx * math.cos(a) + yy * math.sin(a)) / pitch
+    p2 = 2 * math.pi * (xx * math.cos(b) + yy * math.sin(b)) / (pitch * rng.uniform(1.03, 1.09)) + rng.uniform(0, 6.3)
+    moire = 1.0 + rng.uniform(0.04, 0.1) * (0.75 * np.cos(p1 - p2) + 0.25 * np.sin(p1) * np.sin(p2))
     # light falls off toward one side and the corners
     cx, cy = rng.uniform(0.3, 0.7) * w, rng.uniform(0.3, 0.7) * h
     light = 1.0 - rng.uniform(0.05, 0.18) * (((xx - cx) / w) ** 2 + ((yy - cy) / h) ** 2) * 2
