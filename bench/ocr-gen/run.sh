@@ -4,6 +4,7 @@
 # scores the engine's extraction per genre and per composed pair of parts.
 #
 #   bash bench/ocr-gen/run.sh score [build] [out]   # fresh cases of the tuned genres, and the held-out genres
+#                                                   # and pairs (those also blurred and photographed)
 #   bash bench/ocr-gen/run.sh train [build] [out]   # writes resources/OCR/corvane_ocr/role-model.json
 #
 # Held-out genres (gen.py HELD_OUT) and pairs of parts (compose.py HELD_OUT_COMBOS)
@@ -18,8 +19,9 @@ jobs="${JOBS:-3}"
 recognizer="$build/bin/corvane-ocr-recognizer"
 [ -x "$recognizer" ] || { echo "no recogniser at $recognizer (build corvane-ocr-recognizer)" >&2; exit 2; }
 py=/usr/bin/python3
-render() {  # set seed count [genres]
-  [ -d "$out/$1/truth" ] || $py -B "$here/gen.py" --out "$out/$1" --seed "$2" --count "$3" ${4:+--genres "$4"}
+render() {  # set seed count [genres [degradation]]
+  [ -d "$out/$1/truth" ] || $py -B "$here/gen.py" --out "$out/$1" --seed "$2" --count "$3" ${4:+--genres "$4"} \
+    ${5:+--degrade "$5"}
   $py -B "$here/recognise.py" --set "$out/$1" --jobs "$jobs" --recognizer "$recognizer" >&2
 }
 held="$($py -B -c "import sys; sys.path.insert(0, '$here'); import gen; print(','.join(gen.HELD_OUT))")"
@@ -37,7 +39,11 @@ case "$what" in
     render held held 15 "$held"
     render ctune ctune 8 "$combos"
     render cheld cheld 10 "$held_combos"
-    $py -B "$here/score.py" --set "$out/score" --set "$out/held" --set "$out/ctune" --set "$out/cheld"
+    # the same held-out screens blurred, and photographed off a monitor
+    render cheld-blur cheld 10 "$held_combos" blur
+    render cheld-photo cheld 10 "$held_combos" photo
+    $py -B "$here/score.py" --set "$out/score" --set "$out/held" --set "$out/ctune" --set "$out/cheld" \
+      --set "$out/cheld-blur" --set "$out/cheld-photo"
     ;;
   *)
     echo "usage: run.sh score|train [build] [out]" >&2

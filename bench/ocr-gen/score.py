@@ -1,6 +1,8 @@
 #!/usr/bin/python3 -B
 """Scores the engine's extraction on rendered sets whose recognition is
-cached (recognise.py), one row per genre, held-out genres apart.
+cached (recognise.py), one row per genre, held-out genres apart, and sets
+rendered with a degradation (gen.py --degrade) apart again: the same screens
+blurred or photographed, so a drop against the plain rows shows.
 
   score.py --set DIR [--set DIR ...] [--titles FILE] [--old] [--misses FILE]
 
@@ -24,7 +26,6 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "resources", "OCR"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "ocr-eval-b"))
 
 from corvane_ocr import extract, pixels, rules  # noqa: E402
 import gen  # noqa: E402
@@ -126,6 +127,7 @@ def main():
             titles = json.load(f)
     cues = rules.load_cues()
     rows = collections.OrderedDict()
+    parts = collections.OrderedDict()  # tuned on, held out, and each degradation apart: the genres in each
     misses = []
     for folder in args.set:
         for path in sorted(glob.glob(os.path.join(folder, "truth", "*.json"))):
@@ -140,6 +142,12 @@ def main():
             title_key = truth.get("title_key", titles.get(truth["id"], ""))
             got, errors, length, fields = score_case(truth, lines, image, cues, not args.old, title_key)
             genre = truth.get("genre") or os.path.basename(folder.rstrip("/"))
+            part = "held out" if gen.held_out(genre) else "tuned on"
+            if truth.get("degradation"):  # the same screens degraded: a part of their own, so a drop shows
+                part += ", " + truth["degradation"]
+                genre += " (%s)" % truth["degradation"]
+            if genre not in rows:
+                parts.setdefault(part, []).append(genre)
             row = rows.setdefault(genre, collections.Counter())
             row["n"] += 1
             row["errors"] += errors
@@ -165,8 +173,8 @@ def main():
 
     print("| genre | n | CER | requester | wrong names | size | deadline | title |")
     print("|---|---|---|---|---|---|---|---|")
-    for part, names in (("tuned on", [g for g in rows if not gen.held_out(g)]),
-                        ("held out", [g for g in rows if gen.held_out(g)])):
+    for part in sorted(parts, key=lambda p: (not p.startswith("tuned"), "," in p, p)):
+        names = parts[part]
         total = collections.Counter()
         for g in names:
             print(line(g, rows[g]))
