@@ -9,7 +9,6 @@ fallback. Both give the same shape: a list of lines in reading order, each
 import ctypes
 import os
 import re
-import shutil
 import signal
 import subprocess
 
@@ -315,6 +314,7 @@ def parse_tsv(output, limit):
 def recognize_tesseract(image_path, config):
     program = config["tesseract"]
     if os.path.sep not in program:
+        import shutil  # the fallback's only: not imported before the recogniser starts
         program = shutil.which(program)
     if not program or not os.access(program, os.X_OK):
         raise RecognizerError("OCR 引擎缺少 tesseract 程序，请安装 tesseract-ocr。")

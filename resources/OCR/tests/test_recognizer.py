@@ -147,6 +147,47 @@ class FakeRecognizerTest(unittest.TestCase):
             else:
                 os.environ["CORVANE_OCR_RECOGNIZER"] = old
 
+    def test_bridge_starts_the_recogniser_first_and_once(self):
+        # What the engine imports before the recogniser starts is time the
+        # recogniser could have been reading: none of these may be loaded yet.
+        import subprocess
+        line = "120,276 194,276 194,303 121,303\t0.99\t王珊珊"
+        program = write_script(self.dir, "corvane-ocr-recognizer",
+                               "echo \"$@\" >> '%s/runs'; echo '%s'" % (self.dir, line))
+        here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+        probe = ("import sys; sys.path.insert(0, %r); import recognizer; start = recognizer.start_early\n"
+                 "def early(image):\n"
+                 "    print(' '.join(m for m in ('argparse', 'shutil', 'numpy', 'PIL', 'corvane_ocr.engine')"
+                 " if m in sys.modules) or '-', flush=True)\n"
+                 "    start(image)\n"
+                 "recognizer.start_early = early\n"
+                 "import bridge; sys.exit(bridge.main(sys.argv[1:]))" % here)
+        out = os.path.join(self.dir, "result.json")
+        rows = [
+            # name, command line, exit status, what was loaded when the recogniser started
+            ("image first", ["--image", self.image, "--output", out], 0, "-"),
+            ("output first", ["--output", out, "--image", self.image], 0, "-"),
+            ("with equals signs", ["--image=" + self.image, "--output=" + out], 0, "-"),
+            ("no output: refused, the early run stopped", ["--image", self.image], 2, "-"),
+        ]
+        env = dict(os.environ, CORVANE_OCR_RECOGNIZER=program)
+        for name, argv, status, loaded in rows:
+            with self.subTest(name=name):
+                for path in (out, os.path.join(self.dir, "runs")):
+                    if os.path.exists(path):
+                        os.unlink(path)
+                done = subprocess.run([sys.executable, "-I", "-B", "-c", probe] + argv, env=env, cwd=self.dir,
+                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60)
+                self.assertEqual(done.returncode, status)
+                self.assertEqual(done.stdout.decode().split("\n")[0], loaded)
+                if status == 0:
+                    with open(out, encoding="utf-8") as f:
+                        self.assertIn("王珊珊", json.load(f)["raw_text"])
+                    with open(os.path.join(self.dir, "runs")) as f:
+                        self.assertEqual(len(f.read().splitlines()), 1)
+                else:
+                    self.assertFalse(os.path.exists(out))
+
     def test_recognizer_started_early_and_not_claimed_is_stopped(self):
         program = write_script(self.dir, "corvane-ocr-recognizer", "exec sleep 30")
         old = os.environ.get("CORVANE_OCR_RECOGNIZER")
