@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Times the OCR engine and the bare recogniser on the shared evaluation set's
-# images: median wall and CPU seconds per image of each, and engine / recogniser.
+# Times the OCR engine and the bare recogniser side by side on the shared
+# evaluation set's images (bench/ocr_timing.py): median wall and CPU seconds
+# per image of each, the engine's own share (engine minus recogniser) and how
+# much of it is the interpreter's start-up and imports, engine / recogniser,
+# and whether the goals are met (engine <= 1.2x the recogniser, <= 0.6 s and
+# <= 1.5 CPU-s per image, on an idle machine).
 #
 #   taskset -c 2-7 bash bench/ocr-timing.sh [build folder] [repeats] [-- options of ocr_timing.py]
 #
 # The images are rendered into a folder of this build (not the shared /tmp
-# one, which other runs rewrite). Run it pinned, and note `uptime` beside the
-# figures: the machine is shared.
+# one, which other runs rewrite). The load average before and after is
+# printed with the figures, and a loaded machine is flagged: CPU seconds grow
+# too when cores are shared, so only the ratio compares across loads.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -27,6 +32,5 @@ fi
 images="$build/ocr-timing/images"
 mkdir -p "$images"
 /usr/bin/python3 "$eval_dir/gen_cases.py" --images "$images" --truth "$build/ocr-timing/truth" >/dev/null
-echo "uptime: $(uptime)"
 /usr/bin/python3 -B "$root/bench/ocr_timing.py" --recognizer "$recognizer" \
   --bridge "$root/resources/OCR/bridge.py" --images "$images" --repeats "$repeats" "$@"
