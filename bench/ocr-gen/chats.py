@@ -10,7 +10,7 @@ from its own seeded random generator, so the same fonts and Pillow give the
 same images. Cases whose index is 2 modulo 3 are the kept-aside third
 ("held_out": true in the truth); score them apart from the rest.
 
-A truth file holds what evaluate.py reads (id, image, lines, requester, size,
+A truth file holds what score_engine.py reads (id, image, lines, requester, size,
 deadline_key) and title_key: the deliverable phrase a title must contain
 ("|" separates accepted alternatives).
 

@@ -5,7 +5,7 @@ designer, with the role of every drawn line and the request's fields.
   /usr/bin/python3 -B gen.py --out DIR [--count N] [--seed S] [--genres a,b]
 
 writes DIR/images/<id>.(png|jpg) and DIR/truth/<id>.json. A truth file holds
-what evaluate.py and score.py read (id, image, lines, requester, size,
+what score_engine.py and score.py read (id, image, lines, requester, size,
 deadline_key, title_key), the genre, and "drawn": every drawn text with its
 box in image pixels and its role:
 
