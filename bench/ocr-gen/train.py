@@ -78,13 +78,15 @@ def load(sets, held_ok=False):
     return np.asarray(xs, dtype=float), np.asarray(ys), groups
 
 
-def train(x, y, hidden=32, epochs=1500, lr=0.01, l2=1e-3, seed=7):
+def train(x, y, hidden=32, epochs=1500, lr=0.01, l2=1e-3, seed=7, classes=None):
+    """A one-hidden-layer network over the classes (the line roles unless given)."""
+    classes = classes or roles.ROLES
     rng = np.random.default_rng(seed)
     mean = x.mean(axis=0)
     scale = x.std(axis=0)
     scale[scale < 1e-6] = 1.0
     xn = (x - mean) / scale
-    k = len(roles.ROLES)
+    k = len(classes)
     counts = np.bincount(y, minlength=k).astype(float)
     weight = (counts.sum() / np.maximum(counts, 1) / k) ** 0.5
     sw = weight[y]
@@ -115,7 +117,7 @@ def train(x, y, hidden=32, epochs=1500, lr=0.01, l2=1e-3, seed=7):
             loss = -(np.log(p[np.arange(len(y)), y] + 1e-12) * sw).mean()
             print("step %d loss %.4f accuracy %.3f" % (step, loss, (p.argmax(axis=1) == y).mean()), file=sys.stderr)
     w1, b1, w2, b2 = params
-    return {"features_version": roles.FEATURES_VERSION, "roles": roles.ROLES,
+    return {"features_version": roles.FEATURES_VERSION, "roles": classes,
             "mean": [round(float(a), 6) for a in mean], "scale": [round(float(a), 6) for a in scale],
             "layers": [{"w": [[round(float(a), 5) for a in row] for row in w1], "b": [round(float(a), 5) for a in b1]},
                        {"w": [[round(float(a), 5) for a in row] for row in w2], "b": [round(float(a), 5) for a in b2]}]}
