@@ -124,6 +124,7 @@ def train(x, y, hidden=32, epochs=1500, lr=0.01, l2=1e-3, seed=7, classes=None):
 
 
 def confusion(model, x, y, title):
+    """Prints the confusion table; returns the accuracy."""
     p = roles.predict(model, x.tolist()).argmax(axis=1)
     k = len(roles.ROLES)
     table = np.zeros((k, k), dtype=int)
@@ -133,6 +134,7 @@ def confusion(model, x, y, title):
     print("%8s " % "" + " ".join("%6s" % r[:6] for r in roles.ROLES))
     for i, r in enumerate(roles.ROLES):
         print("%8s " % r + " ".join("%6d" % c for c in table[i]))
+    return round(float((p == y).mean()), 4)
 
 
 def main():
@@ -147,10 +149,16 @@ def main():
     x, y, _ = load(args.set)
     model = train(x, y, args.hidden, args.epochs, seed=args.seed)
     confusion(model, x, y, "training")
+    # how the model was made: the rendered sets (their folder names are gen.py's seeds), what was kept out
+    import compose
+    model["provenance"] = {"sets": [os.path.basename(s.rstrip("/")) for s in args.set], "seed": args.seed,
+                           "held_out_genres": gen.HELD_OUT, "held_out_pairs": compose.HELD_OUT_COMBOS,
+                           "line_accuracy": {}}
     for folder in args.check:
         cx, cy, _ = load([folder], held_ok=True)
         if len(cy):
-            confusion(model, cx, cy, os.path.basename(folder.rstrip("/")))
+            name = os.path.basename(folder.rstrip("/"))
+            model["provenance"]["line_accuracy"][name] = confusion(model, cx, cy, name)
     with open(args.out, "w", encoding="utf-8") as f:
         json.dump(model, f, separators=(",", ":"))
     print("wrote %s (%d bytes)" % (args.out, os.path.getsize(args.out)))
