@@ -7,6 +7,11 @@ rendered sets whose recognition is cached (gen.py, then recognise.py).
   train_candidates.py check               # refits and fails unless the shipped model comes out byte for byte
   train_candidates.py held --set DIR ...  # records the held-out score in the data (only at the very end)
 
+The sets are gen.py's, each folder named after its seed, recognised once with
+recognise.py: ctrain (compose.TRAIN_COMBOS, 16 each) and gtrain (gen.TRAIN_GENRES,
+8 each) to train; ctune (TRAIN_COMBOS, 8 each) and score (TRAIN_GENRES, 8 each)
+to tune; cheld (compose.HELD_OUT_COMBOS, 10 each) scored once at the end.
+
 Each case's candidates (every name on the screen, see candidates.table) are
 labelled by whether the name is the drawn asker's. The table of the tuned
 sets is kept in data/candidates.json, so the model is refitted from it
