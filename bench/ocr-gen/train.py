@@ -78,13 +78,15 @@ def load(sets, held_ok=False):
     return np.asarray(xs, dtype=float), np.asarray(ys), groups
 
 
-def train(x, y, hidden=32, epochs=1500, lr=0.01, l2=1e-3, seed=7):
+def train(x, y, hidden=32, epochs=1500, lr=0.01, l2=1e-3, seed=7, classes=None):
+    """A one-hidden-layer network over the classes (the line roles unless given)."""
+    classes = classes or roles.ROLES
     rng = np.random.default_rng(seed)
     mean = x.mean(axis=0)
     scale = x.std(axis=0)
     scale[scale < 1e-6] = 1.0
     xn = (x - mean) / scale
-    k = len(roles.ROLES)
+    k = len(classes)
     counts = np.bincount(y, minlength=k).astype(float)
     weight = (counts.sum() / np.maximum(counts, 1) / k) ** 0.5
     sw = weight[y]
@@ -115,13 +117,14 @@ def train(x, y, hidden=32, epochs=1500, lr=0.01, l2=1e-3, seed=7):
             loss = -(np.log(p[np.arange(len(y)), y] + 1e-12) * sw).mean()
             print("step %d loss %.4f accuracy %.3f" % (step, loss, (p.argmax(axis=1) == y).mean()), file=sys.stderr)
     w1, b1, w2, b2 = params
-    return {"features_version": roles.FEATURES_VERSION, "roles": roles.ROLES,
+    return {"features_version": roles.FEATURES_VERSION, "roles": classes,
             "mean": [round(float(a), 6) for a in mean], "scale": [round(float(a), 6) for a in scale],
             "layers": [{"w": [[round(float(a), 5) for a in row] for row in w1], "b": [round(float(a), 5) for a in b1]},
                        {"w": [[round(float(a), 5) for a in row] for row in w2], "b": [round(float(a), 5) for a in b2]}]}
 
 
 def confusion(model, x, y, title):
+    """Prints the confusion table; returns the accuracy."""
     p = roles.predict(model, x.tolist()).argmax(axis=1)
     k = len(roles.ROLES)
     table = np.zeros((k, k), dtype=int)
@@ -131,6 +134,7 @@ def confusion(model, x, y, title):
     print("%8s " % "" + " ".join("%6s" % r[:6] for r in roles.ROLES))
     for i, r in enumerate(roles.ROLES):
         print("%8s " % r + " ".join("%6d" % c for c in table[i]))
+    return round(float((p == y).mean()), 4)
 
 
 def main():
@@ -145,10 +149,16 @@ def main():
     x, y, _ = load(args.set)
     model = train(x, y, args.hidden, args.epochs, seed=args.seed)
     confusion(model, x, y, "training")
+    # how the model was made: the rendered sets (their folder names are gen.py's seeds), what was kept out
+    import compose
+    model["provenance"] = {"sets": [os.path.basename(s.rstrip("/")) for s in args.set], "seed": args.seed,
+                           "held_out_genres": gen.HELD_OUT, "held_out_pairs": compose.HELD_OUT_COMBOS,
+                           "line_accuracy": {}}
     for folder in args.check:
         cx, cy, _ = load([folder], held_ok=True)
         if len(cy):
-            confusion(model, cx, cy, os.path.basename(folder.rstrip("/")))
+            name = os.path.basename(folder.rstrip("/"))
+            model["provenance"]["line_accuracy"][name] = confusion(model, cx, cy, name)
     with open(args.out, "w", encoding="utf-8") as f:
         json.dump(model, f, separators=(",", ":"))
     print("wrote %s (%d bytes)" % (args.out, os.path.getsize(args.out)))

@@ -1,21 +1,23 @@
 """Reads a request's fields from recognised lines: the roles the shipped model
 gives each line, else the line boxes alone, and then the field rules over the
-messages they make.
+messages they make; the requester is then chosen among every name on the
+screen by the candidate model (see candidates).
 
-Above rules and roles, which imports only rules: no import cycle.
+Above rules, roles and candidates: no import cycle.
 """
 
-from corvane_ocr import roles, rules, spaces
+from corvane_ocr import candidates, roles, rules, spaces
 
 
 def _role_messages(lines, image, cues):
-    """(messages, names) from the role of each line as the shipped model reads
-    it (see roles.read); None without the model (or numpy)."""
+    """(messages, names, labelled) from the role of each line as the shipped
+    model reads it (see roles.read); None without the model (or numpy)."""
     try:
         model = roles.load_model()
     except (ImportError, OSError, ValueError):
         return None
-    return roles.read(lines, roles.classify(lines, image, model), cues)
+    labelled = roles.classify(lines, image, model)
+    return roles.read(lines, labelled, cues) + (labelled,)
 
 
 def read_roles(lines, labelled, cues):
@@ -26,6 +28,56 @@ def read_roles(lines, labelled, cues):
     return rules.fields_of(messages, raw_text, cues, True, names)
 
 
+def read_candidates(lines, cues, image=None, use_roles=True):
+    """(fields, prediction, candidate table) of boxed lines as the rules read
+    them; the table (see candidates.table) is empty without the line roles."""
+    lines = spaces.restore([line for line in lines if line["text"].strip()], image)
+    rows = rules.rows_from_lines(lines)
+    raw_text = "\n".join(r["text"] for r in rows)
+    messages, names, labelled = None, None, None
+    if use_roles and image is not None:  # the model reads colours too: never without the pixels
+        messages, names, labelled = _role_messages(lines, image, cues) or (None, None, None)
+    if messages is None or not any(m["sender"] for m in messages):
+        # no line the model reads names a sender: the boxes alone, unless they name none either
+        by_rows = rules.split_messages_from_rows(rows, cues)
+        if messages is None or any(m["sender"] and not m.get("own") for m in by_rows):
+            messages = by_rows
+    fields, prediction = rules.fields_of(messages, raw_text, cues, True, names)
+    if labelled is None:
+        return fields, prediction, []
+    rule = (prediction.get("requester_candidate") or prediction["requester"], prediction.get("requester_doubt", ""))
+    table = candidates.table(lines, labelled, messages, prediction["sender_results"], names, rule, cues,
+                             (image.shape[1], image.shape[0]))
+    return fields, prediction, table
+
+
+def _decide(fields, prediction, table):
+    """The requester the candidate model picks, or none with the doubt said."""
+    try:
+        model = candidates.load_model()
+    except (OSError, ValueError):
+        return
+    name, p, margin = candidates.choose(table, model)
+    prediction["requester_score"] = round(p, 3)
+    if name:
+        if candidates.key(name) != candidates.key(fields["requester"]):
+            fields["requester"] = prediction["requester"] = name
+            prediction["requester_evidence"] = "supported"
+            prediction["requester_needs_review"] = False
+            prediction.pop("requester_doubt", None)
+            prediction.pop("requester_candidate", None)
+        return
+    best = max(zip(candidates.score(model, [f for _, f in table]), [n for n, _ in table]), default=None)
+    if best is None:
+        return
+    if fields["requester"] or prediction["requester_evidence"] != "ambiguous":
+        prediction["requester_doubt"] = prediction.get("requester_doubt") or "unclear"
+    prediction["requester_candidate"] = prediction.get("requester_candidate") or best[1]
+    fields["requester"] = prediction["requester"] = ""
+    prediction["requester_evidence"] = "ambiguous"
+    prediction["requester_needs_review"] = True
+
+
 def read_lines(lines, cues, image=None, use_roles=True):
     """Fields and prediction of boxed lines [{"text", "box", "confidence"}] (see recognizer).
 
@@ -33,16 +85,9 @@ def read_lines(lines, cues, image=None, use_roles=True):
     out between Latin words are put back (see spaces), and the line-role model reads each
     line's role from its box, colours, text and neighbours; without them, or
     when no line names a sender, the messages are read from the line boxes alone.
+    The requester is the candidate model's pick when there are line roles.
     """
-    lines = spaces.restore([line for line in lines if line["text"].strip()], image)
-    rows = rules.rows_from_lines(lines)
-    raw_text = "\n".join(r["text"] for r in rows)
-    messages, names = None, None
-    if use_roles and image is not None:  # the model reads colours too: never without the pixels
-        messages, names = _role_messages(lines, image, cues) or (None, None)
-    if messages is None or not any(m["sender"] for m in messages):
-        # no line the model reads names a sender: the boxes alone, unless they name none either
-        by_rows = rules.split_messages_from_rows(rows, cues)
-        if messages is None or any(m["sender"] and not m.get("own") for m in by_rows):
-            messages = by_rows
-    return rules.fields_of(messages, raw_text, cues, True, names)
+    fields, prediction, table = read_candidates(lines, cues, image, use_roles)
+    if table:
+        _decide(fields, prediction, table)
+    return fields, prediction

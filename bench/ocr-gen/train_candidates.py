@@ -1,0 +1,168 @@
+#!/usr/bin/python3 -B
+"""Trains the requester candidate model (corvane_ocr/candidates.py) from
+rendered sets whose recognition is cached (gen.py, then recognise.py).
+
+  train_candidates.py table --set DIR [--set DIR ...] [--tune DIR ...]   # writes data/candidates.json
+  train_candidates.py fit                 # data/candidates.json → resources/OCR/corvane_ocr/candidate-model.json
+  train_candidates.py check               # refits and fails unless the shipped model comes out byte for byte
+  train_candidates.py held --set DIR ...  # records the held-out score in the data (only at the very end)
+
+The sets are gen.py's, each folder named after its seed, recognised once with
+recognise.py: ctrain (compose.TRAIN_COMBOS, 16 each) and gtrain (gen.TRAIN_GENRES,
+8 each) to train; ctune (TRAIN_COMBOS, 8 each) and score (TRAIN_GENRES, 8 each)
+to tune; cheld (compose.HELD_OUT_COMBOS, 10 each) scored once at the end.
+
+Each case's candidates (every name on the screen, see candidates.table) are
+labelled by whether the name is the drawn asker's. The table of the tuned
+sets is kept in data/candidates.json, so the model is refitted from it
+alone: a fixed seed, the network of train.py, rounded weights; the same
+data gives the same bytes. The threshold and margin under which the
+requester is left empty are chosen on the --tune sets, counting a wrong name
+as two misses. Held-out genres and pairs of parts are refused for training.
+"""
+
+import argparse
+import glob
+import json
+import os
+import sys
+
+import numpy as np
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "resources", "OCR"))
+sys.path.insert(0, HERE)
+
+from corvane_ocr import candidates, extract, pixels, roles, rules  # noqa: E402
+import compose  # noqa: E402
+import gen  # noqa: E402
+import train  # noqa: E402
+
+DATA = os.path.join(HERE, "data", "candidates.json")
+MODEL = candidates.MODEL_PATH
+SEED = 5
+WRONG_COST = 2.0
+
+
+def cases(folder, held_ok=False):
+    """[{"id", "genre", "rows", "labels", "rule"}] of a rendered set."""
+    cues = rules.load_cues()
+    out = []
+    for path in sorted(glob.glob(os.path.join(folder, "truth", "*.json"))):
+        with open(path, encoding="utf-8") as f:
+            truth = json.load(f)
+        if gen.held_out(truth.get("genre", "")) and not held_ok:
+            raise SystemExit("refusing to train on held-out %s" % truth["genre"])
+        ocr = os.path.join(folder, "ocr", truth["id"] + ".json")
+        if not os.path.exists(ocr):
+            continue
+        with open(ocr, encoding="utf-8") as f:
+            lines = json.load(f)["lines"]
+        image = pixels.load_image(os.path.join(folder, "images", truth["image"]))
+        fields, prediction, table = extract.read_candidates(lines, cues, image)
+        want = candidates.key(truth["requester"])
+        out.append({"id": truth["id"], "genre": truth.get("genre", ""), "want": truth["requester"],
+                    "rule": fields["requester"], "names": [n for n, _ in table],
+                    "rows": [[round(v, 4) for v in f] for _, f in table],
+                    "labels": [int(candidates.key(n) == want) for n, _ in table]})
+    return out
+
+
+def fit(data):
+    x = np.asarray([r for c in data["train"] for r in c["rows"]], dtype=float)
+    y = np.asarray([l for c in data["train"] for l in c["labels"]])
+    model = train.train(x, y, hidden=16, epochs=1200, seed=SEED, classes=["other", "asker"])
+    model["features_version"] = candidates.FEATURES_VERSION
+    model["classes"] = model.pop("roles")
+    threshold, margin, _ = tune(model, data["tune"] or data["train"])
+    model["threshold"], model["margin"] = threshold, margin
+    model["provenance"] = data["provenance"]
+    return model
+
+
+def outcome(model, case, threshold, margin):
+    """1 right, 0 empty (or nothing to find), -1 a wrong name."""
+    m = dict(model, threshold=threshold, margin=margin)
+    name, _, _ = candidates.choose(list(zip(case["names"], case["rows"])), m)
+    if not name:
+        return 0
+    return 1 if candidates.key(name) == candidates.key(case["want"]) else -1
+
+
+def tune(model, tuning):
+    best = None
+    for threshold in [0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9]:
+        for margin in [0.0, 0.1, 0.2, 0.3, 0.4]:
+            got = [outcome(model, c, threshold, margin) for c in tuning]
+            value = got.count(1) - WRONG_COST * got.count(-1)
+            if best is None or value > best[2]:
+                best = (threshold, margin, value)
+    return best
+
+
+def report(model, sets, title):
+    rows = {}
+    for c in sets:
+        g = c["genre"] or title
+        r = rows.setdefault(g, [0, 0, 0, 0])
+        o = outcome(model, c, model["threshold"], model["margin"])
+        r[0] += 1
+        r[1] += o == 1
+        r[2] += o == -1
+        r[3] += candidates.key(c["rule"]) == candidates.key(c["want"])
+    print("| %s | n | model right | model wrong | rules right |" % title)
+    for g, r in sorted(rows.items()):
+        print("| %s | %d | %d | %d | %d |" % (g, *r))
+
+
+def dump(obj, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(obj, f, ensure_ascii=False, separators=(",", ":"))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("what", choices=["table", "fit", "check", "held"])
+    parser.add_argument("--set", action="append", default=[])
+    parser.add_argument("--tune", action="append", default=[])
+    args = parser.parse_args()
+    if args.what == "table":
+        data = {"provenance": {"sets": [os.path.basename(s.rstrip("/")) for s in args.set],
+                               "tune_sets": [os.path.basename(s.rstrip("/")) for s in args.tune],
+                               "held_out_pairs": compose.HELD_OUT_COMBOS, "held_out_genres": gen.HELD_OUT},
+                "train": [c for s in args.set for c in cases(s)], "tune": [c for s in args.tune for c in cases(s)]}
+        dump(data, DATA)
+        print("wrote %s: %d training cases, %d tuning cases" % (DATA, len(data["train"]), len(data["tune"])))
+        return
+    with open(DATA, encoding="utf-8") as f:
+        data = json.load(f)
+    model = fit(data)
+    text = json.dumps(model, separators=(",", ":"))
+    if args.what == "check":
+        with open(MODEL, encoding="utf-8") as f:
+            shipped = f.read()
+        if shipped != text:
+            raise SystemExit("the shipped candidate model is not what its data gives")
+        print("the shipped candidate model is what its data gives")
+        return
+    if args.what == "held":
+        held = [c for s in args.set for c in cases(s, held_ok=True)]
+        report(model, held, "held out")
+        got = [outcome(model, c, model["threshold"], model["margin"]) for c in held]
+        data["provenance"]["held_out_requester"] = {"cases": len(held), "right": got.count(1), "wrong": got.count(-1)}
+        dump(data, DATA)
+        model = fit(data)
+        text = json.dumps(model, separators=(",", ":"))
+    report(model, data["train"], "trained on")
+    if data["tune"]:
+        report(model, data["tune"], "tuned on")
+    print("threshold %.2f margin %.2f" % (model["threshold"], model["margin"]))
+    with open(MODEL, "w", encoding="utf-8") as f:
+        f.write(text)
+    print("wrote %s (%d bytes)" % (MODEL, len(text)))
+
+
+if __name__ == "__main__":
+    main()

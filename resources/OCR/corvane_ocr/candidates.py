@@ -1,0 +1,263 @@
+"""The requester as a learned choice among every name on the screen.
+
+Each name-like span is a candidate wherever it stands: a message's sender
+row or "name：" prefix, a label row's value ("发起人 / Requester", "负责人 /
+Assignee"), a byline, a signature under a request, a table cell, a mention.
+The occurrences of one name are pooled into one feature vector (where it
+stands, the role of its line and of the lines around it, the label and cue
+words beside it, what the message it heads or signs asks for, what the rules
+chose) and a small network trained offline on rendered screens
+(bench/ocr-gen/train_candidates.py) scores it; candidate-model.json ships its
+weights, evaluated with numpy alone (roles.predict).
+
+A name is filled in only when its score is high and clearly above the next
+name's: a wrong name costs more than an empty field the user is asked for.
+Feature order is the model's contract (FEATURES_VERSION guards it).
+"""
+
+import json
+import math
+import os
+import re
+
+from corvane_ocr import roles, rules
+
+MODEL_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "candidate-model.json")
+FEATURES_VERSION = 1
+SOURCES = ["name_row", "colon", "label", "title", "next", "byline", "asker_label", "handler_label", "signature",
+           "mention", "line", "cell"]
+_ASK_CUE = re.compile(r"\bby\b|\bfrom\b|shared|invited|posted|sent you|发起|发布|共享|分享|申请|提交|创建人|需求人|发件人",
+                      re.IGNORECASE)
+_HANDLER_CUE = re.compile(r"\bto\b|\bcc\b|assignee|assigned|owner|approver|reviewer|负责|处理人|指派|抄送|收件人|审批|经办",
+                          re.IGNORECASE)
+_EDITED = re.compile(r"edited|updated|modified|编辑|修改|更新", re.IGNORECASE)
+_QUOTE_CUE = re.compile(r"forward|转发|引用|quote|聊天记录|original message|原始邮件", re.IGNORECASE)
+
+
+def key(name):
+    return re.sub(r"\s+", "", rules.fold(name or "")).lower()
+
+
+def _items(lines, labelled):
+    items = []
+    for line, lab in zip(lines, labelled):
+        x0, y0, x1, y1 = roles._box(line)
+        text = line["text"].strip()
+        if text:
+            items.append({"text": text, "left": x0, "top": y0, "right": x1, "bottom": y1,
+                          "role": lab[0], "p": lab[1]})
+    items.sort(key=lambda i: ((i["top"] + i["bottom"]) / 2, i["left"]))
+    return items
+
+
+def _spans(it, items, cues):
+    """(name, source) pairs a line gives."""
+    t = rules.fold(it["text"]).strip()
+    out = []
+    sharer = roles._SHARER.match(t)
+    if sharer:
+        out.append((roles.clean_name(sharer.group(1)), "byline"))
+    for pattern, source in ((roles._CREATOR, "asker_label"), (roles._HANDLER, "handler_label")):
+        label = pattern.match(t)
+        if label:
+            rest = t[label.end():].strip()
+            value = None if rest else roles._value_of(it, items)
+            name = roles.clean_name(rest or (value["text"] if value else ""))
+            if name:
+                out.append((name, source))
+                if value is not None:
+                    value.setdefault("labelled", source)
+            break
+    out += [(m.group(1), "mention") for m in roles._MENTION.finditer(t)]
+    colon = rules.split_sender(t, cues)
+    if colon:
+        out.append((colon[0], "colon"))
+    above = _near(items, items.index(it), -1)
+    for text in (t, rules.fold(above["text"]) + "\n" + t if above else ""):
+        signed = rules.signature(text, cues) if text else ""
+        if signed:
+            out.append((signed, "signature"))
+            break
+    name = roles.clean_name(t)
+    if rules.name_like(name) or (name and it["role"] == "sender"):
+        out.append((name, it.get("labelled") or "line"))
+    return [(n.strip(), s) for n, s in out if n and rules.valid_name(n.strip(), cues) and n.strip().lower()
+            not in rules.OWN_NAMES and not rules.find_size(n, cues) and not rules.find_deadline(n, cues)]
+
+
+def _near(items, i, step):
+    """The nearest line above (step -1) or below (+1) that overlaps it sideways."""
+    it = items[i]
+    h = max(1.0, it["bottom"] - it["top"])
+    j = i + step
+    while 0 <= j < len(items):
+        o = items[j]
+        if min(o["right"], it["right"]) - max(o["left"], it["left"]) > -h:
+            return o
+        j += step
+    return None
+
+
+def _text_flags(text, cues):
+    return [float(bool(rules.find_size(text, cues))), float(bool(rules.find_deadline(text, cues))),
+            float(rules.has_deliverable(text, cues))]
+
+
+def _role_vector(it):
+    if it is None:
+        return [0.0] * len(roles.ROLES)
+    return [it["p"] if it["role"] == r else 0.0 for r in roles.ROLES]
+
+
+def _block_score(items, i, step, cues):
+    """How much the few lines right above (step -1) or below (+1) a line in its
+    column read like a request (see rules.request_score)."""
+    it = items[i]
+    h = max(1.0, it["bottom"] - it["top"])
+    block, edge, j = [], it, i + step
+    while 0 <= j < len(items) and len(block) < 4:
+        o = items[j]
+        gap = edge["top"] - o["bottom"] if step < 0 else o["top"] - edge["bottom"]
+        if gap > 2.5 * h:
+            break
+        if min(o["right"], it["right"]) - max(o["left"], it["left"]) > -h and abs(o["left"] - it["left"]) < 6 * h:
+            block.append(o["text"])
+            edge = o
+        j += step
+    text = "\n".join(block)
+    return rules.request_score(text, rules.find_size(text, cues), rules.find_deadline(text, cues), cues)
+
+
+def _message_facts(messages, results, cues):
+    """name key → (best request score of what it sends, of what it signs, quoted only, first sender, best score)."""
+    heads, signs, quoted, first, best = {}, {}, {}, None, 0
+    for r in results:
+        score = rules.request_score(r["detail"], r["size"], r["deadline"], cues)
+        best = max(best, score)
+        if r["requester"]:
+            k = key(r["requester"])
+            heads[k] = max(heads.get(k, 0), score)
+        signed = rules.signature(r["detail"], cues)
+        if signed:
+            k = key(signed)
+            signs[k] = max(signs.get(k, 0), score)
+    for m in messages:
+        if m["sender"] and not m.get("own"):
+            k = key(m["sender"])
+            quoted[k] = quoted.get(k, True) and bool(m.get("quoted"))
+            if first is None:
+                first = k
+    return heads, signs, quoted, first, best
+
+
+def table(lines, labelled, messages, results, names, rule, cues, size):
+    """[(name, features)] of every candidate name on the screen.
+
+    lines and labelled: the recognised lines and their (role, p); messages and
+    results: what roles.read and the rules made of them; names: the label
+    rows' askers and others; rule: (the rules' requester or the one they
+    doubted, their doubt); size: (width, height) of the screenshot."""
+    items = _items(lines, labelled)
+    W, H = max(1.0, size[0]), max(1.0, size[1])
+    heads, signs, quoted, first, best_score = _message_facts(messages, results, cues)
+    senders = {key(m["sender"]) for m in messages if m["sender"] and not m.get("own")}
+    found = {}
+    order = []
+    for i, it in enumerate(items):
+        for name, source in _spans(it, items, cues):
+            k = key(name)
+            if k not in found:
+                found[k] = {"name": name, "sources": set(), "items": [], "count": 0}
+                order.append(k)
+            c = found[k]
+            c["sources"].add(source)
+            c["count"] += 1
+            c["items"].append((i, source))
+    for m in messages:
+        if not m["sender"] or m.get("own") or not rules.valid_name(m["sender"], cues):
+            continue
+        k = key(m["sender"])
+        if k not in found:
+            anchor = m.get("anchor")
+            i = next((j for j, it in enumerate(items) if anchor is not None and it["top"] == anchor["top"]
+                      and it["left"] == anchor["left"]), None)
+            if i is None:
+                continue
+            found[k] = {"name": m["sender"], "sources": set(), "items": [(i, "line")], "count": 1}
+            order.append(k)
+        found[k]["sources"].add(m["how"] if m["how"] in SOURCES else "name_row")
+    for r in results:
+        signed = rules.signature(r["detail"], cues)
+        if signed and key(signed) in found:
+            found[key(signed)]["sources"].add("signature")
+    askers = {key(a) for a in (names or {}).get("askers", [])}
+    others = {key(a) for a in (names or {}).get("others", [])}
+    chosen, doubt = key(rule[0]), rule[1]
+    out = []
+    for k in order:
+        c = found[k]
+        i, _ = min(c["items"], key=lambda p: (p[1] in ("mention", "handler_label"), p[0]))
+        it = items[i]
+        h = max(1.0, it["bottom"] - it["top"])
+        above, below = _near(items, i, -1), _near(items, i, 1)
+        row = [o for o in items if o is not it and abs((o["top"] + o["bottom"]) / 2 - (it["top"] + it["bottom"]) / 2)
+               < 0.5 * h]
+        left = max((o for o in row if o["right"] <= it["left"] + 2), key=lambda o: o["right"], default=None)
+        label_text = rules.fold(left["text"] if left else (above["text"] if above else ""))
+        t = rules.fold(it["text"])
+        near_text = " ".join(rules.fold(o["text"]) for o in (above, below) if o is not None)
+        request_above = above is not None and any(_text_flags(above["text"], cues)[:2])
+        f = [float(s in c["sources"]) for s in SOURCES]
+        f += [float(k in askers), float(k in others), float(k == chosen and bool(chosen)),
+              float(k == chosen and doubt == "handler"), float(k == chosen and doubt == "conflict"),
+              float(k == chosen and doubt == "contested"), float(k in senders), float(quoted.get(k, False)),
+              float(k == first), min(heads.get(k, 0), 8) / 4, min(signs.get(k, 0), 8) / 4,
+              float(heads.get(k, -1) == best_score and best_score > 0), float(signs.get(k, -1) == best_score and best_score > 0),
+              min(best_score, 8) / 4, math.log(c["count"]), math.log(len(order)), math.log(1 + len(senders))]
+        f += _role_vector(it) + _role_vector(above) + _role_vector(below)
+        f += [float(bool(_ASK_CUE.search(t))), float(bool(_HANDLER_CUE.search(t))), float("@" in t),
+              float(bool(_EDITED.search(t))), float(bool(roles._CREATOR.match(label_text))),
+              float(bool(roles._HANDLER.match(label_text))), float(bool(_QUOTE_CUE.search(near_text + " " + t))),
+              float(request_above)] + _text_flags(below["text"] if below else "", cues)
+        f += [it["left"] / W, it["right"] / W, it["top"] / H, float(len(row) >= 2), float(len(t) > len(c["name"]) + 3),
+              float(bool(roles._time_row(below["text"]) if below else False)),
+              float(bool(rules.split_header(t, cues))), min(_block_score(items, i, -1, cues), 8) / 4,
+              min(_block_score(items, i, 1, cues), 8) / 4]
+        out.append((c["name"], f))
+    return out
+
+
+# ---------------------------------------------------------------- model
+
+_MODEL = {}
+
+
+def load_model(path=MODEL_PATH):
+    if path not in _MODEL:
+        with open(path, encoding="utf-8") as f:
+            model = json.load(f)
+        if model.get("features_version") != FEATURES_VERSION:
+            raise ValueError("candidate model was trained on other features")
+        _MODEL[path] = model
+    return _MODEL[path]
+
+
+def score(model, rows):
+    """The probability that each feature row names the asker."""
+    if not rows:
+        return []
+    return [float(p[1]) for p in roles.predict(model, rows)]
+
+
+def choose(candidates, model):
+    """(name, probability, margin) of the best candidate; name "" when none is
+    clearly the asker (below the model's threshold, or too close to the next)."""
+    if not candidates:
+        return "", 0.0, 0.0
+    probs = score(model, [f for _, f in candidates])
+    ranked = sorted(zip(probs, range(len(probs))), reverse=True)
+    best, at = ranked[0]
+    margin = best - (ranked[1][0] if len(ranked) > 1 else 0.0)
+    if best < model["threshold"] or margin < model["margin"]:
+        return "", best, margin
+    return candidates[at][0], best, margin

@@ -1,0 +1,94 @@
+"""The requester as a learned choice among the names on a screen: the
+candidates each screen gives, the shipped model and its data, and how a
+doubtful best candidate leaves the requester empty."""
+
+import os
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from corvane_ocr import candidates, extract, rules  # noqa: E402
+from test_screens import LIGHT, Screen  # noqa: E402
+
+CUES = rules.load_cues()
+TRAINER = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))),
+                       "bench", "ocr-gen", "train_candidates.py")
+
+
+def signed_document(signature="—— 王娜"):
+    """A document whose text asks for the work and is signed, with two
+    commenters beside it who only say something vague."""
+    s = Screen(1100, 560, LIGHT, size=14)
+    s.rect(0, 0, 1100, 40, LIGHT["bar"])
+    s.text(16, 12, "文件", colour=LIGHT["grey"], size=13)
+    s.text(80, 12, "评论", colour=LIGHT["grey"], size=13)
+    s.text(20, 60, "活动方案.docx", size=18)
+    s.text(20, 100, "帮忙做一张新品发布会海报，尺寸A3")
+    s.text(20, 122, "周五之前给我")
+    s.text(20, 150, signature)
+    s.text(640, 70, "评论", size=14)
+    for k, (name, said) in enumerate((("赵磊", "这一段再斟酌一下"), ("陈晓雯", "时间确认了吗？"))):
+        y = 100 + 90 * k
+        s.rect(640, y, 400, 76, (255, 255, 255))
+        s.disc(652, y + 12, 28, (78, 123, 217))
+        s.text(688, y + 10, name, size=13)
+        s.text(688, y + 28, "10:3%d" % k, colour=LIGHT["grey"], size=11)
+        s.text(688, y + 50, said, size=13)
+    return s
+
+
+class ChoiceTest(unittest.TestCase):
+    # a network that passes one feature through: the candidate's score is its only feature
+    MODEL = {"mean": [0.0], "scale": [1.0], "threshold": 0.6, "margin": 0.2,
+             "layers": [{"w": [[1.0]], "b": [0.0]}, {"w": [[-4.0, 4.0]], "b": [0.0, 0.0]}]}
+
+    def test_the_best_name_only_when_clearly_best(self):
+        rows = [
+            ("clearly best", [("李娜", [1.0]), ("赵磊", [-1.0])], "李娜"),
+            ("alone and sure", [("李娜", [1.0])], "李娜"),
+            ("alone and unsure", [("李娜", [0.0])], ""),
+            ("two close", [("李娜", [1.0]), ("赵磊", [0.9])], ""),
+            ("nobody", [], ""),
+        ]
+        for title, table, want in rows:
+            with self.subTest(title):
+                self.assertEqual(candidates.choose(table, self.MODEL)[0], want)
+
+
+class CandidateTableTest(unittest.TestCase):
+    def test_every_name_on_a_signed_document_is_a_candidate(self):
+        fields, _, table = extract.read_candidates(signed_document().lines, CUES, signed_document().pixels)
+        names = [n for n, _ in table]
+        for name in ("王娜", "赵磊", "陈晓雯"):
+            self.assertIn(name, names)
+        self.assertEqual({len(f) for _, f in table}, {len(candidates.load_model()["mean"])})
+
+    def test_a_signed_document_names_its_signer_not_a_commenter(self):
+        for signature in ("—— 王娜", "谢谢！王娜"):
+            with self.subTest(signature):
+                s = signed_document(signature)
+                fields, prediction = s.read()
+                self.assertIn(fields["requester"], ("王娜", ""))
+                self.assertEqual(fields["requester"] == "", prediction["requester_needs_review"])
+
+
+class ShippedModelTest(unittest.TestCase):
+    def test_the_model_records_how_it_was_made(self):
+        model = candidates.load_model()
+        self.assertEqual(model["features_version"], candidates.FEATURES_VERSION)
+        provenance = model["provenance"]
+        self.assertTrue(provenance["sets"])
+        self.assertIn("doc.signature", provenance["held_out_pairs"])
+        self.assertLess(model["threshold"], 1.0)
+
+    @unittest.skipUnless(os.path.exists(TRAINER), "the bench is not beside the engine")
+    def test_its_data_gives_the_shipped_model_byte_for_byte(self):
+        done = subprocess.run([sys.executable, "-B", TRAINER, "check"], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
