@@ -444,12 +444,12 @@ TEST_F(IslandWindowManagerTest, NoFrameOfAnOpeningShowsAWhiteBlock)
         controller->collapse();
         ASSERT_TRUE(spinUntil([] { return screenPixel(QPoint(400, 200)).lightness() > 150; }));
     }
-    // Under a compositing manager about one opening in fifty still shows a
-    // white frame (saved above as ...-composited-opening-white.png): the window
-    // manager's frame already has the open size and its own light background
-    // while the window inside still has the pill's size. The window's own
-    // background does not reach that frame, so only the plain desktop is held
-    // to none.
+    // Under a compositing manager some openings still show a white frame
+    // (saved above as ...-composited-opening-white.png; one in fifty to a
+    // hundred here, one in ten on a busy machine): the window manager's frame
+    // already has the open size and its own light background while the window
+    // inside still has the pill's size, and the window's own background and
+    // shape do not reach that frame. So only the plain desktop is held to none.
     if (composited)
         GTEST_SKIP() << white << " of " << kOpenings << " openings showed a white frame under the compositor";
     EXPECT_EQ(white, 0) << "frames with a white block while opening";
