@@ -84,6 +84,103 @@ Qt::WindowFlags placedWindowFlags()
     return compositorPlacesWindows() ? Qt::WindowFlags(Qt::X11BypassWindowManagerHint) : Qt::WindowFlags();
 }
 
+namespace {
+
+// Holds the X keyboard for one bypassing window while it is shown.
+class KeyboardHolder final : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit KeyboardHolder(QWidget* window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~KeyboardHolder() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window || !(m_window->windowFlags() & Qt::X11BypassWindowManagerHint))
+            return false;
+        if (event->type() == QEvent::Show) {
+            // Before the map, which follows the event: the type decides
+            // whether the compositor hands XWayland its keyboard.
+            typeAsDialog();
+            m_tries = 0;
+            QTimer::singleShot(0, this, [this] { hold(); });
+        } else if (event->type() == QEvent::Hide) {
+            release();
+        }
+        return false;
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (!m_holding || type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_FOCUS_OUT)
+            return false;
+        // The window manager takes back an X focus it did not give; while the
+        // keyboard is held the window still gets every key, so it stays active.
+        const auto* focus = reinterpret_cast<const xcb_focus_out_event_t*>(event);
+        return focus->event == nativeWindow(m_window) && focus->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
+    }
+
+private:
+    void typeAsDialog()
+    {
+        xcb_connection_t* c = connection();
+        const xcb_window_t native = nativeWindow(m_window);
+        if (!c || native == XCB_WINDOW_NONE)
+            return;
+        const xcb_atom_t dialog = atom(c, "_NET_WM_WINDOW_TYPE_DIALOG");
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, native, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
+                            1, &dialog);
+    }
+
+    void hold()
+    {
+        xcb_connection_t* c = connection();
+        const xcb_window_t native = nativeWindow(m_window);
+        if (!c || native == XCB_WINDOW_NONE || !m_window->isVisible() || m_holding)
+            return;
+        // Owner events: keys for a window of ours that has the X focus go there.
+        Reply<xcb_grab_keyboard_reply_t> reply(xcb_grab_keyboard_reply(
+            c, xcb_grab_keyboard(c, 1, native, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+            nullptr));
+        m_holding = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+        // Another client's grab (a menu of its own) ends soon.
+        if (!m_holding && ++m_tries < kTries)
+            QTimer::singleShot(50, this, [this] { hold(); });
+    }
+
+    void release()
+    {
+        xcb_connection_t* c = connection();
+        if (m_holding && c) {
+            xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+            xcb_flush(c);
+        }
+        m_holding = false;
+    }
+
+    static constexpr int kTries = 20;
+    QWidget* m_window;
+    bool m_holding = false;
+    int m_tries = 0;
+};
+
+} // namespace
+
+void takeKeyboardWhenShown(QWidget* window)
+{
+    if (window && compositorPlacesWindows())
+        new KeyboardHolder(window);
+}
+
 bool windowsComposited()
 {
     xcb_connection_t* c = connection();

@@ -32,6 +32,16 @@ bool compositorPlacesWindows();
 // keeps a tool's type so the compositor does not hand it the keyboard.
 Qt::WindowFlags placedWindowFlags();
 
+// Makes a window made with placedWindowFlags() take the keyboard whenever it
+// shows, as a managed window would (menus run by keys, dialogs with fields).
+// Where the window bypasses the compositor, nothing hands it the keyboard:
+// the window is typed a dialog, so the compositor sends the keyboard to
+// XWayland when it maps, and holds the X keyboard while it is shown. Keys for
+// another of this process's windows that holds the X focus still go there.
+// Elsewhere, or for a window that does not bypass, nothing changes. The
+// holding ends with the window.
+void takeKeyboardWhenShown(QWidget* window);
+
 // False only on X11 when no client owns the default screen's _NET_WM_CM_S<n>
 // selection.
 bool windowsComposited();

@@ -12,8 +12,12 @@
 namespace corvane {
 
 IslandAuxiliaryWindow::IslandAuxiliaryWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | placedWindowFlags())
 {
+    // Where the compositor would place (and centre) it, it bypasses the window
+    // manager like the island, so it shows where asked, above the island; it
+    // then takes the keyboard itself.
+    takeKeyboardWhenShown(this);
     // Rounded corners need a compositor; without one the window is shaped.
     setAttribute(Qt::WA_TranslucentBackground, windowsComposited());
     setAttribute(Qt::WA_DeleteOnClose, false); // the owner keeps and drops it

@@ -8,7 +8,6 @@
 #include "CorvaneIsland/Kit/IslandHeaderMaterial.h"
 #include "CorvaneIsland/Kit/IslandLayer.h"
 #include "CorvaneIsland/Kit/Ticker.h"
-#include "platform/WindowCompositing.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -78,9 +77,6 @@ IslandMenu::IslandMenu(std::vector<Entry> entries, double width, double rowHeigh
     const double height = static_cast<double>(entries.size()) * rowHeight + 2 * inset;
     m_panel->resize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
     m_panel->setObjectName(QStringLiteral("islandMenu"));
-    // Hangs from its button: where the compositor would place (and centre) it,
-    // it bypasses the window manager like the island itself.
-    m_panel->setWindowFlags(m_panel->windowFlags() | placedWindowFlags());
     m_panel->setCornerRadius(m_variant.cornerRadius);
 
     m_content = new IslandHeaderMaterial(m_panel, environment);

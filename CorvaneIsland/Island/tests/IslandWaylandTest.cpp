@@ -1,8 +1,10 @@
-// The island's menus in a Wayland session of their own (headless sway with
-// XWayland, run-under-sway.sh, at the scale the test is given): the compositor
-// shows each where the island asked, under its button and above the island.
-// The screen is read as the compositor shows it (grim). Timers run on the
-// manual scheduler.
+// The island's menus and dialogs in a Wayland session of their own (headless
+// sway with XWayland, run-under-sway.sh, at the scale the test is given): the
+// compositor shows each where the island asked, menus under their button and
+// dialogs whole above the island, and each takes what is typed on the
+// compositor's keyboard. The screen is read as the compositor shows it (grim);
+// keys come from a virtual keyboard of the compositor (wtype). Timers run on
+// the manual scheduler.
 
 #include "../../Panel/tests/PanelTestSupport.h"
 #include "IslandWithTodayPage.h"
@@ -11,14 +13,21 @@
 #include "CorvaneIsland/Kit/ActionButton.h"
 #include "CorvaneIsland/Kit/IslandMenu.h"
 #include "CorvaneIsland/Panel/TodayWorkPage.h"
+#include "CorvaneIsland/Kit/IslandDialog.h"
+#include "CorvaneIsland/Kit/IslandInputCell.h"
 #include "CorvaneIsland/Runtime/HostWorkFileController.h"
+#include "CorvaneIsland/Shelf/ShelfToolsController.h"
+#include "CorvaneIsland/Shelf/TargetPicker.h"
 #include "platform/Workspace.h"
 #include "platform/WindowCompositing.h"
 #include "tests/support/X11Display.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 
@@ -69,6 +78,14 @@ double shownShare(QWidget& window)
             ++total;
         }
     return total ? double(same) / total : 0;
+}
+
+// Keys on the compositor's virtual keyboard: text, or with -k a key's name.
+// The pause lets XWayland take the new keyboard's keymap before the first key.
+void typeOnCompositor(const QStringList& keys)
+{
+    ASSERT_EQ(QProcess::execute(QStringLiteral("wtype"), QStringList{QStringLiteral("-s"), QStringLiteral("300")} + keys),
+              0);
 }
 
 class IslandWaylandTest : public ::testing::Test {
@@ -137,6 +154,29 @@ protected:
         return menu;
     }
 
+    // The dialog whole on screen, over the island, and typing reaches field.
+    void expectShownAndTyped(IslandDialog& dialog, QLineEdit& field, const QString& name)
+    {
+        QWidget& window = *dialog.window;
+        ASSERT_TRUE(waitUntilExposed(window));
+        EXPECT_TRUE(spinUntil([&] { return shownShare(window) > 0.9; }))
+            << "the dialog is not shown at " << window.geometry().x() << "," << window.geometry().y()
+            << " or lies under the island (" << shownShare(window) << ")";
+        const QRect placed = window.geometry();
+        const QRect screen = window.screen()->availableGeometry();
+        EXPECT_NEAR(placed.center().x(), screen.center().x(), 2) << "not centred across the screen";
+
+        field.clear();
+        typeOnCompositor({QStringLiteral("figma")});
+        EXPECT_TRUE(spinUntil([&] { return field.text() == QStringLiteral("figma"); }))
+            << "typed into the field: \"" << field.text().toStdString() << "\"";
+        EXPECT_TRUE(field.hasFocus()) << "the field does not show the focus it types into";
+        // The typed text reaches the screen with the next frames.
+        QDeadlineTimer drawn(500);
+        spinUntil([&] { return drawn.hasExpired(); });
+        save(name, placed);
+    }
+
     int scale = 1;
     QTemporaryDir folder;
     IslandWithTodayPage rig;
@@ -162,6 +202,56 @@ TEST_F(IslandWaylandTest, TheShelfMenuHangsUnderItsButtonAboveTheIsland)
     save(QStringLiteral("shelf-menu.png"), placed);
 
     menu->close();
+}
+
+TEST_F(IslandWaylandTest, TheShelfMenuTakesTheKeyboard)
+{
+    IslandMenu* menu = openShelfMenu();
+    ASSERT_TRUE(menu);
+    // The menu goes when it closes, whatever closed it.
+    const std::vector<QPointer<ActionButton>> rows(menu->buttons().begin(), menu->buttons().end());
+    ASSERT_GE(rows.size(), 2u);
+    ASSERT_TRUE(rows[0]->isEnabled() && rows[1]->isEnabled());
+    const auto focused = [&](std::size_t row) { return rows[row] && rows[row]->hasFocus(); };
+    ASSERT_TRUE(spinUntil([&] { return focused(0); })) << "the first row never showed the focus";
+
+    typeOnCompositor({QStringLiteral("-k"), QStringLiteral("Down")});
+    EXPECT_TRUE(spinUntil([&] { return focused(1); })) << "the down arrow did not reach the menu";
+    typeOnCompositor({QStringLiteral("-k"), QStringLiteral("Escape")});
+    EXPECT_TRUE(spinUntil([this] {
+        IslandMenu* open = island->shelf().shelfMenu();
+        return !open || !open->isShown();
+    })) << "Escape did not close the menu";
+}
+
+TEST_F(IslandWaylandTest, TheFigmaLinkDialogShowsWholeOverTheIslandAndTakesTyping)
+{
+    IslandMenu* menu = openShelfMenu();
+    ASSERT_TRUE(menu);
+    ActionButton* link = nullptr;
+    for (ActionButton* row : menu->buttons())
+        if (row->text() == QStringLiteral("添加 Figma 链接…"))
+            link = row;
+    ASSERT_NE(link, nullptr);
+    link->invoke();
+    ShelfToolsController* tools = island->shelf().tools();
+    ASSERT_TRUE(tools && tools->dialogVisible());
+    expectShownAndTyped(tools->dialog(), tools->urlField(), QStringLiteral("figma-link-dialog.png"));
+    tools->dialog().window->closeNow();
+}
+
+TEST_F(IslandWaylandTest, TheTargetPickerShowsWholeOverTheIslandAndTakesTyping)
+{
+    QFile file(folder.filePath(QStringLiteral("poster.png")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("png");
+    file.close();
+    island->showTargetPicker({QUrl::fromLocalFile(file.fileName())}, std::nullopt);
+    TargetPicker* picker = island->picker();
+    ASSERT_TRUE(picker);
+    ASSERT_FALSE(picker->selected()) << "the search page, with its field, is the one to type in";
+    expectShownAndTyped(picker->dialog(), picker->search(), QStringLiteral("target-picker.png"));
+    picker->dialog().window->closeNow();
 }
 
 } // namespace

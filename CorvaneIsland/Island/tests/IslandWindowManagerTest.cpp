@@ -333,7 +333,7 @@ TEST_F(IslandWindowManagerTest, EveryFrameOfAClosingShowsTheOpenIslandOrThePill)
     int solid = 0;
     bool savedBlank = false;
     bool savedSolid = false;
-    for (int close = 0; close < 4; ++close) {
+    for (int close = 0; close < 12; ++close) {
         SCOPED_TRACE(close);
         QCursor::setPos(640, 700);
         ASSERT_TRUE(spinUntil([this] { return !controller->pointerInsidePanel(); }));
@@ -396,6 +396,9 @@ double whiteShare(const QImage& area)
     return total ? double(white) / total : 0;
 }
 
+// Many openings: the frames that went wrong showed in few of them.
+constexpr int kOpenings = 15;
+
 TEST_F(IslandWindowManagerTest, NoFrameOfAnOpeningShowsAWhiteBlock)
 {
     // Another connection reads the screen all through each opening, as fast
@@ -405,7 +408,7 @@ TEST_F(IslandWindowManagerTest, NoFrameOfAnOpeningShowsAWhiteBlock)
     QDir().mkpath(folder);
     int white = 0;
     bool savedWhite = false;
-    for (int opening = 0; opening < 5; ++opening) {
+    for (int opening = 0; opening < kOpenings; ++opening) {
         SCOPED_TRACE(opening);
         QCursor::setPos(640, 700);
         ASSERT_TRUE(spinUntil([this] { return !controller->pointerInsidePanel(); }));
@@ -441,12 +444,14 @@ TEST_F(IslandWindowManagerTest, NoFrameOfAnOpeningShowsAWhiteBlock)
         controller->collapse();
         ASSERT_TRUE(spinUntil([] { return screenPixel(QPoint(400, 200)).lightness() > 150; }));
     }
-    // Under a compositing manager one opening in a few still shows a white
-    // frame (saved above as ...-composited-opening-white.png): not fixed yet,
-    // so only the plain desktop, where the window's own background mends it,
-    // is held to none.
+    // Under a compositing manager some openings still show a white frame
+    // (saved above as ...-composited-opening-white.png; one in fifty to a
+    // hundred here, one in ten on a busy machine): the window manager's frame
+    // already has the open size and its own light background while the window
+    // inside still has the pill's size, and the window's own background and
+    // shape do not reach that frame. So only the plain desktop is held to none.
     if (composited)
-        GTEST_SKIP() << white << " of 5 openings showed a white frame under the compositor";
+        GTEST_SKIP() << white << " of " << kOpenings << " openings showed a white frame under the compositor";
     EXPECT_EQ(white, 0) << "frames with a white block while opening";
 }
 
