@@ -141,7 +141,7 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
         [this, alive, item]() -> QUrl {
             if (alive.expired())
                 throw IslandError("文件架已关闭");
-            return m_island.fileShelf().resolve(item);
+            return fileShelf().resolve(item);
         },
         card);
     button->performDrag = m_services.drag;
@@ -199,7 +199,7 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
     if (item.url.isLocalFile()) {
         QPointer<PassiveLabel> weakStatus(status);
         const QString hint = texts.hint;
-        m_thumbnails->load(item, m_island.fileShelf(), preview,
+        m_thumbnails->load(item, fileShelf(), preview,
                            [weakStatus, weakPreview, weakButton, hint](const ShelfPreviewState& state) {
                                if (weakStatus.isNull() || weakPreview.isNull() || weakButton.isNull())
                                    return;
@@ -220,7 +220,7 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
     action->setObjectName("shelf-card-action");
     action->setStyle(ActionButtonStyle::fileAction);
     action->symbolSize = 11;
-    action->setEnabled(!m_island.dropDragging());
+    action->setEnabled(!m_island.panel().dropDragging);
     action->setAccessibleName(accessible + title);
     action->setGeometry(static_cast<int>(kShelfCardWidth - 21), 3, 18, 18);
     auto* reveal = new ShelfCardReveal(action, pinned ? 0.0 : 0.65, m_services.environment);
@@ -252,12 +252,12 @@ void ShelfController::cardAction(const ShelfItem& item, bool pinned)
         return;
     }
     try {
-        m_island.fileShelf().remove(item.id);
+        fileShelf().remove(item.id);
     } catch (const std::exception& error) {
         alertError(QString::fromStdString(describeFailure(error)));
         return;
     }
-    m_island.setShelfMessage("已移出文件架，原件保留");
+    m_message = "已移出文件架，原件保留";
     refreshShelfIfSafe();
 }
 
@@ -291,8 +291,8 @@ void ShelfController::openShelfItem(const ShelfItem& item, bool reveal)
     }
     std::optional<QString> failure;
     try {
-        const QUrl url = m_island.fileShelf().resolve(item);
-        m_island.collapse();
+        const QUrl url = fileShelf().resolve(item);
+        m_island.notify({.kind = ShelfEvent::Kind::collapse});
         failure = openResolved(*m_services.workspace, url, item, reveal);
     } catch (const std::exception& error) {
         failure = QString::fromStdString(describeFailure(error));
@@ -303,33 +303,30 @@ void ShelfController::openShelfItem(const ShelfItem& item, bool reveal)
 
 void ShelfController::beginShelfDrag()
 {
-    m_island.setShelfDragging(true);
-    m_island.shelfDragWillBegin();
+    m_dragging = true;
+    m_island.notify({.kind = ShelfEvent::Kind::cardDragBegan});
 }
 
 void ShelfController::trackShelfMenu(bool tracking)
 {
     if (tracking) {
-        m_island.setShelfMenuTracking(true);
-        m_island.invalidateCloseTimer();
+        holdIsland(true);
         return;
     }
-    const bool menuShown = (m_menu && m_menu->isShown()) || m_island.islandMenuShown();
+    const bool menuShown = (m_menu && m_menu->isShown()) || m_island.panel().menuShown;
     if (menuShown || (m_tools && m_tools->dialogVisible()))
         return; // their own close ends the tracking
-    m_island.setShelfMenuTracking(false);
-    m_island.refreshDeferredContentIfSafe();
-    if (m_island.pointerOutsidePanel())
-        m_island.pointerExited();
+    holdIsland(false);
+    if (!m_island.panel().pointerInside)
+        m_island.notify({.kind = ShelfEvent::Kind::pointerLeft});
 }
 
 void ShelfController::endShelfDrag()
 {
-    m_island.setShelfDragging(false);
-    m_island.invalidateCloseTimer();
-    m_island.shelfDragDidEnd();
-    if (m_island.pointerOutsidePanel())
-        m_island.pointerExited();
+    m_dragging = false;
+    m_island.notify({.kind = ShelfEvent::Kind::cardDragEnded});
+    if (!m_island.panel().pointerInside)
+        m_island.notify({.kind = ShelfEvent::Kind::pointerLeft});
 }
 
 } // namespace corvane
