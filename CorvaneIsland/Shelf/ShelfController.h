@@ -41,6 +41,9 @@ class QScrollArea;
 namespace corvane {
 
 class FileTrash;
+class IslandHoverView;
+class ShelfFileButton;
+struct ShelfCardTexts;
 struct ShelfImagePayload;
 class ShelfToolsController;
 class ShelfWorkspace;
@@ -157,7 +160,11 @@ public:
 private:
     ShelfHorizontalScroll* shelfSection(const std::vector<ShelfItem>& items, bool pinned, QWidget* column, double y,
                                         double offset, double columnWidth);
+    // One card of a strip, built in stages.
     void shelfCard(const ShelfItem& item, bool pinned, QWidget* document, const QRectF& frame);
+    ShelfFileButton* cardButton(const ShelfItem& item, const ShelfCardTexts& texts, QWidget* card);
+    void cardFace(const ShelfItem& item, const ShelfCardTexts& texts, QWidget* card, ShelfFileButton* button);
+    void cardActionButton(const ShelfItem& item, bool pinned, IslandHoverView* card, ShelfFileButton* button);
     void showMoreMenu(QWidget* anchor);
     void cardAction(const ShelfItem& item, bool pinned);
     void cardContextMenu(const ShelfItem& item, QWidget* anchor);
