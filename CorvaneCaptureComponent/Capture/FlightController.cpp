@@ -203,8 +203,44 @@ std::optional<std::size_t> FlightController::anchorScreen(const ScreenSpace& spa
     return best(all);
 }
 
+// Where a flight runs: the window's frame around the capture and the
+// destination, and the plan in the window's canvas (origin top-left, y down).
+struct FlightController::Layout {
+    QRectF captureRect; // standardized, global, y up
+    QRectF frame;       // the window, global, y up
+    QRect qtFrame;      // the window in Qt's coordinates
+    std::optional<QRectF> anchorScreen;
+    QRectF canvasCapture;
+    QPointF canvasDestination;
+    CaptureMorphPlan plan;
+    bool reducedMotion = false;
+    double contentsScale = 0;
+};
+
 void FlightController::fly(const QImage& image, const QRectF& captureRectIn, const std::optional<QPointF>& releasePoint,
                            const QPointF& destination, Observer diagnostics, std::function<void()> completion)
+{
+    beginRun(std::move(diagnostics), std::move(completion));
+    const std::optional<PreparedImage> prepared = predecode(image);
+    if (!prepared)
+        return;
+    const double windowStart = now();
+    const Layout layout = layOut(captureRectIn, releasePoint, destination);
+    m_info.set("window_create_ms", (now() - windowStart) * 1000);
+    buildScene(prepared->preview, layout);
+    recordPlan(layout, releasePoint, destination);
+    present(layout.qtFrame);
+
+    Lifetime::Token alive = m_lifetime.token();
+    const std::uint64_t token = m_token;
+    const double preparation = layout.plan.preparationMilliseconds;
+    m_scheduler.schedule(0ms, [this, alive, token, preparation] {
+        if (!alive.expired())
+            submitPausedAnimation(token, preparation);
+    });
+}
+
+void FlightController::beginRun(Observer diagnostics, std::function<void()> completion)
 {
     finish("cancelled", Pipeline::stop);
     m_token = m_nextToken++;
@@ -219,14 +255,17 @@ void FlightController::fly(const QImage& image, const QRectF& captureRectIn, con
     m_info.set("timeline_started", false);
     m_info.set("preview_max_edge_px", 1600);
     m_info.set("heartbeat_requested_hz", 60);
+}
 
+std::optional<FlightController::PreparedImage> FlightController::predecode(const QImage& image)
+{
     const double predecodeStart = now();
-    const auto prepared = preparedImage(image);
+    std::optional<PreparedImage> prepared = preparedImage(image);
     if (!prepared) {
         m_info.set("failure_reason", "Could not create screenshot CGImage; animation was not started.");
         m_info.set("predecode_ms", (now() - predecodeStart) * 1000);
         finish("failed", Pipeline::advance);
-        return;
+        return std::nullopt;
     }
     m_info.set("predecode_ms", (now() - predecodeStart) * 1000);
     m_info.set("source_image_pixels", sizeEntry(prepared->sourceWidth, prepared->sourceHeight));
@@ -234,70 +273,91 @@ void FlightController::fly(const QImage& image, const QRectF& captureRectIn, con
     m_info.set("preview_prepared", true);
     m_info.set("preview_downsampled",
                prepared->preview.width() < prepared->sourceWidth || prepared->preview.height() < prepared->sourceHeight);
-    const double windowStart = now();
+    return prepared;
+}
 
+FlightController::Layout FlightController::layOut(const QRectF& captureRectIn, const std::optional<QPointF>& releasePoint,
+                                                  const QPointF& destination)
+{
+    Layout layout;
     const QRectF captureRect = standardized(captureRectIn);
+    layout.captureRect = captureRect;
     const QRectF target(destination - QPointF(1, 1), QSizeF(2, 2));
     const QRectF unite(std::min(minX(captureRect), minX(target)), std::min(minY(captureRect), minY(target)),
                        std::max(maxX(captureRect), maxX(target)) - std::min(minX(captureRect), minX(target)),
                        std::max(maxY(captureRect), maxY(target)) - std::min(minY(captureRect), minY(target)));
     const QRectF frame = integral(unite.adjusted(-kPanelMargin, -kPanelMargin, kPanelMargin, kPanelMargin));
+    layout.frame = frame;
 
     const ScreenSpace space = m_configuration.screens();
-    const QRect qtFrame = space.empty() ? frame.toRect() : space.toQt(frame).toRect();
+    layout.qtFrame = space.empty() ? frame.toRect() : space.toQt(frame).toRect();
     if (m_configuration.showPanel)
-        m_panel = std::make_unique<FlightPanel>(qtFrame, nullptr);
+        m_panel = std::make_unique<FlightPanel>(layout.qtFrame, nullptr);
 
     const auto anchorIndex = anchorScreen(space, captureRect, releasePoint);
+    if (anchorIndex)
+        layout.anchorScreen = space.screens()[*anchorIndex].frame;
     // Canvas space: origin at the window's top-left, y down.
     auto toCanvas = [&](const QPointF& p) { return QPointF(p.x() - minX(frame), maxY(frame) - p.y()); };
     auto rectToCanvas = [&](const QRectF& r) {
         return QRectF(minX(r) - minX(frame), maxY(frame) - maxY(r), r.width(), r.height());
     };
-    const QRectF canvasCapture = rectToCanvas(captureRect);
+    layout.canvasCapture = rectToCanvas(captureRect);
+    layout.canvasDestination = toCanvas(destination);
     const std::optional<QRectF> canvasScreen =
-        anchorIndex ? std::optional<QRectF>(rectToCanvas(space.screens()[*anchorIndex].frame)) : std::nullopt;
+        layout.anchorScreen ? std::optional<QRectF>(rectToCanvas(*layout.anchorScreen)) : std::nullopt;
     const std::optional<QPointF> canvasRelease =
         releasePoint ? std::optional<QPointF>(toCanvas(*releasePoint)) : std::nullopt;
-    const CaptureMorphPlan plan = CaptureMorphGeometry::makePlan(canvasCapture, canvasScreen, canvasRelease);
-    m_durationMilliseconds = plan.durationMilliseconds;
-    const bool reducedMotion = m_configuration.reduceMotion && m_configuration.reduceMotion();
+    layout.plan = CaptureMorphGeometry::makePlan(layout.canvasCapture, canvasScreen, canvasRelease);
+    m_durationMilliseconds = layout.plan.durationMilliseconds;
+    layout.reducedMotion = m_configuration.reduceMotion && m_configuration.reduceMotion();
 
-    double contentsScale = 0;
     for (const auto& screen : space.screens())
-        contentsScale = std::max(contentsScale, screen.devicePixelRatio);
+        layout.contentsScale = std::max(layout.contentsScale, screen.devicePixelRatio);
     if (space.empty())
-        contentsScale = 2;
-    m_info.set("window_create_ms", (now() - windowStart) * 1000);
+        layout.contentsScale = 2;
+    return layout;
+}
 
+void FlightController::buildScene(const QImage& preview, const Layout& layout)
+{
     const double buildStart = now();
-    m_scene = std::make_unique<CaptureMorphLayerScene>(prepared->preview, frame.size(), canvasCapture,
-                                                       toCanvas(destination), plan, reducedMotion, contentsScale);
+    m_scene = std::make_unique<CaptureMorphLayerScene>(preview, layout.frame.size(), layout.canvasCapture,
+                                                       layout.canvasDestination, layout.plan, layout.reducedMotion,
+                                                       layout.contentsScale);
     if (m_panel)
         m_panel->setScene(m_scene.get());
     m_info.set("keyframe_build_ms", (now() - buildStart) * 1000);
+}
 
+void FlightController::recordPlan(const Layout& layout, const std::optional<QPointF>& releasePoint,
+                                  const QPointF& destination)
+{
+    const CaptureMorphPlan& plan = layout.plan;
+    const QRectF& frame = layout.frame;
     m_info.set("size_tier", plan.sizeTier.toStdString());
     m_info.set("preparation_ms", plan.preparationMilliseconds);
     m_info.set("flight_ms", kFlightMilliseconds);
     m_info.set("duration_ms", plan.durationMilliseconds);
-    m_info.set("capture_long_edge_pt", std::max(captureRect.width(), captureRect.height()));
+    m_info.set("capture_long_edge_pt", std::max(layout.captureRect.width(), layout.captureRect.height()));
     m_info.set("coordinate_system", "global AppKit points, origin lower-left");
     m_info.set("launch_anchor", pointEntry(QPointF(minX(frame) + plan.anchor.x(), maxY(frame) - plan.anchor.y())));
     m_info.set("launch_corner", plan.launchCorner.toStdString());
     m_info.set("release_point", releasePoint ? pointEntry(*releasePoint) : DiagnosticEntries{});
     m_info.set("target", pointEntry(destination));
-    m_info.set("anchor_screen_bounds",
-               anchorIndex ? rectEntry(space.screens()[*anchorIndex].frame) : DiagnosticEntries{});
+    m_info.set("anchor_screen_bounds", layout.anchorScreen ? rectEntry(*layout.anchorScreen) : DiagnosticEntries{});
     m_info.set("anchor_screen_rule",
                "release-point candidate screens ordered by largest capture intersection; otherwise largest capture intersection");
-    m_info.set("reduced_motion", reducedMotion);
+    m_info.set("reduced_motion", layout.reducedMotion);
     m_info.set("keyframe_count", m_scene->sampleCount());
     m_info.set("keyframe_count_meaning", "samples per property submitted once; not rendered frames or FPS");
     m_info.set("keyframe_track_count", int(m_scene->tracks().size()));
     m_info.set("keyframe_sampling_hz", 120.0);
     m_info.set("layer_coordinates", "native y-up; geometry converted once per submitted sample; CGImage is not flipped");
+}
 
+void FlightController::present(const QRect& qtFrame)
+{
     const double orderStart = now();
     if (m_panel) {
         // Without a compositing manager a translucent window shows black:
@@ -313,14 +373,6 @@ void FlightController::fly(const QImage& image, const QRectF& captureRectIn, con
         m_panel->repaint();
     m_info.set("initial_display_and_flush_ms", (now() - displayStart) * 1000);
     m_info.set("initial_flush_completed_after_request_ms", sinceSetup(now()));
-
-    Lifetime::Token alive = m_lifetime.token();
-    const std::uint64_t token = m_token;
-    const double preparation = plan.preparationMilliseconds;
-    m_scheduler.schedule(0ms, [this, alive, token, preparation] {
-        if (!alive.expired())
-            submitPausedAnimation(token, preparation);
-    });
 }
 
 void FlightController::submitPausedAnimation(std::uint64_t runToken, double preparationMilliseconds)

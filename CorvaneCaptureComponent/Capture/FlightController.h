@@ -118,6 +118,16 @@ public:
                                                    const std::optional<QPointF>& releasePoint);
 
 private:
+    struct Layout;
+    // The stages of fly(), in order.
+    void beginRun(Observer diagnostics, std::function<void()> completion);
+    // The decoded preview; none when it cannot be made (the flight failed).
+    std::optional<PreparedImage> predecode(const QImage& image);
+    // The window's frame and the plan; makes the window when it is shown.
+    Layout layOut(const QRectF& captureRect, const std::optional<QPointF>& releasePoint, const QPointF& destination);
+    void buildScene(const QImage& preview, const Layout& layout);
+    void recordPlan(const Layout& layout, const std::optional<QPointF>& releasePoint, const QPointF& destination);
+    void present(const QRect& qtFrame);
     void submitPausedAnimation(std::uint64_t runToken, double preparationMilliseconds);
     void startSubmittedAnimation(std::uint64_t runToken, double preparationMilliseconds);
     void scheduleHeartbeat(std::uint64_t runToken, int index);

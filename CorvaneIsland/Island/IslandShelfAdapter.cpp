@@ -1,5 +1,5 @@
-// The shelf plugged into the island panel: the adapter the shelf talks to,
-// the page slots the panel calls and the target picker over the runtime.
+// The shelf plugged into the island panel: the island side the shelf talks
+// to, the page slots the panel calls and the target picker over the runtime.
 
 #include "CorvaneIsland/Island/IslandShelfAdapter.h"
 
@@ -48,6 +48,18 @@ public:
     RecentDesignFiles& files;
 };
 
+// The shelf's view of the runtime's recommendation source; null when it has
+// none for the shelf. Kept in own when it has to be made.
+ShelfRecommendations* recommendationsFor(RecommendationSource& source, std::unique_ptr<ShelfRecommendations>& own)
+{
+    if (auto* recent = dynamic_cast<RecentDesignFiles*>(&source)) {
+        own = std::make_unique<RecentDesignFilesShelf>(*recent);
+        return own.get();
+    }
+    // Other sources recommend only when they also speak to the shelf.
+    return dynamic_cast<ShelfRecommendations*>(&source);
+}
+
 QScreen* qtScreenNamed(const QString& name)
 {
     for (QScreen* screen : QGuiApplication::screens())
@@ -58,61 +70,85 @@ QScreen* qtScreenNamed(const QString& name)
 
 } // namespace
 
-FileShelfStore& IslandShelfAdapter::fileShelf()
-{
-    return m_island.app().fileShelf();
-}
+// The shelf's view of the panel: two answers and the events it acts on.
+class ShelfIslandController::ShelfSide final : public ShelfIsland {
+public:
+    explicit ShelfSide(ShelfIslandController& island) : m_island(island) {}
 
-ShelfRecommendations* IslandShelfAdapter::recommendations()
-{
-    RecommendationSource& source = m_island.app().recommendations();
-    if (auto* recent = dynamic_cast<RecentDesignFiles*>(&source)) {
-        auto* current = static_cast<RecentDesignFilesShelf*>(m_recent.get());
-        if (!current || &current->files != recent)
-            m_recent = std::make_unique<RecentDesignFilesShelf>(*recent);
-        return m_recent.get();
+    ShelfPanelState panel() override
+    {
+        const IslandMenu* menu = m_island.activeMenu();
+        return {.expanded = m_island.expanded(),
+                .onHomePage = m_island.page() == IslandPage::home,
+                .dropDragging = m_island.dragging(),
+                .opening = m_island.isOpening(),
+                .held = m_island.held(),
+                .menuShown = menu && menu->isShown(),
+                .pointerInside = m_island.pointerInsidePanel()};
     }
-    // Other sources recommend only when they also speak to the shelf.
-    return dynamic_cast<ShelfRecommendations*>(&source);
+    std::optional<ShelfScreen> selectedScreen() override
+    {
+        const std::optional<IslandScreen> screen = m_island.selectedScreen();
+        if (!screen)
+            return std::nullopt;
+        return ShelfScreen{screen->frame, screen->visible, qtScreenNamed(screen->name)};
+    }
+    void notify(const ShelfEvent& event) override { m_island.shelfEvent(event); }
+
+private:
+    ShelfIslandController& m_island;
+};
+
+void ShelfIslandController::shelfEvent(const ShelfEvent& event)
+{
+    IslandRuntime& runtime = app();
+    switch (event.kind) {
+    case ShelfEvent::Kind::holdBegan:
+        pageHoldChanged(true);
+        break;
+    case ShelfEvent::Kind::holdEnded:
+        pageHoldChanged(false);
+        break;
+    case ShelfEvent::Kind::cardDragBegan:
+        notify({IslandEvent::CardDragBegan{}});
+        break;
+    case ShelfEvent::Kind::cardDragEnded:
+        notify({IslandEvent::CardDragEnded{}});
+        break;
+    case ShelfEvent::Kind::pointerLeft:
+        exited();
+        break;
+    case ShelfEvent::Kind::collapse:
+        collapse();
+        break;
+    case ShelfEvent::Kind::expandHome:
+        expand(IslandPage::home, ExpandTrigger::direct);
+        break;
+    case ShelfEvent::Kind::closeIslandMenu:
+        if (IslandMenu* menu = activeMenu())
+            menu->close();
+        break;
+    case ShelfEvent::Kind::storageBegan:
+        islandDiagnostic("shelf-storage-start", event.operationID);
+        runtime.beginStorageOperation();
+        break;
+    case ShelfEvent::Kind::storageEnded:
+        runtime.endStorageOperation();
+        islandDiagnostic("shelf-storage-finished", event.operationID);
+        break;
+    case ShelfEvent::Kind::columnShown:
+        registerTarget(event.column, DropTarget::shelf());
+        break;
+    }
 }
 
-void IslandShelfAdapter::changeBusy(int delta)
+IslandPageHold ShelfIslandController::shelfHold() const
 {
-    IslandRuntime& app = m_island.app();
-    for (int i = 0; i < delta; ++i)
-        app.beginStorageOperation();
-    for (int i = 0; i > delta; --i)
-        app.endStorageOperation();
-}
-
-void IslandShelfAdapter::diagnostic(const std::string& event, const std::string& operationID)
-{
-    islandDiagnostic(event, operationID);
-}
-
-std::optional<ShelfScreen> IslandShelfAdapter::selectedScreen()
-{
-    const std::optional<IslandScreen> screen = m_island.selectedScreen();
-    if (!screen)
-        return std::nullopt;
-    return ShelfScreen{screen->frame, screen->visible, qtScreenNamed(screen->name)};
-}
-
-int IslandShelfAdapter::panelLevel()
-{
-    return kIslandPanelLevel;
-}
-
-bool IslandShelfAdapter::islandMenuShown()
-{
-    const IslandMenu* menu = m_island.activeMenu();
-    return menu && menu->isShown();
-}
-
-void IslandShelfAdapter::closeIslandMenu()
-{
-    if (IslandMenu* menu = m_island.activeMenu())
-        menu->close();
+    if (!m_shelf)
+        return {};
+    return {.dragging = m_shelf->shelfDragging(),
+            .held = m_shelf->shelfMenuTracking(),
+            .refreshOwed = m_shelf->deferredShelfRefresh()};
 }
 
 // The picker reads the runtime's latest snapshot and hands confirmed files to
@@ -140,8 +176,9 @@ public:
     void holdIsland(bool held) override
     {
         if (held)
-            m_island.invalidateCloseTimer();
-        m_island.setShelfMenuTracking(held);
+            m_island.notify({IslandEvent::Hold{}});
+        else
+            m_island.notify({IslandEvent::Release{}});
     }
     void refreshDeferredContentIfSafe() override { m_island.refreshDeferredContentIfSafe(); }
     QScreen* selectedScreen() override
@@ -174,7 +211,7 @@ IslandControllerEnvironment ShelfIslandController::withShelf(IslandControllerEnv
             payload = ShelfImagePayload::read(&data);
         } catch (const std::exception& error) {
             // Nothing staged; the shelf says why.
-            island.setShelfMessage(describeFailure(error));
+            self->shelf().showMessage(QString::fromStdString(describeFailure(error)));
             island.render();
             return false;
         }
@@ -182,6 +219,10 @@ IslandControllerEnvironment ShelfIslandController::withShelf(IslandControllerEnv
         return true;
     };
     pages.shelfStorageBusy = [self](IslandController&) { return self->shelf().shelfStorage.busy; };
+    pages.shelfHold = [self] { return self->shelfHold(); };
+    pages.showShelfMessage = [self](IslandController&, const std::string& message) {
+        self->shelf().showMessage(QString::fromStdString(message));
+    };
     pages.showTargetPicker = [self](IslandController&, const std::vector<QUrl>& files,
                                     const std::optional<std::string>& taskID) {
         self->presentTargetPicker(files, taskID);
@@ -193,10 +234,14 @@ ShelfIslandController::ShelfIslandController(IslandRuntime& app, IslandControlle
                                              IslandShelfParts parts)
     : IslandController(app, withShelf(std::move(environment), this)),
       m_parts(std::move(parts)),
-      m_adapter(*this)
+      m_shelfSide(std::make_unique<ShelfSide>(*this))
 {
     ShelfController::Services services;
     services.environment = kit();
+    services.surface = &surface();
+    services.store = &app.fileShelf();
+    services.recommendations = recommendationsFor(app.recommendations(), m_recent);
+    services.panelLevel = kIslandPanelLevel;
     if (!m_parts.workspace)
         m_ownWorkspace = std::make_unique<DesktopShelfWorkspace>();
     if (!m_parts.alerts)
@@ -212,7 +257,7 @@ ShelfIslandController::ShelfIslandController(IslandRuntime& app, IslandControlle
     services.thumbnails = m_parts.thumbnails;
     services.makePanel = m_parts.makePanel;
     services.drag = m_parts.drag;
-    m_shelf = std::make_unique<ShelfController>(m_adapter, std::move(services));
+    m_shelf = std::make_unique<ShelfController>(*m_shelfSide, std::move(services));
     m_pickerApp = std::make_unique<PickerApp>(*this);
 }
 
@@ -247,6 +292,8 @@ void ShelfIslandController::setEnabled(bool enabled)
     if (!enabled)
         closeDialogs();
     IslandController::setEnabled(enabled);
+    if (!enabled)
+        m_shelf->releaseHold(); // the island closed its menus and dialogs
 }
 
 void ShelfIslandController::shutdown()

@@ -30,7 +30,17 @@ namespace {
 
 const char* const kToplineName = "corvane-island-topline";
 
-class ApplicationEventFilter final : public QObject {
+// Calls a visitor's matching overload for each alternative of a variant.
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+} // namespace
+
+class IslandController::ApplicationEventFilter final : public QObject {
 public:
     explicit ApplicationEventFilter(IslandController& controller) : m_controller(controller) {}
     bool eventFilter(QObject* receiver, QEvent* event) override
@@ -41,8 +51,6 @@ public:
 private:
     IslandController& m_controller;
 };
-
-} // namespace
 
 IslandPanel::IslandPanel()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint
@@ -152,9 +160,65 @@ bool IslandController::pointerInsidePanel() const
     return DisplayRouting::frameContains(current->frame, m_pointer->location());
 }
 
+IslandPageHold IslandController::pageHold() const
+{
+    return m_environment.pages.shelfHold ? m_environment.pages.shelfHold() : IslandPageHold{};
+}
+
+bool IslandController::held() const
+{
+    return m_held || pageHold().held;
+}
+
 bool IslandController::busy() const
 {
-    return m_dragging || m_shelfDragging || m_shelfMenuTracking;
+    const IslandPageHold page = pageHold();
+    return m_dragging || page.dragging || page.held || m_held;
+}
+
+void IslandController::notify(const IslandEvent& event)
+{
+    std::visit(Overloaded{
+                   [this](const IslandEvent::Hold& held) { hold(held.menu); },
+                   [this](const IslandEvent::Release&) {
+                       m_held = false;
+                       refreshDeferredContentIfSafe();
+                   },
+                   [this](const IslandEvent::CardDragBegan&) { cardDragBegan(); },
+                   [this](const IslandEvent::CardDragEnded&) { cardDragEnded(); },
+                   [this](const IslandEvent::FilterChosen& chosen) {
+                       m_workFilter = chosen.filter;
+                       reposition(OpeningMotion::none);
+                   },
+                   [this](const IslandEvent::AttachmentsToggled& toggled) {
+                       const bool open = m_expandedTaskIDs.count(toggled.taskID) > 0;
+                       m_expandedTaskIDs.clear();
+                       if (!open)
+                           m_expandedTaskIDs.insert(toggled.taskID);
+                       reposition(OpeningMotion::none);
+                   },
+                   [this](const IslandEvent::PendingDiscarded&) {
+                       m_pending.clear();
+                       render();
+                   },
+               },
+               event.what);
+}
+
+void IslandController::pageHoldChanged(bool held)
+{
+    if (held)
+        m_closeTimer.invalidate();
+    else
+        refreshDeferredContentIfSafe();
+}
+
+void IslandController::hold(IslandMenu* menu)
+{
+    m_closeTimer.invalidate();
+    m_held = true;
+    if (menu)
+        m_activeMenu = menu;
 }
 
 bool IslandController::locked() const
@@ -265,11 +329,6 @@ void IslandController::updateShield()
     m_surface->setShielded(shielded());
 }
 
-void IslandController::setActiveMenu(IslandMenu* menu)
-{
-    m_activeMenu = menu;
-}
-
 IslandMenu* IslandController::activeMenu() const
 {
     return m_activeMenu;
@@ -351,7 +410,7 @@ void IslandController::dismissAuxiliary()
         m_activeMenu->close();
     if (m_receiptDialog)
         m_receiptDialog->window->close();
-    m_shelfMenuTracking = false;
+    m_held = false;
 }
 
 void IslandController::shutdown()
@@ -404,7 +463,7 @@ void IslandController::refreshDeferredContentIfSafe()
         return;
     if (m_deferredTaskRefresh)
         refreshIfSafe();
-    else if (m_deferredShelfRefresh)
+    else if (m_deferredShelfRefresh || pageHold().refreshOwed)
         refreshShelfIfSafe();
 }
 

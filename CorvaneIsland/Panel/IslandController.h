@@ -11,8 +11,11 @@
 //
 // Pages owned by other parts of the island (the work list, the file shelf, the
 // target picker) plug in through IslandPageSlots; the defaults are simple
-// placeholders. Timers run on the environment's scheduler, so tests drive
-// them by hand. Main thread only.
+// placeholders. A page keeps its own state: the controller asks it what holds
+// the panel open (IslandPageHold), and a page tells the controller what
+// happened through IslandEvent, never by setting the controller's state.
+// Timers run on the environment's scheduler, so tests drive them by hand.
+// Main thread only.
 
 #include "CorvaneIsland/Kit/IslandDialog.h"
 #include "CorvaneIsland/Kit/IslandShadow.h"
@@ -37,6 +40,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace corvane {
@@ -62,6 +66,38 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// What a page holds the panel open for; the controller asks before it closes,
+// follows the pointer to another screen or draws the page again.
+struct IslandPageHold {
+    bool dragging = false;    // a card of the page is being dragged out
+    bool held = false;        // a menu, dialog or click of the page holds the panel
+    bool refreshOwed = false; // the page put off drawing itself again
+};
+
+// What a page tells the controller; the controller decides what follows.
+struct IslandEvent {
+    // A menu of a page (or, with no menu, a dialog) holds the panel open: the
+    // close timer stops, and the menu closes with the island.
+    struct Hold { IslandMenu* menu = nullptr; };
+    // The hold ended: content put off meanwhile may be drawn now.
+    struct Release {};
+    // A card of a page is dragged out: no timer may expand, close or leave a
+    // page meanwhile, and the opening reveal ends at once. The page answers
+    // IslandPageHold::dragging until it ends.
+    struct CardDragBegan {};
+    // The card drag ended: ends a drop drag that took the card, then shows a
+    // receipt that waited for it or draws the home page again.
+    struct CardDragEnded {};
+    // The work list shows the tasks of this filter.
+    struct FilterChosen { TodayWorkFilter filter; };
+    // A task's attachments open, or close when they were open; others close.
+    struct AttachmentsToggled { std::string taskID; };
+    // The files waiting for a target are let go.
+    struct PendingDiscarded {};
+
+    std::variant<Hold, Release, CardDragBegan, CardDragEnded, FilterChosen, AttachmentsToggled, PendingDiscarded> what;
+};
+
 // Where other parts of the island plug their pages in. Each is optional.
 struct IslandPageSlots {
     // Fills the surface with the home page and registers its drop targets.
@@ -79,6 +115,11 @@ struct IslandPageSlots {
     std::function<bool(IslandController&)> shelfStorageBusy;
     // Draws the file shelf column of the home page; a stand-in when empty.
     std::function<void(IslandController&, QWidget& surface)> renderShelf;
+    // What the shelf holds the panel for; nothing when empty.
+    std::function<IslandPageHold()> shelfHold;
+    // Shows a line of the drop flow as the shelf's status; the stand-in
+    // column shows it when empty.
+    std::function<void(IslandController&, const std::string&)> showShelfMessage;
 };
 
 struct IslandControllerEnvironment {
@@ -112,11 +153,11 @@ public:
     std::optional<std::int64_t> currentDisplayID() const override { return m_currentDisplayID; }
     bool expanded() const override { return m_expanded; }
 
+    // What a page tells the controller.
+    void notify(const IslandEvent& event);
+
     // Screens and layout.
     std::optional<IslandScreen> selectedScreen() const;
-    void followPointerIfNeeded();
-    void dismissAuxiliary();
-    void refreshDeferredContentIfSafe();
     void render();
     double workPaneWidth() const;
     double workContentHeight() const;
@@ -125,9 +166,6 @@ public:
     void back();
     void entered();
     void exited();
-    void outsideClick();
-    // The application-wide key and click handler; true when the event is consumed.
-    bool handleApplicationEvent(QObject* receiver, QEvent* event);
 
     // Drop flow.
     void beginDrag(const std::vector<QUrl>& urls, int token, bool imageDrag);
@@ -137,9 +175,9 @@ public:
     bool receive(const std::vector<QUrl>& urls, QPointF point);
     void deliver(const DropTarget& target);
     void concludeDrag();
+    // A view that takes drops for a target until the next render. There is
+    // one shelf column: a shelf target replaces the one before it.
     void registerTarget(QWidget* view, const DropTarget& target);
-    // Forgets the targets of views a page is about to discard.
-    void removeTargets(const std::vector<QWidget*>& views);
 
     bool shelfStorageBusy();
     // Image data dropped over the shelf; false when it was not taken.
@@ -148,12 +186,12 @@ public:
     // Receipt details.
     void showReceiptDetails(const ImportReceipt& receipt);
     // The open island menu of a page, closed when the island closes.
-    void setActiveMenu(IslandMenu* menu);
     IslandMenu* activeMenu() const;
     // While the reveal runs or a drag is over the island the views inside
     // take no clicks: a shield over them gives every click to the surface.
     bool shielded() const { return m_isOpening || m_dragging; }
-    void updateShield();
+    // A menu or dialog of the island or of a page holds the panel open.
+    bool held() const;
 
     // State read by pages and tests.
     IslandRuntime& app() { return m_app; }
@@ -164,31 +202,17 @@ public:
     IslandPage page() const { return m_page; }
     bool isOpening() const { return m_isOpening; }
     bool dragging() const { return m_dragging; }
-    bool shelfDragging() const { return m_shelfDragging; }
-    void setShelfDragging(bool on) { m_shelfDragging = on; }
-    bool shelfMenuTracking() const { return m_shelfMenuTracking; }
-    void setShelfMenuTracking(bool on) { m_shelfMenuTracking = on; }
     bool shelfImageDrag() const { return m_shelfImageDrag; }
     const std::vector<QUrl>& pending() const { return m_pending; }
     const std::vector<IslandTask>& homeTasks() const { return m_homeTasks; }
     TodayWorkFilter workFilter() const { return m_workFilter; }
-    void setWorkFilter(TodayWorkFilter filter) { m_workFilter = filter; }
-    void clearPending() { m_pending.clear(); }
-    std::set<std::string>& expandedTaskIDs() { return m_expandedTaskIDs; }
+    const std::set<std::string>& expandedTaskIDs() const { return m_expandedTaskIDs; }
+    // The drop flow's line for the stand-in shelf column.
     const std::string& shelfMessage() const { return m_shelfMessage; }
-    void setShelfMessage(std::string message) { m_shelfMessage = std::move(message); }
     const std::optional<ImportReceipt>& deferredReceipt() const { return m_deferredReceipt; }
     bool waitForPointerExit() const { return m_waitForPointerExit; }
     bool deferredTaskRefresh() const { return m_deferredTaskRefresh; }
     bool deferredShelfRefresh() const { return m_deferredShelfRefresh; }
-    void setDeferredShelfRefresh(bool on) { m_deferredShelfRefresh = on; }
-    void invalidateCloseTimer() { m_closeTimer.invalidate(); }
-    // A shelf card drag starts: no timer may expand, close or leave a page
-    // meanwhile, and the opening reveal ends at once.
-    void shelfDragWillBegin();
-    // A shelf card drag ended: ends a drop drag that took the card, then shows
-    // a receipt that waited for it or draws the home page again.
-    void shelfDragDidEnd();
     bool hoverTimerRunning() const { return m_hoverTimer.isValid(); }
     bool closeTimerRunning() const { return m_closeTimer.isValid(); }
     bool successTimerRunning() const { return m_successTimer.isValid(); }
@@ -203,7 +227,27 @@ public:
     // beside its pointer to the controller and checks it first.
     Lifetime::Token lifetimeToken() const { return m_lifetime.token(); }
 
+protected:
+    // Draws what was put off while something held the panel, once nothing does.
+    void refreshDeferredContentIfSafe();
+    // A page that keeps its own hold (IslandPageHold::held) took it: the close
+    // timer stops; or let it go: what was put off may be drawn.
+    void pageHoldChanged(bool held);
+
 private:
+    class ApplicationEventFilter;
+    void followPointerIfNeeded();
+    void dismissAuxiliary();
+    void outsideClick();
+    // The application-wide key and click handler; true when the event is consumed.
+    bool handleApplicationEvent(QObject* receiver, QEvent* event);
+    void updateShield();
+    void hold(IslandMenu* menu);
+    void cardDragBegan();
+    void cardDragEnded();
+    void showShelfMessage(const std::string& message);
+    IslandPageHold pageHold() const;
+    bool cardDragging() const { return pageHold().dragging; }
     bool busy() const;
     bool locked() const;
     void snapshotHome();
@@ -232,8 +276,7 @@ private:
     bool m_deferredShelfRefresh = false;
     bool m_deferredTaskRefresh = false;
     bool m_dragging = false;
-    bool m_shelfDragging = false;
-    bool m_shelfMenuTracking = false;
+    bool m_held = false; // a menu or dialog of the island or the work list
     bool m_shelfImageDrag = false;
     std::vector<QUrl> m_pending;
     std::vector<IslandTask> m_homeTasks;

@@ -82,7 +82,7 @@ void IslandController::showProgress(const std::optional<ImportReceipt>& receipt)
 
 void IslandController::showReceipt(const ImportReceipt& receipt)
 {
-    if (m_dragging || m_shelfDragging || !m_pending.empty()) {
+    if (m_dragging || cardDragging() || !m_pending.empty()) {
         m_deferredReceipt = receipt;
         return;
     }
@@ -197,7 +197,7 @@ void IslandController::showReceiptDetails(const ImportReceipt& receipt)
         m_activeMenu->close();
     m_closeTimer.invalidate();
     m_successTimer.invalidate();
-    m_shelfMenuTracking = true;
+    m_held = true;
     const int items = static_cast<int>(receipt.items.size());
     const double height = std::clamp(items * 62.0 + 185, 320.0, 520.0);
     if (m_receiptDialog)
@@ -262,7 +262,7 @@ void IslandController::showReceiptDetails(const ImportReceipt& receipt)
     dialog->onClose = [this, alive] {
         if (alive.expired())
             return;
-        m_shelfMenuTracking = false;
+        m_held = false;
         refreshDeferredContentIfSafe();
     };
     dialog->show(nullptr, true);

@@ -39,14 +39,12 @@ QRectF visiblePart(const QWidget& view)
 
 void IslandController::registerTarget(QWidget* view, const DropTarget& target)
 {
+    // A shelf column rebuilt on its own replaces the one it discards.
+    if (target.kind == DropTarget::Kind::shelf)
+        std::erase_if(m_targets, [](const auto& entry) {
+            return !entry.first || entry.second.kind == DropTarget::Kind::shelf;
+        });
     m_targets.emplace_back(view, target);
-}
-
-void IslandController::removeTargets(const std::vector<QWidget*>& views)
-{
-    std::erase_if(m_targets, [&views](const auto& entry) {
-        return !entry.first || std::find(views.begin(), views.end(), entry.first.data()) != views.end();
-    });
 }
 
 void IslandController::beginDrag(const std::vector<QUrl>& urls, int token, bool imageDrag)
@@ -66,7 +64,7 @@ void IslandController::beginDrag(const std::vector<QUrl>& urls, int token, bool 
     }
     if (!m_expanded || m_page != IslandPage::home)
         expand(IslandPage::home, ExpandTrigger::direct);
-    else if (!m_shelfDragging)
+    else if (!cardDragging())
         render();
     updateShield();
 }
@@ -81,7 +79,7 @@ void IslandController::exitDrag()
         if (m_pointer->pressedButtons() & Qt::LeftButton)
             return; // the drag may come back
         m_closeTimer.invalidate();
-        if (m_shelfDragging)
+        if (cardDragging())
             return;
         m_dragging = false;
         m_pending.clear();
@@ -125,7 +123,7 @@ bool IslandController::receive(const std::vector<QUrl>& urls, QPointF point)
     if (const auto found = target(point)) {
         deliver(*found);
     } else {
-        m_shelfMessage = kWaitingMessage;
+        showShelfMessage(kWaitingMessage);
         render();
     }
     return true;
@@ -153,7 +151,7 @@ void IslandController::deliver(const DropTarget& target)
             addToShelf(urls);
             return;
         }
-        m_shelfMessage = kLinksToShelf;
+        showShelfMessage(kLinksToShelf);
         render();
         return;
     }
@@ -222,7 +220,15 @@ void IslandController::showTargetPicker(const std::vector<QUrl>& files, const st
         m_environment.pages.showTargetPicker(*this, files, taskID);
 }
 
-void IslandController::shelfDragWillBegin()
+void IslandController::showShelfMessage(const std::string& message)
+{
+    if (m_environment.pages.showShelfMessage)
+        m_environment.pages.showShelfMessage(*this, message);
+    else
+        m_shelfMessage = message;
+}
+
+void IslandController::cardDragBegan()
 {
     m_hoverTimer.invalidate();
     m_closeTimer.invalidate();
@@ -236,8 +242,9 @@ void IslandController::shelfDragWillBegin()
     }
 }
 
-void IslandController::shelfDragDidEnd()
+void IslandController::cardDragEnded()
 {
+    m_closeTimer.invalidate();
     // The surface may have taken the card as an incoming drag of its own.
     if (m_dragging) {
         m_dragging = false;

@@ -47,7 +47,7 @@ void IslandController::expand(IslandPage page, ExpandTrigger trigger)
 
 void IslandController::collapse()
 {
-    if (m_dragging || m_shelfDragging)
+    if (m_dragging || cardDragging())
         return;
     if (m_activeMenu)
         m_activeMenu->close();
@@ -70,7 +70,7 @@ void IslandController::collapse()
 
 void IslandController::back()
 {
-    if (m_shelfDragging)
+    if (cardDragging())
         return;
     if (m_dragging) {
         m_dragging = false;
@@ -91,7 +91,7 @@ void IslandController::entered()
     m_closeTimer.invalidate();
     if (m_expanded)
         return;
-    if (!m_app.configuration().hoverEnabled || m_dragging || m_shelfDragging || m_waitForPointerExit)
+    if (!m_app.configuration().hoverEnabled || m_dragging || cardDragging() || m_waitForPointerExit)
         return;
     m_hoverTimer.start(milliseconds(200), [this] {
         if (pointerInsidePanel() && m_pointer->pressedButtons() == Qt::NoButton)
@@ -123,14 +123,14 @@ void IslandController::outsideClick()
             expand(IslandPage::home, ExpandTrigger::direct);
         return;
     }
-    if (m_shelfMenuTracking || pointerInsidePanel() || m_dragging || m_shelfDragging)
+    if (held() || pointerInsidePanel() || m_dragging || cardDragging())
         return;
     collapse();
 }
 
 void IslandController::refreshRecentFilesAfterOpening()
 {
-    if (!m_expanded || m_page != IslandPage::home || !active() || m_dragging || m_shelfDragging)
+    if (!m_expanded || m_page != IslandPage::home || !active() || m_dragging || cardDragging())
         return;
     m_app.recommendations().refresh(false);
 }
@@ -149,13 +149,13 @@ bool IslandController::handleApplicationEvent(QObject* receiver, QEvent* event)
             return false;
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
         if (m_expanded && m_page == IslandPage::home && modifiers == Qt::ControlModifier && key->key() == Qt::Key_V
-            && !m_dragging && !m_shelfDragging) {
+            && !m_dragging && !cardDragging()) {
             if (m_environment.pages.pasteShelfImage)
                 m_environment.pages.pasteShelfImage(*this);
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
-            if (m_shelfDragging)
+            if (cardDragging())
                 return false;
             back();
             return true;

@@ -152,13 +152,10 @@ void TodayWorkPage::renderWorkRow(IslandController& controller, const IslandTask
     const QString count = QString::number(task.attachments.size());
     ActionButton* toggle = button(row, count, QStringLiteral("paperclip"), ActionButtonStyle::plain,
                                   ActionButtonRole::attachmentToggle, 10, QRectF(tw + 51, 10, 32, 24), kit,
-                                  [island, islandAlive, id = task.id, expanded] {
+                                  [island, islandAlive, id = task.id] {
                                       if (islandAlive.expired() || island->dragging())
                                           return;
-                                      island->expandedTaskIDs().clear();
-                                      if (!expanded)
-                                          island->expandedTaskIDs().insert(id);
-                                      island->reposition(OpeningMotion::none);
+                                      island->notify({IslandEvent::AttachmentsToggled{id}});
                                   });
     toggle->setObjectName(QStringLiteral("corvane-work-attachments"));
     toggle->setSelected(expanded);

@@ -234,10 +234,9 @@ void TodayWorkPage::renderTabs(IslandController& controller, QWidget& surface, d
                                            return;
                                        if (island->activeMenu())
                                            island->activeMenu()->close();
-                                       island->setWorkFilter(filter);
                                        if (!alive.expired())
                                            m_homeScroll = nullptr;
-                                       island->reposition(OpeningMotion::none);
+                                       island->notify({IslandEvent::FilterChosen{filter}});
                                    });
         const bool selected = filter == controller.workFilter();
         tab->setSelected(selected);
@@ -270,8 +269,7 @@ void TodayWorkPage::renderEmptyState(IslandController& controller, QWidget& docu
                    island->app().openEditor(std::nullopt, {});
                    return;
                }
-               island->setWorkFilter(TodayWorkFilter::pending);
-               island->reposition(OpeningMotion::none);
+               island->notify({IslandEvent::FilterChosen{TodayWorkFilter::pending}});
            });
 }
 
@@ -294,8 +292,7 @@ void TodayWorkPage::renderFooter(IslandController& controller, QWidget& surface,
                QRectF(W - 42, bottom + 4, 42, 24), controller.kit(), [island, islandAlive] {
                    if (islandAlive.expired())
                        return;
-                   island->clearPending();
-                   island->render();
+                   island->notify({IslandEvent::PendingDiscarded{}});
                });
         return;
     }
@@ -346,8 +343,6 @@ void TodayWorkPage::showIslandMenu(IslandController& controller, std::vector<Isl
 {
     if (controller.activeMenu())
         controller.activeMenu()->close();
-    controller.invalidateCloseTimer();
-    controller.setShelfMenuTracking(true);
     QPointer<ActionButton> statusAnchor = qobject_cast<ActionButton*>(anchor);
     if (statusAnchor && statusAnchor->role() != ActionButtonRole::status)
         statusAnchor = nullptr;
@@ -364,13 +359,12 @@ void TodayWorkPage::showIslandMenu(IslandController& controller, std::vector<Isl
             (*self)->deleteLater();
         if (islandAlive.expired())
             return;
-        island->setShelfMenuTracking(false);
-        island->refreshDeferredContentIfSafe();
+        island->notify({IslandEvent::Release{}});
     }, controller.kit());
     *self = menu;
     // Until it closes the menu lives with the controller, which holds it weakly.
     menu->setParent(&controller);
-    controller.setActiveMenu(menu);
+    controller.notify({IslandEvent::Hold{menu}});
     menu->show(anchor);
 }
 

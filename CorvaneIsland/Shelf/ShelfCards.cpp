@@ -125,14 +125,19 @@ void showPreviewState(const ShelfPreviewState& state, const QString& hint, Passi
 void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* document, const QRectF& frame)
 {
     const ShelfCardTexts texts = shelfCardTexts(item, pinned);
-    const QString title = QString::fromStdString(item.title);
-    const Lifetime::Token alive = m_lifetime.token();
-
     auto* card = new IslandHoverView(document);
     card->setGeometry(frame.toRect());
     card->hoverFill = Qt::transparent;
     card->setObjectName("shelf-card");
+    // Built in stacking order: the button under the face, the action on top.
+    ShelfFileButton* button = cardButton(item, texts, card);
+    cardFace(item, texts, card, button);
+    cardActionButton(item, pinned, card, button);
+}
 
+ShelfFileButton* ShelfController::cardButton(const ShelfItem& item, const ShelfCardTexts& texts, QWidget* card)
+{
+    const Lifetime::Token alive = m_lifetime.token();
     auto* button = new ShelfFileButton(
         [this, alive, item] {
             if (!alive.expired())
@@ -141,7 +146,7 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
         [this, alive, item]() -> QUrl {
             if (alive.expired())
                 throw IslandError("文件架已关闭");
-            return m_island.fileShelf().resolve(item);
+            return fileShelf().resolve(item);
         },
         card);
     button->performDrag = m_services.drag;
@@ -167,9 +172,14 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
             cardContextMenu(item, weakButton);
     };
     button->setToolTip(texts.hint);
-    button->setAccessibleName("打开架上文件：" + title);
+    button->setAccessibleName("打开架上文件：" + QString::fromStdString(item.title));
     button->setGeometry(0, 0, card->width(), card->height());
+    return button;
+}
 
+void ShelfController::cardFace(const ShelfItem& item, const ShelfCardTexts& texts, QWidget* card,
+                               ShelfFileButton* button)
+{
     auto* preview = new ShelfPreviewView(card);
     preview->setGeometry(0, 0, static_cast<int>(kShelfCardWidth), 60);
     QPointer<ShelfPreviewView> weakPreview(preview);
@@ -179,7 +189,7 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
         return weakPreview->bitmap();
     };
 
-    auto* titleLabel = new PassiveLabel(title, card);
+    auto* titleLabel = new PassiveLabel(QString::fromStdString(item.title), card);
     titleLabel->setFont(shelfFont(10));
     titleLabel->setTextColor(IslandInk::secondary());
     titleLabel->setObjectName("shelf-card-title");
@@ -196,20 +206,26 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
     status->setElideMode(Qt::ElideRight);
     status->setGeometry(0, 42, static_cast<int>(kShelfCardWidth), 15);
 
-    if (item.url.isLocalFile()) {
-        QPointer<PassiveLabel> weakStatus(status);
-        const QString hint = texts.hint;
-        m_thumbnails->load(item, m_island.fileShelf(), preview,
-                           [weakStatus, weakPreview, weakButton, hint](const ShelfPreviewState& state) {
-                               if (weakStatus.isNull() || weakPreview.isNull() || weakButton.isNull())
-                                   return;
-                               showPreviewState(state, hint, *weakStatus, *weakPreview, *weakButton);
-                           });
-    } else {
+    if (!item.url.isLocalFile()) {
         preview->setImage(IslandGlyph::image("link", kShelfGlyphStroke));
         status->setText("云端链接");
+        return;
     }
+    QPointer<PassiveLabel> weakStatus(status);
+    QPointer<ShelfFileButton> weakButton(button);
+    const QString hint = texts.hint;
+    m_thumbnails->load(item, fileShelf(), preview,
+                       [weakStatus, weakPreview, weakButton, hint](const ShelfPreviewState& state) {
+                           if (weakStatus.isNull() || weakPreview.isNull() || weakButton.isNull())
+                               return;
+                           showPreviewState(state, hint, *weakStatus, *weakPreview, *weakButton);
+                       });
+}
 
+void ShelfController::cardActionButton(const ShelfItem& item, bool pinned, IslandHoverView* card,
+                                       ShelfFileButton* button)
+{
+    const Lifetime::Token alive = m_lifetime.token();
     const bool staged = item.isStaged();
     const QString symbol = !pinned ? "plus" : staged ? "info.circle" : "xmark";
     const QString accessible = !pinned ? "固定到手动架起：" : staged ? "查看暂存说明：" : "移出文件架：";
@@ -220,15 +236,17 @@ void ShelfController::shelfCard(const ShelfItem& item, bool pinned, QWidget* doc
     action->setObjectName("shelf-card-action");
     action->setStyle(ActionButtonStyle::fileAction);
     action->symbolSize = 11;
-    action->setEnabled(!m_island.dropDragging());
-    action->setAccessibleName(accessible + title);
+    action->setEnabled(!m_island.panel().dropDragging);
+    action->setAccessibleName(accessible + QString::fromStdString(item.title));
     action->setGeometry(static_cast<int>(kShelfCardWidth - 21), 3, 18, 18);
     auto* reveal = new ShelfCardReveal(action, pinned ? 0.0 : 0.65, m_services.environment);
     reveal->setObjectName("shelf-card-reveal");
 
+    // The action shows while the card is hovered or either button has focus.
     QPointer<ShelfCardReveal> weakReveal(reveal);
     QPointer<IslandHoverView> weakCard(card);
     QPointer<ActionButton> weakAction(action);
+    QPointer<ShelfFileButton> weakButton(button);
     auto refreshReveal = [weakReveal, weakCard, weakAction, weakButton](bool) {
         if (weakReveal.isNull() || weakCard.isNull())
             return;
@@ -252,12 +270,12 @@ void ShelfController::cardAction(const ShelfItem& item, bool pinned)
         return;
     }
     try {
-        m_island.fileShelf().remove(item.id);
+        fileShelf().remove(item.id);
     } catch (const std::exception& error) {
         alertError(QString::fromStdString(describeFailure(error)));
         return;
     }
-    m_island.setShelfMessage("已移出文件架，原件保留");
+    m_message = "已移出文件架，原件保留";
     refreshShelfIfSafe();
 }
 
@@ -291,8 +309,8 @@ void ShelfController::openShelfItem(const ShelfItem& item, bool reveal)
     }
     std::optional<QString> failure;
     try {
-        const QUrl url = m_island.fileShelf().resolve(item);
-        m_island.collapse();
+        const QUrl url = fileShelf().resolve(item);
+        m_island.notify({.kind = ShelfEvent::Kind::collapse});
         failure = openResolved(*m_services.workspace, url, item, reveal);
     } catch (const std::exception& error) {
         failure = QString::fromStdString(describeFailure(error));
@@ -303,33 +321,30 @@ void ShelfController::openShelfItem(const ShelfItem& item, bool reveal)
 
 void ShelfController::beginShelfDrag()
 {
-    m_island.setShelfDragging(true);
-    m_island.shelfDragWillBegin();
+    m_dragging = true;
+    m_island.notify({.kind = ShelfEvent::Kind::cardDragBegan});
 }
 
 void ShelfController::trackShelfMenu(bool tracking)
 {
     if (tracking) {
-        m_island.setShelfMenuTracking(true);
-        m_island.invalidateCloseTimer();
+        holdIsland(true);
         return;
     }
-    const bool menuShown = (m_menu && m_menu->isShown()) || m_island.islandMenuShown();
+    const bool menuShown = (m_menu && m_menu->isShown()) || m_island.panel().menuShown;
     if (menuShown || (m_tools && m_tools->dialogVisible()))
         return; // their own close ends the tracking
-    m_island.setShelfMenuTracking(false);
-    m_island.refreshDeferredContentIfSafe();
-    if (m_island.pointerOutsidePanel())
-        m_island.pointerExited();
+    holdIsland(false);
+    if (!m_island.panel().pointerInside)
+        m_island.notify({.kind = ShelfEvent::Kind::pointerLeft});
 }
 
 void ShelfController::endShelfDrag()
 {
-    m_island.setShelfDragging(false);
-    m_island.invalidateCloseTimer();
-    m_island.shelfDragDidEnd();
-    if (m_island.pointerOutsidePanel())
-        m_island.pointerExited();
+    m_dragging = false;
+    m_island.notify({.kind = ShelfEvent::Kind::cardDragEnded});
+    if (!m_island.panel().pointerInside)
+        m_island.notify({.kind = ShelfEvent::Kind::pointerLeft});
 }
 
 } // namespace corvane

@@ -81,18 +81,18 @@ ShelfController::~ShelfController()
 
 void ShelfController::refreshShelfIfSafe()
 {
-    if (!m_island.expanded() || !m_island.onHomePage())
+    const ShelfPanelState panel = m_island.panel();
+    if (!panel.expanded || !panel.onHomePage)
         return;
-    if (m_island.dropDragging() || m_island.shelfDragging() || m_island.shelfMenuTracking() || m_island.isOpening()) {
-        m_island.setDeferredShelfRefresh(true);
+    if (panel.dropDragging || m_dragging || m_held || panel.held || panel.opening) {
+        m_refreshOwed = true;
         return;
     }
-    m_island.setDeferredShelfRefresh(false);
-    QWidget* surface = m_island.surface();
+    m_refreshOwed = false;
+    QWidget* surface = m_services.surface;
     std::vector<QWidget*> old;
     for (QWidget* child : surface->findChildren<QWidget*>(QString::fromLatin1(kColumnName), Qt::FindDirectChildrenOnly))
         old.push_back(child);
-    m_island.removeShelfTargets(old);
     for (QWidget* view : old) {
         // Later: the rebuild may come from inside a handler of one of its cards.
         view->hide();
@@ -104,9 +104,11 @@ void ShelfController::refreshShelfIfSafe()
 
 void ShelfController::renderFileShelf()
 {
+    m_refreshOwed = false; // drawn now, whoever asked
     const double manualOffset = m_shelfScroll.isNull() ? 0 : m_shelfScroll->offset();
     const double recommendedOffset = m_recommendedScroll.isNull() ? 0 : m_recommendedScroll->offset();
-    QWidget* surface = m_island.surface();
+    QWidget* surface = m_services.surface;
+    const bool dropDragging = m_island.panel().dropDragging;
     const std::optional<ShelfScreen> screen = m_island.selectedScreen();
     const ShelfColumnGeometry geometry = shelfColumnGeometry(
         QSizeF(surface->size()), screen ? std::optional<double>(screen->frame.width()) : std::nullopt);
@@ -122,7 +124,7 @@ void ShelfController::renderFileShelf()
     column->border = opaque ? QColor(141, 164, 182) : QColor(200, 225, 245, 16);
     column->hoverFill = Qt::transparent;
     m_column = column;
-    m_island.addShelfTarget(column);
+    m_island.notify({.kind = ShelfEvent::Kind::columnShown, .column = column});
 
     auto* title = new PassiveLabel("临时文件架", column);
     title->setFont(shelfFont(14, QFont::Medium));
@@ -141,16 +143,16 @@ void ShelfController::renderFileShelf()
     more->setRole(ActionButtonRole::shelfMore);
     more->symbolSize = 16;
     more->setAccessibleName("文件架更多操作");
-    more->setEnabled(!m_island.dropDragging());
+    more->setEnabled(!dropDragging);
     more->setGeometry(static_cast<int>(w - 40), 10, 26, 26);
 
-    const std::vector<ShelfItem> items = m_island.fileShelf().items();
+    const std::vector<ShelfItem> items = fileShelf().items();
     m_shelfScroll = shelfSection(items, true, column, kManualTop, manualOffset, w);
 
     IslandInk::divider(column, QRectF(15, 156, w - 30, 1), 13.0 / 255.0);
 
     std::vector<ShelfItem> recommended;
-    if (ShelfRecommendations* source = m_island.recommendations()) {
+    if (ShelfRecommendations* source = recommendations()) {
         std::vector<ShelfItem> merged = FileShelfStore::merge(items, source->references());
         for (ShelfItem& item : merged) {
             const bool onShelf = std::any_of(items.begin(), items.end(),
@@ -161,7 +163,7 @@ void ShelfController::renderFileShelf()
     }
     m_recommendedScroll = shelfSection(recommended, false, column, kRecommendedTop, recommendedOffset, w);
 
-    const QString message = m_island.shelfMessage();
+    const QString message = m_message;
     column->setToolTip(message.isEmpty() ? QString::fromUtf8(kColumnHint) : message);
     if (!message.isEmpty()) {
         // The last result stays in sight beside the title, not only on hover.
@@ -180,7 +182,7 @@ ShelfHorizontalScroll* ShelfController::shelfSection(const std::vector<ShelfItem
 {
     const QString name = pinned ? "手动架起" : "自动推荐";
     const int n = static_cast<int>(items.size());
-    const bool enabled = !m_island.dropDragging();
+    const bool enabled = !m_island.panel().dropDragging;
     const Lifetime::Token alive = m_lifetime.token();
 
     auto* section = label(column, name + "  " + QString::number(n), 10, IslandInk::muted());
@@ -252,7 +254,7 @@ ShelfHorizontalScroll* ShelfController::shelfSection(const std::vector<ShelfItem
         hint->setGeometry(QRectF(0, 46, documentWidth, 30).toRect());
     } else {
         QString text = "暂无最近打开的设计文件";
-        if (ShelfRecommendations* source = m_island.recommendations()) {
+        if (ShelfRecommendations* source = recommendations()) {
             if (source->isSearching())
                 text = "正在更新推荐…";
             else if (source->unavailable())
@@ -289,14 +291,13 @@ void ShelfController::showMoreMenu(QWidget* anchor)
 
 void ShelfController::showShelfMenu(std::vector<IslandMenuEntry> entries, QWidget* anchor)
 {
-    m_island.closeIslandMenu();
+    m_island.notify({.kind = ShelfEvent::Kind::closeIslandMenu});
     if (m_menu) {
         std::unique_ptr<IslandMenu> previous = std::move(m_menu);
         previous->close();
         previous.release()->deleteLater();
     }
-    m_island.invalidateCloseTimer();
-    m_island.setShelfMenuTracking(true);
+    holdIsland(true);
     const Lifetime::Token alive = m_lifetime.token();
     m_menu = std::make_unique<IslandMenu>(std::move(entries), 210, 38, [this, alive] {
         if (alive.expired())
@@ -304,22 +305,27 @@ void ShelfController::showShelfMenu(std::vector<IslandMenuEntry> entries, QWidge
         // The menu goes after its own close has finished.
         if (m_menu)
             m_menu.release()->deleteLater();
-        m_island.setShelfMenuTracking(false);
-        m_island.refreshDeferredContentIfSafe();
+        holdIsland(false);
     }, m_services.environment);
     m_menu->show(anchor);
     if (!m_menu->isShown()) {
         // An anchor off screen shows nothing, and nothing would ever close it.
         m_menu.reset();
-        m_island.setShelfMenuTracking(false);
+        m_held = false;
     }
+}
+
+void ShelfController::holdIsland(bool held)
+{
+    m_held = held;
+    m_island.notify({.kind = held ? ShelfEvent::Kind::holdBegan : ShelfEvent::Kind::holdEnded});
 }
 
 void ShelfController::addToShelf(const std::vector<QUrl>& urls)
 {
     QString message;
     try {
-        const std::vector<ShelfAddResult> results = m_island.fileShelf().add(urls);
+        const std::vector<ShelfAddResult> results = fileShelf().add(urls);
         int added = 0;
         std::optional<std::string> firstError;
         for (const ShelfAddResult& result : results) {
@@ -334,19 +340,19 @@ void ShelfController::addToShelf(const std::vector<QUrl>& urls)
     } catch (const std::exception& error) {
         message = QString::fromStdString(describeFailure(error));
     }
-    m_island.setShelfMessage(message);
+    m_message = message;
     m_shelfScroll = nullptr; // the new items stand at the start
-    if (m_island.expanded() && m_island.onHomePage())
+    if (const ShelfPanelState panel = m_island.panel(); panel.expanded && panel.onHomePage)
         refreshShelfIfSafe();
     else
-        m_island.expandHome();
+        m_island.notify({.kind = ShelfEvent::Kind::expandHome});
 }
 
 void ShelfController::chooseShelfFiles()
 {
-    m_island.collapse();
+    m_island.notify({.kind = ShelfEvent::Kind::collapse});
     const Lifetime::Token alive = m_lifetime.token();
-    m_filePicker->choose(m_island.panelLevel(), [this, alive](std::vector<QUrl> urls) {
+    m_filePicker->choose(m_services.panelLevel, [this, alive](std::vector<QUrl> urls) {
         if (!alive.expired())
             addToShelf(urls);
     });
@@ -356,9 +362,8 @@ void ShelfController::showShelfTools(const ShelfToolsPage& page)
 {
     if (m_menu)
         m_menu->close();
-    m_island.closeIslandMenu();
-    m_island.invalidateCloseTimer();
-    m_island.setShelfMenuTracking(true);
+    m_island.notify({.kind = ShelfEvent::Kind::closeIslandMenu});
+    holdIsland(true);
     if (!m_tools)
         m_tools = std::make_unique<ShelfToolsController>(*this);
     m_tools->show(page, true);

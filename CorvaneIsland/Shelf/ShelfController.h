@@ -2,8 +2,9 @@
 // The island's file shelf: the column on the home page with its two strips
 // (pinned items and recommendations), its cards, drag-out, the add-files
 // panel, the staging operations on the staging folder, the previews and the
-// tools dialog. It keeps the shelf's state; everything of the island around it
-// comes through ShelfIsland.
+// tools dialog. It keeps the shelf's state (a card drag, a hold on the island,
+// an owed redraw, its message) and answers the island's questions about it;
+// the panel around it comes through ShelfIsland.
 //
 // Main thread only. File work of the staging operations runs on the serial
 // queue "com.corvane.island.staging"; results come back to the main thread
@@ -40,6 +41,9 @@ class QScrollArea;
 namespace corvane {
 
 class FileTrash;
+class IslandHoverView;
+class ShelfFileButton;
+struct ShelfCardTexts;
 struct ShelfImagePayload;
 class ShelfToolsController;
 class ShelfWorkspace;
@@ -72,6 +76,10 @@ public:
     using DragPerformer = std::function<Qt::DropAction(QDrag& drag)>;
     struct Services {
         KitEnvironment environment;            // required
+        QWidget* surface = nullptr;            // required: the panel's content view the column is built into
+        FileShelfStore* store = nullptr;       // required
+        ShelfRecommendations* recommendations = nullptr; // null: none
+        int panelLevel = 0;                    // the island panel's stacking level
         ShelfWorkspace* workspace = nullptr; // required
         AlertPresenter* alerts = nullptr;    // required
         FileTrash* trash = nullptr;          // required
@@ -90,12 +98,19 @@ public:
     const KitEnvironment& environment() const { return m_services.environment; }
     ShelfWorkspace& workspace() { return *m_services.workspace; }
     AlertPresenter& alerts() { return *m_services.alerts; }
+    FileShelfStore& fileShelf() { return *m_services.store; }
+    ShelfRecommendations* recommendations() { return m_services.recommendations; }
 
-    // The island's state for the shelf (kept by the island, see ShelfIsland).
-    bool shelfDragging() { return m_island.shelfDragging(); }
-    bool shelfMenuTracking() { return m_island.shelfMenuTracking(); }
-    bool deferredShelfRefresh() { return m_island.deferredShelfRefresh(); }
-    QString shelfMessage() { return m_island.shelfMessage(); }
+    // The shelf's own state, which the island asks for.
+    bool shelfDragging() const { return m_dragging; }      // a card is being dragged out
+    bool shelfMenuTracking() const { return m_held; }      // a shelf menu, click or dialog holds the island
+    bool deferredShelfRefresh() const { return m_refreshOwed; }
+    QString shelfMessage() const { return m_message; }     // the one-line status, the column's hint
+    // Shows a status line at the next drawing of the column.
+    void showMessage(const QString& message) { m_message = message; }
+    // The island closed its menus and dialogs under the shelf: nothing of the
+    // shelf holds it any more.
+    void releaseHold() { m_held = false; }
     ShelfStorageUI shelfStorage;
     ShelfThumbnails& thumbnails() { return *m_thumbnails; }
     ShelfFilePicker& filePicker() { return *m_filePicker; }
@@ -121,6 +136,9 @@ public:
     void endShelfDrag();
     // The shelf's menus: closes any other, keeps the island up while shown.
     void showShelfMenu(std::vector<IslandMenuEntry> entries, QWidget* anchor);
+    // A shelf menu or dialog holds the island open (no close timer meanwhile),
+    // or lets it go (the island may draw what it put off).
+    void holdIsland(bool held);
     void alertError(const QString& text);
 
     // Staging.
@@ -142,7 +160,11 @@ public:
 private:
     ShelfHorizontalScroll* shelfSection(const std::vector<ShelfItem>& items, bool pinned, QWidget* column, double y,
                                         double offset, double columnWidth);
+    // One card of a strip, built in stages.
     void shelfCard(const ShelfItem& item, bool pinned, QWidget* document, const QRectF& frame);
+    ShelfFileButton* cardButton(const ShelfItem& item, const ShelfCardTexts& texts, QWidget* card);
+    void cardFace(const ShelfItem& item, const ShelfCardTexts& texts, QWidget* card, ShelfFileButton* button);
+    void cardActionButton(const ShelfItem& item, bool pinned, IslandHoverView* card, ShelfFileButton* button);
     void showMoreMenu(QWidget* anchor);
     void cardAction(const ShelfItem& item, bool pinned);
     void cardContextMenu(const ShelfItem& item, QWidget* anchor);
@@ -161,6 +183,10 @@ private:
     QPointer<QWidget> m_column;
     QPointer<ShelfHorizontalScroll> m_shelfScroll;
     QPointer<ShelfHorizontalScroll> m_recommendedScroll;
+    bool m_dragging = false;
+    bool m_held = false;
+    bool m_refreshOwed = false;
+    QString m_message;
 };
 
 } // namespace corvane

@@ -1,8 +1,8 @@
 #pragma once
-// What the shelf needs of the island around it: the runtime's store, busy
-// count and diagnostics, and the panel's state and actions. The island
-// controller implements it and hands it to ShelfController, which keeps the
-// shelf's own state. Main thread only.
+// What the shelf needs of the panel around it: the panel's state and the
+// events it acts on. The island with its shelf implements it and hands it to
+// ShelfController, which keeps the shelf's own state; the runtime's store and
+// recommendations come with the shelf's services. Main thread only.
 
 #include "island-core/ShelfItem.h"
 
@@ -17,8 +17,6 @@ class QScreen;
 class QWidget;
 
 namespace corvane {
-
-class FileShelfStore;
 
 // The recommendation source as the shelf reads it.
 class ShelfRecommendations {
@@ -40,55 +38,46 @@ struct ShelfScreen {
     QScreen* screen = nullptr; // null: the primary screen
 };
 
+// The panel as the shelf reads it at one moment.
+struct ShelfPanelState {
+    bool expanded = false;
+    bool onHomePage = false;
+    bool dropDragging = false;  // an outside drag is over the island
+    bool opening = false;       // the opening reveal runs
+    bool held = false;          // a menu or dialog of the island other than the shelf's holds it open
+    bool menuShown = false;     // a menu of the island other than the shelf's is shown
+    bool pointerInside = false; // the pointer is over the panel
+};
+
+// What the shelf tells the island; the island decides what follows.
+struct ShelfEvent {
+    enum class Kind {
+        holdBegan,       // a shelf menu, dialog or click holds the island: no close timer meanwhile
+        holdEnded,       // it let go: content the island put off may be drawn
+        cardDragBegan,   // no timer may expand, close or leave a page; the opening reveal ends at once
+        cardDragEnded,   // ends a drop drag that took the card; shows a waiting receipt or redraws
+        pointerLeft,     // the pointer is outside the panel after a hold or drag: arm the close timer
+        collapse,
+        expandHome,      // not from hover; draws the column
+        closeIslandMenu, // closes the island's menu other than the shelf's
+        storageBegan,    // operationID: a staging operation counts as the runtime's busy work
+        storageEnded,    // operationID
+        columnShown,     // column: the shelf's drop target, in place of any earlier column
+    };
+    Kind kind = Kind::holdBegan;
+    QWidget* column = nullptr;
+    std::string operationID = {};
+};
+
+// The island around the shelf: two queries and one way to tell it things.
+// The shelf keeps its own state (card drag, hold, owed refresh, message); the
+// island asks the shelf for it.
 class ShelfIsland {
 public:
     virtual ~ShelfIsland() = default;
-
-    // Runtime.
-    virtual FileShelfStore& fileShelf() = 0;
-    virtual ShelfRecommendations* recommendations() = 0; // null: none
-    virtual void changeBusy(int delta) = 0;
-    // One diagnostic line: the event and its operation identifier.
-    virtual void diagnostic(const std::string& event, const std::string& operationID) = 0;
-
-    // Panel state.
-    virtual QWidget* surface() = 0; // the content view the column is built into
+    virtual ShelfPanelState panel() = 0;
     virtual std::optional<ShelfScreen> selectedScreen() = 0; // none: no screen
-    virtual int panelLevel() = 0;
-    virtual bool expanded() = 0;
-    virtual bool onHomePage() = 0;
-    virtual bool dropDragging() = 0; // an outside drag is over the island
-    virtual bool isOpening() = 0;
-    virtual bool islandMenuShown() = 0; // a menu of the island other than the shelf's
-
-    // What the island keeps for the shelf: it reads these when it decides
-    // whether the home page may be rebuilt now.
-    virtual bool shelfDragging() = 0; // a card is being dragged out
-    virtual void setShelfDragging(bool on) = 0;
-    virtual bool shelfMenuTracking() = 0; // a shelf menu, click or dialog holds the island
-    virtual void setShelfMenuTracking(bool on) = 0;
-    virtual bool deferredShelfRefresh() = 0;
-    virtual void setDeferredShelfRefresh(bool on) = 0;
-    // The shelf's one-line status, shown as the column's hint.
-    virtual QString shelfMessage() = 0;
-    virtual void setShelfMessage(const QString& message) = 0;
-
-    // Panel actions.
-    virtual void addShelfTarget(QWidget* column) = 0;
-    virtual void removeShelfTargets(const std::vector<QWidget*>& columns) = 0;
-    virtual void collapse() = 0;
-    virtual void expandHome() = 0; // not from hover; draws the column
-    virtual void closeIslandMenu() = 0;
-    virtual void invalidateCloseTimer() = 0;
-    virtual void refreshDeferredContentIfSafe() = 0;
-    // A card drag starts: stop the hover, close and success timers; end the
-    // opening reveal at once if it runs.
-    virtual void shelfDragWillBegin() = 0;
-    // A card drag ended: end a drop drag that took it, show a deferred receipt
-    // or re-render the home page.
-    virtual void shelfDragDidEnd() = 0;
-    virtual bool pointerOutsidePanel() = 0;
-    virtual void pointerExited() = 0; // arms the close timer
+    virtual void notify(const ShelfEvent& event) = 0;
 };
 
 } // namespace corvane

@@ -36,20 +36,18 @@ bool ShelfController::lastMeasuredWithin(Scheduler::Duration interval) const
 std::string ShelfController::beginStorage(const QString& message)
 {
     const std::string operationID = newUuid();
-    m_island.diagnostic("shelf-storage-start", operationID);
     shelfStorage.busy = true;
     if (m_tools)
         m_tools->busyChanged();
-    m_island.changeBusy(1);
-    m_island.setShelfMessage(message);
+    m_island.notify({.kind = ShelfEvent::Kind::storageBegan, .operationID = operationID});
+    m_message = message;
     return operationID;
 }
 
 void ShelfController::endStorage(const std::string& operationID)
 {
     shelfStorage.busy = false;
-    m_island.changeBusy(-1);
-    m_island.diagnostic("shelf-storage-finished", operationID);
+    m_island.notify({.kind = ShelfEvent::Kind::storageEnded, .operationID = operationID});
     if (m_tools)
         m_tools->busyChanged();
 }
@@ -73,17 +71,17 @@ void ShelfController::performShelfStorage(const QString& message, StorageWork wo
                 return;
             ShelfController& shelf = *this;
             shelf.endStorage(operationID);
-            shelf.m_island.setShelfMessage(QString::fromStdString(outcome.text));
+            shelf.m_message = QString::fromStdString(outcome.text);
             if (outcome.succeeded)
                 shelf.m_shelfScroll = nullptr; // a new staged item stands at the start
             if (shelf.m_tools)
                 shelf.m_tools->operationFinished(outcome.succeeded, QString::fromStdString(outcome.text));
             shelf.m_thumbnails->clear();
             shelf.shelfStorage.lastMeasured.reset();
-            if (shelf.m_island.expanded())
+            if (shelf.m_island.panel().expanded)
                 shelf.refreshShelfIfSafe();
             else
-                shelf.m_island.expandHome();
+                shelf.m_island.notify({.kind = ShelfEvent::Kind::expandHome});
         });
     });
 }
@@ -96,7 +94,7 @@ void ShelfController::updateStagingUsage(bool force)
         return;
     shelfStorage.measuring = true;
     const Lifetime::Token alive = m_lifetime.token();
-    FileShelfStore* store = &m_island.fileShelf();
+    FileShelfStore* store = &fileShelf();
     m_queue->post([this, alive, store] {
         std::int64_t removed = 0;
         std::optional<ShelfStagingUsage> usage;
@@ -133,14 +131,14 @@ void ShelfController::pasteShelfImage(const QMimeData* clipboard)
     try {
         stageShelfImage(ShelfImagePayload::read(clipboard));
     } catch (const std::exception& error) {
-        m_island.collapse();
+        m_island.notify({.kind = ShelfEvent::Kind::collapse});
         alertError(QString::fromStdString(describeFailure(error)));
     }
 }
 
 void ShelfController::stageShelfImage(const ShelfImagePayload& payload)
 {
-    FileShelfStore* store = &m_island.fileShelf();
+    FileShelfStore* store = &fileShelf();
     performShelfStorage("正在暂存图片…", [store, payload] {
         payload.validate();
         store->stage(payload.data, payload.filename);
@@ -150,7 +148,7 @@ void ShelfController::stageShelfImage(const ShelfImagePayload& payload)
 
 ShelfController::StorageWork ShelfController::stageCopyWork(const ShelfItem& item)
 {
-    FileShelfStore* store = &m_island.fileShelf();
+    FileShelfStore* store = &fileShelf();
     return [store, item] {
         const QUrl url = store->resolve(item);
         const std::vector<ShelfAddResult> results = store->stage(std::vector<QUrl>{url});
@@ -167,9 +165,9 @@ void ShelfController::stageShelfCopy(const ShelfItem& item)
 
 void ShelfController::openStagingFolder()
 {
-    m_island.collapse();
+    m_island.notify({.kind = ShelfEvent::Kind::collapse});
     const Lifetime::Token alive = m_lifetime.token();
-    FileShelfStore* store = &m_island.fileShelf();
+    FileShelfStore* store = &fileShelf();
     m_queue->post([this, alive, store] {
         std::optional<QUrl> folder;
         std::string error;
@@ -197,7 +195,7 @@ void ShelfController::cleanStaging(std::optional<std::vector<std::string>> ids)
         return;
     if (!ids) {
         ids.emplace();
-        for (const ShelfItem& item : m_island.fileShelf().items())
+        for (const ShelfItem& item : fileShelf().items())
             if (item.isStaged())
                 ids->push_back(item.id);
     }
@@ -212,12 +210,12 @@ void ShelfController::executeStagingCleanup(const std::vector<std::string>& ids)
     if (shelfStorage.busy || ids.empty())
         return;
     std::vector<ShelfItem> targets;
-    for (const ShelfItem& item : m_island.fileShelf().items())
+    for (const ShelfItem& item : fileShelf().items())
         if (std::find(ids.begin(), ids.end(), item.id) != ids.end())
             targets.push_back(item);
     const std::string operationID = beginStorage("正在清理暂存副本…");
     const Lifetime::Token alive = m_lifetime.token();
-    FileShelfStore* store = &m_island.fileShelf();
+    FileShelfStore* store = &fileShelf();
     FileTrash* trash = m_services.trash;
     m_queue->post([this, alive, store, trash, ids, targets, operationID] {
         std::optional<std::vector<ShelfTrashResult>> results;
@@ -233,7 +231,7 @@ void ShelfController::executeStagingCleanup(const std::vector<std::string>& ids)
             ShelfController& shelf = *this;
             shelf.endStorage(operationID);
             if (!results) {
-                shelf.m_island.setShelfMessage(QString::fromStdString(error));
+                shelf.m_message = QString::fromStdString(error);
                 if (shelf.m_tools)
                     shelf.m_tools->show(ShelfToolsPage::message("暂存未清理", QString::fromStdString(error)),
                                         shelf.m_tools->dialogVisible());
@@ -241,12 +239,12 @@ void ShelfController::executeStagingCleanup(const std::vector<std::string>& ids)
             }
             const auto cleaned = std::count_if(results->begin(), results->end(),
                                                [](const ShelfTrashResult& result) { return result.succeeded(); });
-            shelf.m_island.setShelfMessage("已清理 " + QString::number(cleaned) + " 项");
+            shelf.m_message = "已清理 " + QString::number(cleaned) + " 项";
             shelf.m_thumbnails->clear();
             shelf.shelfStorage.lastMeasured.reset();
             if (shelf.m_tools)
                 shelf.m_tools->show(ShelfToolsPage::result(*results, targets), shelf.m_tools->dialogVisible());
-            shelf.m_island.setDeferredShelfRefresh(true);
+            shelf.m_refreshOwed = true;
             shelf.updateStagingUsage(true);
         });
     });

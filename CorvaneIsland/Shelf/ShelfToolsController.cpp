@@ -110,8 +110,7 @@ ShelfToolsController::ShelfToolsController(ShelfController& island)
         return true;
     };
     m_dialog->onClose = [shelf] {
-        shelf->island().setShelfMenuTracking(false);
-        shelf->island().refreshDeferredContentIfSafe();
+        shelf->holdIsland(false);
     };
 }
 
@@ -145,8 +144,7 @@ void ShelfToolsController::show(const ShelfToolsPage& page, bool present)
         const std::optional<ShelfScreen> screen = m_island.island().selectedScreen();
         m_dialog->show(screen ? screen->screen : nullptr, false);
     }
-    m_island.island().setShelfMenuTracking(true);
-    m_island.island().invalidateCloseTimer();
+    m_island.holdIsland(true);
     if (m_page.kind == ShelfToolsPage::Kind::link)
         m_urlField->setFocus();
 }
@@ -302,7 +300,7 @@ void ShelfToolsController::close()
 std::vector<ShelfItem> ShelfToolsController::stagedItems() const
 {
     std::vector<ShelfItem> staged;
-    for (const ShelfItem& item : m_island.island().fileShelf().items())
+    for (const ShelfItem& item : m_island.fileShelf().items())
         if (item.isStaged())
             staged.push_back(item);
     return staged;

@@ -214,10 +214,10 @@ void ShelfToolsController::renderRecommend()
     text("来自本机 Spotlight 的最近使用记录，按最近使用时间排序，最多显示 12 项。", 12, IslandInk::secondary(), 0, 48);
     text("不会读取设计软件私有缓存、浏览器历史或 Figma 云端文档。", 12, IslandInk::secondary(), 62, 48);
     text("当前查询", 12, IslandInk::secondary(), 128, 20);
-    ShelfRecommendations* source = m_island.island().recommendations();
+    ShelfRecommendations* source = m_island.recommendations();
     text(source != nullptr ? source->status() : QString(), 12, IslandInk::text(), 155, 48);
     bodyButton("重新查询", QRectF(0, 210, 100, 32), [this] {
-        if (ShelfRecommendations* recommendations = m_island.island().recommendations())
+        if (ShelfRecommendations* recommendations = m_island.recommendations())
             recommendations->refresh(true);
         render();
     });
@@ -286,7 +286,7 @@ void ShelfToolsController::submitLink()
 
 void ShelfToolsController::saveLink()
 {
-    FileShelfStore& store = m_island.island().fileShelf();
+    FileShelfStore& store = m_island.fileShelf();
     try {
         const QString trimmed = QString::fromStdString(trimWhitespaceAndNewlines(m_urlField->text().toStdString()));
         const QUrl url(trimmed, QUrl::StrictMode);
@@ -314,7 +314,7 @@ void ShelfToolsController::saveLink()
         m_nameField->clear();
     }
     m_dialog->window->closeNow();
-    m_island.island().setShelfMessage("已添加 Figma 链接");
+    m_island.showMessage("已添加 Figma 链接");
     m_island.refreshShelfIfSafe();
 }
 

@@ -296,7 +296,7 @@ TEST_F(IslandShelfTest, TheTargetPickerOpensFromThePanelAndImportsOnConfirming)
     ASSERT_TRUE(picker->selected());
     EXPECT_EQ(picker->selected()->id, "T1");
     // The island is held open while the picker is up.
-    EXPECT_TRUE(controller->shelfMenuTracking());
+    EXPECT_TRUE(controller->held());
     pointAway();
     controller->exited();
     EXPECT_FALSE(controller->closeTimerRunning());
@@ -306,7 +306,7 @@ TEST_F(IslandShelfTest, TheTargetPickerOpensFromThePanelAndImportsOnConfirming)
     picker->confirm();
     EXPECT_EQ(commands("appendAttachments"), 1);
     picker->dialog().window->close();
-    EXPECT_FALSE(controller->shelfMenuTracking());
+    EXPECT_FALSE(controller->held());
 
     // The runtime's unconfirmed import asks through the same picker.
     runtime->importFiles({dropped}, "T2", false);
@@ -333,7 +333,7 @@ TEST_F(IslandShelfTest, CtrlVOnTheHomePageStagesTheClipboardImage)
     const std::vector<ShelfItem> items = runtime->fileShelf().items();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_TRUE(items[0].isStaged());
-    EXPECT_EQ(controller->shelfMessage(), "图片已保存到暂存文件夹 · 可拖出复制");
+    EXPECT_EQ(island->shelf().shelfMessage().toStdString(), "图片已保存到暂存文件夹 · 可拖出复制");
     EXPECT_EQ(cardNames().size(), 1u);
     EXPECT_TRUE(alerts.alerts.empty());
     // The operation's start and end are diagnostic lines of the runtime.
@@ -372,7 +372,7 @@ TEST_F(IslandShelfTest, ImageDataDroppedOnTheShelfIsStagedAndUnreadableDataRefus
     EXPECT_EQ(runtime->busy(), 0);
     // The refusal is the shelf's message, in sight.
     const std::string refusal = "没有可暂存的 PNG/TIFF 图片。其他类型请先保存到本地，再拖入文件架。";
-    EXPECT_EQ(controller->shelfMessage(), refusal);
+    EXPECT_EQ(island->shelf().shelfMessage().toStdString(), refusal);
     ASSERT_NE(column(), nullptr);
     EXPECT_EQ(column()->toolTip().toStdString(), refusal);
 }
@@ -414,7 +414,7 @@ TEST_F(IslandShelfTest, ACardDragHoldsTheIslandAndPaysTheOwedRefreshAtItsEnd)
     controller->exited();
     ASSERT_TRUE(controller->closeTimerRunning());
     island->shelf().beginShelfDrag();
-    EXPECT_TRUE(controller->shelfDragging());
+    EXPECT_TRUE(island->shelf().shelfDragging());
     EXPECT_FALSE(controller->closeTimerRunning());
     EXPECT_FALSE(controller->hoverTimerRunning());
 
@@ -428,7 +428,7 @@ TEST_F(IslandShelfTest, ACardDragHoldsTheIslandAndPaysTheOwedRefreshAtItsEnd)
     pointAway();
     island->shelf().endShelfDrag();
     settle();
-    EXPECT_FALSE(controller->shelfDragging());
+    EXPECT_FALSE(island->shelf().shelfDragging());
     EXPECT_FALSE(controller->deferredShelfRefresh());
     EXPECT_EQ(cardNames(), (std::vector<QString>{"打开架上文件：late.txt"}));
     // The pointer left during the drag: the close timer is armed.
@@ -445,7 +445,7 @@ TEST_F(IslandShelfTest, ACardDragBeginningDuringTheRevealEndsIt)
     EXPECT_FALSE(controller->isOpening());
     EXPECT_FALSE(controller->surface().shielded());
     island->shelf().endShelfDrag();
-    EXPECT_FALSE(controller->shelfDragging());
+    EXPECT_FALSE(island->shelf().shelfDragging());
 }
 
 TEST_F(IslandShelfTest, DisablingTheIslandClosesThePickerAndTheToolsDialog)
@@ -459,7 +459,7 @@ TEST_F(IslandShelfTest, DisablingTheIslandClosesThePickerAndTheToolsDialog)
     enable({task("T1", "processing", "春节主图")}, QJsonObject{{"enabled", false}});
     EXPECT_FALSE(island->picker()->dialog().window->isVisible());
     EXPECT_FALSE(island->shelf().tools()->dialogVisible());
-    EXPECT_FALSE(controller->shelfMenuTracking());
+    EXPECT_FALSE(controller->held());
     EXPECT_FALSE(controller->expanded());
 }
 
@@ -539,8 +539,8 @@ TEST_F(IslandRecommendationsTest, TheRecentDesignFilesShowOnTheShelfAndInTheTool
     openHome();
     readList();
     ASSERT_EQ(runtime->state().value("recommendationCount").toInt(), 3);
-    ASSERT_NE(island->adapter().recommendations(), nullptr);
-    EXPECT_EQ(island->adapter().recommendations()->references().size(), 3u);
+    ASSERT_NE(island->shelf().recommendations(), nullptr);
+    EXPECT_EQ(island->shelf().recommendations()->references().size(), 3u);
     EXPECT_TRUE(hasLabel(*column(), QStringLiteral("自动推荐  3")));
     EXPECT_FALSE(hasLabel(*column(), QStringLiteral("推荐暂不可用，可手动拖入文件")));
     const auto names = cardNames();
@@ -554,7 +554,7 @@ TEST_F(IslandRecommendationsTest, TheRecentDesignFilesShowOnTheShelfAndInTheTool
     island->shelf().showShelfTools(ShelfToolsPage::of(ShelfToolsPage::Kind::recommend));
     ASSERT_NE(island->shelf().tools(), nullptr);
     IslandDialog* dialog = &island->shelf().tools()->dialog();
-    const QString status = island->adapter().recommendations()->status();
+    const QString status = island->shelf().recommendations()->status();
     EXPECT_FALSE(status.isEmpty());
     EXPECT_TRUE(hasLabel(*dialog->body, status));
     const int before = recent->generation();

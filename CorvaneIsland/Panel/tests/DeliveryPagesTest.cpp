@@ -158,7 +158,7 @@ TEST_F(DeliveryTest, ReceiptDetailsHeightAndRows)
         IslandDialog* dialog = controller->receiptDialog();
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->window->height(), row.height) << row.items;
-        EXPECT_TRUE(controller->shelfMenuTracking());
+        EXPECT_TRUE(controller->held());
         EXPECT_EQ(dialog->titleLabel->text(), "逐项结果");
         EXPECT_EQ(dialog->subtitleLabel->text(), QStringLiteral("操作 %1 · 需求 T1").arg(QString::fromStdString(id)));
         EXPECT_TRUE(hasLabel(*dialog->body, "春节主图"));
@@ -175,7 +175,7 @@ TEST_F(DeliveryTest, ReceiptDetailsHeightAndRows)
             EXPECT_TRUE(controller->expanded());
         }
         dialog->window->close();
-        EXPECT_FALSE(controller->shelfMenuTracking());
+        EXPECT_FALSE(controller->held());
     }
 }
 

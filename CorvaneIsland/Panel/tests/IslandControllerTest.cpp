@@ -140,8 +140,8 @@ TEST_F(PanelTest, LeavingClosesUnlessSomethingHoldsItOpen)
     };
     const std::vector<Row> rows = {
         {"home", [] {}, true},
-        {"a menu or dialog open", [this] { controller->setShelfMenuTracking(true); }, false},
-        {"a shelf drag", [this] { controller->setShelfDragging(true); }, false},
+        {"a menu or dialog open", [this] { pageHold.held = true; }, false},
+        {"a shelf drag", [this] { pageHold.dragging = true; }, false},
         {"progress page", [this] { controller->expand(IslandPage::progress, ExpandTrigger::direct); }, false},
         {"clean result", [this] {
              ImportReceipt receipt;
@@ -165,8 +165,8 @@ TEST_F(PanelTest, LeavingClosesUnlessSomethingHoldsItOpen)
         EXPECT_TRUE(controller->expanded()) << row.name;
         advance(1);
         EXPECT_EQ(!controller->expanded(), row.closes) << row.name;
-        controller->setShelfMenuTracking(false);
-        controller->setShelfDragging(false);
+        pageHold.held = false;
+        pageHold.dragging = false;
     }
 }
 
@@ -194,10 +194,10 @@ TEST_F(PanelTest, EscapeAndBack)
     QTest::keyClick(&controller->panel(), Qt::Key_Escape);
     EXPECT_TRUE(controller->expanded());
     EXPECT_EQ(controller->page(), IslandPage::home);
-    controller->setShelfDragging(true);
+    pageHold.dragging = true;
     QTest::keyClick(&controller->panel(), Qt::Key_Escape);
     EXPECT_TRUE(controller->expanded());
-    controller->setShelfDragging(false);
+    pageHold.dragging = false;
     QTest::keyClick(&controller->panel(), Qt::Key_Escape);
     EXPECT_FALSE(controller->expanded());
 }
@@ -242,10 +242,10 @@ TEST_F(PanelTest, ClicksElsewhereCollapseClicksInsideDoNot)
     QTest::mouseClick(&other, Qt::LeftButton);
     EXPECT_TRUE(controller->expanded());
     pointAway();
-    controller->setShelfMenuTracking(true);
+    pageHold.held = true;
     QTest::mouseClick(&other, Qt::LeftButton);
     EXPECT_TRUE(controller->expanded());
-    controller->setShelfMenuTracking(false);
+    pageHold.held = false;
     QTest::mouseClick(&other, Qt::LeftButton);
     EXPECT_FALSE(controller->expanded());
 }
@@ -324,14 +324,14 @@ TEST_F(PanelTest, RerendersWaitForMenusAndDrags)
     enable();
     controller->expand(IslandPage::home, ExpandTrigger::direct);
     advance(300); // the opening reveal defers re-renders too
-    controller->setShelfMenuTracking(true);
+    pageHold.held = true;
     const int renders = controller->renderCount();
     enable({task("T9", "inbox", "新任务")});
     EXPECT_EQ(controller->renderCount(), renders);
     EXPECT_TRUE(controller->deferredTaskRefresh());
     enable({task("T9", "inbox", "新任务")});
-    controller->setShelfMenuTracking(false);
-    controller->refreshDeferredContentIfSafe();
+    pageHold.held = false;
+    controller->notify({IslandEvent::Release{}});
     EXPECT_EQ(controller->renderCount(), renders + 1);
     EXPECT_FALSE(controller->deferredTaskRefresh());
     ASSERT_EQ(controller->homeTasks().size(), 1u);

@@ -71,6 +71,7 @@ protected:
             ++pickerShown;
         };
         environment.pages.addToShelf = [this](IslandController&, const std::vector<QUrl>& urls) { shelved = urls; };
+        environment.pages.shelfHold = [this] { return pageHold; };
         IslandRuntimeParts parts;
         parts.makeIsland = notingController(islandControllerFactory(environment), controller);
         parts.alerts = &alerts;
@@ -131,6 +132,7 @@ protected:
     std::optional<std::string> pickerTask;
     int pickerShown = 0;
     std::vector<QUrl> shelved;
+    IslandPageHold pageHold; // what the stand-in shelf holds the panel for
 };
 
 } // namespace corvane::test

@@ -229,7 +229,7 @@ TEST_F(TodayWorkPageTest, EmptyStates)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        controller->setWorkFilter(TodayWorkFilter::pending);
+        controller->notify({IslandEvent::FilterChosen{TodayWorkFilter::pending}});
         open(c.tasks);
         if (c.tab) {
             button(QString::fromUtf8(c.tab))->invoke();
@@ -323,7 +323,7 @@ TEST_F(TodayWorkPageTest, StatusChangesGoToTheHostWithTheirBaseline)
     ASSERT_TRUE(menu);
     ASSERT_EQ(menu->buttons().size(), 4u);
     EXPECT_TRUE(inRow(row("T2"), "corvane-work-status")->selected());
-    EXPECT_TRUE(controller->shelfMenuTracking());
+    EXPECT_TRUE(controller->held());
     menu->buttons()[2]->invoke();
     settle();
     sent = commands("setStatus");
@@ -331,7 +331,7 @@ TEST_F(TodayWorkPageTest, StatusChangesGoToTheHostWithTheirBaseline)
     const QJsonObject second = sent[1].value("fields").toObject().isEmpty() ? sent[1] : sent[1].value("fields").toObject();
     EXPECT_EQ(second.value("status"), "pending_confirmation");
     EXPECT_EQ(second.value("baseline"), "inbox");
-    EXPECT_FALSE(controller->shelfMenuTracking());
+    EXPECT_FALSE(controller->held());
 }
 
 TEST_F(TodayWorkPageTest, AStatusChangeFromAStaleRowSendsNothing)

@@ -177,8 +177,9 @@ TEST_F(ShelfColumnTest, RefreshWaitsWhileADragOrMenuIsUp)
         std::function<void(bool)> set;
     } rows[] = {
         {"drop drag", [this](bool on) { island->dragging = on; }},
-        {"card drag", [this](bool on) { island->setShelfDragging(on); }},
-        {"menu", [this](bool on) { island->setShelfMenuTracking(on); }},
+        {"card drag", [this](bool on) { on ? shelf->beginShelfDrag() : shelf->endShelfDrag(); }},
+        {"menu", [this](bool on) { shelf->trackShelfMenu(on); }},
+        {"island menu", [this](bool on) { island->held = on; }},
         {"opening", [this](bool on) { island->opening = on; }},
     };
     for (const Row& row : rows) {

@@ -48,11 +48,11 @@ public:
     FileShelfStore store;
     QWidget surfaceView;
     RecordingRecommendations recommended;
-    bool hasRecommendations = true;
     bool isExpanded = true;
     bool home = true;
     bool dragging = false;
     bool opening = false;
+    bool held = false; // a menu or dialog of the island holds it
     bool menuShown = false;
     bool outside = false;
     int busy = 0;
@@ -67,60 +67,48 @@ public:
     std::vector<QWidget*> targets;
     std::function<void()> onExpandHome; // draws the column, as the panel would
 
-    bool dragOut = false;
-    bool menuTracking = false;
-    bool deferredRefresh = false;
-    QString message;
-    bool shelfDragging() override { return dragOut; }
-    void setShelfDragging(bool on) override { dragOut = on; }
-    bool shelfMenuTracking() override { return menuTracking; }
-    void setShelfMenuTracking(bool on) override { menuTracking = on; }
-    bool deferredShelfRefresh() override { return deferredRefresh; }
-    void setDeferredShelfRefresh(bool on) override { deferredRefresh = on; }
-    QString shelfMessage() override { return message; }
-    void setShelfMessage(const QString& text) override { message = text; }
-
-    FileShelfStore& fileShelf() override { return store; }
-    ShelfRecommendations* recommendations() override { return hasRecommendations ? &recommended : nullptr; }
-    void changeBusy(int delta) override { busy += delta; }
-    void diagnostic(const std::string& event, const std::string& operationID) override
-    {
-        diagnostics.emplace_back(event, operationID);
-    }
-    QWidget* surface() override { return &surfaceView; }
     std::optional<ShelfScreen> screen;
+    ShelfPanelState panel() override
+    {
+        return {.expanded = isExpanded, .onHomePage = home, .dropDragging = dragging, .opening = opening,
+                .held = held, .menuShown = menuShown, .pointerInside = !outside};
+    }
     std::optional<ShelfScreen> selectedScreen() override { return screen; }
-    int panelLevel() override { return 25; }
-    bool expanded() override { return isExpanded; }
-    bool onHomePage() override { return home; }
-    bool dropDragging() override { return dragging; }
-    bool isOpening() override { return opening; }
-    bool islandMenuShown() override { return menuShown; }
-    void addShelfTarget(QWidget* column) override { targets.push_back(column); }
-    void removeShelfTargets(const std::vector<QWidget*>& columns) override
+    void notify(const ShelfEvent& event) override
     {
-        std::erase_if(targets, [&](QWidget* view) { return std::find(columns.begin(), columns.end(), view) != columns.end(); });
+        using Kind = ShelfEvent::Kind;
+        switch (event.kind) {
+        case Kind::holdBegan: ++closeTimerInvalidations; break;
+        case Kind::holdEnded: ++deferredRefreshes; break;
+        case Kind::cardDragBegan: ++dragBegins; break;
+        case Kind::cardDragEnded:
+            ++closeTimerInvalidations;
+            ++dragEnds;
+            break;
+        case Kind::pointerLeft: ++exits; break;
+        case Kind::collapse:
+            ++collapses;
+            isExpanded = false;
+            break;
+        case Kind::expandHome:
+            ++expansions;
+            isExpanded = true;
+            home = true;
+            if (onExpandHome)
+                onExpandHome();
+            break;
+        case Kind::closeIslandMenu: menuShown = false; break;
+        case Kind::storageBegan:
+            diagnostics.emplace_back("shelf-storage-start", event.operationID);
+            ++busy;
+            break;
+        case Kind::storageEnded:
+            --busy;
+            diagnostics.emplace_back("shelf-storage-finished", event.operationID);
+            break;
+        case Kind::columnShown: targets = {event.column}; break;
+        }
     }
-    void collapse() override
-    {
-        ++collapses;
-        isExpanded = false;
-    }
-    void expandHome() override
-    {
-        ++expansions;
-        isExpanded = true;
-        home = true;
-        if (onExpandHome)
-            onExpandHome();
-    }
-    void closeIslandMenu() override { menuShown = false; }
-    void invalidateCloseTimer() override { ++closeTimerInvalidations; }
-    void refreshDeferredContentIfSafe() override { ++deferredRefreshes; }
-    void shelfDragWillBegin() override { ++dragBegins; }
-    void shelfDragDidEnd() override { ++dragEnds; }
-    bool pointerOutsidePanel() override { return outside; }
-    void pointerExited() override { ++exits; }
 };
 
 class RecordingWorkspace : public ShelfWorkspace {
@@ -181,6 +169,10 @@ protected:
         trash = std::make_unique<FolderTrash>(dir.path() + "/Trash");
         ShelfController::Services services;
         services.environment = env;
+        services.surface = &island->surfaceView;
+        services.store = &island->store;
+        services.recommendations = &island->recommended;
+        services.panelLevel = 25;
         services.workspace = &workspace;
         services.alerts = &alerts;
         services.trash = trash.get();
