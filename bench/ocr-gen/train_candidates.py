@@ -10,7 +10,8 @@ rendered sets whose recognition is cached (gen.py, then recognise.py).
 The sets are gen.py's, each folder named after its seed, recognised once with
 recognise.py: ctrain (compose.TRAIN_COMBOS, 16 each) and gtrain (gen.TRAIN_GENRES,
 8 each) to train; ctune (TRAIN_COMBOS, 8 each) and score (TRAIN_GENRES, 8 each)
-to tune; cheld (compose.HELD_OUT_COMBOS, 10 each) scored once at the end.
+to tune; cheld2 (compose.HELD_OUT_COMBOS, 10 each) scored once at the end. The
+threshold and margin are chosen on each tuned pair left out of training in turn.
 
 Each case's candidates (every name on the screen, see candidates.table) are
 labelled by whether the name is the drawn asker's. The table of the tuned
@@ -69,36 +70,60 @@ def cases(folder, held_ok=False):
     return out
 
 
-def fit(data):
-    x = np.asarray([r for c in data["train"] for r in c["rows"]], dtype=float)
-    y = np.asarray([l for c in data["train"] for l in c["labels"]])
-    model = train.train(x, y, hidden=16, epochs=1200, seed=SEED, classes=["other", "asker"])
+def _network(cases, epochs=1200):
+    x = np.asarray([r for c in cases for r in c["rows"]], dtype=float)
+    y = np.asarray([l for c in cases for l in c["labels"]])
+    model = train.train(x, y, hidden=16, epochs=epochs, seed=SEED, classes=["other", "asker"])
     model["features_version"] = candidates.FEATURES_VERSION
     model["classes"] = model.pop("roles")
-    threshold, margin, _ = tune(model, data["tune"] or data["train"])
-    model["threshold"], model["margin"] = threshold, margin
-    model["provenance"] = data["provenance"]
     return model
 
 
-def outcome(model, case, threshold, margin):
+def _pair(case):
+    return case["genre"] if "." in case["genre"] else ""
+
+
+def out_of_pair(data):
+    """[(case, probabilities)] of every composed case scored by a network that
+    never saw its pair of parts: each tuned pair left out in turn, as the
+    held-out pairs are left out of the shipped model."""
+    scored = []
+    for pair in sorted({_pair(c) for c in data["train"]} - {""}):
+        model = _network([c for c in data["train"] if _pair(c) != pair], epochs=600)
+        for c in data["train"] + data["tune"]:
+            if _pair(c) == pair:
+                scored.append((c, candidates.score(model, c["rows"])))
+    return scored
+
+
+def fit(data):
+    """The shipped model: trained on every training case; the threshold and
+    margin chosen on cases of pairs it was not trained on (out_of_pair) with
+    the tuning sets' chats, a wrong name counting WRONG_COST misses."""
+    model = _network(data["train"])
+    scored = out_of_pair(data) + [(c, candidates.score(model, c["rows"])) for c in data["tune"] if not _pair(c)]
+    model["threshold"], model["margin"], got = tune(scored)
+    model["provenance"] = dict(data["provenance"], out_of_pair_requester=got)
+    return model
+
+
+def outcome(case, probs, threshold, margin):
     """1 right, 0 empty (or nothing to find), -1 a wrong name."""
-    m = dict(model, threshold=threshold, margin=margin)
-    name, _, _ = candidates.choose(list(zip(case["names"], case["rows"])), m)
+    name, _, _ = candidates.pick(case["names"], probs, threshold, margin)
     if not name:
         return 0
     return 1 if candidates.key(name) == candidates.key(case["want"]) else -1
 
 
-def tune(model, tuning):
+def tune(scored):
     best = None
     for threshold in [0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9]:
         for margin in [0.0, 0.1, 0.2, 0.3, 0.4]:
-            got = [outcome(model, c, threshold, margin) for c in tuning]
+            got = [outcome(c, p, threshold, margin) for c, p in scored]
             value = got.count(1) - WRONG_COST * got.count(-1)
-            if best is None or value > best[2]:
-                best = (threshold, margin, value)
-    return best
+            if best is None or value > best[0]:
+                best = (value, threshold, margin, {"cases": len(got), "right": got.count(1), "wrong": got.count(-1)})
+    return best[1:]
 
 
 def report(model, sets, title):
@@ -106,7 +131,7 @@ def report(model, sets, title):
     for c in sets:
         g = c["genre"] or title
         r = rows.setdefault(g, [0, 0, 0, 0])
-        o = outcome(model, c, model["threshold"], model["margin"])
+        o = outcome(c, candidates.score(model, c["rows"]), model["threshold"], model["margin"])
         r[0] += 1
         r[1] += o == 1
         r[2] += o == -1
@@ -150,8 +175,9 @@ def main():
     if args.what == "held":
         held = [c for s in args.set for c in cases(s, held_ok=True)]
         report(model, held, "held out")
-        got = [outcome(model, c, model["threshold"], model["margin"]) for c in held]
-        data["provenance"]["held_out_requester"] = {"cases": len(held), "right": got.count(1), "wrong": got.count(-1)}
+        got = [outcome(c, candidates.score(model, c["rows"]), model["threshold"], model["margin"]) for c in held]
+        data["provenance"]["held_out_requester"] = {"sets": [os.path.basename(s.rstrip("/")) for s in args.set],
+                                                    "cases": len(held), "right": got.count(1), "wrong": got.count(-1)}
         dump(data, DATA)
         model = fit(data)
         text = json.dumps(model, separators=(",", ":"))

@@ -57,9 +57,11 @@ def _spans(it, items, cues):
     sharer = roles._SHARER.match(t)
     if sharer:
         out.append((roles.clean_name(sharer.group(1)), "byline"))
+    labelled = False
     for pattern, source in ((roles._CREATOR, "asker_label"), (roles._HANDLER, "handler_label")):
         label = pattern.match(t)
         if label:
+            labelled = True  # the label's own word names no one ("Reporter", "Owner")
             rest = t[label.end():].strip()
             value = None if rest else roles._value_of(it, items)
             name = roles.clean_name(rest or (value["text"] if value else ""))
@@ -79,7 +81,7 @@ def _spans(it, items, cues):
             out.append((signed, "signature"))
             break
     name = roles.clean_name(t)
-    if rules.name_like(name) or (name and it["role"] == "sender"):
+    if not labelled and (rules.name_like(name) or (name and it["role"] == "sender")):
         out.append((name, it.get("labelled") or "line"))
     return [(n.strip(), s) for n, s in out if n and rules.valid_name(n.strip(), cues) and n.strip().lower()
             not in rules.OWN_NAMES and not rules.find_size(n, cues) and not rules.find_deadline(n, cues)]
@@ -252,12 +254,17 @@ def score(model, rows):
 def choose(candidates, model):
     """(name, probability, margin) of the best candidate; name "" when none is
     clearly the asker (below the model's threshold, or too close to the next)."""
-    if not candidates:
-        return "", 0.0, 0.0
     probs = score(model, [f for _, f in candidates])
+    return pick([n for n, _ in candidates], probs, model["threshold"], model["margin"])
+
+
+def pick(names, probs, threshold, margin):
+    """choose() over names already scored."""
+    if not names:
+        return "", 0.0, 0.0
     ranked = sorted(zip(probs, range(len(probs))), reverse=True)
     best, at = ranked[0]
-    margin = best - (ranked[1][0] if len(ranked) > 1 else 0.0)
-    if best < model["threshold"] or margin < model["margin"]:
-        return "", best, margin
-    return candidates[at][0], best, margin
+    gap = best - (ranked[1][0] if len(ranked) > 1 else 0.0)
+    if best < threshold or gap < margin:
+        return "", best, gap
+    return names[at], best, gap

@@ -258,7 +258,7 @@ class RequesterDoubtTest(unittest.TestCase):
                 self.assertNotIn("requester_doubt", p)
 
     def test_window_labels_are_no_names(self):
-        for label in ["Description", "Inbox", "Posted Dec 14", "收件箱", "评论"]:
+        for label in ["Description", "Inbox", "Posted Dec 14", "收件箱", "评论", "Item", "最后编辑"]:
             with self.subTest(label=label):
                 self.assertFalse(rules.valid_name(label, CUES))
                 fields, _ = read([("sender", label, 60, 40), ("body", "帮忙做一张海报，尺寸A3", 60, 70)])
