@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace corvane::test {
@@ -228,14 +229,24 @@ TEST_F(IslandWaylandTest, TheFigmaLinkDialogShowsWholeOverTheIslandAndTakesTypin
 {
     IslandMenu* menu = openShelfMenu();
     ASSERT_TRUE(menu);
-    ActionButton* link = nullptr;
-    for (ActionButton* row : menu->buttons())
-        if (row->text() == QStringLiteral("添加 Figma 链接…"))
-            link = row;
-    ASSERT_NE(link, nullptr);
-    link->invoke();
+    const std::vector<ActionButton*>& rows = menu->buttons();
+    const auto link = std::find_if(rows.begin(), rows.end(),
+                                   [](ActionButton* row) { return row->text() == QStringLiteral("添加 Figma 链接…"); });
+    ASSERT_NE(link, rows.end());
+    ASSERT_TRUE(std::all_of(rows.begin(), link, [](ActionButton* row) { return row->isEnabled(); }));
+    ASSERT_TRUE(spinUntil([&] { return rows.front()->hasFocus(); }));
+    // Chosen with the keyboard, as a person without the mouse would.
+    QStringList keys;
+    for (auto row = rows.begin(); row != link; ++row)
+        keys << QStringLiteral("-k") << QStringLiteral("Down");
+    typeOnCompositor(keys);
+    ASSERT_TRUE(spinUntil([&] { return (*link)->hasFocus(); })) << "the arrow keys did not reach the link row";
+    typeOnCompositor({QStringLiteral("-k"), QStringLiteral("Return")});
+    ASSERT_TRUE(spinUntil([this] {
+        ShelfToolsController* opened = island->shelf().tools();
+        return opened && opened->dialogVisible();
+    })) << "Enter did not choose the link row";
     ShelfToolsController* tools = island->shelf().tools();
-    ASSERT_TRUE(tools && tools->dialogVisible());
     expectShownAndTyped(tools->dialog(), tools->urlField(), QStringLiteral("figma-link-dialog.png"));
     tools->dialog().window->closeNow();
 }
