@@ -251,6 +251,35 @@ TEST_F(IslandWaylandTest, TheFigmaLinkDialogShowsWholeOverTheIslandAndTakesTypin
     tools->dialog().window->closeNow();
 }
 
+TEST_F(IslandWaylandTest, ADialogTakesTheKeyboardBackFromAMenuShownOverIt)
+{
+    IslandMenu* menu = openShelfMenu();
+    ASSERT_TRUE(menu);
+    for (ActionButton* row : menu->buttons())
+        if (row->text() == QStringLiteral("添加 Figma 链接…")) {
+            row->invoke();
+            break;
+        }
+    ShelfToolsController* tools = island->shelf().tools();
+    ASSERT_TRUE(tools && tools->dialogVisible());
+    ASSERT_TRUE(waitUntilExposed(*tools->dialog().window));
+
+    // The shelf's menu over the open dialog takes the keys, then gives them back.
+    ASSERT_TRUE(openShelfMenu());
+    typeOnCompositor({QStringLiteral("-k"), QStringLiteral("Escape")});
+    ASSERT_TRUE(spinUntil([this] {
+        IslandMenu* open = island->shelf().shelfMenu();
+        return !open || !open->isShown();
+    })) << "Escape did not close the menu over the dialog";
+    ASSERT_TRUE(tools->dialogVisible());
+    IslandInputCell& field = tools->urlField();
+    field.clear();
+    typeOnCompositor({QStringLiteral("figma")});
+    EXPECT_TRUE(spinUntil([&] { return field.text() == QStringLiteral("figma"); }))
+        << "typed into the dialog after its menu closed: \"" << field.text().toStdString() << "\"";
+    tools->dialog().window->closeNow();
+}
+
 TEST_F(IslandWaylandTest, TheTargetPickerShowsWholeOverTheIslandAndTakesTyping)
 {
     QFile file(folder.filePath(QStringLiteral("poster.png")));
