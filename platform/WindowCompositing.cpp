@@ -96,6 +96,7 @@ public:
     }
     ~KeyboardHolder() override
     {
+        std::erase(holders(), this);
         if (QCoreApplication::instance())
             QCoreApplication::instance()->removeNativeEventFilter(this);
     }
@@ -106,8 +107,14 @@ public:
             return false;
         if (event->type() == QEvent::Show) {
             // Before the map, which follows the event: the type decides
-            // whether the compositor hands XWayland its keyboard.
+            // whether the compositor hands XWayland its keyboard, and the
+            // window shown under it (a dialog under its menu) is where the
+            // compositor gives the keyboard back when this one goes.
             typeAsDialog();
+            QWindow* under = holders().empty() || holders().back() == this ? nullptr
+                                                                            : holders().back()->m_window->windowHandle();
+            if (QWindow* handle = m_window->windowHandle())
+                handle->setTransientParent(under);
             m_tries = 0;
             QTimer::singleShot(0, this, [this] { hold(); });
         } else if (event->type() == QEvent::Hide) {
@@ -152,19 +159,39 @@ private:
             c, xcb_grab_keyboard(c, 1, native, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
             nullptr));
         m_holding = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
-        // Another client's grab (a menu of its own) ends soon.
-        if (!m_holding && ++m_tries < kTries)
+        if (m_holding) {
+            std::erase(holders(), this);
+            holders().push_back(this);
+        } else if (++m_tries < kTries) {
+            // Another client's grab (a menu of its own) ends soon.
             QTimer::singleShot(50, this, [this] { hold(); });
+        }
     }
 
     void release()
     {
+        // One grab serves the whole process: the newest window holds it, and
+        // the one shown under it (a dialog under its menu) takes it back.
+        const bool newest = !holders().empty() && holders().back() == this;
+        std::erase(holders(), this);
         xcb_connection_t* c = connection();
-        if (m_holding && c) {
+        if (m_holding && newest && c) {
             xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
             xcb_flush(c);
         }
         m_holding = false;
+        if (newest && !holders().empty()) {
+            KeyboardHolder* under = holders().back();
+            under->m_holding = false;
+            under->m_tries = 0;
+            under->hold();
+        }
+    }
+
+    static std::vector<KeyboardHolder*>& holders()
+    {
+        static std::vector<KeyboardHolder*> shown;
+        return shown;
     }
 
     static constexpr int kTries = 20;

@@ -38,8 +38,9 @@ Qt::WindowFlags placedWindowFlags();
 // the window is typed a dialog, so the compositor sends the keyboard to
 // XWayland when it maps, and holds the X keyboard while it is shown. Keys for
 // another of this process's windows that holds the X focus still go there.
-// Elsewhere, or for a window that does not bypass, nothing changes. The
-// holding ends with the window.
+// A window shown while another holds the keyboard (a menu over a dialog)
+// takes it, and gives it back when it hides. Elsewhere, or for a window that
+// does not bypass, nothing changes. The holding ends with the window.
 void takeKeyboardWhenShown(QWidget* window);
 
 // False only on X11 when no client owns the default screen's _NET_WM_CM_S<n>

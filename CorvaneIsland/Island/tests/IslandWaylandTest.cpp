@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace corvane::test {
@@ -228,15 +229,54 @@ TEST_F(IslandWaylandTest, TheFigmaLinkDialogShowsWholeOverTheIslandAndTakesTypin
 {
     IslandMenu* menu = openShelfMenu();
     ASSERT_TRUE(menu);
-    ActionButton* link = nullptr;
+    const std::vector<ActionButton*>& rows = menu->buttons();
+    const auto link = std::find_if(rows.begin(), rows.end(),
+                                   [](ActionButton* row) { return row->text() == QStringLiteral("添加 Figma 链接…"); });
+    ASSERT_NE(link, rows.end());
+    ASSERT_TRUE(std::all_of(rows.begin(), link, [](ActionButton* row) { return row->isEnabled(); }));
+    ASSERT_TRUE(spinUntil([&] { return rows.front()->hasFocus(); }));
+    // Chosen with the keyboard, as a person without the mouse would.
+    QStringList keys;
+    for (auto row = rows.begin(); row != link; ++row)
+        keys << QStringLiteral("-k") << QStringLiteral("Down");
+    typeOnCompositor(keys);
+    ASSERT_TRUE(spinUntil([&] { return (*link)->hasFocus(); })) << "the arrow keys did not reach the link row";
+    typeOnCompositor({QStringLiteral("-k"), QStringLiteral("Return")});
+    ASSERT_TRUE(spinUntil([this] {
+        ShelfToolsController* opened = island->shelf().tools();
+        return opened && opened->dialogVisible();
+    })) << "Enter did not choose the link row";
+    ShelfToolsController* tools = island->shelf().tools();
+    expectShownAndTyped(tools->dialog(), tools->urlField(), QStringLiteral("figma-link-dialog.png"));
+    tools->dialog().window->closeNow();
+}
+
+TEST_F(IslandWaylandTest, ADialogTakesTheKeyboardBackFromAMenuShownOverIt)
+{
+    IslandMenu* menu = openShelfMenu();
+    ASSERT_TRUE(menu);
     for (ActionButton* row : menu->buttons())
-        if (row->text() == QStringLiteral("添加 Figma 链接…"))
-            link = row;
-    ASSERT_NE(link, nullptr);
-    link->invoke();
+        if (row->text() == QStringLiteral("添加 Figma 链接…")) {
+            row->invoke();
+            break;
+        }
     ShelfToolsController* tools = island->shelf().tools();
     ASSERT_TRUE(tools && tools->dialogVisible());
-    expectShownAndTyped(tools->dialog(), tools->urlField(), QStringLiteral("figma-link-dialog.png"));
+    ASSERT_TRUE(waitUntilExposed(*tools->dialog().window));
+
+    // The shelf's menu over the open dialog takes the keys, then gives them back.
+    ASSERT_TRUE(openShelfMenu());
+    typeOnCompositor({QStringLiteral("-k"), QStringLiteral("Escape")});
+    ASSERT_TRUE(spinUntil([this] {
+        IslandMenu* open = island->shelf().shelfMenu();
+        return !open || !open->isShown();
+    })) << "Escape did not close the menu over the dialog";
+    ASSERT_TRUE(tools->dialogVisible());
+    IslandInputCell& field = tools->urlField();
+    field.clear();
+    typeOnCompositor({QStringLiteral("figma")});
+    EXPECT_TRUE(spinUntil([&] { return field.text() == QStringLiteral("figma"); }))
+        << "typed into the dialog after its menu closed: \"" << field.text().toStdString() << "\"";
     tools->dialog().window->closeNow();
 }
 
