@@ -4,8 +4,8 @@
 // reads it under its lock takes a locked view: handed the store itself it does
 // not compile, so none can reach the store's lock-expecting reads without a
 // transaction held for the whole call. Each concept is checked both ways: the
-// store is refused, and every kind of locked view is answered, so no refusal
-// comes from a misspelt name or a wrong argument.
+// store (const or not) is refused, and every kind of locked view is answered,
+// so no refusal comes from a misspelt name or a wrong argument.
 
 #include "CorvaneCaptureComponent/Component/CatalogPresenter.h"
 #include "CorvaneCaptureComponent/Component/HostSnapshot.h"
@@ -27,31 +27,31 @@ using host_snapshot::ReadVersions;
 using host_snapshot::RuleAnswers;
 
 template <typename Held>
-concept PreparesSnapshot = requires(const Held& held, const Inputs& inputs, RuleAnswers& answers) {
+concept PreparesSnapshot = requires(Held& held, const Inputs& inputs, RuleAnswers& answers) {
     host_snapshot::prepare(held, inputs, answers);
 };
 template <typename Held>
-concept WritesSnapshot = requires(const Held& held, JsonWriter& w, const Inputs& inputs, RuleAnswers& answers) {
+concept WritesSnapshot = requires(Held& held, JsonWriter& w, const Inputs& inputs, RuleAnswers& answers) {
     host_snapshot::write(w, held, inputs, answers);
     host_snapshot::write(w, held, inputs);
 };
 template <typename Held>
-concept EncodesSnapshot = requires(const Held& held, const Inputs& inputs, RuleAnswers& answers) {
+concept EncodesSnapshot = requires(Held& held, const Inputs& inputs, RuleAnswers& answers) {
     host_snapshot::encode(held, inputs, answers);
     host_snapshot::encode(held, inputs);
 };
 template <typename Held>
-concept ProjectsAttachments = requires(const Held& held, const std::string& id,
+concept ProjectsAttachments = requires(Held& held, const std::string& id,
                                        const std::vector<QJsonObject>& versions, const ReadVersions& read) {
     host_snapshot::attachmentPresentation(held, id, versions);
     host_snapshot::projectedAttachments(held, id, read);
 };
 template <typename Held>
-concept CountsTaskRounds = requires(const Held& held, const TaskRecord& record) {
+concept CountsTaskRounds = requires(Held& held, const TaskRecord& record) {
     host_snapshot::taskRoundCount(held, record);
 };
 template <typename Held>
-concept AsksRuleAnswers = requires(const Held& held, RuleAnswers& answers, const TaskRecord& record,
+concept AsksRuleAnswers = requires(Held& held, RuleAnswers& answers, const TaskRecord& record,
                                    const std::vector<const TaskRecord*>& ordered,
                                    const host_snapshot::VersionSource& versions) {
     answers.evaluate(held, ordered);
@@ -59,16 +59,16 @@ concept AsksRuleAnswers = requires(const Held& held, RuleAnswers& answers, const
     answers.presentation(held, record, versions);
 };
 template <typename Held>
-concept ListsVersions = requires(const Held& held, const host_snapshot::VersionSource& versions,
+concept ListsVersions = requires(Held& held, const host_snapshot::VersionSource& versions,
                                  const TaskRecord& record) { versions(held, record); };
 template <typename Held>
-concept PresentsPayloads = requires(const Held& held, const std::string& id) {
+concept PresentsPayloads = requires(Held& held, const std::string& id) {
     task_payload::assignmentPayload(held, id);
     selectorPayload(held, id);
     nativeCatalogPresentation(held);
 };
 template <typename Held>
-concept BuildsEditorSnapshot = requires(const Held& held, const EditorSnapshotInput& input) {
+concept BuildsEditorSnapshot = requires(Held& held, const EditorSnapshotInput& input) {
     buildEditorSnapshot(held, input);
 };
 
