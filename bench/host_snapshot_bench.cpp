@@ -133,20 +133,20 @@ Fixture& fixture(int tasks)
 }
 
 // The versions as the component hands them to the snapshot.
-host_snapshot::Inputs inputs(const TaskStore& store, host_snapshot::RuleAnswers& answers)
+host_snapshot::Inputs inputs(const TaskStore::LockedView& reading, host_snapshot::RuleAnswers& answers)
 {
     host_snapshot::Inputs in;
     in.componentVersion = "0.4.2";
     in.ocrReady = true;
-    in.versions = answers.versionSource(store);
+    in.versions = answers.versionSource(reading);
     return in;
 }
 
 std::string coldSnapshot(const TaskStore& store)
 {
-    auto guard = store.read();
+    const auto reading = store.read();
     host_snapshot::RuleAnswers answers;
-    return host_snapshot::encode(store, inputs(store, answers), answers);
+    return host_snapshot::encode(reading, inputs(reading, answers), answers);
 }
 
 // The store and the rule engine built before timing starts.
@@ -182,8 +182,8 @@ host_snapshot::Prepared changedSnapshot(const TaskStore& store, host_snapshot::R
     encoding.sortedKeys = true;
     encoding.markers = {"taskMutationContract", "assignmentContract", "requesterContract",
                         "catalogCreationContract", "catalogNameContract", "taskFieldContract"};
-    auto guard = store.read();
-    return host_snapshot::prepare(store, inputs(store, answers), answers, encoding);
+    const auto reading = store.read();
+    return host_snapshot::prepare(reading, inputs(reading, answers), answers, encoding);
 }
 
 // The line the bridge writes for "changed": that snapshot's text inside the

@@ -224,7 +224,7 @@ QJsonObject nativeCatalogPresentation(const CatalogPresentationSource& source)
     return out;
 }
 
-QJsonObject nativeCatalogPresentation(const TaskStore::ReadTransaction& transaction)
+QJsonObject nativeCatalogPresentation(const TaskStore::LockedView& transaction)
 {
     return nativeCatalogPresentation(CatalogPresentationSource{
         .state = transaction.state(),
@@ -235,7 +235,7 @@ QJsonObject nativeCatalogPresentation(const TaskStore::ReadTransaction& transact
     });
 }
 
-QJsonObject selectorPayload(const TaskStore::ReadTransaction& transaction, const std::string& captureID)
+QJsonObject selectorPayload(const TaskStore::LockedView& transaction, const std::string& captureID)
 {
     const QJsonValue catalog = nativeCatalogPresentation(transaction)["catalog"];
     QJsonArray candidates;

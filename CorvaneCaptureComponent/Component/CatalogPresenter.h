@@ -33,11 +33,11 @@ struct CatalogPresentationSource {
 // {"catalog", "revision", "projectDisplayActivity", "catalogUsage",
 // "hostCatalogUsage"}.
 QJsonObject nativeCatalogPresentation(const CatalogPresentationSource& source);
-QJsonObject nativeCatalogPresentation(const TaskStore::ReadTransaction& transaction);
+QJsonObject nativeCatalogPresentation(const TaskStore::LockedView& transaction);
 
 // {"catalog": the presentation's catalog, "candidates": the deliverables the
 // rule scripts propose for the capture (none for an unknown one)}.
-QJsonObject selectorPayload(const TaskStore::ReadTransaction& transaction, const std::string& captureID);
+QJsonObject selectorPayload(const TaskStore::LockedView& transaction, const std::string& captureID);
 
 // The host's activity context as the windows receive it, read into what the
 // store keeps for the presentation: "mutationSession" when a text,

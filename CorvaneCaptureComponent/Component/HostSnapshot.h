@@ -4,11 +4,13 @@
 // the store's state into a JsonWriter in the wire key order; absent optionals
 // are left out, never null. The bridge adds its contract keys afterwards.
 //
-// Everything here reads the store under its lock; the caller holds it for the
-// whole build so the snapshot is one consistent state. Main thread, except
-// where a Prepared snapshot's text is written (any thread).
+// Everything here reads the store through a locked view (a transaction the
+// caller holds for the whole build), so the snapshot is one consistent state
+// and nothing here takes the store's lock again. Main thread, except where a
+// Prepared snapshot's text is written (any thread).
 
 #include "CorvaneCaptureComponent/Assignment/TaskRecord.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include <QJsonObject>
 #include <QVariantMap>
@@ -28,7 +30,6 @@ namespace corvane {
 
 class JsonObjectReader;
 class JsonWriter;
-class TaskStore;
 
 namespace host_snapshot {
 
@@ -78,13 +79,13 @@ struct AttachmentPresentation {
 // The attachment versions of a capture's task group, as the task payload lists
 // them (dictionaries with id, name, sequence, firstCaptureAt, lastCaptureAt,
 // anchorCaptureID, captureIDs, attachments).
-using VersionSource = std::function<std::vector<QJsonObject>(const TaskStore&, const TaskRecord&)>;
+using VersionSource = std::function<std::vector<QJsonObject>(const TaskStore::LockedView&, const TaskRecord&)>;
 
 // Projects one capture's attachments against its group's versions. Throws
 // TaskStoreError::invalidRecord with the id when the store has no such record,
 // and with the texts above for a version without its stable fields or one that
-// names an attachment the capture no longer has. Caller holds the store's lock.
-AttachmentPresentation attachmentPresentation(const TaskStore& store, const std::string& id,
+// names an attachment the capture no longer has.
+AttachmentPresentation attachmentPresentation(const TaskStore::LockedView& view, const std::string& id,
                                               const std::vector<QJsonObject>& versions);
 
 // A group's versions read once, so that each of its captures is projected
@@ -107,7 +108,7 @@ struct ReadVersions {
     static ReadVersions of(const std::vector<QJsonObject>& versions);
 };
 // The same projection from versions already read.
-AttachmentPresentation projectedAttachments(const TaskStore& store, const std::string& id,
+AttachmentPresentation projectedAttachments(const TaskStore::LockedView& view, const std::string& id,
                                             const ReadVersions& versions);
 
 struct Inputs {
@@ -125,8 +126,8 @@ struct Encoding {
     std::vector<std::string> markers; // extra top-level members, each with the value 1
 };
 
-// One snapshot taken: everything its text is written from, read under the
-// store's lock (the committed state, shared; the records in task order with
+// One snapshot taken: everything its text is written from, read through a
+// locked view (the committed state, shared; the records in task order with
 // their attachments; the rule answers). Nothing in it changes once made and it
 // holds no reference into the store or the answers, so the text may be written
 // on any thread while the store and the answers move on. Copies share the parts.
@@ -147,21 +148,23 @@ private:
 // Takes what one snapshot writes, asking the rule scripts only what answers
 // does not keep (answers: see HostSnapshotRules.h). Throws what the attachment
 // projection and the rule scripts throw, before any byte is written; nothing is
-// written to the store. Main thread; caller holds the store's lock.
-Prepared prepare(const TaskStore& store, const Inputs& inputs, RuleAnswers& answers, const Encoding& encoding = {});
+// written to the store. Main thread.
+Prepared prepare(const TaskStore::LockedView& view, const Inputs& inputs, RuleAnswers& answers,
+                 const Encoding& encoding = {});
 
 // Writes the whole snapshot object: prepare(), then its write().
-void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnswers& answers,
+void write(JsonWriter& w, const TaskStore::LockedView& view, const Inputs& inputs, RuleAnswers& answers,
            const std::vector<std::string>& markers = {});
 // The same with nothing kept from an earlier snapshot.
-void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs);
+void write(JsonWriter& w, const TaskStore::LockedView& view, const Inputs& inputs);
 // The compact bytes of write(), keys in declaration order unless sorted, "/"
 // escaped as the platform encoder does.
-std::string encode(const TaskStore& store, const Inputs& inputs, RuleAnswers& answers, const Encoding& encoding = {});
-std::string encode(const TaskStore& store, const Inputs& inputs);
+std::string encode(const TaskStore::LockedView& view, const Inputs& inputs, RuleAnswers& answers,
+                   const Encoding& encoding = {});
+std::string encode(const TaskStore::LockedView& view, const Inputs& inputs);
 
 // The rounds of the record's deliverable over the records of its task group.
-std::int64_t taskRoundCount(const TaskStore& store, const TaskRecord& record);
+std::int64_t taskRoundCount(const TaskStore::LockedView& view, const TaskRecord& record);
 
 } // namespace host_snapshot
 

@@ -230,23 +230,19 @@ ReadVersions ReadVersions::of(const std::vector<QJsonObject>& versions)
     return out;
 }
 
-AttachmentPresentation attachmentPresentation(const TaskStore& store, const std::string& id,
+AttachmentPresentation attachmentPresentation(const TaskStore::LockedView& view, const std::string& id,
                                               const std::vector<QJsonObject>& versions)
 {
-    {
-        // An unknown record fails before anything of the versions is read.
-        auto transaction = store.read();
-        if (!transaction.state().records.contains(id))
-            throw TaskStoreError::invalidRecord(id);
-    }
-    return projectedAttachments(store, id, ReadVersions::of(versions));
+    // An unknown record fails before anything of the versions is read.
+    if (!view.state().records.contains(id))
+        throw TaskStoreError::invalidRecord(id);
+    return projectedAttachments(view, id, ReadVersions::of(versions));
 }
 
-AttachmentPresentation projectedAttachments(const TaskStore& store, const std::string& id,
+AttachmentPresentation projectedAttachments(const TaskStore::LockedView& view, const std::string& id,
                                             const ReadVersions& versions)
 {
-    auto transaction = store.read();
-    const AssignmentState& state = transaction.state();
+    const AssignmentState& state = view.state();
     auto found = state.records.find(id);
     if (found == state.records.end())
         throw TaskStoreError::invalidRecord(id);
@@ -300,12 +296,10 @@ AttachmentPresentation projectedAttachments(const TaskStore& store, const std::s
     return out;
 }
 
-std::int64_t taskRoundCount(const TaskStore& store, const TaskRecord& record)
+std::int64_t taskRoundCount(const TaskStore::LockedView& view, const TaskRecord& record)
 {
     if (!record.assignment || !record.assignment->materialID)
         return 0; // the rounds rule only counts records carrying the deliverable
-    // Held while state is read: the store's lock ends with the view.
-    const auto view = store.read();
     const AssignmentState& state = view.state();
     const std::string key = record.taskGroupKey();
     std::vector<const TaskRecord*> group;
@@ -313,7 +307,7 @@ std::int64_t taskRoundCount(const TaskStore& store, const TaskRecord& record)
         if (member.taskGroupKey() == key)
             group.push_back(&member);
     }
-    const auto rounds = AssignmentRules::rounds(store.rules(), group, *record.assignment->materialID);
+    const auto rounds = AssignmentRules::rounds(view->rules(), group, *record.assignment->materialID);
     return static_cast<std::int64_t>(rounds.size());
 }
 
@@ -408,28 +402,28 @@ struct Prepared::Parts {
 
 Prepared::Prepared(std::shared_ptr<const Parts> parts) : m_parts(std::move(parts)) {}
 
-Prepared prepare(const TaskStore& store, const Inputs& inputs, RuleAnswers& answers, const Encoding& encoding)
+Prepared prepare(const TaskStore::LockedView& view, const Inputs& inputs, RuleAnswers& answers,
+                 const Encoding& encoding)
 {
-    auto transaction = store.read();
     auto parts = std::make_shared<Prepared::Parts>();
     // A copy shares every record with the store's state: a few pointers each.
-    parts->state = std::make_shared<const AssignmentState>(transaction.state());
-    parts->ordered = store_order::taskOrder(transaction.state());
+    parts->state = std::make_shared<const AssignmentState>(view.state());
+    parts->ordered = store_order::taskOrder(view.state());
 
     // Everything that can fail is computed before the first byte is written.
     parts->files.reserve(parts->ordered.size());
     for (const TaskRecord* record : parts->ordered) {
-        std::shared_ptr<const AttachmentPresentation> kept = answers.presentation(store, *record, inputs.versions);
+        std::shared_ptr<const AttachmentPresentation> kept = answers.presentation(view, *record, inputs.versions);
         if (!kept) {
             std::vector<QJsonObject> versions;
             if (inputs.versions)
-                versions = inputs.versions(store, *record);
-            kept = std::make_shared<const AttachmentPresentation>(attachmentPresentation(store, record->id, versions));
+                versions = inputs.versions(view, *record);
+            kept = std::make_shared<const AttachmentPresentation>(attachmentPresentation(view, record->id, versions));
         }
         parts->files.push_back(std::move(kept));
     }
-    parts->rules = answers.evaluate(store, parts->ordered);
-    parts->showCatalogAck = parts->state->hostCatalogAck && !transaction->durabilityPending();
+    parts->rules = answers.evaluate(view, parts->ordered);
+    parts->showCatalogAck = parts->state->hostCatalogAck && !view->durabilityPending();
     parts->componentVersion = inputs.componentVersion;
     parts->warnings = inputs.warnings;
     parts->ocrReady = inputs.ocrReady;
@@ -516,29 +510,30 @@ std::string Prepared::text() const
     return out;
 }
 
-void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs, RuleAnswers& answers,
+void write(JsonWriter& w, const TaskStore::LockedView& view, const Inputs& inputs, RuleAnswers& answers,
            const std::vector<std::string>& markers)
 {
-    prepare(store, inputs, answers, Encoding{.markers = markers}).write(w);
+    prepare(view, inputs, answers, Encoding{.markers = markers}).write(w);
 }
 
-void write(JsonWriter& w, const TaskStore& store, const Inputs& inputs)
+void write(JsonWriter& w, const TaskStore::LockedView& view, const Inputs& inputs)
 {
     RuleAnswers answers;
-    write(w, store, inputs, answers);
+    write(w, view, inputs, answers);
 }
 
-std::string encode(const TaskStore& store, const Inputs& inputs, RuleAnswers& answers, const Encoding& encoding)
+std::string encode(const TaskStore::LockedView& view, const Inputs& inputs, RuleAnswers& answers,
+                   const Encoding& encoding)
 {
-    std::string out = prepare(store, inputs, answers, encoding).text();
+    std::string out = prepare(view, inputs, answers, encoding).text();
     answers.setLastSnapshotBytes(out.size());
     return out;
 }
 
-std::string encode(const TaskStore& store, const Inputs& inputs)
+std::string encode(const TaskStore::LockedView& view, const Inputs& inputs)
 {
     RuleAnswers answers;
-    return encode(store, inputs, answers);
+    return encode(view, inputs, answers);
 }
 
 } // namespace corvane::host_snapshot
@@ -599,8 +594,8 @@ host_snapshot::Prepared CorvaneComponent::prepareHostSnapshot(const host_snapsho
     inputs.warnings = startupWarnings();
     inputs.ocrReady = m_recognition->isReady();
     // The versions the editor's payload lists, kept per group beside the rule answers.
-    inputs.versions = m_snapshotAnswers.versionSource(*m_store);
-    return host_snapshot::prepare(*m_store, inputs, m_snapshotAnswers, encoding);
+    inputs.versions = m_snapshotAnswers.versionSource(reading);
+    return host_snapshot::prepare(reading, inputs, m_snapshotAnswers, encoding);
 }
 
 std::string CorvaneComponent::hostSnapshot(const host_snapshot::Encoding& encoding)

@@ -258,14 +258,12 @@ std::vector<const RuleAnswers::RuleAnswer*> RuleAnswers::answerAll(const RulesSo
     return out;
 }
 
-RuleResults RuleAnswers::evaluate(const TaskStore& store, const std::vector<const TaskRecord*>& ordered)
+RuleResults RuleAnswers::evaluate(const TaskStore::LockedView& view, const std::vector<const TaskRecord*>& ordered)
 {
     ++m_generation;
-    // Held while state is read: the store's lock ends with the view.
-    const auto view = store.read();
     const AssignmentState& state = view.state();
     const AssignmentCatalog& catalog = state.catalog;
-    const RulesSource& rules = store.rules();
+    const RulesSource& rules = view->rules();
     RuleResults out;
 
     // Entries by record, for the task order's plain records.
@@ -467,7 +465,7 @@ struct RuleAnswers::ScopedVersions {
     RuleAnswers* owner = nullptr;
     std::shared_ptr<VersionScope> scope;
 
-    const GroupVersions& group(const TaskStore& store, const TaskRecord& record) const
+    const GroupVersions& group(const TaskStore::LockedView& view, const TaskRecord& record) const
     {
         static const GroupVersions kNone{{}, digestOf(versionsText({})), nullptr};
         if (!record.assignment)
@@ -477,19 +475,17 @@ struct RuleAnswers::ScopedVersions {
         std::pair<std::string, std::optional<std::string>> key{record.taskGroupKey(), record.assignment->materialID};
         auto found = scope->presented.find(key);
         if (found == scope->presented.end())
-            found = scope->presented.emplace(std::move(key), owner->versions(store, record, *scope)).first;
+            found = scope->presented.emplace(std::move(key), owner->versions(view, record, *scope)).first;
         return found->second;
     }
-    std::vector<QJsonObject> operator()(const TaskStore& store, const TaskRecord& record) const
+    std::vector<QJsonObject> operator()(const TaskStore::LockedView& view, const TaskRecord& record) const
     {
-        return group(store, record).versions;
+        return group(view, record).versions;
     }
 };
 
-VersionSource RuleAnswers::versionSource(const TaskStore& store)
+VersionSource RuleAnswers::versionSource(const TaskStore::LockedView& view)
 {
-    // Held while state is read: the store's lock ends with the view.
-    const auto view = store.read();
     const AssignmentState& state = view.state();
     auto scope = std::make_shared<VersionScope>();
     scope->entries.reserve(state.records.size());
@@ -524,7 +520,7 @@ VersionSource RuleAnswers::versionSource(const TaskStore& store)
     return ScopedVersions{this, std::move(scope)};
 }
 
-std::shared_ptr<const AttachmentPresentation> RuleAnswers::presentation(const TaskStore& store,
+std::shared_ptr<const AttachmentPresentation> RuleAnswers::presentation(const TaskStore::LockedView& view,
                                                                         const TaskRecord& record,
                                                                         const VersionSource& versions)
 {
@@ -534,7 +530,7 @@ std::shared_ptr<const AttachmentPresentation> RuleAnswers::presentation(const Ta
     auto entry = source->scope->entries.find(&record);
     if (entry == source->scope->entries.end())
         return nullptr;
-    const GroupVersions& group = source->group(store, record);
+    const GroupVersions& group = source->group(view, record);
     if (!group.content)
         return nullptr;
     // The projection reads the record (its id, attachments and original) and
@@ -552,11 +548,11 @@ std::shared_ptr<const AttachmentPresentation> RuleAnswers::presentation(const Ta
         ++m_presentationComputations;
         if (!group.read)
             group.read = std::make_shared<const ReadVersions>(ReadVersions::of(group.versions));
-        return std::make_shared<const AttachmentPresentation>(projectedAttachments(store, record.id, *group.read));
+        return std::make_shared<const AttachmentPresentation>(projectedAttachments(view, record.id, *group.read));
     });
 }
 
-void RuleAnswers::primeRounds(const TaskStore& store, const VersionScope& scope)
+void RuleAnswers::primeRounds(const TaskStore::LockedView& view, const VersionScope& scope)
 {
     if (scope.primed)
         return;
@@ -566,7 +562,6 @@ void RuleAnswers::primeRounds(const TaskStore& store, const VersionScope& scope)
     // correction receipt set apart. Should they ever differ from what the
     // store hands keptRounds(), the keys differ and the store's call runs
     // itself: slower, never wrong.
-    const auto view = store.read();
     const auto& receipts = view.state().captureMaterialAssignmentReceipts;
     std::deque<RecordArgument> rewritten; // the calls point into it
     std::vector<RuleCall> calls;
@@ -603,7 +598,7 @@ void RuleAnswers::primeRounds(const TaskStore& store, const VersionScope& scope)
         }
     }
     try {
-        answerAll(store.rules(), calls, m_generation + 1);
+        answerAll(view->rules(), calls, m_generation + 1);
     } catch (const RulesError&) {
         // Which group met it is unknown: each asks again where it is
         // presented, and none of this snapshot's versions is kept.
@@ -626,20 +621,19 @@ std::vector<MaterialRound> RuleAnswers::keptRounds(const RulesSource& rules,
     return answerAll(rules, {call}, m_generation + 1).front()->roundList;
 }
 
-RuleAnswers::GroupVersions RuleAnswers::versions(const TaskStore& store, const TaskRecord& record,
+RuleAnswers::GroupVersions RuleAnswers::versions(const TaskStore::LockedView& view, const TaskRecord& record,
                                                  const VersionScope& scope)
 {
     auto compute = [&](const TaskStore::RoundsRule& rule = {}) {
         ++m_versionComputations;
         GroupVersions out;
-        for (const PresentedVersion& version : store.presentedVersions(record.id, rule))
+        for (const PresentedVersion& version : view.attachments().presentedVersions(record.id, rule))
             out.versions.push_back(task_payload::presentedVersion(version));
         return out;
     };
     auto group = scope.groups.find(record.taskGroupKey());
     if (group == scope.groups.end())
         return compute(); // not a record of this state: nothing to key it by
-    const auto view = store.read();
     const auto& receipts = view.state().captureMaterialAssignmentReceipts;
     Digest key;
     try {
@@ -648,7 +642,7 @@ RuleAnswers::GroupVersions RuleAnswers::versions(const TaskStore& store, const T
         // whose round is presented.
         QCryptographicHash hash(kAlgorithm);
         add(hash, kVersionsTag);
-        add(hash, scripts(store.rules()));
+        add(hash, scripts(view->rules()));
         add(hash, static_cast<std::uint64_t>(record.id.size()));
         add(hash, record.id);
         add(hash, static_cast<std::uint64_t>(group->second.size()));
@@ -685,13 +679,13 @@ RuleAnswers::GroupVersions RuleAnswers::versions(const TaskStore& store, const T
         kept = nullptr;
     }
     if (!kept) {
-        primeRounds(store, scope);
+        primeRounds(view, scope);
         // A failing rounds rule leaves the presentation without its rounds:
         // shown, never kept, so the next snapshot asks again.
         bool failed = false;
         GroupVersions made = compute([&](const std::vector<const TaskRecord*>& records, const std::string& material) {
             try {
-                return keptRounds(store.rules(), records, material);
+                return keptRounds(view->rules(), records, material);
             } catch (const RulesError&) {
                 failed = true;
                 throw;

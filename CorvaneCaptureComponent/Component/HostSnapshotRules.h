@@ -25,8 +25,8 @@
 // versions an answer lists. That is everything that presentation reads, so a
 // change reruns only the groups whose records or layout entries it touched.
 //
-// Threads: one evaluation at a time (the owner serialises them), with the
-// store's lock held by the caller. Failures: RulesError from the scripts;
+// Threads: one evaluation at a time (the owner serialises them), each reading
+// the store through the caller's locked view. Failures: RulesError from the scripts;
 // answers kept before the failure stay, nothing is dropped.
 
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
@@ -47,7 +47,6 @@
 namespace corvane {
 
 class TaskRecordEntry;
-class TaskStore;
 struct TaskRecord;
 
 namespace host_snapshot {
@@ -103,16 +102,17 @@ public:
 
     // Everything the snapshot asks of the scripts for the store's state.
     // ordered: the store's task order (a task group is counted from its first
-    // record). Caller holds the store's lock.
-    RuleResults evaluate(const TaskStore& store, const std::vector<const TaskRecord*>& ordered);
+    // record).
+    RuleResults evaluate(const TaskStore::LockedView& view, const std::vector<const TaskRecord*>& ordered);
 
     // The versions of one snapshot of the store, as the component hands them to
-    // write(): TaskStore::presentedVersions of the first capture asked for of
-    // each task group and deliverable, in the pages' form, kept between snapshots. What it uses
-    // counts as used by the evaluation that follows. Caller holds the store's
-    // lock from here until the source is gone; the source must not outlive
-    // this object.
-    VersionSource versionSource(const TaskStore& store);
+    // write(): the attachments part's presentedVersions of the first capture
+    // asked for of each task group and deliverable, in the pages' form, kept
+    // between snapshots. What it uses counts as used by the evaluation that
+    // follows. The source is called with a view of the store whose state is
+    // the one view holds here (hold view until the source is gone); the source
+    // must not outlive this object.
+    VersionSource versionSource(const TaskStore::LockedView& view);
 
     // The record's attachments projected against its group's versions, kept
     // under a digest of the record's stored text and of the versions' text
@@ -120,8 +120,9 @@ public:
     // (the caller projects afresh) for any other source, or versions that are
     // not kept. Throws what attachmentPresentation() throws, keeping nothing.
     // The result is shared, never changed: a snapshot still being written
-    // keeps it after this object dropped it. Caller holds the store's lock.
-    std::shared_ptr<const AttachmentPresentation> presentation(const TaskStore& store, const TaskRecord& record,
+    // keeps it after this object dropped it.
+    std::shared_ptr<const AttachmentPresentation> presentation(const TaskStore::LockedView& view,
+                                                               const TaskRecord& record,
                                                                const VersionSource& versions);
 
     std::size_t keptAnswers() const { return m_answers.size(); }
@@ -171,12 +172,12 @@ private:
     const RecordArgument& argument(const std::shared_ptr<const TaskRecordEntry>& entry);
     // The digest of the record's whole stored text; throws RecordEncodeError.
     const Digest& storedDigest(const std::shared_ptr<const TaskRecordEntry>& entry);
-    GroupVersions versions(const TaskStore& store, const TaskRecord& record, const VersionScope& scope);
+    GroupVersions versions(const TaskStore::LockedView& view, const TaskRecord& record, const VersionScope& scope);
     // Asks the rounds the store's presentation will ask for every group and
     // deliverable of the scope, in one call into the engine, so each group's
     // presentation finds its answer kept. Once per scope; after a failure the
     // scope keeps none of its versions.
-    void primeRounds(const TaskStore& store, const VersionScope& scope);
+    void primeRounds(const TaskStore::LockedView& view, const VersionScope& scope);
     // The rounds rule's answer for exactly these records and deliverable,
     // kept. Throws RulesError, keeping nothing.
     std::vector<MaterialRound> keptRounds(const RulesSource& rules, const std::vector<const TaskRecord*>& records,

@@ -75,7 +75,7 @@ std::optional<QJsonObject> storedForm(const TaskRecord& record)
 }
 
 // The rounds, the screenshots among their attachments and the versions.
-void addRoundsAndVersions(const TaskStore::ReadTransaction& reading, const TaskRecord& record, QJsonObject& payload)
+void addRoundsAndVersions(const TaskStore::LockedView& reading, const TaskRecord& record, QJsonObject& payload)
 {
     const std::string& id = record.id;
     bool inRound = false;
@@ -124,7 +124,7 @@ void addGroupGap(const AssignmentState& state, const TaskRecord& record, QJsonOb
 
 } // namespace
 
-std::optional<QJsonObject> assignmentPayload(const TaskStore::ReadTransaction& reading, const std::string& id)
+std::optional<QJsonObject> assignmentPayload(const TaskStore::LockedView& reading, const std::string& id)
 {
     const AssignmentState& state = reading.state();
     auto found = state.records.find(id);
@@ -143,7 +143,7 @@ std::optional<QJsonObject> assignmentPayload(const TaskStore::ReadTransaction& r
     const std::set<std::string> members = reading.assignment().assignmentMembers(id);
     payload["assignmentMembers"] = json_value::toArray({members.begin(), members.end()});
     QJsonArray history;
-    for (const WorkflowRevival& revival : reading->workflowHistory(id)) {
+    for (const WorkflowRevival& revival : reading.captures().workflowHistory(id)) {
         if (std::optional<QJsonObject> entry = jsonObjectForm(revival))
             history.append(*entry);
     }

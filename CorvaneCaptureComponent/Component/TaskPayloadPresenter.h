@@ -25,7 +25,7 @@ namespace corvane::task_payload {
 // with its assignment, rounds, versions ("batches"), screenshots and group
 // gap. None for a missing task, one without assignment, or a state never
 // committed.
-std::optional<QJsonObject> assignmentPayload(const TaskStore::ReadTransaction& reading, const std::string& id);
+std::optional<QJsonObject> assignmentPayload(const TaskStore::LockedView& reading, const std::string& id);
 
 // One listed attachment: its stored JSON form with its owner, name, event time
 // and (once laid out) final mark. None when the stored entry has no JSON form.

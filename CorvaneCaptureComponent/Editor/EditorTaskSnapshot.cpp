@@ -39,16 +39,19 @@ const TaskAttachment* storedAttachment(const TaskRecord& owner, const std::strin
 }
 
 // Gives each image attachment of the list its preview.
-QJsonArray withPreviews(TaskStore& store, const QJsonArray& attachments, std::map<std::string, std::string>& previews)
+QJsonArray withPreviews(const TaskStore::LockedView& view, const QJsonArray& attachments,
+                        std::map<std::string, std::string>& previews)
 {
+    const auto& records = view.state().records;
     QJsonArray out;
     for (const QJsonValue& value : attachments) {
         QJsonObject attachment = value.toObject();
         const auto owner = ej::text(attachment, "ownerCaptureID");
         const auto id = ej::text(attachment, "id");
-        const std::optional<TaskRecord> record = owner && id ? store.task(*owner) : std::nullopt;
-        const TaskAttachment* stored = record ? storedAttachment(*record, *id) : nullptr;
-        const std::optional<std::string> file = stored ? safeAttachmentURL(store, *stored, *owner) : std::nullopt;
+        const auto record = owner && id ? records.find(*owner) : records.end();
+        const TaskAttachment* stored = record != records.end() ? storedAttachment(record->second, *id) : nullptr;
+        const std::optional<std::string> file = stored ? safeAttachmentURL(*view.operator->(), *stored, *owner)
+                                                       : std::nullopt;
         if (file && isPreviewImage(*file)) {
             const std::string token = *owner + "__" + *id;
             previews[token] = *file;
@@ -88,10 +91,10 @@ bool isPreviewImage(const std::string& path)
     return kTypes.count(QFileInfo(QString::fromStdString(path)).suffix().toLower()) > 0;
 }
 
-std::optional<EditorSnapshot> buildEditorSnapshot(TaskStore& store, const EditorSnapshotInput& input)
+std::optional<EditorSnapshot> buildEditorSnapshot(const TaskStore::LockedView& view, const EditorSnapshotInput& input)
 {
     const std::string& taskID = input.taskID;
-    std::optional<QJsonObject> payload = task_payload::assignmentPayload(store.read(), taskID);
+    std::optional<QJsonObject> payload = task_payload::assignmentPayload(view, taskID);
     if (!payload)
         return std::nullopt;
     const EditorHostState& host = *input.host;
@@ -104,15 +107,16 @@ std::optional<EditorSnapshot> buildEditorSnapshot(TaskStore& store, const Editor
     QJsonArray batches;
     for (const QJsonValue& value : objectsOf(task.value("batches"))) {
         QJsonObject batch = value.toObject();
-        batch["attachments"] = withPreviews(store, objectsOf(batch.value("attachments")), snapshot.previews);
+        batch["attachments"] = withPreviews(view, objectsOf(batch.value("attachments")), snapshot.previews);
         batches.append(batch);
     }
-    task["sourceAttachments"] = withPreviews(store, objectsOf(task.value("sourceAttachments")), snapshot.previews);
+    task["sourceAttachments"] = withPreviews(view, objectsOf(task.value("sourceAttachments")), snapshot.previews);
 
     // 7-9. The host's values and the stored source fields.
     if (auto status = host.hostStatuses.find(taskID); status != host.hostStatuses.end())
         task["status"] = QString::fromStdString(status->second);
-    if (const std::optional<TaskRecord> record = store.task(taskID)) {
+    if (auto found = view.state().records.find(taskID); found != view.state().records.end()) {
+        const TaskRecord* record = &found->second;
         task["sourceFieldVersions"] = [&] {
             QJsonObject versions;
             for (const auto& [key, version] : record->sourceFieldVersions.value_or(std::map<std::string, std::int64_t>{}))
@@ -149,16 +153,13 @@ std::optional<EditorSnapshot> buildEditorSnapshot(TaskStore& store, const Editor
         snapshot.attachmentAnchorID = taskID;
 
     // 13-15. The message.
-    QJsonObject message = selectorPayload(store.read(), taskID);
+    QJsonObject message = selectorPayload(view, taskID);
     message["type"] = "task";
     message["task"] = task;
     message["attachmentsOnly"] = input.attachmentsOnly;
     message["appearance"] = input.appearance;
     message["presentationID"] = input.presentationID;
-    {
-        auto transaction = store.read();
-        message["storeRevision"] = static_cast<qint64>(transaction.state().snapshotRevision.value_or(0));
-    }
+    message["storeRevision"] = static_cast<qint64>(view.state().snapshotRevision.value_or(0));
     message["reducedTransparency"] = input.reducedTransparency;
     message["anchorCaptureID"] = QString::fromStdString(*snapshot.attachmentAnchorID);
     if (input.revealBatchID) {

@@ -5,12 +5,13 @@
 // the editor session), with preview addresses for the image attachments, and
 // the import-failure messages that follow it.
 //
-// Building is separate from sending: buildEditorSnapshot reads the store and
-// returns the messages, the preview map and the attachment target as it must
-// be after the snapshot; the controller adopts them and sends. Main thread;
-// the caller holds the store's (recursive) lock.
+// Building is separate from sending: buildEditorSnapshot reads the store
+// through the caller's locked view and returns the messages, the preview map
+// and the attachment target as it must be after the snapshot; the controller
+// adopts them and sends. Main thread.
 
 #include "CorvaneCaptureComponent/Editor/EditorHostContext.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -22,8 +23,6 @@
 #include <vector>
 
 namespace corvane {
-
-class TaskStore;
 
 inline constexpr const char* kAttachmentPreviewPrefix = "corvane-attachment://asset/";
 inline constexpr const char* kImportFailuresNotice = "以下附件未添加，可重试：";
@@ -57,6 +56,6 @@ struct EditorSnapshot {
 bool isPreviewImage(const std::string& path);
 
 // None when the store has no payload for the task (nothing is to change then).
-std::optional<EditorSnapshot> buildEditorSnapshot(TaskStore& store, const EditorSnapshotInput& input);
+std::optional<EditorSnapshot> buildEditorSnapshot(const TaskStore::LockedView& view, const EditorSnapshotInput& input);
 
 } // namespace corvane

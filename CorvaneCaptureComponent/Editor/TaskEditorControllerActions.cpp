@@ -202,7 +202,7 @@ void TaskEditorController::sendTaskSnapshot(const TaskSnapshotRequest& request)
     const auto& failed = m_session->failedImport();
     if (failed && failed->sessionID == m_session->editorSessionID())
         input.failedImport = EditorSnapshotInput::FailedImport{failed->failedURLs.size(), failed->failures};
-    std::optional<EditorSnapshot> snapshot = buildEditorSnapshot(m_store, input);
+    std::optional<EditorSnapshot> snapshot = buildEditorSnapshot(m_store.read(), input);
     if (!snapshot)
         return;
     if (!attachmentsOnly)

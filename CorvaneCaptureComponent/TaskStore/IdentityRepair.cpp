@@ -60,7 +60,7 @@ std::optional<TaskStore::RequesterPrediction> readResult(const UniqueFd& fd)
             break;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    return TaskStoreCaptures::requesterPrediction(bytes);
+    return capture_steps::requesterPrediction(bytes);
 }
 
 } // namespace
@@ -82,12 +82,12 @@ void TaskStore::repairRequesterIdentitiesIfNeeded()
         if (!candidates.empty()) {
             const UniqueFd fd = OCRDiagnostics::openSafe(candidates.front(), m_root, OCRDiagnostics::PathKind::file);
             if (std::optional<RequesterPrediction> prediction = readResult(fd))
-                reliable = TaskStoreCaptures::reliableRequester(rules(), record->requester, *prediction);
+                reliable = capture_steps::reliableRequester(rules(), record->requester, *prediction);
         }
         if (!reliable)
             reliable = record->requesterNameReliable.value_or(false);
-        using Reading = TaskStoreCaptures::NameReading;
-        std::optional<std::string> id = TaskStoreCaptures::resolveRequester(
+        using Reading = capture_steps::NameReading;
+        std::optional<std::string> id = capture_steps::resolveRequester(
             rules(), record->requester, *reliable ? Reading::reliable : Reading::unreliable, next.catalog,
             std::nullopt);
         TaskRecord changed = next.records.at(record->id);

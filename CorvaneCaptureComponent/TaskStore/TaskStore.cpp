@@ -24,8 +24,7 @@ TaskStore::TaskStore(std::optional<std::string> root, std::unique_ptr<DurableFil
       m_captures(new TaskStoreCaptures(*this)),
       m_assignment(new TaskStoreAssignment(*this)),
       m_attachments(new TaskStoreAttachments(*this)),
-      m_catalog(new TaskStoreCatalog(*this)),
-      m_diagnosis(new TaskStoreDiagnosis(*this))
+      m_catalog(new TaskStoreCatalog(*this))
 {
     if (!m_rules)
         throw std::invalid_argument("TaskStore needs the rule scripts");

@@ -6,19 +6,21 @@
 // hands it to the core's commitState(), which stamps it, checks it, writes
 // "assignment-state.json" crash-safely through DurableFiles and only then adopts
 // it. Opening lays out the folders, checks versions, migrates, recovers and
-// repairs once. The operations of each group are members of its part
-// (TaskStore<Group>.h); the store passes each public one on to its part in one
-// line.
+// repairs once. The store's operations are its own public members, one
+// surface for every caller; the steps they share live in the store's parts
+// (TaskStore<Group>.h), and the pure steps are free functions beside them.
 //
 // Threads: no thread of its own. One recursive mutex is held for the whole of
 // each public operation on the caller's thread. Callers never take it
 // themselves: a read-modify-commit of their own opens a Transaction (or a
 // ReadTransaction to only read), which holds it for its lifetime. Members that
 // expect the lock held and take none themselves are not reachable from here:
-// a transaction hands them out, grouped in the store's parts
-// (TaskStoreCaptures.h, TaskStoreAssignment.h, TaskStoreAttachments.h,
-// TaskStoreCatalog.h, TaskStoreDiagnosis.h) or on the Transaction itself. The
-// constructor runs before the store is shared.
+// a transaction (or any LockedView) hands them out, grouped in the store's
+// parts (TaskStoreCaptures.h, TaskStoreAssignment.h, TaskStoreAttachments.h,
+// TaskStoreCatalog.h), whose every member expects the lock, or on the
+// Transaction itself. A function outside the store that reads under the lock
+// takes a LockedView, never the store. The constructor runs before the store
+// is shared.
 // Failures: TaskStoreError with the texts of the operations; DurableFiles
 // refusals and Failure; PosixError; JsonDecodeError for a state file that cannot
 // be decoded; RulesError from the rule scripts; OCRDiagnosticError from the
@@ -39,7 +41,6 @@
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCore.h"
-#include "CorvaneCaptureComponent/TaskStore/TaskStoreDiagnosis.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreError.h"
 #include "platform/Queues.h"
 #include "platform/Time.h"
@@ -85,8 +86,7 @@ public:
     // The way into the state: each holds the store's lock from construction to
     // destruction on the calling thread (see below the class), and hands out the
     // store's parts whose members expect that lock (TaskStoreCaptures.h,
-    // TaskStoreAssignment.h, TaskStoreAttachments.h, TaskStoreCatalog.h,
-    // TaskStoreDiagnosis.h).
+    // TaskStoreAssignment.h, TaskStoreAttachments.h, TaskStoreCatalog.h).
     class LockedView;
     class ReadTransaction;
     class Transaction;
@@ -113,7 +113,13 @@ public:
     using TaskStoreCore::validateID;
     using TaskStoreCore::validateRecord;
 
-    // ---- reads (take lock) ----
+    // ---- operations ----
+    // Each takes the lock itself on the caller's thread for the whole of its
+    // reads and commit, so each may run inside a caller's transaction too (the
+    // lock is recursive). The steps they share expect the lock held and are
+    // members of the store's parts, which only a transaction hands out.
+
+    // ---- reads ----
     std::optional<TaskRecord> task(const std::string& id) const;
     // The tasks with an original screenshot whose recognised text contains
     // searchText (UTF-8), both normalised, in task order, with the store's id and
@@ -124,169 +130,144 @@ public:
     OCRSearchResult searchOCR(std::string_view searchText) const;
 
     // ==== captures, recognition results and source-field edits ====
-    // The captures part's operations, each taking the lock (TaskStoreCaptures.h).
-    TaskRecord createCapture(const TaskStoreCaptures::NewCapture& capture)
-    {
-        return m_captures->createCapture(capture);
-    }
-    void undo(const std::string& id) { m_captures->undo(id); }
+    // Types: TaskStoreCaptures.h. Rule-script failures end an operation with
+    // RulesError and nothing committed.
+    // Staged in "Incoming/<id>", written, moved to "Tasks/<id>" and committed.
+    // Returns the committed record.
+    TaskRecord createCapture(const TaskStoreCaptures::NewCapture& capture);
+    // Keeps a copy of the task folder in "Trash", drops the record with the
+    // receipts and baselines naming it, commits, then deletes the folder.
+    void undo(const std::string& id);
     using RequesterPrediction = TaskStoreCaptures::RequesterPrediction;
-    std::vector<WorkflowRevival> workflowHistory(const std::string& id) const
-    {
-        return m_captures->workflowHistory(id);
-    }
+    // The recognition save: writes the run folder "Tasks/<id>/OCR/<new token>"
+    // ("raw-text.txt", "result.json" when given) durably, then commits the
+    // result on the capture.
     TaskRecord saveRecognition(const std::string& id, const std::string& requester, const std::string& brief,
                                const std::string& size, const std::string& rawText,
-                               const std::optional<std::string>& resultJSON)
-    {
-        return m_captures->saveRecognition(id, requester, brief, size, rawText, resultJSON);
-    }
-    TaskRecord confirmOCRSplit(const std::string& id, const std::string& token, std::vector<std::int64_t> selected)
-    {
-        return m_captures->confirmOCRSplit(id, token, std::move(selected));
-    }
+                               const std::optional<std::string>& resultJSON);
+    // Carries out the user's choice of a pending split, repeat-safely.
+    TaskRecord confirmOCRSplit(const std::string& id, const std::string& token, std::vector<std::int64_t> selected);
+    // Saves field edits of a capture; with a baseline, only while recognition has
+    // not rewritten the edited source fields; with an operation id, once.
     void update(const TaskRecord& record, const std::optional<std::set<std::string>>& fields,
                 const std::optional<std::map<std::string, std::string>>& baseline,
                 const std::optional<std::map<std::string, std::int64_t>>& versions,
-                const std::optional<std::string>& operationID)
-    {
-        m_captures->update(record, fields, baseline, versions, operationID);
-    }
+                const std::optional<std::string>& operationID);
     // ==== end of captures, recognition results and source-field edits ====
 
-    // ==== assignment: capture assignment, members and rounds, task deliverable
-    // change, assignment targets, merge, single-capture change ====
-    // The assignment part's operations, each taking the lock (TaskStoreAssignment.h).
+    // ==== assignment: capture assignment, task deliverable change, assignment
+    // targets, merge ====
+    // Types and user texts: TaskStoreAssignment.h, TaskStoreAssignmentText.h.
+    // Refusals are TaskStoreError::invalidRecord; rule-script failures pass on
+    // as RulesError; a failing operation commits nothing. Times ("now") are
+    // seconds since 1970.
     using RoundsRule = TaskStoreAssignment::RoundsRule;
     using AssignmentReceiptAnswer = TaskStoreAssignment::AssignmentReceiptAnswer;
+    // Sets one assignment field ("material", "requester" or "project") of a
+    // capture to a catalog id, or clears it with "". Returns the committed record.
     TaskRecord assign(const std::string& id, const std::string& field, const std::string& value,
-                      std::optional<std::int64_t> expectedRevision, double now)
-    {
-        return m_assignment->assign(id, field, value, expectedRevision, now);
-    }
-    void changeTaskMaterial(const TaskStoreAssignment::TaskMaterialChange& change)
-    {
-        m_assignment->changeTaskMaterial(change);
-    }
+                      std::optional<std::int64_t> expectedRevision, double now);
+    // Changes the deliverable of a whole task in one commit.
+    void changeTaskMaterial(const TaskStoreAssignment::TaskMaterialChange& change);
+    // The answer of an earlier host assignment, or nothing when none is stored
+    // under operationID.
     std::optional<AssignmentReceiptAnswer> assignmentReceipt(const std::string& operationID,
                                                              const std::string& fingerprint,
                                                              const std::string& hostTaskID,
-                                                             const std::set<std::string>& members)
-    {
-        return m_assignment->assignmentReceipt(operationID, fingerprint, hostTaskID, members);
-    }
+                                                             const std::set<std::string>& members);
+    // Assignment targets: a snapshot of a capture and its task a deliverable
+    // choice applies to, checked again when applied.
     MaterialAssignmentTarget materialAssignmentTarget(const std::string& id,
                                                       const std::optional<std::string>& hostTaskID,
                                                       const std::optional<std::set<std::string>>& captureIDs,
                                                       const std::set<std::string>& excludedCaptureIDs,
-                                                      MaterialAssignmentScope scope, const std::string& operationID)
-    {
-        return m_assignment->materialAssignmentTarget(id, hostTaskID, captureIDs, excludedCaptureIDs, scope,
-                                                      operationID);
-    }
-    void validateMaterialAssignmentTarget(const MaterialAssignmentTarget& target)
-    {
-        m_assignment->validateMaterialAssignmentTarget(target);
-    }
-    std::string createMaterial(const std::map<std::string, std::string>& values, const MaterialAssignmentTarget& target)
-    {
-        return m_assignment->createMaterial(values, target);
-    }
-    void applyMaterial(const std::string& materialID, const MaterialAssignmentTarget& target)
-    {
-        m_assignment->applyMaterial(materialID, target);
-    }
+                                                      MaterialAssignmentScope scope, const std::string& operationID);
+    void validateMaterialAssignmentTarget(const MaterialAssignmentTarget& target);
+    // Creates (or reuses) the deliverable for a target, once per operation id.
+    std::string createMaterial(const std::map<std::string, std::string>& values,
+                               const MaterialAssignmentTarget& target);
+    // Applies a deliverable to a target, repeat-safely for scope "capture".
+    void applyMaterial(const std::string& materialID, const MaterialAssignmentTarget& target);
+    // Merge: joins a capture to the group its merge candidate names, in one commit.
     void mergeCapture(const CaptureMergeCandidate& candidate, const MaterialAssignmentTarget& target,
-                      std::int64_t revision)
-    {
-        m_assignment->mergeCapture(candidate, target, revision);
-    }
+                      std::int64_t revision);
     // ==== end of assignment ====
 
     // ==== attachments: import, versions, final marks and deletion ====
-    // The attachments part's operations, each taking the lock (TaskStoreAttachments.h).
+    // Types and user texts: TaskStoreAttachments.h, TaskStoreAttachmentText.h.
+    // Refusals are TaskStoreError::invalidRecord.
     using AttachmentImportResult = TaskStoreAttachments::AttachmentImportResult;
-    AttachmentImportResult addAttachments(const TaskStoreAttachments::AttachmentImport& request)
-    {
-        return m_attachments->addAttachments(request);
-    }
-    std::string attachmentURL(const TaskAttachment& attachment, const std::string& taskID) const
-    {
-        return m_attachments->attachmentURL(attachment, taskID);
-    }
-    std::vector<PresentedVersion> presentedVersions(const std::string& captureID, const RoundsRule& rule = {}) const
-    {
-        return m_attachments->presentedVersions(captureID, rule);
-    }
-    std::string createAttachmentVersion(const std::string& captureID)
-    {
-        return m_attachments->createAttachmentVersion(captureID);
-    }
+    // Adds files to a task repeat-safely under operationID. Copies without the
+    // lock into "AttachmentImports/<uuid>", then moves and commits under it.
+    // Call it without holding the lock.
+    AttachmentImportResult addAttachments(const TaskStoreAttachments::AttachmentImport& request);
+    // The file of an attachment inside "Tasks/<taskID>", or root + "/UnavailableAttachment"
+    // for an unsafe path or task id. Takes no lock.
+    std::string attachmentURL(const TaskAttachment& attachment, const std::string& taskID) const;
+    // Version edits; each holds the lock from its first read to its commit.
+    // A new empty explicit version at the end of the group's list; returns its id.
+    std::string createAttachmentVersion(const std::string& captureID);
     using AttachmentVersionEdit = TaskStoreAttachments::AttachmentVersionEdit;
-    void editAttachmentVersion(const AttachmentVersionEdit& edit) { m_attachments->editAttachmentVersion(edit); }
+    void editAttachmentVersion(const AttachmentVersionEdit& edit);
     using VersionNameIntent = TaskStoreAttachments::VersionNameIntent;
-    VersionNameIntent attachmentVersionNameIntent(const std::string& captureID, const std::string& versionID)
-    {
-        return m_attachments->attachmentVersionNameIntent(captureID, versionID);
-    }
+    VersionNameIntent attachmentVersionNameIntent(const std::string& captureID, const std::string& versionID);
+    // Renames only while name and revision still equal the baseline.
     using VersionRename = TaskStoreAttachments::VersionRename;
     VersionRename renameAttachmentVersion(const std::string& captureID, const std::string& versionID,
                                           const std::string& name, const std::string& expectedName,
-                                          std::int64_t expectedRevision)
-    {
-        return m_attachments->renameAttachmentVersion(captureID, versionID, name, expectedName, expectedRevision);
-    }
+                                          std::int64_t expectedRevision);
+    // Shows attachments of owner in another version of the group.
     void moveVersionAttachments(const std::string& captureID, const std::string& owner,
-                                const std::vector<std::string>& attachmentIDs, const std::string& versionID)
-    {
-        m_attachments->moveVersionAttachments(captureID, owner, attachmentIDs, versionID);
-    }
+                                const std::vector<std::string>& attachmentIDs, const std::string& versionID);
     using TimelineAttachment = TaskStoreAttachments::TimelineAttachment;
     using TrashMove = TaskStoreAttachments::TrashMove;
+    // The managed copy to open, checked down from the root. Throws
+    // TimelineAttachmentOpenError (inTrash for a missing copy the Trash keeps).
     std::string timelineAttachmentForOpen(const std::string& captureID, const std::string& owner,
-                                          const std::string& attachmentID) const
-    {
-        return m_attachments->timelineAttachmentForOpen(captureID, owner, attachmentID);
-    }
-    TimelineAttachment timelineAttachment(const TaskStoreAttachments::TimelineAttachmentLookup& lookup)
-    {
-        return m_attachments->timelineAttachment(lookup);
-    }
+                                          const std::string& attachmentID) const;
+    // The attachment and the file a reveal or trash acts on: the verified
+    // outside original when the import recorded one, else the managed copy.
+    // A file gone from its place that the Trash keeps (a trash whose commit
+    // never came) is refused with TaskStoreError::inTrash.
+    TimelineAttachment timelineAttachment(const TaskStoreAttachments::TimelineAttachmentLookup& lookup);
+    // Moves that file to the Trash while its identity token is still expected,
+    // then drops the attachment. move: the store's Trash after reopening the
+    // file without following links and matching its identity. A failed commit
+    // after the move throws TaskStoreError::inTrash ("文件已移到废纸篓，…").
     void trashTimelineAttachment(const std::string& captureID, const std::string& owner,
                                  const std::string& attachmentID, const std::string& expected,
-                                 const TrashMove& move = {})
-    {
-        m_attachments->trashTimelineAttachment(captureID, owner, attachmentID, expected, move);
-    }
-    void markAttachmentFinal(const TaskStoreAttachments::FinalMark& mark) { m_attachments->markAttachmentFinal(mark); }
-    void deleteAttachment(const std::string& captureID, const std::string& owner, const std::string& attachmentID)
-    {
-        m_attachments->deleteAttachment(captureID, owner, attachmentID);
-    }
+                                 const TrashMove& move = {});
+    // Sets or clears the mark.
+    void markAttachmentFinal(const TaskStoreAttachments::FinalMark& mark);
+    // Records the deletion, commits, then finishes it.
+    void deleteAttachment(const std::string& captureID, const std::string& owner, const std::string& attachmentID);
     // ==== end of attachments ====
 
     // ---- catalog operations ----
-    // Refusals are TaskStoreError::invalidRecord with a sentence of
-    // CatalogMessages.h; rule-script failures pass on as RulesError, and an
-    // operation that fails commits nothing.
-
+    // Types: TaskStoreCatalog.h. Refusals are TaskStoreError::invalidRecord
+    // with a sentence of CatalogMessages.h; rule-script failures pass on as
+    // RulesError, and an operation that fails commits nothing.
     using HostActivity = TaskStoreCatalog::HostActivity;
-    // The catalog part's operations, each taking the lock (TaskStoreCatalog.h).
-    void synchronizeHostCatalog(const HostCatalogInput& input) { m_catalog->synchronizeHostCatalog(input); }
-    std::string configure(const TaskStoreCatalog::CatalogEdit& edit) { return m_catalog->configure(edit); }
-    std::string configure(const std::string& kind, const std::map<std::string, std::string>& values, double now)
-    {
-        return m_catalog->configure(kind, values, now);
-    }
-    std::string assignmentReport(const std::optional<std::string>& taskID = std::nullopt)
-    {
-        return m_catalog->assignmentReport(taskID);
-    }
+    // Takes one host catalog push in and commits it once.
+    void synchronizeHostCatalog(const HostCatalogInput& input);
+    // Carries out the edit. Returns the id of the created, reused or removed
+    // entry, or "".
+    std::string configure(const TaskStoreCatalog::CatalogEdit& edit);
+    // The edit of kind with values (decoded as CatalogChange::decode does),
+    // without reuse, operation id or revision check.
+    std::string configure(const std::string& kind, const std::map<std::string, std::string>& values, double now);
+    // The assignment report of the whole store (no taskID) or one capture, as
+    // pretty UTF-8 JSON. Changes nothing.
+    std::string assignmentReport(const std::optional<std::string>& taskID = std::nullopt);
     // ---- end of catalog operations ----
 
-    // ---- diagnosis snapshot (TaskStoreDiagnosis.h) ----
-    // The evidence of one task's recognition for the diagnosis export, as the
-    // diagnosis part gathers it. Takes lock.
+    // ---- diagnosis snapshot ----
+    // The evidence of one task's recognition for the diagnosis export: checks
+    // the id and the task's "task.json", reads the durably stored record, then
+    // gathers its screenshot and result files (OCRDiagnostics::makeSnapshot).
+    // Failures: TaskStoreError::invalidID, OCRDiagnosticError from the path
+    // checks, PosixError, and those of reading the stored record; writes
+    // nothing.
     OCRDiagnosticSnapshot diagnosticSnapshot(const std::string& id);
     // ---- end of diagnosis snapshot ----
 
@@ -295,7 +276,6 @@ private:
     friend class TaskStoreAssignment;
     friend class TaskStoreAttachments;
     friend class TaskStoreCatalog;
-    friend class TaskStoreDiagnosis;
 
     // Members that expect the lock held are reached through a transaction: the
     // core's commit and its helpers (TaskStoreCore.h) through the Transaction
@@ -319,17 +299,21 @@ private:
     std::unique_ptr<TaskStoreAssignment> m_assignment;
     std::unique_ptr<TaskStoreAttachments> m_attachments;
     std::unique_ptr<TaskStoreCatalog> m_catalog;
-    std::unique_ptr<TaskStoreDiagnosis> m_diagnosis;
 };
 
 // What both kinds of transaction read while they hold the store's lock: the
 // committed state, the in-memory host mirror and the parts' reads. Every
 // reference it hands out lives only as long as the transaction, so none is
 // handed out by a transaction that ends at the semicolon: name the transaction.
+// What reads the store under its lock outside the store takes one of these:
+// holding it is holding the lock.
 class TaskStore::LockedView {
 public:
     LockedView(const LockedView&) = delete;
     LockedView& operator=(const LockedView&) = delete;
+
+    // The store's fields and operations, run under this view's lock.
+    const TaskStore* operator->() const { return &m_viewed; }
 
     const AssignmentState& state() const& { return m_viewed.m_state; }
     const AssignmentState& state() const&& = delete;
@@ -376,12 +360,7 @@ private:
 // operations that take it themselves may run inside.
 class TaskStore::ReadTransaction : public LockedView {
 public:
-    explicit ReadTransaction(const TaskStore& store) : LockedView(store), m_store(store) {}
-
-    const TaskStore* operator->() const { return &m_store; }
-
-private:
-    const TaskStore& m_store;
+    explicit ReadTransaction(const TaskStore& store) : LockedView(store) {}
 };
 
 // A read-modify-commit: reads the committed state, builds the next one from a
@@ -433,8 +412,6 @@ public:
     TaskStoreAttachments& attachments() && = delete;
     TaskStoreCatalog& catalog() & { return *m_store.m_catalog; }
     TaskStoreCatalog& catalog() && = delete;
-    TaskStoreDiagnosis& diagnosis() & { return *m_store.m_diagnosis; }
-    TaskStoreDiagnosis& diagnosis() && = delete;
     using LockedView::assignment;
     using LockedView::attachments;
     using LockedView::captures;

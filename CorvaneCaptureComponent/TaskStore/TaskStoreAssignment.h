@@ -1,17 +1,18 @@
 #pragma once
-// The assignment part of the store: the assignment operations the store offers
-// (a capture's assignment, a whole task's deliverable change, assignment
-// targets, merge), and the steps they share: candidates, members and rounds of
-// a capture's task, whether a deliverable choice is already applied, the merge
-// candidate and the single-capture change, which expect the store's lock held.
-// User texts: TaskStoreAssignmentText.h. Refusals are
-// TaskStoreError::invalidRecord; rule-script failures pass on as RulesError; a
-// failing operation commits nothing. Times ("now") are seconds since 1970.
+// The assignment part of the store: the steps the assignment operations (a
+// capture's assignment, a whole task's deliverable change, assignment targets,
+// merge) share: candidates, members and rounds of a capture's task, whether a
+// deliverable choice is already applied, the merge candidate and the
+// single-capture change, which expect the store's lock held; and, in
+// assignment_steps below, the pure steps on a state value. User texts:
+// TaskStoreAssignmentText.h. Refusals are TaskStoreError::invalidRecord;
+// rule-script failures pass on as RulesError; a failing operation commits
+// nothing. Times ("now") are seconds since 1970.
 //
 // A transaction hands it out (assignment()), so holding one means holding the
-// lock; a ReadTransaction gives only its const members. Owned by the store;
-// the reference lives as long as the transaction that gave it. Failures are
-// those of TaskStore.h.
+// lock; a LockedView gives only its const members. Owned by the store; the
+// reference lives as long as the transaction that gave it. Failures are those
+// of TaskStore.h.
 //
 // The group's parameter and result types are declared here too; TaskStore.h
 // includes this header (never the other way round), so a caller of the part
@@ -76,42 +77,13 @@ public:
         bool superseded = false;
     };
 
-    // ---- members ----
-    // Operations the store offers as its own; each takes the lock itself.
-    // Sets one assignment field ("material", "requester" or "project") of a
-    // capture to a catalog id, or clears it with "". Returns the committed record.
-    TaskRecord assign(const std::string& id, const std::string& field, const std::string& value,
-                      std::optional<std::int64_t> expectedRevision, double now);
-    // Changes the deliverable of a whole task in one commit.
-    void changeTaskMaterial(const TaskMaterialChange& change);
-    // The answer of an earlier host assignment, or nothing when none is stored
-    // under operationID.
-    std::optional<AssignmentReceiptAnswer> assignmentReceipt(const std::string& operationID,
-                                                             const std::string& fingerprint,
-                                                             const std::string& hostTaskID,
-                                                             const std::set<std::string>& members);
-    // Assignment targets: a snapshot of a capture and its task a deliverable
-    // choice applies to, checked again when applied.
-    MaterialAssignmentTarget materialAssignmentTarget(const std::string& id,
-                                                      const std::optional<std::string>& hostTaskID,
-                                                      const std::optional<std::set<std::string>>& captureIDs,
-                                                      const std::set<std::string>& excludedCaptureIDs,
-                                                      MaterialAssignmentScope scope, const std::string& operationID);
-    void validateMaterialAssignmentTarget(const MaterialAssignmentTarget& target);
-    // Creates (or reuses) the deliverable for a target, once per operation id.
-    std::string createMaterial(const std::map<std::string, std::string>& values,
-                               const MaterialAssignmentTarget& target);
-    // Applies a deliverable to a target, repeat-safely for scope "capture".
-    void applyMaterial(const std::string& materialID, const MaterialAssignmentTarget& target);
-    // Merge: joins a capture to the group its merge candidate names, in one commit.
-    void mergeCapture(const CaptureMergeCandidate& candidate, const MaterialAssignmentTarget& target,
-                      std::int64_t revision);
+    // ---- members, each expecting the lock held ----
     // The versions of the capture's group with every attachment where the
     // layouts place it, ordered by stored sequence, from the committed state.
     // Empty without record or assignment.
     std::vector<PresentedVersion> presentedCaptureVersions(const std::string& id) const;
 
-    // Steps on a pending state, expecting the lock held.
+    // Steps on a pending state.
     // A person's choice confirms a recognised match; may add a confirmed alias
     // to the chosen deliverable in next. Returns the audit to store.
     std::optional<DeliverableMatchAudit> confirmMatch(const std::optional<DeliverableMatchAudit>& audit,
@@ -121,11 +93,6 @@ public:
     // in next. Never fails.
     void preserveCaptureVersionPlacements(const std::string& id, const std::string& newGroup,
                                           AssignmentState& next) const;
-    // A settled capture leaves the review state. Never fails.
-    static void clearResolvedAssignmentReview(TaskRecord& record, const AssignmentState& state);
-    // Puts back the workflow statuses the capture's demand changed, and drops
-    // its demand receipt, baseline and history entries. Never fails.
-    static void correctCaptureWorkflow(const std::string& id, AssignmentState& next);
 
     // The deliverables the rule scripts propose for a capture; empty for an
     // unknown capture or a rule failure.
@@ -169,5 +136,14 @@ private:
 
     TaskStore& m_store;
 };
+
+// Pure steps on a state value: no lock, no part; any thread.
+namespace assignment_steps {
+// A settled capture leaves the review state. Never fails.
+void clearResolvedAssignmentReview(TaskRecord& record, const AssignmentState& state);
+// Puts back the workflow statuses the capture's demand changed, and drops its
+// demand receipt, baseline and history entries. Never fails.
+void correctCaptureWorkflow(const std::string& id, AssignmentState& next);
+} // namespace assignment_steps
 
 } // namespace corvane

@@ -92,18 +92,18 @@ void writeMatching(JsonWriter& w, const char* key, const std::vector<T>& list, c
 
 } // namespace
 
-std::string TaskStoreCatalog::assignmentReport(const std::optional<std::string>& taskID)
+std::string TaskStore::assignmentReport(const std::optional<std::string>& taskID)
 {
-    std::lock_guard guard(m_store.m_lock);
+    std::lock_guard guard(m_lock);
     std::vector<const TaskRecord*> all;
-    all.reserve(committed().records.size());
-    for (const auto& [id, record] : committed().records)
+    all.reserve(m_state.records.size());
+    for (const auto& [id, record] : m_state.records)
         all.push_back(&record);
 
     std::optional<TaskRecord> single;
     if (taskID) {
         TaskStore::validateID(*taskID);
-        single = m_store.currentRecord(*taskID);
+        single = currentRecord(*taskID);
         if (!single->assignment)
             throw TaskStoreError::invalidRecord(*taskID);
     }
@@ -117,37 +117,37 @@ std::string TaskStoreCatalog::assignmentReport(const std::optional<std::string>&
         w.field("capture_id", *taskID);
         w.key("catalog");
         w.beginObject();
-        writeMatching(w, "projects", committed().catalog.projects, a.projectID,
+        writeMatching(w, "projects", m_state.catalog.projects, a.projectID,
                       [&](const VeskProject& p) { w.field("id", p.id); });
-        writeMatching(w, "materials", committed().catalog.materials, a.materialID, [&](const VeskMaterial& m) {
+        writeMatching(w, "materials", m_state.catalog.materials, a.materialID, [&](const VeskMaterial& m) {
             w.field("id", m.id);
             w.field("project_id", m.projectID);
         });
-        writeMatching(w, "requesters", committed().catalog.requesters, a.requesterID,
+        writeMatching(w, "requesters", m_state.catalog.requesters, a.requesterID,
                       [&](const VeskRequester& r) { w.field("id", r.id); });
         w.endObject();
         w.key("events");
         w.beginArray();
-        writeEvent(w, *single, roundIndex(m_store.rules(), *single, all), false);
+        writeEvent(w, *single, roundIndex(rules(), *single, all), false);
         w.endArray();
     } else {
         w.key("catalog");
-        committed().catalog.writeJson(w);
+        m_state.catalog.writeJson(w);
         w.key("events");
         w.beginArray();
         for (const TaskRecord* record : all)
             if (record->assignment)
-                writeEvent(w, *record, roundIndex(m_store.rules(), *record, all), true);
+                writeEvent(w, *record, roundIndex(rules(), *record, all), true);
         w.endArray();
         w.key("warnings");
         w.beginArray();
-        for (const std::string& warning : m_store.m_loadWarnings)
+        for (const std::string& warning : m_loadWarnings)
             w.value(warning);
         w.endArray();
     }
     w.field("version", kReportVersion);
     w.field("rule_version", kRuleVersion);
-    w.field("exported_at", iso8601FromSeconds(m_store.m_clock->nowSeconds()));
+    w.field("exported_at", iso8601FromSeconds(m_clock->nowSeconds()));
     w.endObject();
     return out;
 }

@@ -23,20 +23,21 @@ void requireOperationID(const std::string& operationID)
 
 } // namespace
 
-MaterialAssignmentTarget TaskStoreAssignment::materialAssignmentTarget(
-    const std::string& id, const std::optional<std::string>& hostTaskID,
-    const std::optional<std::set<std::string>>& captureIDs, const std::set<std::string>& excludedCaptureIDs,
-    MaterialAssignmentScope scope, const std::string& operationID)
+MaterialAssignmentTarget TaskStore::materialAssignmentTarget(const std::string& id,
+                                                             const std::optional<std::string>& hostTaskID,
+                                                             const std::optional<std::set<std::string>>& captureIDs,
+                                                             const std::set<std::string>& excludedCaptureIDs,
+                                                             MaterialAssignmentScope scope, const std::string& operationID)
 {
-    std::lock_guard guard(m_store.m_lock);
+    std::lock_guard guard(m_lock);
     requireOperationID(operationID);
-    const TaskRecord capture = m_store.currentRecord(id);
+    const TaskRecord capture = currentRecord(id);
     const std::string group = capture.taskGroupKey();
     std::set<std::string> members;
     if (captureIDs) {
         members = *captureIDs;
     } else {
-        for (const auto& [other, record] : committed().records) {
+        for (const auto& [other, record] : m_state.records) {
             if (record.taskGroupKey() == group)
                 members.insert(other);
         }
@@ -47,8 +48,8 @@ MaterialAssignmentTarget TaskStoreAssignment::materialAssignmentTarget(
         throw TaskStoreError::invalidRecord(kTargetSourceGone);
     MaterialAssignmentTarget target;
     for (const std::string& member : members) {
-        auto found = committed().records.find(member);
-        if (found == committed().records.end())
+        auto found = m_state.records.find(member);
+        if (found == m_state.records.end())
             throw TaskStoreError::invalidRecord(kTargetSourceGone);
         const std::optional<CaptureAssignment>& a = found->second.assignment;
         if (a && a->source == assignment_source::kManual)
@@ -67,7 +68,6 @@ MaterialAssignmentTarget TaskStoreAssignment::materialAssignmentTarget(
 
 bool TaskStoreAssignment::materialAssignmentWasApplied(const MaterialAssignmentTarget& target)
 {
-    std::lock_guard guard(m_store.m_lock);
     if (target.scope == MaterialAssignmentScope::Task || !committed().captureMaterialAssignmentReceipts)
         return false;
     auto receipt = committed().captureMaterialAssignmentReceipts->find(target.operationID);
@@ -95,7 +95,6 @@ bool TaskStoreAssignment::captureMaterialAssignmentWasApplied(const std::string&
                                                               const std::string& materialID,
                                                               const std::optional<std::string>& destinationGroup)
 {
-    std::lock_guard guard(m_store.m_lock);
     requireOperationID(operationID);
     if (!committed().captureMaterialAssignmentReceipts)
         return false;
@@ -109,18 +108,18 @@ bool TaskStoreAssignment::captureMaterialAssignmentWasApplied(const std::string&
     return materialAssignmentWasApplied(receipt.target);
 }
 
-void TaskStoreAssignment::validateMaterialAssignmentTarget(const MaterialAssignmentTarget& target)
+void TaskStore::validateMaterialAssignmentTarget(const MaterialAssignmentTarget& target)
 {
-    std::lock_guard guard(m_store.m_lock);
-    if (materialAssignmentWasApplied(target))
+    std::lock_guard guard(m_lock);
+    if (m_assignment->materialAssignmentWasApplied(target))
         return;
-    if (assignmentMembers(target.captureID) != target.captureIDs)
+    if (m_assignment->assignmentMembers(target.captureID) != target.captureIDs)
         throw TaskStoreError::invalidRecord(kTargetMembersChanged);
-    auto capture = committed().records.find(target.captureID);
-    if (capture == committed().records.end() || capture->second.taskGroupKey() != target.originalGroup)
+    auto capture = m_state.records.find(target.captureID);
+    if (capture == m_state.records.end() || capture->second.taskGroupKey() != target.originalGroup)
         throw TaskStoreError::invalidRecord(kTargetMembersChanged);
     for (const std::string& member : target.captureIDs) {
-        const TaskRecord record = m_store.currentRecord(member);
+        const TaskRecord record = currentRecord(member);
         if (!record.assignment)
             throw TaskStoreError::invalidRecord(kTargetAssignmentMissing);
         const std::int64_t seq = record.assignment->relationSeq;
@@ -137,30 +136,30 @@ void TaskStoreAssignment::validateMaterialAssignmentTarget(const MaterialAssignm
     }
 }
 
-std::string TaskStoreAssignment::createMaterial(const std::map<std::string, std::string>& values,
-                                                const MaterialAssignmentTarget& target)
+std::string TaskStore::createMaterial(const std::map<std::string, std::string>& values,
+                                      const MaterialAssignmentTarget& target)
 {
-    std::lock_guard guard(m_store.m_lock);
+    std::lock_guard guard(m_lock);
     validateMaterialAssignmentTarget(target);
     std::map<std::string, std::string> copy = values;
-    auto capture = committed().records.find(target.captureID);
-    if (capture != committed().records.end() && capture->second.assignment && capture->second.assignment->requesterID)
+    auto capture = m_state.records.find(target.captureID);
+    if (capture != m_state.records.end() && capture->second.assignment && capture->second.assignment->requesterID)
         copy["requesterID"] = *capture->second.assignment->requesterID;
     else
         copy.erase("requesterID");
-    return m_store.m_catalog->configure({
+    return configure({
         .change = TaskStoreCatalog::CatalogChange::decode("material", copy),
-        .now = m_store.m_clock->nowSeconds(),
+        .now = m_clock->nowSeconds(),
         .reuseExistingMaterial = true,
         .operationID = target.operationID,
     });
 }
 
-void TaskStoreAssignment::applyMaterial(const std::string& materialID, const MaterialAssignmentTarget& target)
+void TaskStore::applyMaterial(const std::string& materialID, const MaterialAssignmentTarget& target)
 {
-    std::lock_guard guard(m_store.m_lock);
-    if (materialAssignmentWasApplied(target)) {
-        const auto& receipts = *committed().captureMaterialAssignmentReceipts; // present: it answered true
+    std::lock_guard guard(m_lock);
+    if (m_assignment->materialAssignmentWasApplied(target)) {
+        const auto& receipts = *m_state.captureMaterialAssignmentReceipts; // present: it answered true
         auto receipt = receipts.find(target.operationID);
         if (receipt != receipts.end() && receipt->second.materialID == materialID && !receipt->second.destinationGroup)
             return;
@@ -168,7 +167,7 @@ void TaskStoreAssignment::applyMaterial(const std::string& materialID, const Mat
     }
     validateMaterialAssignmentTarget(target);
     if (target.scope == MaterialAssignmentScope::Capture) {
-        changeCaptureMaterial(materialID, target, std::nullopt);
+        m_assignment->changeCaptureMaterial(materialID, target, std::nullopt);
         return;
     }
     changeTaskMaterial({
@@ -177,7 +176,7 @@ void TaskStoreAssignment::applyMaterial(const std::string& materialID, const Mat
         .hostTaskID = target.hostTaskID,
         .captureIDs = target.captureIDs,
         .taskGroupID = target.taskGroupID,
-        .now = m_store.m_clock->nowSeconds(),
+        .now = m_clock->nowSeconds(),
     });
 }
 

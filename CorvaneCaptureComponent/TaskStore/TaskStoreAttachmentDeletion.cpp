@@ -136,7 +136,6 @@ void TaskStoreAttachments::removeAttachmentReference(const std::string& owner, c
 
 void TaskStoreAttachments::finishAttachmentDeletion(const std::string& key)
 {
-    std::lock_guard guard(m_store.m_lock);
     // A key that is not pending is refused, not taken as done: the caller would
     // otherwise report a deletion that never happened.
     if (!committed().pendingAttachmentDeletions || !committed().pendingAttachmentDeletions->count(key))

@@ -175,7 +175,7 @@ private:
 
             TaskAttachment attachment;
             try {
-                attachment = copyAttachment(location, stagingPath, addedAt);
+                attachment = attachment_files::copyAttachment(location, stagingPath, addedAt);
             } catch (const std::exception& e) {
                 m_failures.push_back(durable_walk::lastComponent(location) + attachment_text::kFailureSeparator
                                      + e.what());
@@ -404,12 +404,11 @@ private:
     std::vector<std::string> m_failedPaths;
 };
 
-TaskStoreAttachments::AttachmentImportResult TaskStoreAttachments::addAttachments(
-    const TaskStoreAttachments::AttachmentImport& request)
+TaskStore::AttachmentImportResult TaskStore::addAttachments(const TaskStoreAttachments::AttachmentImport& request)
 {
     if (request.operationID.empty() || request.operationID.size() > 256)
         throw TaskStoreError::invalidRecord(attachment_text::kBadOperationID);
-    return AttachmentImportRun(m_store, request).run();
+    return TaskStoreAttachments::AttachmentImportRun(*this, request).run();
 }
 
 } // namespace corvane

@@ -35,46 +35,46 @@ std::string trimmedName(const std::optional<std::string>& name)
 
 } // namespace
 
-std::string TaskStoreAttachments::createAttachmentVersion(const std::string& captureID)
+std::string TaskStore::createAttachmentVersion(const std::string& captureID)
 {
-    std::lock_guard guard(m_store.m_lock);
-    m_store.currentRecord(captureID);
+    std::lock_guard guard(m_lock);
+    currentRecord(captureID);
     std::int64_t largest = -1;
-    for (const PresentedVersion& presented : presentedVersions(captureID))
+    for (const PresentedVersion& presented : m_attachments->presentedVersions(captureID))
         largest = std::max(largest, presented.sequence);
-    AssignmentState next = committed();
+    AssignmentState next = m_state;
     AttachmentVersion version;
     version.id = newUuid();
     version.sequence = largest + 1;
-    version.createdAt = nowMilliseconds(*m_store.m_clock);
+    version.createdAt = nowMilliseconds(*m_clock);
     version.anchorCaptureID = captureID;
-    groupLayout(next, versionScope(captureID)).versions.push_back(version);
-    m_store.commitState(std::move(next));
+    groupLayout(next, m_attachments->versionScope(captureID)).versions.push_back(version);
+    commitState(std::move(next));
     return version.id;
 }
 
-void TaskStoreAttachments::editAttachmentVersion(const AttachmentVersionEdit& edit)
+void TaskStore::editAttachmentVersion(const AttachmentVersionEdit& edit)
 {
     const std::string& captureID = edit.captureID;
     const std::string& versionID = edit.versionID;
     const std::optional<std::string>& name = edit.name;
     const bool del = edit.action == AttachmentVersionEdit::Action::remove;
     const std::optional<std::vector<std::string>>& expectedAttachmentIDs = edit.expectedAttachmentIDs;
-    std::lock_guard guard(m_store.m_lock);
-    m_store.currentRecord(captureID);
-    const std::vector<PresentedVersion> presented = presentedVersions(captureID);
+    std::lock_guard guard(m_lock);
+    currentRecord(captureID);
+    const std::vector<PresentedVersion> presented = m_attachments->presentedVersions(captureID);
     const PresentedVersion* version = findVersion(presented, versionID);
     if (!version)
         throw TaskStoreError::invalidRecord(attachment_text::kVersionGone);
-    const std::string scope = versionScope(captureID);
-    const std::int64_t now = nowMilliseconds(*m_store.m_clock);
+    const std::string scope = m_attachments->versionScope(captureID);
+    const std::int64_t now = nowMilliseconds(*m_clock);
     auto touchProject = [&](AssignmentState& next) {
-        auto record = committed().records.find(captureID);
-        if (record != committed().records.end() && record->second.assignment && record->second.assignment->projectID)
+        auto record = m_state.records.find(captureID);
+        if (record != m_state.records.end() && record->second.assignment && record->second.assignment->projectID)
             ProjectDisplayActivity::touch({*record->second.assignment->projectID}, next, now);
     };
 
-    AssignmentState next = committed();
+    AssignmentState next = m_state;
     if (!del) {
         const std::string trimmed = trimmedName(name);
         if (next.attachmentVersionLayouts) {
@@ -88,7 +88,7 @@ void TaskStoreAttachments::editAttachmentVersion(const AttachmentVersionEdit& ed
         (*layout.names)[versionID] = trimmed;
         if (version->name != trimmed)
             touchProject(next);
-        m_store.commitState(std::move(next));
+        commitState(std::move(next));
         return;
     }
 
@@ -112,7 +112,7 @@ void TaskStoreAttachments::editAttachmentVersion(const AttachmentVersionEdit& ed
         const TaskAttachment* original = attachment ? found->second.originalAttachment() : nullptr;
         if (!attachment || found->second.taskGroupKey() != scope || (original && original->id == attachmentID))
             throw TaskStoreError::invalidRecord(attachment_text::kAttachmentIdentityChanged);
-        deletionFile(owner, attachment->relativePath);
+        m_attachments->deletionFile(owner, attachment->relativePath);
         const std::string key = attachmentKey(owner, attachmentID);
         if (!next.pendingAttachmentDeletions)
             next.pendingAttachmentDeletions.emplace();
@@ -141,52 +141,52 @@ void TaskStoreAttachments::editAttachmentVersion(const AttachmentVersionEdit& ed
         layout.deletedVersions.emplace();
     (*layout.deletedVersions)[versionID] = version->captureIDs;
     touchProject(next);
-    m_store.commitState(std::move(next));
+    commitState(std::move(next));
 
     for (const std::string& key : remembered)
-        finishAttachmentDeletion(key);
+        m_attachments->finishAttachmentDeletion(key);
 }
 
-TaskStoreAttachments::VersionNameIntent TaskStoreAttachments::attachmentVersionNameIntent(const std::string& captureID,
-                                                                                          const std::string& versionID)
+TaskStoreAttachments::VersionNameIntent TaskStore::attachmentVersionNameIntent(const std::string& captureID,
+                                                                               const std::string& versionID)
 {
-    std::lock_guard guard(m_store.m_lock);
-    const std::vector<PresentedVersion> presented = presentedVersions(captureID);
+    std::lock_guard guard(m_lock);
+    const std::vector<PresentedVersion> presented = m_attachments->presentedVersions(captureID);
     const PresentedVersion* version = findVersion(presented, versionID);
     if (!version)
         throw TaskStoreError::invalidRecord(attachment_text::kVersionGoneReopen);
-    return {versionID, version->name, committed().snapshotRevision.value_or(0)};
+    return {versionID, version->name, m_state.snapshotRevision.value_or(0)};
 }
 
-TaskStoreAttachments::VersionRename TaskStoreAttachments::renameAttachmentVersion(const std::string& captureID,
-                                                                                  const std::string& versionID,
-                                                                                  const std::string& name,
-                                                                                  const std::string& expectedName,
-                                                                                  std::int64_t expectedRevision)
+TaskStoreAttachments::VersionRename TaskStore::renameAttachmentVersion(const std::string& captureID,
+                                                                       const std::string& versionID,
+                                                                       const std::string& name,
+                                                                       const std::string& expectedName,
+                                                                       std::int64_t expectedRevision)
 {
-    std::lock_guard guard(m_store.m_lock);
+    std::lock_guard guard(m_lock);
     if (expectedRevision < 1 || characterCount(expectedName) > attachment_text::kMaxVersionName)
         throw TaskStoreError::invalidRecord(attachment_text::kRenameWithoutBaseline);
     const std::string trimmed = trimmedName(name);
     const std::string current = attachmentVersionNameIntent(captureID, versionID).name;
     if (current == trimmed)
         return {versionID, false};
-    if (committed().snapshotRevision.value_or(0) != expectedRevision || current != expectedName)
+    if (m_state.snapshotRevision.value_or(0) != expectedRevision || current != expectedName)
         throw TaskStoreError::invalidRecord(attachment_text::kRenameConflict);
     editAttachmentVersion({.captureID = captureID, .versionID = versionID, .name = trimmed});
     return {versionID, true};
 }
 
-void TaskStoreAttachments::moveVersionAttachments(const std::string& captureID, const std::string& owner,
-                                                  const std::vector<std::string>& attachmentIDs,
-                                                  const std::string& versionID)
+void TaskStore::moveVersionAttachments(const std::string& captureID, const std::string& owner,
+                                       const std::vector<std::string>& attachmentIDs,
+                                       const std::string& versionID)
 {
-    std::lock_guard guard(m_store.m_lock);
-    const TaskRecord capture = m_store.currentRecord(captureID);
-    const TaskRecord holder = m_store.currentRecord(owner);
+    std::lock_guard guard(m_lock);
+    const TaskRecord capture = currentRecord(captureID);
+    const TaskRecord holder = currentRecord(owner);
     if (capture.taskGroupKey() != holder.taskGroupKey())
         throw TaskStoreError::invalidRecord(attachment_text::kNotInTask);
-    const std::vector<PresentedVersion> presented = presentedVersions(captureID);
+    const std::vector<PresentedVersion> presented = m_attachments->presentedVersions(captureID);
     const PresentedVersion* version = findVersion(presented, versionID);
     if (!version || attachmentIDs.empty())
         throw TaskStoreError::invalidRecord(attachment_text::kVersionOrAttachmentGone);
@@ -194,8 +194,8 @@ void TaskStoreAttachments::moveVersionAttachments(const std::string& captureID, 
         if (!holder.findAttachment(id))
             throw TaskStoreError::invalidRecord(attachment_text::kVersionOrAttachmentGone);
 
-    AssignmentState next = committed();
-    const std::string scope = versionScope(captureID);
+    AssignmentState next = m_state;
+    const std::string scope = m_attachments->versionScope(captureID);
     groupLayout(next, scope);
     bool allShown = true;
     for (const std::string& id : attachmentIDs) {
@@ -210,12 +210,12 @@ void TaskStoreAttachments::moveVersionAttachments(const std::string& captureID, 
         allShown = allShown && shown;
     }
     if (!allShown) {
-        auto record = committed().records.find(captureID);
-        if (record != committed().records.end() && record->second.assignment && record->second.assignment->projectID)
+        auto record = m_state.records.find(captureID);
+        if (record != m_state.records.end() && record->second.assignment && record->second.assignment->projectID)
             ProjectDisplayActivity::touch({*record->second.assignment->projectID}, next,
-                                          nowMilliseconds(*m_store.m_clock));
+                                          nowMilliseconds(*m_clock));
     }
-    m_store.commitState(std::move(next));
+    commitState(std::move(next));
 }
 
 } // namespace corvane

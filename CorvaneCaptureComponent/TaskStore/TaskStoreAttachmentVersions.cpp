@@ -121,7 +121,7 @@ PresentedAttachment PresentedAttachment::of(const TaskRecord& owner, const TaskA
     return entry;
 }
 
-std::string TaskStoreAttachments::attachmentVersionName(std::int64_t position)
+std::string attachment_files::attachmentVersionName(std::int64_t position)
 {
     static constexpr const char* kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
     if (position <= 0)
@@ -170,7 +170,7 @@ std::vector<PresentedVersion> TaskStoreAttachments::roundBatches(const std::vect
     for (const MaterialRound& round : rounds) {
         PresentedVersion batch;
         batch.id = round.id;
-        batch.name = TaskStoreAttachments::attachmentVersionName(round.index);
+        batch.name = attachment_files::attachmentVersionName(round.index);
         batch.sequence = round.index;
         batch.firstCaptureAt = round.firstCaptureAt;
         batch.lastCaptureAt = round.lastCaptureAt;
@@ -233,7 +233,7 @@ std::vector<PresentedVersion> TaskStoreAttachments::versionedBatches(const std::
     // 5. Positions and default names.
     for (std::size_t i = 0; i < batches.size(); ++i) {
         batches[i].sequence = static_cast<std::int64_t>(i);
-        batches[i].name = TaskStoreAttachments::attachmentVersionName(static_cast<std::int64_t>(i));
+        batches[i].name = attachment_files::attachmentVersionName(static_cast<std::int64_t>(i));
     }
 
     // 6. Placements.
@@ -269,7 +269,6 @@ std::vector<PresentedVersion> TaskStoreAttachments::versionedBatches(const std::
 std::vector<PresentedVersion> TaskStoreAttachments::presentedVersions(const std::string& captureID,
                                                                       const TaskStoreAssignment::RoundsRule& rule) const
 {
-    std::lock_guard guard(m_store.m_lock);
     auto found = committed().records.find(captureID);
     if (found == committed().records.end() || !found->second.assignment)
         return {};

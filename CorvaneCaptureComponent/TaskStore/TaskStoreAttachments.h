@@ -1,13 +1,16 @@
 #pragma once
-// The attachments part of the store: the attachment operations the store
-// offers (import, versions and their edits, timeline attachments, final marks
-// and deletion), how a capture's attachments are grouped into presented
-// versions, and where a managed file to delete lies. User texts:
-// TaskStoreAttachmentText.h. Refusals are TaskStoreError::invalidRecord.
+// The attachments part of the store: the steps the attachment operations
+// (import, versions and their edits, timeline attachments, final marks and
+// deletion) share: how a capture's attachments are grouped into presented
+// versions, and where a managed file to delete lies, which expect the store's
+// lock held; and, in attachment_files below, the file and name steps, which
+// need neither. User texts: TaskStoreAttachmentText.h. Refusals are
+// TaskStoreError::invalidRecord.
 //
 // A transaction hands it out (attachments()), so holding one means holding the
-// lock. Owned by the store; the reference lives as long as the transaction
-// that gave it. Failures are those of TaskStore.h.
+// lock; a LockedView gives only its const members. Owned by the store; the
+// reference lives as long as the transaction that gave it. Failures are those
+// of TaskStore.h.
 //
 // The group's parameter and result types are declared here too; TaskStore.h
 // includes this header (never the other way round), so a caller of the part
@@ -110,15 +113,7 @@ public:
         bool isFinal = false;
     };
 
-    // ---- members ----
-    // Operations the store offers as its own; each takes the lock itself.
-    // Adds files to a task repeat-safely under operationID. Copies without the
-    // lock into "AttachmentImports/<uuid>", then moves and commits under it.
-    // Call it without holding the lock.
-    AttachmentImportResult addAttachments(const AttachmentImport& request);
-    // The file of an attachment inside "Tasks/<taskID>", or root + "/UnavailableAttachment"
-    // for an unsafe path or task id. Takes no lock.
-    std::string attachmentURL(const TaskAttachment& attachment, const std::string& taskID) const;
+    // ---- members, each expecting the lock held ----
     // The presented versions of a capture as the task payload shows them:
     // one implicit version per round of its deliverable that holds it, else one
     // for the capture alone, through versionedBatches. Empty without record or
@@ -127,59 +122,10 @@ public:
     // store's rules give, kept by a caller presenting many groups).
     std::vector<PresentedVersion> presentedVersions(const std::string& captureID,
                                                     const TaskStoreAssignment::RoundsRule& rule = {}) const;
-    // Version edits; each holds the lock from its first read to its commit.
-    // A new empty explicit version at the end of the group's list; returns its id.
-    std::string createAttachmentVersion(const std::string& captureID);
-    void editAttachmentVersion(const AttachmentVersionEdit& edit);
-    VersionNameIntent attachmentVersionNameIntent(const std::string& captureID, const std::string& versionID);
-    // Renames only while name and revision still equal the baseline.
-    VersionRename renameAttachmentVersion(const std::string& captureID, const std::string& versionID,
-                                          const std::string& name, const std::string& expectedName,
-                                          std::int64_t expectedRevision);
-    // Shows attachments of owner in another version of the group.
-    void moveVersionAttachments(const std::string& captureID, const std::string& owner,
-                                const std::vector<std::string>& attachmentIDs, const std::string& versionID);
-    // The managed copy to open, checked down from the root. Throws
-    // TimelineAttachmentOpenError (inTrash for a missing copy the Trash keeps).
-    std::string timelineAttachmentForOpen(const std::string& captureID, const std::string& owner,
-                                          const std::string& attachmentID) const;
-    // The attachment and the file a reveal or trash acts on: the verified
-    // outside original when the import recorded one, else the managed copy.
-    // A file gone from its place that the Trash keeps (a trash whose commit
-    // never came) is refused with TaskStoreError::inTrash.
-    TimelineAttachment timelineAttachment(const TimelineAttachmentLookup& lookup);
-    // Moves that file to the Trash while its identity token is still expected,
-    // then drops the attachment. move: the store's Trash after reopening the
-    // file without following links and matching its identity. A failed commit
-    // after the move throws TaskStoreError::inTrash ("文件已移到废纸篓，…").
-    void trashTimelineAttachment(const std::string& captureID, const std::string& owner,
-                                 const std::string& attachmentID, const std::string& expected,
-                                 const TrashMove& move = {});
-    // Sets or clears the mark.
-    void markAttachmentFinal(const FinalMark& mark);
-    // Records the deletion, commits, then finishes it.
-    void deleteAttachment(const std::string& captureID, const std::string& owner, const std::string& attachmentID);
     // Completes one pending deletion (key "owner|attachment") and commits;
     // every step tolerates its effect being there already.
     void finishAttachmentDeletion(const std::string& key);
 
-    // Files and names; no lock, no part.
-    // Copies a regular file (no link) into folder/"attachments" under a new
-    // attachment id + "-" + its safe name. Touches only source and folder.
-    static TaskAttachment copyAttachment(const std::string& source, const std::string& folder,
-                                         const std::string& addedAt);
-    // The stored file name's part after the id: ":" "\" "/" as "_", at most 180
-    // UTF-8 bytes cut at a scalar boundary, "attachment" when empty.
-    static std::string safeAttachmentName(std::string_view name);
-    // Default name of the version at a 0-based position: "初稿", "第一版" ...
-    // "第十版", then "第11版".
-    static std::string attachmentVersionName(std::int64_t position);
-    // The default trash move: reopens path without following a link, requires
-    // a regular file with identity's device, inode and birth, then moves it to
-    // trash. Refuses with "附件文件已变化，请重新核对".
-    static void moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity, Trash& trash);
-
-    // Steps expecting the lock held.
     // Drops one attachment from a state value; never fails.
     void removeAttachmentReference(const std::string& owner, const std::string& attachmentID,
                                    AssignmentState& state) const;
@@ -216,5 +162,22 @@ private:
 
     TaskStore& m_store;
 };
+
+// Files and names: pure steps, no lock, no part; any thread.
+namespace attachment_files {
+// Copies a regular file (no link) into folder/"attachments" under a new
+// attachment id + "-" + its safe name. Touches only source and folder.
+TaskAttachment copyAttachment(const std::string& source, const std::string& folder, const std::string& addedAt);
+// The stored file name's part after the id: ":" "\" "/" as "_", at most 180
+// UTF-8 bytes cut at a scalar boundary, "attachment" when empty.
+std::string safeAttachmentName(std::string_view name);
+// Default name of the version at a 0-based position: "初稿", "第一版" ...
+// "第十版", then "第11版".
+std::string attachmentVersionName(std::int64_t position);
+// The default trash move: reopens path without following a link, requires a
+// regular file with identity's device, inode and birth, then moves it to
+// trash. Refuses with "附件文件已变化，请重新核对".
+void moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity, Trash& trash);
+} // namespace attachment_files
 
 } // namespace corvane

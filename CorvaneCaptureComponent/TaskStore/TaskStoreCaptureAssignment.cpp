@@ -132,71 +132,71 @@ void stampManualChoice(const std::string& field, std::int64_t sequence, double n
 
 } // namespace
 
-TaskRecord TaskStoreAssignment::assign(const std::string& id, const std::string& field, const std::string& value,
-                                       std::optional<std::int64_t> expectedRevision, double now)
+TaskRecord TaskStore::assign(const std::string& id, const std::string& field, const std::string& value,
+                             std::optional<std::int64_t> expectedRevision, double now)
 {
-    std::lock_guard guard(m_store.m_lock);
-    if (expectedRevision && committed().snapshotRevision != expectedRevision)
+    std::lock_guard guard(m_lock);
+    if (expectedRevision && m_state.snapshotRevision != expectedRevision)
         throw TaskStoreError::invalidRecord(kAssignRevisionStale);
-    const TaskRecord before = m_store.currentRecord(id);
+    const TaskRecord before = currentRecord(id);
     if (!before.assignment)
         throw TaskStoreError::invalidRecord(id);
     const CaptureAssignment& old = *before.assignment;
     const bool placed = old.projectID || before.taskGroupKey() != capture_text::kCaptureGroupPrefix + id;
 
-    if (field == assignment_lock::kMaterial && choiceMovesWholeTask(old, value, committed().catalog)) {
+    if (field == assignment_lock::kMaterial && choiceMovesWholeTask(old, value, m_state.catalog)) {
         changeTaskMaterial({.id = id, .value = value, .expectedRevision = expectedRevision, .now = now});
-        return m_store.currentRecord(id);
+        return currentRecord(id);
     }
 
-    AssignmentState next = committed();
+    AssignmentState next = m_state;
     const std::int64_t sequence = nextSequence(next);
     TaskRecord record = before;
     CaptureAssignment a = old;
 
     if (field != assignment_lock::kRequester && !a.requesterID && !a.hasLock(assignment_lock::kRequester)) {
-        using Reading = TaskStoreCaptures::NameReading;
-        a.requesterID = TaskStoreCaptures::resolveRequester(
-            m_store.rules(), record.requester,
+        using Reading = capture_steps::NameReading;
+        a.requesterID = capture_steps::resolveRequester(
+            rules(), record.requester,
             record.requesterNameReliable.value_or(false) ? Reading::reliable : Reading::unreliable, next.catalog,
             millisecondsFromSeconds(now));
     }
 
     if (field == assignment_lock::kMaterial) {
-        chooseMaterial(*this, value, now, next, record, a);
+        chooseMaterial(*m_assignment, value, now, next, record, a);
     } else if (field == assignment_lock::kProject) {
         chooseProject(value, next.catalog, a);
     } else if (field == assignment_lock::kRequester) {
         chooseRequester(value, next.catalog, record, a);
         if (!placed && !a.hasLock(assignment_lock::kMaterial) && !a.hasLock(assignment_lock::kProject))
-            resolveForChosenRequester(m_store.rules(), id, next, a);
+            resolveForChosenRequester(rules(), id, next, a);
     } else {
         throw TaskStoreError::invalidRecord(kUnknownField);
     }
 
     if (a.requesterID != old.requesterID || a.projectID != old.projectID || a.materialID != old.materialID)
-        TaskStoreCatalog::retainMaterialRelation(before, next.catalog);
+        catalog_steps::retainMaterialRelation(before, next.catalog);
     stampManualChoice(field, sequence, now, a);
 
     const bool regroup = field == assignment_lock::kMaterial || (!placed && a.materialID != old.materialID);
     record.assignment = a;
     if (regroup) {
-        record.taskGroupID = m_store.m_captures->automaticTaskGroup(a.materialID, id);
-        auto stored = committed().records.find(id);
-        const std::optional<std::string> previousGroup = stored != committed().records.end()
+        record.taskGroupID = m_captures->automaticTaskGroup(a.materialID, id);
+        auto stored = m_state.records.find(id);
+        const std::optional<std::string> previousGroup = stored != m_state.records.end()
             ? std::optional<std::string>(stored->second.taskGroupKey())
             : std::nullopt;
-        m_store.m_captures->inheritDeadlineForNewGroupMember(record, previousGroup);
+        m_captures->inheritDeadlineForNewGroupMember(record, previousGroup);
     }
     record.project = projectText(a, next.catalog);
     record.updatedAt = iso8601FromSeconds(now);
     clearResolvedAssignmentReview(record, next);
     next.records.insert_or_assign(id, std::move(record));
     if (field == assignment_lock::kMaterial)
-        m_store.m_captures->reviveForDemand({.id = id, .trigger = id, .decision = decision_status::kUserConfirmed},
+        m_captures->reviveForDemand({.id = id, .trigger = id, .decision = decision_status::kUserConfirmed},
                                             next);
-    m_store.commitState(std::move(next), now);
-    return committed().records.at(id);
+    commitState(std::move(next), now);
+    return m_state.records.at(id);
 }
 
 std::vector<VeskMaterial> TaskStoreAssignment::candidates(const std::string& id) const
@@ -205,11 +205,7 @@ std::vector<VeskMaterial> TaskStoreAssignment::candidates(const std::string& id)
     if (it == committed().records.end() || !it->second.assignment)
         return {};
     try {
-        std::vector<VeskRelation> relations;
-        {
-            std::lock_guard guard(m_store.m_lock);
-            relations = relationsOf(m_store.rules(), committed());
-        }
+        const std::vector<VeskRelation> relations = relationsOf(m_store.rules(), committed());
         return AssignmentRules::candidates(m_store.rules(), *it->second.assignment, committed().catalog, relations);
     } catch (const RulesError&) {
         return {};
@@ -223,11 +219,7 @@ std::optional<std::string> TaskStoreAssignment::creationProjectID(const std::str
         return std::nullopt;
     const CaptureAssignment& a = *it->second.assignment;
     try {
-        std::vector<VeskRelation> relations;
-        {
-            std::lock_guard guard(m_store.m_lock);
-            relations = relationsOf(m_store.rules(), committed());
-        }
+        const std::vector<VeskRelation> relations = relationsOf(m_store.rules(), committed());
         const RecentDecision recent =
             AssignmentRules::recent(m_store.rules(), a.requesterID, committed().catalog, relations, std::nullopt);
         if (recent.projectID)
@@ -295,7 +287,7 @@ std::optional<DeliverableMatchAudit> TaskStoreAssignment::confirmMatch(
     return confirmed;
 }
 
-void TaskStoreAssignment::clearResolvedAssignmentReview(TaskRecord& record, const AssignmentState& state)
+void assignment_steps::clearResolvedAssignmentReview(TaskRecord& record, const AssignmentState& state)
 {
     if (!record.assignment)
         return;
@@ -310,7 +302,7 @@ void TaskStoreAssignment::clearResolvedAssignmentReview(TaskRecord& record, cons
     record.ocrError.clear();
 }
 
-void TaskStoreAssignment::correctCaptureWorkflow(const std::string& id, AssignmentState& next)
+void assignment_steps::correctCaptureWorkflow(const std::string& id, AssignmentState& next)
 {
     if (!next.workflowDemandReceipts)
         return;

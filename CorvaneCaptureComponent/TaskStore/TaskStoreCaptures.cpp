@@ -56,7 +56,7 @@ std::size_t sequenceLength(unsigned char lead)
 
 } // namespace
 
-std::string TaskStoreAttachments::safeAttachmentName(std::string_view name)
+std::string attachment_files::safeAttachmentName(std::string_view name)
 {
     constexpr std::size_t kLimit = 180;
     std::string out;
@@ -74,8 +74,8 @@ std::string TaskStoreAttachments::safeAttachmentName(std::string_view name)
     return out.empty() ? kFallbackAttachmentName : out;
 }
 
-TaskAttachment TaskStoreAttachments::copyAttachment(const std::string& source, const std::string& folder,
-                                                    const std::string& addedAt)
+TaskAttachment attachment_files::copyAttachment(const std::string& source, const std::string& folder,
+                                                const std::string& addedAt)
 {
     const std::string name = durable_walk::lastComponent(source);
     if (source.empty() || source.front() != '/')
@@ -104,41 +104,41 @@ TaskAttachment TaskStoreAttachments::copyAttachment(const std::string& source, c
     return attachment;
 }
 
-std::string TaskStoreAttachments::attachmentURL(const TaskAttachment& attachment, const std::string& taskID) const
+std::string TaskStore::attachmentURL(const TaskAttachment& attachment, const std::string& taskID) const
 {
     if (!isUuid(taskID) || !isSafeAttachmentPath(attachment.relativePath))
-        return m_store.path(kUnavailableAttachment);
-    return m_store.path(std::string(store_layout::kTasks) + "/" + taskID + "/" + attachment.relativePath);
+        return path(kUnavailableAttachment);
+    return path(std::string(store_layout::kTasks) + "/" + taskID + "/" + attachment.relativePath);
 }
 
-TaskRecord TaskStoreCaptures::createCapture(const NewCapture& capture)
+TaskRecord TaskStore::createCapture(const TaskStoreCaptures::NewCapture& capture)
 {
     const std::string& imagePath = capture.imagePath;
     const std::string& id = capture.id;
     const double capturedAt = capture.capturedAt;
-    std::lock_guard guard(m_store.m_lock);
+    std::lock_guard guard(m_lock);
     TaskStore::validateID(id);
-    const std::string taskFolder = m_store.path(std::string(store_layout::kTasks) + "/" + id);
-    const std::string staging = m_store.path(std::string(store_layout::kIncoming) + "/" + id);
-    if (anythingAt(taskFolder) || committed().records.count(id) || anythingAt(staging))
+    const std::string taskFolder = path(std::string(store_layout::kTasks) + "/" + id);
+    const std::string staging = path(std::string(store_layout::kIncoming) + "/" + id);
+    if (anythingAt(taskFolder) || m_state.records.count(id) || anythingAt(staging))
         throw TaskStoreError::duplicateTask(id);
     // "Incoming" or "Tasks" swapped for a link since opening: nothing is made there.
-    m_store.m_durable->check(staging, m_store.m_root);
-    m_store.m_durable->check(taskFolder, m_store.m_root);
+    m_durable->check(staging, m_root);
+    m_durable->check(taskFolder, m_root);
     if (::mkdir(staging.c_str(), 0755) != 0)
         throw PosixError(errno, "mkdir", staging);
 
     bool moved = false;
-    const std::uint64_t adoptedBefore = m_store.m_adoptedCommits;
+    const std::uint64_t adoptedBefore = m_adoptedCommits;
     try {
         const std::int64_t capturedAtMs = millisecondsFromSeconds(capturedAt);
         const std::string created = iso8601FromMilliseconds(capturedAtMs);
-        TaskAttachment screenshot = TaskStoreAttachments::copyAttachment(imagePath, staging, created);
+        TaskAttachment screenshot = attachment_files::copyAttachment(imagePath, staging, created);
 
-        const std::int64_t seq = incrementCounter(committed().sequence);
+        const std::int64_t seq = incrementCounter(m_state.sequence);
         bool clockWarning = false;
         if (!capture.simulated) {
-            for (const auto& [otherID, other] : committed().records) {
+            for (const auto& [otherID, other] : m_state.records) {
                 if (other.assignment && other.assignment->capturedAt > capturedAtMs + 1000) {
                     clockWarning = true;
                     break;
@@ -162,56 +162,56 @@ TaskRecord TaskStoreCaptures::createCapture(const NewCapture& capture)
         record.assignment = CaptureAssignment::forNewCapture(capturedAtMs, seq,
                                                              localTimeZoneOffsetSeconds(capturedAtMs), clockWarning);
 
-        m_store.writeRecord(record, staging);
+        writeRecord(record, staging);
         // The staged folder is complete on disk before it becomes a task folder.
-        m_store.m_durable->syncTree(staging, m_store.m_root);
+        m_durable->syncTree(staging, m_root);
         if (const int rc = renameNoReplace(staging, taskFolder); rc != 0)
             throw PosixError(rc, "rename", staging);
         moved = true;
-        m_store.m_durable->syncParents(durable_walk::parentPath(taskFolder), m_store.m_root);
-        m_store.m_durable->syncParents(durable_walk::parentPath(staging), m_store.m_root);
+        m_durable->syncParents(durable_walk::parentPath(taskFolder), m_root);
+        m_durable->syncParents(durable_walk::parentPath(staging), m_root);
 
-        m_store.commit(record);
-        return committed().records.at(id);
+        commit(record);
+        return m_state.records.at(id);
     } catch (...) {
         removeQuietly(staging); // gone already after a successful move
         // Unless the commit adopted a state that names it, the moved folder is
         // this import's unfinished work.
-        if (moved && m_store.m_adoptedCommits == adoptedBefore)
+        if (moved && m_adoptedCommits == adoptedBefore)
             removeQuietly(taskFolder);
         throw;
     }
 }
 
-void TaskStoreCaptures::undo(const std::string& id)
+void TaskStore::undo(const std::string& id)
 {
-    std::lock_guard guard(m_store.m_lock);
-    m_store.currentRecord(id);
+    std::lock_guard guard(m_lock);
+    currentRecord(id);
 
-    const std::string trash = m_store.path(kTrash);
+    const std::string trash = path(kTrash);
     std::error_code error;
     fs::create_directories(trash, error);
     if (error)
         throw PosixError(error.value(), "mkdir", trash);
-    const std::string taskFolder = m_store.path(std::string(store_layout::kTasks) + "/" + id);
+    const std::string taskFolder = path(std::string(store_layout::kTasks) + "/" + id);
     const std::string copy = trash + "/" + id + "-" + newUuid();
     // A task folder that is a link would be copied as the link, and the
     // record written through it into the folder it points to.
-    m_store.m_durable->check(taskFolder, m_store.m_root);
-    m_store.m_durable->check(copy, m_store.m_root);
+    m_durable->check(taskFolder, m_root);
+    m_durable->check(copy, m_root);
     fs::copy(taskFolder, copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
     if (error)
         throw PosixError(error.value(), "copy", taskFolder);
 
     // The copy's record is the one the state holds, in the plain encoder's form.
     std::string recordJson = "null";
-    if (auto it = committed().records.find(id); it != committed().records.end())
+    if (auto it = m_state.records.find(id); it != m_state.records.end())
         recordJson = json::encode(it->second);
-    m_store.writeFileReplacing(copy + "/" + store_layout::kTaskFile, recordJson);
-    m_store.m_durable->syncTree(copy, m_store.m_root);
-    m_store.m_durable->syncParents(trash, m_store.m_root);
+    writeFileReplacing(copy + "/" + store_layout::kTaskFile, recordJson);
+    m_durable->syncTree(copy, m_root);
+    m_durable->syncParents(trash, m_root);
 
-    AssignmentState next = committed();
+    AssignmentState next = m_state;
     next.records.erase(id);
     if (next.captureMaterialAssignmentReceipts) {
         auto& receipts = *next.captureMaterialAssignmentReceipts;
@@ -222,7 +222,7 @@ void TaskStoreCaptures::undo(const std::string& id)
         std::erase_if(baselines,
                       [&](const auto& entry) { return entry.first == id || entry.second.statuses.count(id) > 0; });
     }
-    m_store.commitState(std::move(next), m_store.m_clock->nowSeconds());
+    commitState(std::move(next), m_clock->nowSeconds());
     removeQuietly(taskFolder);
 }
 

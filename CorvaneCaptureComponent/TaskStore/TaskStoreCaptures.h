@@ -1,15 +1,15 @@
 #pragma once
-// The captures part of the store: the capture operations the store offers,
-// the recognition decisions, demand revival and the recognition commit, which
-// work on a pending state and expect the store's lock held, and the requester
-// name and source-edit helpers, which need neither. User texts:
-// TaskStoreCaptureText.h. Rule-script failures end an operation with
-// RulesError and nothing committed.
+// The captures part of the store: the steps the capture operations share (the
+// recognition decisions, demand revival and the recognition commit), which
+// work on a pending state and expect the store's lock held; and, in
+// capture_steps below, the requester name and source-edit steps, which need
+// neither. User texts: TaskStoreCaptureText.h. Rule-script failures end an
+// operation with RulesError and nothing committed.
 //
 // A transaction hands it out (captures()), so holding one means holding the
-// lock; a ReadTransaction gives only its const members. Owned by the store;
-// the reference lives as long as the transaction that gave it. Failures are
-// those of TaskStore.h.
+// lock; a LockedView gives only its const members. Owned by the store; the
+// reference lives as long as the transaction that gave it. Failures are those
+// of TaskStore.h.
 //
 // The group's parameter and result types are declared here too; TaskStore.h
 // includes this header (never the other way round), so a caller of the part
@@ -75,48 +75,7 @@ public:
         std::optional<OCRSplitReceipt> approval{};
     };
 
-    // ---- members ----
-    // Operations the store offers as its own; each takes the lock itself.
-    // Staged in "Incoming/<id>", written, moved to "Tasks/<id>" and committed.
-    // Returns the committed record.
-    TaskRecord createCapture(const NewCapture& capture);
-    // Keeps a copy of the task folder in "Trash", drops the record with the
-    // receipts and baselines naming it, commits, then deletes the folder.
-    void undo(const std::string& id);
-    // The recorded reopenings of the task's deliverable, in stored order.
-    std::vector<WorkflowRevival> workflowHistory(const std::string& id) const;
-    // The recognition save: writes the run folder "Tasks/<id>/OCR/<new token>"
-    // ("raw-text.txt", "result.json" when given) durably, then commitOCR.
-    TaskRecord saveRecognition(const std::string& id, const std::string& requester, const std::string& brief,
-                               const std::string& size, const std::string& rawText,
-                               const std::optional<std::string>& resultJSON);
-    // Carries out the user's choice of a pending split, repeat-safely.
-    TaskRecord confirmOCRSplit(const std::string& id, const std::string& token, std::vector<std::int64_t> selected);
-    // Saves field edits of a capture; with a baseline, only while recognition has
-    // not rewritten the edited source fields; with an operation id, once.
-    void update(const TaskRecord& record, const std::optional<std::set<std::string>>& fields,
-                const std::optional<std::map<std::string, std::string>>& baseline,
-                const std::optional<std::map<std::string, std::int64_t>>& versions,
-                const std::optional<std::string>& operationID);
-
-    // Requester names and source edits; no lock, no part.
-    // The prediction of a recognition result document; none when the text is
-    // no JSON object.
-    static std::optional<RequesterPrediction> requesterPrediction(std::string_view resultJSON);
-    // Whether a recognised requester name is backed by the recognition result.
-    static bool reliableRequester(const RulesSource& rules, const std::string& name,
-                                  const RequesterPrediction& prediction);
-    // The catalog requester the name stands for; appends a new one when none
-    // matches; absent when unreliable, empty or ambiguous.
-    enum class NameReading { unreliable, reliable };
-    static std::optional<std::string> resolveRequester(const RulesSource& rules, const std::string& name,
-                                                       NameReading reading, AssignmentCatalog& catalog,
-                                                       std::optional<std::int64_t> createdAtMs);
-    // The fingerprint of a source-field save (standard Base64 of a SHA-256).
-    static std::string sourceEditFingerprint(const TaskRecord& record, const std::set<std::string>& fields,
-                                             const std::map<std::string, std::string>& baseline,
-                                             const std::map<std::string, std::int64_t>& versions);
-
+    // ---- members, each expecting the lock held ----
     // Recognition decisions on a pending state (never throw for an unmet
     // condition, only RulesError): an automatic new
     // deliverable made real, a capture's task group, and the group's deadline
@@ -131,6 +90,8 @@ public:
     bool reviveForDemand(const Demand& demand, AssignmentState& next) const;
     // Stores one recognition result on a capture.
     TaskRecord commitOCR(const TaskRecord& record, const OCRResult& result);
+    // The recorded reopenings of the task's deliverable, in stored order.
+    std::vector<WorkflowRevival> workflowHistory(const std::string& id) const;
 
 private:
     friend class TaskStore;
@@ -145,5 +106,24 @@ private:
 
     TaskStore& m_store;
 };
+
+// Requester names and source edits: pure steps, no lock, no part; any thread.
+namespace capture_steps {
+// The prediction of a recognition result document; none when the text is no
+// JSON object.
+std::optional<TaskStoreCaptures::RequesterPrediction> requesterPrediction(std::string_view resultJSON);
+// Whether a recognised requester name is backed by the recognition result.
+bool reliableRequester(const RulesSource& rules, const std::string& name,
+                       const TaskStoreCaptures::RequesterPrediction& prediction);
+// The catalog requester the name stands for; appends a new one when none
+// matches; absent when unreliable, empty or ambiguous.
+enum class NameReading { unreliable, reliable };
+std::optional<std::string> resolveRequester(const RulesSource& rules, const std::string& name, NameReading reading,
+                                            AssignmentCatalog& catalog, std::optional<std::int64_t> createdAtMs);
+// The fingerprint of a source-field save (standard Base64 of a SHA-256).
+std::string sourceEditFingerprint(const TaskRecord& record, const std::set<std::string>& fields,
+                                  const std::map<std::string, std::string>& baseline,
+                                  const std::map<std::string, std::int64_t>& versions);
+} // namespace capture_steps
 
 } // namespace corvane

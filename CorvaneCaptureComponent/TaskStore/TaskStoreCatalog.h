@@ -1,12 +1,14 @@
 #pragma once
 // The catalog part of the store: the host's activity report kept in the
 // mirror, a requester for a typed name, and the steps of a host catalog push
-// on a working state, all expecting the store's lock held. None commits.
+// on a working state, all expecting the store's lock held; none commits but
+// the typed requester's. The pure steps on a catalog or state value are in
+// catalog_steps below.
 //
 // A transaction hands it out (catalog()), so holding one means holding the
-// lock; a ReadTransaction gives only its const members. Owned by the store;
-// the reference lives as long as the transaction that gave it. Failures are
-// those of TaskStore.h.
+// lock; a LockedView gives only its const members. Owned by the store; the
+// reference lives as long as the transaction that gave it. Failures are those
+// of TaskStore.h.
 //
 // The group's parameter and result types are declared here too; TaskStore.h
 // includes this header (never the other way round), so a caller of the part
@@ -109,34 +111,7 @@ public:
         std::optional<std::int64_t> expectedRevision{};
     };
 
-    // ---- members ----
-    // Operations the store offers as its own; each takes the lock itself.
-    // Takes one host catalog push in and commits it once.
-    void synchronizeHostCatalog(const HostCatalogInput& input);
-    // Carries out the edit. Returns the id of the created, reused or removed
-    // entry, or "".
-    std::string configure(const CatalogEdit& edit);
-    // The edit of kind with values (decoded as CatalogChange::decode does),
-    // without reuse, operation id or revision check.
-    std::string configure(const std::string& kind, const std::map<std::string, std::string>& values, double now);
-    // The assignment report of the whole store (no taskID) or one capture, as
-    // pretty UTF-8 JSON. Changes nothing.
-    std::string assignmentReport(const std::optional<std::string>& taskID = std::nullopt);
-
-    // Steps on a catalog or state value; no lock, no part.
-    // Keeps the record's previous requester-to-deliverable link as a historical
-    // relation of catalog (once). Never fails.
-    static void retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog);
-    // An RFC 3339 date-time, with or without a fraction of a second.
-    static bool validCreationTimestamp(std::string_view text);
-    // Removes deliverable id from state with its relations, mirrors and task
-    // references. Never fails.
-    static void deleteMaterial(const std::string& id, AssignmentState& state);
-    // Removes requester id from state with its relations and suppressions,
-    // detaches its tasks and records the host's names of it; throws
-    // invalidRecord when there is no such requester.
-    static void deleteRequester(const std::string& id, AssignmentState& state);
-
+    // ---- members, each expecting the lock held ----
     // Keeps the host's activity and usage maps in the mirror, guarded by its
     // mutation session and revision. Never fails.
     void setHostProjectActivity(const HostActivity& activity);
@@ -164,5 +139,21 @@ private:
 
     TaskStore& m_store;
 };
+
+// Steps on a catalog or state value: pure, no lock, no part; any thread.
+namespace catalog_steps {
+// Keeps the record's previous requester-to-deliverable link as a historical
+// relation of catalog (once). Never fails.
+void retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog);
+// An RFC 3339 date-time, with or without a fraction of a second.
+bool validCreationTimestamp(std::string_view text);
+// Removes deliverable id from state with its relations, mirrors and task
+// references. Never fails.
+void deleteMaterial(const std::string& id, AssignmentState& state);
+// Removes requester id from state with its relations and suppressions,
+// detaches its tasks and records the host's names of it; throws invalidRecord
+// when there is no such requester.
+void deleteRequester(const std::string& id, AssignmentState& state);
+} // namespace catalog_steps
 
 } // namespace corvane

@@ -326,14 +326,14 @@ std::string deleteMaterial(Edit& e, const C::DeleteMaterial& edit)
     std::string id = required(edit.id, "id");
     if (!e.next.catalog.material(id))
         refuse(catalog_text::kNoDeliverable);
-    TaskStoreCatalog::deleteMaterial(id, e.next);
+    catalog_steps::deleteMaterial(id, e.next);
     return id;
 }
 
 std::string deleteRequester(Edit& e, const C::DeleteRequester& edit)
 {
     std::string id = required(edit.id, "id");
-    TaskStoreCatalog::deleteRequester(id, e.next);
+    catalog_steps::deleteRequester(id, e.next);
     return id;
 }
 
@@ -377,38 +377,38 @@ TaskStoreCatalog::CatalogChange TaskStoreCatalog::CatalogChange::decode(std::str
     return {decoder->second(Sent{values}), CatalogMutationReceipt::fingerprintFor(kind, values)};
 }
 
-std::string TaskStoreCatalog::configure(const std::string& kind, const std::map<std::string, std::string>& values,
-                                        double now)
+std::string TaskStore::configure(const std::string& kind, const std::map<std::string, std::string>& values,
+                                 double now)
 {
-    return configure({.change = CatalogChange::decode(kind, values), .now = now});
+    return configure({.change = TaskStoreCatalog::CatalogChange::decode(kind, values), .now = now});
 }
 
-std::string TaskStoreCatalog::configure(const CatalogEdit& edit)
+std::string TaskStore::configure(const TaskStoreCatalog::CatalogEdit& edit)
 {
     const double now = edit.now;
     const std::optional<std::string>& operationID = edit.operationID;
     const std::optional<std::int64_t>& expectedRevision = edit.expectedRevision;
-    std::lock_guard guard(m_store.m_lock);
+    std::lock_guard guard(m_lock);
     const std::string& fingerprint = edit.change.fingerprint;
     if (operationID) {
         if (!isUuid(*operationID))
             refuse(catalog_text::kOperationIDInvalid);
-        if (committed().catalogMutationReceipts) {
-            if (auto it = committed().catalogMutationReceipts->find(*operationID);
-                it != committed().catalogMutationReceipts->end()) {
+        if (m_state.catalogMutationReceipts) {
+            if (auto it = m_state.catalogMutationReceipts->find(*operationID);
+                it != m_state.catalogMutationReceipts->end()) {
                 if (it->second.fingerprint == fingerprint)
                     return it->second.id;
                 refuse(catalog_text::kOperationIDReused);
             }
         }
     }
-    if (expectedRevision && committed().snapshotRevision != expectedRevision)
+    if (expectedRevision && m_state.snapshotRevision != expectedRevision)
         refuse(catalog_text::kRevisionStale);
 
-    AssignmentState next = committed();
+    AssignmentState next = m_state;
     if (!next.takeNextSequence())
         refuse(kCounterExhausted);
-    Edit e{m_store.rules(), next, millisecondsFromSeconds(now), iso8601FromSeconds(now), operationID,
+    Edit e{rules(), next, millisecondsFromSeconds(now), iso8601FromSeconds(now), operationID,
            edit.reuseExistingMaterial};
     const Applied applied = std::visit(ApplyEdit{e}, edit.change.edit);
 
@@ -417,13 +417,12 @@ std::string TaskStoreCatalog::configure(const CatalogEdit& edit)
             next.catalogMutationReceipts.emplace();
         next.catalogMutationReceipts->insert_or_assign(*operationID, CatalogMutationReceipt{applied.id, fingerprint});
     }
-    m_store.commitState(std::move(next), applied.activity ? std::optional<double>(now) : std::nullopt);
+    commitState(std::move(next), applied.activity ? std::optional<double>(now) : std::nullopt);
     return applied.id;
 }
 
 std::string TaskStoreCatalog::requesterForTypedName(const std::string& name)
 {
-    std::lock_guard guard(m_store.m_lock);
     std::vector<std::string> matches;
     for (const VeskRequester& r : m_store.m_state.catalog.requesters)
         if (normalizedEqual(m_store.rules(), r.displayName, name))
@@ -436,7 +435,7 @@ std::string TaskStoreCatalog::requesterForTypedName(const std::string& name)
                              m_store.m_clock->nowSeconds());
 }
 
-void TaskStoreCatalog::retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog)
+void catalog_steps::retainMaterialRelation(const TaskRecord& record, AssignmentCatalog& catalog)
 {
     if (!record.assignment)
         return;

@@ -27,7 +27,7 @@ bool endsWith(std::string_view text, std::string_view suffix)
 
 } // namespace
 
-void TaskStoreCatalog::deleteMaterial(const std::string& id, AssignmentState& state)
+void catalog_steps::deleteMaterial(const std::string& id, AssignmentState& state)
 {
     std::vector<std::string> hostIDs; // ascending: map order
     if (state.hostMaterials)
@@ -82,7 +82,7 @@ void TaskStoreCatalog::deleteMaterial(const std::string& id, AssignmentState& st
                     materials.end());
 }
 
-void TaskStoreCatalog::deleteRequester(const std::string& id, AssignmentState& state)
+void catalog_steps::deleteRequester(const std::string& id, AssignmentState& state)
 {
     if (!state.catalog.requester(id))
         throw TaskStoreError::invalidRecord(catalog_text::kNoRequester);

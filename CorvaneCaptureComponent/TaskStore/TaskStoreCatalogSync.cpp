@@ -39,15 +39,15 @@ void applyTrash(bool inTrash, const std::string& key, bool& available, std::map<
 
 } // namespace
 
-void TaskStoreCatalog::synchronizeHostCatalog(const HostCatalogInput& input)
+void TaskStore::synchronizeHostCatalog(const HostCatalogInput& input)
 {
-    std::lock_guard guard(m_store.m_lock);
-    m_store.confirmDurability();
+    std::lock_guard guard(m_lock);
+    confirmDurability();
 
     const HostCatalogReceipt& sync = input.sync;
     if (sync.domainID.empty() || sync.version < 1 || input.contentHash() != sync.hash)
         refuse(catalog_text::kProtocolInvalid);
-    if (const auto& ack = committed().hostCatalogAck) {
+    if (const auto& ack = m_state.hostCatalogAck) {
         if (sync.domainID != ack->domainID)
             refuse(catalog_text::kOtherLibrary);
         if (sync.version < ack->version)
@@ -59,7 +59,7 @@ void TaskStoreCatalog::synchronizeHostCatalog(const HostCatalogInput& input)
         }
     }
 
-    AssignmentState next = committed();
+    AssignmentState next = m_state;
     next.hostCatalogAck = sync;
     next.snapshotRevision = std::max(next.snapshotRevision.value_or(0), input.snapshotFloor.value_or(0));
     if (!checkedIncrement(*next.snapshotRevision))
@@ -81,7 +81,8 @@ void TaskStoreCatalog::synchronizeHostCatalog(const HostCatalogInput& input)
         auto project = std::find_if(next.catalog.projects.begin(), next.catalog.projects.end(),
                                     [&](const VeskProject& p) { return p.id == local; });
         if (project != next.catalog.projects.end()) {
-            project->name = synchronizedName(projectNameKey(local), project->name, host.name, host.nameBase, next);
+            project->name =
+                m_catalog->synchronizedName(projectNameKey(local), project->name, host.name, host.nameBase, next);
         } else {
             VeskProject created;
             created.id = local;
@@ -98,7 +99,7 @@ void TaskStoreCatalog::synchronizeHostCatalog(const HostCatalogInput& input)
         }
     }
     for (const HostCatalogInput::Material& material : input.materials)
-        reconcileHostMaterial(material, next, deletedIDs);
+        m_catalog->reconcileHostMaterial(material, next, deletedIDs);
 
     // The host's trash: ids of bound projects, or local ids where unbound.
     std::set<std::string> trash;
@@ -143,7 +144,7 @@ void TaskStoreCatalog::synchronizeHostCatalog(const HostCatalogInput& input)
             it->available = false;
     }
 
-    m_store.commitState(std::move(next));
+    commitState(std::move(next));
 }
 
 } // namespace corvane

@@ -1,6 +1,5 @@
 #include "CorvaneCaptureComponent/TaskStore/OCRDiagnosticSnapshot.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
-#include "CorvaneCaptureComponent/TaskStore/TaskStoreDiagnosis.h"
 
 #include "platform/Posix.h"
 #include "platform/Uuid.h"
@@ -110,20 +109,14 @@ OCRDiagnosticSnapshot OCRDiagnostics::makeSnapshot(const TaskRecord& record, con
     return snapshot;
 }
 
-OCRDiagnosticSnapshot TaskStoreDiagnosis::diagnosticSnapshot(const std::string& id)
-{
-    const std::string& root = m_store.m_root;
-    TaskStore::validateID(id);
-    OCRDiagnostics::requireSafe(root + "/" + store_layout::kTasks + "/" + id + "/" + store_layout::kTaskFile, root,
-                                OCRDiagnostics::PathKind::file);
-    const TaskRecord record = m_store.currentRecord(id);
-    return OCRDiagnostics::makeSnapshot(record, root);
-}
-
 OCRDiagnosticSnapshot TaskStore::diagnosticSnapshot(const std::string& id)
 {
     std::lock_guard guard(m_lock);
-    return m_diagnosis->diagnosticSnapshot(id);
+    validateID(id);
+    OCRDiagnostics::requireSafe(m_root + "/" + store_layout::kTasks + "/" + id + "/" + store_layout::kTaskFile, m_root,
+                                OCRDiagnostics::PathKind::file);
+    const TaskRecord record = currentRecord(id);
+    return OCRDiagnostics::makeSnapshot(record, m_root);
 }
 
 } // namespace corvane

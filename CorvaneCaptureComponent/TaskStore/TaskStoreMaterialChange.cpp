@@ -105,7 +105,7 @@ void TaskStoreAssignment::changeMemberMaterial(const TaskStoreAssignment::TaskMa
     CaptureAssignment& a = *member.assignment;
     const std::optional<std::string> wanted = target.id.empty() ? std::nullopt : std::optional<std::string>(target.id);
     if (a.materialID != wanted)
-        TaskStoreCatalog::retainMaterialRelation(member, next.catalog);
+        catalog_steps::retainMaterialRelation(member, next.catalog);
     a.relationSeq = nextSequence(next);
     if (!a.sourceProject)
         a.sourceProject = CaptureSourceProject{a.projectID};
@@ -140,27 +140,27 @@ void TaskStoreAssignment::changeMemberMaterial(const TaskStoreAssignment::TaskMa
         {.id = memberID, .trigger = memberID, .decision = decision_status::kUserConfirmed}, next);
 }
 
-void TaskStoreAssignment::changeTaskMaterial(const TaskStoreAssignment::TaskMaterialChange& change)
+void TaskStore::changeTaskMaterial(const TaskStoreAssignment::TaskMaterialChange& change)
 {
-    std::lock_guard guard(m_store.m_lock);
-    if (change.expectedRevision && committed().snapshotRevision != change.expectedRevision)
+    std::lock_guard guard(m_lock);
+    if (change.expectedRevision && m_state.snapshotRevision != change.expectedRevision)
         throw TaskStoreError::invalidRecord(kTaskRevisionStale);
     const std::string& id = change.id;
-    const TaskRecord capture = m_store.currentRecord(id);
+    const TaskRecord capture = currentRecord(id);
     const std::string groupKey = change.hostTaskID ? kHostGroupPrefix + *change.hostTaskID
         : change.taskGroupID                       ? *change.taskGroupID
                                                    : capture.taskGroupKey();
 
-    const std::set<std::string> current = assignmentMembers(id);
+    const std::set<std::string> current = m_assignment->assignmentMembers(id);
     const std::set<std::string> members = change.captureIDs ? *change.captureIDs : current;
     if (!members.count(id) || members != current)
         throw TaskStoreError::invalidRecord(kTaskMembersChanged);
 
-    AssignmentState next = committed();
+    AssignmentState next = m_state;
     if (change.projectID && !change.projectID->empty() && !availableProject(next.catalog, change.projectID))
         throw TaskStoreError::invalidRecord(kProjectUnavailable);
 
-    MaterialChangeTarget target{.id = changeTarget(m_store, change, capture, next)};
+    TaskStoreAssignment::MaterialChangeTarget target{.id = changeTarget(*this, change, capture, next)};
     if (!target.id.empty()) {
         const VeskMaterial* material = usableMaterial(next.catalog, target.id);
         if (!material)
@@ -174,26 +174,27 @@ void TaskStoreAssignment::changeTaskMaterial(const TaskStoreAssignment::TaskMate
     }
 
     for (const std::string& memberID : members)
-        changeMemberMaterial(change, target, memberID, groupKey, next);
+        m_assignment->changeMemberMaterial(change, target, memberID, groupKey, next);
 
     if (change.operationID && change.fingerprint && change.hostTaskID) {
         if (!next.hostAssignmentReceipts)
             next.hostAssignmentReceipts.emplace();
         next.hostAssignmentReceipts->insert_or_assign(*change.operationID, hostReceipt(change, members, next));
     }
-    m_store.commitState(std::move(next), change.now);
+    commitState(std::move(next), change.now);
 }
 
-std::optional<TaskStoreAssignment::AssignmentReceiptAnswer> TaskStoreAssignment::assignmentReceipt(
-    const std::string& operationID, const std::string& fingerprint, const std::string& hostTaskID,
-    const std::set<std::string>& members)
+std::optional<TaskStore::AssignmentReceiptAnswer> TaskStore::assignmentReceipt(const std::string& operationID,
+                                                                               const std::string& fingerprint,
+                                                                               const std::string& hostTaskID,
+                                                                               const std::set<std::string>& members)
 {
-    std::lock_guard guard(m_store.m_lock);
-    m_store.confirmDurability();
-    if (!committed().hostAssignmentReceipts)
+    std::lock_guard guard(m_lock);
+    confirmDurability();
+    if (!m_state.hostAssignmentReceipts)
         return std::nullopt;
-    auto found = committed().hostAssignmentReceipts->find(operationID);
-    if (found == committed().hostAssignmentReceipts->end())
+    auto found = m_state.hostAssignmentReceipts->find(operationID);
+    if (found == m_state.hostAssignmentReceipts->end())
         return std::nullopt;
     const HostAssignmentReceipt& receipt = found->second;
     if (receipt.fingerprint != fingerprint || receipt.hostTaskID != hostTaskID
@@ -203,9 +204,9 @@ std::optional<TaskStoreAssignment::AssignmentReceiptAnswer> TaskStoreAssignment:
     if (consistent) {
         bool anyMatches = false;
         for (const std::string& member : members) {
-            if (!committed().records.count(member))
+            if (!m_state.records.count(member))
                 consistent = false;
-            else if (!anyMatches && assignmentMembers(member) == members)
+            else if (!anyMatches && m_assignment->assignmentMembers(member) == members)
                 anyMatches = true;
         }
         consistent = consistent && anyMatches;
@@ -214,7 +215,7 @@ std::optional<TaskStoreAssignment::AssignmentReceiptAnswer> TaskStoreAssignment:
         throw TaskStoreError::invalidRecord(kReceiptMembersChanged);
     bool superseded = false;
     for (const std::string& member : members) {
-        const TaskRecord& record = committed().records.at(member);
+        const TaskRecord& record = m_state.records.at(member);
         auto stamped = receipt.relationSequences.find(member);
         const bool hasStamp = stamped != receipt.relationSequences.end();
         if (hasStamp != record.assignment.has_value()

@@ -125,20 +125,20 @@ std::optional<CaptureMergeCandidate> TaskStoreAssignment::captureMergeCandidate(
     return CaptureMergeCandidate{id, materialID, p, r, k, sourceMembers, d, destinationMembers};
 }
 
-void TaskStoreAssignment::mergeCapture(const CaptureMergeCandidate& candidate, const MaterialAssignmentTarget& target,
-                                       std::int64_t revision)
+void TaskStore::mergeCapture(const CaptureMergeCandidate& candidate, const MaterialAssignmentTarget& target,
+                             std::int64_t revision)
 {
-    std::lock_guard guard(m_store.m_lock);
-    if (captureMaterialAssignmentWasApplied(target.operationID, candidate.captureID, candidate.materialID,
+    std::lock_guard guard(m_lock);
+    if (m_assignment->captureMaterialAssignmentWasApplied(target.operationID, candidate.captureID, candidate.materialID,
                                             candidate.destinationGroup))
         return;
     const bool unchanged = target.scope == MaterialAssignmentScope::Capture && target.captureID == candidate.captureID
-        && committed().snapshotRevision == std::optional<std::int64_t>(revision)
-        && captureMergeCandidate(candidate.captureID, candidate.materialID) == std::optional(candidate);
+        && m_state.snapshotRevision == std::optional<std::int64_t>(revision)
+        && m_assignment->captureMergeCandidate(candidate.captureID, candidate.materialID) == std::optional(candidate);
     if (!unchanged)
         throw TaskStoreError::invalidRecord(kMergeChanged);
     validateMaterialAssignmentTarget(target);
-    changeCaptureMaterial(candidate.materialID, target, candidate.destinationGroup);
+    m_assignment->changeCaptureMaterial(candidate.materialID, target, candidate.destinationGroup);
 }
 
 } // namespace corvane

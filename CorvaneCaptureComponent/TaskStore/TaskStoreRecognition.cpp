@@ -132,7 +132,7 @@ private:
         m_recognition = recognitionObject(m_result.resultJSON);
         using Prediction = RequesterPrediction;
         const Prediction prediction = m_result.resultJSON
-            ? TaskStoreCaptures::requesterPrediction(*m_result.resultJSON).value_or(Prediction{})
+            ? capture_steps::requesterPrediction(*m_result.resultJSON).value_or(Prediction{})
             : Prediction{};
         m_requesterNeedsReview = prediction.needsReview == std::optional<bool>(true);
         if (!locked(kSizeLock))
@@ -140,10 +140,10 @@ private:
         if (!locked(kRequesterLock)) {
             m_record.requester = m_result.requester;
             const bool reliable = !m_requesterNeedsReview
-                && TaskStoreCaptures::reliableRequester(rules, m_result.requester, prediction);
+                && capture_steps::reliableRequester(rules, m_result.requester, prediction);
             m_record.requesterNameReliable = reliable;
-            using Reading = TaskStoreCaptures::NameReading;
-            m_assignment.requesterID = TaskStoreCaptures::resolveRequester(
+            using Reading = capture_steps::NameReading;
+            m_assignment.requesterID = capture_steps::resolveRequester(
                 rules, m_result.requester, reliable ? Reading::reliable : Reading::unreliable, m_next.catalog,
                 millisecondsFromSeconds(m_now));
         }
@@ -398,8 +398,8 @@ private:
         const TaskAttachment* screenshot = m_record.originalAttachment();
         if (!screenshot)
             throw TaskStoreError::invalidRecord(kSplitWithoutScreenshot);
-        TaskAttachment copy = TaskStoreAttachments::copyAttachment(
-            m_store.m_attachments->attachmentURL(*screenshot, m_id), folder, screenshot->addedAt);
+        TaskAttachment copy = attachment_files::copyAttachment(
+            m_store.attachmentURL(*screenshot, m_id), folder, screenshot->addedAt);
         m_next.sequence = incrementCounter(m_next.sequence);
         const std::int64_t seq = m_next.sequence;
         copy.name = screenshot->name;
@@ -514,28 +514,28 @@ TaskRecord TaskStoreCaptures::commitOCR(const TaskRecord& input, const OCRResult
     return OCRCommit(*this, input, result).run();
 }
 
-TaskRecord TaskStoreCaptures::saveRecognition(const std::string& id, const std::string& requester,
-                                              const std::string& brief, const std::string& size,
-                                              const std::string& rawText,
-                                              const std::optional<std::string>& resultJSON)
+TaskRecord TaskStore::saveRecognition(const std::string& id, const std::string& requester,
+                                      const std::string& brief, const std::string& size,
+                                      const std::string& rawText,
+                                      const std::optional<std::string>& resultJSON)
 {
-    std::lock_guard guard(m_store.m_lock);
-    const TaskRecord record = m_store.currentRecord(id);
+    std::lock_guard guard(m_lock);
+    const TaskRecord record = currentRecord(id);
     const std::string token = newUuid();
-    const std::string ocr = m_store.path(std::string(store_layout::kTasks) + "/" + id + "/" + kOCRFolder);
+    const std::string ocr = path(std::string(store_layout::kTasks) + "/" + id + "/" + kOCRFolder);
     const std::string run = ocr + "/" + token;
     // Refused before any folder is made through a task folder that is a link.
-    m_store.m_durable->check(run, m_store.m_root);
+    m_durable->check(run, m_root);
     std::error_code error;
     std::filesystem::create_directories(run, error);
     if (error)
         throw PosixError(error.value(), "mkdir", run);
-    m_store.m_durable->replace(rawText, run + "/" + kRawTextFile, m_store.m_root);
+    m_durable->replace(rawText, run + "/" + kRawTextFile, m_root);
     if (resultJSON)
-        m_store.m_durable->replace(*resultJSON, run + "/" + kResultFile, m_store.m_root);
-    m_store.m_durable->syncTree(run, m_store.m_root);
-    m_store.m_durable->syncParents(ocr, m_store.m_root);
-    return commitOCR(record, {.token = token, .requester = requester, .brief = brief, .size = size,
+        m_durable->replace(*resultJSON, run + "/" + kResultFile, m_root);
+    m_durable->syncTree(run, m_root);
+    m_durable->syncParents(ocr, m_root);
+    return m_captures->commitOCR(record, {.token = token, .requester = requester, .brief = brief, .size = size,
                               .rawText = rawText, .resultJSON = resultJSON});
 }
 

@@ -69,7 +69,7 @@ std::int64_t nextSequence(AssignmentState& state)
 
 } // namespace
 
-bool TaskStoreCatalog::validCreationTimestamp(std::string_view text)
+bool catalog_steps::validCreationTimestamp(std::string_view text)
 {
     return parseIso8601(text, FractionRule::Required) || parseIso8601(text, FractionRule::Forbidden);
 }
@@ -117,7 +117,7 @@ private:
             m_project = m_m.projectID;
         else
             refuse(catalog_text::kHostMaterialInvalid);
-        if (m_m.createdAt && !TaskStoreCatalog::validCreationTimestamp(*m_m.createdAt))
+        if (m_m.createdAt && !catalog_steps::validCreationTimestamp(*m_m.createdAt))
             refuse(catalog_text::kCreationTimeInvalid);
     }
 

@@ -14,7 +14,7 @@
 
 namespace corvane {
 
-std::optional<TaskStore::RequesterPrediction> TaskStoreCaptures::requesterPrediction(std::string_view resultJSON)
+std::optional<TaskStore::RequesterPrediction> capture_steps::requesterPrediction(std::string_view resultJSON)
 {
     std::optional<JsonObjectReader> result;
     try {
@@ -24,7 +24,7 @@ std::optional<TaskStore::RequesterPrediction> TaskStoreCaptures::requesterPredic
     }
     // A value of another type says nothing, so it reads as absent.
     const QJsonObject& object = result->object();
-    RequesterPrediction prediction;
+    TaskStoreCaptures::RequesterPrediction prediction;
     prediction.requester = json_value::text(object, "requester");
     prediction.evidence = json_value::text(object, "requester_evidence");
     if (const QJsonValue review = object.value(QStringLiteral("requester_needs_review")); review.isBool())
@@ -32,8 +32,8 @@ std::optional<TaskStore::RequesterPrediction> TaskStoreCaptures::requesterPredic
     return prediction;
 }
 
-bool TaskStoreCaptures::reliableRequester(const RulesSource& rules, const std::string& name,
-                                          const RequesterPrediction& prediction)
+bool capture_steps::reliableRequester(const RulesSource& rules, const std::string& name,
+                                      const TaskStoreCaptures::RequesterPrediction& prediction)
 {
     const std::string key = AssignmentRules::normalized(rules, name);
     if (key.empty())
@@ -45,9 +45,9 @@ bool TaskStoreCaptures::reliableRequester(const RulesSource& rules, const std::s
     return prediction.needsReview == std::optional<bool>(false);
 }
 
-std::optional<std::string> TaskStoreCaptures::resolveRequester(const RulesSource& rules, const std::string& name,
-                                                               NameReading reading, AssignmentCatalog& catalog,
-                                                               std::optional<std::int64_t> createdAtMs)
+std::optional<std::string> capture_steps::resolveRequester(const RulesSource& rules, const std::string& name,
+                                                           NameReading reading, AssignmentCatalog& catalog,
+                                                           std::optional<std::int64_t> createdAtMs)
 {
     if (reading != NameReading::reliable)
         return std::nullopt;

@@ -130,7 +130,6 @@ bool TaskStoreCaptures::reviveForDemand(const Demand& demand, AssignmentState& n
 
 std::vector<WorkflowRevival> TaskStoreCaptures::workflowHistory(const std::string& id) const
 {
-    std::lock_guard guard(m_store.m_lock);
     std::vector<WorkflowRevival> out;
     auto found = committed().records.find(id);
     if (found == committed().records.end() || !found->second.assignment || !found->second.assignment->materialID

@@ -45,7 +45,6 @@ PresentedVersion versionOf(const MaterialRound& round)
 
 std::vector<PresentedVersion> TaskStoreAssignment::presentedCaptureVersions(const std::string& id) const
 {
-    std::lock_guard guard(m_store.m_lock);
     auto own = committed().records.find(id);
     if (own == committed().records.end() || !own->second.assignment)
         return {};
@@ -220,7 +219,6 @@ void TaskStoreAssignment::preserveCaptureVersionPlacements(const std::string& id
 void TaskStoreAssignment::changeCaptureMaterial(const std::string& materialID, const MaterialAssignmentTarget& target,
                                                 const std::optional<std::string>& destinationGroup)
 {
-    std::lock_guard guard(m_store.m_lock);
     const std::string& id = target.captureID;
     const TaskRecord read = m_store.currentRecord(id);
     AssignmentState next = committed();
@@ -237,7 +235,7 @@ void TaskStoreAssignment::changeCaptureMaterial(const std::string& materialID, c
     TaskRecord record = read;
     const bool changes = read.assignment->materialID != materialID;
     if (changes) {
-        TaskStoreCatalog::retainMaterialRelation(read, next.catalog);
+        catalog_steps::retainMaterialRelation(read, next.catalog);
         correctCaptureWorkflow(id, next);
         if (auto again = next.records.find(id); again != next.records.end())
             record = again->second;

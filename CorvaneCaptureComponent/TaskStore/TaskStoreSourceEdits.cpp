@@ -63,9 +63,9 @@ void checkBaseline(const TaskRecord& stored, const std::set<std::string>& fields
 
 } // namespace
 
-std::string TaskStoreCaptures::sourceEditFingerprint(const TaskRecord& record, const std::set<std::string>& fields,
-                                                     const std::map<std::string, std::string>& baseline,
-                                                     const std::map<std::string, std::int64_t>& versions)
+std::string capture_steps::sourceEditFingerprint(const TaskRecord& record, const std::set<std::string>& fields,
+                                                 const std::map<std::string, std::string>& baseline,
+                                                 const std::map<std::string, std::int64_t>& versions)
 {
     JsonWriteOptions options;
     options.sortedKeys = true;
@@ -101,21 +101,21 @@ std::string TaskStoreCaptures::sourceEditFingerprint(const TaskRecord& record, c
     return sha256Base64(text);
 }
 
-void TaskStoreCaptures::update(const TaskRecord& given, const std::optional<std::set<std::string>>& fields,
-                               const std::optional<std::map<std::string, std::string>>& baseline,
-                               const std::optional<std::map<std::string, std::int64_t>>& versions,
-                               const std::optional<std::string>& operationID)
+void TaskStore::update(const TaskRecord& given, const std::optional<std::set<std::string>>& fields,
+                       const std::optional<std::map<std::string, std::string>>& baseline,
+                       const std::optional<std::map<std::string, std::int64_t>>& versions,
+                       const std::optional<std::string>& operationID)
 {
-    std::lock_guard guard(m_store.m_lock);
-    const TaskRecord stored = m_store.currentRecord(given.id);
+    std::lock_guard guard(m_lock);
+    const TaskRecord stored = currentRecord(given.id);
 
     std::optional<std::string> fingerprint;
     if (operationID) {
         if (operationID->empty() || characterCount(*operationID) > kOperationIDLimit || !fields || !baseline
             || !versions)
             throw TaskStoreError::invalidRecord(kMissingBaseline);
-        fingerprint = TaskStoreCaptures::sourceEditFingerprint(given, *fields, *baseline, *versions);
-        if (const auto& receipts = committed().sourceEditReceipts) {
+        fingerprint = capture_steps::sourceEditFingerprint(given, *fields, *baseline, *versions);
+        if (const auto& receipts = m_state.sourceEditReceipts) {
             if (auto it = receipts->find(*operationID); it != receipts->end()) {
                 if (it->second == *fingerprint)
                     return;
@@ -127,7 +127,7 @@ void TaskStoreCaptures::update(const TaskRecord& given, const std::optional<std:
         checkBaseline(stored, *fields, *baseline, versions);
 
     auto takes = [&](const char* field) { return !fields || fields->count(field) > 0; };
-    const double now = m_store.m_clock->nowSeconds();
+    const double now = m_clock->nowSeconds();
     const std::string nowText = iso8601FromSeconds(now);
     TaskRecord record = stored;
     if (takes("title"))
@@ -165,7 +165,7 @@ void TaskStoreCaptures::update(const TaskRecord& given, const std::optional<std:
     record.manuallyEdited = true;
     record.updatedAt = nowText;
 
-    AssignmentState next = committed();
+    AssignmentState next = m_state;
     next.sequence = std::max(next.sequence, record.assignment ? record.assignment->captureSeq : 0);
     if (fingerprint) {
         if (!next.sourceEditReceipts)
@@ -173,7 +173,7 @@ void TaskStoreCaptures::update(const TaskRecord& given, const std::optional<std:
         (*next.sourceEditReceipts)[*operationID] = *fingerprint;
     }
     next.records.insert_or_assign(record.id, std::move(record));
-    m_store.commitState(std::move(next), now);
+    commitState(std::move(next), now);
 }
 
 } // namespace corvane

@@ -47,13 +47,13 @@ std::string readChecked(const std::string& file, const std::string& root)
 
 } // namespace
 
-TaskRecord TaskStoreCaptures::confirmOCRSplit(const std::string& id, const std::string& token,
-                                              std::vector<std::int64_t> selected)
+TaskRecord TaskStore::confirmOCRSplit(const std::string& id, const std::string& token,
+                                      std::vector<std::int64_t> selected)
 {
-    std::lock_guard guard(m_store.m_lock);
-    TaskRecord record = m_store.currentRecord(id);
+    std::lock_guard guard(m_lock);
+    TaskRecord record = currentRecord(id);
     std::sort(selected.begin(), selected.end());
-    if (mirror().excludedHostCaptureIDs.count(id))
+    if (m_mirror.excludedHostCaptureIDs.count(id))
         throw TaskStoreError::missingTask(id);
 
     if (!record.pendingOCRSplit) {
@@ -69,15 +69,15 @@ TaskRecord TaskStoreCaptures::confirmOCRSplit(const std::string& id, const std::
         expired();
     TaskStore::validateID(token); // before any path is built from it
 
-    const std::string run = m_store.path(std::string(store_layout::kTasks) + "/" + id + "/" + kOCRFolder + "/" + token);
-    const std::string rawText = readChecked(run + "/" + kRawTextFile, m_store.m_root);
+    const std::string run = path(std::string(store_layout::kTasks) + "/" + id + "/" + kOCRFolder + "/" + token);
+    const std::string rawText = readChecked(run + "/" + kRawTextFile, m_root);
     if (!isValidUtf8(rawText))
         throw PosixError(EILSEQ, "decode", run + "/" + kRawTextFile);
     std::optional<std::string> result;
     if (pending.hasPrediction)
-        result = readChecked(run + "/" + kResultFile, m_store.m_root);
+        result = readChecked(run + "/" + kResultFile, m_root);
 
-    return commitOCR(record, {.token = token, .requester = pending.requester, .brief = pending.brief,
+    return m_captures->commitOCR(record, {.token = token, .requester = pending.requester, .brief = pending.brief,
                               .size = pending.size, .rawText = rawText, .resultJSON = result,
                               .approval = OCRSplitReceipt{token, selected}});
 }

@@ -60,8 +60,8 @@ std::string TaskStoreAttachments::managedPath(const std::string& owner, const Ta
     return m_store.path(std::string(store_layout::kTasks) + "/" + owner + "/" + attachment.relativePath);
 }
 
-void TaskStoreAttachments::moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity,
-                                                  Trash& trash)
+void attachment_files::moveToTrashIfUnchanged(const std::string& path, const AttachmentFileIdentity& identity,
+                                              Trash& trash)
 {
     UniqueFd fd(retryEintr([&] { return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); }));
     if (!fd.valid())
@@ -76,20 +76,20 @@ void TaskStoreAttachments::moveToTrashIfUnchanged(const std::string& path, const
     trash.moveToTrash(path);
 }
 
-std::string TaskStoreAttachments::timelineAttachmentForOpen(const std::string& captureID, const std::string& owner,
-                                                            const std::string& attachmentID) const
+std::string TaskStore::timelineAttachmentForOpen(const std::string& captureID, const std::string& owner,
+                                                 const std::string& attachmentID) const
 {
-    std::lock_guard guard(m_store.m_lock);
+    std::lock_guard guard(m_lock);
     const TimelineAttachmentOpenError notInTask(OpenCase::notInTask);
-    auto viewed = committed().records.find(captureID);
-    auto holder = committed().records.find(owner);
-    if (viewed == committed().records.end() || holder == committed().records.end())
+    auto viewed = m_state.records.find(captureID);
+    auto holder = m_state.records.find(owner);
+    if (viewed == m_state.records.end() || holder == m_state.records.end())
         throw notInTask;
-    if (mirror().excludedHostCaptureIDs.count(captureID)
-        || !m_store.m_assignment->assignmentMembers(captureID).count(owner) || !isUuid(owner))
+    if (m_mirror.excludedHostCaptureIDs.count(captureID)
+        || !m_assignment->assignmentMembers(captureID).count(owner) || !isUuid(owner))
         throw notInTask;
     const std::string key = attachmentKey(owner, attachmentID);
-    if (committed().pendingAttachmentDeletions && committed().pendingAttachmentDeletions->count(key))
+    if (m_state.pendingAttachmentDeletions && m_state.pendingAttachmentDeletions->count(key))
         throw notInTask;
     const TaskAttachment* attachment = holder->second.findAttachment(attachmentID);
     if (!attachment)
@@ -97,11 +97,11 @@ std::string TaskStoreAttachments::timelineAttachmentForOpen(const std::string& c
     const std::string viewedGroup = viewed->second.taskGroupKey();
     const std::string ownerGroup = holder->second.taskGroupKey();
     if (viewedGroup != ownerGroup) {
-        auto a = mirror().hostTaskMembership.find(captureID);
-        auto b = mirror().hostTaskMembership.find(owner);
-        if (a == mirror().hostTaskMembership.end() || b == mirror().hostTaskMembership.end() || a->second != b->second
-            || !belongsToHostTask(viewedGroup, a->second, committed())
-            || !belongsToHostTask(ownerGroup, a->second, committed()))
+        auto a = m_mirror.hostTaskMembership.find(captureID);
+        auto b = m_mirror.hostTaskMembership.find(owner);
+        if (a == m_mirror.hostTaskMembership.end() || b == m_mirror.hostTaskMembership.end() || a->second != b->second
+            || !belongsToHostTask(viewedGroup, a->second, m_state)
+            || !belongsToHostTask(ownerGroup, a->second, m_state))
             throw notInTask;
     }
     if (!isSafeAttachmentPath(attachment->relativePath))
@@ -110,23 +110,23 @@ std::string TaskStoreAttachments::timelineAttachmentForOpen(const std::string& c
     for (const std::string& piece : durable_walk::componentsBelow("/" + attachment->relativePath, "/"))
         components.push_back(piece);
     try {
-        return TimelineAttachmentOpenError::readableURL(m_store.m_root, components);
+        return TimelineAttachmentOpenError::readableURL(m_root, components);
     } catch (const TimelineAttachmentOpenError& failure) {
-        if (failure.kind() == OpenCase::missing && m_store.m_trash->holdsFileFrom(managedPath(owner, *attachment)))
+        if (failure.kind() == OpenCase::missing
+            && m_trash->holdsFileFrom(m_attachments->managedPath(owner, *attachment)))
             throw TimelineAttachmentOpenError(OpenCase::inTrash);
         throw;
     }
 }
 
-TaskStore::TimelineAttachment TaskStoreAttachments::timelineAttachment(
-    const TaskStoreAttachments::TimelineAttachmentLookup& lookup)
+TaskStore::TimelineAttachment TaskStore::timelineAttachment(const TaskStoreAttachments::TimelineAttachmentLookup& lookup)
 {
     const std::string& captureID = lookup.captureID;
     const std::string& owner = lookup.owner;
     const std::string& attachmentID = lookup.attachmentID;
-    std::lock_guard guard(m_store.m_lock);
-    const TaskRecord viewed = m_store.currentRecord(captureID);
-    const TaskRecord holder = m_store.currentRecord(owner);
+    std::lock_guard guard(m_lock);
+    const TaskRecord viewed = currentRecord(captureID);
+    const TaskRecord holder = currentRecord(owner);
     const TaskAttachment* attachment = holder.findAttachment(attachmentID);
     if (viewed.taskGroupKey() != holder.taskGroupKey() || !attachment)
         throw TaskStoreError::invalidRecord(attachment_text::kNotInTaskOrDeleted);
@@ -134,16 +134,16 @@ TaskStore::TimelineAttachment TaskStoreAttachments::timelineAttachment(
         const TaskAttachment* original = holder.originalAttachment();
         if (original && original->id == attachmentID)
             throw TaskStoreError::invalidRecord(attachment_text::kSourceScreenshotKept);
-        if (committed().pendingAttachmentDeletions
-            && committed().pendingAttachmentDeletions->count(attachmentKey(owner, attachmentID)))
+        if (m_state.pendingAttachmentDeletions
+            && m_state.pendingAttachmentDeletions->count(attachmentKey(owner, attachmentID)))
             throw TaskStoreError::invalidRecord(attachment_text::kDeletionUnderway);
     }
     if (!attachment->externalOriginal) {
-        const std::optional<std::string> file = deletionFile(owner, attachment->relativePath);
+        const std::optional<std::string> file = m_attachments->deletionFile(owner, attachment->relativePath);
         std::optional<AttachmentFileIdentity> identity;
         if (file)
             identity = AttachmentFileIdentity::read(*file, false);
-        if (!file && m_store.m_trash->holdsFileFrom(managedPath(owner, *attachment)))
+        if (!file && m_trash->holdsFileFrom(m_attachments->managedPath(owner, *attachment)))
             throw TaskStoreError::inTrash(attachment_text::kFileInTrash);
         if (!identity)
             throw TaskStoreError::invalidRecord(attachment_text::kFileGone);
@@ -152,18 +152,18 @@ TaskStore::TimelineAttachment TaskStoreAttachments::timelineAttachment(
     const AttachmentFileIdentity& outside = *attachment->externalOriginal;
     struct stat st {};
     const bool outsideGone = ::lstat(outside.path.c_str(), &st) != 0 && errno == ENOENT;
-    if (outsideGone && m_store.m_trash->holdsFileFrom(outside.path))
+    if (outsideGone && m_trash->holdsFileFrom(outside.path))
         throw TaskStoreError::inTrash(attachment_text::kFileInTrash);
-    if (!outside.isOutside(ownArea(m_store.m_root)) || AttachmentFileIdentity::read(outside.path, true) != outside)
+    if (!outside.isOutside(ownArea(m_root)) || AttachmentFileIdentity::read(outside.path, true) != outside)
         throw TaskStoreError::invalidRecord(attachment_text::kOriginalUnverifiable);
     return {*attachment, outside};
 }
 
-void TaskStoreAttachments::trashTimelineAttachment(const std::string& captureID, const std::string& owner,
-                                                   const std::string& attachmentID, const std::string& expected,
-                                                   const TrashMove& move)
+void TaskStore::trashTimelineAttachment(const std::string& captureID, const std::string& owner,
+                                        const std::string& attachmentID, const std::string& expected,
+                                        const TrashMove& move)
 {
-    std::lock_guard guard(m_store.m_lock);
+    std::lock_guard guard(m_lock);
     const TimelineAttachment found =
         timelineAttachment({.captureID = captureID, .owner = owner, .attachmentID = attachmentID, .forTrash = true});
     if (found.identity.token() != expected)
@@ -171,12 +171,12 @@ void TaskStoreAttachments::trashTimelineAttachment(const std::string& captureID,
     if (move)
         move(found.identity.path);
     else
-        moveToTrashIfUnchanged(found.identity.path, found.identity, *m_store.m_trash);
+        attachment_files::moveToTrashIfUnchanged(found.identity.path, found.identity, *m_trash);
 
-    AssignmentState next = committed();
-    removeAttachmentReference(owner, attachmentID, next);
+    AssignmentState next = m_state;
+    m_attachments->removeAttachmentReference(owner, attachmentID, next);
     try {
-        m_store.commitState(std::move(next), m_store.m_clock->nowSeconds());
+        commitState(std::move(next), m_clock->nowSeconds());
     } catch (const std::exception&) {
         throw TaskStoreError::inTrash(attachment_text::kTrashedUnconfirmed);
     }

@@ -672,11 +672,12 @@ TEST_F(HostFlowTest, SnapshotLinesFromTheSnapshotTextEqualTheEncodedObject)
     inputs.warnings = {"提示/一"};
     host_snapshot::RuleAnswers answers;
     const auto object = [&] {
-        const std::string text = host_snapshot::encode(s.store(), inputs);
+        const std::string text = host_snapshot::encode(s.store().read(), inputs);
         return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
     };
     const auto text = [&](const std::vector<std::string>& markers) -> std::optional<std::string> {
-        return host_snapshot::encode(s.store(), inputs, answers, host_snapshot::Encoding{.sortedKeys = true, .markers = markers});
+        return host_snapshot::encode(s.store().read(), inputs, answers,
+                                     host_snapshot::Encoding{.sortedKeys = true, .markers = markers});
     };
     // A second bridge on a folder of its own writes its "ready" into the same output.
     const auto ready = [&](bool fromText) {
@@ -702,7 +703,7 @@ TEST_F(HostFlowTest, SnapshotLinesFromTheSnapshotTextEqualTheEncodedObject)
     // The same text taken on this thread and written on the output's worker.
     const auto job = [&](const std::vector<std::string>& markers) -> std::optional<HostComponent::SnapshotJob> {
         const host_snapshot::Prepared prepared = host_snapshot::prepare(
-            s.store(), inputs, answers, host_snapshot::Encoding{.sortedKeys = true, .markers = markers});
+            s.store().read(), inputs, answers, host_snapshot::Encoding{.sortedKeys = true, .markers = markers});
         return HostComponent::SnapshotJob([prepared] { return prepared.text(); });
     };
     const auto changedFromJob = [&](bool fromText) {

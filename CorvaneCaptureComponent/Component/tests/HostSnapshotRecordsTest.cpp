@@ -219,7 +219,7 @@ protected:
         const std::string c = second;
         const std::string fileA = files.at(a);
         const std::string fileC = files.at(c);
-        inputs.versions = [a, c, fileA, fileC](const TaskStore&, const TaskRecord&) {
+        inputs.versions = [a, c, fileA, fileC](const TaskStore::LockedView&, const TaskRecord&) {
             QJsonArray files{QJsonObject{{"id", QString::fromStdString(fileA)},
                                          {"ownerCaptureID", QString::fromStdString(a)},
                                          {"isFinal", true}},
@@ -235,7 +235,7 @@ protected:
                 {"captureIDs", QJsonArray{QString::fromStdString(a), QString::fromStdString(c)}},
                 {"attachments", files}}};
         };
-        return host_snapshot::encode(s.store(), inputs);
+        return host_snapshot::encode(s.store().read(), inputs);
     }
 
     CatalogStore s;

@@ -204,15 +204,15 @@ protected:
         next.records.insert_or_assign(id, std::move(r));
     }
 
-    std::string kept() { return host_snapshot::encode(s.store(), snapshotInputs(), answers); }
-    std::string fresh() { return host_snapshot::encode(s.store(), snapshotInputs()); }
+    std::string kept() { return host_snapshot::encode(s.store().read(), snapshotInputs(), answers); }
+    std::string fresh() { return host_snapshot::encode(s.store().read(), snapshotInputs()); }
     // With the versions as the component hands them.
     static std::string withVersions(const TaskStore& store, RuleAnswers& into)
     {
-        auto guard = store.read();
+        const auto reading = store.read();
         host_snapshot::Inputs inputs = snapshotInputs();
-        inputs.versions = into.versionSource(store);
-        return host_snapshot::encode(store, inputs, into);
+        inputs.versions = into.versionSource(reading);
+        return host_snapshot::encode(reading, inputs, into);
     }
     std::string keptVersions() { return withVersions(s.store(), answers); }
     std::string freshVersions()

@@ -35,7 +35,7 @@ std::string snapshotOf(const TaskStore& store, host_snapshot::VersionSource vers
     inputs.warnings = {"第一条提示", "a/b"};
     inputs.ocrReady = true;
     inputs.versions = std::move(versions);
-    return host_snapshot::encode(store, inputs);
+    return host_snapshot::encode(store.read(), inputs);
 }
 
 QJsonObject parsed(const std::string& bytes)
@@ -352,7 +352,8 @@ TEST_F(HostAttachmentsTest, SharedVersionListsOnlyOwnAttachments)
         version("v1", kTask1, {{kA1, kTask1}, {kB1, kTask2}}, true),
         version("v2", kTask2, {{kA2, kTask1}}),
     };
-    const host_snapshot::AttachmentPresentation first = host_snapshot::attachmentPresentation(s.store(), kTask1, versions);
+    const host_snapshot::AttachmentPresentation first =
+        host_snapshot::attachmentPresentation(s.store().read(), kTask1, versions);
     ASSERT_EQ(first.batches.size(), 2u);
     ASSERT_EQ(first.batches[0].attachments.size(), 1u);
     EXPECT_EQ(first.batches[0].attachments[0].id, kA1);
@@ -365,7 +366,7 @@ TEST_F(HostAttachmentsTest, SharedVersionListsOnlyOwnAttachments)
     EXPECT_EQ(first.attachments[2].isFinal, std::optional(false));
 
     const host_snapshot::AttachmentPresentation second =
-        host_snapshot::attachmentPresentation(s.store(), kTask2, versions);
+        host_snapshot::attachmentPresentation(s.store().read(), kTask2, versions);
     ASSERT_EQ(second.batches.size(), 2u) << "v2 is anchored to it though it holds none of its files";
     EXPECT_EQ(second.batches[0].captureIDs, first.batches[0].captureIDs);
     ASSERT_EQ(second.batches[0].attachments.size(), 1u);
@@ -374,7 +375,7 @@ TEST_F(HostAttachmentsTest, SharedVersionListsOnlyOwnAttachments)
 
     // Through the snapshot: the version source feeds every capture.
     const QJsonObject snapshot =
-        parsed(snapshotOf(s.store(), [&](const TaskStore&, const TaskRecord&) { return versions; }));
+        parsed(snapshotOf(s.store(), [&](const TaskStore::LockedView&, const TaskRecord&) { return versions; }));
     const QJsonObject capture = captureOf(snapshot, kTask1);
     EXPECT_EQ(capture.value("originalAttachmentID").toString().toStdString(), kA1);
     EXPECT_EQ(capture.value("attachmentBatches").toArray().size(), 2);
@@ -393,15 +394,16 @@ TEST_F(HostAttachmentsTest, BrokenVersionsFailTheWholeSnapshot)
         {version("v1", kTask1, {{"gone", kTask1}}), host_snapshot::kVersionAttachmentGone},
     };
     for (const auto& [broken, text] : cases) {
-        EXPECT_EQ(refusal([&] { host_snapshot::attachmentPresentation(s.store(), kTask1, {broken}); }), text);
+        EXPECT_EQ(refusal([&] { host_snapshot::attachmentPresentation(s.store().read(), kTask1, {broken}); }), text);
         EXPECT_EQ(refusal([&] {
-                      snapshotOf(s.store(), [&](const TaskStore&, const TaskRecord&) {
+                      snapshotOf(s.store(), [&](const TaskStore::LockedView&, const TaskRecord&) {
                           return std::vector<QJsonObject>{broken};
                       });
                   }),
                   text);
     }
-    EXPECT_EQ(refusal([&] { host_snapshot::attachmentPresentation(s.store(), "no-such-task", {}); }), "no-such-task");
+    EXPECT_EQ(refusal([&] { host_snapshot::attachmentPresentation(s.store().read(), "no-such-task", {}); }),
+              "no-such-task");
 }
 
 TEST(HostTaskPresentationTest, ReplacesOnlyEntriesThatExist)

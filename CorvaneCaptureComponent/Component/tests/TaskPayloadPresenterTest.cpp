@@ -292,7 +292,7 @@ TEST(TaskPayloads, VersionsCarryTheirPlacesAndMarks)
     EXPECT_TRUE(entry["isFinal"].toBool());
 
     // The host reads the same versions from the store's values.
-    EXPECT_EQ(task_payload::presentedVersions(s.store().presentedVersions(task.id)), batches);
+    EXPECT_EQ(task_payload::presentedVersions(s.presentedVersions(task.id)), batches);
 }
 
 TEST(TaskPayloads, GuardedRenameAnswers)

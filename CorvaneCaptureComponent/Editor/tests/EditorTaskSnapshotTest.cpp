@@ -60,7 +60,7 @@ struct SnapshotStore {
         input.host = &host;
         input.appearance = host.resolvedAppearance;
         auto guard = s.store().transaction();
-        std::optional<EditorSnapshot> made = buildEditorSnapshot(s.store(), input);
+        std::optional<EditorSnapshot> made = buildEditorSnapshot(s.store().read(), input);
         if (!made)
             throw std::runtime_error("no snapshot");
         return *made;
@@ -189,7 +189,7 @@ TEST(EditorTaskSnapshot, NothingForATaskTheStoreLacks)
     input.taskID = newUuid();
     input.host = &f.host;
     auto guard = f.s.store().transaction();
-    EXPECT_FALSE(buildEditorSnapshot(f.s.store(), input));
+    EXPECT_FALSE(buildEditorSnapshot(f.s.store().read(), input));
 }
 
 TEST(EditorTaskSnapshot, PreviewTypes)

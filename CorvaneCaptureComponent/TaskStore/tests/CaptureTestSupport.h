@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace corvane::store_test {
 
@@ -52,6 +53,18 @@ public:
     TaskRecord capture(double at = kCaptureTime, std::string id = newUuid())
     {
         return m_store->createCapture({.imagePath = m_screenshot, .id = id, .capturedAt = at});
+    }
+
+    // Reads of the parts, each under a read of its own.
+    std::vector<PresentedVersion> presentedVersions(const std::string& id) const
+    {
+        const auto reading = m_store->read();
+        return reading.attachments().presentedVersions(id);
+    }
+    std::vector<WorkflowRevival> workflowHistory(const std::string& id) const
+    {
+        const auto reading = m_store->read();
+        return reading.captures().workflowHistory(id);
     }
 
     // Replaces the committed state through a normal commit.

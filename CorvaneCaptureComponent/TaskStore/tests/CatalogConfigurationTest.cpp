@@ -364,11 +364,11 @@ TEST(CatalogConfiguration, RetainMaterialRelationOnce)
     AssignmentCatalog catalog = s.state().catalog;
     const std::size_t before = catalog.relations.size();
 
-    TaskStoreCatalog::retainMaterialRelation(record, catalog); // no relationAt
+    catalog_steps::retainMaterialRelation(record, catalog); // no relationAt
     EXPECT_EQ(catalog.relations.size(), before);
     record.assignment->relationAt = 1'700'000'000'500;
-    TaskStoreCatalog::retainMaterialRelation(record, catalog);
-    TaskStoreCatalog::retainMaterialRelation(record, catalog);
+    catalog_steps::retainMaterialRelation(record, catalog);
+    catalog_steps::retainMaterialRelation(record, catalog);
     ASSERT_EQ(catalog.relations.size(), before + 1);
     const VeskRelation& r = catalog.relations.back();
     EXPECT_EQ(r.sourceEventID, record.id);

@@ -85,7 +85,7 @@ TEST_F(HostMaterialReconciliation, CreationTimes)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        EXPECT_EQ(TaskStoreCatalog::validCreationTimestamp(row.text), row.accepted);
+        EXPECT_EQ(catalog_steps::validCreationTimestamp(row.text), row.accepted);
         auto m = hostMaterial("hm-time", "海报", "hp-1");
         m.createdAt = row.text;
         if (row.accepted)

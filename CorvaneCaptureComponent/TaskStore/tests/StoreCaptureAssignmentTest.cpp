@@ -221,7 +221,7 @@ TEST_F(AssignCapture, ReviewEndsOnlyWhenTheAssignmentIsSettled)
         r.assignment->requesterID = kZhang;
         r.assignment->materialID = k.material;
         r.assignment->contentNeedsReview = k.contentNeedsReview;
-        TaskStoreAssignment::clearResolvedAssignmentReview(r, state);
+        assignment_steps::clearResolvedAssignmentReview(r, state);
         EXPECT_EQ(r.ocrStatus, k.cleared ? "completed" : "needs_review") << k.material.value_or("-");
         EXPECT_EQ(r.ocrError.empty(), k.cleared);
     }
@@ -275,7 +275,7 @@ TEST_F(AssignCapture, AWithdrawnDemandPutsTheWorkflowBackOnlyWhenUntouched)
     for (const auto& k : cases) {
         AssignmentState state = reopenedState(trigger, member);
         k.change(state);
-        TaskStoreAssignment::correctCaptureWorkflow(trigger, state);
+        assignment_steps::correctCaptureWorkflow(trigger, state);
         EXPECT_EQ(state.records.at(member).status, k.restored ? "已完成" : "修改中") << k.what;
         EXPECT_EQ(state.records.at(trigger).status, k.restored ? "已完成" : "修改中") << k.what;
         EXPECT_FALSE(state.workflowDemandReceipts->count(trigger)) << k.what;
@@ -286,7 +286,7 @@ TEST_F(AssignCapture, AWithdrawnDemandPutsTheWorkflowBackOnlyWhenUntouched)
     }
     AssignmentState untouched = reopenedState(trigger, member);
     const AssignmentState copy = untouched;
-    TaskStoreAssignment::correctCaptureWorkflow(member, untouched);
+    assignment_steps::correctCaptureWorkflow(member, untouched);
     EXPECT_EQ(untouched, copy);
 }
 

@@ -73,7 +73,7 @@ TEST(AttachmentVersions, DefaultNames)
         {-1, "初稿"}, {0, "初稿"},    {1, "第一版"},  {2, "第二版"},   {3, "第三版"},
         {9, "第九版"}, {10, "第十版"}, {11, "第11版"}, {123, "第123版"}};
     for (const auto& [position, name] : cases)
-        EXPECT_EQ(TaskStoreAttachments::attachmentVersionName(position), name) << position;
+        EXPECT_EQ(attachment_files::attachmentVersionName(position), name) << position;
 }
 
 TEST(AttachmentImport, OperationIdentifierLimits)
@@ -210,7 +210,7 @@ TEST(AttachmentImport, TargetVersionMustStillBePresented)
 {
     ImportStore s;
     const TaskRecord task = s.capture();
-    const std::vector<PresentedVersion> versions = s.store().presentedVersions(task.id);
+    const std::vector<PresentedVersion> versions = s.presentedVersions(task.id);
     ASSERT_EQ(versions.size(), 1u);
     const std::string shown = versions[0].id;
 
@@ -240,7 +240,7 @@ TEST(AttachmentImport, PastedScreenshotsJoinTheRoundOfAnEarlierScreenshot)
 {
     ImportStore s;
     const TaskRecord task = s.capture();
-    const std::string captureVersion = s.store().presentedVersions(task.id).at(0).id;
+    const std::string captureVersion = s.presentedVersions(task.id).at(0).id;
 
     // Two seconds after the capture: the same round.
     const auto near = s.import(task.id, {s.dir() / "a.txt"}, "near", true, std::nullopt, false, kCaptureTime + 2);
@@ -259,7 +259,7 @@ TEST(AttachmentImport, PastedScreenshotsJoinTheRoundOfAnEarlierScreenshot)
     EXPECT_EQ(grown.versions[0].createdAt, millisecondsFromSeconds(kCaptureTime + 86400));
     EXPECT_EQ(grown.placements.at(attachmentKey(task.id, later.importedAttachmentIDs[0])), grown.versions[0].id);
 
-    const std::vector<PresentedVersion> versions = s.store().presentedVersions(task.id);
+    const std::vector<PresentedVersion> versions = s.presentedVersions(task.id);
     ASSERT_EQ(versions.size(), 2u);
     EXPECT_EQ(versions[1].name, "第一版");
     EXPECT_EQ(versions[1].attachments.size(), 1u);
@@ -288,7 +288,7 @@ TEST(AttachmentVersions, ExplicitVersionsPlacementsAndDeletedVersions)
         next.attachmentVersionLayouts.emplace();
         next.attachmentVersionLayouts->insert_or_assign(scope, layout);
     });
-    std::vector<PresentedVersion> versions = s.store().presentedVersions(task.id);
+    std::vector<PresentedVersion> versions = s.presentedVersions(task.id);
     ASSERT_EQ(versions.size(), 2u);
     const PresentedVersion& first = versions[0];
     const PresentedVersion& second = versions[1];
@@ -312,14 +312,14 @@ TEST(AttachmentVersions, ExplicitVersionsPlacementsAndDeletedVersions)
         (*layout.deletedVersions)[implicitID] = {task.id};
         next.attachmentVersionLayouts->insert_or_assign(scope, layout);
     });
-    versions = s.store().presentedVersions(task.id);
+    versions = s.presentedVersions(task.id);
     ASSERT_EQ(versions.size(), 2u) << "the imported file keeps the deleted version shown";
     s.change([&](AssignmentState& next) {
         AttachmentVersionLayout layout = next.attachmentVersionLayouts->at(scope);
         layout.placements[key] = "V-LATE";
         next.attachmentVersionLayouts->insert_or_assign(scope, layout);
     });
-    versions = s.store().presentedVersions(task.id);
+    versions = s.presentedVersions(task.id);
     ASSERT_EQ(versions.size(), 1u);
     EXPECT_EQ(versions[0].id, "V-LATE");
     EXPECT_EQ(versions[0].sequence, 1);
@@ -348,7 +348,7 @@ TEST(FinalMarks, MarkAndClear)
     EXPECT_EQ(state.attachmentVersionLayouts->at(scope).finalAttachments->at(key), true);
     EXPECT_FALSE(state.attachmentVersionLayouts->at("capture:OLD").finalAttachments->count(key));
     bool shown = false;
-    for (const PresentedVersion& version : s.store().presentedVersions(task.id))
+    for (const PresentedVersion& version : s.presentedVersions(task.id))
         for (const PresentedAttachment& a : version.attachments)
             if (a.file.id == id)
                 shown = a.isFinal.value_or(false);
@@ -473,7 +473,7 @@ TEST(AttachmentVersionEdits, CreateAndRename)
     ASSERT_EQ(layout.versions.size(), 1u);
     EXPECT_EQ(layout.versions[0].sequence, 1) << "one more than the presented 0";
     EXPECT_EQ(layout.versions[0].anchorCaptureID, task.id);
-    const std::vector<PresentedVersion> versions = s.store().presentedVersions(task.id);
+    const std::vector<PresentedVersion> versions = s.presentedVersions(task.id);
     ASSERT_EQ(versions.size(), 2u);
     EXPECT_EQ(versions[1].id, id);
     EXPECT_EQ(versions[1].name, "第一版");
@@ -486,7 +486,7 @@ TEST(AttachmentVersionEdits, CreateAndRename)
                   refused);
     s.store().editAttachmentVersion(
         {.captureID = task.id, .versionID = id, .name = " \n" + repeated("版", 100) + "\n "});
-    EXPECT_EQ(s.store().presentedVersions(task.id).at(1).name, repeated("版", 100));
+    EXPECT_EQ(s.presentedVersions(task.id).at(1).name, repeated("版", 100));
     EXPECT_EQ(whatOf<TaskStoreError>(
                   [&] { s.store().editAttachmentVersion({.captureID = task.id, .versionID = "GONE", .name = "x"}); }),
               kPrefix + "版本已不存在，请刷新后重试");
@@ -567,7 +567,7 @@ TEST(AttachmentVersionEdits, DeleteTakesTheVersionsFilesAndKeepsScreenshots)
     EXPECT_TRUE(layout.versions.empty());
     EXPECT_TRUE(layout.placements.empty());
     EXPECT_EQ(layout.deletedVersions->at(id), std::vector<std::string>{task.id});
-    EXPECT_EQ(s.store().presentedVersions(task.id).size(), 1u);
+    EXPECT_EQ(s.presentedVersions(task.id).size(), 1u);
 
     // The implicit version holding only the screenshot: recorded and hidden, nothing removed.
     s.store().editAttachmentVersion({.captureID = task.id,
@@ -575,7 +575,7 @@ TEST(AttachmentVersionEdits, DeleteTakesTheVersionsFilesAndKeepsScreenshots)
                                      .action = TaskStore::AttachmentVersionEdit::Action::remove,
                                      .expectedAttachmentIDs = std::vector<std::string>{}});
     EXPECT_EQ(s.state().records.at(task.id).batches.front().attachments.size(), 1u);
-    EXPECT_EQ(s.store().presentedVersions(task.id).size(), 0u);
+    EXPECT_EQ(s.presentedVersions(task.id).size(), 0u);
 }
 
 TEST(AttachmentVersionEdits, MoveAttachments)
@@ -597,7 +597,7 @@ TEST(AttachmentVersionEdits, MoveAttachments)
               kPrefix + "附件不属于当前需求");
 
     s.store().moveVersionAttachments(task.id, task.id, {attachment}, id);
-    const std::vector<PresentedVersion> versions = s.store().presentedVersions(task.id);
+    const std::vector<PresentedVersion> versions = s.presentedVersions(task.id);
     ASSERT_EQ(versions.size(), 2u);
     const std::vector<PresentedAttachment>& moved = versions[1].attachments;
     ASSERT_EQ(moved.size(), 1u);
@@ -650,7 +650,7 @@ TEST(AttachmentImport, RevivingPastedScreenshotReusesTheVersionItOpened)
     const auto& layout = state.attachmentVersionLayouts->at(s.versionScope(task.id));
     ASSERT_EQ(layout.versions.size(), 1u) << "no empty version is left behind";
     EXPECT_EQ(layout.placements.at(attachmentKey(task.id, pasted.importedAttachmentIDs[0])), layout.versions[0].id);
-    for (const PresentedVersion& version : s.store().presentedVersions(task.id))
+    for (const PresentedVersion& version : s.presentedVersions(task.id))
         EXPECT_FALSE(version.attachments.empty());
 }
 

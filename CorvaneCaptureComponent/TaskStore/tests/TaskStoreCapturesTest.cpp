@@ -274,7 +274,7 @@ TEST(TaskStoreCaptures, SafeAttachmentNames)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(TaskStoreAttachments::safeAttachmentName(row.input), row.expected);
+        EXPECT_EQ(attachment_files::safeAttachmentName(row.input), row.expected);
     }
 }
 

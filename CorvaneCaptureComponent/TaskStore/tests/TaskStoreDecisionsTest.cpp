@@ -336,8 +336,8 @@ TEST_F(Revival, ARealDemandReopensTheGroupOncePerTrigger)
     EXPECT_EQ(next, once);
 
     s.store().transaction().commit(next);
-    EXPECT_EQ(s.store().workflowHistory(fresh.id).size(), 1u);
-    EXPECT_EQ(s.store().workflowHistory(done.id).size(), 1u);
+    EXPECT_EQ(s.workflowHistory(fresh.id).size(), 1u);
+    EXPECT_EQ(s.workflowHistory(done.id).size(), 1u);
 }
 
 TEST_F(Revival, HistoryFollowsTheTasksCurrentDeliverable)
@@ -350,22 +350,22 @@ TEST_F(Revival, HistoryFollowsTheTasksCurrentDeliverable)
         next.catalog.materials.push_back(material("M2", "主图"));
         s.store().transaction().commit(std::move(next));
     }
-    EXPECT_EQ(s.store().workflowHistory(fresh.id).size(), 1u);
-    EXPECT_EQ(s.store().workflowHistory(fresh.id).at(0).deliverableId, "M1");
+    EXPECT_EQ(s.workflowHistory(fresh.id).size(), 1u);
+    EXPECT_EQ(s.workflowHistory(fresh.id).at(0).deliverableId, "M1");
     s.change([&](AssignmentState& next) {
         TaskRecord r = next.records.at(fresh.id);
         r.assignment->materialID = "M2";
         next.records.insert_or_assign(r.id, std::move(r));
     });
-    ASSERT_EQ(s.store().workflowHistory(fresh.id).size(), 1u);
-    EXPECT_EQ(s.store().workflowHistory(fresh.id).at(0).triggerTaskId, "other");
+    ASSERT_EQ(s.workflowHistory(fresh.id).size(), 1u);
+    EXPECT_EQ(s.workflowHistory(fresh.id).at(0).triggerTaskId, "other");
     s.change([&](AssignmentState& next) {
         TaskRecord r = next.records.at(fresh.id);
         r.assignment->materialID.reset();
         next.records.insert_or_assign(r.id, std::move(r));
     });
-    EXPECT_TRUE(s.store().workflowHistory(fresh.id).empty());
-    EXPECT_TRUE(s.store().workflowHistory(newUuid()).empty());
+    EXPECT_TRUE(s.workflowHistory(fresh.id).empty());
+    EXPECT_TRUE(s.workflowHistory(newUuid()).empty());
 }
 
 TEST_F(Revival, WhatIsNeverRevived)

@@ -1,7 +1,7 @@
 // The diagnosis snapshot over real task folders.
 
 #include "CorvaneCaptureComponent/TaskStore/OCRDiagnosticSnapshot.h"
-#include "CorvaneCaptureComponent/TaskStore/TaskStoreDiagnosis.h"
+#include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/tests/CaptureTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -74,9 +74,9 @@ TEST_F(DiagnosisSnapshotTest, FindsTheOriginalAndOrdersResultsNewestFirst)
     EXPECT_EQ(*snapshot.original, folder() + "/" + record.originalAttachment()->relativePath);
     EXPECT_EQ(snapshot.results, (std::vector<std::string>{tiedGreater, newer, older}));
 
-    // The diagnosis part reached through a transaction gathers the same.
+    // Asked inside a transaction (as the export asks it), it gathers the same.
     auto transaction = fixture.store().transaction();
-    const OCRDiagnosticSnapshot held = transaction.diagnosis().diagnosticSnapshot(record.id);
+    const OCRDiagnosticSnapshot held = transaction->diagnosticSnapshot(record.id);
     EXPECT_EQ(held.record, snapshot.record);
     EXPECT_EQ(held.original, snapshot.original);
     EXPECT_EQ(held.results, snapshot.results);

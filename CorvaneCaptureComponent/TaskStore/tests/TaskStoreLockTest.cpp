@@ -7,13 +7,16 @@
 // turns the build red here. reachesThroughTransactions() makes the same reaches
 // through named transactions and must compile, and the parts answer the same
 // calls, so no refusal can come from a misspelt name or a wrong argument.
+// The store has one surface for its operations: a part never offers one, and
+// the store answers each. The functions outside the store that read under its
+// lock are checked beside their own code (StoreEdgeLockTest.cpp in the
+// editor's tests, which may see them), in the same way.
 
 #include "CorvaneCaptureComponent/TaskStore/TaskStore.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAssignment.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreAttachments.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCaptures.h"
 #include "CorvaneCaptureComponent/TaskStore/TaskStoreCatalog.h"
-#include "CorvaneCaptureComponent/TaskStore/TaskStoreDiagnosis.h"
 
 #include <optional>
 #include <set>
@@ -42,6 +45,10 @@ template <typename Via>
 concept SetsHostProjectActivity = requires(Via& via) { via.setHostProjectActivity({}); };
 template <typename Via>
 concept ReadsCurrentRecord = requires(Via& via, const std::string& id) { via.currentRecord(id); };
+template <typename Via>
+concept PresentsVersions = requires(const Via& via, const std::string& id) { via.presentedVersions(id); };
+template <typename Via>
+concept ReadsWorkflowHistory = requires(const Via& via, const std::string& id) { via.workflowHistory(id); };
 
 static_assert(!CommitsOCR<TaskStore>, "the store hands out commitOCR without a transaction");
 static_assert(!ListsAssignmentMembers<TaskStore>, "the store hands out assignmentMembers without a transaction");
@@ -52,6 +59,8 @@ static_assert(!RemovesAttachmentReference<TaskStore>,
 static_assert(!SetsHostProjectActivity<TaskStore>,
               "the store hands out setHostProjectActivity without a transaction");
 static_assert(!ReadsCurrentRecord<TaskStore>, "the store hands out its commit helper currentRecord");
+static_assert(!PresentsVersions<TaskStore>, "the store hands out presentedVersions without a transaction");
+static_assert(!ReadsWorkflowHistory<TaskStore>, "the store hands out workflowHistory without a transaction");
 
 static_assert(CommitsOCR<TaskStoreCaptures>);
 static_assert(ListsAssignmentMembers<TaskStoreAssignment>);
@@ -60,6 +69,31 @@ static_assert(ConfirmsMatch<TaskStoreAssignment>);
 static_assert(RemovesAttachmentReference<TaskStoreAttachments>);
 static_assert(SetsHostProjectActivity<TaskStoreCatalog>);
 static_assert(ReadsCurrentRecord<TaskStore::Transaction>);
+static_assert(PresentsVersions<TaskStoreAttachments>);
+static_assert(ReadsWorkflowHistory<TaskStoreCaptures>);
+
+// One surface: each operation is the store's, never also a part's.
+template <typename Via>
+concept CreatesCapture = requires(Via& via, const TaskStoreCaptures::NewCapture& capture) {
+    via.createCapture(capture);
+};
+template <typename Via>
+concept Assigns = requires(Via& via, const std::string& id) { via.assign(id, id, id, std::nullopt, 0); };
+template <typename Via>
+concept ImportsAttachments = requires(Via& via, const TaskStoreAttachments::AttachmentImport& request) {
+    via.addAttachments(request);
+};
+template <typename Via>
+concept MarksFinal = requires(Via& via, const TaskStoreAttachments::FinalMark& mark) { via.markAttachmentFinal(mark); };
+template <typename Via>
+concept Configures = requires(Via& via, const TaskStoreCatalog::CatalogEdit& edit) { via.configure(edit); };
+static_assert(!CreatesCapture<TaskStoreCaptures>, "the captures part offers an operation of the store");
+static_assert(!Assigns<TaskStoreAssignment>, "the assignment part offers an operation of the store");
+static_assert(!ImportsAttachments<TaskStoreAttachments>, "the attachments part offers an operation of the store");
+static_assert(!MarksFinal<TaskStoreAttachments>, "the attachments part offers an operation of the store");
+static_assert(!Configures<TaskStoreCatalog>, "the catalog part offers an operation of the store");
+static_assert(CreatesCapture<TaskStore> && Assigns<TaskStore> && ImportsAttachments<TaskStore>
+              && MarksFinal<TaskStore> && Configures<TaskStore>);
 
 // A part made by a caller instead of handed out by a transaction.
 template <typename Store>
@@ -75,10 +109,26 @@ template <typename Store>
 concept TakesPartOfEndedTransaction = requires(Store& store) { store.transaction().assignment(); };
 template <typename Store>
 concept TakesPartOfEndedRead = requires(Store& store) { store.read().attachments(); };
+template <typename Store>
+concept PresentsVersionsOfEndedRead = requires(Store& store, const std::string& id) {
+    store.read().attachments().presentedVersions(id);
+};
 static_assert(!ReadsStateOfEndedRead<TaskStore>, "the state outlives the read it came from");
 static_assert(!ReadsMirrorOfEndedRead<TaskStore>, "the host mirror outlives the read it came from");
 static_assert(!TakesPartOfEndedTransaction<TaskStore>, "a part outlives the transaction it came from");
 static_assert(!TakesPartOfEndedRead<TaskStore>, "a part outlives the read it came from");
+static_assert(!PresentsVersionsOfEndedRead<TaskStore>, "a part's read outlives the read it came from");
+
+// A locked view, whichever transaction it is, reaches the parts' reads.
+template <typename View>
+concept ReadsPartsThrough = requires(const View& view, const std::string& id) {
+    view.attachments().presentedVersions(id);
+    view.captures().workflowHistory(id);
+    view.assignment().assignmentMembers(id);
+};
+static_assert(ReadsPartsThrough<TaskStore::LockedView> && ReadsPartsThrough<TaskStore::ReadTransaction>
+              && ReadsPartsThrough<TaskStore::Transaction>);
+static_assert(!ReadsPartsThrough<TaskStore>, "the store hands out its parts' reads without a transaction");
 
 // The same reaches, each through a named transaction.
 [[maybe_unused]] void reachesThroughTransactions(TaskStore& store, const TaskRecord& record, const std::string& id)
@@ -93,7 +143,8 @@ static_assert(!TakesPartOfEndedRead<TaskStore>, "a part outlives the read it cam
     [[maybe_unused]] const AssignmentState& state = reading.state();
     [[maybe_unused]] const auto& membership = reading.hostTaskMembership();
     [[maybe_unused]] TaskStoreAssignment& assignment = transaction.assignment();
-    [[maybe_unused]] TaskStoreDiagnosis& diagnosis = transaction.diagnosis();
+    [[maybe_unused]] const auto versions = reading.attachments().presentedVersions(id);
+    [[maybe_unused]] const auto history = reading.captures().workflowHistory(id);
     [[maybe_unused]] const TaskStoreAttachments& attachments = reading.attachments();
     AssignmentState next = transaction.state();
     [[maybe_unused]] auto audit = transaction.assignment().confirmMatch(std::nullopt, id, next, 0);

@@ -186,14 +186,14 @@ TEST_F(Recognition, AmbiguousNamesResolveToNothing)
     catalog.requesters.push_back({"A", "张三", "x", std::nullopt});
     catalog.requesters.push_back({"B", "ＺＨＡＮＧ三", "x", std::nullopt});
     catalog.requesters.push_back({"C", "张三 ", "x", std::nullopt});
-    EXPECT_FALSE(TaskStoreCaptures::resolveRequester(*resourceRules(), "张三", TaskStoreCaptures::NameReading::reliable,
+    EXPECT_FALSE(capture_steps::resolveRequester(*resourceRules(), "张三", capture_steps::NameReading::reliable,
                                                      catalog, 1));
     EXPECT_EQ(catalog.requesters.size(), 3u);
-    EXPECT_FALSE(TaskStoreCaptures::resolveRequester(*resourceRules(), "  ", TaskStoreCaptures::NameReading::reliable,
+    EXPECT_FALSE(capture_steps::resolveRequester(*resourceRules(), "  ", capture_steps::NameReading::reliable,
                                                      catalog, 1));
     AssignmentCatalog empty;
-    ASSERT_TRUE(TaskStoreCaptures::resolveRequester(*resourceRules(), " 新人\n",
-                                                    TaskStoreCaptures::NameReading::reliable, empty, std::nullopt));
+    ASSERT_TRUE(capture_steps::resolveRequester(*resourceRules(), " 新人\n",
+                                                    capture_steps::NameReading::reliable, empty, std::nullopt));
     EXPECT_EQ(empty.requesters.at(0).displayName, "新人");
     EXPECT_FALSE(empty.requesters.at(0).createdAt);
 }

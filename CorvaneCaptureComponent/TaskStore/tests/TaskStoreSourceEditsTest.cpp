@@ -67,7 +67,7 @@ TEST_F(SourceEdits, FingerprintBytes)
     r.size = "not among the fields";
     // The JSON text was: {"baseline":{"brief":"旧内容","title":"旧\/标题"},"captureID":"6F1C2A3B-0000-4000-8000-00000000000A",
     // "fields":["brief","title"],"values":{"brief":"新内容","title":"新\/标题"},"versions":{"brief":1,"title":2}}
-    EXPECT_EQ(TaskStoreCaptures::sourceEditFingerprint(
+    EXPECT_EQ(capture_steps::sourceEditFingerprint(
                   r, {"title", "brief"}, {{"title", "旧/标题"}, {"brief", "旧内容"}}, {{"title", 2}, {"brief", 1}}),
               "BiKDj5Sgw1AtGhlZ7g1qSuCz4VfWrb27gF5UpgzCqSc=");
 }
@@ -93,7 +93,7 @@ TEST_F(SourceEdits, ASaveAgainstItsBaselineIsAppliedAndLocked)
     EXPECT_EQ(r.assignment->revision, 1);
     ASSERT_TRUE(state().sourceEditReceipts);
     EXPECT_EQ(state().sourceEditReceipts->at("op-1"),
-              TaskStoreCaptures::sourceEditFingerprint(edited, fields, {{"title", "识别标题"}}, {{"title", 2}}));
+              capture_steps::sourceEditFingerprint(edited, fields, {{"title", "识别标题"}}, {{"title", 2}}));
 }
 
 TEST_F(SourceEdits, StaleOrIncompleteBaselinesAreRefused)

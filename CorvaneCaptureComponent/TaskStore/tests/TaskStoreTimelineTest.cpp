@@ -289,23 +289,23 @@ TEST(TimelineAttachments, TrashRefusesAFileSwappedAfterTheCheck)
     fs::rename(dir / "a.txt", dir / "moved.txt");
     fs::create_symlink(dir / "moved.txt", dir / "a.txt");
     EXPECT_EQ(
-        whatOf<TaskStoreError>([&] { TaskStoreAttachments::moveToTrashIfUnchanged(dir / "a.txt", identity, trash); }),
+        whatOf<TaskStoreError>([&] { attachment_files::moveToTrashIfUnchanged(dir / "a.txt", identity, trash); }),
         refused);
     EXPECT_TRUE(fs::is_symlink(dir / "a.txt"));
     fs::remove(dir / "a.txt");
     writeBytes(dir / "a.txt", "another file");
     EXPECT_EQ(
-        whatOf<TaskStoreError>([&] { TaskStoreAttachments::moveToTrashIfUnchanged(dir / "a.txt", identity, trash); }),
+        whatOf<TaskStoreError>([&] { attachment_files::moveToTrashIfUnchanged(dir / "a.txt", identity, trash); }),
         refused);
     EXPECT_TRUE(exists(dir / "a.txt"));
     fs::remove(dir / "a.txt");
     EXPECT_EQ(
-        whatOf<TaskStoreError>([&] { TaskStoreAttachments::moveToTrashIfUnchanged(dir / "a.txt", identity, trash); }),
+        whatOf<TaskStoreError>([&] { attachment_files::moveToTrashIfUnchanged(dir / "a.txt", identity, trash); }),
         refused);
 
     // The file itself goes.
     fs::rename(dir / "moved.txt", dir / "a.txt");
-    TaskStoreAttachments::moveToTrashIfUnchanged(dir / "a.txt", identity, trash);
+    attachment_files::moveToTrashIfUnchanged(dir / "a.txt", identity, trash);
     EXPECT_FALSE(exists(dir / "a.txt"));
     EXPECT_EQ(readBytes(dir / "xdg/Trash/files/a.txt"), "a");
 }
