@@ -12,20 +12,15 @@ namespace {
 
 class ResultPanelAdapter final : public ResultPanelWindow {
 public:
-    explicit ResultPanelAdapter(ResultPanelEnvironment environment) : m_panel(std::move(environment))
+    ResultPanelAdapter(TaskStore& store, const ResultPanelTimings& timings, ResultPanelEnvironment environment)
+        : m_panel(store, std::move(environment))
     {
+        m_panel.notificationDuration = timings.notificationDuration;
+        m_panel.interactionGrace = timings.interactionGrace;
         m_panel.onAssignment = [this](const std::string& id) {
             if (onAssignment)
                 onAssignment(id);
         };
-    }
-
-    void configure(TaskStore& store, double notificationDuration, double interactionGrace) override
-    {
-        m_panel.store = &store;
-        m_panel.notificationDuration = notificationDuration;
-        m_panel.interactionGrace = interactionGrace;
-        installChoices();
     }
     std::optional<std::string> taskID() const override { return m_panel.taskID(); }
     void show(const TaskRecord& task, const QRectF& anchor, Callbacks callbacks) override
@@ -176,9 +171,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<ResultPanelWindow> makeResultPanelWindow(ResultPanelEnvironment environment)
+std::unique_ptr<ResultPanelWindow> makeResultPanelWindow(TaskStore& store, const ResultPanelTimings& timings,
+                                                         ResultPanelEnvironment environment)
 {
-    return std::make_unique<ResultPanelAdapter>(std::move(environment));
+    return std::make_unique<ResultPanelAdapter>(store, timings, std::move(environment));
 }
 
 std::unique_ptr<MaterialManagerWindow> makeMaterialManagerWindow(TaskStore& store,

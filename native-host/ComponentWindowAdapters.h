@@ -1,7 +1,8 @@
 #pragma once
 // The real result panel and material manager behind the component's window
-// interfaces. The component sets its callbacks on the interfaces after
-// building them; the adapters read them at call time. Main thread only.
+// interfaces, each made with the store it works on. The component sets its
+// callbacks on the interfaces after building them; the adapters read them at
+// call time. Main thread only.
 
 #include "CorvaneCaptureComponent/Component/ComponentWindows.h"
 #include "CorvaneCaptureComponent/ResultPanel/MaterialManagerController.h"
@@ -11,7 +12,12 @@
 
 namespace corvane {
 
-std::unique_ptr<ResultPanelWindow> makeResultPanelWindow(ResultPanelEnvironment environment);
+struct ResultPanelTimings {
+    double notificationDuration = 5.0; // seconds
+    double interactionGrace = 0.0;     // seconds
+};
+std::unique_ptr<ResultPanelWindow> makeResultPanelWindow(TaskStore& store, const ResultPanelTimings& timings,
+                                                         ResultPanelEnvironment environment);
 std::unique_ptr<MaterialManagerWindow> makeMaterialManagerWindow(TaskStore& store,
                                                                  MaterialManagerEnvironment environment);
 

@@ -175,13 +175,9 @@ Host::~Host()
     // The owned objects go first, while the fields their callbacks reach are
     // still whole.
     m_islandRuntime.reset();
-    if (m_component) {
-        m_component->onChange = nullptr;
-        m_component->onError = nullptr;
-        m_component->onEditorVisibility = nullptr;
-        m_component->onTrashRequest = nullptr;
-        m_component.reset();
-    }
+    // Unset first, so its reports while it is torn down are dropped.
+    std::unique_ptr<HostComponent> component = std::move(m_component);
+    component.reset();
     if (m_orphanCloseTimer)
         m_scheduler.cancel(m_orphanCloseTimer);
     for (PendingTable& pending : m_pending) {
@@ -273,12 +269,44 @@ void Host::createComponent()
     configuration.interactionGrace = 0;
     configuration.screenPermissionCheck = screenPermissionCheck();
     configuration.screenPermissionAppName = QStringLiteral("Corvane");
+    configuration.events = componentEvents();
     try {
         m_component = m_parts.makeComponent(std::move(configuration));
     } catch (const std::exception& failure) {
         fatalStop(failure.what());
     }
     wireComponent();
+}
+
+HostComponentEvents Host::componentEvents()
+{
+    // Reports made while the component is built or torn down (m_component
+    // unset) are dropped: the host hears of it from "ready" on.
+    const Lifetime::Token alive = m_lifetime.token();
+    auto wired = [this, alive] { return !alive.expired() && m_component; };
+    HostComponentEvents events;
+    events.onChange = [this, wired] {
+        if (wired())
+            sendChanged();
+    };
+    events.onEditorVisibility = [this, wired](bool visible, std::optional<std::string> captureID) {
+        if (!wired())
+            return;
+        std::optional<QString> id;
+        if (captureID)
+            id = QString::fromStdString(*captureID);
+        sendEditorVisibility(visible, id);
+    };
+    events.onError = [this, wired](const std::string& message) {
+        if (wired())
+            sendError(message);
+    };
+    events.onTrashRequest = [this, wired](const std::string& captureID) {
+        if (wired())
+            sendTrashRequest(QString::fromStdString(captureID));
+    };
+    events.requests = hostRequests();
+    return events;
 }
 
 void Host::wireComponent()
@@ -292,29 +320,6 @@ void Host::wireComponent()
         return component->snapshotTextJob(markers);
     };
     m_componentClose = [component](std::function<void(bool)> completion) { component->close(std::move(completion)); };
-
-    const Lifetime::Token alive = m_lifetime.token();
-    component->onChange = [this, alive] {
-        if (!alive.expired())
-            sendChanged();
-    };
-    component->onEditorVisibility = [this, alive](bool visible, std::optional<std::string> captureID) {
-        if (alive.expired())
-            return;
-        std::optional<QString> id;
-        if (captureID)
-            id = QString::fromStdString(*captureID);
-        sendEditorVisibility(visible, id);
-    };
-    component->onError = [this, alive](const std::string& message) {
-        if (!alive.expired())
-            sendError(message);
-    };
-    component->onTrashRequest = [this, alive](const std::string& captureID) {
-        if (!alive.expired())
-            sendTrashRequest(QString::fromStdString(captureID));
-    };
-    wireHostRequests(*component);
 }
 
 namespace {
@@ -332,45 +337,47 @@ HostCompletion completionFor(HostAnswer answer)
 
 } // namespace
 
-void Host::wireHostRequests(HostComponent& component)
+HostComponentRequests Host::hostRequests()
 {
     const Lifetime::Token alive = m_lifetime.token();
     // With the bridge gone a request fails at once with its not-connected text.
     auto gone = [](HostRequestKind kind, const HostAnswer& answer) { answer(std::nullopt, notConnectedText(kind)); };
-    component.onHostProjectDelete = [this, alive, gone](const std::string& projectID, const std::string& operationID,
+    HostComponentRequests requests;
+    requests.projectDelete = [this, alive, gone](const std::string& projectID, const std::string& operationID,
                                                  std::optional<std::int64_t> expectedRevision, HostAnswer answer) {
         if (alive.expired())
             return gone(HostRequestKind::projectDelete, answer);
         requestProjectDelete(QString::fromStdString(projectID), QString::fromStdString(operationID),
-                                   expectedRevision, completionFor(std::move(answer)));
+                             expectedRevision, completionFor(std::move(answer)));
     };
-    component.onHostProjectActivity = [this, alive, gone](HostAnswer answer) {
+    requests.projectActivity = [this, alive, gone](HostAnswer answer) {
         if (alive.expired())
             return gone(HostRequestKind::projectActivity, answer);
         requestProjectActivity(completionFor(std::move(answer)));
     };
-    component.onHostNoteEdit = [this, alive, gone](const std::string& captureID, const std::string& note,
+    requests.noteEdit = [this, alive, gone](const std::string& captureID, const std::string& note,
                                             const std::string& baseline, HostAnswer answer) {
         if (alive.expired())
             return gone(HostRequestKind::note, answer);
         requestNoteEdit(QString::fromStdString(captureID), QString::fromStdString(note),
-                              QString::fromStdString(baseline), completionFor(std::move(answer)));
+                        QString::fromStdString(baseline), completionFor(std::move(answer)));
     };
-    component.onHostStatusEdit = [this, alive, gone](const QJsonObject& payload, HostAnswer answer) {
+    requests.statusEdit = [this, alive, gone](const QJsonObject& payload, HostAnswer answer) {
         if (alive.expired())
             return gone(HostRequestKind::status, answer);
         requestStatusEdit(payload, completionFor(std::move(answer)));
     };
-    component.onHostFieldsEdit = [this, alive, gone](const QJsonObject& payload, HostAnswer answer) {
+    requests.fieldsEdit = [this, alive, gone](const QJsonObject& payload, HostAnswer answer) {
         if (alive.expired())
             return gone(HostRequestKind::fields, answer);
         requestFieldsEdit(payload, completionFor(std::move(answer)));
     };
-    component.onHostNotificationMerge = [this, alive, gone](const QJsonObject& payload, HostAnswer answer) {
+    requests.notificationMerge = [this, alive, gone](const QJsonObject& payload, HostAnswer answer) {
         if (alive.expired())
             return gone(HostRequestKind::notificationMerge, answer);
         requestNotificationMerge(payload, completionFor(std::move(answer)));
     };
+    return requests;
 }
 
 HostComponent& Host::requireComponent() const

@@ -4,8 +4,9 @@
 // standard output.
 //
 // Design: chunks read from standard input arrive on the main thread and go
-// through the LineReader; each complete line is parsed and dispatched through a
-// table from method name to handler. Every handler answers through a
+// through the LineReader; each complete line is parsed and dispatched through
+// one table of methods, a row each: its name, its parameter table, what it
+// answers while the bridge is busy, and its handler. Every handler answers through a
 // RequestReply, which writes exactly one reply line (now or from a later
 // completion). Requests the process sends to the host wait in per-kind tables
 // with time-outs from the Scheduler. Start-up takes the data directory's lock
@@ -22,6 +23,7 @@
 
 #include "native-host/HostError.h"
 #include "native-host/HostOutput.h"
+#include "native-host/HostParams.h"
 #include "native-host/LineReader.h"
 
 #include "native-host/HostServices.h"
@@ -175,8 +177,6 @@ public:
     // The island runtime, created on first use; throws what its creation
     // throws (nothing is kept then).
     HostIsland& island();
-    // Handles an island method; false (having done nothing) for other methods.
-    bool dispatchIsland(const HostRequest& request, const ReplyHandle& reply);
     QJsonArray screens() const;
     // The island folder: "Island" beside the data directory.
     static std::string islandFolder(const std::string& dataDirectory);
@@ -196,8 +196,16 @@ public:
 
 private:
     using Handler = void (Host::*)(const HostRequest&, const ReplyHandle&);
-    struct MethodRow {
-        const char* name;
+    // What a method answers while a capture, an attachment import or a
+    // work-file operation runs, before any parameter is looked at.
+    struct BusyAnswer {
+        const char* text = nullptr; // nullptr: the method runs
+        const char* code = nullptr; // nullptr: none
+    };
+    // One host method. Its name is params.method.
+    struct Method {
+        MethodParams params;
+        BusyAnswer busy;
         Handler handler;
     };
     struct PendingHostRequest {
@@ -229,16 +237,16 @@ private:
     // Stops the process unless path is UTF-8 text.
     void requireUtf8DataPath(const std::string& path);
     void createComponent();
+    // What the component reports and asks, given when it is made.
+    HostComponentEvents componentEvents();
+    HostComponentRequests hostRequests();
     void wireComponent();
-    void wireHostRequests(HostComponent& component);
     HostComponent& requireComponent() const;
     bool nothingBusy() const;
     void scheduleOrphanRetry();
     void handleLine(const std::string& line);
-    static const std::vector<MethodRow>& methodTable();
-    // The island's methods, answered before the table.
-    static constexpr const char* kIslandMethods[] = {"islandSnapshot", "islandResult", "islandState",
-                                                     "islandDisplays", "islandExpand"};
+    static const std::vector<Method>& methodTable();
+    static const Method* findMethod(const QString& name);
     // The method name of the host's answer to a request of this kind.
     static const char* hostResultMethod(HostRequestKind kind);
     // The failure of a request of this kind when there is no host to ask.
@@ -269,6 +277,11 @@ private:
     void handleImport(const HostRequest& request, const ReplyHandle& reply);
     void handleCapture(const HostRequest& request, const ReplyHandle& reply);
     void handleClose(const HostRequest& request, const ReplyHandle& reply);
+    void handleIslandSnapshot(const HostRequest& request, const ReplyHandle& reply);
+    void handleIslandResult(const HostRequest& request, const ReplyHandle& reply);
+    void handleIslandState(const HostRequest& request, const ReplyHandle& reply);
+    void handleIslandDisplays(const HostRequest& request, const ReplyHandle& reply);
+    void handleIslandExpand(const HostRequest& request, const ReplyHandle& reply);
 
     // The capture's steps after its preparation (see handleCapture).
     void startCapture(const HostRequest& request, const ReplyHandle& reply, const QUuid& intent);
@@ -289,6 +302,7 @@ private:
     void failPendingForDisconnect();
 
     friend class RequestReply;
+    friend const std::vector<MethodParams>& methodParamTable();
 
     // First, so it ends after the members below: callbacks fired while they
     // are torn down (the component, the island) still reach the host.
@@ -330,5 +344,8 @@ private:
     // desktop's portal, one at a time, off the main thread.
     std::unique_ptr<SerialQueue> m_permissionChecks;
 };
+
+// The parameter table of every method the bridge routes, in its routing order.
+const std::vector<MethodParams>& methodParamTable();
 
 } // namespace corvane

@@ -1,4 +1,4 @@
-// Routing of host requests: the envelope, the busy gate and the method table.
+// Routing of host requests: the envelope and the one table of methods.
 #include "native-host/Host.h"
 
 #include "native-host/HostJson.h"
@@ -15,26 +15,14 @@ namespace corvane {
 
 namespace {
 
-// What each method answers while a capture, an attachment import or a
-// work-file operation runs. Checked before any parameter is looked at.
-struct BusyGate {
-    const char* method;
-    const char* text;
-    const char* code; // nullptr: none
-};
+using T = ParamType;
+using param::checked;
+using param::coerced;
+using param::refused;
+using param::required;
 
 constexpr const char* kBusySaving = "截图或附件正在保存，请完成后再操作";
-constexpr BusyGate kBusyGates[] = {
-    {"editor", kBusySaving, nullptr},
-    {"manager", kBusySaving, nullptr},
-    {"import", kBusySaving, nullptr},
-    {"createHostMaterial", kBusySaving, nullptr},
-    {"assignHostTask", kBusySaving, nullptr},
-    {"editHostVersion", kBusySaving, nullptr},
-    {"addAttachments", "截图或附件正在保存，请稍后再试", nullptr},
-    {"capture", "截图或附件正在保存，请稍后再试", "NATIVE_BUSY"},
-    {"hostWorkFile", "请先完成当前操作。", nullptr},
-};
+constexpr const char* kBusyTryLater = "截图或附件正在保存，请稍后再试";
 
 // A line that is an object but names no method: answered under its id, so
 // its sender does not wait for ever.
@@ -42,44 +30,108 @@ constexpr const char* kNoMethod = "无效请求";
 
 bool isTrue(const QJsonValue& value) { return value.isBool() && value.toBool(); }
 
+// The host's answer to one of our requests: an odd "ok", "result" or "error"
+// counts as a failed answer, which is what the waiting side is told.
+MethodParams resultParams(const char* name)
+{
+    return {name, {required("operationID"), coerced("ok", T::boolean), coerced("result", T::object),
+                   coerced("error", T::text)}};
+}
+
 } // namespace
 
-const std::vector<Host::MethodRow>& Host::methodTable()
+const std::vector<Host::Method>& Host::methodTable()
 {
-    static const std::vector<MethodRow> table = [] {
+    static const std::vector<Method> table = [] {
         // The routing order of the protocol; names are matched exactly.
-        std::vector<MethodRow> rows = {
-            {"screenPermission", &Host::handleScreenPermission},
-            {"snapshot", &Host::handleSnapshot},
-            {"searchOCR", &Host::handleSearchOCR},
-            {"getNativeCatalog", &Host::handleNativeCatalog},
-            {"configureNativeCatalog", &Host::handleConfigureNativeCatalog},
-            {"syncCatalog", &Host::handleSyncCatalog},
-            {"editorHostContext", &Host::handleEditorHostContext},
+        std::vector<Method> rows = {
+            // Only the boolean true asks for more; anything else is the plain check.
+            {{"screenPermission", {coerced("quick", T::boolean), coerced("request", T::boolean)}},
+             {},
+             &Host::handleScreenPermission},
+            {{"snapshot", {}}, {}, &Host::handleSnapshot},
+            {{"searchOCR", {required("query")}}, {}, &Host::handleSearchOCR},
+            {{"getNativeCatalog", {}}, {}, &Host::handleNativeCatalog},
+            {{"configureNativeCatalog",
+              {required("values", T::textMap), required("kind"), required("operationID"),
+               refused("expectedRevision", T::integer)}},
+             {},
+             &Host::handleConfigureNativeCatalog},
+            {{"syncCatalog", {}, true}, {}, &Host::handleSyncCatalog},
+            {{"editorHostContext", {}, true}, {}, &Host::handleEditorHostContext},
         };
         // The host's answers to our requests, named where the requests are.
         for (std::size_t kind = 0; kind < kHostRequestKinds; ++kind)
-            rows.push_back({hostResultMethod(static_cast<HostRequestKind>(kind)), &Host::handleHostResult});
-        const std::vector<MethodRow> rest = {
-            {"editor", &Host::handleEditor},
-            {"hostWorkFile", &Host::handleHostWorkFile},
-            {"closeEditor", &Host::handleCloseEditor},
-            {"manager", &Host::handleManager},
-            {"createHostMaterial", &Host::handleCreateHostMaterial},
-            {"remove", &Host::handleRemove},
-            {"recognize", &Host::handleRecognize},
-            {"resolveAttachment", &Host::handleResolveAttachment},
-            {"openTimelineAttachment", &Host::handleOpenTimelineAttachment},
-            {"editHostVersion", &Host::handleEditHostVersion},
-            {"assignHostTask", &Host::handleAssignHostTask},
-            {"hostAssignmentReceipt", &Host::handleHostAssignmentReceipt},
-            {"addAttachments", &Host::handleAddAttachments},
-            {"import", &Host::handleImport},
-            {"capture", &Host::handleCapture},
-            {"close", &Host::handleClose},
+            rows.push_back({resultParams(hostResultMethod(static_cast<HostRequestKind>(kind))), {},
+                            &Host::handleHostResult});
+        const std::vector<Method> rest = {
+            {{"editor", {required("captureID")}}, {kBusySaving}, &Host::handleEditor},
+            {{"hostWorkFile", {required("action"), coerced("reference", T::object)}},
+             {"请先完成当前操作。"},
+             &Host::handleHostWorkFile},
+            {{"closeEditor", {}}, {}, &Host::handleCloseEditor},
+            {{"manager", {}}, {kBusySaving}, &Host::handleManager},
+            {{"createHostMaterial",
+              {required("expectedRevision", T::integer), required("captureID"), required("hostTaskID"),
+               refused("captureIDs", T::textList), required("taskGroupID")}},
+             {kBusySaving},
+             &Host::handleCreateHostMaterial},
+            {{"remove", {required("captureID")}}, {}, &Host::handleRemove},
+            {{"recognize", {required("captureID")}}, {}, &Host::handleRecognize},
+            {{"resolveAttachment", {required("captureID"), required("attachmentID")}},
+             {},
+             &Host::handleResolveAttachment},
+            {{"openTimelineAttachment", {required("captureID"), required("ownerCaptureID"), required("attachmentID")}},
+             {},
+             &Host::handleOpenTimelineAttachment},
+            {{"editHostVersion", {}, true}, {kBusySaving}, &Host::handleEditHostVersion},
+            {{"assignHostTask", {}, true}, {kBusySaving}, &Host::handleAssignHostTask},
+            {{"hostAssignmentReceipt", {}, true}, {}, &Host::handleHostAssignmentReceipt},
+            {{"addAttachments",
+              {required("captureID"), refused("paths", T::textList), checked("originals", T::object),
+               refused("operationID", T::text), refused("automaticScreenshot", T::boolean),
+               refused("targetVersionID", T::text)}},
+             {kBusyTryLater},
+             &Host::handleAddAttachments},
+            {{"import", {required("path"), coerced("showEditor", T::boolean)}}, {kBusySaving}, &Host::handleImport},
+            {{"capture", {coerced("anchor", T::object)}}, {kBusyTryLater, "NATIVE_BUSY"}, &Host::handleCapture},
+            {{"close", {}}, {}, &Host::handleClose},
+            // The island's methods hand their params to the island runtime whole.
+            {{"islandSnapshot", {}, true}, {}, &Host::handleIslandSnapshot},
+            {{"islandResult", {}, true}, {}, &Host::handleIslandResult},
+            {{"islandState", {}}, {}, &Host::handleIslandState},
+            {{"islandDisplays", {}}, {}, &Host::handleIslandDisplays},
+            {{"islandExpand", {}}, {}, &Host::handleIslandExpand},
         };
         rows.insert(rows.end(), rest.begin(), rest.end());
+        // Every method that reads fields of its own may carry the diagnostic switches.
+        const std::vector<ParamField> diagnostic = {coerced("diagnosticTiming", T::boolean),
+                                                    coerced("diagnosticOperationId", T::text)};
+        for (Method& row : rows) {
+            if (!row.params.wholeParams)
+                row.params.fields.insert(row.params.fields.end(), diagnostic.begin(), diagnostic.end());
+        }
         return rows;
+    }();
+    return table;
+}
+
+const Host::Method* Host::findMethod(const QString& name)
+{
+    for (const Method& row : methodTable()) {
+        if (name == QLatin1String(row.params.method))
+            return &row;
+    }
+    return nullptr;
+}
+
+const std::vector<MethodParams>& methodParamTable()
+{
+    static const std::vector<MethodParams> table = [] {
+        std::vector<MethodParams> params;
+        for (const Host::Method& row : Host::methodTable())
+            params.push_back(row.params);
+        return params;
     }();
     return table;
 }
@@ -104,29 +156,18 @@ void Host::dispatch(const QJsonObject& object)
                                && operation.isString() && isUuidText(operation.toString());
 
     try {
-        const std::string name = request.method.toStdString();
-        if (m_busy) {
-            for (const BusyGate& gate : kBusyGates) {
-                if (name != gate.method)
-                    continue;
-                if (gate.code)
-                    reply->reject(hostFailure(gate.text), gate.code);
-                else
-                    reply->reject(hostFailure(gate.text));
-                return;
-            }
-        }
-        if (const MethodParams* params = methodParams(request.method))
-            checkParamTypes(*params, request.params);
-        if (dispatchIsland(request, reply))
+        const Method* row = findMethod(request.method);
+        if (!row)
+            throw hostFailure("未知主体接口：" + escapedForMessage(request.method.toStdString()));
+        if (m_busy && row->busy.text) {
+            if (row->busy.code)
+                reply->reject(hostFailure(row->busy.text), row->busy.code);
+            else
+                reply->reject(hostFailure(row->busy.text));
             return;
-        for (const MethodRow& row : methodTable()) {
-            if (name == row.name) {
-                (this->*row.handler)(request, reply);
-                return;
-            }
         }
-        throw hostFailure("未知主体接口：" + escapedForMessage(name));
+        checkParamTypes(row->params, request.params);
+        (this->*row->handler)(request, reply);
     } catch (const std::exception& error) {
         reply->reject(error);
     }
@@ -134,9 +175,9 @@ void Host::dispatch(const QJsonObject& object)
 
 std::vector<std::string> Host::methodNames()
 {
-    std::vector<std::string> names(std::begin(kIslandMethods), std::end(kIslandMethods));
-    for (const MethodRow& row : methodTable())
-        names.push_back(row.name);
+    std::vector<std::string> names;
+    for (const Method& row : methodTable())
+        names.push_back(row.params.method);
     return names;
 }
 

@@ -16,7 +16,14 @@ public:
     bool isWindowVisible() const override { return m_editor.isWindowVisible(); }
     std::optional<std::string> sessionTaskID() const override { return m_editor.session().taskID(); }
     bool sessionClosing() const override { return m_editor.session().closing(); }
-    std::set<std::string>& recognitionPreparing() override { return m_editor.session().recognitionPreparing(); }
+    bool beginRecognitionPreparing(const std::string& captureID) override
+    {
+        return m_editor.session().beginRecognitionPreparing(captureID);
+    }
+    void endRecognitionPreparing(const std::string& captureID) override
+    {
+        m_editor.session().endRecognitionPreparing(captureID);
+    }
     void flush(std::function<void(bool)> completion) override { m_editor.session().flush(std::move(completion)); }
     void closeSession(std::function<void(bool)> completion) override { m_editor.close(std::move(completion)); }
     void finishBackgroundWork() override { m_editor.finishBackgroundWork(); }
@@ -59,22 +66,22 @@ private:
                 onRetry(captureID);
         };
         // The host edits leave through the component; without it they fail at once.
-        callbacks.onHostNoteEdit = [this](const std::string& captureID, const std::string& note,
-                                          const std::string& baseline, HostAnswer answer) {
-            if (onHostNoteEdit)
-                onHostNoteEdit(captureID, note, baseline, std::move(answer));
+        callbacks.host.noteEdit = [this](const std::string& captureID, const std::string& note,
+                                         const std::string& baseline, HostAnswer answer) {
+            if (host.noteEdit)
+                host.noteEdit(captureID, note, baseline, std::move(answer));
             else
                 answer(std::nullopt, std::string(editor_host_text::kNoteUnavailable));
         };
-        callbacks.onHostFieldsEdit = [this](const QJsonObject& request, HostAnswer answer) {
-            if (onHostFieldsEdit)
-                onHostFieldsEdit(request, std::move(answer));
+        callbacks.host.fieldsEdit = [this](const QJsonObject& request, HostAnswer answer) {
+            if (host.fieldsEdit)
+                host.fieldsEdit(request, std::move(answer));
             else
                 answer(std::nullopt, std::string(editor_host_text::kFieldSession));
         };
-        callbacks.onHostStatusEdit = [this](const QJsonObject& request, HostAnswer answer) {
-            if (onHostStatusEdit)
-                onHostStatusEdit(request, std::move(answer));
+        callbacks.host.statusEdit = [this](const QJsonObject& request, HostAnswer answer) {
+            if (host.statusEdit)
+                host.statusEdit(request, std::move(answer));
             else
                 answer(std::nullopt, std::string("主体暂时无法保存状态，请保留窗口后重试。"));
         };

@@ -1,6 +1,6 @@
 // The island's end of the bridge: the runtime is made on the first island
-// snapshot, its events go out through the bridge's writer, and the five island
-// methods are answered before the bridge's own table.
+// snapshot, its events go out through the bridge's writer; the five island
+// methods are rows of the bridge's table.
 #include "native-host/Host.h"
 
 #include "native-host/FolderLock.h"
@@ -83,33 +83,36 @@ QJsonArray Host::screens() const
     return m_parts.screens ? m_parts.screens() : QJsonArray();
 }
 
-bool Host::dispatchIsland(const HostRequest& request, const ReplyHandle& reply)
+void Host::handleIslandSnapshot(const HostRequest& request, const ReplyHandle& reply)
 {
-    const QString& method = request.method;
-    if (method == QLatin1String("islandSnapshot")) {
-        island().applySnapshot(request.params);
-        reply->reply(true);
-    } else if (method == QLatin1String("islandResult")) {
-        if (m_islandRuntime)
-            m_islandRuntime->acceptResult(request.params);
-        reply->reply(true);
-    } else if (method == QLatin1String("islandState")) {
-        if (m_islandRuntime) {
-            reply->reply(m_islandRuntime->state());
-        } else {
-            reply->reply(QJsonObject{{"enabled", false}, {"busy", 0}, {"taskCount", 0},
-                                     {"taskIDs", QJsonArray()}, {"screens", screens()}});
-        }
-    } else if (method == QLatin1String("islandDisplays")) {
-        reply->reply(screens());
-    } else if (method == QLatin1String("islandExpand")) {
-        if (m_islandRuntime)
-            m_islandRuntime->expand();
-        reply->reply(m_islandRuntime != nullptr);
+    island().applySnapshot(request.params);
+    reply->reply(true);
+}
+
+void Host::handleIslandResult(const HostRequest& request, const ReplyHandle& reply)
+{
+    if (m_islandRuntime)
+        m_islandRuntime->acceptResult(request.params);
+    reply->reply(true);
+}
+
+void Host::handleIslandState(const HostRequest&, const ReplyHandle& reply)
+{
+    if (m_islandRuntime) {
+        reply->reply(m_islandRuntime->state());
     } else {
-        return false;
+        reply->reply(QJsonObject{{"enabled", false}, {"busy", 0}, {"taskCount", 0},
+                                 {"taskIDs", QJsonArray()}, {"screens", screens()}});
     }
-    return true;
+}
+
+void Host::handleIslandDisplays(const HostRequest&, const ReplyHandle& reply) { reply->reply(screens()); }
+
+void Host::handleIslandExpand(const HostRequest&, const ReplyHandle& reply)
+{
+    if (m_islandRuntime)
+        m_islandRuntime->expand();
+    reply->reply(m_islandRuntime != nullptr);
 }
 
 } // namespace corvane

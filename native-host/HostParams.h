@@ -1,5 +1,5 @@
 #pragma once
-// The parameters of every host method: which keys each reads, in the order it
+// The parameters of a host method: which keys it reads, in the order it
 // reads them, with their types. One check runs over a request's params before
 // its handler, so a value of the wrong type is refused with one text instead
 // of being read as absent and answered as success.
@@ -45,10 +45,18 @@ struct MethodParams {
     bool wholeParams = false; // the operation reads the params object itself
 };
 
-// Every method the bridge answers, with its fields.
-const std::vector<MethodParams>& methodParamTable();
-// The entry of a method; nullptr for an unknown one.
-const MethodParams* methodParams(const QString& method);
+// The fields of a method's table (see Host's method rows).
+namespace param {
+// A text (by default non-empty) the handler's reader refuses when absent or odd.
+inline ParamField required(const char* key, ParamType type = ParamType::nonEmptyText)
+{
+    return {key, type, ParamRule::reader, true};
+}
+// An optional field the handler's reader refuses when odd.
+inline ParamField checked(const char* key, ParamType type) { return {key, type, ParamRule::reader, false}; }
+inline ParamField refused(const char* key, ParamType type) { return {key, type, ParamRule::refused}; }
+inline ParamField coerced(const char* key, ParamType type) { return {key, type, ParamRule::coerced}; }
+} // namespace param
 
 bool fitsParamType(const QJsonValue& value, ParamType type);
 

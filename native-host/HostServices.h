@@ -67,6 +67,30 @@ struct HostMaterialCreatorRequest {
     std::string group{};
 };
 
+// The requests the component sends to the host application (the bridge's copy
+// of the component's HostRequests); each answer is called exactly once.
+struct HostComponentRequests {
+    std::function<void(const std::string& projectID, const std::string& operationID,
+                       std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
+        projectDelete;
+    std::function<void(HostAnswer answer)> projectActivity;
+    std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
+                       HostAnswer answer)>
+        noteEdit;
+    std::function<void(const QJsonObject& payload, HostAnswer answer)> statusEdit;
+    std::function<void(const QJsonObject& payload, HostAnswer answer)> fieldsEdit;
+    std::function<void(const QJsonObject& payload, HostAnswer answer)> notificationMerge;
+};
+
+// What the component reports unasked and asks of the bridge; each may be unset.
+struct HostComponentEvents {
+    std::function<void()> onChange;
+    std::function<void(const std::string& message)> onError;
+    std::function<void(bool visible, std::optional<std::string> captureID)> onEditorVisibility;
+    std::function<void(const std::string& captureID)> onTrashRequest;
+    HostComponentRequests requests;
+};
+
 // What the component is made with.
 struct HostComponentConfiguration {
     QUrl dataDirectory;                          // a file URL
@@ -75,6 +99,7 @@ struct HostComponentConfiguration {
     double interactionGrace = 0.0;               // seconds
     std::function<bool()> screenPermissionCheck;
     std::optional<QString> screenPermissionAppName;
+    HostComponentEvents events;
 };
 
 class HostComponent {
@@ -90,24 +115,8 @@ public:
     // The region saved, none when the user cancelled, or the failure.
     using CaptureResult = Result<std::optional<CapturedRegion>>;
 
+    // Its reports and requests come from the events it was made with.
     virtual ~HostComponent() = default;
-
-    // Unasked reports of the component (each set by the bridge at start-up).
-    std::function<void()> onChange;
-    std::function<void(const std::string& message)> onError;
-    std::function<void(bool visible, std::optional<std::string> captureID)> onEditorVisibility;
-    std::function<void(const std::string& captureID)> onTrashRequest;
-    // Requests the host must confirm; each answer is called exactly once.
-    std::function<void(const std::string& projectID, const std::string& operationID,
-                       std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
-        onHostProjectDelete;
-    std::function<void(HostAnswer answer)> onHostProjectActivity;
-    std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
-                       HostAnswer answer)>
-        onHostNoteEdit;
-    std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostStatusEdit;
-    std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostFieldsEdit;
-    std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostNotificationMerge;
 
     // The host snapshot as an object (without the contract keys).
     virtual QJsonObject snapshot() = 0;

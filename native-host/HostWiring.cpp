@@ -48,10 +48,14 @@ AttachmentImportOutcome importOutcomeOf(CorvaneComponent::AttachmentImportOutcom
 
 class ComponentAdapter final : public HostComponent {
 public:
-    explicit ComponentAdapter(const ComponentFactory& make) : m_component(make(callbacks())) {}
+    ComponentAdapter(HostComponentEvents events, const ComponentFactory& make)
+        : m_component(make(callbacks(std::move(events), m_lifetime.token())))
+    {
+    }
     ~ComponentAdapter() override
     {
-        // The component's last reports must not reach a half-destroyed adapter.
+        // The component's last reports and requests, made while it is torn
+        // down, go nowhere.
         m_lifetime.end();
     }
 
@@ -201,67 +205,75 @@ public:
     }
 
 private:
-    // The component's callbacks, each forwarding to the bridge's side while this adapter lasts.
-    CorvaneComponent::Callbacks callbacks()
+    // The component's callbacks in the bridge's terms while this adapter
+    // lasts; an unset request (or one after) fails at once with its text.
+    static CorvaneComponent::Callbacks callbacks(HostComponentEvents events, Lifetime::Token alive)
     {
         CorvaneComponent::Callbacks callbacks;
-        const Lifetime::Token alive = m_lifetime.token();
-        callbacks.onChange = [this, alive](const std::vector<CorvaneComponent::TaskSnapshot>&) {
+        callbacks.onChange = [alive, onChange = std::move(events.onChange)](
+                                 const std::vector<CorvaneComponent::TaskSnapshot>&) {
             if (!alive.expired() && onChange)
                 onChange();
         };
-        callbacks.onError = [this, alive](const Error& error) {
+        callbacks.onError = [alive, onError = std::move(events.onError)](const Error& error) {
             if (!alive.expired() && onError)
                 onError(error.text());
         };
-        callbacks.onEditorVisibility = [this, alive](bool visible, std::optional<std::string> captureID) {
-            if (!alive.expired() && onEditorVisibility)
-                onEditorVisibility(visible, std::move(captureID));
+        callbacks.onEditorVisibility = [alive, onVisibility = std::move(events.onEditorVisibility)](
+                                           bool visible, std::optional<std::string> captureID) {
+            if (!alive.expired() && onVisibility)
+                onVisibility(visible, std::move(captureID));
         };
-        callbacks.onTrashRequest = [this, alive](const std::string& captureID) {
-            if (!alive.expired() && onTrashRequest)
-                onTrashRequest(captureID);
+        callbacks.onTrashRequest = [alive, onTrash = std::move(events.onTrashRequest)](const std::string& captureID) {
+            if (!alive.expired() && onTrash)
+                onTrash(captureID);
         };
-        callbacks.onHostProjectDelete = [this, alive](const std::string& operationID, const std::string& projectID,
-                                                      std::optional<std::int64_t> expectedRevision,
-                                                      HostAnswer answer) {
-            if (alive.expired() || !onHostProjectDelete)
+        HostComponentRequests& host = events.requests;
+        callbacks.host.projectDelete = [alive, request = std::move(host.projectDelete)](
+                                            const std::string& projectID, const std::string& operationID,
+                                            std::optional<std::int64_t> expectedRevision, HostAnswer answer) {
+            if (alive.expired() || !request)
                 return refuse(answer, host_text::kProjectDeleteUnavailable);
-            onHostProjectDelete(projectID, operationID, expectedRevision, std::move(answer));
+            request(projectID, operationID, expectedRevision, std::move(answer));
         };
-        callbacks.onHostNoteEdit = [this, alive](const std::string& captureID, const std::string& note,
-                                                 const std::string& baseline, HostAnswer answer) {
-            if (alive.expired() || !onHostNoteEdit)
+        callbacks.host.noteEdit = [alive, request = std::move(host.noteEdit)](
+                                       const std::string& captureID, const std::string& note,
+                                       const std::string& baseline, HostAnswer answer) {
+            if (alive.expired() || !request)
                 return refuse(answer, host_text::kNoteUnavailable);
-            onHostNoteEdit(captureID, note, baseline, std::move(answer));
+            request(captureID, note, baseline, std::move(answer));
         };
-        callbacks.onHostStatusEdit = [this, alive](const QJsonObject& payload, HostAnswer answer) {
-            if (alive.expired() || !onHostStatusEdit)
+        callbacks.host.statusEdit = [alive, request = std::move(host.statusEdit)](const QJsonObject& payload,
+                                                                                   HostAnswer answer) {
+            if (alive.expired() || !request)
                 return refuse(answer, host_text::kStatusUnavailable);
-            onHostStatusEdit(payload, std::move(answer));
+            request(payload, std::move(answer));
         };
-        callbacks.onHostFieldsEdit = [this, alive](const QJsonObject& payload, HostAnswer answer) {
-            if (alive.expired() || !onHostFieldsEdit)
+        callbacks.host.fieldsEdit = [alive, request = std::move(host.fieldsEdit)](const QJsonObject& payload,
+                                                                                   HostAnswer answer) {
+            if (alive.expired() || !request)
                 return refuse(answer, host_text::kFieldsUnavailable);
-            onHostFieldsEdit(payload, std::move(answer));
+            request(payload, std::move(answer));
         };
         // The result panel's host requests; without the bridge's side a set-up
         // goes on with no activity and a merge cannot be agreed.
-        callbacks.onHostProjectActivity = [this, alive](HostAnswer answer) {
-            if (!alive.expired() && onHostProjectActivity)
-                onHostProjectActivity(std::move(answer));
+        callbacks.host.projectActivity = [alive, request = std::move(host.projectActivity)](HostAnswer answer) {
+            if (!alive.expired() && request)
+                request(std::move(answer));
             else
                 answer(QJsonObject(), std::nullopt);
         };
-        callbacks.onHostNotificationMerge = [this, alive](const QJsonObject& request, HostAnswer answer) {
-            if (!alive.expired() && onHostNotificationMerge)
-                onHostNotificationMerge(request, std::move(answer));
+        callbacks.host.notificationMerge = [alive, request = std::move(host.notificationMerge)](
+                                                const QJsonObject& payload, HostAnswer answer) {
+            if (!alive.expired() && request)
+                request(payload, std::move(answer));
             else
                 answer(std::nullopt, std::string(assignment_text::kMergeNotAgreed));
         };
         return callbacks;
     }
 
+    // Before the component, so its token is made first and ends last.
     Lifetime m_lifetime;
     std::unique_ptr<CorvaneComponent> m_component;
 };
@@ -283,9 +295,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<HostComponent> adaptComponent(const ComponentFactory& make)
+std::unique_ptr<HostComponent> adaptComponent(HostComponentEvents events, const ComponentFactory& make)
 {
-    return std::make_unique<ComponentAdapter>(make);
+    return std::make_unique<ComponentAdapter>(std::move(events), make);
 }
 
 CorvaneComponent::Configuration componentConfiguration(HostComponentConfiguration configuration)

@@ -15,10 +15,11 @@
 
 namespace corvane {
 
-// Builds the component with the callbacks that forward to the bridge's side.
+// Builds the component with the callbacks that forward events to the bridge.
 using ComponentFactory = std::function<std::unique_ptr<CorvaneComponent>(CorvaneComponent::Callbacks)>;
-std::unique_ptr<HostComponent> adaptComponent(const ComponentFactory& make);
-// The component's configuration from what the bridge asks for.
+std::unique_ptr<HostComponent> adaptComponent(HostComponentEvents events, const ComponentFactory& make);
+// The component's configuration from what the bridge asks for (its events
+// go to adaptComponent).
 CorvaneComponent::Configuration componentConfiguration(HostComponentConfiguration configuration);
 std::unique_ptr<HostIsland> adaptIsland(std::unique_ptr<IslandRuntime> runtime);
 // The island's displays as the "islandDisplays" reply.

@@ -147,12 +147,13 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
         services.rules = rules;
         services.trash = trash;
         services.flight.reduceMotion = [&accessibility] { return accessibility.reduceMotion(); };
-        services.makeResultPanel = [&scheduler, &accessibility] {
+        services.makeResultPanel = [&scheduler, &accessibility](TaskStore& store, double notificationDuration,
+                                                                double interactionGrace) {
             ResultPanelEnvironment environment;
             environment.scheduler = &scheduler;
             environment.reduceTransparency = [&accessibility] { return accessibility.prefersOpaque(); };
             environment.reduceMotion = [&accessibility] { return accessibility.reduceMotion(); };
-            return makeResultPanelWindow(std::move(environment));
+            return makeResultPanelWindow(store, {notificationDuration, interactionGrace}, std::move(environment));
         };
         services.makeMaterialManager = [&scheduler](TaskStore& store) {
             MaterialManagerEnvironment environment;
@@ -160,7 +161,8 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
             return makeMaterialManagerWindow(store, std::move(environment));
         };
         services.makeEditor = [&scheduler](TaskStore& store) { return makeTaskEditor(store, scheduler); };
-        return adaptComponent([&](CorvaneComponent::Callbacks callbacks) {
+        HostComponentEvents events = std::move(configuration.events);
+        return adaptComponent(std::move(events), [&](CorvaneComponent::Callbacks callbacks) {
             return std::make_unique<CorvaneComponent>(componentConfiguration(std::move(configuration)),
                                                       std::move(services), std::move(callbacks));
         });

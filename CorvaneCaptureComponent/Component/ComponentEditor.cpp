@@ -87,9 +87,7 @@ void EditorCoordinator::install()
     const CorvaneComponent::EditorCallbacks editor = editorCallbacks();
     editorWindow.onChange = editor.onChange;
     editorWindow.onTrash = editor.onTrash;
-    editorWindow.onHostNoteEdit = editor.onHostNoteEdit;
-    editorWindow.onHostStatusEdit = editor.onHostStatusEdit;
-    editorWindow.onHostFieldsEdit = editor.onHostFieldsEdit;
+    editorWindow.host = editor.host;
     editorWindow.onVisibility = editor.onVisibility;
     editorWindow.onError = editor.onError;
     editorWindow.onSetup = editor.onSetup;
@@ -116,21 +114,21 @@ CorvaneComponent::EditorCallbacks EditorCoordinator::editorCallbacks()
         if (!alive.expired() && m_context.callbacks().onTrashRequest)
             m_context.callbacks().onTrashRequest(captureID);
     };
-    callbacks.onHostNoteEdit = [this, alive](const std::string& captureID, const std::string& note,
-                                             const std::string& baseline, HostAnswer answer) {
-        if (alive.expired() || !m_context.callbacks().onHostNoteEdit)
+    callbacks.host.noteEdit = [this, alive](const std::string& captureID, const std::string& note,
+                                            const std::string& baseline, HostAnswer answer) {
+        if (alive.expired() || !m_context.callbacks().host.noteEdit)
             return refuse(answer, host_text::kNoteUnavailable);
-        m_context.callbacks().onHostNoteEdit(captureID, note, baseline, std::move(answer));
+        m_context.callbacks().host.noteEdit(captureID, note, baseline, std::move(answer));
     };
-    callbacks.onHostStatusEdit = [this, alive](const QJsonObject& payload, HostAnswer answer) {
-        if (alive.expired() || !m_context.callbacks().onHostStatusEdit)
+    callbacks.host.statusEdit = [this, alive](const QJsonObject& payload, HostAnswer answer) {
+        if (alive.expired() || !m_context.callbacks().host.statusEdit)
             return refuse(answer, host_text::kStatusUnavailable);
-        m_context.callbacks().onHostStatusEdit(payload, std::move(answer));
+        m_context.callbacks().host.statusEdit(payload, std::move(answer));
     };
-    callbacks.onHostFieldsEdit = [this, alive](const QJsonObject& payload, HostAnswer answer) {
-        if (alive.expired() || !m_context.callbacks().onHostFieldsEdit)
+    callbacks.host.fieldsEdit = [this, alive](const QJsonObject& payload, HostAnswer answer) {
+        if (alive.expired() || !m_context.callbacks().host.fieldsEdit)
             return refuse(answer, host_text::kFieldsUnavailable);
-        m_context.callbacks().onHostFieldsEdit(payload, std::move(answer));
+        m_context.callbacks().host.fieldsEdit(payload, std::move(answer));
     };
     callbacks.onVisibility = [this, alive](bool visible) {
         const auto& onEditorVisibility = m_context.callbacks().onEditorVisibility;
@@ -173,9 +171,9 @@ CorvaneComponent::ManagerCallbacks EditorCoordinator::managerCallbacks()
     CorvaneComponent::ManagerCallbacks callbacks;
     callbacks.onProjectDelete = [this, alive](const std::string& operationID, const std::string& projectID,
                                               std::optional<std::int64_t> expectedRevision, HostAnswer answer) {
-        if (alive.expired() || !m_context.callbacks().onHostProjectDelete)
+        if (alive.expired() || !m_context.callbacks().host.projectDelete)
             return refuse(answer, host_text::kProjectDeleteUnavailable);
-        m_context.callbacks().onHostProjectDelete(operationID, projectID, expectedRevision, std::move(answer));
+        m_context.callbacks().host.projectDelete(projectID, operationID, expectedRevision, std::move(answer));
     };
     callbacks.onChange = [this, alive] {
         if (!alive.expired())

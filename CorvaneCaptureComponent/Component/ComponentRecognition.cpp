@@ -60,15 +60,14 @@ void RecognitionFlow::recognize(const std::string& captureID)
         answered(false);
         return;
     }
-    if (editor.recognitionPreparing().count(captureID))
+    if (!editor.beginRecognitionPreparing(captureID))
         return; // the preparation under way starts the recognition
-    editor.recognitionPreparing().insert(captureID);
     editor.flush([this, alive, captureID, answered](bool saved) {
         if (alive.expired()) {
             answered(false);
             return;
         }
-        m_context.editor().recognitionPreparing().erase(captureID);
+        m_context.editor().endRecognitionPreparing(captureID);
         answered(saved && !m_context.editor().sessionClosing());
     });
 }

@@ -177,7 +177,7 @@ void ResultPanelCoordinator::beginSetup(const std::optional<std::string>& projec
         if (!alive.expired())
             continueSetup(projectID, request, std::move(activity), std::move(failure));
     });
-    const auto& askActivity = m_context.callbacks().onHostProjectActivity;
+    const auto& askActivity = m_context.callbacks().host.projectActivity;
     if (!askActivity) {
         next(QJsonObject(), std::nullopt);
         return;
@@ -283,7 +283,7 @@ std::optional<NotificationMergeChoice> ResultPanelCoordinator::mergePreview(cons
     choice.candidate = std::move(*candidate);
     const CaptureMergeCandidate& proposed = choice.candidate;
 
-    if (!m_context.callbacks().onHostNotificationMerge) {
+    if (!m_context.callbacks().host.notificationMerge) {
         if (catalogOwnedByHost())
             return std::nullopt;
         return choice;
@@ -349,7 +349,7 @@ void ResultPanelCoordinator::mergeCommit(const NotificationMergeChoice& choice, 
                                          const std::string& operationID, std::function<bool()> isCurrent,
                                          MergeCompletion completion)
 {
-    const auto& askMerge = m_context.callbacks().onHostNotificationMerge;
+    const auto& askMerge = m_context.callbacks().host.notificationMerge;
     auto mergeHere = [this, choice, revision, operationID](const std::function<bool()>& current) {
         return resultOf([&] { localMerge(choice, revision, operationID, current); });
     };

@@ -35,6 +35,22 @@ class TaskStore;
 // component to the bridge; called exactly once, on the main thread.
 using HostAnswer = std::function<void(std::optional<QJsonObject> success, std::optional<std::string> failure)>;
 
+// The requests the windows and the component send to the host application,
+// one set from the host's side down to the window that asks. Each answer is
+// called exactly once; what an unset request answers is said where it is held.
+struct HostRequests {
+    std::function<void(const std::string& projectID, const std::string& operationID,
+                       std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
+        projectDelete;
+    std::function<void(HostAnswer answer)> projectActivity;
+    std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
+                       HostAnswer answer)>
+        noteEdit;
+    std::function<void(const QJsonObject& payload, HostAnswer answer)> statusEdit;
+    std::function<void(const QJsonObject& payload, HostAnswer answer)> fieldsEdit;
+    std::function<void(const QJsonObject& payload, HostAnswer answer)> notificationMerge;
+};
+
 // A merge of a capture into an existing task group of the same deliverable,
 // offered by the result panel between the component's preview and commit.
 // The panel reads candidate.materialID and destinationTitle and hands the
@@ -73,9 +89,8 @@ public:
         std::function<void()> onExpire;
     };
 
+    // Made by the component with the store and timings it works with.
     virtual ~ResultPanelWindow() = default;
-    // The store and timings the panel works with; set once while the component is built.
-    virtual void configure(TaskStore& store, double notificationDuration, double interactionGrace) = 0;
     // The id of the task the panel holds, none when it holds none.
     virtual std::optional<std::string> taskID() const = 0;
     // Shows the record below anchor (global points, origin bottom-left).
@@ -121,11 +136,13 @@ public:
     virtual ~TaskEditorWindow() = default;
     virtual bool hasWindow() const = 0;
     virtual bool isWindowVisible() const = 0;
-    // The editor session: the task it works on, whether it is closing, and the
-    // captures whose recognition waits for a flush.
+    // The editor session: the task it works on and whether it is closing.
     virtual std::optional<std::string> sessionTaskID() const = 0;
     virtual bool sessionClosing() const = 0;
-    virtual std::set<std::string>& recognitionPreparing() = 0;
+    // Marks the capture's recognition as waiting for a flush; false when it
+    // already waits. Each true is followed by one endRecognitionPreparing.
+    virtual bool beginRecognitionPreparing(const std::string& captureID) = 0;
+    virtual void endRecognitionPreparing(const std::string& captureID) = 0;
     // Saves the page's fields; true when saved or no page is open.
     virtual void flush(std::function<void(bool saved)> completion) = 0;
     // Closes the session (flush, then tear the window down); false when the
@@ -148,11 +165,7 @@ public:
     SplitConfirmation onConfirmOCRSplit;
     std::function<void()> onChange; // the editor changed the store
     std::function<void(const std::string& captureID)> onTrash;
-    std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
-                       HostAnswer answer)>
-        onHostNoteEdit;
-    std::function<void(const QJsonObject& request, HostAnswer answer)> onHostStatusEdit;
-    std::function<void(const QJsonObject& request, HostAnswer answer)> onHostFieldsEdit;
+    HostRequests host; // its note, status and fields edits
     std::function<void(const std::string& message)> onError;
     std::function<void()> onSetup; // create a deliverable for the edited task
     std::function<void(const std::string& captureID)> onRetry;
@@ -188,7 +201,6 @@ public:
 // Stand-ins used until the real windows are wired: nothing is ever shown.
 class InertResultPanel final : public ResultPanelWindow {
 public:
-    void configure(TaskStore&, double, double) override {}
     std::optional<std::string> taskID() const override { return std::nullopt; }
     void show(const TaskRecord&, const QRectF&, Callbacks) override {}
     void refresh() override {}
@@ -205,7 +217,11 @@ public:
     bool isWindowVisible() const override { return false; }
     std::optional<std::string> sessionTaskID() const override { return std::nullopt; }
     bool sessionClosing() const override { return false; }
-    std::set<std::string>& recognitionPreparing() override { return m_preparing; }
+    bool beginRecognitionPreparing(const std::string& captureID) override
+    {
+        return m_preparing.insert(captureID).second;
+    }
+    void endRecognitionPreparing(const std::string& captureID) override { m_preparing.erase(captureID); }
     void flush(std::function<void(bool)> completion) override { completion(true); }
     void closeSession(std::function<void(bool)> completion) override { completion(true); }
     void refresh(const std::string&) override {}

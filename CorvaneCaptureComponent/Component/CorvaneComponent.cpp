@@ -105,8 +105,7 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
     if (!services.rules)
         throw std::invalid_argument("CorvaneComponent needs the rule scripts");
     Scheduler& scheduler = *services.scheduler;
-    // The panel, capture and flight controllers exist before anything is checked.
-    m_panel = services.makeResultPanel ? services.makeResultPanel() : std::make_unique<InertResultPanel>();
+    // The capture and flight controllers exist before anything is checked.
     auto capture = std::make_unique<CaptureController>(scheduler, std::move(services.capture));
     auto flight = std::make_unique<FlightController>(scheduler, std::move(services.flight));
 
@@ -136,7 +135,9 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
     m_editor = services.makeEditor ? services.makeEditor(*m_store) : std::make_unique<InertTaskEditor>();
     m_manager = services.makeMaterialManager ? services.makeMaterialManager(*m_store)
                                              : std::make_unique<InertMaterialManager>(m_store.get());
-    m_panel->configure(*m_store, configuration.notificationDuration, configuration.interactionGrace);
+    m_panel = services.makeResultPanel ? services.makeResultPanel(*m_store, configuration.notificationDuration,
+                                                                  configuration.interactionGrace)
+                                       : std::make_unique<InertResultPanel>();
 
     m_context = std::make_unique<ComponentContext>(*m_store, *m_panel, *m_editor, *m_manager, std::move(callbacks));
     m_grouping = std::make_unique<HostGrouping>();

@@ -97,7 +97,9 @@ public:
         CaptureController::Configuration capture;
         FlightController::Configuration flight;
         OCRService::Options ocr;
-        std::function<std::unique_ptr<ResultPanelWindow>()> makeResultPanel;
+        std::function<std::unique_ptr<ResultPanelWindow>(TaskStore&, double notificationDuration,
+                                                         double interactionGrace)>
+            makeResultPanel;
         std::function<std::unique_ptr<TaskEditorWindow>(TaskStore&)> makeEditor;
         std::function<std::unique_ptr<MaterialManagerWindow>(TaskStore&)> makeMaterialManager;
         // Whether the desktop looks dark; none: the desktop's own setting.
@@ -165,24 +167,13 @@ public:
         ErrorCallback onError;
         std::function<void(bool visible, std::optional<std::string> captureID)> onEditorVisibility;
 
-        // Requests the editor and the material manager forward to the host;
-        // each answer is called exactly once. Unset: the request fails at once.
         std::function<void(const std::string& captureID)> onTrashRequest;
-        std::function<void(const std::string& operationID, const std::string& projectID,
-                           std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
-            onHostProjectDelete;
-        std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
-                           HostAnswer answer)>
-            onHostNoteEdit;
-        std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostStatusEdit;
-        std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostFieldsEdit;
-
-        // Host requests of the result panel (answered once). Without
-        // onHostProjectActivity a set-up goes on with an empty activity;
-        // without onHostNotificationMerge merges stay local and are refused
-        // while the host owns the catalog.
-        std::function<void(HostAnswer answer)> onHostProjectActivity;
-        std::function<void(const QJsonObject& request, HostAnswer answer)> onHostNotificationMerge;
+        // The requests the editor, the material manager and the result panel
+        // send to the host; each answer is called exactly once. An unset
+        // edit or project deletion fails at once; without projectActivity a
+        // set-up goes on with an empty activity; without notificationMerge
+        // merges stay local and are refused while the host owns the catalog.
+        HostRequests host;
 
         // Opens the material manager: project (none: the whole catalog), the
         // compact create-a-deliverable dialog in materialOnly mode, an optional
@@ -229,11 +220,7 @@ public:
     struct EditorCallbacks {
         std::function<void()> onChange;
         std::function<void(const std::string& captureID)> onTrash;
-        std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
-                           HostAnswer answer)>
-            onHostNoteEdit;
-        std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostStatusEdit;
-        std::function<void(const QJsonObject& payload, HostAnswer answer)> onHostFieldsEdit;
+        HostRequests host; // the note, status and fields edits
         std::function<void(bool visible)> onVisibility;
         std::function<void(const std::string& message)> onError;
         std::function<void()> onSetup;

@@ -258,7 +258,7 @@ void EditorSessionCoordinator::prepareRecognition(const std::string& captureID, 
         completion(false);
         return;
     }
-    if (!m_recognitionPreparing.insert(captureID).second)
+    if (!beginRecognitionPreparing(captureID))
         return;
     const Lifetime::Token alive = m_lifetime.token();
     flush([this, alive, captureID, completion = std::move(completion)](bool saved) {
@@ -266,7 +266,7 @@ void EditorSessionCoordinator::prepareRecognition(const std::string& captureID, 
             completion(false);
             return;
         }
-        m_recognitionPreparing.erase(captureID);
+        endRecognitionPreparing(captureID);
         completion(saved && !m_closing);
     });
 }

@@ -106,7 +106,11 @@ public:
     void setSavedRevision(std::int64_t revision) { m_savedRevision = revision; }
     bool hasView() const { return m_view.has_value(); }
     const void* viewIdentity() const { return m_view ? m_view->identity : nullptr; }
-    std::set<std::string>& recognitionPreparing() { return m_recognitionPreparing; }
+    // The captures whose recognition waits for a flush; begin is false when
+    // the capture already waits.
+    const std::set<std::string>& recognitionPreparing() const { return m_recognitionPreparing; }
+    bool beginRecognitionPreparing(const std::string& captureID) { return m_recognitionPreparing.insert(captureID).second; }
+    void endRecognitionPreparing(const std::string& captureID) { m_recognitionPreparing.erase(captureID); }
     void setPendingRefresh() { m_pendingRefresh = true; }
 
     // ---- operations ----

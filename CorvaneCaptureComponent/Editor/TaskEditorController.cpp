@@ -82,9 +82,9 @@ TaskEditorController::TaskEditorController(TaskStore& store, Scheduler& schedule
         .window = *m_lifecycle,
         .drafts = *m_drafts,
         .outlet = outlet(),
-        .noteEdit = m_callbacks.onHostNoteEdit,
-        .fieldsEdit = m_callbacks.onHostFieldsEdit,
-        .statusEdit = m_callbacks.onHostStatusEdit,
+        .noteEdit = m_callbacks.host.noteEdit,
+        .fieldsEdit = m_callbacks.host.fieldsEdit,
+        .statusEdit = m_callbacks.host.statusEdit,
     });
     fillPageActions();
 }

@@ -20,6 +20,7 @@
 // moc cannot parse the standard library's concepts that the store's headers
 // pull in; it needs none of them.
 #ifndef Q_MOC_RUN
+#include "CorvaneCaptureComponent/Component/ComponentWindows.h"
 #include "CorvaneCaptureComponent/Component/CorvaneUI.h"
 #include "CorvaneCaptureComponent/Editor/EditorAttachmentIntake.h"
 #include "CorvaneCaptureComponent/Editor/EditorDrafts.h"
@@ -65,12 +66,8 @@ struct TaskEditorCallbacks {
     std::function<void(const std::string&)> onRetry;
     // Unset: no split review is offered. May throw; the error is shown on the page.
     std::function<void(const std::string&, const std::string&, const std::vector<std::int64_t>&)> onConfirmOCRSplit;
-    // Unset: the edit is refused at once.
-    std::function<void(const std::string& captureID, const std::string& note, const std::string& baseline,
-                       HostEditCompletion)>
-        onHostNoteEdit;
-    std::function<void(const QJsonObject& request, HostEditCompletion)> onHostFieldsEdit;
-    std::function<void(const QJsonObject& request, HostEditCompletion)> onHostStatusEdit;
+    // The note, fields and status edits; unset: the edit is refused at once.
+    HostRequests host;
 };
 
 // What the editor stands on besides the store; every member has a working

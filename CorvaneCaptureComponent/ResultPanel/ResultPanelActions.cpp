@@ -120,7 +120,7 @@ void ResultPanelController::confirmSplit(const QJsonObject& body)
 
 void ResultPanelController::setup(const QJsonObject& body)
 {
-    if (!m_task || !store || splitPending() || !store->task(m_task->id))
+    if (!m_task || splitPending() || !m_store.task(m_task->id))
         return;
     const std::string id = m_task->id;
     auto refuse = [&] {
@@ -136,7 +136,7 @@ void ResultPanelController::setup(const QJsonObject& body)
     const std::optional<std::int64_t> expected = pageInteger(body.value("expectedRevision"));
     std::optional<std::string> projectID;
     {
-        auto transaction = store->transaction();
+        auto transaction = m_store.transaction();
         if (!expected || transaction.state().snapshotRevision != expected) {
             refuse();
             return;
@@ -191,8 +191,8 @@ void ResultPanelController::resumeAfterSetup(const std::string& token)
     if (m_setupToken != token || !m_panel)
         return;
     std::optional<std::string> current;
-    if (m_task && store)
-        if (const std::optional<TaskRecord> record = store->task(m_task->id); record && record->assignment)
+    if (m_task)
+        if (const std::optional<TaskRecord> record = m_store.task(m_task->id); record && record->assignment)
             current = record->assignment->materialID;
     const bool applied = current != m_setupMaterialID;
     m_setupToken.reset();
@@ -222,8 +222,7 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
         return;
     const QJsonValue captureValue = body.value("captureID");
     const QJsonValue materialValue = body.value("materialID");
-    if (!captureValue.isString() || captureValue.toString().toStdString() != m_task->id || !materialValue.isString()
-        || !store)
+    if (!captureValue.isString() || captureValue.toString().toStdString() != m_task->id || !materialValue.isString())
         return;
     const std::string captureID = m_task->id;
     const std::string materialID = materialValue.toString().toStdString();
@@ -280,7 +279,7 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
     try {
         bool applied = false;
         {
-            auto transaction = store->transaction();
+            auto transaction = m_store.transaction();
             applied = transaction.assignment().captureMaterialAssignmentWasApplied(operationID, captureID, materialID,
                                                                                    std::nullopt);
         }
@@ -312,7 +311,7 @@ void ResultPanelController::assign(const std::string& captureID, const std::stri
         } else {
             // One hold of the lock from the revision check to the apply, so no
             // commit of another thread can slip between them.
-            auto transaction = store->transaction();
+            auto transaction = m_store.transaction();
             TaskStoreAssignment& assignment = transaction.assignment();
             if (!assignment.captureMaterialAssignmentWasApplied(operationID, captureID, materialID, std::nullopt)) {
                 if (transaction.state().snapshotRevision != revision)
@@ -345,10 +344,8 @@ void ResultPanelController::assignmentFailed(const std::string& captureID, const
 
 void ResultPanelController::assignmentSaved(const std::string& captureID)
 {
-    if (store) {
-        if (std::optional<TaskRecord> record = store->task(captureID))
-            m_task = std::move(*record);
-    }
+    if (std::optional<TaskRecord> record = m_store.task(captureID))
+        m_task = std::move(*record);
     send({{"type", "assignmentSaved"}, {"captureID", QString::fromStdString(captureID)}});
     refresh();
     if (onAssignment)

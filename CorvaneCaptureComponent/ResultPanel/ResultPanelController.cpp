@@ -55,7 +55,8 @@ void ResultPanelEnvironment::completeWithDesktop()
         };
 }
 
-ResultPanelController::ResultPanelController(ResultPanelEnvironment environment) : m_env(std::move(environment))
+ResultPanelController::ResultPanelController(TaskStore& store, ResultPanelEnvironment environment)
+    : m_store(store), m_env(std::move(environment))
 {
     m_env.completeWithDesktop();
     m_receiver = std::make_shared<Receiver>(*this);
@@ -289,20 +290,20 @@ void ResultPanelController::reveal(double height)
 
 void ResultPanelController::refresh()
 {
-    if (!m_task || !store)
+    if (!m_task)
         return;
     const std::string id = m_task->id;
-    std::optional<QJsonObject> payload = m_env.assignmentPayload(*store, id);
+    std::optional<QJsonObject> payload = m_env.assignmentPayload(m_store, id);
     if (!payload) {
         finish(Action::dismiss);
         return;
     }
-    if (std::optional<TaskRecord> fresh = store->task(id))
+    if (std::optional<TaskRecord> fresh = m_store.task(id))
         m_task = std::move(*fresh);
     if (m_web) {
         if (const std::optional<QString> image = thumbnail(*m_task))
             payload->insert("thumbnail", *image);
-        QJsonObject message = m_env.selectorPayload(*store, id);
+        QJsonObject message = m_env.selectorPayload(m_store, id);
         message.insert("type", "task");
         message.insert("task", *payload);
         send(message);
@@ -319,7 +320,7 @@ std::optional<QString> ResultPanelController::thumbnail(const TaskRecord& record
 {
     if (record.batches.empty() || record.batches.front().attachments.empty())
         return std::nullopt;
-    const std::string file = store->attachmentURL(record.batches.front().attachments.front(), record.id);
+    const std::string file = m_store.attachmentURL(record.batches.front().attachments.front(), record.id);
     QImageReader reader(QString::fromStdString(file));
     reader.setAutoTransform(true);
     const QImage image = reader.read();

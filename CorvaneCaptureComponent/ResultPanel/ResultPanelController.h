@@ -90,13 +90,13 @@ public:
     };
     using MergeCompletion = std::function<void(MergeOutcome)>;
 
-    explicit ResultPanelController(ResultPanelEnvironment environment);
+    // store outlives the controller.
+    ResultPanelController(TaskStore& store, ResultPanelEnvironment environment);
     ~ResultPanelController();
     ResultPanelController(const ResultPanelController&) = delete;
     ResultPanelController& operator=(const ResultPanelController&) = delete;
 
     // ---- set by the component ----
-    TaskStore* store = nullptr;
     double notificationDuration = 5.0;
     double interactionGrace = 0;
     std::function<void(const std::string& captureID)> onAssignment;
@@ -199,6 +199,7 @@ private:
     bool mergeIsCurrent(std::uint64_t generation, const std::string& captureID) const;
     void mergeFinished(std::uint64_t generation, const std::string& captureID, const MergeOutcome& outcome);
 
+    TaskStore& m_store;
     ResultPanelEnvironment m_env;
     Lifetime m_controllerLifetime; // of the controller, not of the notification
     std::shared_ptr<Receiver> m_receiver;

@@ -47,9 +47,9 @@ std::vector<RequestRow> requestRows()
     const QJsonObject payload{{"operationID", "6F0B5E64-0C4B-4D5A-9E1E-2B4F7A9C1D33"}, {"status", "done"}};
     return {
         {"note",
-         [](auto& editor, auto&, HostAnswer answer) { editor.onHostNoteEdit("C1", "新备注", "旧备注", answer); },
+         [](auto& editor, auto&, HostAnswer answer) { editor.host.noteEdit("C1", "新备注", "旧备注", answer); },
          [](CorvaneComponent::Callbacks& c, std::vector<std::string>& seen) {
-             c.onHostNoteEdit = [&seen](const std::string& id, const std::string& note, const std::string& base,
+             c.host.noteEdit = [&seen](const std::string& id, const std::string& note, const std::string& base,
                                         HostAnswer answer) {
                  seen.push_back(id + "|" + note + "|" + base);
                  answer(QJsonObject{{"saved", true}}, std::nullopt);
@@ -57,18 +57,18 @@ std::vector<RequestRow> requestRows()
          },
          "主体暂时无法保存备注，请稍后重试。"},
         {"status",
-         [payload](auto& editor, auto&, HostAnswer answer) { editor.onHostStatusEdit(payload, answer); },
+         [payload](auto& editor, auto&, HostAnswer answer) { editor.host.statusEdit(payload, answer); },
          [](CorvaneComponent::Callbacks& c, std::vector<std::string>& seen) {
-             c.onHostStatusEdit = [&seen](const QJsonObject& p, HostAnswer answer) {
+             c.host.statusEdit = [&seen](const QJsonObject& p, HostAnswer answer) {
                  seen.push_back(p.value("status").toString().toStdString());
                  answer(QJsonObject{{"saved", true}}, std::nullopt);
              };
          },
          "主体暂时无法保存状态，请保留窗口后重试。"},
         {"fields",
-         [payload](auto& editor, auto&, HostAnswer answer) { editor.onHostFieldsEdit(payload, answer); },
+         [payload](auto& editor, auto&, HostAnswer answer) { editor.host.fieldsEdit(payload, answer); },
          [](CorvaneComponent::Callbacks& c, std::vector<std::string>& seen) {
-             c.onHostFieldsEdit = [&seen](const QJsonObject& p, HostAnswer answer) {
+             c.host.fieldsEdit = [&seen](const QJsonObject& p, HostAnswer answer) {
                  seen.push_back(p.value("operationID").toString().toStdString());
                  answer(QJsonObject{{"saved", true}}, std::nullopt);
              };
@@ -77,8 +77,8 @@ std::vector<RequestRow> requestRows()
         {"project deletion",
          [](auto&, auto& manager, HostAnswer answer) { manager.onProjectDelete("OP", "P1", 7, answer); },
          [](CorvaneComponent::Callbacks& c, std::vector<std::string>& seen) {
-             c.onHostProjectDelete = [&seen](const std::string& op, const std::string& project,
-                                             std::optional<std::int64_t> revision, HostAnswer answer) {
+             c.host.projectDelete = [&seen](const std::string& project, const std::string& op,
+                                            std::optional<std::int64_t> revision, HostAnswer answer) {
                  seen.push_back(op + "|" + project + "|" + std::to_string(revision.value_or(-1)));
                  answer(QJsonObject{{"saved", true}}, std::nullopt);
              };

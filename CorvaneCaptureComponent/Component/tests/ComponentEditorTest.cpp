@@ -210,8 +210,8 @@ TEST_F(ComponentEditor, ClosingTheEditorIsAllowedAfterTheComponentClosed)
 TEST_F(ComponentEditor, TheWindowsGetEveryCallback)
 {
     std::vector<std::string> asked;
-    m_callbacks.onHostProjectDelete = [&](const std::string& operationID, const std::string& projectID,
-                                          std::optional<std::int64_t> revision, HostAnswer answer) {
+    m_callbacks.host.projectDelete = [&](const std::string& projectID, const std::string& operationID,
+                                         std::optional<std::int64_t> revision, HostAnswer answer) {
         asked = {operationID, projectID, std::to_string(revision.value_or(-1))};
         answer(QJsonObject{{"deleted", true}}, std::nullopt);
     };
@@ -219,9 +219,9 @@ TEST_F(ComponentEditor, TheWindowsGetEveryCallback)
     for (const auto& [name, set] : std::vector<std::pair<const char*, bool>>{
              {"editor onChange", bool(m_editor->onChange)},
              {"editor onTrash", bool(m_editor->onTrash)},
-             {"editor onHostNoteEdit", bool(m_editor->onHostNoteEdit)},
-             {"editor onHostStatusEdit", bool(m_editor->onHostStatusEdit)},
-             {"editor onHostFieldsEdit", bool(m_editor->onHostFieldsEdit)},
+             {"editor host.noteEdit", bool(m_editor->host.noteEdit)},
+             {"editor host.statusEdit", bool(m_editor->host.statusEdit)},
+             {"editor host.fieldsEdit", bool(m_editor->host.fieldsEdit)},
              {"editor onVisibility", bool(m_editor->onVisibility)},
              {"editor onError", bool(m_editor->onError)},
              {"editor onSetup", bool(m_editor->onSetup)},

@@ -94,8 +94,8 @@ CorvaneComponent::Services ComponentFixture::services()
     services.ocr.bridgeScript = resourcesDirectory() + "/OCR/bridge.py";
     services.flight.showPanel = false;
     services.capture.timingOutput = [](const std::string&) {};
-    services.makeResultPanel = [this] {
-        auto panel = std::make_unique<RecordingPanel>(m_log);
+    services.makeResultPanel = [this](TaskStore&, double duration, double grace) {
+        auto panel = std::make_unique<RecordingPanel>(m_log, duration, grace);
         m_panel = panel.get();
         return panel;
     };

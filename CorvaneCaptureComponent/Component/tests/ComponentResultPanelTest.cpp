@@ -341,7 +341,7 @@ TEST_F(ComponentPanel, ASetUpSessionRefusesOnceTheHostRegroupedItsTask)
 TEST_F(ComponentPanel, TheHostsActivityAnswerIsActedOnOnce)
 {
     std::vector<HostAnswer> asked;
-    m_callbacks.onHostProjectActivity = [&](HostAnswer answer) { asked.push_back(std::move(answer)); };
+    m_callbacks.host.projectActivity = [&](HostAnswer answer) { asked.push_back(std::move(answer)); };
     remake();
     component().results().showNotification(source[1], QRectF(0, 0, 10, 10));
     const std::string token = newUuid();
@@ -377,7 +377,7 @@ TEST_F(ComponentPanel, AFailedSetUpIsReportedAndAlwaysResumesThePanel)
     };
     for (const Row& row : rows) {
         HostAnswer asked;
-        m_callbacks.onHostProjectActivity = [&](HostAnswer answer) { asked = std::move(answer); };
+        m_callbacks.host.projectActivity = [&](HostAnswer answer) { asked = std::move(answer); };
         remake();
         component().editing().setHostContext(QJsonObject());
         component().results().showNotification(source[1], QRectF(0, 0, 10, 10));
@@ -397,7 +397,7 @@ TEST_F(ComponentPanel, AFailedSetUpIsReportedAndAlwaysResumesThePanel)
 TEST_F(ComponentPanel, AnActivityAnswerWhileClosingOnlyResumesAndAfterCloseDoesNothing)
 {
     std::vector<HostAnswer> asked;
-    m_callbacks.onHostProjectActivity = [&](HostAnswer answer) { asked.push_back(std::move(answer)); };
+    m_callbacks.host.projectActivity = [&](HostAnswer answer) { asked.push_back(std::move(answer)); };
     remake();
     component().results().showNotification(source[1], QRectF(0, 0, 10, 10));
     const std::string early = newUuid();
@@ -492,7 +492,7 @@ TEST_F(ComponentPanel, AnAcknowledgementNotYetOnDiskDoesNotOwnTheCatalog)
 
 TEST_F(ComponentPanel, AHostPreviewNeedsTheWholeHostContext)
 {
-    m_callbacks.onHostNotificationMerge = [](const QJsonObject&, HostAnswer) {};
+    m_callbacks.host.notificationMerge = [](const QJsonObject&, HostAnswer) {};
     remake();
     struct Row {
         const char* name;
@@ -569,7 +569,7 @@ TEST_F(ComponentPanel, ALocalMergeIsCommittedOnce)
 TEST_F(ComponentPanel, AHostMergeAsksTheHostWithTheWholeRequestFirst)
 {
     std::vector<std::pair<QJsonObject, HostAnswer>> asked;
-    m_callbacks.onHostNotificationMerge = [&](const QJsonObject& request, HostAnswer answer) {
+    m_callbacks.host.notificationMerge = [&](const QJsonObject& request, HostAnswer answer) {
         asked.emplace_back(request, std::move(answer));
     };
     remake();
@@ -622,7 +622,7 @@ TEST_F(ComponentPanel, AHostMergeAsksTheHostWithTheWholeRequestFirst)
 TEST_F(ComponentPanel, AHostRefusalReachesThePanelUnchanged)
 {
     HostAnswer asked;
-    m_callbacks.onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
+    m_callbacks.host.notificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
     remake();
     component().editing().setHostContext(json(hostContext()));
     const auto choice = preview();
@@ -638,7 +638,7 @@ TEST_F(ComponentPanel, AHostRefusalReachesThePanelUnchanged)
 TEST_F(ComponentPanel, AnAgreedMergeIsRefusedWhenTheHostContextMovedMeanwhile)
 {
     HostAnswer asked;
-    m_callbacks.onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
+    m_callbacks.host.notificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
     remake();
     struct Row {
         const char* name;
@@ -669,7 +669,7 @@ TEST_F(ComponentPanel, AHostCallbackRefusesALocalChoice)
 {
     const auto local = preview();
     ASSERT_TRUE(local);
-    m_callbacks.onHostNotificationMerge = [](const QJsonObject&, HostAnswer) { FAIL() << "asked the host"; };
+    m_callbacks.host.notificationMerge = [](const QJsonObject&, HostAnswer) { FAIL() << "asked the host"; };
     remake();
     EXPECT_EQ(commit(*local, newUuid(), revision()), std::vector<std::string>{refusal(kMergeNotAgreed)});
 }
@@ -677,7 +677,7 @@ TEST_F(ComponentPanel, AHostCallbackRefusesALocalChoice)
 TEST_F(ComponentPanel, AnAgreementAfterTheCloseChangesNothing)
 {
     HostAnswer asked;
-    m_callbacks.onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
+    m_callbacks.host.notificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
     remake();
     component().editing().setHostContext(json(hostContext()));
     const auto choice = preview();
@@ -694,7 +694,7 @@ TEST_F(ComponentPanel, AnAgreementAfterTheCloseChangesNothing)
 TEST_F(ComponentPanel, AnAnswerAfterTheComponentWentIsAnsweredWithoutTheStore)
 {
     HostAnswer asked;
-    m_callbacks.onHostNotificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
+    m_callbacks.host.notificationMerge = [&](const QJsonObject&, HostAnswer answer) { asked = std::move(answer); };
     remake();
     component().editing().setHostContext(json(hostContext()));
     const auto choice = preview();

@@ -21,14 +21,11 @@ using CallLog = std::shared_ptr<std::vector<std::string>>;
 
 class RecordingPanel final : public ResultPanelWindow {
 public:
-    explicit RecordingPanel(CallLog log) : m_log(std::move(log)) {}
-
-    void configure(TaskStore&, double duration, double grace) override
+    RecordingPanel(CallLog log, double notificationDuration, double interactionGrace)
+        : duration(notificationDuration), grace(interactionGrace), m_log(std::move(log))
     {
-        this->duration = duration;
-        this->grace = grace;
-        m_log->push_back("panel.configure");
     }
+
     std::optional<std::string> taskID() const override { return shown; }
     void show(const TaskRecord& task, const QRectF& anchor, Callbacks given) override
     {
@@ -97,7 +94,11 @@ public:
     bool isWindowVisible() const override { return window && visible; }
     std::optional<std::string> sessionTaskID() const override { return sessionTask; }
     bool sessionClosing() const override { return closing; }
-    std::set<std::string>& recognitionPreparing() override { return preparing; }
+    bool beginRecognitionPreparing(const std::string& captureID) override
+    {
+        return preparing.insert(captureID).second;
+    }
+    void endRecognitionPreparing(const std::string& captureID) override { preparing.erase(captureID); }
     void flush(std::function<void(bool)> completion) override
     {
         ++flushes;

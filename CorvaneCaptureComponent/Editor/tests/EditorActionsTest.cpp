@@ -452,7 +452,7 @@ protected:
 
 TEST_F(HostEdits, StatusAnsweredRefusedAndNeverAnswered)
 {
-    on.onHostStatusEdit = [this](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
+    on.host.statusEdit = [this](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
         requests.push_back(request);
         pending.push_back(std::move(done));
     };
@@ -500,12 +500,12 @@ TEST_F(HostEdits, StatusAnsweredRefusedAndNeverAnswered)
 
 TEST_F(HostEdits, FieldAndNoteEditsOfASave)
 {
-    on.onHostFieldsEdit = [this](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
+    on.host.fieldsEdit = [this](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
         requests.push_back(request);
         pending.push_back(std::move(done));
     };
     std::vector<std::string> notes;
-    on.onHostNoteEdit = [&](const std::string&, const std::string& note, const std::string&,
+    on.host.noteEdit = [&](const std::string&, const std::string& note, const std::string&,
                                  TaskEditorController::HostEditCompletion done) {
         notes.push_back(note);
         pending.push_back(std::move(done));

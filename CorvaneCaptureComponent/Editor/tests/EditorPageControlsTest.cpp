@@ -316,15 +316,15 @@ TEST_F(PageControls, WorkbenchFieldsShowPendingSavedAndRefused)
     std::vector<QJsonObject> statusRequests, fieldRequests;
     std::vector<std::string> notes;
     std::vector<TaskEditorController::HostEditCompletion> pending;
-    on.onHostStatusEdit = [&](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
+    on.host.statusEdit = [&](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
         statusRequests.push_back(request);
         pending.push_back(std::move(done));
     };
-    on.onHostFieldsEdit = [&](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
+    on.host.fieldsEdit = [&](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
         fieldRequests.push_back(request);
         pending.push_back(std::move(done));
     };
-    on.onHostNoteEdit = [&](const std::string&, const std::string& note, const std::string&,
+    on.host.noteEdit = [&](const std::string&, const std::string& note, const std::string&,
                                  TaskEditorController::HostEditCompletion done) {
         notes.push_back(note);
         pending.push_back(std::move(done));
@@ -441,7 +441,7 @@ TEST_F(PageControls, APartlyClearedDateKeepsTheDeadline)
 {
     std::vector<QJsonObject> fieldRequests;
     std::vector<TaskEditorController::HostEditCompletion> pending;
-    on.onHostFieldsEdit = [&](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
+    on.host.fieldsEdit = [&](const QJsonObject& request, TaskEditorController::HostEditCompletion done) {
         fieldRequests.push_back(request);
         pending.push_back(std::move(done));
     };

@@ -58,22 +58,22 @@ TaskEditorCallbacks EditorWindowTest::forwarding()
         if (on.onConfirmOCRSplit)
             on.onConfirmOCRSplit(id, token, selected);
     };
-    callbacks.onHostNoteEdit = [this](const std::string& id, const std::string& note, const std::string& baseline,
+    callbacks.host.noteEdit = [this](const std::string& id, const std::string& note, const std::string& baseline,
                                       Answer answer) {
-        if (on.onHostNoteEdit)
-            on.onHostNoteEdit(id, note, baseline, std::move(answer));
+        if (on.host.noteEdit)
+            on.host.noteEdit(id, note, baseline, std::move(answer));
         else
             answer(std::nullopt, std::string(editor_host_text::kNoteUnavailable));
     };
-    callbacks.onHostFieldsEdit = [this](const QJsonObject& request, Answer answer) {
-        if (on.onHostFieldsEdit)
-            on.onHostFieldsEdit(request, std::move(answer));
+    callbacks.host.fieldsEdit = [this](const QJsonObject& request, Answer answer) {
+        if (on.host.fieldsEdit)
+            on.host.fieldsEdit(request, std::move(answer));
         else
             answer(std::nullopt, std::string(editor_host_text::kFieldSession));
     };
-    callbacks.onHostStatusEdit = [this](const QJsonObject& request, Answer answer) {
-        if (on.onHostStatusEdit)
-            on.onHostStatusEdit(request, std::move(answer));
+    callbacks.host.statusEdit = [this](const QJsonObject& request, Answer answer) {
+        if (on.host.statusEdit)
+            on.host.statusEdit(request, std::move(answer));
         else
             answer(std::nullopt, std::string("主体暂时无法保存状态，请保留窗口后重试。"));
     };

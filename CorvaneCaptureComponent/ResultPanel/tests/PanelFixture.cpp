@@ -149,8 +149,7 @@ std::unique_ptr<ResultPanelController> PanelFixture::makePanel()
         recordReceived(window);
         window.view()->resize(330, 228);
     };
-    auto panel = std::make_unique<ResultPanelController>(std::move(env));
-    panel->store = m_store.get();
+    auto panel = std::make_unique<ResultPanelController>(*m_store, std::move(env));
     return panel;
 }
 
