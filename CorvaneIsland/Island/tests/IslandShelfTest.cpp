@@ -437,6 +437,24 @@ TEST_F(IslandShelfTest, ACardDragHoldsTheIslandAndPaysTheOwedRefreshAtItsEnd)
     EXPECT_FALSE(controller->expanded());
 }
 
+TEST_F(IslandShelfTest, ARedrawTheShelfPutOffUnderItsOwnHoldIsDrawnWhenItLetsGo)
+{
+    openHome();
+    pointAtPanel(400, 100);
+    island->shelf().trackShelfMenu(true); // a card's press holds the island
+    EXPECT_TRUE(controller->held());
+    runtime->fileShelf().add({makeFile("late.txt", "late")});
+    island->shelf().refreshShelfIfSafe();
+    EXPECT_TRUE(island->shelf().deferredShelfRefresh());
+    EXPECT_TRUE(cardNames().empty());
+
+    island->shelf().trackShelfMenu(false);
+    settle();
+    EXPECT_FALSE(controller->held());
+    EXPECT_FALSE(island->shelf().deferredShelfRefresh());
+    EXPECT_EQ(cardNames(), (std::vector<QString>{"打开架上文件：late.txt"}));
+}
+
 TEST_F(IslandShelfTest, ACardDragBeginningDuringTheRevealEndsIt)
 {
     controller->expand(IslandPage::home, ExpandTrigger::direct);
