@@ -28,11 +28,15 @@ protected:
     }
 
     // The compositor's own focus, as a person gives it with a click.
+    // Sway learns an XWayland window's title a moment after the window is
+    // exposed; under load that moment is long enough for a single try to miss.
     static bool focusByTitle(const QString& title)
     {
-        return QProcess::execute(QStringLiteral("swaymsg"),
-                                 {QStringLiteral("[title=\"^%1$\"] focus").arg(title)})
-               == 0;
+        return spinUntil([&] {
+            return QProcess::execute(QStringLiteral("swaymsg"),
+                                     {QStringLiteral("[title=\"^%1$\"] focus").arg(title)})
+                   == 0;
+        });
     }
 
     static bool exposed(QWidget* window)
