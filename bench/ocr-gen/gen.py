@@ -24,6 +24,7 @@ give the same images. HELD_OUT genres are never trained or tuned on.
 """
 
 import argparse
+import glob
 import json
 import os
 import random
@@ -933,6 +934,19 @@ def main():
             degrade.save(image, os.path.join(args.out, "images", truth["image"]), jpeg, quality)
             with open(os.path.join(args.out, "truth", truth["id"] + ".json"), "w", encoding="utf-8") as f:
                 json.dump(truth, f, ensure_ascii=False, indent=1)
+
+
+def recognised_cases(folder):
+    """(truth, recognised lines, image path) of each case of a rendered set the recogniser has read."""
+    for path in sorted(glob.glob(os.path.join(folder, "truth", "*.json"))):
+        with open(path, encoding="utf-8") as f:
+            truth = json.load(f)
+        ocr = os.path.join(folder, "ocr", truth["id"] + ".json")
+        if not os.path.exists(ocr):
+            continue
+        with open(ocr, encoding="utf-8") as f:
+            lines = json.load(f)["lines"]
+        yield truth, lines, os.path.join(folder, "images", truth["image"])
 
 
 if __name__ == "__main__":

@@ -18,7 +18,6 @@ order across panels is not the recogniser's to get right).
 
 import argparse
 import collections
-import glob
 import json
 import os
 import sys
@@ -130,15 +129,8 @@ def main():
     parts = collections.OrderedDict()  # tuned on, held out, and each degradation apart: the genres in each
     misses = []
     for folder in args.set:
-        for path in sorted(glob.glob(os.path.join(folder, "truth", "*.json"))):
-            with open(path, encoding="utf-8") as f:
-                truth = json.load(f)
-            ocr = os.path.join(folder, "ocr", truth["id"] + ".json")
-            if not os.path.exists(ocr):
-                continue
-            with open(ocr, encoding="utf-8") as f:
-                lines = json.load(f)["lines"]
-            image = pixels.load_image(os.path.join(folder, "images", truth["image"]))
+        for truth, lines, image_path in gen.recognised_cases(folder):
+            image = pixels.load_image(image_path)
             title_key = truth.get("title_key", titles.get(truth["id"], ""))
             got, errors, length, fields = score_case(truth, lines, image, cues, not args.old, title_key)
             genre = truth.get("genre") or os.path.basename(folder.rstrip("/"))

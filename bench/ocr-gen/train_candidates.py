@@ -23,7 +23,6 @@ as two misses. Held-out genres and pairs of parts are refused for training.
 """
 
 import argparse
-import glob
 import json
 import os
 import sys
@@ -50,17 +49,10 @@ def cases(folder, held_ok=False):
     """[{"id", "genre", "rows", "labels", "rule"}] of a rendered set."""
     cues = rules.load_cues()
     out = []
-    for path in sorted(glob.glob(os.path.join(folder, "truth", "*.json"))):
-        with open(path, encoding="utf-8") as f:
-            truth = json.load(f)
+    for truth, lines, image_path in gen.recognised_cases(folder):
         if gen.held_out(truth.get("genre", "")) and not held_ok:
             raise SystemExit("refusing to train on held-out %s" % truth["genre"])
-        ocr = os.path.join(folder, "ocr", truth["id"] + ".json")
-        if not os.path.exists(ocr):
-            continue
-        with open(ocr, encoding="utf-8") as f:
-            lines = json.load(f)["lines"]
-        image = pixels.load_image(os.path.join(folder, "images", truth["image"]))
+        image = pixels.load_image(image_path)
         fields, prediction, table = extract.read_candidates(lines, cues, image)
         want = candidates.key(truth["requester"])
         out.append({"id": truth["id"], "genre": truth.get("genre", ""), "want": truth["requester"],

@@ -15,7 +15,6 @@ name's: a wrong name costs more than an empty field the user is asked for.
 Feature order is the model's contract (FEATURES_VERSION guards it).
 """
 
-import json
 import math
 import os
 import re
@@ -231,17 +230,8 @@ def table(lines, labelled, messages, results, names, rule, cues, size):
 
 # ---------------------------------------------------------------- model
 
-_MODEL = {}
-
-
 def load_model(path=MODEL_PATH):
-    if path not in _MODEL:
-        with open(path, encoding="utf-8") as f:
-            model = json.load(f)
-        if model.get("features_version") != FEATURES_VERSION:
-            raise ValueError("candidate model was trained on other features")
-        _MODEL[path] = model
-    return _MODEL[path]
+    return roles.load_model(path, FEATURES_VERSION, "candidate model")
 
 
 def score(model, rows):

@@ -253,12 +253,13 @@ def _cues():
 _MODEL = {}
 
 
-def load_model(path=MODEL_PATH):
+def load_model(path=MODEL_PATH, features_version=FEATURES_VERSION, what="role model"):
+    """A shipped model, read once per path; refused when its features are not the ones computed now."""
     if path not in _MODEL:
         with open(path, encoding="utf-8") as f:
             model = json.load(f)
-        if model.get("features_version") != FEATURES_VERSION:
-            raise ValueError("role model was trained on other features")
+        if model.get("features_version") != features_version:
+            raise ValueError("%s was trained on other features" % what)
         _MODEL[path] = model
     return _MODEL[path]
 
