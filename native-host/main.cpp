@@ -13,7 +13,7 @@
 #include "CorvaneCaptureComponent/Assignment/AssignmentRules.h"
 #include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 #include "CorvaneCaptureComponent/Editor/AttachmentSchemeHandler.h"
-#include "CorvaneIsland/Island/IslandShelfAdapter.h"
+#include "CorvaneIsland/Island/ShelfIslandController.h"
 #include "CorvaneIsland/Kit/AccessibilitySettings.h"
 #include "CorvaneIsland/Kit/PassiveLabel.h"
 #include "CorvaneIsland/Kit/WorkFileTooltip.h"

@@ -3,7 +3,7 @@
 
 #include "../../Panel/tests/PanelTestSupport.h"
 
-#include "CorvaneIsland/Island/IslandShelfAdapter.h"
+#include "CorvaneIsland/Island/ShelfIslandController.h"
 #include "CorvaneIsland/Kit/ActionButton.h"
 #include "CorvaneIsland/Kit/IslandAuxiliaryWindow.h"
 #include "CorvaneIsland/Kit/FlippedWorkView.h"

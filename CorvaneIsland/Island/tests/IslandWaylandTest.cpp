@@ -9,7 +9,7 @@
 #include "../../Panel/tests/PanelTestSupport.h"
 #include "IslandWithTodayPage.h"
 
-#include "CorvaneIsland/Island/IslandShelfAdapter.h"
+#include "CorvaneIsland/Island/ShelfIslandController.h"
 #include "CorvaneIsland/Kit/ActionButton.h"
 #include "CorvaneIsland/Kit/IslandMenu.h"
 #include "CorvaneIsland/Panel/TodayWorkPage.h"

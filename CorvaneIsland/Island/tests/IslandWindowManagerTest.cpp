@@ -9,7 +9,7 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "IslandWithTodayPage.h"
 
-#include "CorvaneIsland/Island/IslandShelfAdapter.h"
+#include "CorvaneIsland/Island/ShelfIslandController.h"
 #include "CorvaneIsland/Kit/ActionButton.h"
 #include "CorvaneIsland/Kit/Alert.h"
 #include "CorvaneIsland/Kit/IslandDialog.h"

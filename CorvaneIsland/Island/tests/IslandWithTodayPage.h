@@ -5,7 +5,7 @@
 // services. For window tests that need the whole island on a real display.
 
 #include "../../Panel/tests/PanelTestSupport.h"
-#include "CorvaneIsland/Island/IslandShelfAdapter.h"
+#include "CorvaneIsland/Island/ShelfIslandController.h"
 #include "CorvaneIsland/Panel/TodayWorkPage.h"
 #include "CorvaneIsland/Runtime/HostWorkFileController.h"
 #include "platform/Workspace.h"

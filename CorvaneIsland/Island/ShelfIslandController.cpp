@@ -1,7 +1,7 @@
 // The shelf plugged into the island panel: the island side the shelf talks
 // to, the page slots the panel calls and the target picker over the runtime.
 
-#include "CorvaneIsland/Island/IslandShelfAdapter.h"
+#include "CorvaneIsland/Island/ShelfIslandController.h"
 
 #include "CorvaneIsland/Kit/IslandDialog.h"
 #include "CorvaneIsland/Kit/IslandAuxiliaryWindow.h"
