@@ -1,8 +1,7 @@
 #pragma once
 // The real result panel and material manager behind the component's window
-// interfaces, each made with the store it works on. The component sets its
-// callbacks on the interfaces after building them; the adapters read them at
-// call time. Main thread only.
+// interfaces, each made with the store it works on and the component's events
+// for it. Main thread only.
 
 #include "CorvaneCaptureComponent/Component/ComponentWindows.h"
 #include "CorvaneCaptureComponent/ResultPanel/MaterialManagerController.h"
@@ -12,13 +11,10 @@
 
 namespace corvane {
 
-struct ResultPanelTimings {
-    double notificationDuration = 5.0; // seconds
-    double interactionGrace = 0.0;     // seconds
-};
 std::unique_ptr<ResultPanelWindow> makeResultPanelWindow(TaskStore& store, const ResultPanelTimings& timings,
+                                                         ResultPanelWindow::Events events,
                                                          ResultPanelEnvironment environment);
-std::unique_ptr<MaterialManagerWindow> makeMaterialManagerWindow(TaskStore& store,
+std::unique_ptr<MaterialManagerWindow> makeMaterialManagerWindow(TaskStore& store, MaterialManagerWindow::Events events,
                                                                  MaterialManagerEnvironment environment);
 
 } // namespace corvane

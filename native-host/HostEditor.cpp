@@ -6,11 +6,14 @@ namespace corvane {
 
 namespace {
 
-// Hands the component's calls to the controller and the controller's
-// callbacks to whatever the component set on this interface at that moment.
+// Hands the component's calls to the controller, and the component's events
+// to the controller as it is made.
 class HostTaskEditor final : public TaskEditorWindow {
 public:
-    HostTaskEditor(TaskStore& store, Scheduler& scheduler) : m_editor(store, scheduler, forwarding()) {}
+    HostTaskEditor(TaskStore& store, Scheduler& scheduler, Events events)
+        : m_editor(store, scheduler, withRefusals(std::move(events)))
+    {
+    }
 
     bool hasWindow() const override { return m_editor.window() != nullptr; }
     bool isWindowVisible() const override { return m_editor.isWindowVisible(); }
@@ -37,60 +40,22 @@ public:
     void setHostContext(const QJsonObject& context) override { m_editor.setHostContext(context); }
 
 private:
-    // Read when called, so what the component sets later is what runs.
-    TaskEditorCallbacks forwarding()
+    // The host edits leave through the component; without it they fail at once.
+    static Events withRefusals(Events events)
     {
-        TaskEditorCallbacks callbacks;
-        callbacks.onVisibility = [this](bool visible) {
-            if (onVisibility)
-                onVisibility(visible);
-        };
-        callbacks.onChange = [this] {
-            if (onChange)
-                onChange();
-        };
-        callbacks.onError = [this](const std::string& message) {
-            if (onError)
-                onError(message);
-        };
-        callbacks.onTrash = [this](const std::string& captureID) {
-            if (onTrash)
-                onTrash(captureID);
-        };
-        callbacks.onSetup = [this] {
-            if (onSetup)
-                onSetup();
-        };
-        callbacks.onRetry = [this](const std::string& captureID) {
-            if (onRetry)
-                onRetry(captureID);
-        };
-        // The host edits leave through the component; without it they fail at once.
-        callbacks.host.noteEdit = [this](const std::string& captureID, const std::string& note,
-                                         const std::string& baseline, HostAnswer answer) {
-            if (host.noteEdit)
-                host.noteEdit(captureID, note, baseline, std::move(answer));
-            else
+        if (!events.host.noteEdit)
+            events.host.noteEdit = [](const std::string&, const std::string&, const std::string&, HostAnswer answer) {
                 answer(std::nullopt, std::string(editor_host_text::kNoteUnavailable));
-        };
-        callbacks.host.fieldsEdit = [this](const QJsonObject& request, HostAnswer answer) {
-            if (host.fieldsEdit)
-                host.fieldsEdit(request, std::move(answer));
-            else
+            };
+        if (!events.host.fieldsEdit)
+            events.host.fieldsEdit = [](const QJsonObject&, HostAnswer answer) {
                 answer(std::nullopt, std::string(editor_host_text::kFieldSession));
-        };
-        callbacks.host.statusEdit = [this](const QJsonObject& request, HostAnswer answer) {
-            if (host.statusEdit)
-                host.statusEdit(request, std::move(answer));
-            else
+            };
+        if (!events.host.statusEdit)
+            events.host.statusEdit = [](const QJsonObject&, HostAnswer answer) {
                 answer(std::nullopt, std::string("主体暂时无法保存状态，请保留窗口后重试。"));
-        };
-        callbacks.onConfirmOCRSplit = [this](const std::string& id, const std::string& token,
-                                             const std::vector<std::int64_t>& selected) {
-            if (onConfirmOCRSplit)
-                onConfirmOCRSplit(id, token, selected);
-        };
-        return callbacks;
+            };
+        return events;
     }
 
     TaskEditorController m_editor;
@@ -98,9 +63,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<TaskEditorWindow> makeTaskEditor(TaskStore& store, Scheduler& scheduler)
+std::unique_ptr<TaskEditorWindow> makeTaskEditor(TaskStore& store, Scheduler& scheduler,
+                                                 TaskEditorWindow::Events events)
 {
-    return std::make_unique<HostTaskEditor>(store, scheduler);
+    return std::make_unique<HostTaskEditor>(store, scheduler, std::move(events));
 }
 
 } // namespace corvane

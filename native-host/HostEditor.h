@@ -10,7 +10,9 @@ namespace corvane {
 class Scheduler;
 class TaskStore;
 
-// The real editor over store; scheduler (the load watchdog's) outlives it.
-std::unique_ptr<TaskEditorWindow> makeTaskEditor(TaskStore& store, Scheduler& scheduler);
+// The real editor over store with the component's events; scheduler (the
+// load watchdog's) outlives it.
+std::unique_ptr<TaskEditorWindow> makeTaskEditor(TaskStore& store, Scheduler& scheduler,
+                                                 TaskEditorWindow::Events events);
 
 } // namespace corvane

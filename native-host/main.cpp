@@ -147,20 +147,22 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
         services.rules = rules;
         services.trash = trash;
         services.flight.reduceMotion = [&accessibility] { return accessibility.reduceMotion(); };
-        services.makeResultPanel = [&scheduler, &accessibility](TaskStore& store, double notificationDuration,
-                                                                double interactionGrace) {
+        services.makeResultPanel = [&scheduler, &accessibility](TaskStore& store, const ResultPanelTimings& timings,
+                                                                ResultPanelWindow::Events panelEvents) {
             ResultPanelEnvironment environment;
             environment.scheduler = &scheduler;
             environment.reduceTransparency = [&accessibility] { return accessibility.prefersOpaque(); };
             environment.reduceMotion = [&accessibility] { return accessibility.reduceMotion(); };
-            return makeResultPanelWindow(store, {notificationDuration, interactionGrace}, std::move(environment));
+            return makeResultPanelWindow(store, timings, std::move(panelEvents), std::move(environment));
         };
-        services.makeMaterialManager = [&scheduler](TaskStore& store) {
+        services.makeMaterialManager = [&scheduler](TaskStore& store, MaterialManagerWindow::Events managerEvents) {
             MaterialManagerEnvironment environment;
             environment.scheduler = &scheduler;
-            return makeMaterialManagerWindow(store, std::move(environment));
+            return makeMaterialManagerWindow(store, std::move(managerEvents), std::move(environment));
         };
-        services.makeEditor = [&scheduler](TaskStore& store) { return makeTaskEditor(store, scheduler); };
+        services.makeEditor = [&scheduler](TaskStore& store, TaskEditorWindow::Events editorEvents) {
+            return makeTaskEditor(store, scheduler, std::move(editorEvents));
+        };
         HostComponentEvents events = std::move(configuration.events);
         return adaptComponent(std::move(events), [&](CorvaneComponent::Callbacks callbacks) {
             return std::make_unique<CorvaneComponent>(componentConfiguration(std::move(configuration)),

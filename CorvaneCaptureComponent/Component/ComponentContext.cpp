@@ -10,9 +10,9 @@
 
 namespace corvane {
 
-ComponentContext::ComponentContext(TaskStore& store, ResultPanelWindow& panel, TaskEditorWindow& editor,
-                                   MaterialManagerWindow& manager, CorvaneComponent::Callbacks callbacks)
-    : m_store(store), m_panel(panel), m_editor(editor), m_manager(manager), m_callbacks(std::move(callbacks))
+ComponentContext::ComponentContext(TaskStore& store, const ComponentWindowSet& windows,
+                                   CorvaneComponent::Callbacks callbacks)
+    : m_store(store), m_windows(windows), m_callbacks(std::move(callbacks))
 {
 }
 
@@ -61,12 +61,12 @@ std::vector<CorvaneComponent::TaskSnapshot> ComponentContext::tasks() const
     return list;
 }
 
-void ComponentContext::changed(EditorRefresh editor) const
+void ComponentContext::changed(EditorRefresh refresh) const
 {
-    m_panel.refresh();
-    if (editor == EditorRefresh::reload) {
-        if (const auto taskID = m_editor.sessionTaskID())
-            m_editor.refresh(*taskID);
+    panel().refresh();
+    if (refresh == EditorRefresh::reload) {
+        if (const auto taskID = editor().sessionTaskID())
+            editor().refresh(*taskID);
     }
     if (m_callbacks.onChange)
         m_callbacks.onChange(tasks());

@@ -23,13 +23,13 @@ namespace corvane {
 
 class ComponentContext {
 public:
-    ComponentContext(TaskStore& store, ResultPanelWindow& panel, TaskEditorWindow& editor,
-                     MaterialManagerWindow& manager, CorvaneComponent::Callbacks callbacks);
+    // windows is filled once the parts exist, before any of them is used.
+    ComponentContext(TaskStore& store, const ComponentWindowSet& windows, CorvaneComponent::Callbacks callbacks);
 
     TaskStore& store() const { return m_store; }
-    ResultPanelWindow& panel() const { return m_panel; }
-    TaskEditorWindow& editor() const { return m_editor; }
-    MaterialManagerWindow& manager() const { return m_manager; }
+    ResultPanelWindow& panel() const { return *m_windows.panel; }
+    TaskEditorWindow& editor() const { return *m_windows.editor; }
+    MaterialManagerWindow& manager() const { return *m_windows.manager; }
     const CorvaneComponent::Callbacks& callbacks() const { return m_callbacks; }
 
     // Closures handed out hold a token; ending makes them all inert.
@@ -72,9 +72,7 @@ public:
 
 private:
     TaskStore& m_store;
-    ResultPanelWindow& m_panel;
-    TaskEditorWindow& m_editor;
-    MaterialManagerWindow& m_manager;
+    const ComponentWindowSet& m_windows;
     const CorvaneComponent::Callbacks m_callbacks;
     bool m_closed = false;
     bool m_closing = false;

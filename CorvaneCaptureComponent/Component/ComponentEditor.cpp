@@ -70,41 +70,12 @@ EditorCoordinator::EditorCoordinator(ComponentContext& context, HostGrouping& gr
       m_results(results),
       m_systemDark(std::move(systemLooksDark))
 {
-    install();
 }
 
-void EditorCoordinator::install()
-{
-    MaterialManagerWindow& manager = m_context.manager();
-    TaskEditorWindow& editorWindow = m_context.editor();
-    const CorvaneComponent::ManagerCallbacks managed = managerCallbacks();
-    // The window names the project first, the component the operation.
-    manager.onProjectDelete = [forward = managed.onProjectDelete](
-                                  const std::string& projectID, const std::string& operationID,
-                                  std::optional<std::int64_t> expectedRevision, HostAnswer answer) {
-        forward(operationID, projectID, expectedRevision, std::move(answer));
-    };
-    const CorvaneComponent::EditorCallbacks editor = editorCallbacks();
-    editorWindow.onChange = editor.onChange;
-    editorWindow.onTrash = editor.onTrash;
-    editorWindow.host = editor.host;
-    editorWindow.onVisibility = editor.onVisibility;
-    editorWindow.onError = editor.onError;
-    editorWindow.onSetup = editor.onSetup;
-    editorWindow.onRetry = editor.onRetry;
-    // One closure serves both windows' split confirmation.
-    editorWindow.onConfirmOCRSplit = editor.onConfirmOCRSplit;
-    m_context.panel().onConfirmOCRSplit = editor.onConfirmOCRSplit;
-    manager.onChange = managed.onChange;
-    manager.onOpenOrigin = managed.onOpenOrigin;
-    // The manager's page offers no dataset tools here.
-    manager.allowsDatasetTools = false;
-}
-
-CorvaneComponent::EditorCallbacks EditorCoordinator::editorCallbacks()
+TaskEditorWindow::Events EditorCoordinator::editorCallbacks()
 {
     const Lifetime::Token alive = m_context.token();
-    CorvaneComponent::EditorCallbacks callbacks;
+    TaskEditorWindow::Events callbacks;
     // The editor reported the change itself, so only the panel and the host hear of it.
     callbacks.onChange = [this, alive] {
         if (!alive.expired())
@@ -131,10 +102,8 @@ CorvaneComponent::EditorCallbacks EditorCoordinator::editorCallbacks()
         m_context.callbacks().host.fieldsEdit(payload, std::move(answer));
     };
     callbacks.onVisibility = [this, alive](bool visible) {
-        const auto& onEditorVisibility = m_context.callbacks().onEditorVisibility;
-        if (alive.expired() || !onEditorVisibility)
-            return;
-        onEditorVisibility(visible, m_context.editor().sessionTaskID());
+        if (!alive.expired())
+            visibilityChanged(visible);
     };
     callbacks.onError = [this, alive](const std::string& message) {
         if (alive.expired())
@@ -165,11 +134,11 @@ CorvaneComponent::EditorCallbacks EditorCoordinator::editorCallbacks()
     return callbacks;
 }
 
-CorvaneComponent::ManagerCallbacks EditorCoordinator::managerCallbacks()
+MaterialManagerWindow::Events EditorCoordinator::managerCallbacks()
 {
     const Lifetime::Token alive = m_context.token();
-    CorvaneComponent::ManagerCallbacks callbacks;
-    callbacks.onProjectDelete = [this, alive](const std::string& operationID, const std::string& projectID,
+    MaterialManagerWindow::Events callbacks;
+    callbacks.onProjectDelete = [this, alive](const std::string& projectID, const std::string& operationID,
                                               std::optional<std::int64_t> expectedRevision, HostAnswer answer) {
         if (alive.expired() || !m_context.callbacks().host.projectDelete)
             return refuse(answer, host_text::kProjectDeleteUnavailable);
@@ -183,7 +152,16 @@ CorvaneComponent::ManagerCallbacks EditorCoordinator::managerCallbacks()
         if (!alive.expired())
             show(captureID);
     };
+    // The manager's page offers no dataset tools here.
+    callbacks.allowsDatasetTools = false;
     return callbacks;
+}
+
+void EditorCoordinator::visibilityChanged(bool visible)
+{
+    const auto& onEditorVisibility = m_context.callbacks().onEditorVisibility;
+    if (onEditorVisibility)
+        onEditorVisibility(visible, m_context.editor().sessionTaskID());
 }
 
 // Creating a deliverable from the editor and applying it to the edited task.
@@ -260,8 +238,7 @@ void EditorCoordinator::close(CorvaneComponent::Completion completion)
         editor.closeSession(std::move(completion));
         return;
     }
-    if (editor.onVisibility)
-        editor.onVisibility(false);
+    visibilityChanged(false);
     completion(true);
 }
 

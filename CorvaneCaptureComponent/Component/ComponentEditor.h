@@ -24,14 +24,16 @@ class ResultPanelCoordinator;
 
 class EditorCoordinator {
 public:
-    // Installs the editor's and the manager's closures. systemLooksDark:
-    // whether the desktop looks dark; none: the desktop's own setting.
+    // systemLooksDark: whether the desktop looks dark; none: the desktop's own setting.
     EditorCoordinator(ComponentContext& context, HostGrouping& grouping, MaterialAssignmentFlow& assignments,
                       RecognitionFlow& recognition, ResultPanelCoordinator& results,
                       std::function<bool()> systemLooksDark);
 
-    CorvaneComponent::EditorCallbacks editorCallbacks();
-    CorvaneComponent::ManagerCallbacks managerCallbacks();
+    // The closures the editor and the material manager fire, for the windows
+    // as they are made. Each holds the component weakly: built once, they may
+    // outlive it, and then answer what a component that is gone answers.
+    TaskEditorWindow::Events editorCallbacks();
+    MaterialManagerWindow::Events managerCallbacks();
 
     // Opens the editor on the capture (forgetting an expired panel of it).
     void show(const std::string& captureID);
@@ -45,7 +47,8 @@ public:
     void setHostContext(const QJsonObject& context);
 
 private:
-    void install();
+    // Tells the host whether the editor shows, with its session's task.
+    void visibilityChanged(bool visible);
     void setUpMaterial();
     bool systemLooksDark() const;
 

@@ -58,7 +58,6 @@ ResultPanelCoordinator::ResultPanelCoordinator(ComponentContext& context, const 
                                                MaterialAssignmentFlow& assignments, Actions actions)
     : m_context(context), m_grouping(grouping), m_assignments(assignments), m_actions(std::move(actions))
 {
-    install();
 }
 
 // ---- the panel after a capture ----
@@ -113,10 +112,10 @@ bool ResultPanelCoordinator::catalogOwnedByHost() const
     return transaction.state().hostCatalogAck.has_value() && !transaction->durabilityPending();
 }
 
-void ResultPanelCoordinator::install()
+ResultPanelWindow::Events ResultPanelCoordinator::panelEvents()
 {
     const Lifetime::Token alive = m_context.token();
-    ResultPanelWindow& panel = m_context.panel();
+    ResultPanelWindow::Events panel;
     panel.onAssignment = [this, alive](const std::string&) {
         if (!alive.expired())
             m_context.changed(EditorRefresh::reload);
@@ -126,26 +125,27 @@ void ResultPanelCoordinator::install()
             beginSetup(projectID, token);
     };
     panel.onChooseMaterial = [this, alive](const std::string& captureID, const std::string& materialID,
-                                                     std::int64_t revision, const std::string& operationID) {
+                                           std::int64_t revision, const std::string& operationID) {
         if (alive.expired())
             throw ComponentError(ComponentError::Kind::closed);
         chooseMaterial(captureID, materialID, revision, operationID);
     };
     panel.onMergePreview = [this, alive](const std::string& captureID, const std::string& materialID,
-                                                   std::int64_t revision) {
+                                         std::int64_t revision) {
         if (alive.expired())
             throw ComponentError(ComponentError::Kind::closed);
         return mergePreview(captureID, materialID, revision);
     };
     panel.onMergeCommit = [this, alive](const NotificationMergeChoice& choice, std::int64_t revision,
-                                                  const std::string& operationID, std::function<bool()> isCurrent,
-                                                  MergeCompletion completion) {
+                                        const std::string& operationID, std::function<bool()> isCurrent,
+                                        MergeCompletion completion) {
         if (alive.expired()) {
             completion(ComponentError(ComponentError::Kind::closed));
             return;
         }
         mergeCommit(choice, revision, operationID, std::move(isCurrent), std::move(completion));
     };
+    return panel;
 }
 
 // ---- set-up of a new deliverable ----

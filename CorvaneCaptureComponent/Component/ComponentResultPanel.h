@@ -31,9 +31,12 @@ public:
         std::function<void(const std::string& captureID)> undo; // throws the refusal
     };
 
-    // Installs the panel's closures.
     ResultPanelCoordinator(ComponentContext& context, const HostGrouping& grouping,
                            MaterialAssignmentFlow& assignments, Actions actions);
+
+    // The closures the panel fires (all but the split confirmation, which
+    // the editor's closures serve), for the panel as it is made.
+    ResultPanelWindow::Events panelEvents();
 
     void showNotification(const std::string& captureID, const QRectF& anchor);
     // The panel of the capture that expired while its recognition ran.
@@ -49,7 +52,6 @@ public:
 private:
     // The host owns the catalog: it was acknowledged and no durable write is pending.
     bool catalogOwnedByHost() const;
-    void install();
     void beginSetup(const std::optional<std::string>& projectID, const std::string& token);
     void continueSetup(const std::optional<std::string>& projectID,
                        const CorvaneComponent::QuickMaterialRequest& request, std::optional<QJsonObject> activity,

@@ -1,9 +1,11 @@
 #pragma once
 // What the component needs of its three page windows: the result panel, the
-// task editor (with its session) and the material manager. The windows live in
-// folders below this one and are adapted to these interfaces where the
-// component is built; tests hand in recording stand-ins. Until a window is
-// built, the inert forms below stand in (no window, nothing shown).
+// task editor (with its session) and the material manager, and what each
+// window tells and asks the component (its Events, given when it is made).
+// The windows live in folders below this one and are adapted to these
+// interfaces where the component is built; tests hand in recording
+// stand-ins. Without a window factory, the inert forms below stand in (no
+// window, nothing shown).
 //
 // Main thread only, like the component. Completions run on the main thread.
 
@@ -80,8 +82,16 @@ using SplitConfirmation =
 
 enum class PanelAction { edit, undo, dismiss };
 
+// How long a result panel stays (seconds): its countdown, and the extra
+// time it grants after an interaction.
+struct ResultPanelTimings {
+    double notificationDuration = 5.0;
+    double interactionGrace = 0.0;
+};
+
 class ResultPanelWindow {
 public:
+    // One presentation's callbacks, given with show().
     struct Callbacks {
         std::function<void()> onEdit;
         std::function<void()> onUndo; // may throw; the panel shows the failure
@@ -89,7 +99,33 @@ public:
         std::function<void()> onExpire;
     };
 
-    // Made by the component with the store and timings it works with.
+    // What the panel asks of the component, given once when the window is
+    // made; each holds the component weakly. An unset one leaves the panel's
+    // own behaviour (the direct store path, no merge offer, no set-up).
+    struct Events {
+        SplitConfirmation onConfirmOCRSplit;
+        // An assignment was saved for the capture.
+        std::function<void(const std::string& captureID)> onAssignment;
+        // Create a deliverable (optionally in a project) for the shown capture;
+        // token is the set-up's UUID text, ended later with resumeAfterSetup.
+        std::function<void(const std::optional<std::string>& projectID, const std::string& token)> onSetup;
+        // Assigns an existing deliverable; throws the refusal.
+        std::function<void(const std::string& captureID, const std::string& materialID, std::int64_t revision,
+                           const std::string& operationID)>
+            onChooseMaterial;
+        // The merge that choosing materialID would offer, or none; throws the refusal.
+        std::function<std::optional<NotificationMergeChoice>(const std::string& captureID,
+                                                             const std::string& materialID, std::int64_t revision)>
+            onMergePreview;
+        // Commits an offered merge; isCurrent answers whether the panel still
+        // shows this merge. The completion is called exactly once.
+        std::function<void(const NotificationMergeChoice& choice, std::int64_t revision,
+                           const std::string& operationID, std::function<bool()> isCurrent,
+                           MergeCompletion completion)>
+            onMergeCommit;
+    };
+
+    // Made by the component with the store, timings and events it works with.
     virtual ~ResultPanelWindow() = default;
     // The id of the task the panel holds, none when it holds none.
     virtual std::optional<std::string> taskID() const = 0;
@@ -108,31 +144,25 @@ public:
     virtual void resumeAfterSetup(const std::string& token) = 0;
     // Shows message as the set-up's assignment error; the set-up stays until resumed.
     virtual void reportSetupFailure(const std::string& message, const std::string& token) = 0;
-
-    // Set by the component (each holds it weakly).
-    SplitConfirmation onConfirmOCRSplit;
-    // An assignment was saved for the capture.
-    std::function<void(const std::string& captureID)> onAssignment;
-    // Create a deliverable (optionally in a project) for the shown capture;
-    // token is the set-up's UUID text, ended later with resumeAfterSetup.
-    std::function<void(const std::optional<std::string>& projectID, const std::string& token)> onSetup;
-    // Assigns an existing deliverable; throws the refusal.
-    std::function<void(const std::string& captureID, const std::string& materialID, std::int64_t revision,
-                       const std::string& operationID)>
-        onChooseMaterial;
-    // The merge that choosing materialID would offer, or none; throws the refusal.
-    std::function<std::optional<NotificationMergeChoice>(const std::string& captureID, const std::string& materialID,
-                                                         std::int64_t revision)>
-        onMergePreview;
-    // Commits an offered merge; isCurrent answers whether the panel still
-    // shows this merge. The completion is called exactly once.
-    std::function<void(const NotificationMergeChoice& choice, std::int64_t revision, const std::string& operationID,
-                       std::function<bool()> isCurrent, MergeCompletion completion)>
-        onMergeCommit;
 };
 
 class TaskEditorWindow {
 public:
+    // What the editor tells and asks the component, given once when the
+    // window is made; each holds the component weakly.
+    struct Events {
+        std::function<void()> onChange; // the editor changed the store
+        std::function<void(const std::string& message)> onError;
+        std::function<void(bool visible)> onVisibility;
+        std::function<void(const std::string& captureID)> onTrash;
+        std::function<void()> onSetup; // create a deliverable for the edited task
+        std::function<void(const std::string& captureID)> onRetry;
+        // Unset: no split review is offered. May throw; the error is shown on the page.
+        SplitConfirmation onConfirmOCRSplit;
+        // The note, fields and status edits; unset: the edit is refused at once.
+        HostRequests host;
+    };
+
     virtual ~TaskEditorWindow() = default;
     virtual bool hasWindow() const = 0;
     virtual bool isWindowVisible() const = 0;
@@ -159,20 +189,23 @@ public:
     // Returns once the editor's background work (diagnosis exports) has ended;
     // the component calls it while closing, before the store may go.
     virtual void finishBackgroundWork() {}
-
-    // Set by the component (each holds it weakly).
-    std::function<void(bool visible)> onVisibility;
-    SplitConfirmation onConfirmOCRSplit;
-    std::function<void()> onChange; // the editor changed the store
-    std::function<void(const std::string& captureID)> onTrash;
-    HostRequests host; // its note, status and fields edits
-    std::function<void(const std::string& message)> onError;
-    std::function<void()> onSetup; // create a deliverable for the edited task
-    std::function<void(const std::string& captureID)> onRetry;
 };
 
 class MaterialManagerWindow {
 public:
+    // What the manager tells and asks the component, and what its page
+    // offers, given once when the window is made; each callback holds the
+    // component weakly.
+    struct Events {
+        // Deletes a project through the host; unset: the page offers no deletion.
+        std::function<void(const std::string& projectID, const std::string& operationID,
+                           std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
+            onProjectDelete{};
+        std::function<void()> onChange{}; // the catalog changed through the page
+        std::function<void(const std::string& captureID)> onOpenOrigin{}; // throws when it cannot be opened
+        bool allowsDatasetTools = true;
+    };
+
     virtual ~MaterialManagerWindow() = default;
     virtual bool isWindowVisible() const = 0;
     // Ends the current presentation (its onFinish runs) and closes the window.
@@ -188,14 +221,14 @@ public:
     // Under the store's lock hands the whole context to the store's host
     // project activity; keeps the host titles and requesters for the page.
     virtual void setHostContext(const QJsonObject& context) = 0;
+};
 
-    // Set by the component (each holds it weakly).
-    std::function<void(const std::string& projectID, const std::string& operationID,
-                       std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
-        onProjectDelete;
-    std::function<void()> onChange; // the catalog changed through the page
-    std::function<void(const std::string& captureID)> onOpenOrigin; // throws when it cannot be opened
-    bool allowsDatasetTools = true;
+// The three windows the component owns: made once, each with its events,
+// and kept until the component goes.
+struct ComponentWindowSet {
+    std::unique_ptr<ResultPanelWindow> panel;
+    std::unique_ptr<TaskEditorWindow> editor;
+    std::unique_ptr<MaterialManagerWindow> manager;
 };
 
 // Stand-ins used until the real windows are wired: nothing is ever shown.

@@ -132,14 +132,7 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
     capture->permissionAppName = configuration.screenPermissionAppName;
     auto ocr = std::make_unique<OCRService>(m_store->root(), configuration.pythonExecutable, scheduler,
                                             std::move(services.ocr));
-    m_editor = services.makeEditor ? services.makeEditor(*m_store) : std::make_unique<InertTaskEditor>();
-    m_manager = services.makeMaterialManager ? services.makeMaterialManager(*m_store)
-                                             : std::make_unique<InertMaterialManager>(m_store.get());
-    m_panel = services.makeResultPanel ? services.makeResultPanel(*m_store, configuration.notificationDuration,
-                                                                  configuration.interactionGrace)
-                                       : std::make_unique<InertResultPanel>();
-
-    m_context = std::make_unique<ComponentContext>(*m_store, *m_panel, *m_editor, *m_manager, std::move(callbacks));
+    m_context = std::make_unique<ComponentContext>(*m_store, m_windows, std::move(callbacks));
     m_grouping = std::make_unique<HostGrouping>();
     m_assignments = std::make_unique<MaterialAssignmentFlow>(*m_context, *m_grouping);
     ResultPanelCoordinator::Actions panelActions;
@@ -154,6 +147,24 @@ CorvaneComponent::CorvaneComponent(Configuration configuration, Services service
     m_catalog = std::make_unique<HostCatalogOperations>(*m_context, *m_grouping, *m_assignments);
     m_attachments = std::make_unique<HostAttachmentOperations>(*m_context, std::move(services.attachmentOpener),
                                                                std::move(services.revealInFileManager));
+    makeWindows(configuration, services);
+}
+
+// The windows come last: each is given the parts' closures it fires.
+void CorvaneComponent::makeWindows(const Configuration& configuration, Services& services)
+{
+    TaskEditorWindow::Events editorEvents = m_editing->editorCallbacks();
+    ResultPanelWindow::Events panelEvents = m_results->panelEvents();
+    // One closure serves both windows' split confirmation.
+    panelEvents.onConfirmOCRSplit = editorEvents.onConfirmOCRSplit;
+    m_windows.editor = services.makeEditor ? services.makeEditor(*m_store, std::move(editorEvents))
+                                           : std::make_unique<InertTaskEditor>();
+    m_windows.manager = services.makeMaterialManager
+        ? services.makeMaterialManager(*m_store, m_editing->managerCallbacks())
+        : std::make_unique<InertMaterialManager>(m_store.get());
+    const ResultPanelTimings timings{configuration.notificationDuration, configuration.interactionGrace};
+    m_windows.panel = services.makeResultPanel ? services.makeResultPanel(*m_store, timings, std::move(panelEvents))
+                                               : std::make_unique<InertResultPanel>();
 }
 
 CorvaneComponent::~CorvaneComponent()
@@ -206,10 +217,10 @@ void CorvaneComponent::teardown(bool editorClosed, Completion completion)
     m_capture->cancel();
     m_recognition->stopAll();
     // A running diagnosis export reads the store: closing waits for it.
-    m_editor->finishBackgroundWork();
+    m_windows.editor->finishBackgroundWork();
     m_recognition->interruptAll();
-    m_panel->finish(PanelAction::dismiss);
-    m_manager->close();
+    m_windows.panel->finish(PanelAction::dismiss);
+    m_windows.manager->close();
     if (const auto& onChange = m_context->callbacks().onChange)
         onChange(tasks());
     completion(true);

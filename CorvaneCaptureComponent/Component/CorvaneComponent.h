@@ -97,11 +97,13 @@ public:
         CaptureController::Configuration capture;
         FlightController::Configuration flight;
         OCRService::Options ocr;
-        std::function<std::unique_ptr<ResultPanelWindow>(TaskStore&, double notificationDuration,
-                                                         double interactionGrace)>
+        // Each window is made once, with the store and the events it answers to.
+        std::function<std::unique_ptr<ResultPanelWindow>(TaskStore&, const ResultPanelTimings&,
+                                                         ResultPanelWindow::Events)>
             makeResultPanel;
-        std::function<std::unique_ptr<TaskEditorWindow>(TaskStore&)> makeEditor;
-        std::function<std::unique_ptr<MaterialManagerWindow>(TaskStore&)> makeMaterialManager;
+        std::function<std::unique_ptr<TaskEditorWindow>(TaskStore&, TaskEditorWindow::Events)> makeEditor;
+        std::function<std::unique_ptr<MaterialManagerWindow>(TaskStore&, MaterialManagerWindow::Events)>
+            makeMaterialManager;
         // Whether the desktop looks dark; none: the desktop's own setting.
         std::function<bool()> systemLooksDark;
         // The store's system calls (must outlive the component); none: the real ones.
@@ -214,27 +216,6 @@ public:
     [[noreturn]] void assignMaterial(const std::string& captureID, const std::optional<std::string>& materialID);
 
     // ---- the parts' value types ----
-    // The closures the editor and the material manager fire (editing() builds
-    // them). Each holds the component weakly: built once, they may outlive
-    // it, and then answer what a component that is gone answers.
-    struct EditorCallbacks {
-        std::function<void()> onChange;
-        std::function<void(const std::string& captureID)> onTrash;
-        HostRequests host; // the note, status and fields edits
-        std::function<void(bool visible)> onVisibility;
-        std::function<void(const std::string& message)> onError;
-        std::function<void()> onSetup;
-        std::function<void(const std::string& captureID)> onRetry;
-        SplitConfirmation onConfirmOCRSplit;
-    };
-    struct ManagerCallbacks {
-        std::function<void(const std::string& operationID, const std::string& projectID,
-                           std::optional<std::int64_t> expectedRevision, HostAnswer answer)>
-            onProjectDelete;
-        std::function<void()> onChange;
-        std::function<void(const std::string& captureID)> onOpenOrigin; // throws back to the manager
-    };
-
     // A capture of the host task hostID, with the members, revision and group
     // the host saw (catalog().showHostMaterialCreator).
     struct HostMaterialCreator {
@@ -292,23 +273,23 @@ public:
     HostCatalogOperations& catalog() { return *m_catalog; }
     HostAttachmentOperations& attachments() { return *m_attachments; }
     TaskStore& store() { return *m_store; }
-    ResultPanelWindow& resultPanel() { return *m_panel; }
-    TaskEditorWindow& editor() { return *m_editor; }
-    MaterialManagerWindow& materialManager() { return *m_manager; }
+    ResultPanelWindow& resultPanel() { return *m_windows.panel; }
+    TaskEditorWindow& editor() { return *m_windows.editor; }
+    MaterialManagerWindow& materialManager() { return *m_windows.manager; }
     // The host's task grouping and deleted captures, as the host context last
     // gave them; the host's claims are checked against it.
     HostGrouping& hostGrouping() { return *m_grouping; }
 
 private:
     void teardown(bool editorClosed, Completion completion);
+    void makeWindows(const Configuration& configuration, Services& services);
 
     FileCalls m_fileCalls; // the store's system calls; outlives it
     HostMirror m_hostMirror; // what the host last told of its tasks; the store reads it under its lock
     std::unique_ptr<TaskStore> m_store;
-    // The windows go before the store they work on.
-    std::unique_ptr<ResultPanelWindow> m_panel;
-    std::unique_ptr<TaskEditorWindow> m_editor;
-    std::unique_ptr<MaterialManagerWindow> m_manager;
+    // The windows go before the store they work on; they are made after the
+    // parts, whose closures they are given.
+    ComponentWindowSet m_windows;
     std::optional<std::string> m_resourceWarning;
     host_snapshot::RuleAnswers m_snapshotAnswers; // main thread, like hostSnapshot()
 

@@ -51,24 +51,10 @@ class QMimeData;
 
 namespace corvane {
 
-// What the editor tells its owner; each is optional.
-struct TaskEditorCallbacks {
-    // The host edits: each completion is called once, on the main thread,
-    // with the host's reply object or the error's description (the same form
-    // as the component's host answers, so the two connect directly).
-    using HostEditCompletion = EditorHostEdits::Completion;
-
-    std::function<void()> onChange;
-    std::function<void(const std::string&)> onError;
-    std::function<void(bool)> onVisibility;
-    std::function<void(const std::string&)> onTrash;
-    std::function<void()> onSetup;
-    std::function<void(const std::string&)> onRetry;
-    // Unset: no split review is offered. May throw; the error is shown on the page.
-    std::function<void(const std::string&, const std::string&, const std::vector<std::int64_t>&)> onConfirmOCRSplit;
-    // The note, fields and status edits; unset: the edit is refused at once.
-    HostRequests host;
-};
+// What the editor tells and asks its owner, each optional: the component's
+// editor events. The host edits' completions are called once, on the main
+// thread, with the host's reply object or the error's description.
+using TaskEditorCallbacks = TaskEditorWindow::Events;
 
 // What the editor stands on besides the store; every member has a working
 // default for the real desktop, and tests replace them.
@@ -86,7 +72,7 @@ struct TaskEditorServices {
 class TaskEditorController final : public QObject {
     Q_OBJECT
 public:
-    using HostEditCompletion = TaskEditorCallbacks::HostEditCompletion;
+    using HostEditCompletion = EditorHostEdits::Completion;
 
     // store and scheduler outlive the controller; so do the dialogs and
     // questions services hands in.

@@ -141,9 +141,9 @@ void MaterialManagerController::openOrigin(const QString& requestID, const QJson
                 break;
             }
     }
-    if (found && m_store.task(captureID) && onOpenOrigin) {
+    if (found && m_store.task(captureID) && m_events.onOpenOrigin) {
         try {
-            onOpenOrigin(captureID);
+            m_events.onOpenOrigin(captureID);
         } catch (...) {
             catalogError(requestID, describeFailure(std::current_exception()));
             return;
@@ -161,7 +161,7 @@ void MaterialManagerController::getCatalog(const QString& requestID)
         auto transaction = m_store.read();
         result = nativeCatalogPresentation(transaction);
     }
-    result.insert("canRecycleProjects", bool(onProjectDelete));
+    result.insert("canRecycleProjects", bool(m_events.onProjectDelete));
     catalogResult(requestID, result);
 }
 
@@ -174,26 +174,27 @@ void MaterialManagerController::configureCatalog(const QString& requestID, const
         return;
     const std::optional<std::int64_t> expected = pageInteger(body.value("expectedRevision"));
     if (*kind == QLatin1String("deleteProject")) {
-        if (!onProjectDelete) {
+        if (!m_events.onProjectDelete) {
             catalogError(requestID, kNoRecycling);
             return;
         }
         const auto id = values->find("id");
         const Lifetime::Token alive = m_lifetime.token();
         const std::string context = m_contextID;
-        onProjectDelete(id == values->end() ? std::string() : id->second, operationID->toStdString(), expected,
-                        [this, alive, context, requestID](std::optional<QJsonObject> result,
-                                                          std::optional<std::string> error) {
-                            if (alive.expired() || context != m_contextID || !isWindowVisible())
-                                return;
-                            if (result && !error) {
-                                QJsonObject answer = *result;
-                                answer.insert("canRecycleProjects", bool(onProjectDelete));
-                                catalogResult(requestID, answer);
-                            } else {
-                                catalogError(requestID, error.value_or("项目未删除。"));
-                            }
-                        });
+        m_events.onProjectDelete(
+            id == values->end() ? std::string() : id->second, operationID->toStdString(), expected,
+            [this, alive, context, requestID](std::optional<QJsonObject> result,
+                                              std::optional<std::string> error) {
+                if (alive.expired() || context != m_contextID || !isWindowVisible())
+                    return;
+                if (result && !error) {
+                    QJsonObject answer = *result;
+                    answer.insert("canRecycleProjects", bool(m_events.onProjectDelete));
+                    catalogResult(requestID, answer);
+                } else {
+                    catalogError(requestID, error.value_or("项目未删除。"));
+                }
+            });
         return;
     }
     if (!allowedKind(*kind)) {
@@ -219,9 +220,9 @@ void MaterialManagerController::configureCatalog(const QString& requestID, const
     }
     result.insert("id", QString::fromStdString(id));
     result.insert("operationID", *operationID);
-    result.insert("canRecycleProjects", bool(onProjectDelete));
-    if (onChange)
-        onChange();
+    result.insert("canRecycleProjects", bool(m_events.onProjectDelete));
+    if (m_events.onChange)
+        m_events.onChange();
     catalogResult(requestID, result);
 }
 
@@ -254,8 +255,8 @@ void MaterialManagerController::configure(const QJsonObject& body)
               {"message", QString::fromStdString(describeFailure(std::current_exception()))}});
         return;
     }
-    if (onChange)
-        onChange();
+    if (m_events.onChange)
+        m_events.onChange();
     send({{"type", "saved"}, {"contextID", QString::fromStdString(m_contextID)}});
     close();
 }

@@ -52,8 +52,13 @@ void MaterialManagerEnvironment::completeWithDesktop()
         resource = [](const QString& name) { return CorvaneUI::resource(name); };
 }
 
-MaterialManagerController::MaterialManagerController(TaskStore& store, MaterialManagerEnvironment environment)
-    : m_store(store), m_env(std::move(environment)), m_contextID(newUuid()), m_creationOperationID(newUuid())
+MaterialManagerController::MaterialManagerController(TaskStore& store, Events events,
+                                                     MaterialManagerEnvironment environment)
+    : m_store(store),
+      m_events(std::move(events)),
+      m_env(std::move(environment)),
+      m_contextID(newUuid()),
+      m_creationOperationID(newUuid())
 {
     m_env.completeWithDesktop();
     m_receiver = std::make_shared<Receiver>(*this);
@@ -364,10 +369,10 @@ QJsonObject MaterialManagerController::catalogMessage() const
         const auto slash = root.rfind('/');
         return slash == std::string::npos ? root : root.substr(slash + 1);
     }();
-    message.insert("canRecycleProjects", bool(onProjectDelete));
+    message.insert("canRecycleProjects", bool(m_events.onProjectDelete));
     message.insert("type", "catalog");
     message.insert("dataset", QString::fromStdString(dataset));
-    message.insert("allowsDatasetTools", allowsDatasetTools);
+    message.insert("allowsDatasetTools", m_events.allowsDatasetTools);
     message.insert("contextID", QString::fromStdString(m_contextID));
     message.insert("materialOnly", m_materialOnly);
     message.insert("projectID", QString::fromStdString(m_preferredProjectID.value_or("")));

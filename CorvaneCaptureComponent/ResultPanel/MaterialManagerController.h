@@ -14,6 +14,7 @@
 //
 // Main thread only. Callbacks are called on the main thread.
 
+#include "CorvaneCaptureComponent/Component/ComponentWindows.h"
 #include "CorvaneCaptureComponent/Component/QuickMaterialSession.h"
 #include "CorvaneCaptureComponent/ResultPanel/ResultPanelGeometry.h"
 
@@ -62,22 +63,17 @@ struct MaterialManagerEnvironment {
 
 class MaterialManagerController {
 public:
-    using ProjectDeleteCompletion =
-        std::function<void(std::optional<QJsonObject> result, std::optional<std::string> error)>;
+    using ProjectDeleteCompletion = HostAnswer;
 
-    MaterialManagerController(TaskStore& store, MaterialManagerEnvironment environment);
+    // What the manager tells and asks its owner and what its page offers,
+    // given at construction. onOpenOrigin may throw (the page shows the
+    // error); without onProjectDelete the page offers no deletion.
+    using Events = MaterialManagerWindow::Events;
+
+    MaterialManagerController(TaskStore& store, Events events, MaterialManagerEnvironment environment);
     ~MaterialManagerController();
     MaterialManagerController(const MaterialManagerController&) = delete;
     MaterialManagerController& operator=(const MaterialManagerController&) = delete;
-
-    // ---- set by the component ----
-    bool allowsDatasetTools = true;
-    std::function<void()> onChange;
-    // May throw; the page shows the error.
-    std::function<void(const std::string& captureID)> onOpenOrigin;
-    std::function<void(const std::string& projectID, const std::string& operationID,
-                       std::optional<std::int64_t> expectedRevision, ProjectDeleteCompletion completion)>
-        onProjectDelete;
 
     // ---- called by the component ----
     void show(const std::optional<std::string>& projectID, MaterialManagerMode mode,
@@ -127,6 +123,7 @@ private:
     void catalogError(const QString& requestID, const std::string& message);
 
     TaskStore& m_store;
+    const Events m_events;
     MaterialManagerEnvironment m_env;
     Lifetime m_lifetime;
     std::shared_ptr<Receiver> m_receiver;

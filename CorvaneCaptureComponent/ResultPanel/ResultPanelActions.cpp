@@ -88,7 +88,7 @@ void ResultPanelController::dispatch(const QString& action, const QJsonObject& b
 
 void ResultPanelController::confirmSplit(const QJsonObject& body)
 {
-    if (!m_task || !onConfirmOCRSplit)
+    if (!m_task || !m_events.onConfirmOCRSplit)
         return;
     const QJsonValue captureID = body.value("captureID");
     const QJsonValue token = body.value("token");
@@ -105,7 +105,7 @@ void ResultPanelController::confirmSplit(const QJsonObject& body)
     }
     const std::string id = m_task->id;
     try {
-        onConfirmOCRSplit(id, token.toString().toStdString(), indices);
+        m_events.onConfirmOCRSplit(id, token.toString().toStdString(), indices);
     } catch (...) {
         send({{"type", "ocrSplitError"},
               {"captureID", QString::fromStdString(id)},
@@ -148,7 +148,7 @@ void ResultPanelController::setup(const QJsonObject& body)
 
 void ResultPanelController::beginSetup(const std::optional<std::string>& projectID)
 {
-    if (!m_panel || m_setupToken || !onSetup)
+    if (!m_panel || m_setupToken || !m_events.onSetup)
         return;
     const std::string token = newUuid();
     m_setupToken = token;
@@ -164,7 +164,7 @@ void ResultPanelController::beginSetup(const std::optional<std::string>& project
         m_surface->setEffectVisible(false);
     sendTimer();
     try {
-        onSetup(projectID, token);
+        m_events.onSetup(projectID, token);
     } catch (...) {
         // A setup that cannot start ends at once, as a failed one does.
         reportSetupFailure(describeFailure(std::current_exception()), token);
@@ -251,7 +251,7 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
             return;
         }
         if (*decision == "merge") {
-            if (!onMergeCommit) {
+            if (!m_events.onMergeCommit) {
                 assignmentFailed(captureID, refusal(kNoMergeTarget), OnFailure::reselect);
                 return;
             }
@@ -266,7 +266,7 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
                     mergeFinished(generation, captureID, outcome);
             };
             try {
-                onMergeCommit(m_mergeChoice->choice, *revision, operationID, isCurrent, completion);
+                m_events.onMergeCommit(m_mergeChoice->choice, *revision, operationID, isCurrent, completion);
             } catch (...) {
                 mergeFinished(generation, captureID, {false, describeFailure(std::current_exception())});
             }
@@ -283,8 +283,8 @@ void ResultPanelController::chooseMaterial(const QJsonObject& body)
             applied = transaction.assignment().captureMaterialAssignmentWasApplied(operationID, captureID, materialID,
                                                                                    std::nullopt);
         }
-        if (!applied && onMergePreview) {
-            if (std::optional<OfferedMerge> choice = onMergePreview(captureID, materialID, *revision)) {
+        if (!applied && m_events.onMergePreview) {
+            if (std::optional<OfferedMerge> choice = m_events.onMergePreview(captureID, materialID, *revision)) {
                 const QString title = QString::fromStdString(choice->destinationTitle);
                 m_mergeChoice = PendingMerge{std::move(*choice), *revision, operationID};
                 send({{"type", "assignmentChoice"},
@@ -306,8 +306,8 @@ void ResultPanelController::assign(const std::string& captureID, const std::stri
                                    std::int64_t revision, const std::string& operationID, OnFailure onFailure)
 {
     try {
-        if (onChooseMaterial) {
-            onChooseMaterial(captureID, materialID, revision, operationID);
+        if (m_events.onChooseMaterial) {
+            m_events.onChooseMaterial(captureID, materialID, revision, operationID);
         } else {
             // One hold of the lock from the revision check to the apply, so no
             // commit of another thread can slip between them.
@@ -348,8 +348,8 @@ void ResultPanelController::assignmentSaved(const std::string& captureID)
         m_task = std::move(*record);
     send({{"type", "assignmentSaved"}, {"captureID", QString::fromStdString(captureID)}});
     refresh();
-    if (onAssignment)
-        onAssignment(captureID);
+    if (m_events.onAssignment)
+        m_events.onAssignment(captureID);
     synchronizeCountdown();
 }
 

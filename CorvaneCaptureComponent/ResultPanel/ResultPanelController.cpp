@@ -55,8 +55,9 @@ void ResultPanelEnvironment::completeWithDesktop()
         };
 }
 
-ResultPanelController::ResultPanelController(TaskStore& store, ResultPanelEnvironment environment)
-    : m_store(store), m_env(std::move(environment))
+ResultPanelController::ResultPanelController(TaskStore& store, ResultPanelTimings timings, Events events,
+                                             ResultPanelEnvironment environment)
+    : m_store(store), m_timings(timings), m_events(std::move(events)), m_env(std::move(environment))
 {
     m_env.completeWithDesktop();
     m_receiver = std::make_shared<Receiver>(*this);
@@ -110,7 +111,7 @@ void ResultPanelController::show(const TaskRecord& task, const QRectF& anchor, R
     m_onUndo = std::move(callbacks.onUndo);
     m_onDismiss = std::move(callbacks.onDismiss);
     m_onExpire = std::move(callbacks.onExpire);
-    m_lifetime = NotificationLifetime::fresh(notificationDuration);
+    m_lifetime = NotificationLifetime::fresh(m_timings.notificationDuration);
     m_setupToken.reset();
     m_revealing = true;
     m_pageLoaded = false;
@@ -429,7 +430,7 @@ void ResultPanelController::finish(Action action)
     m_mergeInProgress = false;
     m_setupToken.reset();
     m_setupMaterialID.reset();
-    m_lifetime = NotificationLifetime::fresh(std::max(notificationDuration, 0.0));
+    m_lifetime = NotificationLifetime::fresh(std::max(m_timings.notificationDuration, 0.0));
     detachPage();
     m_fallbackMessage.clear();
     m_task.reset();

@@ -90,32 +90,35 @@ public:
     };
     using MergeCompletion = std::function<void(MergeOutcome)>;
 
+    // What the panel asks of its owner, given at construction. An unset one
+    // leaves the panel's own behaviour: the direct store path, no split
+    // review, no merge offer, no set-up.
+    struct Events {
+        std::function<void(const std::string& captureID)> onAssignment{};
+        // May throw.
+        std::function<void(const std::string& captureID, const std::string& token, const std::vector<std::int64_t>&)>
+            onConfirmOCRSplit{};
+        // May throw.
+        std::function<void(const std::string& captureID, const std::string& materialID,
+                           std::int64_t expectedRevision, const std::string& operationID)>
+            onChooseMaterial{};
+        // May throw; none: no merge to offer.
+        std::function<std::optional<OfferedMerge>(const std::string& captureID, const std::string& materialID,
+                                                  std::int64_t expectedRevision)>
+            onMergePreview{};
+        // completion is called once, on the main thread.
+        std::function<void(const OfferedMerge& choice, std::int64_t expectedRevision, const std::string& operationID,
+                           std::function<bool()> isCurrent, MergeCompletion completion)>
+            onMergeCommit{};
+        std::function<void(const std::optional<std::string>& projectID, const std::string& setupToken)> onSetup{};
+    };
+
     // store outlives the controller.
-    ResultPanelController(TaskStore& store, ResultPanelEnvironment environment);
+    ResultPanelController(TaskStore& store, ResultPanelTimings timings, Events events,
+                          ResultPanelEnvironment environment);
     ~ResultPanelController();
     ResultPanelController(const ResultPanelController&) = delete;
     ResultPanelController& operator=(const ResultPanelController&) = delete;
-
-    // ---- set by the component ----
-    double notificationDuration = 5.0;
-    double interactionGrace = 0;
-    std::function<void(const std::string& captureID)> onAssignment;
-    // May throw.
-    std::function<void(const std::string& captureID, const std::string& token, const std::vector<std::int64_t>&)>
-        onConfirmOCRSplit;
-    // May throw.
-    std::function<void(const std::string& captureID, const std::string& materialID, std::int64_t expectedRevision,
-                       const std::string& operationID)>
-        onChooseMaterial;
-    // May throw; none: no merge to offer.
-    std::function<std::optional<OfferedMerge>(const std::string& captureID, const std::string& materialID,
-                                              std::int64_t expectedRevision)>
-        onMergePreview;
-    // completion is called once, on the main thread.
-    std::function<void(const OfferedMerge& choice, std::int64_t expectedRevision, const std::string& operationID,
-                       std::function<bool()> isCurrent, MergeCompletion completion)>
-        onMergeCommit;
-    std::function<void(const std::optional<std::string>& projectID, const std::string& setupToken)> onSetup;
 
     // ---- called by the component ----
     // anchor: global points. onUndo may throw; its error is shown and the panel stays.
@@ -200,6 +203,8 @@ private:
     void mergeFinished(std::uint64_t generation, const std::string& captureID, const MergeOutcome& outcome);
 
     TaskStore& m_store;
+    const ResultPanelTimings m_timings;
+    const Events m_events;
     ResultPanelEnvironment m_env;
     Lifetime m_controllerLifetime; // of the controller, not of the notification
     std::shared_ptr<Receiver> m_receiver;

@@ -37,7 +37,7 @@ HostAnswer recordInto(Answer& answer)
 // host receives it, and its text when nobody can take it.
 struct RequestRow {
     const char* name;
-    std::function<void(CorvaneComponent::EditorCallbacks&, CorvaneComponent::ManagerCallbacks&, HostAnswer)> fire;
+    std::function<void(TaskEditorWindow::Events&, MaterialManagerWindow::Events&, HostAnswer)> fire;
     std::function<void(CorvaneComponent::Callbacks&, std::vector<std::string>&)> connectHost;
     const char* unavailable;
 };
@@ -75,7 +75,7 @@ std::vector<RequestRow> requestRows()
          },
          "主体暂时无法保存任务字段，请保留窗口后重试。"},
         {"project deletion",
-         [](auto&, auto& manager, HostAnswer answer) { manager.onProjectDelete("OP", "P1", 7, answer); },
+         [](auto&, auto& manager, HostAnswer answer) { manager.onProjectDelete("P1", "OP", 7, answer); },
          [](CorvaneComponent::Callbacks& c, std::vector<std::string>& seen) {
              c.host.projectDelete = [&seen](const std::string& project, const std::string& op,
                                             std::optional<std::int64_t> revision, HostAnswer answer) {

@@ -217,34 +217,35 @@ TEST_F(ComponentEditor, TheWindowsGetEveryCallback)
     };
     make();
     for (const auto& [name, set] : std::vector<std::pair<const char*, bool>>{
-             {"editor onChange", bool(m_editor->onChange)},
-             {"editor onTrash", bool(m_editor->onTrash)},
-             {"editor host.noteEdit", bool(m_editor->host.noteEdit)},
-             {"editor host.statusEdit", bool(m_editor->host.statusEdit)},
-             {"editor host.fieldsEdit", bool(m_editor->host.fieldsEdit)},
-             {"editor onVisibility", bool(m_editor->onVisibility)},
-             {"editor onError", bool(m_editor->onError)},
-             {"editor onSetup", bool(m_editor->onSetup)},
-             {"editor onRetry", bool(m_editor->onRetry)},
-             {"editor onConfirmOCRSplit", bool(m_editor->onConfirmOCRSplit)},
-             {"panel onConfirmOCRSplit", bool(m_panel->onConfirmOCRSplit)},
-             {"panel onAssignment", bool(m_panel->onAssignment)},
-             {"panel onSetup", bool(m_panel->onSetup)},
-             {"panel onChooseMaterial", bool(m_panel->onChooseMaterial)},
-             {"panel onMergePreview", bool(m_panel->onMergePreview)},
-             {"panel onMergeCommit", bool(m_panel->onMergeCommit)},
-             {"manager onProjectDelete", bool(m_manager->onProjectDelete)},
-             {"manager onChange", bool(m_manager->onChange)},
-             {"manager onOpenOrigin", bool(m_manager->onOpenOrigin)},
+             {"editor onChange", bool(m_editor->events.onChange)},
+             {"editor onTrash", bool(m_editor->events.onTrash)},
+             {"editor host.noteEdit", bool(m_editor->events.host.noteEdit)},
+             {"editor host.statusEdit", bool(m_editor->events.host.statusEdit)},
+             {"editor host.fieldsEdit", bool(m_editor->events.host.fieldsEdit)},
+             {"editor onVisibility", bool(m_editor->events.onVisibility)},
+             {"editor onError", bool(m_editor->events.onError)},
+             {"editor onSetup", bool(m_editor->events.onSetup)},
+             {"editor onRetry", bool(m_editor->events.onRetry)},
+             {"editor onConfirmOCRSplit", bool(m_editor->events.onConfirmOCRSplit)},
+             {"panel onConfirmOCRSplit", bool(m_panel->events.onConfirmOCRSplit)},
+             {"panel onAssignment", bool(m_panel->events.onAssignment)},
+             {"panel onSetup", bool(m_panel->events.onSetup)},
+             {"panel onChooseMaterial", bool(m_panel->events.onChooseMaterial)},
+             {"panel onMergePreview", bool(m_panel->events.onMergePreview)},
+             {"panel onMergeCommit", bool(m_panel->events.onMergeCommit)},
+             {"manager onProjectDelete", bool(m_manager->events.onProjectDelete)},
+             {"manager onChange", bool(m_manager->events.onChange)},
+             {"manager onOpenOrigin", bool(m_manager->events.onOpenOrigin)},
          })
         EXPECT_TRUE(set) << name;
-    EXPECT_FALSE(m_manager->allowsDatasetTools);
+    EXPECT_FALSE(m_manager->events.allowsDatasetTools);
 
     // The manager names the project first; the host request gets both in its own order.
     std::optional<QJsonObject> answered;
-    m_manager->onProjectDelete("P-1", "OP-1", 3, [&](std::optional<QJsonObject> success, std::optional<std::string>) {
-        answered = success;
-    });
+    m_manager->events.onProjectDelete("P-1", "OP-1", 3,
+                                      [&](std::optional<QJsonObject> success, std::optional<std::string>) {
+                                          answered = success;
+                                      });
     EXPECT_EQ(asked, (std::vector<std::string>{"OP-1", "P-1", "3"}));
     EXPECT_EQ(answered, (QJsonObject{{"deleted", true}}));
 }

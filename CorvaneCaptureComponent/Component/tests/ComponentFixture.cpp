@@ -94,19 +94,19 @@ CorvaneComponent::Services ComponentFixture::services()
     services.ocr.bridgeScript = resourcesDirectory() + "/OCR/bridge.py";
     services.flight.showPanel = false;
     services.capture.timingOutput = [](const std::string&) {};
-    services.makeResultPanel = [this](TaskStore&, double duration, double grace) {
-        auto panel = std::make_unique<RecordingPanel>(m_log, duration, grace);
+    services.makeResultPanel = [this](TaskStore&, const ResultPanelTimings& timings, ResultPanelWindow::Events events) {
+        auto panel = std::make_unique<RecordingPanel>(m_log, timings, std::move(events));
         m_panel = panel.get();
         return panel;
     };
-    services.makeEditor = [this](TaskStore&) {
-        auto editor = std::make_unique<RecordingEditor>(m_log);
+    services.makeEditor = [this](TaskStore&, TaskEditorWindow::Events events) {
+        auto editor = std::make_unique<RecordingEditor>(m_log, std::move(events));
         m_editor = editor.get();
         return editor;
     };
     services.systemLooksDark = [this] { return m_systemDark; };
-    services.makeMaterialManager = [this](TaskStore& store) {
-        auto manager = std::make_unique<RecordingManager>(m_log, store);
+    services.makeMaterialManager = [this](TaskStore& store, MaterialManagerWindow::Events events) {
+        auto manager = std::make_unique<RecordingManager>(m_log, store, std::move(events));
         m_manager = manager.get();
         return manager;
     };

@@ -344,7 +344,7 @@ TEST_F(SplitRecognitionTest, ExpiredPanelReturnsForAProposedSplit)
 
     // The user's choice goes through the panel's confirmation closure.
     const std::size_t changes = m_changes.size();
-    m_panel->onConfirmOCRSplit(id, r.pendingOCRSplit->token, {0, 2});
+    m_panel->events.onConfirmOCRSplit(id, r.pendingOCRSplit->token, {0, 2});
     EXPECT_FALSE(record(id).pendingOCRSplit);
     EXPECT_EQ(m_changes.size(), changes + 1);
     EXPECT_EQ(m_component->tasks().size(), 2u);
@@ -410,8 +410,8 @@ TEST_F(ComponentRecognitionTest, SplitConfirmationChecksTheCapture)
     const std::string id = importOne();
     EXPECT_ANY_THROW(m_component->recognition().confirmSplit(id, "not a pending token", {0}));
     // Both windows reach it through the one closure the component installed.
-    EXPECT_ANY_THROW(m_editor->onConfirmOCRSplit(id, "x", {0}));
-    EXPECT_ANY_THROW(m_panel->onConfirmOCRSplit(id, "x", {0}));
+    EXPECT_ANY_THROW(m_editor->events.onConfirmOCRSplit(id, "x", {0}));
+    EXPECT_ANY_THROW(m_panel->events.onConfirmOCRSplit(id, "x", {0}));
 }
 
 // The real engine reads a rendered chat screenshot; the diagnosis export of

@@ -161,7 +161,7 @@ public: // the tables' rows arrange the scene through these
 
     std::optional<NotificationMergeChoice> preview()
     {
-        return m_panel->onMergePreview(source[1], kBanner, revision());
+        return m_panel->events.onMergePreview(source[1], kBanner, revision());
     }
 
     // Commits choice; the completion's outcomes ("ok" or the failure's text).
@@ -169,7 +169,7 @@ public: // the tables' rows arrange the scene through these
                                     std::int64_t at, bool current = true)
     {
         auto outcomes = std::make_shared<std::vector<std::string>>();
-        m_panel->onMergeCommit(
+        m_panel->events.onMergeCommit(
             choice, at, operationID, [current] { return current; },
             [outcomes](const Result<void>& merged) { outcomes->push_back(merged ? "ok" : merged.error().text()); });
         m_outcomes = outcomes;
@@ -189,7 +189,7 @@ public: // the tables' rows arrange the scene through these
 TEST_F(ComponentPanel, ChoosingRefusesABadOperationIDBeforeReadingAnything)
 {
     for (const char* bad : {"", "not-a-uuid", "123e4567-e89b-12d3-a456-42661417400"})
-        EXPECT_EQ(failureOf([&] { m_panel->onChooseMaterial(newUuid(), kBanner, -1, bad); }),
+        EXPECT_EQ(failureOf([&] { m_panel->events.onChooseMaterial(newUuid(), kBanner, -1, bad); }),
                   refusal(kInvalidOperationID))
             << bad;
 }
@@ -197,13 +197,13 @@ TEST_F(ComponentPanel, ChoosingRefusesABadOperationIDBeforeReadingAnything)
 TEST_F(ComponentPanel, ChoosingChangesTheStoreOnceForOneOperation)
 {
     const std::string operation = newUuid();
-    m_panel->onChooseMaterial(source[1], kBanner, revision(), operation);
+    m_panel->events.onChooseMaterial(source[1], kBanner, revision(), operation);
     EXPECT_EQ(materialOf(source[1]), kBanner);
     EXPECT_EQ(materialOf(source[0]), kPoster);
     EXPECT_TRUE(m_changes.empty()); // the panel reports the saved assignment itself
 
     const std::string after = stateBytes();
-    m_panel->onChooseMaterial(source[1], kBanner, revision() - 5, operation); // a repeat: no revision check
+    m_panel->events.onChooseMaterial(source[1], kBanner, revision() - 5, operation); // a repeat: no revision check
     EXPECT_TRUE(stateBytes() == after);
 
     struct Row {
@@ -221,7 +221,9 @@ TEST_F(ComponentPanel, ChoosingChangesTheStoreOnceForOneOperation)
         {"missing capture", newUuid(), kBanner, newUuid(), revision(), missingCapture()},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(failureOf([&] { m_panel->onChooseMaterial(row.capture, row.material, row.revision, row.operation); }),
+        EXPECT_EQ(failureOf([&] {
+                      m_panel->events.onChooseMaterial(row.capture, row.material, row.revision, row.operation);
+                  }),
                   row.failure)
             << row.name;
         EXPECT_TRUE(stateBytes() == after) << row.name;
@@ -231,18 +233,18 @@ TEST_F(ComponentPanel, ChoosingChangesTheStoreOnceForOneOperation)
 TEST_F(ComponentPanel, AnAssignmentSavedByThePanelIsReported)
 {
     const int refreshes = m_panel->refreshes;
-    m_panel->onAssignment("ignored");
+    m_panel->events.onAssignment("ignored");
     EXPECT_EQ(m_changes.size(), 1u);
     EXPECT_EQ(m_panel->refreshes, refreshes + 1);
 }
 
 TEST_F(ComponentPanel, CallbacksOfAGoneComponentRefuse)
 {
-    auto choose = m_panel->onChooseMaterial;
-    auto previewing = m_panel->onMergePreview;
-    auto committing = m_panel->onMergeCommit;
-    auto setup = m_panel->onSetup;
-    auto assignment = m_panel->onAssignment;
+    auto choose = m_panel->events.onChooseMaterial;
+    auto previewing = m_panel->events.onMergePreview;
+    auto committing = m_panel->events.onMergeCommit;
+    auto setup = m_panel->events.onSetup;
+    auto assignment = m_panel->events.onAssignment;
     m_component.reset();
     const std::string closed = ComponentError(ComponentError::Kind::closed).what();
     EXPECT_EQ(failureOf([&] { choose(source[1], kBanner, 1, newUuid()); }), closed);
@@ -451,10 +453,10 @@ TEST_F(ComponentPanel, ALocalPreviewNamesTheFirstDestinationAndItsTitle)
     component().editing().setHostContext(json(R"({"titles":{")" + first + R"(":"主体标题"}})"));
     EXPECT_EQ(preview()->destinationTitle, "主体标题");
 
-    EXPECT_FALSE(m_panel->onMergePreview(source[1], kPoster, revision())); // its own deliverable
-    EXPECT_EQ(failureOf([&] { m_panel->onMergePreview(source[1], kBanner, revision() - 1); }),
+    EXPECT_FALSE(m_panel->events.onMergePreview(source[1], kPoster, revision())); // its own deliverable
+    EXPECT_EQ(failureOf([&] { m_panel->events.onMergePreview(source[1], kBanner, revision() - 1); }),
               refusal(kPreviewRevisionMoved));
-    EXPECT_EQ(failureOf([&] { m_panel->onMergePreview(newUuid(), kBanner, revision()); }), missingCapture());
+    EXPECT_EQ(failureOf([&] { m_panel->events.onMergePreview(newUuid(), kBanner, revision()); }), missingCapture());
 }
 
 TEST_F(ComponentPanel, NoLocalMergeWhileTheHostOwnsTheCatalog)
@@ -562,7 +564,7 @@ TEST_F(ComponentPanel, ALocalMergeIsCommittedOnce)
     EXPECT_EQ(commit(*choice, operation, at), std::vector<std::string>{"ok"});
     EXPECT_TRUE(stateBytes() == after);
 
-    EXPECT_EQ(failureOf([&] { m_panel->onChooseMaterial(source[1], kBanner, revision(), operation); }),
+    EXPECT_EQ(failureOf([&] { m_panel->events.onChooseMaterial(source[1], kBanner, revision(), operation); }),
               refusal(kOperationReused));
 }
 

@@ -21,8 +21,11 @@ using CallLog = std::shared_ptr<std::vector<std::string>>;
 
 class RecordingPanel final : public ResultPanelWindow {
 public:
-    RecordingPanel(CallLog log, double notificationDuration, double interactionGrace)
-        : duration(notificationDuration), grace(interactionGrace), m_log(std::move(log))
+    RecordingPanel(CallLog log, const ResultPanelTimings& timings, Events given)
+        : events(std::move(given)),
+          duration(timings.notificationDuration),
+          grace(timings.interactionGrace),
+          m_log(std::move(log))
     {
     }
 
@@ -68,9 +71,10 @@ public:
     void beginSetup(const std::optional<std::string>& projectID, const std::string& token)
     {
         setupToken = token;
-        onSetup(projectID, token);
+        events.onSetup(projectID, token);
     }
 
+    Events events; // what the component gave; tests fire them
     double duration = -1;
     double grace = -1;
     std::optional<std::string> shown;
@@ -88,7 +92,7 @@ private:
 
 class RecordingEditor final : public TaskEditorWindow {
 public:
-    explicit RecordingEditor(CallLog log) : m_log(std::move(log)) {}
+    RecordingEditor(CallLog log, Events given) : events(std::move(given)), m_log(std::move(log)) {}
 
     bool hasWindow() const override { return window; }
     bool isWindowVisible() const override { return window && visible; }
@@ -147,6 +151,7 @@ public:
         completion(saved);
     }
 
+    Events events; // what the component gave; tests fire them
     bool window = false;
     bool visible = false;
     bool closing = false;
@@ -172,7 +177,10 @@ private:
 // stays open until the test finishes it (or close / a new show ends it).
 class RecordingManager final : public MaterialManagerWindow {
 public:
-    RecordingManager(CallLog log, TaskStore& store) : m_log(std::move(log)), m_store(store) {}
+    RecordingManager(CallLog log, TaskStore& store, Events given)
+        : events(std::move(given)), m_log(std::move(log)), m_store(store)
+    {
+    }
     bool isWindowVisible() const override { return visible; }
     void close() override
     {
@@ -217,6 +225,7 @@ public:
         }
     }
 
+    Events events; // what the component gave; tests fire them
     bool visible = false;
     std::optional<std::string> shownProject;
     bool compact = false;

@@ -36,7 +36,7 @@ void EditorWindowTest::SetUp()
 
 TaskEditorCallbacks EditorWindowTest::forwarding()
 {
-    using Answer = TaskEditorCallbacks::HostEditCompletion;
+    using Answer = TaskEditorController::HostEditCompletion;
     TaskEditorCallbacks callbacks;
     callbacks.onError = [this](const std::string& text) { errors.push_back(text); };
     callbacks.onVisibility = [this](bool visible) { visibility.push_back(visible); };

@@ -23,7 +23,8 @@ namespace {
 
 class ManagerTest : public PanelFixture {
 protected:
-    MaterialManagerController& manager()
+    // Made on first use, with events (its onChange always counts changes).
+    MaterialManagerController& manager(MaterialManagerController::Events events = {})
     {
         if (!m_manager) {
             MaterialManagerEnvironment env;
@@ -37,8 +38,8 @@ protected:
                 return QUrl::fromLocalFile(QString::fromStdString(test_support::requiredEnvironment("CORVANE_RESOURCES")) + "/UI/" + name);
             };
             env.preparePage = [](WebWindow& window) { recordReceived(window); };
-            m_manager = std::make_unique<MaterialManagerController>(*m_store, std::move(env));
-            m_manager->onChange = [this] { ++m_changes; };
+            events.onChange = [this] { ++m_changes; };
+            m_manager = std::make_unique<MaterialManagerController>(*m_store, std::move(events), std::move(env));
         }
         return *m_manager;
     }
@@ -456,14 +457,13 @@ TEST_F(ManagerTest, PlainCreationSavesAndCloses)
 
 TEST_F(ManagerTest, ProjectDeletionGoesThroughTheHostWhileShown)
 {
-    manager();
     MaterialManagerController::ProjectDeleteCompletion answer;
     std::string asked;
-    m_manager->onProjectDelete = [&](const std::string& projectID, const std::string&, std::optional<std::int64_t>,
-                                     MaterialManagerController::ProjectDeleteCompletion done) {
+    manager({.onProjectDelete = [&](const std::string& projectID, const std::string&, std::optional<std::int64_t>,
+                                    MaterialManagerController::ProjectDeleteCompletion done) {
         asked = projectID;
         answer = std::move(done);
-    };
+    }});
     m_manager->show(std::nullopt, MaterialManagerMode::catalog, nullptr, nullptr);
     EXPECT_TRUE(waitForType("catalog").value("canRecycleProjects").toBool());
     postAction({{"action", "configureCatalog"}, {"requestID", "d1"}, {"kind", "deleteProject"},
@@ -490,9 +490,8 @@ TEST_F(ManagerTest, ProjectDeletionGoesThroughTheHostWhileShown)
 
 TEST_F(ManagerTest, OpenOriginNeedsTheCreatingCapture)
 {
-    manager();
     std::vector<std::string> opened;
-    m_manager->onOpenOrigin = [&](const std::string& id) { opened.push_back(id); };
+    manager({.onOpenOrigin = [&](const std::string& id) { opened.push_back(id); }});
     m_manager->show(std::nullopt, MaterialManagerMode::catalog, nullptr, nullptr);
     waitForType("catalog");
     postAction({{"action", "openOrigin"}, {"requestID", "o1"}, {"captureID", QString::fromStdString(m_captureID)}});

@@ -55,7 +55,8 @@ protected:
             return QUrl::fromLocalFile(QString::fromStdString(test_support::requiredEnvironment("CORVANE_RESOURCES")) + "/UI/" + name);
         };
         env.preparePage = [](WebWindow& window) { recordReceived(window); };
-        manager = std::make_unique<MaterialManagerController>(*m_store, std::move(env));
+        manager =
+            std::make_unique<MaterialManagerController>(*m_store, MaterialManagerController::Events{}, std::move(env));
         return *manager;
     }
 

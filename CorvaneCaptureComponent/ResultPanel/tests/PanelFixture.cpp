@@ -131,7 +131,8 @@ std::string PanelFixture::path(const std::string& name) const
     return m_dir.path().toStdString() + "/" + name;
 }
 
-std::unique_ptr<ResultPanelController> PanelFixture::makePanel()
+std::unique_ptr<ResultPanelController> PanelFixture::makePanel(ResultPanelController::Events events,
+                                                              ResultPanelTimings timings)
 {
     ResultPanelEnvironment env;
     env.scheduler = &m_scheduler;
@@ -149,7 +150,7 @@ std::unique_ptr<ResultPanelController> PanelFixture::makePanel()
         recordReceived(window);
         window.view()->resize(330, 228);
     };
-    auto panel = std::make_unique<ResultPanelController>(*m_store, std::move(env));
+    auto panel = std::make_unique<ResultPanelController>(*m_store, timings, std::move(events), std::move(env));
     return panel;
 }
 

@@ -46,7 +46,8 @@ protected:
 
     std::string path(const std::string& name) const;
     // A controller over this fixture's store and environment.
-    std::unique_ptr<ResultPanelController> makePanel();
+    std::unique_ptr<ResultPanelController> makePanel(ResultPanelController::Events events = {},
+                                                     ResultPanelTimings timings = {});
     // Shows the capture below the anchor with recording callbacks.
     void show(const QRectF& anchor = QRectF(600, 780, 40, 20));
     // show() and wait until the page revealed the panel.

@@ -354,22 +354,23 @@ TEST_F(ProtocolTest, DeliverableSelectGreysOutOnlyWhatItCannotShow)
 
 TEST_F(ProtocolTest, MergeOfferAndDecisions)
 {
-    m_panel = makePanel();
     int previews = 0;
     std::vector<std::string> chosen;
     ResultPanelController::MergeCompletion pending;
-    m_panel->onMergePreview = [&](const std::string&, const std::string& material, std::int64_t) {
+    ResultPanelController::Events events;
+    events.onMergePreview = [&](const std::string&, const std::string& material, std::int64_t) {
         ++previews;
         return std::optional<OfferedMerge>(OfferedMerge{material, "春季海报主视觉", std::any(42)});
     };
-    m_panel->onChooseMaterial = [&](const std::string&, const std::string& material, std::int64_t,
-                                    const std::string&) { chosen.push_back(material); };
-    m_panel->onMergeCommit = [&](const OfferedMerge& choice, std::int64_t, const std::string&,
-                                 std::function<bool()> isCurrent, ResultPanelController::MergeCompletion done) {
+    events.onChooseMaterial = [&](const std::string&, const std::string& material, std::int64_t,
+                                  const std::string&) { chosen.push_back(material); };
+    events.onMergeCommit = [&](const OfferedMerge& choice, std::int64_t, const std::string&,
+                               std::function<bool()> isCurrent, ResultPanelController::MergeCompletion done) {
         EXPECT_EQ(std::any_cast<int>(choice.value), 42);
         EXPECT_TRUE(isCurrent());
         pending = done;
     };
+    m_panel = makePanel(std::move(events));
     showRevealed();
     const QString operation = QString::fromStdString(newUuid());
     QJsonObject choose{{"action", "chooseMaterial"},
@@ -418,9 +419,9 @@ TEST_F(ProtocolTest, MergeOfferAndDecisions)
 
 TEST_F(ProtocolTest, SetupRunsOnceAndResumesInOrder)
 {
-    m_panel = makePanel();
     std::vector<std::string> tokens;
-    m_panel->onSetup = [&](const std::optional<std::string>&, const std::string& token) { tokens.push_back(token); };
+    m_panel = makePanel(
+        {.onSetup = [&](const std::optional<std::string>&, const std::string& token) { tokens.push_back(token); }});
     showRevealed();
     QJsonObject setup{{"action", "setup"}, {"captureID", QString::fromStdString(m_captureID)}};
     post(setup);
@@ -514,8 +515,7 @@ TEST_F(ProtocolTest, ReplacingAPanelDismissesTheFirst)
 
 TEST_F(ProtocolTest, ZeroDurationClosesOnTheFirstHeightEvenWhenHovered)
 {
-    m_panel = makePanel();
-    m_panel->notificationDuration = 0;
+    m_panel = makePanel({}, {.notificationDuration = 0});
     const ResultPlacement placement = resultPanelPlacement(QRectF(600, 780, 40, 20), m_screens);
     pointAt(placement.frame.center());
     show();
