@@ -16,8 +16,13 @@
 #include "platform/JsonReader.h"
 #include "platform/JsonValues.h"
 #include "platform/Lifetime.h"
+#include "platform/Posix.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <QJsonDocument>
+
+#include <sys/stat.h>
 
 #include <set>
 #include <stdexcept>
@@ -131,7 +136,6 @@ public:
         m_component->results().showNotification(captureID, anchor);
     }
     void resumeAfterCapture() override { m_component->capture().resume(); }
-    void showEditor(const std::string& captureID) override { m_component->editing().show(captureID); }
     void recognize(const std::string& captureID) override { m_component->recognition().recognize(captureID); }
 
     void checkOriginals(const QJsonObject& originals) override { host_parameters::fileIdentities(originals); }
@@ -315,6 +319,34 @@ void createHostMaterial(Host& host, const HostRequest& request, const ReplyHandl
         [reply] { reply->reply(true); });
 }
 
+// A file that is no image would become a task whose recognition can only
+// fail; refuse it before anything is stored. Whatever is not a regular file is
+// left to the store, which refuses it with its own text.
+void requireReadableImage(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return;
+    QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
+    reader.setDecideFormatFromContent(true);
+    if (reader.read().isNull())
+        throw hostFailure("不是可以读取的图片，未建立任务：" + nameOfPath(path));
+}
+
+void import(Host& host, const HostRequest& request, const ReplyHandle& reply)
+{
+    const std::string path = request.path("path");
+    CorvaneComponent& component = served(host);
+    requireReadableImage(path);
+    const std::string id =
+        component.capture().importScreenshot(QUrl::fromLocalFile(QString::fromStdString(path)), captureTimeNow());
+    component.recognition().recognize(id);
+    const QJsonValue showEditor = request.params.value("showEditor");
+    if (!(showEditor.isBool() && !showEditor.toBool()))
+        component.editing().show(id);
+    reply->reply(QString::fromStdString(id));
+}
+
 void remove(Host& host, const HostRequest& request, const ReplyHandle& reply)
 {
     const std::string captureID = request.string("captureID");
@@ -370,6 +402,7 @@ void hostAssignmentReceipt(Host& host, const HostRequest& request, const ReplyHa
 const std::vector<HostMethod>& componentMethods()
 {
     using T = ParamType;
+    using param::coerced;
     using param::refused;
     using param::required;
     // Methods whose params go whole to the component (true) read them there.
@@ -391,6 +424,7 @@ const std::vector<HostMethod>& componentMethods()
            refused("captureIDs", T::textList), required("taskGroupID")}},
          {kBusySaving},
          createHostMaterial},
+        {{"import", {required("path"), coerced("showEditor", T::boolean)}}, {kBusySaving}, import},
         {{"remove", {required("captureID")}}, {}, remove},
         {{"recognize", {required("captureID")}}, {}, recognize},
         {{"resolveAttachment", {required("captureID"), required("attachmentID")}}, {}, resolveAttachment},

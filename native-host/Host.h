@@ -103,6 +103,9 @@ struct HostRequest {
 // whole; the system would otherwise see, and our texts show, only its start.
 void requireFilePath(const std::string& path);
 
+// Now as the time of a new capture or import: seconds since 1970.
+double captureTimeNow();
+
 // What the host answered to a request of this process: an object or an error.
 using HostOutcome = Result<QJsonObject>;
 using HostCompletion = std::function<void(HostOutcome)>;
@@ -249,7 +252,6 @@ private:
     void handleHostResult(const HostRequest& request, const ReplyHandle& reply);
     void handleAddAttachments(const HostRequest& request, const ReplyHandle& reply);
     void handleHostWorkFile(const HostRequest& request, const ReplyHandle& reply);
-    void handleImport(const HostRequest& request, const ReplyHandle& reply);
     void handleCapture(const HostRequest& request, const ReplyHandle& reply);
     void handleClose(const HostRequest& request, const ReplyHandle& reply);
     void handleIslandSnapshot(const HostRequest& request, const ReplyHandle& reply);

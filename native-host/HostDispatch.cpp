@@ -62,7 +62,6 @@ std::vector<HostMethod> Host::bridgeMethods()
            refused("targetVersionID", T::text)}},
          {kBusyTryLater},
          &Host::handleAddAttachments},
-        {{"import", {required("path"), coerced("showEditor", T::boolean)}}, {kBusySaving}, &Host::handleImport},
         {{"capture", {coerced("anchor", T::object)}}, {kBusyTryLater, "NATIVE_BUSY"}, &Host::handleCapture},
         {{"close", {}}, {}, &Host::handleClose},
         // The island's methods hand their params to the island runtime whole.

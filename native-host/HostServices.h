@@ -4,8 +4,8 @@
 // that its framing and dispatch build (and are fuzzed) on their own; the
 // adapters in ComponentMethods and HostWiring forward to the real objects.
 // HostComponent holds only the steps of the bridge's own flows (the snapshot,
-// a capture, an import, an attachment import, the close); the methods the
-// component serves alone come to the bridge as rows (HostMethod.h).
+// a capture, an attachment import, the close); the methods the component
+// serves alone come to the bridge as rows (HostMethod.h, ComponentMethods.h).
 //
 // Main thread only. Each call throws what the real operation throws; every
 // completion is called once, on the main thread.
@@ -150,8 +150,6 @@ public:
                                    const QPointF& to, std::function<void()> completion) = 0;
     virtual void showNotification(const std::string& captureID, const QRectF& anchor) = 0;
     virtual void resumeAfterCapture() = 0;
-
-    virtual void showEditor(const std::string& captureID) = 0;
     virtual void recognize(const std::string& captureID) = 0;
 
     // Throws the decoder's error when originals is not a map of path to file

@@ -118,7 +118,6 @@ public:
         notificationAnchors.push_back(anchor);
     }
     void resumeAfterCapture() override { calls.push_back("resume"); }
-    void showEditor(const std::string& captureID) override { calls.push_back("editor " + captureID); }
     void recognize(const std::string& captureID) override { calls.push_back("recognize " + captureID); }
     void checkOriginals(const QJsonObject& originals) override
     {
