@@ -8,11 +8,12 @@
 // one table of methods, a row each: its name, its parameter table, what it
 // answers while the bridge is busy, and its handler (HostMethod.h). The rows of
 // the methods the component serves alone come with the parts and join the
-// bridge's own. Every handler answers through a RequestReply, which writes exactly one reply line (now or from a later
-// completion). Requests the process sends to the host wait in per-kind tables
-// with time-outs from the Scheduler. Start-up takes the data directory's lock
-// and announces "ready"; end of input fails what still waits for the host and
-// shuts the process down in order.
+// bridge's own. Every handler answers through a RequestReply, which writes
+// exactly one reply line (now or from a later completion). Requests the
+// process sends to the host wait in per-kind tables with time-outs from the
+// Scheduler. Start-up takes the data directory's lock and announces "ready";
+// end of input fails what still waits for the host and shuts the process down
+// in order.
 //
 // Output: every line goes through a HostOutput, in order. The snapshot of a
 // "changed" event is taken on the main thread and written into its line on the

@@ -21,7 +21,6 @@ using param::coerced;
 using param::refused;
 using param::required;
 
-
 // A line that is an object but names no method: answered under its id, so
 // its sender does not wait for ever.
 constexpr const char* kNoMethod = "无效请求";

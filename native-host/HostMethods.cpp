@@ -52,7 +52,8 @@ void Host::handleAddAttachments(const HostRequest& request, const ReplyHandle& r
 {
     // While busy the dispatch's gate has already answered.
     const std::string captureID = request.string("captureID");
-    const std::vector<std::string> paths = json_value::textList(request.params.value("paths")).value_or(std::vector<std::string>{});
+    const std::vector<std::string> paths =
+        json_value::textList(request.params.value("paths")).value_or(std::vector<std::string>{});
     for (const std::string& path : paths)
         requireFilePath(path);
     HostComponent& component = requireComponent();
