@@ -168,6 +168,7 @@ Host::Host(std::vector<std::string> arguments, LineWriter& writer, Scheduler& sc
     : QObject(parent), m_arguments(std::move(arguments)), m_output(writer), m_scheduler(scheduler),
       m_permission(permission), m_inputFd(inputFd)
 {
+    setParts({}); // the bridge's own methods until the parts come
 }
 
 Host::~Host()

@@ -6,12 +6,14 @@
 // Design: chunks read from standard input arrive on the main thread and go
 // through the LineReader; each complete line is parsed and dispatched through
 // one table of methods, a row each: its name, its parameter table, what it
-// answers while the bridge is busy, and its handler. Every handler answers through a
-// RequestReply, which writes exactly one reply line (now or from a later
-// completion). Requests the process sends to the host wait in per-kind tables
-// with time-outs from the Scheduler. Start-up takes the data directory's lock
-// and announces "ready"; end of input fails what still waits for the host and
-// shuts the process down in order.
+// answers while the bridge is busy, and its handler (HostMethod.h). The rows of
+// the methods the component serves alone come with the parts and join the
+// bridge's own. Every handler answers through a RequestReply, which writes
+// exactly one reply line (now or from a later completion). Requests the
+// process sends to the host wait in per-kind tables with time-outs from the
+// Scheduler. Start-up takes the data directory's lock and announces "ready";
+// end of input fails what still waits for the host and shuts the process down
+// in order.
 //
 // Output: every line goes through a HostOutput, in order. The snapshot of a
 // "changed" event is taken on the main thread and written into its line on the
@@ -84,7 +86,6 @@ private:
     QString m_id;
     bool m_answered = false;
 };
-using ReplyHandle = std::shared_ptr<RequestReply>;
 
 struct HostRequest {
     QString id;
@@ -103,6 +104,9 @@ struct HostRequest {
 // whole; the system would otherwise see, and our texts show, only its start.
 void requireFilePath(const std::string& path);
 
+// Now as the time of a new capture or import: seconds since 1970.
+double captureTimeNow();
+
 // What the host answered to a request of this process: an object or an error.
 using HostOutcome = Result<QJsonObject>;
 using HostCompletion = std::function<void(HostOutcome)>;
@@ -117,8 +121,8 @@ public:
          ScreenPermission& permission, int inputFd = 0, QObject* parent = nullptr);
     ~Host() override;
 
-    // Set before start().
-    void setParts(HostParts parts) { m_parts = std::move(parts); }
+    // Set before start(). The component's method rows join the bridge's own.
+    void setParts(HostParts parts);
     // Start-up: data directory, lock, component, "ready", then reading
     // standard input.
     void start();
@@ -182,32 +186,25 @@ public:
     static std::string islandFolder(const std::string& dataDirectory);
 
     HostComponent* component() const { return m_component.get(); }
+    // The component; throws "截图组件未接入" when there is none.
+    HostComponent& requireComponent() const;
+    // Answers with the snapshot, written straight as its text where it can be.
+    void replySnapshot(const ReplyHandle& reply);
     HostIsland* islandRuntime() const { return m_islandRuntime.get(); }
     bool parentConnected() const { return m_parentConnected; }
     bool busy() const { return m_busy; }
     const std::string& root() const { return m_root; }
     std::size_t pendingCount(HostRequestKind kind) const;
-    // Every method name the bridge routes, the island's included.
-    static std::vector<std::string> methodNames();
+    // Every method name the bridge routes, the island's and the component's
+    // included, and the parameter table of each, in routing order.
+    std::vector<std::string> methodNames() const;
+    std::vector<MethodParams> methodParams() const;
 
     // Told of a request answered twice or left unanswered (a fault of ours);
     // standard error when unset.
     std::function<void(const std::string&)> onReplyMisuse;
 
 private:
-    using Handler = void (Host::*)(const HostRequest&, const ReplyHandle&);
-    // What a method answers while a capture, an attachment import or a
-    // work-file operation runs, before any parameter is looked at.
-    struct BusyAnswer {
-        const char* text = nullptr; // nullptr: the method runs
-        const char* code = nullptr; // nullptr: none
-    };
-    // One host method. Its name is params.method.
-    struct Method {
-        MethodParams params;
-        BusyAnswer busy;
-        Handler handler;
-    };
     struct PendingHostRequest {
         HostCompletion completion;
         TimerId timer = 0;
@@ -225,8 +222,6 @@ private:
     // The snapshot with the contract keys as protocol text; none when the
     // component offers only the object. Throws when it cannot be made.
     std::optional<std::string> snapshotText();
-    // Answers with the snapshot, written straight as its text where it can be.
-    void replySnapshot(const ReplyHandle& reply);
     // The "ready" event: the contract keys and, with a component, its snapshot.
     void writeReady();
     void takeLock();
@@ -241,12 +236,12 @@ private:
     HostComponentEvents componentEvents();
     HostComponentRequests hostRequests();
     void wireComponent();
-    HostComponent& requireComponent() const;
     bool nothingBusy() const;
     void scheduleOrphanRetry();
     void handleLine(const std::string& line);
-    static const std::vector<Method>& methodTable();
-    static const Method* findMethod(const QString& name);
+    // The bridge's own rows, in the protocol's routing order.
+    static std::vector<HostMethod> bridgeMethods();
+    const HostMethod* findMethod(const QString& name) const;
     // The method name of the host's answer to a request of this kind.
     static const char* hostResultMethod(HostRequestKind kind);
     // The failure of a request of this kind when there is no host to ask.
@@ -256,25 +251,8 @@ private:
     void handleScreenPermission(const HostRequest& request, const ReplyHandle& reply);
     void handleSnapshot(const HostRequest& request, const ReplyHandle& reply);
     void handleHostResult(const HostRequest& request, const ReplyHandle& reply);
-    void handleSearchOCR(const HostRequest& request, const ReplyHandle& reply);
-    void handleNativeCatalog(const HostRequest& request, const ReplyHandle& reply);
-    void handleConfigureNativeCatalog(const HostRequest& request, const ReplyHandle& reply);
-    void handleSyncCatalog(const HostRequest& request, const ReplyHandle& reply);
-    void handleEditorHostContext(const HostRequest& request, const ReplyHandle& reply);
-    void handleCloseEditor(const HostRequest& request, const ReplyHandle& reply);
-    void handleManager(const HostRequest& request, const ReplyHandle& reply);
-    void handleCreateHostMaterial(const HostRequest& request, const ReplyHandle& reply);
-    void handleResolveAttachment(const HostRequest& request, const ReplyHandle& reply);
-    void handleOpenTimelineAttachment(const HostRequest& request, const ReplyHandle& reply);
-    void handleEditHostVersion(const HostRequest& request, const ReplyHandle& reply);
-    void handleAssignHostTask(const HostRequest& request, const ReplyHandle& reply);
-    void handleHostAssignmentReceipt(const HostRequest& request, const ReplyHandle& reply);
     void handleAddAttachments(const HostRequest& request, const ReplyHandle& reply);
-    void handleEditor(const HostRequest& request, const ReplyHandle& reply);
     void handleHostWorkFile(const HostRequest& request, const ReplyHandle& reply);
-    void handleRemove(const HostRequest& request, const ReplyHandle& reply);
-    void handleRecognize(const HostRequest& request, const ReplyHandle& reply);
-    void handleImport(const HostRequest& request, const ReplyHandle& reply);
     void handleCapture(const HostRequest& request, const ReplyHandle& reply);
     void handleClose(const HostRequest& request, const ReplyHandle& reply);
     void handleIslandSnapshot(const HostRequest& request, const ReplyHandle& reply);
@@ -302,7 +280,6 @@ private:
     void failPendingForDisconnect();
 
     friend class RequestReply;
-    friend const std::vector<MethodParams>& methodParamTable();
 
     // First, so it ends after the members below: callbacks fired while they
     // are torn down (the component, the island) still reach the host.
@@ -328,6 +305,8 @@ private:
     std::array<PendingTable, kHostRequestKinds> m_pending;
 
     HostParts m_parts;
+    // Every routed method: the bridge's rows, then the component's.
+    std::vector<HostMethod> m_methods;
     std::unique_ptr<HostComponent> m_component;
     std::unique_ptr<HostIsland> m_islandRuntime;
     UniqueFd m_islandLockFd; // held while m_islandRuntime lives
@@ -344,8 +323,5 @@ private:
     // desktop's portal, one at a time, off the main thread.
     std::unique_ptr<SerialQueue> m_permissionChecks;
 };
-
-// The parameter table of every method the bridge routes, in its routing order.
-const std::vector<MethodParams>& methodParamTable();
 
 } // namespace corvane

@@ -1,5 +1,5 @@
-// The methods that bring new screenshots into the store: "capture" (a screen
-// region chosen by the user) and "import" (an image file).
+// The method that brings a screen region chosen by the user into the store:
+// "capture". ("import", an image file, is a row the component serves.)
 //
 // A capture runs in steps: the component prepares (saving and hiding the
 // editor), the user selects, the screenshot is imported and recognised, and it
@@ -14,11 +14,7 @@
 #include "platform/Uuid.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QImage>
-#include <QImageReader>
-
-#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -29,36 +25,9 @@ namespace {
 constexpr const char* kNotPrepared = "编辑内容尚未保存，请完成保存后再截图";
 constexpr const char* kNotPreparedCode = "EDITOR_UNSAVED";
 
-double nowSeconds() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
-
-// A file that is no image would become a task whose recognition can only
-// fail; refuse it before anything is stored. Whatever is not a regular file is
-// left to the store, which refuses it with its own text.
-void requireReadableImage(const std::string& path)
-{
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return;
-    QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
-    reader.setDecideFormatFromContent(true);
-    if (reader.read().isNull())
-        throw hostFailure("不是可以读取的图片，未建立任务：" + nameOfPath(path));
-}
-
 } // namespace
 
-void Host::handleImport(const HostRequest& request, const ReplyHandle& reply)
-{
-    const std::string path = request.path("path");
-    HostComponent& component = requireComponent();
-    requireReadableImage(path);
-    const std::string id = component.importScreenshot(QUrl::fromLocalFile(QString::fromStdString(path)), nowSeconds());
-    component.recognize(id);
-    const QJsonValue showEditor = request.params.value("showEditor");
-    if (!(showEditor.isBool() && !showEditor.toBool()))
-        component.showEditor(id);
-    reply->reply(QString::fromStdString(id));
-}
+double captureTimeNow() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
 
 void Host::handleCapture(const HostRequest& request, const ReplyHandle& reply)
 {
@@ -141,7 +110,7 @@ void Host::captureSaved(const HostComponent::CapturedRegion& region, const QJson
                         const ReplyHandle& reply, const QUuid& intent)
 {
     HostComponent& component = *m_component;
-    const std::string id = component.importScreenshot(region.fileURL, nowSeconds());
+    const std::string id = component.importScreenshot(region.fileURL, captureTimeNow());
     component.recognize(id);
     const QRectF anchor = captureAnchorRect(anchorObject.isEmpty() ? std::nullopt : std::optional(anchorObject),
                                             firstDisplayFrames());

@@ -21,9 +21,6 @@ using param::coerced;
 using param::refused;
 using param::required;
 
-constexpr const char* kBusySaving = "截图或附件正在保存，请完成后再操作";
-constexpr const char* kBusyTryLater = "截图或附件正在保存，请稍后再试";
-
 // A line that is an object but names no method: answered under its id, so
 // its sender does not wait for ever.
 constexpr const char* kNoMethod = "无效请求";
@@ -40,100 +37,72 @@ MethodParams resultParams(const char* name)
 
 } // namespace
 
-const std::vector<Host::Method>& Host::methodTable()
+std::vector<HostMethod> Host::bridgeMethods()
 {
-    static const std::vector<Method> table = [] {
-        // The routing order of the protocol; names are matched exactly.
-        std::vector<Method> rows = {
-            // Only the boolean true asks for more; anything else is the plain check.
-            {{"screenPermission", {coerced("quick", T::boolean), coerced("request", T::boolean)}},
-             {},
-             &Host::handleScreenPermission},
-            {{"snapshot", {}}, {}, &Host::handleSnapshot},
-            {{"searchOCR", {required("query")}}, {}, &Host::handleSearchOCR},
-            {{"getNativeCatalog", {}}, {}, &Host::handleNativeCatalog},
-            {{"configureNativeCatalog",
-              {required("values", T::textMap), required("kind"), required("operationID"),
-               refused("expectedRevision", T::integer)}},
-             {},
-             &Host::handleConfigureNativeCatalog},
-            {{"syncCatalog", {}, true}, {}, &Host::handleSyncCatalog},
-            {{"editorHostContext", {}, true}, {}, &Host::handleEditorHostContext},
-        };
-        // The host's answers to our requests, named where the requests are.
-        for (std::size_t kind = 0; kind < kHostRequestKinds; ++kind)
-            rows.push_back({resultParams(hostResultMethod(static_cast<HostRequestKind>(kind))), {},
-                            &Host::handleHostResult});
-        const std::vector<Method> rest = {
-            {{"editor", {required("captureID")}}, {kBusySaving}, &Host::handleEditor},
-            {{"hostWorkFile", {required("action"), coerced("reference", T::object)}},
-             {"请先完成当前操作。"},
-             &Host::handleHostWorkFile},
-            {{"closeEditor", {}}, {}, &Host::handleCloseEditor},
-            {{"manager", {}}, {kBusySaving}, &Host::handleManager},
-            {{"createHostMaterial",
-              {required("expectedRevision", T::integer), required("captureID"), required("hostTaskID"),
-               refused("captureIDs", T::textList), required("taskGroupID")}},
-             {kBusySaving},
-             &Host::handleCreateHostMaterial},
-            {{"remove", {required("captureID")}}, {}, &Host::handleRemove},
-            {{"recognize", {required("captureID")}}, {}, &Host::handleRecognize},
-            {{"resolveAttachment", {required("captureID"), required("attachmentID")}},
-             {},
-             &Host::handleResolveAttachment},
-            {{"openTimelineAttachment", {required("captureID"), required("ownerCaptureID"), required("attachmentID")}},
-             {},
-             &Host::handleOpenTimelineAttachment},
-            {{"editHostVersion", {}, true}, {kBusySaving}, &Host::handleEditHostVersion},
-            {{"assignHostTask", {}, true}, {kBusySaving}, &Host::handleAssignHostTask},
-            {{"hostAssignmentReceipt", {}, true}, {}, &Host::handleHostAssignmentReceipt},
-            {{"addAttachments",
-              {required("captureID"), refused("paths", T::textList), checked("originals", T::object),
-               refused("operationID", T::text), refused("automaticScreenshot", T::boolean),
-               refused("targetVersionID", T::text)}},
-             {kBusyTryLater},
-             &Host::handleAddAttachments},
-            {{"import", {required("path"), coerced("showEditor", T::boolean)}}, {kBusySaving}, &Host::handleImport},
-            {{"capture", {coerced("anchor", T::object)}}, {kBusyTryLater, "NATIVE_BUSY"}, &Host::handleCapture},
-            {{"close", {}}, {}, &Host::handleClose},
-            // The island's methods hand their params to the island runtime whole.
-            {{"islandSnapshot", {}, true}, {}, &Host::handleIslandSnapshot},
-            {{"islandResult", {}, true}, {}, &Host::handleIslandResult},
-            {{"islandState", {}}, {}, &Host::handleIslandState},
-            {{"islandDisplays", {}}, {}, &Host::handleIslandDisplays},
-            {{"islandExpand", {}}, {}, &Host::handleIslandExpand},
-        };
-        rows.insert(rows.end(), rest.begin(), rest.end());
-        // Every method that reads fields of its own may carry the diagnostic switches.
-        const std::vector<ParamField> diagnostic = {coerced("diagnosticTiming", T::boolean),
-                                                    coerced("diagnosticOperationId", T::text)};
-        for (Method& row : rows) {
-            if (!row.params.wholeParams)
-                row.params.fields.insert(row.params.fields.end(), diagnostic.begin(), diagnostic.end());
-        }
-        return rows;
-    }();
-    return table;
+    // The routing order of the protocol; names are matched exactly.
+    std::vector<HostMethod> rows = {
+        // Only the boolean true asks for more; anything else is the plain check.
+        {{"screenPermission", {coerced("quick", T::boolean), coerced("request", T::boolean)}},
+         {},
+         &Host::handleScreenPermission},
+        {{"snapshot", {}}, {}, &Host::handleSnapshot},
+    };
+    // The host's answers to our requests, named where the requests are.
+    for (std::size_t kind = 0; kind < kHostRequestKinds; ++kind)
+        rows.push_back({resultParams(hostResultMethod(static_cast<HostRequestKind>(kind))), {},
+                        &Host::handleHostResult});
+    const std::vector<HostMethod> rest = {
+        {{"hostWorkFile", {required("action"), coerced("reference", T::object)}},
+         {"请先完成当前操作。"},
+         &Host::handleHostWorkFile},
+        {{"addAttachments",
+          {required("captureID"), refused("paths", T::textList), checked("originals", T::object),
+           refused("operationID", T::text), refused("automaticScreenshot", T::boolean),
+           refused("targetVersionID", T::text)}},
+         {kBusyTryLater},
+         &Host::handleAddAttachments},
+        {{"capture", {coerced("anchor", T::object)}}, {kBusyTryLater, "NATIVE_BUSY"}, &Host::handleCapture},
+        {{"close", {}}, {}, &Host::handleClose},
+        // The island's methods hand their params to the island runtime whole.
+        {{"islandSnapshot", {}, true}, {}, &Host::handleIslandSnapshot},
+        {{"islandResult", {}, true}, {}, &Host::handleIslandResult},
+        {{"islandState", {}}, {}, &Host::handleIslandState},
+        {{"islandDisplays", {}}, {}, &Host::handleIslandDisplays},
+        {{"islandExpand", {}}, {}, &Host::handleIslandExpand},
+    };
+    rows.insert(rows.end(), rest.begin(), rest.end());
+    return rows;
 }
 
-const Host::Method* Host::findMethod(const QString& name)
+void Host::setParts(HostParts parts)
 {
-    for (const Method& row : methodTable()) {
+    m_parts = std::move(parts);
+    m_methods = bridgeMethods();
+    m_methods.insert(m_methods.end(), m_parts.componentMethods.begin(), m_parts.componentMethods.end());
+    // Every method that reads fields of its own may carry the diagnostic switches.
+    const std::vector<ParamField> diagnostic = {coerced("diagnosticTiming", T::boolean),
+                                                coerced("diagnosticOperationId", T::text)};
+    for (HostMethod& row : m_methods) {
+        if (!row.params.wholeParams)
+            row.params.fields.insert(row.params.fields.end(), diagnostic.begin(), diagnostic.end());
+    }
+}
+
+const HostMethod* Host::findMethod(const QString& name) const
+{
+    for (const HostMethod& row : m_methods) {
         if (name == QLatin1String(row.params.method))
             return &row;
     }
     return nullptr;
 }
 
-const std::vector<MethodParams>& methodParamTable()
+std::vector<MethodParams> Host::methodParams() const
 {
-    static const std::vector<MethodParams> table = [] {
-        std::vector<MethodParams> params;
-        for (const Host::Method& row : Host::methodTable())
-            params.push_back(row.params);
-        return params;
-    }();
-    return table;
+    std::vector<MethodParams> params;
+    for (const HostMethod& row : m_methods)
+        params.push_back(row.params);
+    return params;
 }
 
 void Host::dispatch(const QJsonObject& object)
@@ -156,7 +125,7 @@ void Host::dispatch(const QJsonObject& object)
                                && operation.isString() && isUuidText(operation.toString());
 
     try {
-        const Method* row = findMethod(request.method);
+        const HostMethod* row = findMethod(request.method);
         if (!row)
             throw hostFailure("未知主体接口：" + escapedForMessage(request.method.toStdString()));
         if (m_busy && row->busy.text) {
@@ -167,16 +136,16 @@ void Host::dispatch(const QJsonObject& object)
             return;
         }
         checkParamTypes(row->params, request.params);
-        (this->*row->handler)(request, reply);
+        row->handler(*this, request, reply);
     } catch (const std::exception& error) {
         reply->reject(error);
     }
 }
 
-std::vector<std::string> Host::methodNames()
+std::vector<std::string> Host::methodNames() const
 {
     std::vector<std::string> names;
-    for (const Method& row : methodTable())
+    for (const HostMethod& row : m_methods)
         names.push_back(row.params.method);
     return names;
 }

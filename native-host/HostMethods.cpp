@@ -1,6 +1,9 @@
-// Host methods that drive the capture component, the work-file controller and
-// the bridge's own close.
+// Host methods whose flows are the bridge's own: an attachment import and a
+// work-file operation (each holding the bridge busy) and the close.
 #include "native-host/Host.h"
+
+#include "platform/JsonValues.h"
+#include "platform/Uuid.h"
 
 #include <chrono>
 
@@ -18,27 +21,6 @@ bool isWorkFileAction(const std::string& action)
 }
 
 } // namespace
-
-void Host::handleEditor(const HostRequest& request, const ReplyHandle& reply)
-{
-    const std::string captureID = request.string("captureID");
-    requireComponent().showEditor(captureID);
-    reply->reply(true);
-}
-
-void Host::handleRemove(const HostRequest& request, const ReplyHandle& reply)
-{
-    const std::string captureID = request.string("captureID");
-    requireComponent().removeCapture(captureID);
-    reply->reply(true);
-}
-
-void Host::handleRecognize(const HostRequest& request, const ReplyHandle& reply)
-{
-    const std::string captureID = request.string("captureID");
-    requireComponent().recognize(captureID);
-    reply->reply(true);
-}
 
 void Host::handleHostWorkFile(const HostRequest& request, const ReplyHandle& reply)
 {
@@ -64,6 +46,58 @@ void Host::handleHostWorkFile(const HostRequest& request, const ReplyHandle& rep
         if (!m_parentConnected)
             closeWithoutHost();
     });
+}
+
+void Host::handleAddAttachments(const HostRequest& request, const ReplyHandle& reply)
+{
+    // While busy the dispatch's gate has already answered.
+    const std::string captureID = request.string("captureID");
+    const std::vector<std::string> paths =
+        json_value::textList(request.params.value("paths")).value_or(std::vector<std::string>{});
+    for (const std::string& path : paths)
+        requireFilePath(path);
+    HostComponent& component = requireComponent();
+    QJsonObject originals;
+    if (request.params.contains("originals")) {
+        // Decoded whole before anything starts: a bad identity changes nothing.
+        const QJsonValue given = request.params.value("originals");
+        if (!given.isObject())
+            throw hostFailure("附件原文件身份无效：应为对象");
+        originals = given.toObject();
+        component.checkOriginals(originals);
+    }
+    m_busy = true;
+    std::vector<QUrl> files;
+    for (const std::string& path : paths)
+        files.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
+    const QJsonValue operation = request.params.value("operationID");
+    const std::string operationID = operation.isString() ? operation.toString().toStdString() : newUuid();
+    const QJsonValue automatic = request.params.value("automaticScreenshot");
+    const QJsonValue target = request.params.value("targetVersionID");
+    std::optional<std::string> targetVersionID;
+    if (target.isString())
+        targetVersionID = target.toString().toStdString();
+    const Lifetime::Token alive = m_lifetime.token();
+    component.addHostAttachments(
+        {.captureID = captureID,
+         .files = std::move(files),
+         .operationID = operationID,
+         .automaticScreenshot = automatic.isBool() && automatic.toBool(),
+         .targetVersionID = targetVersionID,
+         .originals = originals},
+        [this, alive, reply](const Result<AttachmentImportOutcome>& outcome) {
+            if (!alive.expired())
+                m_busy = false;
+            if (!outcome) {
+                reply->reject(hostFailure(outcome.error().text()));
+                return;
+            }
+            reply->reply(QJsonObject{{"importedAttachmentIDs", json_value::toArray(outcome->importedAttachmentIDs)},
+                                     {"errors", json_value::toArray(outcome->failures)},
+                                     {"operationID", QString::fromStdString(outcome->operationID)},
+                                     {"anchorCaptureID", QString::fromStdString(outcome->anchorCaptureID)},
+                                     {"failedPaths", json_value::toArray(outcome->failedPaths)}});
+        });
 }
 
 void Host::handleClose(const HostRequest&, const ReplyHandle& reply)

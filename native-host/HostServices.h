@@ -2,7 +2,10 @@
 // What the bridge calls on the capture component, the island runtime and the
 // work-file controller. The bridge sees them only through these interfaces so
 // that its framing and dispatch build (and are fuzzed) on their own; the
-// adapters in HostWiring forward to the real objects.
+// adapters in ComponentMethods and HostWiring forward to the real objects.
+// HostComponent holds only the steps of the bridge's own flows (the snapshot,
+// a capture, an attachment import, the close); the methods the component
+// serves alone come to the bridge as rows (HostMethod.h, ComponentMethods.h).
 //
 // Main thread only. Each call throws what the real operation throws; every
 // completion is called once, on the main thread.
@@ -16,10 +19,10 @@
 #include <QUrl>
 
 #include "native-host/HostError.h"
+#include "native-host/HostMethod.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,17 +57,6 @@ struct HostAttachmentRequest {
     bool automaticScreenshot = false;
     std::optional<std::string> targetVersionID{};
     QJsonObject originals{};
-};
-
-// The compact deliverable creator the host asked for ("createHostMaterial"):
-// a capture of the host task hostTaskID, with the members (sorted, unique),
-// revision and group the host saw.
-struct HostMaterialCreatorRequest {
-    std::string captureID{};
-    std::string hostTaskID{};
-    std::vector<std::string> members{};
-    std::int64_t revision = 0;
-    std::string group{};
 };
 
 // The requests the component sends to the host application (the bridge's copy
@@ -158,34 +150,8 @@ public:
                                    const QPointF& to, std::function<void()> completion) = 0;
     virtual void showNotification(const std::string& captureID, const QRectF& anchor) = 0;
     virtual void resumeAfterCapture() = 0;
-
-    virtual void showEditor(const std::string& captureID) = 0;
-    virtual void removeCapture(const std::string& captureID) = 0;
     virtual void recognize(const std::string& captureID) = 0;
 
-    virtual QJsonObject searchOCR(const std::string& query) = 0;
-    virtual QJsonObject nativeCatalogPresentation() = 0;
-    virtual QJsonObject configureNativeCatalog(const std::string& kind, const std::map<std::string, std::string>& values,
-                                               const std::string& operationID,
-                                               std::optional<std::int64_t> expectedRevision) = 0;
-    // params: the host's catalog push; throws the decoder's error when it is
-    // not one, then what the synchronization throws.
-    virtual void synchronizeHostCatalog(const QJsonObject& params) = 0;
-    virtual void setEditorHostContext(const QJsonObject& params) = 0;
-    virtual void closeEditor(std::function<void(bool closed)> completion) = 0;
-    virtual void showMaterialManager(const std::optional<std::string>& projectID) = 0;
-    virtual void showHostMaterialCreator(const HostMaterialCreatorRequest& request,
-                                         std::function<void()> completion) = 0;
-    // The attachment's file path.
-    virtual std::string resolveHostAttachment(const std::string& captureID, const std::string& attachmentID) = 0;
-    // Throws, or answers success (opened) or the failure, carrying its
-    // diagnostic code.
-    virtual void openTimelineAttachment(const std::string& captureID, const std::string& ownerCaptureID,
-                                        const std::string& attachmentID,
-                                        std::function<void(Result<void>)> completion) = 0;
-    virtual QJsonObject editHostVersion(const QJsonObject& params) = 0;
-    virtual QJsonObject assignHostTask(const QJsonObject& params) = 0;
-    virtual QJsonObject hostAssignmentReceipt(const QJsonObject& params) = 0;
     // Throws the decoder's error when originals is not a map of path to file
     // identity ("path", "device", "inode", "birth").
     virtual void checkOriginals(const QJsonObject& originals) = 0;
@@ -216,6 +182,10 @@ struct WorkFileOutcome {
 // any of them out. Without a component factory no component exists and the
 // methods that need one fail with "截图组件未接入".
 struct HostParts {
+    // The rows of the methods the component serves (componentMethods());
+    // their names are not the bridge's own. Without them those methods are
+    // unknown to the bridge.
+    std::vector<HostMethod> componentMethods;
     // Throws when the component cannot be made (the start-up's fatal text).
     std::function<std::unique_ptr<HostComponent>(HostComponentConfiguration)> makeComponent;
     // root: the island folder. emit writes one event to the host. Throws what

@@ -1,12 +1,12 @@
 #pragma once
-// The bridge's services made from the real objects: the capture component, the
-// island runtime and the work-file controller behind HostServices.h's
-// interfaces. main builds these; the end-to-end tests run them through the
-// built process. Main thread only.
+// The bridge's services made from the real objects: the capture component
+// (ComponentMethods.h), the island runtime and the work-file controller behind
+// HostServices.h's interfaces. main builds these; the end-to-end tests run
+// them through the built process. Main thread only.
 
+#include "native-host/ComponentMethods.h"
 #include "native-host/HostServices.h"
 
-#include "CorvaneCaptureComponent/Component/CorvaneComponent.h"
 #include "CorvaneIsland/Runtime/HostWorkFileController.h"
 #include "CorvaneIsland/Runtime/IslandRuntime.h"
 
@@ -15,12 +15,6 @@
 
 namespace corvane {
 
-// Builds the component with the callbacks that forward events to the bridge.
-using ComponentFactory = std::function<std::unique_ptr<CorvaneComponent>(CorvaneComponent::Callbacks)>;
-std::unique_ptr<HostComponent> adaptComponent(HostComponentEvents events, const ComponentFactory& make);
-// The component's configuration from what the bridge asks for (its events
-// go to adaptComponent).
-CorvaneComponent::Configuration componentConfiguration(HostComponentConfiguration configuration);
 std::unique_ptr<HostIsland> adaptIsland(std::unique_ptr<IslandRuntime> runtime);
 // The island's displays as the "islandDisplays" reply.
 QJsonArray islandScreens();

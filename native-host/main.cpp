@@ -139,6 +139,7 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     IslandAlertPresenter islandAlerts(islandEnvironment.kit);
 
     HostParts parts;
+    parts.componentMethods = componentMethods();
     parts.workFile = workFileOperation(workFile);
     parts.screens = islandScreens;
     parts.makeComponent = [&](HostComponentConfiguration configuration) {

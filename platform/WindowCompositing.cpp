@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -244,6 +245,33 @@ void fitWindowShape(QWidget* window, const QPainterPath& outline)
     for (const QPolygonF& polygon : outline.toFillPolygons())
         region += QRegion(polygon.toPolygon(), Qt::WindingFill);
     window->setMask(region);
+}
+
+bool grownFramesShow(const QWidget* window)
+{
+    return window && connection() && !(window->windowFlags() & Qt::X11BypassWindowManagerHint)
+           && window->testAttribute(Qt::WA_TranslucentBackground) && windowsComposited();
+}
+
+void setInputRegion(QWidget* window, const QRegion& region)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t native = nativeWindow(window);
+    if (!c || native == XCB_WINDOW_NONE)
+        return;
+    if (region.isEmpty()) {
+        // No input shape: the window's own extent, whatever size it takes later.
+        xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, native, 0, 0, XCB_PIXMAP_NONE);
+        xcb_flush(c);
+        return;
+    }
+    std::vector<xcb_rectangle_t> rectangles;
+    for (const QRect& rect : region)
+        rectangles.push_back({static_cast<int16_t>(rect.x()), static_cast<int16_t>(rect.y()),
+                              static_cast<uint16_t>(rect.width()), static_cast<uint16_t>(rect.height())});
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, native, 0, 0,
+                         static_cast<uint32_t>(rectangles.size()), rectangles.data());
+    xcb_flush(c);
 }
 
 void clearGrownAreas(QWidget* window)

@@ -11,6 +11,7 @@
 // Main thread only.
 
 #include <QPainterPath>
+#include <QRegion>
 #include <Qt>
 
 #include <cstdint>
@@ -51,6 +52,21 @@ bool windowsComposited();
 // or made without a translucent background) the window's shape becomes the
 // outline's region; otherwise any shape is removed. The outline is in the window's own coordinates.
 void fitWindowShape(QWidget* window, const QPainterPath& outline);
+
+// X11 under a compositing manager, for a window the window manager frames (not
+// one that bypasses it): when such a window grows, the window manager grows its
+// frame first and fills it with its own background (light in most themes), and
+// the compositor may show that frame before the window inside has grown. A
+// window that must not blink keeps one size while this holds and draws its
+// changing outline inside it, with an input region (below) around the outline.
+// False elsewhere, and for a window that cannot be seen through.
+bool grownFramesShow(const QWidget* window);
+
+// X11: the window takes the pointer only inside region (in its own
+// coordinates); elsewhere the pointer, clicks and drops reach what lies below.
+// The window manager gives its frame the same region. An empty region gives
+// the whole window back. Does nothing without a native window, or off X11.
+void setInputRegion(QWidget* window, const QRegion& region);
 
 // X11: what a growing window uncovers shows clear (see-through where the
 // window can be seen through, black elsewhere) until the window paints it,

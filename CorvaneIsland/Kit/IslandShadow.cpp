@@ -173,27 +173,28 @@ IslandShadow::~IslandShadow()
     delete m_window.data();
 }
 
-void IslandShadow::update(QWidget* islandWindow, const std::optional<IslandShadowShape>& shape, bool visible)
+void IslandShadow::update(QWidget* island, const std::optional<IslandShadowShape>& shape, bool visible)
 {
     if (!m_window)
         return;
     // Without a compositor a shadow is only a dark block: none is shown.
-    if (!visible || !islandWindow || !shape || !(shape->topInset > 0) || !windowsComposited()) {
+    if (!visible || !island || !shape || !(shape->topInset > 0) || !windowsComposited()) {
         m_window->hide();
         return;
     }
-    QRect frame = islandWindow->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    const QRect box(island->mapToGlobal(QPoint(0, 0)), island->size());
+    const QRect frame = box.adjusted(-kMargin, -kMargin, kMargin, kMargin);
     m_window->setGeometry(frame);
     m_view->setGeometry(0, 0, frame.width(), frame.height());
     static_cast<IslandShadowView*>(m_view)->setPath(shape->outline);
     m_window->show();
-    restack(islandWindow);
+    restack(island);
 }
 
-void IslandShadow::restack(QWidget* islandWindow)
+void IslandShadow::restack(QWidget* island)
 {
     if (m_window && m_window->isVisible())
-        m_follower->follow(islandWindow);
+        m_follower->follow(island->window());
 }
 
 } // namespace corvane

@@ -18,7 +18,7 @@ namespace corvane {
 class StackingFollower;
 
 // What the shadow needs of the island's layout: how far its expanded top
-// reaches (0 when collapsed) and its outline in the island window's own box.
+// reaches (0 when collapsed) and its outline in the island's own box.
 struct IslandShadowShape {
     double topInset = 0;
     QPainterPath outline;
@@ -33,12 +33,13 @@ public:
     IslandShadow(const IslandShadow&) = delete;
     IslandShadow& operator=(const IslandShadow&) = delete;
 
-    // Shows, moves or hides the shadow for islandWindow. Nothing is shown
+    // Shows, moves or hides the shadow for island: the island's window, or
+    // the widget inside it whose box the outline fills. Nothing is shown
     // where windows are not composited.
-    void update(QWidget* islandWindow, const std::optional<IslandShadowShape>& shape, bool visible);
-    // Puts a shown shadow directly below islandWindow again; the island calls
-    // it after every raise, which the window manager may carry out later.
-    void restack(QWidget* islandWindow);
+    void update(QWidget* island, const std::optional<IslandShadowShape>& shape, bool visible);
+    // Puts a shown shadow directly below island's window again; the island
+    // calls it after every raise, which the window manager may carry out later.
+    void restack(QWidget* island);
 
     QWidget* window() const { return m_window; }
 

@@ -34,10 +34,10 @@ std::optional<IslandShadowShape> islandShadowShape(const std::optional<NotchLayo
     return IslandShadowShape{layout->topInset, painterPath(layout->outline())};
 }
 
-void updateIslandShadow(IslandShadow& shadow, QWidget* islandWindow, const std::optional<NotchLayout>& layout,
+void updateIslandShadow(IslandShadow& shadow, QWidget* island, const std::optional<NotchLayout>& layout,
                         bool visible)
 {
-    shadow.update(islandWindow, islandShadowShape(layout), visible);
+    shadow.update(island, islandShadowShape(layout), visible);
 }
 
 } // namespace corvane

@@ -17,7 +17,7 @@ QPainterPath painterPath(const OutlinePath& outline);
 std::optional<IslandShadowShape> islandShadowShape(const std::optional<NotchLayout>& layout);
 
 // IslandShadow::update with the island's layout.
-void updateIslandShadow(IslandShadow& shadow, QWidget* islandWindow, const std::optional<NotchLayout>& layout,
+void updateIslandShadow(IslandShadow& shadow, QWidget* island, const std::optional<NotchLayout>& layout,
                         bool visible);
 
 } // namespace corvane

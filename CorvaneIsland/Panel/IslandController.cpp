@@ -38,6 +38,13 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
+// The open island's content: the delivery pages' or the home page's.
+QSizeF contentSize(bool deliveryPage, double safeTop)
+{
+    return deliveryPage ? QSizeF(512, std::max(1.0, 280 - (safeTop + 4) - 10))
+                        : QSizeF(800, TodayWorkLayout::homeHeight);
+}
+
 } // namespace
 
 class IslandController::ApplicationEventFilter final : public QObject {
@@ -264,10 +271,9 @@ void IslandController::reposition(OpeningMotion motion)
     const double visibleTop = screen->visible.y() + screen->visible.height();
     const double safeTop = std::max(std::clamp(screenTop - visibleTop, 26.0, 40.0), screen->safeTop);
     const bool deliveryPage = m_page == IslandPage::progress || m_page == IslandPage::result;
-    const double contentWidth = deliveryPage ? 512 : 800;
-    const double contentHeight = deliveryPage ? std::max(1.0, 280 - (safeTop + 4) - 10) : TodayWorkLayout::homeHeight;
+    const QSizeF content = contentSize(deliveryPage, safeTop);
     const NotchLayout layout = NotchLayout::make(screen->frame, screen->visible, screen->safeTop, notchWidth,
-                                                 m_expanded, contentWidth, contentHeight);
+                                                 m_expanded, content.width(), content.height());
 
     // The reveal draws outlines between two shapes: only a window that can be
     // seen through shows it.
@@ -282,36 +288,56 @@ void IslandController::reposition(OpeningMotion motion)
         if (candidate.frame.topLeft() == QPointF(0, 0))
             height = candidate.frame.height();
     const QRect target = qtRectFromIsland(layout.frame, height);
+    // Where the window manager's frame would show as the window grows, the
+    // window keeps the size of every island it can hold and only its input
+    // region follows the island.
+    const bool kept = grownFramesShow(m_panel.get());
+    QRect window = target;
+    if (kept)
+        for (const bool delivery : {false, true}) {
+            const QSizeF open = contentSize(delivery, safeTop);
+            window |= qtRectFromIsland(NotchLayout::make(screen->frame, screen->visible, screen->safeTop, notchWidth,
+                                                         true, open.width(), open.height())
+                                           .frame,
+                                       height);
+        }
+    const QPoint inside = target.topLeft() - window.topLeft();
+    auto place = [&] {
+        m_panel->setGeometry(window);
+        fitWindowShape(m_panel.get(), painterPath(layout.outline()).translated(inside));
+        // A window that never had a region is left alone: every change of
+        // its shapes has the window manager redraw its frame.
+        if (kept || m_keptSize)
+            setInputRegion(m_panel.get(), kept ? QRegion(QRect(inside, target.size())) : QRegion());
+        m_keptSize = kept;
+    };
     // X keeps the top-left pixels of a window that shrinks (Qt's windows have
     // north-west bit gravity and no background) and shows them at the new
     // place as soon as the window manager moves it, often before our next
     // paint: a blank black bar for a frame. A shaped window that shrinks gets
     // its new content painted into that corner before it asks to move.
     const QRect before = m_panel->geometry();
-    const bool paintFirst = !seeThrough && m_panel->isVisible() && target != before
-                            && target.width() <= before.width() && target.height() <= before.height();
+    const bool paintFirst = !seeThrough && m_panel->isVisible() && window != before
+                            && window.width() <= before.width() && window.height() <= before.height();
     // Qt's window has no background: what the growth uncovers would show the
     // window manager's frame (light) until the first paint.
     clearGrownAreas(m_panel.get());
-    if (!paintFirst) {
-        m_panel->setGeometry(target);
-        fitWindowShape(m_panel.get(), painterPath(layout.outline()));
-    }
-    m_shell->setGeometry(0, 0, static_cast<int>(layout.frame.width()), static_cast<int>(layout.frame.height()));
+    if (!paintFirst)
+        place();
+    m_shell->setGeometry(inside.x(), inside.y(), static_cast<int>(layout.frame.width()),
+                         static_cast<int>(layout.frame.height()));
     m_shell->setOpaqueWindow(!seeThrough);
     m_shell->setLayout(layout);
     m_shell->updateMaterial();
     m_shell->update();
-    const QRectF content = layout.contentFrame;
-    m_surface->setGeometry(QRectF(content).toRect());
+    m_surface->setGeometry(layout.contentFrame.toRect());
     m_surface->setVisible(m_expanded);
     m_shell->setToolTip(m_expanded ? QString() : QStringLiteral("Corvane · 悬停或点击展开"));
     m_shell->setAccessibleName(m_expanded ? QStringLiteral("Corvane 灵动岛") : QStringLiteral("展开 Corvane 灵动岛"));
     render();
     if (paintFirst) {
         m_panel->repaint(QRect(QPoint(0, 0), target.size()));
-        m_panel->setGeometry(target);
-        fitWindowShape(m_panel.get(), painterPath(layout.outline()));
+        place();
     }
     if (m_isOpening && previous) {
         Lifetime::Token alive = m_lifetime.token();
@@ -320,7 +346,7 @@ void IslandController::reposition(OpeningMotion motion)
                 finishReveal();
         });
     }
-    updateIslandShadow(m_shadow, m_panel.get(), layout, m_expanded && !m_isOpening);
+    updateIslandShadow(m_shadow, m_shell, layout, m_expanded && !m_isOpening);
     updateShield();
 }
 
@@ -339,7 +365,7 @@ void IslandController::finishReveal()
     m_shell->cancelReveal();
     m_isOpening = false;
     updateShield();
-    updateIslandShadow(m_shadow, m_panel.get(), m_shell->layout(), m_expanded);
+    updateIslandShadow(m_shadow, m_shell, m_shell->layout(), m_expanded);
     refreshDeferredContentIfSafe();
     refreshRecentFilesAfterOpening();
 }

@@ -273,6 +273,8 @@ private:
     IslandPage m_page = IslandPage::home;
     bool m_expanded = false;
     bool m_isOpening = false;
+    // The window keeps one size and an input region follows the island.
+    bool m_keptSize = false;
     bool m_deferredShelfRefresh = false;
     bool m_deferredTaskRefresh = false;
     bool m_dragging = false;

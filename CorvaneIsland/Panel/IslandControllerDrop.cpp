@@ -59,7 +59,7 @@ void IslandController::beginDrag(const std::vector<QUrl>& urls, int token, bool 
     if (m_isOpening) {
         m_shell->cancelReveal();
         m_isOpening = false;
-        updateIslandShadow(m_shadow, m_panel.get(), m_shell->layout(), m_expanded);
+        updateIslandShadow(m_shadow, m_shell, m_shell->layout(), m_expanded);
         refreshDeferredContentIfSafe();
     }
     if (!m_expanded || m_page != IslandPage::home)
@@ -237,7 +237,7 @@ void IslandController::cardDragBegan()
         m_shell->cancelReveal();
         m_isOpening = false;
         updateShield();
-        updateIslandShadow(m_shadow, m_panel.get(), m_shell->layout(), m_expanded);
+        updateIslandShadow(m_shadow, m_shell, m_shell->layout(), m_expanded);
         refreshDeferredContentIfSafe();
     }
 }

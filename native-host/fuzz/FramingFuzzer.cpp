@@ -1,7 +1,9 @@
 // Fuzzes the input side of the bridge: bytes cut into chunks go through the
 // line reader (with a small limit so the refusal path is reached), every line
-// is parsed and dispatched as a request, and every reply is encoded. The
-// permission service is scripted so no child process is started.
+// is parsed and dispatched as a request (the component's methods routed too,
+// with no component behind them), and every reply is encoded. The permission
+// service is scripted so no child process is started.
+#include "native-host/ComponentMethods.h"
 #include "native-host/Host.h"
 #include "native-host/LineRequestId.h"
 #include "native-host/LineWriter.h"
@@ -38,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     corvane::ManualScheduler scheduler;
     FixedPermission permission;
     corvane::Host host({"fuzz"}, writer, scheduler, permission);
+    corvane::HostParts parts;
+    parts.componentMethods = corvane::componentMethods();
+    host.setParts(std::move(parts));
     corvane::LineReader reader(4096);
 
     // The first byte picks the chunk size, so splits land everywhere.

@@ -5,12 +5,12 @@
 // capture began) cannot be steered from outside; the bridge, its lock, its
 // files and its clock-driven retries are the real ones.
 #include "native-host/CaptureAnchor.h"
+#include "native-host/ComponentMethods.h"
 #include "native-host/Host.h"
 #include "native-host/LineWriter.h"
 #include "native-host/ScreenPermission.h"
 
 #include "CorvaneCaptureComponent/Component/HostSnapshotRules.h"
-#include "CorvaneCaptureComponent/TaskStore/AttachmentOpener.h"
 #include "CorvaneCaptureComponent/TaskStore/tests/CatalogTestSupport.h"
 #include "tests/support/EventLoopWaits.h"
 
@@ -59,7 +59,6 @@ public:
     std::vector<QRectF> notificationAnchors;
     std::function<void(bool)> closing;
     std::function<void(Result<AttachmentImportOutcome>)> importing;
-    std::optional<Error> openingFailure; // how an attachment's opening answers
     std::vector<std::string> importedFiles;
     std::string importOperation;
     int imports = 0;
@@ -119,35 +118,7 @@ public:
         notificationAnchors.push_back(anchor);
     }
     void resumeAfterCapture() override { calls.push_back("resume"); }
-    void showEditor(const std::string& captureID) override { calls.push_back("editor " + captureID); }
-    void removeCapture(const std::string&) override {}
     void recognize(const std::string& captureID) override { calls.push_back("recognize " + captureID); }
-    QJsonObject searchOCR(const std::string&) override { return {}; }
-    QJsonObject nativeCatalogPresentation() override { return {}; }
-    QJsonObject configureNativeCatalog(const std::string&, const std::map<std::string, std::string>&,
-                                       const std::string&, std::optional<std::int64_t>) override
-    {
-        return {};
-    }
-    void synchronizeHostCatalog(const QJsonObject&) override {}
-    void setEditorHostContext(const QJsonObject&) override {}
-    void closeEditor(std::function<void(bool)> completion) override { completion(true); }
-    void showMaterialManager(const std::optional<std::string>&) override {}
-    void showHostMaterialCreator(const HostMaterialCreatorRequest&, std::function<void()> completion) override
-    {
-        completion();
-    }
-    std::string resolveHostAttachment(const std::string&, const std::string&) override { return {}; }
-    void openTimelineAttachment(const std::string&, const std::string&, const std::string&,
-                                std::function<void(Result<void>)> completion) override
-    {
-        if (openingFailure)
-            return completion(*openingFailure);
-        completion({});
-    }
-    QJsonObject editHostVersion(const QJsonObject&) override { return {}; }
-    QJsonObject assignHostTask(const QJsonObject&) override { return {}; }
-    QJsonObject hostAssignmentReceipt(const QJsonObject&) override { return {}; }
     void checkOriginals(const QJsonObject& originals) override
     {
         for (const QJsonValue& identity : originals) {
@@ -212,6 +183,7 @@ protected:
         m_host = std::make_unique<Host>(std::vector<std::string>{"host", "--data", data}, m_writer, m_scheduler,
                                         m_permission, m_input[0]);
         HostParts parts;
+        parts.componentMethods = componentMethods();
         parts.makeComponent = [this](HostComponentConfiguration) {
             auto made = std::make_unique<ScriptedComponent>();
             m_component = made.get();
@@ -319,17 +291,13 @@ TEST_F(HostFlowTest, ARefusedPreparationFreesTheGateForTheNextCapture)
     EXPECT_TRUE(m_host->busy());
 }
 
-// An opening's failure reaches the host with its text and its diagnostic code.
-TEST_F(HostFlowTest, AnAttachmentThatCannotOpenIsAnsweredWithItsCode)
+// The methods the component serves alone reach the real component's parts; a
+// component made otherwise (this scripted one) has none to offer.
+TEST_F(HostFlowTest, TheComponentsOwnMethodsNeedTheRealComponent)
 {
-    const char* open = R"({"id":"o","method":"openTimelineAttachment",)"
-                       R"("params":{"captureID":"C","ownerCaptureID":"C","attachmentID":"A"}})";
-    send(open);
-    EXPECT_EQ(output(), (std::vector<QJsonObject>{{{"id", "o"}, {"result", QJsonObject{{"opened", true}}}}}));
-    m_component->openingFailure = TimelineAttachmentOpenError(TimelineAttachmentOpenError::Case::noApplication);
-    send(open);
-    EXPECT_EQ(output(), std::vector<QJsonObject>{failure(
-                            "o", "系统未为此文件类型找到默认应用，请在文件管理器中选择“打开方式”。", "ATTACHMENT_NO_APP")});
+    send(R"({"id":"n","method":"getNativeCatalog"})");
+    send(R"({"id":"r","method":"remove","params":{"captureID":"C"}})");
+    EXPECT_EQ(output(), (std::vector<QJsonObject>{failure("n", "截图组件未接入"), failure("r", "截图组件未接入")}));
 }
 
 // The component names its own reasons in an "error" event; the capture's answer
@@ -604,11 +572,11 @@ TEST_F(HostFlowTest, LinesAfterAChangedEventWaitBehindItsText)
         }
     };
     m_host->sendChanged();
-    send(R"({"id":"a","method":"searchOCR","params":{"query":"海报"}})");
+    send(R"({"id":"a","method":"islandDisplays"})");
     m_host->sendChanged();
     m_host->sendError("另一条");
     m_host->sendChanged();
-    send(R"({"id":"b","method":"searchOCR","params":{"query":"海报"}})");
+    send(R"({"id":"b","method":"islandDisplays"})");
     held.started->wait();
     EXPECT_TRUE(outputLines().empty()) << "nothing passes the text being written";
 
@@ -621,11 +589,11 @@ TEST_F(HostFlowTest, LinesAfterAChangedEventWaitBehindItsText)
     });
     EXPECT_EQ(lines, (std::vector<std::string>{
                          R"({"data":{"n":1},"event":"changed"})",
-                         R"({"id":"a","result":{}})",
+                         R"({"id":"a","result":[]})",
                          R"({"event":"error","message":"快照无法写出"})",
                          R"({"event":"error","message":"另一条"})",
                          R"({"data":{"n":3},"event":"changed"})",
-                         R"({"id":"b","result":{}})",
+                         R"({"id":"b","result":[]})",
                      }));
 }
 

@@ -1,5 +1,6 @@
 // The bridge object driven directly: requests in, lines out through a real
 // descriptor, time-outs on the manual clock.
+#include "native-host/ComponentMethods.h"
 #include "native-host/Host.h"
 #include "native-host/HostParams.h"
 #include "native-host/LineWriter.h"
@@ -67,6 +68,15 @@ protected:
         : m_fd(::memfd_create("host-output", MFD_CLOEXEC)), m_writer(m_fd, m_fd),
           m_host(std::vector<std::string>{"host"}, m_writer, m_scheduler, m_permission)
     {
+        m_host.setParts(withComponentMethods());
+    }
+
+    // Parts with the component's method rows (and no component).
+    static HostParts withComponentMethods()
+    {
+        HostParts parts;
+        parts.componentMethods = componentMethods();
+        return parts;
     }
     ~HostTest() override { ::close(m_fd); }
 
@@ -504,7 +514,7 @@ TEST_F(HostTest, RefusedOrphanCloseIsRetriedUntilTheComponentCloses)
 TEST_F(HostTest, IslandWorkHoldsTheOrphanCloseAndHearsOfTheDisconnect)
 {
     CountingIsland* island = nullptr;
-    HostParts parts;
+    HostParts parts = withComponentMethods();
     parts.makeIsland = [&island](const QUrl&, std::function<bool(const QJsonObject&)>) {
         auto made = std::make_unique<CountingIsland>();
         island = made.get();
@@ -566,10 +576,10 @@ TEST_F(HostTest, ARequestWithATextIDButNoMethodIsAnsweredUnderThatID)
 TEST_F(HostTest, EveryRoutedMethodHasItsParameterTable)
 {
     std::set<std::string> routed;
-    for (const std::string& name : Host::methodNames())
+    for (const std::string& name : m_host.methodNames())
         routed.insert(name);
     std::set<std::string> described;
-    for (const MethodParams& method : methodParamTable()) {
+    for (const MethodParams& method : m_host.methodParams()) {
         EXPECT_TRUE(described.insert(method.method).second) << "listed twice: " << method.method;
         if (method.wholeParams) {
             EXPECT_TRUE(method.fields.empty()) << method.method << " reads its params itself";
@@ -629,10 +639,27 @@ std::vector<QJsonValue> wrongValues(ParamType type)
 
 } // namespace
 
+// The component's rows are routed by the bridge and read their parameters
+// there; with every parameter fitting, only the missing component is left.
+TEST_F(HostTest, TheComponentsMethodsWithoutAComponentSaySo)
+{
+    for (const HostMethod& row : componentMethods()) {
+        QJsonObject params;
+        for (const ParamField& field : row.params.fields)
+            params.insert(field.key, fittingValue(field.type));
+        m_host.dispatch(QJsonObject{{"id", "n"}, {"method", row.params.method}, {"params", params}});
+        EXPECT_EQ(output(), std::vector<std::string>{R"({"error":"截图组件未接入","id":"n"})"}) << row.params.method;
+    }
+    // Without their rows the bridge does not know them.
+    Host bare(std::vector<std::string>{"host"}, m_writer, m_scheduler, m_permission);
+    bare.dispatch(QJsonObject{{"id", "u"}, {"method", "getNativeCatalog"}});
+    EXPECT_EQ(output(), std::vector<std::string>{R"({"error":"未知主体接口：getNativeCatalog","id":"u"})"});
+}
+
 TEST_F(HostTest, AWrongTypeForAnyRefusedParameterIsRefusedWithItsKey)
 {
     int checked = 0;
-    for (const MethodParams& method : methodParamTable()) {
+    for (const MethodParams& method : m_host.methodParams()) {
         QJsonObject fitting; // every field before the one under test, with its type
         for (const ParamField& field : method.fields) {
             if (field.rule == ParamRule::refused) {
@@ -662,15 +689,16 @@ TEST_F(HostTest, AWrongTypeForAnyRefusedParameterIsRefusedWithItsKey)
     // The parameters a wrong type is refused for, listed apart from the table
     // so a field dropped from it shows here.
     std::vector<std::string> refusedFields;
-    for (const MethodParams& method : methodParamTable()) {
+    for (const MethodParams& method : m_host.methodParams()) {
         for (const ParamField& field : method.fields) {
             if (field.rule == ParamRule::refused)
                 refusedFields.push_back(std::string(method.method) + "." + field.key);
         }
     }
     EXPECT_EQ(refusedFields, (std::vector<std::string>{
-                                 "configureNativeCatalog.expectedRevision", "createHostMaterial.captureIDs", "addAttachments.paths", "addAttachments.operationID",
-                                 "addAttachments.automaticScreenshot", "addAttachments.targetVersionID"}));
+                                 "addAttachments.paths", "addAttachments.operationID", "addAttachments.automaticScreenshot",
+                                 "addAttachments.targetVersionID", "configureNativeCatalog.expectedRevision",
+                                 "createHostMaterial.captureIDs"}));
 }
 
 TEST_F(HostTest, AFieldItsReaderRefusesKeepsItsOwnTextBeforeALaterWrongType)

@@ -101,6 +101,21 @@ ClosingFrame classifyClosingFrame(const QImage& area, int pillCentre)
     return std::abs((first + last) / 2 - pillCentre) < 8 ? ClosingFrame::pill : ClosingFrame::misplaced;
 }
 
+// Counts one kind of event arriving at the watched object.
+class EventCounter final : public QObject {
+public:
+    EventCounter(QEvent::Type type, int& count) : m_type(type), m_count(count) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_count += event->type() == m_type;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int& m_count;
+};
+
 class IslandWindowManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -133,6 +148,13 @@ protected:
         desktop.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setIslandDiagnosticSink(nullptr);
+    }
+
+    // Where the island shows on screen: under a compositor its window may
+    // be larger, and see-through around it.
+    QRect islandBox() const
+    {
+        return QRect(controller->shell().mapToGlobal(QPoint(0, 0)), controller->shell().size());
     }
 
     QString mode() const { return composited ? QStringLiteral("composited") : QStringLiteral("plain"); }
@@ -181,7 +203,7 @@ protected:
         QCoreApplication::processEvents();
         controller->panel().repaint();
         QCoreApplication::processEvents();
-        const QRect area = controller->panel().geometry().adjusted(-60, 0, 60, 60).intersected(QRect(0, 0, 1280, 800));
+        const QRect area = islandBox().adjusted(-60, 0, 60, 60).intersected(QRect(0, 0, 1280, 800));
         const QImage shot = grabScreen(area);
         const QString path = QString::fromStdString(test_support::artefactFolder("island"));
         QDir().mkpath(path);
@@ -231,7 +253,7 @@ TEST_F(IslandWindowManagerTest, HoverOpensATabTakesAClickAndLeavingCloses)
     ASSERT_TRUE(spinUntil([this] { return controller->closeTimerRunning(); })) << "leaving never armed the close";
     rig.scheduler.advance(std::chrono::milliseconds(450));
     EXPECT_FALSE(controller->expanded());
-    EXPECT_EQ(controller->panel().geometry(), QRect(542, 0, 196, 20));
+    EXPECT_EQ(islandBox(), QRect(542, 0, 196, 20));
     EXPECT_FALSE(controller->shadow().window()->isVisible());
     // What was the open island's body shows the desktop again (a compositor
     // repaints the screen a moment later).
@@ -339,7 +361,7 @@ TEST_F(IslandWindowManagerTest, EveryFrameOfAClosingShowsTheOpenIslandOrThePill)
         ASSERT_TRUE(spinUntil([this] { return !controller->pointerInsidePanel(); }));
         rig.scheduler.advance(std::chrono::milliseconds(150));
         hoverOpen();
-        const QRect open = controller->panel().geometry();
+        const QRect open = islandBox();
         ASSERT_TRUE(spinUntil([&] { return classifyClosingFrame(grabScreen(open), 0) == ClosingFrame::open; }));
         QCursor::setPos(640, 700);
         ASSERT_TRUE(spinUntil([this] { return controller->closeTimerRunning(); }));
@@ -358,7 +380,7 @@ TEST_F(IslandWindowManagerTest, EveryFrameOfAClosingShowsTheOpenIslandOrThePill)
         const std::vector<QImage> frames = sampler.stop();
         ASSERT_FALSE(controller->expanded());
         ASSERT_FALSE(frames.empty());
-        const int pillCentre = controller->panel().geometry().center().x() - open.left();
+        const int pillCentre = islandBox().center().x() - open.left();
         EXPECT_EQ(classifyClosingFrame(frames.back(), pillCentre), ClosingFrame::pill) << "the closed pill does not show";
         for (std::size_t i = 0; i < frames.size(); ++i) {
             const ClosingFrame frame = classifyClosingFrame(frames[i], pillCentre);
@@ -396,18 +418,23 @@ double whiteShare(const QImage& area)
     return total ? double(white) / total : 0;
 }
 
-// Many openings: the frames that went wrong showed in few of them.
-constexpr int kOpenings = 15;
+// Many openings: a frame that went wrong showed in about one opening of
+// twenty, and forty openings catch that nearly always (1 - 0.95^40 = 87 %).
+constexpr int kOpenings = 40;
 
-TEST_F(IslandWindowManagerTest, NoFrameOfAnOpeningShowsAWhiteBlock)
+TEST_F(IslandWindowManagerTest, NoFrameOfAnOpeningShowsAWhiteBlockOrLosesTheIsland)
 {
     // Another connection reads the screen all through each opening, as fast
     // as the server answers, while the event loop runs as in a running
     // process; the reveal's frames come from the scheduler, one every 16 ms.
+    // Under a compositor a window that grew showed the window manager's frame,
+    // white, around the pill for a frame before the window caught up.
     const QString folder = QString::fromStdString(test_support::artefactFolder("island"));
     QDir().mkpath(folder);
     int white = 0;
+    int missing = 0;
     bool savedWhite = false;
+    bool savedMissing = false;
     for (int opening = 0; opening < kOpenings; ++opening) {
         SCOPED_TRACE(opening);
         QCursor::setPos(640, 700);
@@ -429,30 +456,57 @@ TEST_F(IslandWindowManagerTest, NoFrameOfAnOpeningShowsAWhiteBlock)
         frames.stop();
         const std::vector<QImage> shots = sampler.stop();
         ASSERT_TRUE(controller->expanded());
-        ASSERT_EQ(controller->panel().geometry(), area) << "the open island is elsewhere";
+        ASSERT_EQ(islandBox(), area) << "the open island is elsewhere";
         ASSERT_FALSE(shots.empty());
+        bool whiteHere = false;
+        bool missingHere = false;
         for (const QImage& shot : shots) {
-            if (whiteShare(shot) < 0.2)
-                continue;
-            ++white;
-            if (!savedWhite)
-                savedWhite = shot.save(folder + "/x11-wm-" + mode() + "-opening-white.png");
+            if (whiteShare(shot) >= 0.2) {
+                whiteHere = true;
+                if (!savedWhite)
+                    savedWhite = shot.save(folder + "/x11-wm-" + mode() + "-opening-white.png");
+            }
+            // Either side of the pill's text: dark in the pill and in the
+            // open island alike, the desktop's light where neither shows.
+            if (shot.pixelColor(375, 10).lightness() > 150 && shot.pixelColor(470, 10).lightness() > 150) {
+                missingHere = true;
+                if (!savedMissing)
+                    savedMissing = shot.save(folder + "/x11-wm-" + mode() + "-opening-missing.png");
+            }
         }
+        white += whiteHere;
+        missing += missingHere;
         if (opening == 0) {
             EXPECT_TRUE(shots.back().save(folder + "/x11-wm-" + mode() + "-opened.png"));
         }
         controller->collapse();
         ASSERT_TRUE(spinUntil([] { return screenPixel(QPoint(400, 200)).lightness() > 150; }));
     }
-    // Under a compositing manager some openings still show a white frame
-    // (saved above as ...-composited-opening-white.png; one in fifty to a
-    // hundred here, one in ten on a busy machine): the window manager's frame
-    // already has the open size and its own light background while the window
-    // inside still has the pill's size, and the window's own background and
-    // shape do not reach that frame. So only the plain desktop is held to none.
-    if (composited)
-        GTEST_SKIP() << white << " of " << kOpenings << " openings showed a white frame under the compositor";
-    EXPECT_EQ(white, 0) << "frames with a white block while opening";
+    EXPECT_EQ(white, 0) << "of " << kOpenings << " openings showed a white block (saved as ...-opening-white.png)";
+    EXPECT_EQ(missing, 0) << "of " << kOpenings << " openings lost the island for a frame (...-opening-missing.png)";
+}
+
+// The collapsed island's window may reach beyond the pill (see-through under
+// a compositor): the pointer beside the pill still reaches what lies below.
+TEST_F(IslandWindowManagerTest, ClicksBesideTheCollapsedPillReachTheWindowBelow)
+{
+    int presses = 0;
+    EventCounter counter(QEvent::MouseButtonPress, presses);
+    desktop->installEventFilter(&counter);
+    for (const QPoint at : {QPoint(400, 200), QPoint(760, 8), QPoint(520, 30), QPoint(1000, 340)}) {
+        SCOPED_TRACE(::testing::PrintToString(std::make_pair(at.x(), at.y())));
+        const int before = presses;
+        QCursor::setPos(at);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(clickPointer());
+        EXPECT_TRUE(spinUntil([&] { return presses > before; })) << "the click never reached the desktop";
+        rig.scheduler.advance(std::chrono::milliseconds(450));
+        EXPECT_FALSE(controller->expanded());
+        EXPECT_FALSE(controller->hoverTimerRunning());
+    }
+    // The pill itself still takes the pointer.
+    hoverOpen();
+    EXPECT_TRUE(controller->expanded());
 }
 
 } // namespace
