@@ -234,7 +234,8 @@ private:
 };
 
 
-// The component behind the bridge, for the methods it serves alone.
+// The component behind the bridge, for the methods it serves alone. One the
+// bridge was given otherwise (a test's scripted stand-in) serves none of them.
 CorvaneComponent& served(Host& host)
 {
     auto* adapter = dynamic_cast<ComponentAdapter*>(&host.requireComponent());
