@@ -253,25 +253,77 @@ bool grownFramesShow(const QWidget* window)
            && window->testAttribute(Qt::WA_TranslucentBackground) && windowsComposited();
 }
 
+namespace {
+
+void sendInputRegion(xcb_connection_t* c, xcb_window_t native, const std::vector<xcb_rectangle_t>& rectangles)
+{
+    if (rectangles.empty()) // no input shape: the window's own extent, whatever size it takes later
+        xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, native, 0, 0, XCB_PIXMAP_NONE);
+    else
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, native, 0, 0,
+                             static_cast<uint32_t>(rectangles.size()), rectangles.data());
+    xcb_flush(c);
+}
+
+// A window manager copies a client's input shape to its frame only when told
+// of a change after it took the window: the region is sent again each time
+// the window is reparented.
+class InputRegionKeeper final : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit InputRegionKeeper(QWidget* window) : QObject(window), m_window(window)
+    {
+        setObjectName(QStringLiteral("corvane-input-region"));
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~InputRegionKeeper() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+
+    void set(const QRegion& region)
+    {
+        m_rectangles.clear();
+        for (const QRect& rect : region)
+            m_rectangles.push_back({static_cast<int16_t>(rect.x()), static_cast<int16_t>(rect.y()),
+                                    static_cast<uint16_t>(rect.width()), static_cast<uint16_t>(rect.height())});
+        send();
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_REPARENT_NOTIFY
+            && reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == nativeWindow(m_window))
+            send();
+        return false;
+    }
+
+private:
+    void send()
+    {
+        if (xcb_connection_t* c = connection())
+            sendInputRegion(c, static_cast<xcb_window_t>(m_window->winId()), m_rectangles);
+    }
+
+    QWidget* m_window;
+    std::vector<xcb_rectangle_t> m_rectangles;
+};
+
+} // namespace
+
 void setInputRegion(QWidget* window, const QRegion& region)
 {
-    xcb_connection_t* c = connection();
-    const xcb_window_t native = nativeWindow(window);
-    if (!c || native == XCB_WINDOW_NONE)
+    if (!connection() || !window || !window->isWindow())
         return;
-    if (region.isEmpty()) {
-        // No input shape: the window's own extent, whatever size it takes later.
-        xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, native, 0, 0, XCB_PIXMAP_NONE);
-        xcb_flush(c);
-        return;
-    }
-    std::vector<xcb_rectangle_t> rectangles;
-    for (const QRect& rect : region)
-        rectangles.push_back({static_cast<int16_t>(rect.x()), static_cast<int16_t>(rect.y()),
-                              static_cast<uint16_t>(rect.width()), static_cast<uint16_t>(rect.height())});
-    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, native, 0, 0,
-                         static_cast<uint32_t>(rectangles.size()), rectangles.data());
-    xcb_flush(c);
+    auto* keeper = dynamic_cast<InputRegionKeeper*>(
+        window->findChild<QObject*>(QStringLiteral("corvane-input-region"), Qt::FindDirectChildrenOnly));
+    if (!keeper)
+        keeper = new InputRegionKeeper(window);
+    // The native window is made now if need be: the region holds from its first map.
+    keeper->set(region);
 }
 
 void clearGrownAreas(QWidget* window)

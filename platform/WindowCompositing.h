@@ -64,8 +64,10 @@ bool grownFramesShow(const QWidget* window);
 
 // X11: the window takes the pointer only inside region (in its own
 // coordinates); elsewhere the pointer, clicks and drops reach what lies below.
-// The window manager gives its frame the same region. An empty region gives
-// the whole window back. Does nothing without a native window, or off X11.
+// The window manager gives its frame the same region (it is sent again
+// whenever the window manager takes the window). An empty region gives the
+// whole window back. Makes the native window if it has none yet, so the
+// region holds from its first map. Does nothing for a child widget, or off X11.
 void setInputRegion(QWidget* window, const QRegion& region);
 
 // X11: what a growing window uncovers shows clear (see-through where the
