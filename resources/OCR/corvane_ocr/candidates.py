@@ -5,7 +5,8 @@ row or "name：" prefix, a label row's value ("发起人 / Requester", "负责�
 Assignee"), a byline, a signature under a request, a table cell, a mention.
 The occurrences of one name are pooled into one feature vector (where it
 stands, the role of its line and of the lines around it, the label and cue
-words beside it, what the message it heads or signs asks for, what the rules
+words beside it, whether it has a person's name's shape (a window's own label
+such as "通知" has not), what the message it heads or signs asks for, what the rules
 chose) and a small network trained offline on rendered screens
 (bench/ocr-gen/train_candidates.py) scores it; candidate-model.json ships its
 weights, evaluated with numpy alone (roles.predict).
@@ -22,7 +23,7 @@ import re
 from corvane_ocr import roles, rules
 
 MODEL_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "candidate-model.json")
-FEATURES_VERSION = 1
+FEATURES_VERSION = 2
 SOURCES = ["name_row", "colon", "label", "title", "next", "byline", "asker_label", "handler_label", "signature",
            "mention", "line", "cell"]
 _ASK_CUE = re.compile(r"\bby\b|\bfrom\b|shared|invited|posted|sent you|发起|发布|共享|分享|申请|提交|创建人|需求人|发件人",
@@ -112,16 +113,19 @@ def _role_vector(it):
 
 def _block_score(items, i, step, cues):
     """How much the few lines right above (step -1) or below (+1) a line in its
-    column read like a request (see rules.request_score)."""
+    column read like a request (see rules.request_score); a window's title,
+    labels and times are no part of it ("设计需求群" over a chat's first sender),
+    and it ends at the next sender's line (one message, not the next one's too)."""
     it = items[i]
     h = max(1.0, it["bottom"] - it["top"])
     block, edge, j = [], it, i + step
     while 0 <= j < len(items) and len(block) < 4:
         o = items[j]
         gap = edge["top"] - o["bottom"] if step < 0 else o["top"] - edge["bottom"]
-        if gap > 2.5 * h:
+        if gap > 2.5 * h or o["role"] == "sender":
             break
-        if min(o["right"], it["right"]) - max(o["left"], it["left"]) > -h and abs(o["left"] - it["left"]) < 6 * h:
+        if o["role"] not in ("title", "chrome", "time") and min(o["right"], it["right"]) - max(o["left"], it["left"]) > -h \
+                and abs(o["left"] - it["left"]) < 6 * h:
             block.append(o["text"])
             edge = o
         j += step
@@ -130,8 +134,9 @@ def _block_score(items, i, step, cues):
 
 
 def _message_facts(messages, results, cues):
-    """name key → (best request score of what it sends, of what it signs, quoted only, first sender, best score)."""
-    heads, signs, quoted, first, best = {}, {}, {}, None, 0
+    """name key → (best request score of what it sends, of what it signs, quoted only, best score).
+    Which sender comes first is left out: on a screen nobody drew it is as often a neighbour as the asker."""
+    heads, signs, quoted, best = {}, {}, {}, 0
     for r in results:
         score = rules.request_score(r["detail"], r["size"], r["deadline"], cues)
         best = max(best, score)
@@ -146,9 +151,7 @@ def _message_facts(messages, results, cues):
         if m["sender"] and not m.get("own"):
             k = key(m["sender"])
             quoted[k] = quoted.get(k, True) and bool(m.get("quoted"))
-            if first is None:
-                first = k
-    return heads, signs, quoted, first, best
+    return heads, signs, quoted, best
 
 
 def table(lines, labelled, messages, results, names, rule, cues, size):
@@ -160,7 +163,7 @@ def table(lines, labelled, messages, results, names, rule, cues, size):
     doubted, their doubt); size: (width, height) of the screenshot."""
     items = _items(lines, labelled)
     W, H = max(1.0, size[0]), max(1.0, size[1])
-    heads, signs, quoted, first, best_score = _message_facts(messages, results, cues)
+    heads, signs, quoted, best_score = _message_facts(messages, results, cues)
     senders = {key(m["sender"]) for m in messages if m["sender"] and not m.get("own")}
     found = {}
     order = []
@@ -212,7 +215,7 @@ def table(lines, labelled, messages, results, names, rule, cues, size):
         f += [float(k in askers), float(k in others), float(k == chosen and bool(chosen)),
               float(k == chosen and doubt == "handler"), float(k == chosen and doubt == "conflict"),
               float(k == chosen and doubt == "contested"), float(k in senders), float(quoted.get(k, False)),
-              float(k == first), min(heads.get(k, 0), 8) / 4, min(signs.get(k, 0), 8) / 4,
+              min(heads.get(k, 0), 8) / 4, min(signs.get(k, 0), 8) / 4,
               float(heads.get(k, -1) == best_score and best_score > 0), float(signs.get(k, -1) == best_score and best_score > 0),
               min(best_score, 8) / 4, math.log(c["count"]), math.log(len(order)), math.log(1 + len(senders))]
         f += _role_vector(it) + _role_vector(above) + _role_vector(below)
@@ -223,7 +226,7 @@ def table(lines, labelled, messages, results, names, rule, cues, size):
         f += [it["left"] / W, it["right"] / W, it["top"] / H, float(len(row) >= 2), float(len(t) > len(c["name"]) + 3),
               float(bool(roles._time_row(below["text"]) if below else False)),
               float(bool(rules.split_header(t, cues))), min(_block_score(items, i, -1, cues), 8) / 4,
-              min(_block_score(items, i, 1, cues), 8) / 4]
+              min(_block_score(items, i, 1, cues), 8) / 4, float(rules.name_like(c["name"]))]
         out.append((c["name"], f))
     return out
 
