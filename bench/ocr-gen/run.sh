@@ -53,12 +53,12 @@ case "$what" in
     render score score 8
     render held held 15 "$held"
     render ctune2 ctune2 8 "$combos"
-    render cheld cheld 10 "$held_combos"
+    render cheld3 cheld3 10 "$held_combos"
     # the same held-out screens blurred, and photographed off a monitor
-    render cheld-blur cheld 10 "$held_combos" blur
-    render cheld-photo cheld 10 "$held_combos" photo
-    $py -B "$here/score.py" --set "$out/score" --set "$out/held" --set "$out/ctune2" --set "$out/cheld" \
-      --set "$out/cheld-blur" --set "$out/cheld-photo"
+    render cheld3-blur cheld3 10 "$held_combos" blur
+    render cheld3-photo cheld3 10 "$held_combos" photo
+    $py -B "$here/score.py" --set "$out/score" --set "$out/held" --set "$out/ctune2" --set "$out/cheld3" \
+      --set "$out/cheld3-blur" --set "$out/cheld3-photo"
     ;;
   *)
     echo "usage: run.sh score|train|candidates [build] [out]" >&2

@@ -5,8 +5,7 @@ row or "name：" prefix, a label row's value ("发起人 / Requester", "负责�
 Assignee"), a byline, a signature under a request, a table cell, a mention.
 The occurrences of one name are pooled into one feature vector (where it
 stands, the role of its line and of the lines around it, the label and cue
-words beside it, whether it has a person's name's shape (a window's own label
-such as "通知" has not), what the message it heads or signs asks for, what the rules
+words beside it, what the message it heads or signs asks for, what the rules
 chose) and a small network trained offline on rendered screens
 (bench/ocr-gen/train_candidates.py) scores it; candidate-model.json ships its
 weights, evaluated with numpy alone (roles.predict).
@@ -200,7 +199,9 @@ def table(lines, labelled, messages, results, names, rule, cues, size):
     out = []
     for k in order:
         c = found[k]
-        i, _ = min(c["items"], key=lambda p: (p[1] in ("mention", "handler_label"), p[0]))
+        # a name seen several times is judged where it heads its most request-like lines
+        i, _ = min(c["items"], key=lambda p: (p[1] in ("mention", "handler_label"),
+                                              -min(_block_score(items, p[0], 1, cues), 8), p[0]))
         it = items[i]
         h = max(1.0, it["bottom"] - it["top"])
         above, below = _near(items, i, -1), _near(items, i, 1)
@@ -226,7 +227,7 @@ def table(lines, labelled, messages, results, names, rule, cues, size):
         f += [it["left"] / W, it["right"] / W, it["top"] / H, float(len(row) >= 2), float(len(t) > len(c["name"]) + 3),
               float(bool(roles._time_row(below["text"]) if below else False)),
               float(bool(rules.split_header(t, cues))), min(_block_score(items, i, -1, cues), 8) / 4,
-              min(_block_score(items, i, 1, cues), 8) / 4, float(rules.name_like(c["name"]))]
+              min(_block_score(items, i, 1, cues), 8) / 4]
         out.append((c["name"], f))
     return out
 
