@@ -1,13 +1,17 @@
 """Screens composed of parts rather than drawn by genre: a frame (phone or
 desktop, with or without a sidebar and a header of window labels), one
 container that holds the request (a document with a comment column, a detail
-card of label-value rows, a sheet, a pop-up over an app, a mail, a thread of
-posts) and one way the asker is named (a name row over the text, "name: text",
-a label row, a byline, a signature, a sheet's column), with decoy names in
-every other role (assignee, cc, mentioned, other commenters, list entries).
+card of label-value rows, a sheet, a pop-up over an app, a toast, a mail, a
+thread of posts) and one way the asker is named (a name row over the text,
+"name: text", a label row, a byline, a signature, a sheet's column), with decoy
+names in every other role (assignee, cc, mentioned, other commenters, quoted
+senders, list entries) and window words in the places a name could stand (a
+pop-up's or a toast's own label, a panel's header).
 
 A case's genre is "<container>.<means>"; HELD_OUT_COMBOS are never trained or
-tuned on. gen.py renders these as it renders its own genres.
+tuned on, and their branches below draw as they did when they were first held
+out, so their scores compare across versions of this file: new decoys go into
+the trained pairs' branches. gen.py renders these as it renders its own genres.
 """
 
 import gen
@@ -15,11 +19,12 @@ from gen import Canvas, avatar, person, theme, wrap
 
 CONTAINERS = {
     "doc": ["name_row", "byline", "signature", "label"],
-    "card": ["label", "byline", "name_row"],
+    "card": ["label", "byline", "name_row", "signature"],
     "sheet": ["column", "label"],
     "popup": ["name_row", "byline", "colon"],
+    "toast": ["name_row", "colon", "byline"],
     "mail": ["label", "signature", "name_row"],
-    "thread": ["byline", "name_row", "colon"],
+    "thread": ["byline", "name_row", "colon", "signature"],
 }
 COMBOS = ["%s.%s" % (c, m) for c, ms in CONTAINERS.items() for m in ms]
 # whole pairs of a container and a means of naming, kept for the final score
@@ -36,6 +41,13 @@ BYLINES = {"zh": ["{n} 共享给你", "{n} 分享了此文档", "发布人：{n}
 SIGNATURES = {"zh": ["—— {n}", "{n}\n市场部", "谢谢！{n}"], "en": ["— {n}", "Thanks,\n{n}", "Best,\n{n}"]}
 WINDOW_WORDS = {"zh": ["收件箱", "文件", "评论", "详情", "动态", "附件", "日期"],
                 "en": ["Inbox", "Files", "Comments", "Details", "Activity", "Date", "Chat"]}
+# a pop-up's, a toast's or a panel's own label, where a sender's name could stand
+NOTICE_WORDS = {"zh": ["通知", "系统通知", "消息提醒", "待办提醒", "新通知", "审批提醒", "群消息", "提醒"],
+                "en": ["Notification", "Reminder", "Alert", "Message", "New notification", "Mentions", "Updates"]}
+APPS = {"zh": ["工作台", "协作", "飞行笔记", "企业通讯"], "en": ["Teamspace", "Workchat", "Relay", "Hub"]}
+# commenters ask for small things too, without a size or a date
+ASIDES = {"zh": ["麻烦看一下这里", "帮忙确认一下字体", "这张图能换一下吗？", "@{n} 你看看"],
+          "en": ["Can you check the font?", "Please take a look", "Could we swap this photo?", "@{n} thoughts?"]}
 VAGUE = {"zh": ["这个我看一下", "时间确认了吗？", "已加入迭代", "收到", "这一段再斟酌一下"],
          "en": ["Looks good", "Will check", "Added to sprint", "Noted", "Any update?"]}
 
@@ -126,6 +138,25 @@ def _byline(rng, lang, asker):
     return rng.choice(BYLINES[lang]).format(n=asker)
 
 
+def _more_comments(rng, lang, asker, decoys, comments):
+    """Up to two more commenters, placed anywhere in the column; commenters ask for small things too."""
+    named = {n for n, _ in comments}
+    for d in [d for d in decoys if d not in named][:rng.randrange(3)]:
+        said = rng.choice(ASIDES[lang] if rng.random() < 0.5 else VAGUE[lang]).format(n=rng.choice(decoys + [asker]))
+        comments.insert(rng.randrange(len(comments) + 1), (d, [said]))
+    return comments
+
+
+def _replies(c, th, rng, x, y, w, lang, asker, decoys, count):
+    """Other people's reply cards under a post; returns the bottom."""
+    for d in decoys[:count]:
+        if y + 90 > c.h:
+            break
+        said = rng.choice(ASIDES[lang] if rng.random() < 0.4 else VAGUE[lang]).format(n=rng.choice(decoys + [asker]))
+        y = _card(c, th, rng, x, y, w, d, rng.choice(gen.TIMES), [said]) + 10
+    return y
+
+
 def _label_rows(c, th, rng, x, y, rows, label_w=110):
     for label, value, role in rows:
         c.text(x, y, label, 13, th["grey"], "meta")
@@ -157,6 +188,8 @@ def _doc(c, th, rng, x, y, w, means, content):
                                                    rng.choice(["本次活动面向新客户", "The launch targets new users"])])
         comments = [(decoys[0], [rng.choice(VAGUE[lang])])]
         comments.insert(rng.randrange(2), (asker, ask))
+    if means != "signature":
+        comments = _more_comments(rng, lang, asker, decoys, comments)
     cx, cy = x + body_w + 30, 100
     c.text(cx, cy - 30, rng.choice(["评论", "Comments"]), 14, th["text"], "chrome", bold=True)
     for name, lines in comments:
@@ -183,8 +216,12 @@ def _card_panel(c, th, rng, x, y, w, means, content):
     y = _paragraph(c, th, x, y + 32, w - 40, [opener])
     if means == "name_row":
         y = _card(c, th, rng, x, y + 10, w - 40, asker, rng.choice(gen.TIMES), [opener + " " + size_text]) + 10
+    elif means == "signature":
+        y = _signature(c, th, rng, x, y + 4, lang, asker, 13)
     c.text(x, y + 10, decoys[1] + " " + rng.choice(["3天前", "2 days ago"]), 12, th["grey"], "sender")
     c.text(x, y + 32, "@%s %s" % (decoys[0], rng.choice(VAGUE[lang])), 13, th["text"], "body")
+    if means != "byline":
+        _replies(c, th, rng, x, y + 64, w - 40, lang, asker, decoys[1:], rng.randrange(1, 3))
 
 
 def _sheet(c, th, rng, x, y, w, means, content):
@@ -222,7 +259,11 @@ def _popup(c, th, rng, x, y, w, means, content):
         y += 56
     px, pw = x + w * 0.2, w * 0.6
     py = y + 10
-    c.rect(px, py, pw, 60 + 22 * 4, th["panel"], radius=12, outline=th["rule"])
+    notice = means != "colon" and rng.random() < 0.6
+    c.rect(px, py, pw, 60 + 22 * 4 + (26 if notice else 0), th["panel"], radius=12, outline=th["rule"])
+    if notice:
+        c.text(px + 16, py + 14, rng.choice(NOTICE_WORDS[lang]), 12, th["grey"], "chrome")
+        py += 26
     if means == "name_row":
         c.text(px + 16, py + 14, asker, 15, th["text"], "sender", bold=True)
         _paragraph(c, th, px + 16, py + 42, pw - 32, ask, 13)
@@ -232,6 +273,39 @@ def _popup(c, th, rng, x, y, w, means, content):
     else:
         c.text(px + 16, py + 14, rng.choice(["新消息", "New message"]), 12, th["grey"], "chrome")
         _paragraph(c, th, px + 16, py + 40, pw - 32, ["%s：%s" % (asker, ask[0])] + ask[1:], 13)
+
+
+def _toast(c, th, rng, x, y, w, means, content):
+    """A notification over an app: the app's or the notice's own label, then the message."""
+    english, asker, decoys, opener, size_text, deadline_text, _ = content
+    lang = "en" if english else "zh"
+    ask = _request_lines(rng, english, opener, size_text, deadline_text)
+    for d in decoys[:rng.randrange(1, 4)]:  # the app underneath
+        c.text(x, y, d, 13, th["grey"], "sender")
+        c.text(x, y + 20, rng.choice(VAGUE[lang]), 13, th["text"], "body")
+        y += 56
+    tw = min(w, 380)
+    tx, ty = (x + w - tw if rng.random() < 0.7 else x), y + 20
+    lines = [l for p in (["%s：%s" % (asker, ask[0])] + ask[1:] if means == "colon" else ask)
+             for l in wrap(c, p, 13, tw - 32)]
+    c.rect(tx, ty, tw, 74 + 20 * len(lines) + (24 if means != "colon" else 0), th["panel"], radius=10,
+           outline=th["rule"])
+    label = rng.choice(NOTICE_WORDS[lang]) if rng.random() < 0.5 else \
+        "%s · %s" % (rng.choice(APPS[lang]), rng.choice(["现在", "刚刚", "now", "2m"]))
+    c.text(tx + 16, ty + 12, label, 11, th["grey"], "chrome")
+    yy = ty + 34
+    if means == "name_row":
+        c.text(tx + 16, yy, asker, 14, th["text"], "sender", bold=True)
+        yy += 24
+    elif means == "byline":
+        c.text(tx + 16, yy, _byline(rng, lang, asker), 13, th["text"], "sender", bold=True)
+        yy += 24
+    for l in lines:
+        c.text(tx + 16, yy, l, 13, th["text"], "body")
+        yy += 20
+    if rng.random() < 0.5:
+        c.text(tx + 16, yy + 6, rng.choice(["回复    稍后", "Reply    Dismiss", "查看    忽略", "Open    Mark read"]), 12,
+               th["link"], "chrome")
 
 
 def _mail(c, th, rng, x, y, w, means, content):
@@ -252,7 +326,11 @@ def _mail(c, th, rng, x, y, w, means, content):
         y = _label_rows(c, th, rng, x, y, rows, 70) + 10
     y = _paragraph(c, th, x, y, w * 0.8, [rng.choice(["Hi,", "你好，"])] + ask)
     if means == "signature":
-        _signature(c, th, rng, x, y + 8, lang, asker)
+        y = _signature(c, th, rng, x, y + 8, lang, asker)
+        if rng.random() < 0.5:  # the earlier mail it answers, quoted under it
+            c.text(x, y + 10, rng.choice(["—— 原始邮件 ——", "-----Original Message-----"]), 12, th["grey"], "quote")
+            _label_rows(c, th, rng, x, y + 34, [(labels[0], decoys[-1], "quote")], 70)
+            c.text(x, y + 62, rng.choice(VAGUE[lang] + ASIDES[lang]).format(n=asker), 13, th["grey"], "quote")
 
 
 def _thread(c, th, rng, x, y, w, means, content):
@@ -264,13 +342,19 @@ def _thread(c, th, rng, x, y, w, means, content):
         y = _paragraph(c, th, x, y + 26, w * 0.8, ask) + 16
     elif means == "name_row":
         y = _card(c, th, rng, x, y, w * 0.8, asker, rng.choice(gen.TIMES), ask) + 16
+    elif means == "signature":
+        y = _paragraph(c, th, x, y, w * 0.8, ask)
+        y = _signature(c, th, rng, x, y + 4, lang, asker) + 16
     else:
         y = _paragraph(c, th, x, y, w * 0.8, ["%s: %s" % (asker, ask[0])] + ask[1:]) + 16
     for d in decoys[:2]:
         y = _card(c, th, rng, x + 30, y, w * 0.7, d, rng.choice(gen.TIMES), [rng.choice(VAGUE[lang])]) + 10
+    if means != "byline":
+        _replies(c, th, rng, x + 30, y, w * 0.7, lang, asker, decoys[2:], rng.randrange(3))
 
 
-DRAW = {"doc": _doc, "card": _card_panel, "sheet": _sheet, "popup": _popup, "mail": _mail, "thread": _thread}
+DRAW = {"doc": _doc, "card": _card_panel, "sheet": _sheet, "popup": _popup, "toast": _toast, "mail": _mail,
+        "thread": _thread}
 
 
 def render(rng, scale, fonts, combo):

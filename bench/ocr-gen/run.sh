@@ -6,6 +6,9 @@
 #   bash bench/ocr-gen/run.sh score [build] [out]   # fresh cases of the tuned genres, and the held-out genres
 #                                                   # and pairs (those also blurred and photographed)
 #   bash bench/ocr-gen/run.sh train [build] [out]   # writes resources/OCR/corvane_ocr/role-model.json
+#   bash bench/ocr-gen/run.sh candidates [build] [out]  # writes bench/ocr-gen/data/candidates.json and
+#                                                   # resources/OCR/corvane_ocr/candidate-model.json, then checks
+#                                                   # the model comes out of its data byte for byte
 #
 # Held-out genres (gen.py HELD_OUT) and pairs of parts (compose.py HELD_OUT_COMBOS)
 # are never rendered for training.
@@ -34,19 +37,31 @@ case "$what" in
     render train2 train2 25
     $py -B "$here/train.py" --set "$out/train" --set "$out/train2"
     ;;
+  candidates)
+    # trained on composed screens and the tuned genres; threshold chosen on the tuning sets
+    render ctrain3 ctrain3 16 "$combos"
+    render ctrain4 ctrain4 16 "$combos"
+    render gtrain gtrain 8
+    render ctune2 ctune2 8 "$combos"
+    render score score 8
+    $py -B "$here/train_candidates.py" table --set "$out/ctrain3" --set "$out/ctrain4" --set "$out/gtrain" \
+      --tune "$out/ctune2" --tune "$out/score"
+    $py -B "$here/train_candidates.py" fit
+    $py -B "$here/train_candidates.py" check
+    ;;
   score)
     render score score 8
     render held held 15 "$held"
-    render ctune ctune 8 "$combos"
-    render cheld cheld 10 "$held_combos"
+    render ctune2 ctune2 8 "$combos"
+    render cheld3 cheld3 10 "$held_combos"
     # the same held-out screens blurred, and photographed off a monitor
-    render cheld-blur cheld 10 "$held_combos" blur
-    render cheld-photo cheld 10 "$held_combos" photo
-    $py -B "$here/score.py" --set "$out/score" --set "$out/held" --set "$out/ctune" --set "$out/cheld" \
-      --set "$out/cheld-blur" --set "$out/cheld-photo"
+    render cheld3-blur cheld3 10 "$held_combos" blur
+    render cheld3-photo cheld3 10 "$held_combos" photo
+    $py -B "$here/score.py" --set "$out/score" --set "$out/held" --set "$out/ctune2" --set "$out/cheld3" \
+      --set "$out/cheld3-blur" --set "$out/cheld3-photo"
     ;;
   *)
-    echo "usage: run.sh score|train [build] [out]" >&2
+    echo "usage: run.sh score|train|candidates [build] [out]" >&2
     exit 2
     ;;
 esac

@@ -8,10 +8,12 @@ rendered sets whose recognition is cached (gen.py, then recognise.py).
   train_candidates.py held --set DIR ...  # records the held-out score in the data (only at the very end)
 
 The sets are gen.py's, each folder named after its seed, recognised once with
-recognise.py: ctrain (compose.TRAIN_COMBOS, 16 each) and gtrain (gen.TRAIN_GENRES,
-8 each) to train; ctune (TRAIN_COMBOS, 8 each) and score (TRAIN_GENRES, 8 each)
-to tune; cheld2 (compose.HELD_OUT_COMBOS, 10 each) scored once at the end. The
-threshold and margin are chosen on each tuned pair left out of training in turn.
+recognise.py (run.sh candidates renders them): ctrain3 and ctrain4
+(compose.TRAIN_COMBOS, 16 each) and gtrain (gen.TRAIN_GENRES, 8 each) to train;
+ctune2 (TRAIN_COMBOS, 8 each) and score (TRAIN_GENRES, 8 each) to tune; a fresh
+render of compose.HELD_OUT_COMBOS (10 each) scored once at the end. The
+threshold and margin are chosen on each trained pair left out of training in
+turn.
 
 Each case's candidates (every name on the screen, see candidates.table) are
 labelled by whether the name is the drawn asker's. The table of the tuned
@@ -19,7 +21,7 @@ sets is kept in data/candidates.json, so the model is refitted from it
 alone: a fixed seed, the network of train.py, rounded weights; the same
 data gives the same bytes. The threshold and margin under which the
 requester is left empty are chosen on the --tune sets, counting a wrong name
-as two misses. Held-out genres and pairs of parts are refused for training.
+as WRONG_COST misses; of equal choices the one that leaves more empty wins. Held-out genres and pairs of parts are refused for training.
 """
 
 import argparse
@@ -42,7 +44,7 @@ import train  # noqa: E402
 DATA = os.path.join(HERE, "data", "candidates.json")
 MODEL = candidates.MODEL_PATH
 SEED = 5
-WRONG_COST = 2.0
+WRONG_COST = 3.0
 
 
 def cases(folder, held_ok=False):
@@ -65,7 +67,7 @@ def cases(folder, held_ok=False):
 def _network(cases, epochs=1200):
     x = np.asarray([r for c in cases for r in c["rows"]], dtype=float)
     y = np.asarray([l for c in cases for l in c["labels"]])
-    model = train.train(x, y, hidden=16, epochs=epochs, seed=SEED, classes=["other", "asker"])
+    model = train.train(x, y, hidden=32, epochs=epochs, l2=0.003, seed=SEED, classes=["other", "asker"])
     model["features_version"] = candidates.FEATURES_VERSION
     model["classes"] = model.pop("roles")
     return model
@@ -88,7 +90,7 @@ def out_of_pair(data):
     return scored
 
 
-def fit(data):
+def fit(data, show=False):
     """The shipped model: trained on every training case; the threshold and
     margin chosen on cases of pairs it was not trained on (out_of_pair) with
     the tuning sets' chats, a wrong name counting WRONG_COST misses."""
@@ -96,6 +98,8 @@ def fit(data):
     scored = out_of_pair(data) + [(c, candidates.score(model, c["rows"])) for c in data["tune"] if not _pair(c)]
     model["threshold"], model["margin"], got = tune(scored)
     model["provenance"] = dict(data["provenance"], out_of_pair_requester=got)
+    if show:
+        report(model, [c for c, _ in scored], "out of pair", [p for _, p in scored])
     return model
 
 
@@ -109,28 +113,32 @@ def outcome(case, probs, threshold, margin):
 
 def tune(scored):
     best = None
-    for threshold in [0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9]:
-        for margin in [0.0, 0.1, 0.2, 0.3, 0.4]:
+    for threshold in [0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.85, 0.9, 0.95]:
+        for margin in [0.0, 0.1, 0.2, 0.3, 0.4, 0.5]:
             got = [outcome(c, p, threshold, margin) for c, p in scored]
             value = got.count(1) - WRONG_COST * got.count(-1)
-            if best is None or value > best[0]:
+            if best is None or value >= best[0]:  # ties: the stricter choice
                 best = (value, threshold, margin, {"cases": len(got), "right": got.count(1), "wrong": got.count(-1)})
     return best[1:]
 
 
-def report(model, sets, title):
+def report(model, sets, title, scored=None):
+    """A table per genre; scored: each case's probabilities given by another network (out of pair)."""
     rows = {}
-    for c in sets:
+    for n, c in enumerate(sets):
         g = c["genre"] or title
-        r = rows.setdefault(g, [0, 0, 0, 0])
-        o = outcome(c, candidates.score(model, c["rows"]), model["threshold"], model["margin"])
+        r = rows.setdefault(g, [0, 0, 0, 0, 0])
+        probs = scored[n] if scored else candidates.score(model, c["rows"])
+        o = outcome(c, probs, model["threshold"], model["margin"])
         r[0] += 1
         r[1] += o == 1
         r[2] += o == -1
         r[3] += candidates.key(c["rule"]) == candidates.key(c["want"])
-    print("| %s | n | model right | model wrong | rules right |" % title)
+        r[4] += bool(c["rule"]) and candidates.key(c["rule"]) != candidates.key(c["want"])
+    rows["all"] = [sum(r[k] for r in rows.values()) for k in range(5)]
+    print("| %s | n | model right | model wrong | rules right | rules wrong |" % title)
     for g, r in sorted(rows.items()):
-        print("| %s | %d | %d | %d | %d |" % (g, *r))
+        print("| %s | %d | %d | %d | %d | %d |" % (g, *r))
 
 
 def dump(obj, path):
@@ -155,7 +163,7 @@ def main():
         return
     with open(DATA, encoding="utf-8") as f:
         data = json.load(f)
-    model = fit(data)
+    model = fit(data, show=args.what == "fit")
     text = json.dumps(model, separators=(",", ":"))
     if args.what == "check":
         with open(MODEL, encoding="utf-8") as f:

@@ -22,7 +22,7 @@ import re
 from corvane_ocr import roles, rules
 
 MODEL_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "candidate-model.json")
-FEATURES_VERSION = 1
+FEATURES_VERSION = 2
 SOURCES = ["name_row", "colon", "label", "title", "next", "byline", "asker_label", "handler_label", "signature",
            "mention", "line", "cell"]
 _ASK_CUE = re.compile(r"\bby\b|\bfrom\b|shared|invited|posted|sent you|发起|发布|共享|分享|申请|提交|创建人|需求人|发件人",
@@ -112,16 +112,19 @@ def _role_vector(it):
 
 def _block_score(items, i, step, cues):
     """How much the few lines right above (step -1) or below (+1) a line in its
-    column read like a request (see rules.request_score)."""
+    column read like a request (see rules.request_score); a window's title,
+    labels and times are no part of it ("设计需求群" over a chat's first sender),
+    and it ends at the next sender's line (one message, not the next one's too)."""
     it = items[i]
     h = max(1.0, it["bottom"] - it["top"])
     block, edge, j = [], it, i + step
     while 0 <= j < len(items) and len(block) < 4:
         o = items[j]
         gap = edge["top"] - o["bottom"] if step < 0 else o["top"] - edge["bottom"]
-        if gap > 2.5 * h:
+        if gap > 2.5 * h or o["role"] == "sender":
             break
-        if min(o["right"], it["right"]) - max(o["left"], it["left"]) > -h and abs(o["left"] - it["left"]) < 6 * h:
+        if o["role"] not in ("title", "chrome", "time") and min(o["right"], it["right"]) - max(o["left"], it["left"]) > -h \
+                and abs(o["left"] - it["left"]) < 6 * h:
             block.append(o["text"])
             edge = o
         j += step
@@ -130,8 +133,9 @@ def _block_score(items, i, step, cues):
 
 
 def _message_facts(messages, results, cues):
-    """name key → (best request score of what it sends, of what it signs, quoted only, first sender, best score)."""
-    heads, signs, quoted, first, best = {}, {}, {}, None, 0
+    """name key → (best request score of what it sends, of what it signs, quoted only, best score).
+    Which sender comes first is left out: on a screen nobody drew it is as often a neighbour as the asker."""
+    heads, signs, quoted, best = {}, {}, {}, 0
     for r in results:
         score = rules.request_score(r["detail"], r["size"], r["deadline"], cues)
         best = max(best, score)
@@ -146,9 +150,7 @@ def _message_facts(messages, results, cues):
         if m["sender"] and not m.get("own"):
             k = key(m["sender"])
             quoted[k] = quoted.get(k, True) and bool(m.get("quoted"))
-            if first is None:
-                first = k
-    return heads, signs, quoted, first, best
+    return heads, signs, quoted, best
 
 
 def table(lines, labelled, messages, results, names, rule, cues, size):
@@ -160,7 +162,7 @@ def table(lines, labelled, messages, results, names, rule, cues, size):
     doubted, their doubt); size: (width, height) of the screenshot."""
     items = _items(lines, labelled)
     W, H = max(1.0, size[0]), max(1.0, size[1])
-    heads, signs, quoted, first, best_score = _message_facts(messages, results, cues)
+    heads, signs, quoted, best_score = _message_facts(messages, results, cues)
     senders = {key(m["sender"]) for m in messages if m["sender"] and not m.get("own")}
     found = {}
     order = []
@@ -197,7 +199,9 @@ def table(lines, labelled, messages, results, names, rule, cues, size):
     out = []
     for k in order:
         c = found[k]
-        i, _ = min(c["items"], key=lambda p: (p[1] in ("mention", "handler_label"), p[0]))
+        # a name seen several times is judged where it heads its most request-like lines
+        i, _ = min(c["items"], key=lambda p: (p[1] in ("mention", "handler_label"),
+                                              -min(_block_score(items, p[0], 1, cues), 8), p[0]))
         it = items[i]
         h = max(1.0, it["bottom"] - it["top"])
         above, below = _near(items, i, -1), _near(items, i, 1)
@@ -212,7 +216,7 @@ def table(lines, labelled, messages, results, names, rule, cues, size):
         f += [float(k in askers), float(k in others), float(k == chosen and bool(chosen)),
               float(k == chosen and doubt == "handler"), float(k == chosen and doubt == "conflict"),
               float(k == chosen and doubt == "contested"), float(k in senders), float(quoted.get(k, False)),
-              float(k == first), min(heads.get(k, 0), 8) / 4, min(signs.get(k, 0), 8) / 4,
+              min(heads.get(k, 0), 8) / 4, min(signs.get(k, 0), 8) / 4,
               float(heads.get(k, -1) == best_score and best_score > 0), float(signs.get(k, -1) == best_score and best_score > 0),
               min(best_score, 8) / 4, math.log(c["count"]), math.log(len(order)), math.log(1 + len(senders))]
         f += _role_vector(it) + _role_vector(above) + _role_vector(below)
