@@ -18,7 +18,14 @@
 //
 // Exit status: 0 read (possibly no lines), 2 bad arguments, 3 the image
 // cannot be decoded, 4 the models cannot be loaded, 5 recognition failed,
-// 6 an image format this program does not decode (TIFF, WebP).
+// 6 an image format this program does not decode (TIFF, WebP), 7 the engine
+// that started it has ended already.
+//
+// CORVANE_OCR_PARENT (the engine sets it to its process id): this program is
+// killed when that process ends, so nothing goes on reading a screenshot for
+// nobody. It ties itself rather than being tied between fork and exec: the
+// engine's interpreter then starts it without a fork, which alone took tens of
+// milliseconds before this program ran.
 //
 // Images are decoded with stb_image rather than OpenCV's codecs: those pull
 // in some 120 more shared libraries, whose loading alone took half a second.
@@ -27,6 +34,7 @@
 #include "TextLineReader.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +48,8 @@
 #include <fstream>
 
 #include <malloc.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <opencv2/core/utils/logger.hpp>
 #include <opencv2/imgproc.hpp>
@@ -146,10 +156,24 @@ int fail(int status, const std::string& message)
     return status;
 }
 
+// Whether this program is tied to the process CORVANE_OCR_PARENT names (or
+// none is named): it may have ended before the tie was asked for.
+bool tieToParent()
+{
+    const char* parent = std::getenv("CORVANE_OCR_PARENT");
+    if (!parent)
+        return true;
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
+        return false;
+    return std::to_string(::getppid()) == parent;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (!tieToParent())
+        return fail(7, "the engine that started this program has ended");
     // OpenCV frees and allocates every layer's buffers again for each new line
     // width; kept in the heap rather than handed back to the system, they are
     // not faulted in anew each time (a third of a recognition's time).
