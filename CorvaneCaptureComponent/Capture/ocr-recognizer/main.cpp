@@ -179,6 +179,10 @@ int main(int argc, char** argv)
     // not faulted in anew each time (a third of a recognition's time).
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    // One heap for all threads (set before any starts): a heap of its own for
+    // each thread that loads or runs a model faults all its memory in anew,
+    // which took a third of the program's processor time.
+    mallopt(M_ARENA_MAX, 1);
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR);
     const auto arguments = parseArguments(argc, argv);
     if (!arguments)
