@@ -41,6 +41,7 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -211,21 +212,24 @@ int main(int argc, char** argv)
         cpuMark = cpuNow;
     };
 
-    const cv::Mat image = decodeImage(arguments->image);
+    // The image is decoded while the models load; an image that cannot be
+    // read is still told apart from missing models.
+    auto decoding = std::async(std::launch::async, decodeImage, arguments->image);
+    std::optional<corvane::TextLineReader> reader;
+    std::string modelError;
+    try {
+        reader.emplace(arguments->models, arguments->options);
+    } catch (const std::exception& error) {
+        modelError = error.what();
+    }
+    const cv::Mat image = decoding.get();
     if (image.empty()) {
         if (isUndecodedFormat(arguments->image))
             return fail(6, "not a format read here: " + arguments->image);
         return fail(3, "cannot decode " + arguments->image);
     }
-    stage("decode");
-
-    std::optional<corvane::TextLineReader> reader;
-    try {
-        reader.emplace(arguments->models, arguments->options);
-    } catch (const std::exception& error) {
-        return fail(4, std::string("cannot load the models: ") + error.what());
-    }
-
+    if (!reader)
+        return fail(4, "cannot load the models: " + modelError);
     stage("load");
 
     std::string out;
