@@ -6,7 +6,6 @@ fallback. Both give the same shape: a list of lines in reading order, each
 {"text", "box": [[x, y] * 4 clockwise from top-left], "confidence"}.
 """
 
-import ctypes
 import os
 import re
 import signal
@@ -90,17 +89,18 @@ def find_native(config, environ=os.environ):
 
 
 _PR_SET_PDEATHSIG = 1
-_LIBC = ctypes.CDLL(None, use_errno=True)
 
 
 def _ending_with_us():
-    """The recogniser or tesseract is killed when this engine ends: the host
+    """Ties tesseract to this engine: killed when the engine ends (the host
     kills the engine when it dies itself, and nothing may go on reading the
-    screenshot for nobody."""
+    screenshot for nobody). The recogniser ties itself (see _start)."""
+    import ctypes  # tesseract's only: not imported before the recogniser starts
+    libc = ctypes.CDLL(None, use_errno=True)
     parent = os.getpid()
 
     def tie():
-        if _LIBC.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0) != 0:
+        if libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0) != 0:
             os._exit(127)
         # The engine may have died before the request above.
         if os.getppid() != parent:
@@ -121,10 +121,20 @@ def child_environment(base):
     return env
 
 
-def _start(args):
+def _start(args, ties_itself=False):
+    """The program started on the arguments, ending with this engine.
+
+    A program that ties itself (the recogniser) is told the engine's process
+    id (CORVANE_OCR_PARENT) and started without a fork of this interpreter:
+    a fork alone takes tens of milliseconds here, before the recogniser runs.
+    """
+    env = child_environment(os.environ)
+    if ties_itself:
+        env["CORVANE_OCR_PARENT"] = str(os.getpid())
+        return subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, env=env)
     return subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, env=child_environment(os.environ),
-                            preexec_fn=_ending_with_us())
+                            stderr=subprocess.PIPE, env=env, preexec_fn=_ending_with_us())
 
 
 def _finish(child, timeout):
@@ -142,9 +152,9 @@ def _finish(child, timeout):
     return subprocess.CompletedProcess(child.args, child.returncode, stdout, stderr)
 
 
-def _run(args, timeout, program_name, child=None):
+def _run(args, timeout, program_name, child=None, ties_itself=False):
     try:
-        return _finish(child or _start(args), timeout)
+        return _finish(child or _start(args, ties_itself), timeout)
     except OSError as error:
         raise RecognizerError("无法启动 %s：%s" % (program_name, error.strerror))
 
@@ -169,7 +179,7 @@ def start_early(image_path, config_path=None):
         program = find_native(config)
         if program and os.path.isfile(image_path) and _is_image(image_path):
             args = [program, "--image", image_path] + native_options(config)
-            _early = (args, _start(args))
+            _early = (args, _start(args, ties_itself=True))
     except (OSError, ValueError, TypeError, AttributeError):
         _early = None
 
@@ -267,7 +277,7 @@ def native_options(config):
 def recognize_native(program, image_path, config):
     """The recogniser's lines, or None when tesseract is to read the image instead."""
     args = [program, "--image", image_path] + native_options(config)
-    done = _run(args, config["timeout_seconds"], os.path.basename(program), _claim_early(args))
+    done = _run(args, config["timeout_seconds"], os.path.basename(program), _claim_early(args), ties_itself=True)
     if done.returncode in (_NO_MODELS, _FORMAT_NOT_READ):
         return None
     if done.returncode == _UNDECODABLE:

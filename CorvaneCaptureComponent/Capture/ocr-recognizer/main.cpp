@@ -18,7 +18,14 @@
 //
 // Exit status: 0 read (possibly no lines), 2 bad arguments, 3 the image
 // cannot be decoded, 4 the models cannot be loaded, 5 recognition failed,
-// 6 an image format this program does not decode (TIFF, WebP).
+// 6 an image format this program does not decode (TIFF, WebP), 7 the engine
+// that started it has ended already.
+//
+// CORVANE_OCR_PARENT (the engine sets it to its process id): this program is
+// killed when that process ends, so nothing goes on reading a screenshot for
+// nobody. It ties itself rather than being tied between fork and exec: the
+// engine's interpreter then starts it without a fork, which alone took tens of
+// milliseconds before this program ran.
 //
 // Images are decoded with stb_image rather than OpenCV's codecs: those pull
 // in some 120 more shared libraries, whose loading alone took half a second.
@@ -27,12 +34,14 @@
 #include "TextLineReader.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +49,8 @@
 #include <fstream>
 
 #include <malloc.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <opencv2/core/utils/logger.hpp>
 #include <opencv2/imgproc.hpp>
@@ -146,15 +157,33 @@ int fail(int status, const std::string& message)
     return status;
 }
 
+// Whether this program is tied to the process CORVANE_OCR_PARENT names (or
+// none is named): it may have ended before the tie was asked for.
+bool tieToParent()
+{
+    const char* parent = std::getenv("CORVANE_OCR_PARENT");
+    if (!parent)
+        return true;
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
+        return false;
+    return std::to_string(::getppid()) == parent;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (!tieToParent())
+        return fail(7, "the engine that started this program has ended");
     // OpenCV frees and allocates every layer's buffers again for each new line
     // width; kept in the heap rather than handed back to the system, they are
     // not faulted in anew each time (a third of a recognition's time).
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    // One heap for all threads (set before any starts): a heap of its own for
+    // each thread that loads or runs a model faults all its memory in anew,
+    // which took a third of the program's processor time.
+    mallopt(M_ARENA_MAX, 1);
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR);
     const auto arguments = parseArguments(argc, argv);
     if (!arguments)
@@ -183,21 +212,24 @@ int main(int argc, char** argv)
         cpuMark = cpuNow;
     };
 
-    const cv::Mat image = decodeImage(arguments->image);
+    // The image is decoded while the models load; an image that cannot be
+    // read is still told apart from missing models.
+    auto decoding = std::async(std::launch::async, decodeImage, arguments->image);
+    std::optional<corvane::TextLineReader> reader;
+    std::string modelError;
+    try {
+        reader.emplace(arguments->models, arguments->options);
+    } catch (const std::exception& error) {
+        modelError = error.what();
+    }
+    const cv::Mat image = decoding.get();
     if (image.empty()) {
         if (isUndecodedFormat(arguments->image))
             return fail(6, "not a format read here: " + arguments->image);
         return fail(3, "cannot decode " + arguments->image);
     }
-    stage("decode");
-
-    std::optional<corvane::TextLineReader> reader;
-    try {
-        reader.emplace(arguments->models, arguments->options);
-    } catch (const std::exception& error) {
-        return fail(4, std::string("cannot load the models: ") + error.what());
-    }
-
+    if (!reader)
+        return fail(4, "cannot load the models: " + modelError);
     stage("load");
 
     std::string out;

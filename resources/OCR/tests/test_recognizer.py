@@ -253,48 +253,83 @@ FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 
 
 class KilledEngineTest(unittest.TestCase):
-    """The recogniser goes with an engine that is killed while it reads."""
+    """What the engine starts goes with an engine that is killed while it reads:
+    tesseract (tied by the engine) and the recogniser (which ties itself)."""
 
-    def test_a_killed_engine_takes_its_recogniser_with_it(self):
+    def _engine(self, here, call):
+        import subprocess
+        return subprocess.Popen([sys.executable, "-I", "-B", "-c",
+                                 "import sys; sys.path.insert(0, %r); import recognizer; %s" % (here, call)])
+
+    @staticmethod
+    def _child_running(engine_pid, program):
+        """The engine's child once it runs the program, else None."""
+        try:
+            with open("/proc/%d/task/%d/children" % (engine_pid, engine_pid)) as f:
+                children = [int(v) for v in f.read().split()]
+        except OSError:
+            return None
+        for child in children:
+            try:
+                if os.readlink("/proc/%d/exe" % child) == program:
+                    return child
+            except OSError:
+                pass
+        return None
+
+    def _assert_ends_with_engine(self, engine_child, find_reader):
         import select
         import signal
-        import subprocess
+        try:
+            reader = None
+            for _ in range(2000):
+                reader = find_reader()
+                if reader is not None or engine_child.poll() is not None:
+                    break
+                select.select([], [], [], 0.01)
+            self.assertIsNotNone(reader, "the reader never started")
+            handle = os.pidfd_open(reader)
+            try:
+                engine_child.send_signal(signal.SIGKILL)
+                engine_child.wait()
+                # Readable once the reader has ended; the bound only keeps a
+                # failing run short.
+                ended, _, _ = select.select([handle], [], [], 20)
+                if not ended:
+                    os.kill(reader, signal.SIGKILL)
+                self.assertTrue(ended, "the reader outlived its killed engine")
+            finally:
+                os.close(handle)
+        finally:
+            if engine_child.poll() is None:
+                engine_child.kill()
+                engine_child.wait()
+
+    def test_a_killed_engine_takes_tesseract_with_it(self):
+        here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
         with tempfile.TemporaryDirectory() as folder:
-            pid_file = os.path.join(folder, "recogniser-pid")
+            pid_file = os.path.join(folder, "reader-pid")
             slow = write_script(folder, "slow", "echo $$ > '%s.tmp'; mv '%s.tmp' '%s'; exec sleep 1000"
                                 % (pid_file, pid_file, pid_file))
-            here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-            engine_child = subprocess.Popen(
-                [sys.executable, "-I", "-B", "-c",
-                 "import sys; sys.path.insert(0, %r); import recognizer; recognizer._run([%r], 1000, 'slow')"
-                 % (here, slow)])
-            try:
-                recogniser = None
-                for _ in range(2000):
-                    if os.path.exists(pid_file):
-                        with open(pid_file) as f:
-                            recogniser = int(f.read())
-                        break
-                    if engine_child.poll() is not None:
-                        break
-                    select.select([], [], [], 0.01)
-                self.assertIsNotNone(recogniser, "the recogniser never started")
-                handle = os.pidfd_open(recogniser)
-                try:
-                    engine_child.send_signal(signal.SIGKILL)
-                    engine_child.wait()
-                    # Readable once the recogniser has ended; the bound only
-                    # keeps a failing run short.
-                    ended, _, _ = select.select([handle], [], [], 20)
-                    if not ended:
-                        os.kill(recogniser, signal.SIGKILL)
-                    self.assertTrue(ended, "the recogniser outlived its killed engine")
-                finally:
-                    os.close(handle)
-            finally:
-                if engine_child.poll() is None:
-                    engine_child.kill()
-                    engine_child.wait()
+
+            def reader():
+                if not os.path.exists(pid_file):
+                    return None
+                with open(pid_file) as f:
+                    return int(f.read())
+            self._assert_ends_with_engine(self._engine(here, "recognizer._run([%r], 1000, 'slow')" % slow), reader)
+
+    @unittest.skipUnless(RECOGNIZER, "the recogniser is not built here")
+    def test_a_killed_engine_takes_the_recogniser_with_it(self):
+        here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+        program = os.path.realpath(RECOGNIZER)
+        with tempfile.TemporaryDirectory() as folder:
+            # a pipe nobody writes to: the recogniser waits on it while the engine is killed
+            image = os.path.join(folder, "never-written.png")
+            os.mkfifo(image)
+            engine_child = self._engine(here, "recognizer.recognize_native(%r, %r, {'timeout_seconds': 1000, "
+                                        "'max_text_bytes': 1000})" % (program, image))
+            self._assert_ends_with_engine(engine_child, lambda: self._child_running(engine_child.pid, program))
 
 
 @unittest.skipUnless(RECOGNIZER and os.path.exists(FONT), "the recogniser is not built here")
@@ -309,6 +344,8 @@ class RealRecognizerTest(unittest.TestCase):
                     f.write(content)
             from PIL import Image
             Image.new("RGB", (64, 32), "white").save(os.path.join(folder, "blank.png"))
+            blank = os.path.join(folder, "blank.png")
+            gone = {"CORVANE_OCR_PARENT": str(os.getpid() + 10**6)}  # a process that is not its parent
             rows = [
                 ("no arguments", [], 2),
                 ("unknown option", ["--image", "x.png", "--colour", "red"], 2),
@@ -321,14 +358,16 @@ class RealRecognizerTest(unittest.TestCase):
                 ("broken png", ["--image", os.path.join(folder, "broken.png")], 3),
                 ("tiff", ["--image", os.path.join(folder, "scan.tif")], 6),
                 ("webp", ["--image", os.path.join(folder, "photo.webp")], 6),
-                ("no models", ["--image", os.path.join(folder, "blank.png"), "--models", folder], 4),
+                ("no models", ["--image", blank, "--models", folder], 4),
+                ("its engine ended", ["--image", blank], 7, gone),
             ]
-            for name, args, status in rows:
+            for name, args, status, *env in rows:
                 with self.subTest(name=name):
-                    done = subprocess.run([RECOGNIZER] + args, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                    done = subprocess.run([RECOGNIZER] + args, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                          env=dict(os.environ, **(env[0] if env else {})))
                     self.assertEqual(done.returncode, status, done.stderr)
                     self.assertEqual(done.stdout, b"")
-            done = subprocess.run([RECOGNIZER, "--image", os.path.join(folder, "blank.png")], stdout=subprocess.PIPE)
+            done = subprocess.run([RECOGNIZER, "--image", blank], stdout=subprocess.PIPE)
             self.assertEqual((done.returncode, done.stdout), (0, b""))  # nothing to read is no failure
 
     def test_each_character_s_place_along_its_line(self):
