@@ -443,6 +443,12 @@ TEST_F(IslandWindowManagerTest, NoFrameOfAnOpeningShowsAWhiteBlockOrLosesTheIsla
         // The pill alone shows; the desktop where the island will open.
         ASSERT_TRUE(spinUntil([] { return screenPixel(QPoint(400, 200)).lightness() > 150; }));
         const QRect area(640 - 424, 0, 848, 362);
+        // ... and the pill is drawn again after the last closing, so a frame
+        // without it below belongs to this opening.
+        ASSERT_TRUE(spinUntil([&area] {
+            return screenPixel(area.topLeft() + QPoint(375, 10)).lightness() <= 150 &&
+                   screenPixel(area.topLeft() + QPoint(470, 10)).lightness() <= 150;
+        }));
 
         test_support::ScreenSampler sampler(area);
         ASSERT_TRUE(sampler.running());
