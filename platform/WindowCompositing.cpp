@@ -62,6 +62,27 @@ xcb_window_t rootChild(xcb_connection_t* c, xcb_window_t window)
     return XCB_WINDOW_NONE;
 }
 
+// The window a property of type WINDOW names on window, or none.
+xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property)
+{
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return XCB_WINDOW_NONE;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+// An EWMH window manager names a check window on the root, and the window
+// names itself; one that has quit leaves a name that no longer answers.
+bool windowManagerRunning(xcb_connection_t* c)
+{
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    if (check == XCB_ATOM_NONE)
+        return false;
+    const xcb_window_t named = windowProperty(c, rootWindow(c), check);
+    return named != XCB_WINDOW_NONE && windowProperty(c, named, check) == named;
+}
+
 xcb_window_t nativeWindow(const QWidget* widget)
 {
     if (!widget)
@@ -249,8 +270,8 @@ void fitWindowShape(QWidget* window, const QPainterPath& outline)
 
 bool grownFramesShow(const QWidget* window)
 {
-    return window && connection() && !(window->windowFlags() & Qt::X11BypassWindowManagerHint)
-           && window->testAttribute(Qt::WA_TranslucentBackground) && windowsComposited();
+    xcb_connection_t* c = connection();
+    return window && c && !(window->windowFlags() & Qt::X11BypassWindowManagerHint) && windowManagerRunning(c);
 }
 
 namespace {

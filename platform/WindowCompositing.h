@@ -53,13 +53,14 @@ bool windowsComposited();
 // outline's region; otherwise any shape is removed. The outline is in the window's own coordinates.
 void fitWindowShape(QWidget* window, const QPainterPath& outline);
 
-// X11 under a compositing manager, for a window the window manager frames (not
-// one that bypasses it): when such a window grows, the window manager grows its
-// frame first and fills it with its own background (light in most themes), and
-// the compositor may show that frame before the window inside has grown. A
-// window that must not blink keeps one size while this holds and draws its
-// changing outline inside it, with an input region (below) around the outline.
-// False elsewhere, and for a window that cannot be seen through.
+// X11, for a window the window manager frames (not one that bypasses it):
+// when such a window grows, the window manager grows its frame first and fills
+// it with its own background (light in most themes), and the screen (or a
+// compositor) may show that frame before the window inside has grown. A window
+// that must not blink keeps one size while this holds and draws its changing
+// outline inside it: its shape where it cannot be seen through, with an input
+// region (below) around the outline. False elsewhere, and where no window
+// manager runs.
 bool grownFramesShow(const QWidget* window);
 
 // X11: the window takes the pointer only inside region (in its own

@@ -316,9 +316,12 @@ void IslandController::reposition(OpeningMotion motion)
     // place as soon as the window manager moves it, often before our next
     // paint: a blank black bar for a frame. A shaped window that shrinks gets
     // its new content painted into that corner before it asks to move.
-    const QRect before = m_panel->geometry();
-    const bool paintFirst = !seeThrough && m_panel->isVisible() && window != before
-                            && window.width() <= before.width() && window.height() <= before.height();
+    // A kept window does not shrink, but its shape does, and the same holds
+    // for the corner the shape keeps.
+    const QRect before = kept && m_keptSize ? m_shell->geometry() : m_panel->geometry();
+    const QRect after = kept ? QRect(inside, target.size()) : window;
+    const bool paintFirst = !seeThrough && m_panel->isVisible() && after != before
+                            && after.width() <= before.width() && after.height() <= before.height();
     // Qt's window has no background: what the growth uncovers would show the
     // window manager's frame (light) until the first paint.
     clearGrownAreas(m_panel.get());
@@ -336,7 +339,7 @@ void IslandController::reposition(OpeningMotion motion)
     m_shell->setAccessibleName(m_expanded ? QStringLiteral("Corvane 灵动岛") : QStringLiteral("展开 Corvane 灵动岛"));
     render();
     if (paintFirst) {
-        m_panel->repaint(QRect(QPoint(0, 0), target.size()));
+        m_panel->repaint(QRect(inside, target.size()));
         place();
     }
     if (m_isOpening && previous) {

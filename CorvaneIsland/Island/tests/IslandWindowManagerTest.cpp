@@ -427,8 +427,10 @@ TEST_F(IslandWindowManagerTest, NoFrameOfAnOpeningShowsAWhiteBlockOrLosesTheIsla
     // Another connection reads the screen all through each opening, as fast
     // as the server answers, while the event loop runs as in a running
     // process; the reveal's frames come from the scheduler, one every 16 ms.
-    // Under a compositor a window that grew showed the window manager's frame,
-    // white, around the pill for a frame before the window caught up.
+    // A window that grew showed the window manager's frame, white, around
+    // the pill for a frame before the window caught up: under a compositor in
+    // about one opening of twenty, on the plain desktop under load in about
+    // one of two hundred.
     const QString folder = QString::fromStdString(test_support::artefactFolder("island"));
     QDir().mkpath(folder);
     int white = 0;
@@ -489,14 +491,7 @@ TEST_F(IslandWindowManagerTest, NoFrameOfAnOpeningShowsAWhiteBlockOrLosesTheIsla
         ASSERT_TRUE(spinUntil([] { return screenPixel(QPoint(400, 200)).lightness() > 150; }));
     }
     EXPECT_EQ(white, 0) << "of " << kOpenings << " openings showed a white block (saved as ...-opening-white.png)";
-    // Without a compositor the window manager still moves the growing window
-    // a moment before it resizes it, so the pill shows at the open island's
-    // corner for a frame in about one opening of 250 under load: counted, not
-    // yet held to none.
-    if (composited)
-        EXPECT_EQ(missing, 0) << "of " << kOpenings << " openings lost the island for a frame (...-opening-missing.png)";
-    else
-        RecordProperty("openingsWithoutThePill", missing);
+    EXPECT_EQ(missing, 0) << "of " << kOpenings << " openings lost the island for a frame (...-opening-missing.png)";
 }
 
 // The collapsed island's window may reach beyond the pill (see-through under
