@@ -152,9 +152,9 @@ public:
     virtual void resumeAfterCapture() = 0;
     virtual void recognize(const std::string& captureID) = 0;
 
-    // Throws the decoder's error when originals is not a map of path to file
-    // identity ("path", "device", "inode", "birth").
-    virtual void checkOriginals(const QJsonObject& originals) = 0;
+    // Throws the decoder's error, before anything starts, when the request's
+    // originals are not a map of path to file identity ("path", "device",
+    // "inode", "birth"); else the completion reports the import.
     virtual void addHostAttachments(const HostAttachmentRequest& request,
                                     std::function<void(Result<AttachmentImportOutcome>)> completion) = 0;
 };

@@ -119,16 +119,13 @@ public:
     }
     void resumeAfterCapture() override { calls.push_back("resume"); }
     void recognize(const std::string& captureID) override { calls.push_back("recognize " + captureID); }
-    void checkOriginals(const QJsonObject& originals) override
-    {
-        for (const QJsonValue& identity : originals) {
-            if (!identity.isObject())
-                throw std::runtime_error("附件原文件身份无效");
-        }
-    }
     void addHostAttachments(const HostAttachmentRequest& request,
                             std::function<void(Result<AttachmentImportOutcome>)> completion) override
     {
+        for (const QJsonValue& identity : request.originals) {
+            if (!identity.isObject())
+                throw std::runtime_error("附件原文件身份无效");
+        }
         calls.push_back("attach");
         importedFiles.clear();
         for (const QUrl& file : request.files)
