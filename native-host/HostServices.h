@@ -31,7 +31,8 @@
 namespace corvane {
 
 // The bridge's own copies of what it exchanges with the component: it does
-// not link the component, so the adapters in HostWiring convert.
+// not link the component, so the component's adapter (ComponentMethods)
+// converts.
 
 // The host's answer to a request it must confirm: an object, or the failure's
 // sentence.
