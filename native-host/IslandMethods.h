@@ -17,8 +17,9 @@ namespace corvane {
 std::unique_ptr<HostIsland> adaptIsland(std::unique_ptr<IslandRuntime> runtime);
 
 // The rows for HostParts::islandMethods. "islandSnapshot" makes the bridge's
-// island on first use; the others answer as an island that is not there yet
-// until then. An island adaptIsland did not make counts as none.
+// island on first use; until then the others answer as for an island not
+// there yet. An island adaptIsland did not make counts as none, and a
+// snapshot for it fails with "灵动岛未接入".
 const std::vector<HostMethod>& islandMethods();
 
 } // namespace corvane
