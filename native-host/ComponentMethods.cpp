@@ -138,7 +138,6 @@ public:
     void resumeAfterCapture() override { m_component->capture().resume(); }
     void recognize(const std::string& captureID) override { m_component->recognition().recognize(captureID); }
 
-    void checkOriginals(const QJsonObject& originals) override { host_parameters::fileIdentities(originals); }
     void addHostAttachments(const HostAttachmentRequest& request,
                             std::function<void(Result<AttachmentImportOutcome>)> completion) override
     {

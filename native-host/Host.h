@@ -7,8 +7,8 @@
 // through the LineReader; each complete line is parsed and dispatched through
 // one table of methods, a row each: its name, its parameter table, what it
 // answers while the bridge is busy, and its handler (HostMethod.h). The rows of
-// the methods the component serves alone come with the parts and join the
-// bridge's own. Every handler answers through a RequestReply, which writes
+// the methods the island and the component serve alone come with the parts
+// and join the bridge's own. Every handler answers through a RequestReply, which writes
 // exactly one reply line (now or from a later completion). Requests the
 // process sends to the host wait in per-kind tables with time-outs from the
 // Scheduler. Start-up takes the data directory's lock and announces "ready";
@@ -121,7 +121,8 @@ public:
          ScreenPermission& permission, int inputFd = 0, QObject* parent = nullptr);
     ~Host() override;
 
-    // Set before start(). The component's method rows join the bridge's own.
+    // Set before start(). The island's and the component's method rows join
+    // the bridge's own.
     void setParts(HostParts parts);
     // Start-up: data directory, lock, component, "ready", then reading
     // standard input.
@@ -181,7 +182,6 @@ public:
     // The island runtime, created on first use; throws what its creation
     // throws (nothing is kept then).
     HostIsland& island();
-    QJsonArray screens() const;
     // The island folder: "Island" beside the data directory.
     static std::string islandFolder(const std::string& dataDirectory);
 
@@ -255,11 +255,6 @@ private:
     void handleHostWorkFile(const HostRequest& request, const ReplyHandle& reply);
     void handleCapture(const HostRequest& request, const ReplyHandle& reply);
     void handleClose(const HostRequest& request, const ReplyHandle& reply);
-    void handleIslandSnapshot(const HostRequest& request, const ReplyHandle& reply);
-    void handleIslandResult(const HostRequest& request, const ReplyHandle& reply);
-    void handleIslandState(const HostRequest& request, const ReplyHandle& reply);
-    void handleIslandDisplays(const HostRequest& request, const ReplyHandle& reply);
-    void handleIslandExpand(const HostRequest& request, const ReplyHandle& reply);
 
     // The capture's steps after its preparation (see handleCapture).
     void startCapture(const HostRequest& request, const ReplyHandle& reply, const QUuid& intent);
@@ -305,7 +300,7 @@ private:
     std::array<PendingTable, kHostRequestKinds> m_pending;
 
     HostParts m_parts;
-    // Every routed method: the bridge's rows, then the component's.
+    // Every routed method: the bridge's rows, the island's, the component's.
     std::vector<HostMethod> m_methods;
     std::unique_ptr<HostComponent> m_component;
     std::unique_ptr<HostIsland> m_islandRuntime;

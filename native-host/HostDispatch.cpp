@@ -63,12 +63,6 @@ std::vector<HostMethod> Host::bridgeMethods()
          &Host::handleAddAttachments},
         {{"capture", {coerced("anchor", T::object)}}, {kBusyTryLater, "NATIVE_BUSY"}, &Host::handleCapture},
         {{"close", {}}, {}, &Host::handleClose},
-        // The island's methods hand their params to the island runtime whole.
-        {{"islandSnapshot", {}, true}, {}, &Host::handleIslandSnapshot},
-        {{"islandResult", {}, true}, {}, &Host::handleIslandResult},
-        {{"islandState", {}}, {}, &Host::handleIslandState},
-        {{"islandDisplays", {}}, {}, &Host::handleIslandDisplays},
-        {{"islandExpand", {}}, {}, &Host::handleIslandExpand},
     };
     rows.insert(rows.end(), rest.begin(), rest.end());
     return rows;
@@ -78,6 +72,7 @@ void Host::setParts(HostParts parts)
 {
     m_parts = std::move(parts);
     m_methods = bridgeMethods();
+    m_methods.insert(m_methods.end(), m_parts.islandMethods.begin(), m_parts.islandMethods.end());
     m_methods.insert(m_methods.end(), m_parts.componentMethods.begin(), m_parts.componentMethods.end());
     // Every method that reads fields of its own may carry the diagnostic switches.
     const std::vector<ParamField> diagnostic = {coerced("diagnosticTiming", T::boolean),

@@ -1,12 +1,10 @@
 // The island's end of the bridge: the runtime is made on the first island
-// snapshot, its events go out through the bridge's writer; the five island
-// methods are rows of the bridge's table.
+// snapshot (its row asks for it), under the island folder's lock; its events
+// go out through the bridge's writer.
 #include "native-host/Host.h"
 
 #include "native-host/FolderLock.h"
 #include "native-host/HostError.h"
-
-#include <QJsonArray>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -76,43 +74,6 @@ UniqueFd Host::lockIslandFolder()
     if (const int error = lockFolderAt(folderFd.get(), lock); error != 0)
         throw hostFailure(folderLockFailure(kIslandFolderSubject, error, lockPath));
     return lock;
-}
-
-QJsonArray Host::screens() const
-{
-    return m_parts.screens ? m_parts.screens() : QJsonArray();
-}
-
-void Host::handleIslandSnapshot(const HostRequest& request, const ReplyHandle& reply)
-{
-    island().applySnapshot(request.params);
-    reply->reply(true);
-}
-
-void Host::handleIslandResult(const HostRequest& request, const ReplyHandle& reply)
-{
-    if (m_islandRuntime)
-        m_islandRuntime->acceptResult(request.params);
-    reply->reply(true);
-}
-
-void Host::handleIslandState(const HostRequest&, const ReplyHandle& reply)
-{
-    if (m_islandRuntime) {
-        reply->reply(m_islandRuntime->state());
-    } else {
-        reply->reply(QJsonObject{{"enabled", false}, {"busy", 0}, {"taskCount", 0},
-                                 {"taskIDs", QJsonArray()}, {"screens", screens()}});
-    }
-}
-
-void Host::handleIslandDisplays(const HostRequest&, const ReplyHandle& reply) { reply->reply(screens()); }
-
-void Host::handleIslandExpand(const HostRequest&, const ReplyHandle& reply)
-{
-    if (m_islandRuntime)
-        m_islandRuntime->expand();
-    reply->reply(m_islandRuntime != nullptr);
 }
 
 } // namespace corvane

@@ -59,14 +59,11 @@ void Host::handleAddAttachments(const HostRequest& request, const ReplyHandle& r
     HostComponent& component = requireComponent();
     QJsonObject originals;
     if (request.params.contains("originals")) {
-        // Decoded whole before anything starts: a bad identity changes nothing.
         const QJsonValue given = request.params.value("originals");
         if (!given.isObject())
             throw hostFailure("附件原文件身份无效：应为对象");
         originals = given.toObject();
-        component.checkOriginals(originals);
     }
-    m_busy = true;
     std::vector<QUrl> files;
     for (const std::string& path : paths)
         files.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
@@ -77,27 +74,35 @@ void Host::handleAddAttachments(const HostRequest& request, const ReplyHandle& r
     std::optional<std::string> targetVersionID;
     if (target.isString())
         targetVersionID = target.toString().toStdString();
+    HostAttachmentRequest attachments{.captureID = captureID,
+                                      .files = std::move(files),
+                                      .operationID = operationID,
+                                      .automaticScreenshot = automatic.isBool() && automatic.toBool(),
+                                      .targetVersionID = targetVersionID,
+                                      .originals = originals};
     const Lifetime::Token alive = m_lifetime.token();
-    component.addHostAttachments(
-        {.captureID = captureID,
-         .files = std::move(files),
-         .operationID = operationID,
-         .automaticScreenshot = automatic.isBool() && automatic.toBool(),
-         .targetVersionID = targetVersionID,
-         .originals = originals},
-        [this, alive, reply](const Result<AttachmentImportOutcome>& outcome) {
-            if (!alive.expired())
-                m_busy = false;
-            if (!outcome) {
-                reply->reject(hostFailure(outcome.error().text()));
-                return;
-            }
-            reply->reply(QJsonObject{{"importedAttachmentIDs", json_value::toArray(outcome->importedAttachmentIDs)},
-                                     {"errors", json_value::toArray(outcome->failures)},
-                                     {"operationID", QString::fromStdString(outcome->operationID)},
-                                     {"anchorCaptureID", QString::fromStdString(outcome->anchorCaptureID)},
-                                     {"failedPaths", json_value::toArray(outcome->failedPaths)}});
-        });
+    auto answer = [this, alive, reply](const Result<AttachmentImportOutcome>& outcome) {
+        if (!alive.expired())
+            m_busy = false;
+        if (!outcome) {
+            reply->reject(hostFailure(outcome.error().text()));
+            return;
+        }
+        reply->reply(QJsonObject{{"importedAttachmentIDs", json_value::toArray(outcome->importedAttachmentIDs)},
+                                 {"errors", json_value::toArray(outcome->failures)},
+                                 {"operationID", QString::fromStdString(outcome->operationID)},
+                                 {"anchorCaptureID", QString::fromStdString(outcome->anchorCaptureID)},
+                                 {"failedPaths", json_value::toArray(outcome->failedPaths)}});
+    };
+    // Busy before the import starts, as its completion may come at once;
+    // originals that do not decode start nothing and leave the gate open.
+    m_busy = true;
+    try {
+        component.addHostAttachments(attachments, std::move(answer));
+    } catch (...) {
+        m_busy = false;
+        throw;
+    }
 }
 
 void Host::handleClose(const HostRequest&, const ReplyHandle& reply)

@@ -2,16 +2,16 @@
 // What the bridge calls on the capture component, the island runtime and the
 // work-file controller. The bridge sees them only through these interfaces so
 // that its framing and dispatch build (and are fuzzed) on their own; the
-// adapters in ComponentMethods and HostWiring forward to the real objects.
+// adapters in ComponentMethods and IslandMethods forward to the real objects.
 // HostComponent holds only the steps of the bridge's own flows (the snapshot,
-// a capture, an attachment import, the close); the methods the component
-// serves alone come to the bridge as rows (HostMethod.h, ComponentMethods.h).
+// a capture, an attachment import, the close) and HostIsland only the island's
+// lifecycle; the methods the component or the island serves alone come to the
+// bridge as rows (HostMethod.h, ComponentMethods.h, IslandMethods.h).
 //
 // Main thread only. Each call throws what the real operation throws; every
 // completion is called once, on the main thread.
 
 #include <QImage>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointF>
 #include <QRectF>
@@ -31,7 +31,8 @@
 namespace corvane {
 
 // The bridge's own copies of what it exchanges with the component: it does
-// not link the component, so the adapters in HostWiring convert.
+// not link the component, so the component's adapter (ComponentMethods)
+// converts.
 
 // The host's answer to a request it must confirm: an object, or the failure's
 // sentence.
@@ -152,20 +153,21 @@ public:
     virtual void resumeAfterCapture() = 0;
     virtual void recognize(const std::string& captureID) = 0;
 
-    // Throws the decoder's error when originals is not a map of path to file
-    // identity ("path", "device", "inode", "birth").
-    virtual void checkOriginals(const QJsonObject& originals) = 0;
+    // Throws the decoder's error, before anything starts, when the request's
+    // originals are not a map of path to file identity ("path", "device",
+    // "inode", "birth"); else the completion reports the import.
     virtual void addHostAttachments(const HostAttachmentRequest& request,
                                     std::function<void(Result<AttachmentImportOutcome>)> completion) = 0;
 };
 
+// The island runtime as the bridge drives it: made on the first island
+// snapshot (the bridge holds the island folder's lock while it lives), told
+// when the host leaves, asked whether it is busy, shut down at the end. The
+// island's host methods come to the bridge as rows (HostParts::islandMethods)
+// that reach the runtime itself.
 class HostIsland {
 public:
     virtual ~HostIsland() = default;
-    virtual void applySnapshot(const QJsonObject& snapshot) = 0;
-    virtual void acceptResult(const QJsonObject& result) = 0;
-    virtual QJsonObject state() const = 0;
-    virtual void expand() = 0;
     virtual void parentDisconnected() = 0;
     virtual void shutdown() = 0;
     // Island commands waiting for the host plus island operations running.
@@ -182,9 +184,10 @@ struct WorkFileOutcome {
 // any of them out. Without a component factory no component exists and the
 // methods that need one fail with "截图组件未接入".
 struct HostParts {
-    // The rows of the methods the component serves (componentMethods());
-    // their names are not the bridge's own. Without them those methods are
-    // unknown to the bridge.
+    // The rows of the island's methods (islandMethods()) and of the methods
+    // the component serves (componentMethods()); their names are not the
+    // bridge's own. Without them those methods are unknown to the bridge.
+    std::vector<HostMethod> islandMethods;
     std::vector<HostMethod> componentMethods;
     // Throws when the component cannot be made (the start-up's fatal text).
     std::function<std::unique_ptr<HostComponent>(HostComponentConfiguration)> makeComponent;
@@ -192,8 +195,6 @@ struct HostParts {
     // the runtime's constructor throws.
     std::function<std::unique_ptr<HostIsland>(const QUrl& root, std::function<bool(const QJsonObject&)> emitEvent)>
         makeIsland;
-    // The displays ("islandDisplays"); an empty list when unset.
-    std::function<QJsonArray()> screens;
     // "choose", "open" or "reveal" with the optional reference object.
     std::function<void(const std::string& action, const std::optional<QJsonObject>& reference,
                        std::function<void(WorkFileOutcome)> completion)>

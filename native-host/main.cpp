@@ -139,9 +139,9 @@ int runApplication(int argc, char** argv, std::vector<std::string> arguments)
     IslandAlertPresenter islandAlerts(islandEnvironment.kit);
 
     HostParts parts;
+    parts.islandMethods = islandMethods();
     parts.componentMethods = componentMethods();
     parts.workFile = workFileOperation(workFile);
-    parts.screens = islandScreens;
     parts.makeComponent = [&](HostComponentConfiguration configuration) {
         CorvaneComponent::Services services;
         services.scheduler = &scheduler;

@@ -119,16 +119,13 @@ public:
     }
     void resumeAfterCapture() override { calls.push_back("resume"); }
     void recognize(const std::string& captureID) override { calls.push_back("recognize " + captureID); }
-    void checkOriginals(const QJsonObject& originals) override
-    {
-        for (const QJsonValue& identity : originals) {
-            if (!identity.isObject())
-                throw std::runtime_error("附件原文件身份无效");
-        }
-    }
     void addHostAttachments(const HostAttachmentRequest& request,
                             std::function<void(Result<AttachmentImportOutcome>)> completion) override
     {
+        for (const QJsonValue& identity : request.originals) {
+            if (!identity.isObject())
+                throw std::runtime_error("附件原文件身份无效");
+        }
         calls.push_back("attach");
         importedFiles.clear();
         for (const QUrl& file : request.files)
@@ -164,10 +161,6 @@ public:
 
 class ScriptedIsland final : public HostIsland {
 public:
-    void applySnapshot(const QJsonObject&) override {}
-    void acceptResult(const QJsonObject&) override {}
-    QJsonObject state() const override { return {}; }
-    void expand() override {}
     void parentDisconnected() override { calls.push_back("parentDisconnected"); }
     void shutdown() override { calls.push_back("shutdown"); }
     int busy() const override { return 0; }
@@ -491,7 +484,7 @@ TEST_F(HostFlowTest, AttachmentParametersAreReadBeforeTheImportStarts)
 
 TEST_F(HostFlowTest, EndOfInputWaitsForTheCaptureThenClosesWithinATenthOfASecond)
 {
-    send(R"({"id":"i","method":"islandSnapshot","params":{}})");
+    m_host->island();
     startCapture("x");
     output();
     m_host->receive({});
@@ -528,7 +521,7 @@ TEST_F(HostFlowTest, TheHostsCloseEndsTheProcessATenthOfASecondAfterItsAnswer)
 {
     send(R"({"id":"c","method":"close"})");
     ASSERT_TRUE(m_component->closing);
-    send(R"({"id":"i","method":"islandSnapshot","params":{}})");
+    m_host->island();
     output();
     m_component->closing(true);
     EXPECT_EQ(output(), (std::vector<QJsonObject>{{{"id", "c"}, {"result", true}}}));
@@ -572,11 +565,11 @@ TEST_F(HostFlowTest, LinesAfterAChangedEventWaitBehindItsText)
         }
     };
     m_host->sendChanged();
-    send(R"({"id":"a","method":"islandDisplays"})");
+    send(R"({"id":"a","method":"editorNoteResult","params":{"operationID":"late"}})");
     m_host->sendChanged();
     m_host->sendError("另一条");
     m_host->sendChanged();
-    send(R"({"id":"b","method":"islandDisplays"})");
+    send(R"({"id":"b","method":"editorNoteResult","params":{"operationID":"late"}})");
     held.started->wait();
     EXPECT_TRUE(outputLines().empty()) << "nothing passes the text being written";
 
@@ -589,11 +582,11 @@ TEST_F(HostFlowTest, LinesAfterAChangedEventWaitBehindItsText)
     });
     EXPECT_EQ(lines, (std::vector<std::string>{
                          R"({"data":{"n":1},"event":"changed"})",
-                         R"({"id":"a","result":[]})",
+                         R"({"id":"a","result":true})",
                          R"({"event":"error","message":"快照无法写出"})",
                          R"({"event":"error","message":"另一条"})",
                          R"({"data":{"n":3},"event":"changed"})",
-                         R"({"id":"b","result":[]})",
+                         R"({"id":"b","result":true})",
                      }));
 }
 

@@ -479,10 +479,6 @@ namespace {
 // The island as the bridge sees it; its busy count is set by the test.
 class CountingIsland final : public HostIsland {
 public:
-    void applySnapshot(const QJsonObject&) override { calls.push_back("snapshot"); }
-    void acceptResult(const QJsonObject&) override { calls.push_back("result"); }
-    QJsonObject state() const override { return {{"enabled", true}}; }
-    void expand() override { calls.push_back("expand"); }
     void parentDisconnected() override { calls.push_back("parentDisconnected"); }
     void shutdown() override { calls.push_back("shutdown"); }
     int busy() const override { return busyCount; }
@@ -521,9 +517,8 @@ TEST_F(HostTest, IslandWorkHoldsTheOrphanCloseAndHearsOfTheDisconnect)
         return made;
     };
     m_host.setParts(std::move(parts));
-    send(R"({"id":"s","method":"islandSnapshot","params":{}})");
+    m_host.island();
     ASSERT_NE(island, nullptr);
-    EXPECT_EQ(output(), std::vector<std::string>{R"({"id":"s","result":true})"});
 
     int closeCalls = 0;
     m_host.setComponentClose([&](std::function<void(bool)> completion) {
@@ -536,13 +531,13 @@ TEST_F(HostTest, IslandWorkHoldsTheOrphanCloseAndHearsOfTheDisconnect)
 
     m_host.receive({});
     m_host.receive({});
-    EXPECT_EQ(island->calls, (std::vector<std::string>{"snapshot", "parentDisconnected"}));
+    EXPECT_EQ(island->calls, std::vector<std::string>{"parentDisconnected"});
     m_scheduler.advance(300ms);
     EXPECT_EQ(closeCalls, 0);
     island->busyCount = 0;
     m_scheduler.advance(100ms);
     EXPECT_EQ(closeCalls, 1);
-    EXPECT_EQ(island->calls, (std::vector<std::string>{"snapshot", "parentDisconnected", "shutdown"}));
+    EXPECT_EQ(island->calls, (std::vector<std::string>{"parentDisconnected", "shutdown"}));
 }
 
 TEST_F(HostTest, FieldEditsNeedAUuidOperationID)
