@@ -3,12 +3,14 @@
 many kinds, each with its ground truth. Drawn with the generator's canvas
 (draw.py) and saved as its cases are (degrade.py).
 
-  /usr/bin/python3 -B chats.py --out DIR [--count 36] [--part dev|held|all]
+  /usr/bin/python3 -B chats.py --out DIR [--count 36] [--part dev|held|all] [--first 0]
 
 writes DIR/images/bNN.(png|jpg) and DIR/truth/bNN.json. Every case is drawn
 from its own seeded random generator, so the same fonts and Pillow give the
 same images. Cases whose index is 2 modulo 3 are the kept-aside third
-("held_out": true in the truth); score them apart from the rest.
+("held_out": true in the truth); score them apart from the rest. The
+evaluation set is cases 0-35; --first 100 and on draws other conversations
+in the same looks, for training (train_candidates.py).
 
 A truth file holds what score_engine.py reads (id, image, lines, requester, size,
 deadline_key) and title_key: the deliverable phrase a title must contain
@@ -441,6 +443,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--out", required=True)
     parser.add_argument("--count", type=int, default=36)
+    parser.add_argument("--first", type=int, default=0, help="index of the first case")
     parser.add_argument("--part", choices=["dev", "held", "all"], default="all",
                         help="dev: the cases worked against; held: the kept-aside third")
     args = parser.parse_args()
@@ -448,7 +451,7 @@ def main():
     truth_dir = os.path.join(args.out, "truth")
     os.makedirs(images, exist_ok=True)
     os.makedirs(truth_dir, exist_ok=True)
-    for index in range(args.count):
+    for index in range(args.first, args.first + args.count):
         if args.part != "all" and (index % 3 == 2) != (args.part == "held"):
             continue
         truth = render(index, images)

@@ -22,6 +22,10 @@ jobs="${JOBS:-3}"
 recognizer="$build/bin/corvane-ocr-recognizer"
 [ -x "$recognizer" ] || { echo "no recogniser at $recognizer (build corvane-ocr-recognizer)" >&2; exit 2; }
 py=/usr/bin/python3
+chats() {  # set first count: our own chat looks (chats.py) past the evaluation set's cases
+  [ -d "$out/$1/truth" ] || $py -B "$here/chats.py" --out "$out/$1" --first "$2" --count "$3"
+  $py -B "$here/recognise.py" --set "$out/$1" --jobs "$jobs" --recognizer "$recognizer" >&2
+}
 render() {  # set seed count [genres [degradation]]
   [ -d "$out/$1/truth" ] || $py -B "$here/gen.py" --out "$out/$1" --seed "$2" --count "$3" ${4:+--genres "$4"} \
     ${5:+--degrade "$5"}
@@ -38,14 +42,16 @@ case "$what" in
     $py -B "$here/train.py" --set "$out/train" --set "$out/train2"
     ;;
   candidates)
-    # trained on composed screens and the tuned genres; threshold chosen on the tuning sets
+    # trained on composed screens, the tuned genres and chat looks; threshold chosen on the tuning sets
     render ctrain3 ctrain3 16 "$combos"
     render ctrain4 ctrain4 16 "$combos"
     render gtrain gtrain 8
+    chats chtrain 100 132
     render ctune2 ctune2 8 "$combos"
     render score score 8
+    chats chtune 300 44
     $py -B "$here/train_candidates.py" table --set "$out/ctrain3" --set "$out/ctrain4" --set "$out/gtrain" \
-      --tune "$out/ctune2" --tune "$out/score"
+      --set "$out/chtrain" --tune "$out/ctune2" --tune "$out/score" --tune "$out/chtune"
     $py -B "$here/train_candidates.py" fit
     $py -B "$here/train_candidates.py" check
     ;;
@@ -53,12 +59,12 @@ case "$what" in
     render score score 8
     render held held 15 "$held"
     render ctune2 ctune2 8 "$combos"
-    render cheld3 cheld3 10 "$held_combos"
+    render cheld6 cheld6 10 "$held_combos"
     # the same held-out screens blurred, and photographed off a monitor
-    render cheld3-blur cheld3 10 "$held_combos" blur
-    render cheld3-photo cheld3 10 "$held_combos" photo
-    $py -B "$here/score.py" --set "$out/score" --set "$out/held" --set "$out/ctune2" --set "$out/cheld3" \
-      --set "$out/cheld3-blur" --set "$out/cheld3-photo"
+    render cheld6-blur cheld6 10 "$held_combos" blur
+    render cheld6-photo cheld6 10 "$held_combos" photo
+    $py -B "$here/score.py" --set "$out/score" --set "$out/held" --set "$out/ctune2" --set "$out/cheld6" \
+      --set "$out/cheld6-blur" --set "$out/cheld6-photo"
     ;;
   *)
     echo "usage: run.sh score|train|candidates [build] [out]" >&2

@@ -7,11 +7,13 @@ rendered sets whose recognition is cached (gen.py, then recognise.py).
   train_candidates.py check               # refits and fails unless the shipped model comes out byte for byte
   train_candidates.py held --set DIR ...  # records the held-out score in the data (only at the very end)
 
-The sets are gen.py's, each folder named after its seed, recognised once with
-recognise.py (run.sh candidates renders them): ctrain3 and ctrain4
-(compose.TRAIN_COMBOS, 16 each) and gtrain (gen.TRAIN_GENRES, 8 each) to train;
-ctune2 (TRAIN_COMBOS, 8 each) and score (TRAIN_GENRES, 8 each) to tune; a fresh
-render of compose.HELD_OUT_COMBOS (10 each) scored once at the end. The
+The sets are gen.py's, each folder named after its seed, and chats.py's, each
+recognised once with recognise.py (run.sh candidates renders them): ctrain3
+and ctrain4 (compose.TRAIN_COMBOS, 16 each), gtrain (gen.TRAIN_GENRES, 8 each)
+and chtrain (our own chat looks, cases 100-231) to train; ctune2 (TRAIN_COMBOS,
+8 each), score (TRAIN_GENRES, 8 each) and chtune (chat looks, cases 300-343)
+to tune; a fresh render of compose.HELD_OUT_COMBOS (10 each) scored once at
+the end. The chat looks' evaluation cases (0-35) are never trained on. The
 threshold and margin are chosen on each trained pair left out of training in
 turn.
 
@@ -45,6 +47,7 @@ DATA = os.path.join(HERE, "data", "candidates.json")
 MODEL = candidates.MODEL_PATH
 SEED = 5
 WRONG_COST = 3.0
+CHAT_EVAL_CASES = 36  # chats.py's evaluation set (bench/ocr-eval.sh b, b-held)
 
 
 def cases(folder, held_ok=False):
@@ -54,10 +57,13 @@ def cases(folder, held_ok=False):
     for truth, lines, image_path in gen.recognised_cases(folder):
         if gen.held_out(truth.get("genre", "")) and not held_ok:
             raise SystemExit("refusing to train on held-out %s" % truth["genre"])
+        if truth.get("look") and int(truth["id"][1:]) < CHAT_EVAL_CASES and not held_ok:
+            raise SystemExit("refusing to train on the chat looks' evaluation case %s" % truth["id"])
         image = pixels.load_image(image_path)
         fields, prediction, table = extract.read_candidates(lines, cues, image)
         want = candidates.key(truth["requester"])
-        out.append({"id": truth["id"], "genre": truth.get("genre", ""), "want": truth["requester"],
+        genre = truth.get("genre") or ("chat " + truth["look"] if truth.get("look") else "")
+        out.append({"id": truth["id"], "genre": genre, "want": truth["requester"],
                     "rule": fields["requester"], "names": [n for n, _ in table],
                     "rows": [[round(v, 4) for v in f] for _, f in table],
                     "labels": [int(candidates.key(n) == want) for n, _ in table]})

@@ -314,6 +314,7 @@ def clean_name(text):
     t = _BRACKET_TAIL.sub("", t).strip()
     t = _TAIL.sub("", t).strip()
     t = re.sub(r"[:：]$", "", t).strip()
+    t = re.sub(r"[\s\-–—_·•|]+$", "", t)  # a separator the recogniser read at its end ("Ryan-", "Lucy Liu -")
     # a department chip read into the name's line ("李娜 市场部", "李娜市场部")
     chip = _CHIP.search(t)
     if chip and len(t[:chip.start()].strip()) >= 2:

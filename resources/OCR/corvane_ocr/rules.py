@@ -177,6 +177,17 @@ def is_greeting(text, cues):
 
 # ---------------------------------------------------------------- fields
 
+# how a recogniser garbles a size: zeros read as "o" ("750 x 1oo0"), a size wrapped after its times sign
+# ("1242X2" / "688": the second number's head is shorter than the first number)
+_O_IN_NUMBER = re.compile(r"(?<=\d)[oO]+(?=\d)")
+_WRAPPED_SIZE = re.compile(r"(\d{2,5})(\s{0,2}[xX×*]\s{0,2})(\d{0,4})\n\s*(\d{1,5})(?![\d.、．])")
+
+
+def _unwrap_size(match):
+    head, times, tail, rest = match.groups()
+    return head + times + tail + rest if len(tail) < len(head) else match.group(0)
+
+
 def find_size(text, cues=None):
     """The size the text asks for, "" when none.
 
@@ -184,7 +195,7 @@ def find_size(text, cues=None):
     宽3.6米高2.8米 (a unit given once counts for both numbers), a paper size
     (A4). An aspect ratio (16:9) is the size only when nothing else is given.
     """
-    text = fold(text)
+    text = _WRAPPED_SIZE.sub(_unwrap_size, _O_IN_NUMBER.sub(lambda m: "0" * len(m.group(0)), fold(text)))
     found = []
     for match in _SIZE.finditer(text):
         a, unit_a, b, unit_b = match.groups()

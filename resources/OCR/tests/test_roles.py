@@ -93,7 +93,8 @@ class CleanNameTest(unittest.TestCase):
                  ("Tony Wu 10:36", "Tony Wu"), ("韦志强2hoursago", "韦志强"), ("廖美玲 3天前", "廖美玲"),
                  ("李娜 12-15 10:36", "李娜"), ("管理员卢子涵12月15日下午3:05", "卢子涵"), ("闫怡子 | 品牌部", "闫怡子"),
                  ("Eric Park opened this issue 2 hours ago", "Eric Park"), ("2 hours ago", ""),
-                 ("李娜 市场部", "李娜"), ("李娜市场部", "李娜"), ("市场部", "市场部")]
+                 ("李娜 市场部", "李娜"), ("李娜市场部", "李娜"), ("市场部", "市场部"), ("Ryan-", "Ryan"),
+                 ("Lucy Liu -", "Lucy Liu"), ("Vivian_2023", "Vivian_2023"), ("产品-罗佳", "产品-罗佳")]
         for text, name in cases:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(text), name)

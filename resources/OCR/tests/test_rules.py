@@ -47,6 +47,10 @@ class SizeTest(unittest.TestCase):
             ("60cm×90cm 展架", "60cm×90cm"),
             ("型号A40不是纸", ""),
             ("没有尺寸", ""),
+            ("750 x 1oo0 please", "750×1000"),            # zeros the recogniser read as o
+            ("做成1242X2\n688\n明天中午前给我", "1242×2688"),  # wrapped after the times sign
+            ("1080x\n1920的海报", "1080×1920"),
+            ("尺寸：1242X2688\n3.logo用新版", "1242×2688"),  # a list's next item is no part of it
         ]
         for text, expected in rows:
             with self.subTest(text=text):
