@@ -33,7 +33,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "resources", "OCR"))
 sys.path.insert(0, HERE)
 
-from corvane_ocr import extract, pixels, rules, values  # noqa: E402
+from corvane_ocr import candidates, extract, pixels, rules, values  # noqa: E402
 import compose  # noqa: E402
 import gen  # noqa: E402
 import score  # noqa: E402
@@ -106,7 +106,7 @@ def out_of_pair(field, data):
     scored = []
     for pair in sorted({train_candidates._pair(c) for c in data["train"]} - {""}):
         model = _network(field, [c for c in data["train"] if train_candidates._pair(c) != pair], epochs=400)
-        scored += [(c, values.score(model, c[field]["rows"])) for c in data["train"] + data["tune"]
+        scored += [(c, candidates.score(model, c[field]["rows"])) for c in data["train"] + data["tune"]
                    if train_candidates._pair(c) == pair]
     return scored
 
@@ -131,7 +131,7 @@ def fit(data):
              "provenance": dict(data["provenance"], seed=SEED, wrong_cost=WRONG_COST)}
     for field in values.FIELDS:
         shipped = _network(field, data["train"])
-        scored = out_of_pair(field, data) + [(c, values.score(shipped, c[field]["rows"])) for c in data["tune"]
+        scored = out_of_pair(field, data) + [(c, candidates.score(shipped, c[field]["rows"])) for c in data["tune"]
                                              if not train_candidates._pair(c)]
         shipped["threshold"], shipped["margin"], got = tune(field, scored)
         model["fields"][field] = shipped
@@ -148,7 +148,7 @@ def report(model, sets, title):
         for k, field in enumerate(values.FIELDS):
             m = model["fields"][field]
             if c[field]["scored"]:
-                before, after = outcome(field, c, values.score(m, c[field]["rows"]), m["threshold"], m["margin"])
+                before, after = outcome(field, c, candidates.score(m, c[field]["rows"]), m["threshold"], m["margin"])
                 r[1 + 2 * k] += before
                 r[2 + 2 * k] += after
     rows["all"] = [sum(r[k] for r in rows.values()) for k in range(5)]
@@ -188,7 +188,7 @@ def main():
                                           "cases": len(held)}
         for field in values.FIELDS:
             m = model["fields"][field]
-            got = [outcome(field, c, values.score(m, c[field]["rows"]), m["threshold"], m["margin"])
+            got = [outcome(field, c, candidates.score(m, c[field]["rows"]), m["threshold"], m["margin"])
                    for c in held if c[field]["scored"]]
             data["provenance"]["held_out"][field] = {"rules": sum(b for b, _ in got), "model": sum(a for _, a in got),
                                                      "scored": len(got)}

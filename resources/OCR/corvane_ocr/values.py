@@ -23,7 +23,7 @@ import re
 from corvane_ocr import candidates, roles, rules
 
 MODEL_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "value-model.json")
-FEATURES_VERSION = 1
+FEATURES_VERSION = 2
 FIELDS = ["size", "deadline"]
 _LABELS = {"size": roles._SIZE_LABEL, "deadline": roles._DUE_LABEL}
 # a day or a time of day: "急" or "ASAP" alone says how soon, not when
@@ -39,10 +39,24 @@ def key(field, value):
     return value.replace("x", "×").replace("*", "×") if field == "size" else value
 
 
+_O_IN_NUMBER = re.compile(r"(?<=\d)[oO]+(?=\d|[oO]*(?![A-Za-z]))")  # "1oo0", "8o0": zeros read as letters
+
+
 def _found(field, text, cues):
-    """Every value of a field a text gives: the rules' one for the whole text and for each clause."""
+    """Every value of a field a text gives: the rules' one for the whole text and for each clause;
+    for a size also with the zeros the recogniser read as letters put back."""
     find = rules.find_size if field == "size" else rules.find_deadline
-    return [v for v in [find(text, cues)] + [find(c, cues) for c in rules.clauses(text, cues)] if v]
+    texts = [text] + ([_O_IN_NUMBER.sub(lambda m: "0" * len(m.group()), text)] if field == "size" else [])
+    return [v for t in dict.fromkeys(texts) for v in [find(t, cues)] + [find(c, cues) for c in rules.clauses(t, cues)]
+            if v]
+
+
+def _glued(items, i):
+    """A line run into the one under it when a number is cut at the line's end ("做成1242X2" / "688")."""
+    it, below = items[i], candidates._near(items, i, 1)
+    if below is None or not re.search(r"[\d×xX*]$", it["text"]) or not re.match(r"\d", below["text"]):
+        return ""
+    return it["text"] + below["text"]
 
 
 def _kind(field, value, cues):
@@ -81,8 +95,9 @@ def table(field, lines, labelled, results, names, chosen, rule, cues, size):
         for value in _found(field, r["detail"], cues):
             add(value, {"message": r, "score": score})
     for i, it in enumerate(items):
-        for value in _found(field, it["text"], cues):
-            add(value, {"item": i})
+        for text in [it["text"]] + ([_glued(items, i)] if field == "size" else []):
+            for value in _found(field, text, cues) if text else []:
+                add(value, {"item": i})
     labelled_values = {key(field, v) for v in (names or {}).get(field, [])}
     chosen_key, rule_key = candidates.key(chosen), key(field, rule)
     senders = {candidates.key(r["requester"]) for r in results if r["requester"]}
@@ -133,24 +148,11 @@ def load_model(path=MODEL_PATH):
     return roles.load_model(path, FEATURES_VERSION, "value model")
 
 
-def score(model, rows):
-    """The probability that each feature row is the asked-for value."""
-    if not rows:
-        return []
-    return [float(p[1]) for p in roles.predict(model, rows)]
-
-
 def pick(values, probs, rule, field, threshold, margin):
-    """The value to fill in: the model's best when it is not the rules' and
-    scores at least threshold, margin above the next; else the rules' own."""
-    if not values:
-        return rule
-    ranked = sorted(zip(probs, range(len(probs))), reverse=True)
-    best, at = ranked[0]
-    gap = best - (ranked[1][0] if len(ranked) > 1 else 0.0)
-    if key(field, values[at]) == key(field, rule) or best < threshold or gap < margin:
-        return rule
-    return values[at]
+    """The value to fill in: the model's best when it scores at least
+    threshold, margin above the next (see candidates.pick); else the rules' own."""
+    best = candidates.pick(values, probs, threshold, margin)[0]
+    return best if best and key(field, best) != key(field, rule) else rule
 
 
 def decide(fields, prediction, context, cues):
@@ -166,7 +168,7 @@ def decide(fields, prediction, context, cues):
         rule = fields["size"] if field == "size" else prediction["deadline"]
         rows = table(field, context["lines"], context["labelled"], prediction["sender_results"], context["names"],
                      chosen, rule, cues, context["size"])
-        value = pick([v for v, _ in rows], score(model_field, [f for _, f in rows]), rule, field,
+        value = pick([v for v, _ in rows], candidates.score(model_field, [f for _, f in rows]), rule, field,
                      model_field["threshold"], model_field["margin"])
         if field == "size":
             fields["size"] = value
