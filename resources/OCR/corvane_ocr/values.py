@@ -76,7 +76,8 @@ def table(field, lines, labelled, results, names, chosen, rule, cues, size):
 
     results: the messages as the rules read them (prediction["sender_results"]);
     chosen: the requester finally filled in (or the one doubted); rule: the
-    rules' value; quoted: senders whose messages are all quoted records."""
+    rules' value; names: the label rows' values (roles.read); size: (width,
+    height) of the screenshot."""
     items = candidates._items(lines, labelled)
     W, H = max(1.0, size[0]), max(1.0, size[1])
     scores = [rules.request_score(r["detail"], r["size"], r["deadline"], cues) for r in results]
@@ -116,12 +117,12 @@ def table(field, lines, labelled, results, names, chosen, rule, cues, size):
              float(top == best_score and best_score > 0), min(best_score, 8) / 4,
              math.log(len(c["facts"])), math.log(len(order)), rank / len(order), math.log(1 + len(senders))]
         f += _kind(field, c["value"], cues)
-        f += _line_features(field, items, at[0] if at else None, label, W, H, cues)
+        f += _line_features(items, at[0] if at else None, label, W, H, cues)
         out.append((c["value"], f))
     return out
 
 
-def _line_features(field, items, i, label, W, H, cues):
+def _line_features(items, i, label, W, H, cues):
     """Where the value's first line stands: its role and its neighbours', the
     label before or above it, a meta row ("Posted …"), an event, a quote."""
     if i is None:
