@@ -9,6 +9,8 @@
 #   bash bench/ocr-gen/run.sh candidates [build] [out]  # writes bench/ocr-gen/data/candidates.json and
 #                                                   # resources/OCR/corvane_ocr/candidate-model.json, then checks
 #                                                   # the model comes out of its data byte for byte
+#   bash bench/ocr-gen/run.sh values [build] [out]      # the same for the size and deadline model
+#                                                   # (bench/ocr-gen/data/values.json, value-model.json)
 #
 # Held-out genres (gen.py HELD_OUT) and pairs of parts (compose.py HELD_OUT_COMBOS)
 # are never rendered for training.
@@ -55,6 +57,18 @@ case "$what" in
     $py -B "$here/train_candidates.py" fit
     $py -B "$here/train_candidates.py" check
     ;;
+  values)
+    # the candidate model's sets; the requester it picks is part of each case's features
+    render ctrain3 ctrain3 16 "$combos"
+    render ctrain4 ctrain4 16 "$combos"
+    render gtrain gtrain 8
+    render ctune2 ctune2 8 "$combos"
+    render score score 8
+    $py -B "$here/train_values.py" table --set "$out/ctrain3" --set "$out/ctrain4" --set "$out/gtrain" \
+      --tune "$out/ctune2" --tune "$out/score"
+    $py -B "$here/train_values.py" fit
+    $py -B "$here/train_values.py" check
+    ;;
   score)
     render score score 8
     render held held 15 "$held"
@@ -67,7 +81,7 @@ case "$what" in
       --set "$out/cheld6-blur" --set "$out/cheld6-photo"
     ;;
   *)
-    echo "usage: run.sh score|train|candidates [build] [out]" >&2
+    echo "usage: run.sh score|train|candidates|values [build] [out]" >&2
     exit 2
     ;;
 esac

@@ -6,7 +6,7 @@ screen by the candidate model (see candidates).
 Above rules, roles and candidates: no import cycle.
 """
 
-from corvane_ocr import candidates, roles, rules, spaces
+from corvane_ocr import candidates, roles, rules, spaces, values
 
 
 def _role_messages(lines, image, cues):
@@ -28,9 +28,10 @@ def read_roles(lines, labelled, cues):
     return rules.fields_of(messages, raw_text, cues, True, names)
 
 
-def read_candidates(lines, cues, image=None, use_roles=True):
+def read_candidates(lines, cues, image=None, use_roles=True, context=None):
     """(fields, prediction, candidate table) of boxed lines as the rules read
-    them; the table (see candidates.table) is empty without the line roles."""
+    them; the table (see candidates.table) is empty without the line roles.
+    context, a dict, is given what the size and deadline choice reads (see values.decide)."""
     lines = spaces.restore([line for line in lines if line["text"].strip()], image)
     rows = rules.rows_from_lines(lines)
     raw_text = "\n".join(r["text"] for r in rows)
@@ -48,6 +49,8 @@ def read_candidates(lines, cues, image=None, use_roles=True):
     rule = (prediction.get("requester_candidate") or prediction["requester"], prediction.get("requester_doubt", ""))
     table = candidates.table(lines, labelled, messages, prediction["sender_results"], names, rule, cues,
                              (image.shape[1], image.shape[0]))
+    if context is not None:
+        context.update(lines=lines, labelled=labelled, names=names, size=(image.shape[1], image.shape[0]))
     return fields, prediction, table
 
 
@@ -85,9 +88,13 @@ def read_lines(lines, cues, image=None, use_roles=True):
     out between Latin words are put back (see spaces), and the line-role model reads each
     line's role from its box, colours, text and neighbours; without them, or
     when no line names a sender, the messages are read from the line boxes alone.
-    The requester is the candidate model's pick when there are line roles.
+    The requester is the candidate model's pick when there are line roles, and
+    so are the size and the deadline where the value model is sure (see values).
     """
-    fields, prediction, table = read_candidates(lines, cues, image, use_roles)
+    context = {}
+    fields, prediction, table = read_candidates(lines, cues, image, use_roles, context)
     if table:
         _decide(fields, prediction, table)
+    if context:
+        values.decide(fields, prediction, context, cues)
     return fields, prediction

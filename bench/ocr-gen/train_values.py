@@ -1,0 +1,210 @@
+#!/usr/bin/python3 -B
+"""Trains the size and deadline model (corvane_ocr/values.py) from rendered
+sets whose recognition is cached (gen.py, then recognise.py).
+
+  train_values.py table --set DIR [--set DIR ...] [--tune DIR ...]   # writes data/values.json
+  train_values.py fit                 # data/values.json → resources/OCR/corvane_ocr/value-model.json
+  train_values.py check               # refits and fails unless the shipped model comes out byte for byte
+  train_values.py held --set DIR ...  # records the held-out score in the data (only at the very end)
+
+The sets are the candidate model's (run.sh values renders them, see
+train_candidates.py). Each case's candidates (every size or deadline on the
+screen, see values.table) are labelled by whether the value is the drawn
+request's, as the bench scores it. The tables are kept in data/values.json,
+so the model is refitted from them alone: a fixed seed, the network of
+train.py, rounded weights; the same data gives the same bytes.
+
+The model takes over from the rules only above a threshold and margin chosen
+on cases of composed pairs it was not trained on (each trained pair left out
+in turn) and the tuning sets' chats: a value it breaks costs WRONG_COST
+values it mends; when nothing gains, the threshold is above any probability
+and the rules' values stand.
+"""
+
+import argparse
+import json
+import os
+import sys
+
+import numpy as np
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "resources", "OCR"))
+sys.path.insert(0, HERE)
+
+from corvane_ocr import candidates, extract, pixels, rules, values  # noqa: E402
+import compose  # noqa: E402
+import gen  # noqa: E402
+import score  # noqa: E402
+import train  # noqa: E402
+import train_candidates  # noqa: E402
+
+DATA = os.path.join(HERE, "data", "values.json")
+MODEL = values.MODEL_PATH
+SEED = 11
+WRONG_COST = 3.0
+NEVER = 1.01  # above any probability: the rules' value stands
+
+
+def right(field, value, truth):
+    """Whether a value is the drawn request's, as score.py counts it."""
+    if field == "size":
+        return score.norm_size(value) == score.norm_size(truth["size"])
+    want = score.squeeze(truth["deadline_key"]).lower()
+    return bool(want) and want in score.squeeze(value).lower()
+
+
+def cases(folder, held_ok=False):
+    """[{"id", "genre", field: {"values", "rows", "labels", "rule", "scored"}}] of a rendered set."""
+    cues = rules.load_cues()
+    out = []
+    for truth, lines, image_path in gen.recognised_cases(folder):
+        if gen.held_out(truth.get("genre", "")) and not held_ok:
+            raise SystemExit("refusing to train on held-out %s" % truth["genre"])
+        context = {}
+        fields, prediction, table = extract.read_candidates(lines, cues, pixels.load_image(image_path), True, context)
+        if table:
+            extract._decide(fields, prediction, table)
+        case = {"id": truth["id"], "genre": truth.get("genre", "")}
+        chosen = prediction.get("requester_candidate") or fields["requester"]
+        for field in values.FIELDS:
+            rule = fields["size"] if field == "size" else prediction["deadline"]
+            rows = values.table(field, context["lines"], context["labelled"], prediction["sender_results"],
+                                context["names"], chosen, rule, cues, context["size"]) if context else []
+            case[field] = {"values": [v for v, _ in rows], "rows": [[round(x, 4) for x in f] for _, f in rows],
+                           "labels": [int(right(field, v, truth)) for v, _ in rows], "rule": int(right(field, rule, truth)),
+                           "rule_value": rule,
+                           "scored": field == "size" or bool(truth["deadline_key"])}
+        out.append(case)
+    return out
+
+
+def _network(field, cases, epochs=800):
+    x = np.asarray([r for c in cases for r in c[field]["rows"]], dtype=float)
+    y = np.asarray([l for c in cases for l in c[field]["labels"]])
+    model = train.train(x, y, hidden=16, epochs=epochs, l2=0.003, seed=SEED, classes=["other", "value"])
+    model.pop("features_version")
+    model["classes"] = model.pop("roles")
+    return model
+
+
+def outcome(field, case, probs, threshold, margin):
+    """(right before, right after) of one case's field, the model taking over where sure."""
+    c = case[field]
+    before = bool(c["rule"])
+    if not c["values"]:
+        return before, before
+    chosen = values.pick(c["values"], probs, c["rule_value"], field, threshold, margin)
+    if values.key(field, chosen) == values.key(field, c["rule_value"]):
+        return before, before
+    return before, bool(c["labels"][c["values"].index(chosen)])
+
+
+def out_of_pair(field, data):
+    """[(case, probabilities)]: each composed case scored by a network that never saw its pair of parts."""
+    scored = []
+    for pair in sorted({train_candidates._pair(c) for c in data["train"]} - {""}):
+        model = _network(field, [c for c in data["train"] if train_candidates._pair(c) != pair], epochs=400)
+        scored += [(c, candidates.score(model, c[field]["rows"])) for c in data["train"] + data["tune"]
+                   if train_candidates._pair(c) == pair]
+    return scored
+
+
+def tune(field, scored):
+    """(threshold, margin, {"cases", "mended", "broken"}) of the best gain; ties to the stricter choice."""
+    scored = [(c, p) for c, p in scored if c[field]["scored"]]
+    best = (0.0, NEVER, 0.0, {"cases": len(scored), "mended": 0, "broken": 0})
+    for threshold in [0.5, 0.6, 0.7, 0.8, 0.9, 0.95, 0.98]:
+        for margin in [0.0, 0.1, 0.2, 0.3, 0.5]:
+            got = [outcome(field, c, p, threshold, margin) for c, p in scored]
+            mended = sum(1 for b, a in got if a and not b)
+            broken = sum(1 for b, a in got if b and not a)
+            gain = mended - WRONG_COST * broken
+            if gain > best[0] or (gain == best[0] and gain > 0 and threshold >= best[1]):
+                best = (gain, threshold, margin, {"cases": len(got), "mended": mended, "broken": broken})
+    return best[1:]
+
+
+def fit(data):
+    model = {"features_version": values.FEATURES_VERSION, "fields": {},
+             "provenance": dict(data["provenance"], seed=SEED, wrong_cost=WRONG_COST)}
+    for field in values.FIELDS:
+        shipped = _network(field, data["train"])
+        scored = out_of_pair(field, data) + [(c, candidates.score(shipped, c[field]["rows"])) for c in data["tune"]
+                                             if not train_candidates._pair(c)]
+        shipped["threshold"], shipped["margin"], got = tune(field, scored)
+        model["fields"][field] = shipped
+        model["provenance"]["out_of_pair_" + field] = got
+    return model
+
+
+def report(model, sets, title):
+    """Right before and after, per genre and field."""
+    rows = {}
+    for c in sets:
+        r = rows.setdefault(c["genre"] or title, [0] * 5)
+        r[0] += 1
+        for k, field in enumerate(values.FIELDS):
+            m = model["fields"][field]
+            if c[field]["scored"]:
+                before, after = outcome(field, c, candidates.score(m, c[field]["rows"]), m["threshold"], m["margin"])
+                r[1 + 2 * k] += before
+                r[2 + 2 * k] += after
+    rows["all"] = [sum(r[k] for r in rows.values()) for k in range(5)]
+    print("| %s | n | size, rules | size, model | deadline, rules | deadline, model |" % title)
+    for g, r in sorted(rows.items()):
+        print("| %s | %d | %d | %d | %d | %d |" % (g, *r))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("what", choices=["table", "fit", "check", "held"])
+    parser.add_argument("--set", action="append", default=[])
+    parser.add_argument("--tune", action="append", default=[])
+    args = parser.parse_args()
+    if args.what == "table":
+        data = {"provenance": {"sets": [os.path.basename(s.rstrip("/")) for s in args.set],
+                               "tune_sets": [os.path.basename(s.rstrip("/")) for s in args.tune],
+                               "held_out_pairs": compose.HELD_OUT_COMBOS, "held_out_genres": gen.HELD_OUT},
+                "train": [c for s in args.set for c in cases(s)], "tune": [c for s in args.tune for c in cases(s)]}
+        train_candidates.dump(data, DATA)
+        print("wrote %s: %d training cases, %d tuning cases" % (DATA, len(data["train"]), len(data["tune"])))
+        return
+    with open(DATA, encoding="utf-8") as f:
+        data = json.load(f)
+    model = fit(data)
+    text = json.dumps(model, separators=(",", ":"))
+    if args.what == "check":
+        with open(MODEL, encoding="utf-8") as f:
+            if f.read() != text:
+                raise SystemExit("the shipped value model is not what its data gives")
+        print("the shipped value model is what its data gives")
+        return
+    if args.what == "held":
+        held = [c for s in args.set for c in cases(s, held_ok=True)]
+        report(model, held, "held out")
+        data["provenance"]["held_out"] = {"sets": [os.path.basename(s.rstrip("/")) for s in args.set],
+                                          "cases": len(held)}
+        for field in values.FIELDS:
+            m = model["fields"][field]
+            got = [outcome(field, c, candidates.score(m, c[field]["rows"]), m["threshold"], m["margin"])
+                   for c in held if c[field]["scored"]]
+            data["provenance"]["held_out"][field] = {"rules": sum(b for b, _ in got), "model": sum(a for _, a in got),
+                                                     "scored": len(got)}
+        train_candidates.dump(data, DATA)
+        model = fit(data)
+        text = json.dumps(model, separators=(",", ":"))
+    report(model, data["train"], "trained on")
+    report(model, data["tune"], "tuned on")
+    for field in values.FIELDS:
+        print("%s: threshold %.2f margin %.2f %s" % (field, model["fields"][field]["threshold"],
+                                                    model["fields"][field]["margin"],
+                                                    model["provenance"]["out_of_pair_" + field]))
+    with open(MODEL, "w", encoding="utf-8") as f:
+        f.write(text)
+    print("wrote %s (%d bytes)" % (MODEL, len(text)))
+
+
+if __name__ == "__main__":
+    main()

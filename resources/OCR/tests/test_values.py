@@ -1,0 +1,85 @@
+"""The size and the deadline as a learned choice among every one on the
+screen: the rules' value stands unless the model is sure of another, the
+candidates a screen gives, and the shipped model and its data."""
+
+import json
+import os
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from corvane_ocr import extract, pixels, values  # noqa: E402
+from test_candidates import CUES  # noqa: E402
+
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
+
+TRAINER = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))),
+                       "bench", "ocr-gen", "train_values.py")
+
+
+def comment_thread():
+    """(lines, pixels) of a rendered comment thread, as the recogniser read it:
+    "严博：We need a new app splash screen" over "1080x1920 please,ASAP please",
+    then other people's replies. The rules read the size and the deadline
+    only in the message they choose, and here they choose none."""
+    with open(os.path.join(DATA, "comment-thread.json"), encoding="utf-8") as f:
+        lines = json.load(f)["lines"]
+    return lines, pixels.load_image(os.path.join(DATA, "comment-thread.png"))
+
+
+class PickTest(unittest.TestCase):
+    def test_the_rules_value_stands_unless_the_model_is_sure(self):
+        rows = [
+            ("sure of another", ["A3", "A4"], [0.95, 0.1], "A4", "A3"),
+            ("sure of the rules' own", ["A3", "A4"], [0.1, 0.95], "A4", "A4"),
+            ("not sure enough", ["A3", "A4"], [0.7, 0.1], "A4", "A4"),
+            ("too close to the next", ["A3", "A4"], [0.95, 0.9], "A4", "A4"),
+            ("the rules found none", ["A3"], [0.95], "", "A3"),
+            ("the same value written otherwise", ["1080 x 1920"], [0.95], "1080×1920", "1080×1920"),
+            ("no candidate", [], [], "A4", "A4"),
+        ]
+        for title, found, probs, rule, want in rows:
+            with self.subTest(title):
+                self.assertEqual(values.pick(found, probs, rule, "size", 0.8, 0.3), want)
+
+
+class ScreenTest(unittest.TestCase):
+    def test_every_size_and_deadline_on_the_screen_is_a_candidate(self):
+        lines, image = comment_thread()
+        context = {}
+        fields, prediction, _ = extract.read_candidates(lines, CUES, image, True, context)
+        width = len(values.load_model()["fields"]["size"]["mean"])
+        for field, want in (("size", "1080×1920"), ("deadline", "ASAP please")):
+            with self.subTest(field):
+                rows = values.table(field, context["lines"], context["labelled"], prediction["sender_results"],
+                                    context["names"], fields["requester"], "", CUES, context["size"])
+                self.assertIn(values.key(field, want), [values.key(field, v) for v, _ in rows])
+                self.assertEqual({len(f) for _, f in rows}, {width})
+
+    def test_a_size_and_deadline_outside_the_chosen_message_are_read(self):
+        lines, image = comment_thread()
+        rules_only, prediction = extract.read_candidates(lines, CUES, image)[:2]
+        self.assertEqual((rules_only["size"], prediction["deadline"]), ("", ""))
+        fields, prediction = extract.read_lines(lines, CUES, image)
+        self.assertEqual((fields["size"], prediction["deadline"]), ("1080×1920", "ASAP please"))
+
+    def test_the_model_records_how_it_was_made(self):
+        model = values.load_model()
+        provenance = model["provenance"]
+        self.assertTrue(provenance["sets"])
+        self.assertIn("doc.signature", provenance["held_out_pairs"])
+        for field in values.FIELDS:
+            with self.subTest(field):
+                self.assertEqual(provenance["out_of_pair_" + field]["broken"], 0)
+
+    @unittest.skipUnless(os.path.exists(TRAINER), "the bench is not beside the engine")
+    def test_its_data_gives_the_shipped_model_byte_for_byte(self):
+        done = subprocess.run([sys.executable, "-B", TRAINER, "check"], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
