@@ -38,7 +38,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "resources", "OCR"))
 sys.path.insert(0, HERE)
 
-from corvane_ocr import candidates, extract, pixels, roles, rules  # noqa: E402
+from corvane_ocr import candidates, extract, pixels, rules  # noqa: E402
 import compose  # noqa: E402
 import gen  # noqa: E402
 import train  # noqa: E402
@@ -54,9 +54,7 @@ def cases(folder, held_ok=False):
     """[{"id", "genre", "rows", "labels", "rule"}] of a rendered set."""
     cues = rules.load_cues()
     out = []
-    for truth, lines, image_path in gen.recognised_cases(folder):
-        if gen.held_out(truth.get("genre", "")) and not held_ok:
-            raise SystemExit("refusing to train on held-out %s" % truth["genre"])
+    for truth, lines, image_path in recognised_cases(folder, held_ok):
         if truth.get("look") and int(truth["id"][1:]) < CHAT_EVAL_CASES and not held_ok:
             raise SystemExit("refusing to train on the chat looks' evaluation case %s" % truth["id"])
         image = pixels.load_image(image_path)
@@ -153,47 +151,72 @@ def dump(obj, path):
         json.dump(obj, f, ensure_ascii=False, separators=(",", ":"))
 
 
-def main():
+def recognised_cases(folder, held_ok):
+    """gen.recognised_cases of a set, refusing held-out genres and pairs unless held_ok."""
+    for truth, lines, image_path in gen.recognised_cases(folder):
+        if gen.held_out(truth.get("genre", "")) and not held_ok:
+            raise SystemExit("refusing to train on held-out %s" % truth["genre"])
+        yield truth, lines, image_path
+
+
+def run(cases, fit, held, summary, data_path, model_path):
+    """The trainers' one command line: table, fit, check or held (see the module's text).
+
+    cases(folder, held_ok) reads a set; fit(data, show) gives the model; held(model,
+    held_cases, sets, data) records the held-out score in data's provenance;
+    summary(model, data) prints what the model does on the sets it was fitted from.
+    """
     parser = argparse.ArgumentParser()
     parser.add_argument("what", choices=["table", "fit", "check", "held"])
     parser.add_argument("--set", action="append", default=[])
     parser.add_argument("--tune", action="append", default=[])
     args = parser.parse_args()
+    name = os.path.basename(model_path)
     if args.what == "table":
         data = {"provenance": {"sets": [os.path.basename(s.rstrip("/")) for s in args.set],
                                "tune_sets": [os.path.basename(s.rstrip("/")) for s in args.tune],
                                "held_out_pairs": compose.HELD_OUT_COMBOS, "held_out_genres": gen.HELD_OUT},
                 "train": [c for s in args.set for c in cases(s)], "tune": [c for s in args.tune for c in cases(s)]}
-        dump(data, DATA)
-        print("wrote %s: %d training cases, %d tuning cases" % (DATA, len(data["train"]), len(data["tune"])))
+        dump(data, data_path)
+        print("wrote %s: %d training cases, %d tuning cases" % (data_path, len(data["train"]), len(data["tune"])))
         return
-    with open(DATA, encoding="utf-8") as f:
+    with open(data_path, encoding="utf-8") as f:
         data = json.load(f)
     model = fit(data, show=args.what == "fit")
     text = json.dumps(model, separators=(",", ":"))
     if args.what == "check":
-        with open(MODEL, encoding="utf-8") as f:
-            shipped = f.read()
-        if shipped != text:
-            raise SystemExit("the shipped candidate model is not what its data gives")
-        print("the shipped candidate model is what its data gives")
+        with open(model_path, encoding="utf-8") as f:
+            if f.read() != text:
+                raise SystemExit("the shipped %s is not what its data gives" % name)
+        print("the shipped %s is what its data gives" % name)
         return
     if args.what == "held":
-        held = [c for s in args.set for c in cases(s, held_ok=True)]
-        report(model, held, "held out")
-        got = [outcome(c, candidates.score(model, c["rows"]), model["threshold"], model["margin"]) for c in held]
-        data["provenance"]["held_out_requester"] = {"sets": [os.path.basename(s.rstrip("/")) for s in args.set],
-                                                    "cases": len(held), "right": got.count(1), "wrong": got.count(-1)}
-        dump(data, DATA)
-        model = fit(data)
+        held_cases = [c for s in args.set for c in cases(s, held_ok=True)]
+        held(model, held_cases, [os.path.basename(s.rstrip("/")) for s in args.set], data)
+        dump(data, data_path)
+        model = fit(data, show=False)
         text = json.dumps(model, separators=(",", ":"))
+    summary(model, data)
+    with open(model_path, "w", encoding="utf-8") as f:
+        f.write(text)
+    print("wrote %s (%d bytes)" % (model_path, len(text)))
+
+
+def _held(model, held, sets, data):
+    report(model, held, "held out")
+    got = [outcome(c, candidates.score(model, c["rows"]), model["threshold"], model["margin"]) for c in held]
+    data["provenance"]["held_out_requester"] = {"sets": sets, "cases": len(held), "right": got.count(1), "wrong": got.count(-1)}
+
+
+def _summary(model, data):
     report(model, data["train"], "trained on")
     if data["tune"]:
         report(model, data["tune"], "tuned on")
     print("threshold %.2f margin %.2f" % (model["threshold"], model["margin"]))
-    with open(MODEL, "w", encoding="utf-8") as f:
-        f.write(text)
-    print("wrote %s (%d bytes)" % (MODEL, len(text)))
+
+
+def main():
+    run(cases, fit, _held, _summary, DATA, MODEL)
 
 
 if __name__ == "__main__":

@@ -21,8 +21,6 @@ values it mends; when nothing gains, the threshold is above any probability
 and the rules' values stand.
 """
 
-import argparse
-import json
 import os
 import sys
 
@@ -34,8 +32,6 @@ sys.path.insert(0, os.path.join(ROOT, "resources", "OCR"))
 sys.path.insert(0, HERE)
 
 from corvane_ocr import candidates, extract, pixels, rules, values  # noqa: E402
-import compose  # noqa: E402
-import gen  # noqa: E402
 import score  # noqa: E402
 import train  # noqa: E402
 import train_candidates  # noqa: E402
@@ -59,9 +55,7 @@ def cases(folder, held_ok=False):
     """[{"id", "genre", field: {"values", "rows", "labels", "rule", "scored"}}] of a rendered set."""
     cues = rules.load_cues()
     out = []
-    for truth, lines, image_path in gen.recognised_cases(folder):
-        if gen.held_out(truth.get("genre", "")) and not held_ok:
-            raise SystemExit("refusing to train on held-out %s" % truth["genre"])
+    for truth, lines, image_path in train_candidates.recognised_cases(folder, held_ok):
         context = {}
         fields, prediction, table = extract.read_candidates(lines, cues, pixels.load_image(image_path), True, context)
         if table:
@@ -157,53 +151,28 @@ def report(model, sets, title):
         print("| %s | %d | %d | %d | %d | %d |" % (g, *r))
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("what", choices=["table", "fit", "check", "held"])
-    parser.add_argument("--set", action="append", default=[])
-    parser.add_argument("--tune", action="append", default=[])
-    args = parser.parse_args()
-    if args.what == "table":
-        data = {"provenance": {"sets": [os.path.basename(s.rstrip("/")) for s in args.set],
-                               "tune_sets": [os.path.basename(s.rstrip("/")) for s in args.tune],
-                               "held_out_pairs": compose.HELD_OUT_COMBOS, "held_out_genres": gen.HELD_OUT},
-                "train": [c for s in args.set for c in cases(s)], "tune": [c for s in args.tune for c in cases(s)]}
-        train_candidates.dump(data, DATA)
-        print("wrote %s: %d training cases, %d tuning cases" % (DATA, len(data["train"]), len(data["tune"])))
-        return
-    with open(DATA, encoding="utf-8") as f:
-        data = json.load(f)
-    model = fit(data)
-    text = json.dumps(model, separators=(",", ":"))
-    if args.what == "check":
-        with open(MODEL, encoding="utf-8") as f:
-            if f.read() != text:
-                raise SystemExit("the shipped value model is not what its data gives")
-        print("the shipped value model is what its data gives")
-        return
-    if args.what == "held":
-        held = [c for s in args.set for c in cases(s, held_ok=True)]
-        report(model, held, "held out")
-        data["provenance"]["held_out"] = {"sets": [os.path.basename(s.rstrip("/")) for s in args.set],
-                                          "cases": len(held)}
-        for field in values.FIELDS:
-            m = model["fields"][field]
-            got = [outcome(field, c, candidates.score(m, c[field]["rows"]), m["threshold"], m["margin"])
-                   for c in held if c[field]["scored"]]
-            data["provenance"]["held_out"][field] = {"rules": sum(b for b, _ in got), "model": sum(a for _, a in got),
-                                                     "scored": len(got)}
-        train_candidates.dump(data, DATA)
-        model = fit(data)
-        text = json.dumps(model, separators=(",", ":"))
+def _held(model, held, sets, data):
+    report(model, held, "held out")
+    data["provenance"]["held_out"] = {"sets": sets, "cases": len(held)}
+    for field in values.FIELDS:
+        m = model["fields"][field]
+        got = [outcome(field, c, candidates.score(m, c[field]["rows"]), m["threshold"], m["margin"])
+               for c in held if c[field]["scored"]]
+        data["provenance"]["held_out"][field] = {"rules": sum(b for b, _ in got), "model": sum(a for _, a in got),
+                                                 "scored": len(got)}
+
+
+def _summary(model, data):
     report(model, data["train"], "trained on")
     report(model, data["tune"], "tuned on")
     for field in values.FIELDS:
         print("%s: threshold %.2f margin %.2f %s" % (field, model["fields"][field]["threshold"],
                                                     model["fields"][field]["margin"],
                                                     model["provenance"]["out_of_pair_" + field]))
-    with open(MODEL, "w", encoding="utf-8") as f:
-        f.write(text)
-    print("wrote %s (%d bytes)" % (MODEL, len(text)))
+
+
+def main():
+    train_candidates.run(cases, lambda data, show: fit(data), _held, _summary, DATA, MODEL)
 
 
 if __name__ == "__main__":

@@ -14,8 +14,11 @@ from corvane_ocr import candidates, extract, rules  # noqa: E402
 from test_screens import LIGHT, Screen  # noqa: E402
 
 CUES = rules.load_cues()
-TRAINER = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))),
-                       "bench", "ocr-gen", "train_candidates.py")
+BENCH = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))),
+                     "bench", "ocr-gen")
+TRAINER = os.path.join(BENCH, "train_candidates.py")
+# Each shipped model and the trainer that refits it from its data.
+TRAINERS = [TRAINER, os.path.join(BENCH, "train_values.py")]
 
 
 def signed_document(signature="—— 王娜"):
@@ -85,9 +88,11 @@ class ShippedModelTest(unittest.TestCase):
         self.assertLess(model["threshold"], 1.0)
 
     @unittest.skipUnless(os.path.exists(TRAINER), "the bench is not beside the engine")
-    def test_its_data_gives_the_shipped_model_byte_for_byte(self):
-        done = subprocess.run([sys.executable, "-B", TRAINER, "check"], capture_output=True, text=True)
-        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+    def test_their_data_give_the_shipped_models_byte_for_byte(self):
+        for trainer in TRAINERS:
+            with self.subTest(os.path.basename(trainer)):
+                done = subprocess.run([sys.executable, "-B", trainer, "check"], capture_output=True, text=True)
+                self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
 
 
 if __name__ == "__main__":

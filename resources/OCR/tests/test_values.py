@@ -1,10 +1,10 @@
 """The size and the deadline as a learned choice among every one on the
 screen: the rules' value stands unless the model is sure of another, the
-candidates a screen gives, and the shipped model and its data."""
+candidates a screen gives, and the shipped model's record (its refit is
+checked beside the candidate model's)."""
 
 import json
 import os
-import subprocess
 import sys
 import unittest
 
@@ -15,9 +15,6 @@ from corvane_ocr import extract, pixels, values  # noqa: E402
 from test_candidates import CUES  # noqa: E402
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
-
-TRAINER = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))),
-                       "bench", "ocr-gen", "train_values.py")
 
 
 def comment_thread():
@@ -74,11 +71,6 @@ class ScreenTest(unittest.TestCase):
         for field in values.FIELDS:
             with self.subTest(field):
                 self.assertEqual(provenance["out_of_pair_" + field]["broken"], 0)
-
-    @unittest.skipUnless(os.path.exists(TRAINER), "the bench is not beside the engine")
-    def test_its_data_gives_the_shipped_model_byte_for_byte(self):
-        done = subprocess.run([sys.executable, "-B", TRAINER, "check"], capture_output=True, text=True)
-        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
 
 
 if __name__ == "__main__":
