@@ -7,7 +7,6 @@ written anywhere else.
 
 import json
 import os
-import tempfile
 import threading
 
 import recognizer
@@ -57,11 +56,23 @@ def read_image(image_path, config, cues):
     return success(fields, prediction)
 
 
+def _scratch_file(folder):
+    """A new file of this user's alone in folder: (descriptor, path). Not
+    tempfile, whose imports alone cost more than the whole result file."""
+    for _ in range(100):
+        path = os.path.join(folder, ".result-%s.tmp" % os.urandom(8).hex())
+        try:
+            return os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_CLOEXEC, 0o600), path
+        except FileExistsError:
+            continue
+    raise FileExistsError("no free scratch name in %s" % folder)
+
+
 def write_result(output_path, result):
     output_path = os.path.abspath(output_path)
     folder = os.path.dirname(output_path)
     data = json.dumps(result, ensure_ascii=False, indent=2).encode("utf-8")
-    fd, scratch = tempfile.mkstemp(prefix=".result-", suffix=".tmp", dir=folder)
+    fd, scratch = _scratch_file(folder)
     try:
         with os.fdopen(fd, "wb") as f:
             f.write(data)

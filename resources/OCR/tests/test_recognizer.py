@@ -168,9 +168,10 @@ class FakeRecognizerTest(unittest.TestCase):
             ("image first", ["--image", self.image, "--output", out], 0, "-"),
             ("output first", ["--output", out, "--image", self.image], 0, "-"),
             ("with equals signs", ["--image=" + self.image, "--output=" + out], 0, "-"),
-            ("no output: refused, the early run stopped", ["--image", self.image], 2, "-"),
+            ("no output: refused before the recogniser starts", ["--image", self.image], 2, ""),
+            ("an unknown option: refused", ["--image", self.image, "--output", out, "--fast"], 2, ""),
         ]
-        env = dict(os.environ, CORVANE_OCR_RECOGNIZER=program)
+        env = dict(os.environ, CORVANE_OCR_RECOGNIZER=program, XDG_CACHE_HOME=os.path.join(self.dir, "cache"))
         for name, argv, status, loaded in rows:
             with self.subTest(name=name):
                 for path in (out, os.path.join(self.dir, "runs")):
