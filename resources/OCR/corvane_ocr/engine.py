@@ -34,11 +34,27 @@ def failure(code, message):
             "error": {"code": code, "message": message}}
 
 
+def _pixels_of(image_path, reading, decoded):
+    """The array the line roles read: the pixels the recogniser handed over,
+    else those decoded here."""
+    if reading.pixels is not None:
+        return pixels.from_rgb(reading.pixels)
+    if "image" not in decoded:
+        decoded["image"] = pixels.load_image(image_path)
+    return decoded["image"]
+
+
 def read_image(image_path, config, cues):
-    # The pixels the line roles read are decoded (numpy and Pillow imported)
-    # while the recogniser runs: the process only waits for it meanwhile.
+    # While the recogniser runs (the process only waits for it meanwhile),
+    # numpy is imported, and an image the recogniser does not hand over
+    # (see recognizer.hands_over_pixels) is decoded here.
     decoded = {}
-    loader = threading.Thread(target=lambda: decoded.update(image=pixels.load_image(image_path)), daemon=True)
+    if recognizer.hands_over_pixels(image_path):
+        load = pixels.prepare
+    else:
+        def load():
+            decoded["image"] = pixels.load_image(image_path)
+    loader = threading.Thread(target=load, daemon=True)
     loader.start()
     try:
         reading = recognizer.recognize(image_path, config)
@@ -46,7 +62,7 @@ def read_image(image_path, config, cues):
         return failure("recognition_failed", str(error))
     finally:
         loader.join()
-    fields, prediction = extract.read_lines(reading.lines, cues, decoded.get("image"))
+    fields, prediction = extract.read_lines(reading.lines, cues, _pixels_of(image_path, reading, decoded))
     prediction["engine"] = reading.engine
     # What a diagnosis export shows of a run besides the requester: the title
     # and every recognised line with its box and confidence.
