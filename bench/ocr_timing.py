@@ -32,7 +32,7 @@ GOAL_RATIO, GOAL_WALL, GOAL_CPU = 1.2, 0.6, 1.5
 # what the engine imports, loaded without reading an image
 STARTUP = ("import sys; sys.path.insert(0, sys.argv[1]); import bridge; bridge.load_through_cache(); "
            "import recognizer; from corvane_ocr import engine, extract, pixels, roles, rules, spaces; "
-           "import numpy; from PIL import Image")
+           "import numpy")
 
 
 def timed(args, env, cwd=None):
