@@ -133,4 +133,9 @@ def main(argv=None):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    status = main()
+    # All is done: the result file written and synced, every child reaped.
+    # The interpreter's tear-down (numpy's too) would only cost time.
+    sys.stdout.flush()
+    sys.stderr.flush()
+    os._exit(status)

@@ -76,18 +76,25 @@ class BytecodeCacheTest(unittest.TestCase):
     def tearDown(self):
         self.temp.cleanup()
 
-    def run_engine(self, **env):
+    def run_engine(self, image=None, status=0, **env):
         out = os.path.join(self.dir, "result.json")
         if os.path.exists(out):
             os.unlink(out)
         done = subprocess.run([sys.executable, "-I", "-B", os.path.join(self.ocr, "bridge.py"),
-                               "--image", self.image, "--output", out],
+                               "--image", image or self.image, "--output", out],
                               env=dict(self.env, **env), cwd=self.dir, capture_output=True, timeout=120)
-        self.assertEqual(done.returncode, 0, done.stderr.decode())
+        self.assertEqual(done.returncode, status, done.stderr.decode())
         with open(out, encoding="utf-8") as f:
-            self.assertIn("王珊珊", json.load(f)["raw_text"])
+            result = json.load(f)
+        if status == 0:
+            self.assertIn("王珊珊", result["raw_text"])
         # nothing beside the sources, ever
         self.assertEqual(listing(self.ocr), self.sources)
+        return result
+
+    def test_exit_status_of_a_failed_reading(self):
+        result = self.run_engine(image=os.path.join(self.dir, "missing.png"), status=1)
+        self.assertEqual(result["error"]["message"], "找不到要识别的截图文件。")
 
     def cached(self, module):
         return os.path.join(self.cache, os.path.splitext(os.path.join(self.ocr, module).lstrip(os.sep))[0]
