@@ -30,8 +30,9 @@ import time
 PYTHON = "/usr/bin/python3"
 GOAL_RATIO, GOAL_WALL, GOAL_CPU = 1.2, 0.6, 1.5
 # what the engine imports, loaded without reading an image
-STARTUP = ("import sys; sys.path.insert(0, sys.argv[1]); import recognizer; "
-           "from corvane_ocr import engine, extract, pixels, roles, rules, spaces; import numpy; from PIL import Image")
+STARTUP = ("import sys; sys.path.insert(0, sys.argv[1]); import bridge; bridge.load_through_cache(); "
+           "import recognizer; from corvane_ocr import engine, extract, pixels, roles, rules, spaces; "
+           "import numpy")
 
 
 def timed(args, env, cwd=None):

@@ -80,12 +80,15 @@ if(CORVANE_BUILD_TESTS)
        "set(CTEST_CUSTOM_MAXIMUM_FAILED_TEST_OUTPUT_SIZE 1048576)\nset(CTEST_CUSTOM_TEST_OUTPUT_TRUNCATION middle)\n")
 endif()
 
-# What every test gets in its environment: the resource folder, and where it
-# keeps what a person looks at. Paths of the trees reach the tests this way
-# rather than compiled in, so their objects are the same in every checkout and
-# a compiler cache serves any clone.
+# What every test gets in its environment: the resource folder, where it
+# keeps what a person looks at, and a cache home of the build's (the OCR
+# engine keeps its compiled modules in the user's cache, which a test leaves
+# alone). Paths of the trees reach the tests this way rather than compiled
+# in, so their objects are the same in every checkout and a compiler cache
+# serves any clone.
+set(CORVANE_TEST_CACHE_HOME XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache)
 set(CORVANE_TEST_ENVIRONMENT CORVANE_RESOURCES=${CORVANE_RESOURCES_DIR}
-    CORVANE_ARTEFACTS=${CMAKE_BINARY_DIR}/artefacts)
+    CORVANE_ARTEFACTS=${CMAKE_BINARY_DIR}/artefacts ${CORVANE_TEST_CACHE_HOME})
 
 # corvane_add_test(NAME <target> SOURCES <files...> LIBS <libs...> [ENV <k=v...>])
 # Builds one GoogleTest executable and registers its cases with CTest: one
@@ -221,7 +224,8 @@ function(corvane_add_node_test)
   add_test(NAME ${N_NAME}
     COMMAND ${N_IN} ${NODE_EXECUTABLE} --test ${CMAKE_CURRENT_SOURCE_DIR}/${N_FILE}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
-  set(env CORVANE_NATIVE_HOST=$<TARGET_FILE:CorvaneNativeHost> CORVANE_RESOURCES=${CORVANE_RESOURCES_DIR} ${N_ENV})
+  set(env CORVANE_NATIVE_HOST=$<TARGET_FILE:CorvaneNativeHost> CORVANE_RESOURCES=${CORVANE_RESOURCES_DIR}
+      ${CORVANE_TEST_CACHE_HOME} ${N_ENV})
   set_tests_properties(${N_NAME} PROPERTIES TIMEOUT ${N_TIMEOUT} ENVIRONMENT "${env}")
   if(N_LOCK)
     set_tests_properties(${N_NAME} PROPERTIES RESOURCE_LOCK ${N_LOCK})

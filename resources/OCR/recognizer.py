@@ -34,9 +34,31 @@ class RecognizerError(Exception):
 
 
 class Reading:
-    def __init__(self, lines, engine):
+    """lines; engine: what read them; pixels: the image as the recogniser
+    decoded it, (width, height, RGB bytes), or None (see pixels.from_rgb)."""
+
+    def __init__(self, lines, engine, pixels=None):
         self.lines = lines
         self.engine = engine
+        self.pixels = pixels
+
+
+def hands_over_pixels(path):
+    """Whether the recogniser hands the engine the pixels of this file (see
+    _pixel_file): PNGs of at most 8 bits a sample, which it decodes exactly as
+    the engine would. Not 16-bit ones (grey of 16 bits is read differently)
+    nor other formats."""
+    try:
+        fd = os.open(path, os.O_RDONLY | os.O_NONBLOCK | os.O_CLOEXEC)  # a pipe with no writer: no wait
+    except OSError:
+        return False
+    try:
+        head = os.read(fd, 26)
+    except OSError:
+        return False
+    finally:
+        os.close(fd)
+    return len(head) == 26 and head.startswith(b"\x89PNG\r\n\x1a\n") and head[12:16] == b"IHDR" and head[24] <= 8
 
 
 def _is_image(path):
@@ -121,18 +143,21 @@ def child_environment(base):
     return env
 
 
-def _start(args, ties_itself=False):
+def _start(args, ties_itself=False, pixels=None):
     """The program started on the arguments, ending with this engine.
 
     A program that ties itself (the recogniser) is told the engine's process
     id (CORVANE_OCR_PARENT) and started without a fork of this interpreter:
     a fork alone takes tens of milliseconds here, before the recogniser runs.
+    pixels: a memory file the recogniser writes the decoded image to.
     """
     env = child_environment(os.environ)
     if ties_itself:
         env["CORVANE_OCR_PARENT"] = str(os.getpid())
+        if pixels is not None:
+            args = args + ["--pixels-fd", str(pixels)]
         return subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, env=env)
+                                stderr=subprocess.PIPE, env=env, pass_fds=() if pixels is None else (pixels,))
     return subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, env=env, preexec_fn=_ending_with_us())
 
@@ -152,15 +177,48 @@ def _finish(child, timeout):
     return subprocess.CompletedProcess(child.args, child.returncode, stdout, stderr)
 
 
-def _run(args, timeout, program_name, child=None, ties_itself=False):
+def _run(args, timeout, program_name, child=None, ties_itself=False, pixels=None):
     try:
-        return _finish(child or _start(args, ties_itself), timeout)
+        return _finish(child or _start(args, ties_itself, pixels), timeout)
     except OSError as error:
         raise RecognizerError("无法启动 %s：%s" % (program_name, error.strerror))
 
 
-# The recogniser started ahead (start_early), until recognize() claims it.
+# The recogniser started ahead (start_early), until recognize() claims it:
+# (its arguments, the child, its pixel file or None).
 _early = None
+
+
+def _pixel_file(image_path):
+    """A memory file for the recogniser to hand the decoded image over in,
+    or None: the engine then decodes the image itself (see pixels)."""
+    if not hands_over_pixels(image_path):
+        return None
+    try:
+        return os.memfd_create("corvane-ocr-pixels", os.MFD_CLOEXEC)
+    except (AttributeError, OSError):
+        return None
+
+
+def _read_pixels(fd):
+    """(width, height, RGB bytes) from the recogniser's pixel file, or None."""
+    try:
+        with open(os.dup(fd), "rb") as f:
+            f.seek(0)
+            data = f.read()
+    except OSError:
+        return None
+    parts = data[:64].split(b"\n", 3)
+    if len(parts) < 4 or parts[0] != b"P6" or parts[2] != b"255":
+        return None
+    try:
+        width, height = (int(v) for v in parts[1].split(b" "))
+    except ValueError:
+        return None
+    start = len(parts[0]) + len(parts[1]) + len(parts[2]) + 3
+    if width <= 0 or height <= 0 or len(data) - start != width * height * 3:
+        return None
+    return width, height, memoryview(data)[start:]
 
 
 def start_early(image_path, config_path=None):
@@ -179,7 +237,13 @@ def start_early(image_path, config_path=None):
         program = find_native(config)
         if program and os.path.isfile(image_path) and _is_image(image_path):
             args = [program, "--image", image_path] + native_options(config)
-            _early = (args, _start(args, ties_itself=True))
+            pixels = _pixel_file(image_path)
+            try:
+                _early = (args, _start(args, ties_itself=True, pixels=pixels), pixels)
+            except BaseException:
+                if pixels is not None:
+                    os.close(pixels)
+                raise
     except (OSError, ValueError, TypeError, AttributeError):
         _early = None
 
@@ -189,23 +253,26 @@ def discard_early():
     global _early
     if _early is None:
         return
-    child = _early[1]
+    _, child, pixels = _early
     _early = None
+    if pixels is not None:
+        os.close(pixels)
     with child:
         child.kill()
         child.communicate()
 
 
 def _claim_early(args):
+    """(child, pixel file) of the recogniser started ahead on these arguments, or None."""
     global _early
     if _early is None:
         return None
     if _early[0] != args:
         discard_early()
         return None
-    child = _early[1]
+    claimed = _early[1:]
     _early = None
-    return child
+    return claimed
 
 
 def _failure(done):
@@ -275,16 +342,24 @@ def native_options(config):
 
 
 def recognize_native(program, image_path, config):
-    """The recogniser's lines, or None when tesseract is to read the image instead."""
+    """(the recogniser's lines, the pixels it decoded or None), or None when
+    tesseract is to read the image instead."""
     args = [program, "--image", image_path] + native_options(config)
-    done = _run(args, config["timeout_seconds"], os.path.basename(program), _claim_early(args), ties_itself=True)
-    if done.returncode in (_NO_MODELS, _FORMAT_NOT_READ):
-        return None
-    if done.returncode == _UNDECODABLE:
-        raise RecognizerError("截图文件无法读取，可能已损坏。")
-    if done.returncode != 0:
-        raise _failure(done)
-    return parse_native(done.stdout, config["max_text_bytes"])
+    child, pixels = _claim_early(args) or (None, _pixel_file(image_path))
+    try:
+        done = _run(args, config["timeout_seconds"], os.path.basename(program), child, ties_itself=True,
+                    pixels=pixels)
+        if done.returncode in (_NO_MODELS, _FORMAT_NOT_READ):
+            return None
+        if done.returncode == _UNDECODABLE:
+            raise RecognizerError("截图文件无法读取，可能已损坏。")
+        if done.returncode != 0:
+            raise _failure(done)
+        return (parse_native(done.stdout, config["max_text_bytes"]),
+                None if pixels is None else _read_pixels(pixels))
+    finally:
+        if pixels is not None:
+            os.close(pixels)
 
 
 def parse_tsv(output, limit):
@@ -347,8 +422,8 @@ def recognize(image_path, config):
         raise RecognizerError("截图文件无法读取，可能已损坏。")
     native = find_native(config)
     if native:
-        lines = recognize_native(native, image_path, config)
-        if lines is not None:
-            return Reading(lines, {"name": "pp-ocrv4", "program": os.path.basename(native)})
+        read = recognize_native(native, image_path, config)
+        if read is not None:
+            return Reading(read[0], {"name": "pp-ocrv4", "program": os.path.basename(native)}, read[1])
     lines = recognize_tesseract(image_path, config)
     return Reading(lines, {"name": "tesseract", "languages": config["languages"]})

@@ -88,21 +88,36 @@ cv::Mat cropLine(const cv::Mat& image, const std::array<cv::Point2f, 4>& box)
 } // namespace
 
 TextLineReader::TextLineReader(const std::filesystem::path& modelFolder, TextLineReaderOptions options)
-    : m_recognizers(startLoading(modelFolder / "rec.onnx", options.recognizers))
+    : m_recognizers(static_cast<std::size_t>(std::max(1, options.recognizers)))
+    , m_loading(startLoading(modelFolder / "rec.onnx", m_recognizers))
     , m_detector(loadNet(modelFolder / "det.onnx"))
     , m_characters(loadCharacters(modelFolder / "ppocr_keys_v1.txt"))
     , m_options(options)
 {
 }
 
-std::vector<TextLineReader::Recognizer> TextLineReader::startLoading(const std::filesystem::path& model, int count)
+std::future<void> TextLineReader::startLoading(const std::filesystem::path& model,
+                                               std::vector<Recognizer>& recognizers)
 {
     if (!std::filesystem::is_regular_file(model))
         throw std::runtime_error("no model at " + model.string());
-    std::vector<Recognizer> recognizers(static_cast<std::size_t>(std::max(1, count)));
-    for (Recognizer& recognizer : recognizers)
-        recognizer.load = std::async(std::launch::async, loadNet, model);
-    return recognizers;
+    std::vector<std::promise<cv::dnn::Net>> loads(recognizers.size());
+    for (std::size_t i = 0; i < recognizers.size(); ++i)
+        recognizers[i].load = loads[i].get_future();
+    return std::async(std::launch::async, [model, loads = std::move(loads)]() mutable {
+        std::exception_ptr failure;
+        for (std::promise<cv::dnn::Net>& load : loads) {
+            if (!failure) {
+                try {
+                    load.set_value(loadNet(model));
+                    continue;
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            }
+            load.set_exception(failure);
+        }
+    });
 }
 
 cv::dnn::Net& TextLineReader::ready(Recognizer& recognizer)

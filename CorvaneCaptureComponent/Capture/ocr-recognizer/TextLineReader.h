@@ -16,8 +16,11 @@
 // Not thread-safe: one reader per thread (it runs helper threads of its own
 // while recognising). Layer fusion stays off: with it,
 // OpenCV 4.6 returns an all-zero detection map once the input size changes.
-// The recognition models load on threads of their own while the detector
-// loads and runs: reading a model takes about as long as running it.
+// The recognition models load one after another on a thread of their own
+// while the detector loads and runs: reading a model takes about as long as
+// running it. Not side by side: the passing copies each load makes of its
+// model file were then all in memory at once, and memory the program has not
+// used before is costly to fault in (an eighth of its processor time).
 // The thread counts set OpenCV's (process-wide) pool for each stage.
 
 #include <array>
@@ -79,11 +82,14 @@ private:
         std::future<cv::dnn::Net> load; // valid until first used
         cv::dnn::Net net;
     };
-    static std::vector<Recognizer> startLoading(const std::filesystem::path& model, int count);
+    // Loads a model for each recogniser in turn (the first one first); the
+    // future ends when all are loaded.
+    static std::future<void> startLoading(const std::filesystem::path& model, std::vector<Recognizer>& recognizers);
     static cv::dnn::Net& ready(Recognizer& recognizer);
     TextLine recognizeWith(cv::dnn::Net& net, const cv::Mat& crop); // the box is left empty
 
     std::vector<Recognizer> m_recognizers; // at least one
+    std::future<void> m_loading;           // waited for when the reader goes
     cv::dnn::Net m_detector;
     std::vector<std::string> m_characters; // index 0 is the blank
     TextLineReaderOptions m_options;

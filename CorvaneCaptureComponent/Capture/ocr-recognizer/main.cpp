@@ -3,11 +3,17 @@
 //   corvane-ocr-recognizer --image <file> [--models <folder>] [--threads <n>]
 //                          [--detect-threads <n>] [--recognize-threads <n>]
 //                          [--recognizers <n>] [--max-side <px>] [--min-side <px>]
+//                          [--pixels-fd <descriptor>]
 //
 // --threads sets OpenCV's threads for both stages, --detect-threads and
 // --recognize-threads for one (0: OpenCV's default); --recognizers is how
 // many lines are recognised at once, each on a thread with a model of its
-// own (1 to 8, default 2).
+// own (1 to 8, default 2). --pixels-fd hands the decoded image to the
+// engine, which reads colours from it, so that it need not decode the image
+// again: a binary PPM ("P6\n<width> <height>\n255\n", then the RGB bytes)
+// is written to that open descriptor (the engine's memory file) as soon as
+// the image is decoded, and the descriptor is closed. Nothing is written when
+// the image cannot be decoded; a failed write is not an error.
 //
 // One line per text line on standard output, in reading order:
 //   x1,y1 x2,y2 x3,y3 x4,y4 <TAB> confidence <TAB> text <TAB> p1,p2,...
@@ -37,6 +43,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -63,6 +70,7 @@ struct Arguments {
     std::string image;
     std::filesystem::path models;
     corvane::TextLineReaderOptions options;
+    int pixelsFd = -1;
 };
 
 bool parseCount(const std::string& text, int& out)
@@ -111,6 +119,9 @@ std::optional<Arguments> parseArguments(int argc, char** argv)
         } else if (name == "--min-side") {
             if (!parseCount(value, arguments.options.minSide))
                 return std::nullopt;
+        } else if (name == "--pixels-fd") {
+            if (!parseCount(value, arguments.pixelsFd))
+                return std::nullopt;
         } else {
             return std::nullopt;
         }
@@ -138,13 +149,43 @@ bool isUndecodedFormat(const std::string& path)
         || (bytes.starts_with("RIFF") && bytes.size() >= 12 && bytes.substr(8, 4) == "WEBP");
 }
 
-// The image as 8-bit BGR, or an empty matrix.
-cv::Mat decodeImage(const std::string& path)
+bool writeAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// The RGB pixels as a binary PPM on the descriptor, which is closed (see --pixels-fd).
+void handOver(int fd, const unsigned char* rgb, int width, int height)
+{
+    char header[64];
+    const int size = std::snprintf(header, sizeof header, "P6\n%d %d\n255\n", width, height);
+    if (writeAll(fd, header, static_cast<std::size_t>(size)))
+        writeAll(fd, reinterpret_cast<const char*>(rgb), std::size_t(width) * std::size_t(height) * 3);
+    ::close(fd);
+}
+
+// The image as 8-bit BGR, or an empty matrix; its RGB pixels handed to
+// pixelsFd, when one is given.
+cv::Mat decodeImage(const std::string& path, int pixelsFd)
 {
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
-    if (!pixels)
+    if (!pixels) {
+        if (pixelsFd >= 0)
+            ::close(pixelsFd);
         return {};
+    }
+    if (pixelsFd >= 0)
+        handOver(pixelsFd, pixels, width, height);
     cv::Mat bgr;
     cv::cvtColor(cv::Mat(height, width, CV_8UC3, pixels), bgr, cv::COLOR_RGB2BGR);
     stbi_image_free(pixels);
@@ -189,7 +230,7 @@ int main(int argc, char** argv)
     if (!arguments)
         return fail(2, "usage: corvane-ocr-recognizer --image <file> [--models <folder>] [--threads <n>] "
                        "[--detect-threads <n>] [--recognize-threads <n>] [--recognizers <n>] "
-                       "[--max-side <px>] [--min-side <px>]");
+                       "[--max-side <px>] [--min-side <px>] [--pixels-fd <descriptor>]");
 
     // CORVANE_OCR_TIMING set: the time of each stage goes to standard error,
     // and the processor time of all threads in it (a fair figure on a busy
@@ -214,7 +255,7 @@ int main(int argc, char** argv)
 
     // The image is decoded while the models load; an image that cannot be
     // read is still told apart from missing models.
-    auto decoding = std::async(std::launch::async, decodeImage, arguments->image);
+    auto decoding = std::async(std::launch::async, decodeImage, arguments->image, arguments->pixelsFd);
     std::optional<corvane::TextLineReader> reader;
     std::string modelError;
     try {

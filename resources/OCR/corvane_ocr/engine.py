@@ -7,7 +7,6 @@ written anywhere else.
 
 import json
 import os
-import tempfile
 import threading
 
 import recognizer
@@ -35,11 +34,27 @@ def failure(code, message):
             "error": {"code": code, "message": message}}
 
 
+def _pixels_of(image_path, reading, decoded):
+    """The array the line roles read: the pixels the recogniser handed over,
+    else those decoded here."""
+    if reading.pixels is not None:
+        return pixels.from_rgb(reading.pixels)
+    if "image" not in decoded:
+        decoded["image"] = pixels.load_image(image_path)
+    return decoded["image"]
+
+
 def read_image(image_path, config, cues):
-    # The pixels the line roles read are decoded (numpy and Pillow imported)
-    # while the recogniser runs: the process only waits for it meanwhile.
+    # While the recogniser runs (the process only waits for it meanwhile),
+    # numpy is imported, and an image the recogniser does not hand over
+    # (see recognizer.hands_over_pixels) is decoded here.
     decoded = {}
-    loader = threading.Thread(target=lambda: decoded.update(image=pixels.load_image(image_path)), daemon=True)
+    if recognizer.hands_over_pixels(image_path):
+        load = pixels.prepare
+    else:
+        def load():
+            decoded["image"] = pixels.load_image(image_path)
+    loader = threading.Thread(target=load, daemon=True)
     loader.start()
     try:
         reading = recognizer.recognize(image_path, config)
@@ -47,7 +62,7 @@ def read_image(image_path, config, cues):
         return failure("recognition_failed", str(error))
     finally:
         loader.join()
-    fields, prediction = extract.read_lines(reading.lines, cues, decoded.get("image"))
+    fields, prediction = extract.read_lines(reading.lines, cues, _pixels_of(image_path, reading, decoded))
     prediction["engine"] = reading.engine
     # What a diagnosis export shows of a run besides the requester: the title
     # and every recognised line with its box and confidence.
@@ -57,11 +72,23 @@ def read_image(image_path, config, cues):
     return success(fields, prediction)
 
 
+def _scratch_file(folder):
+    """A new file of this user's alone in folder: (descriptor, path). Not
+    tempfile, whose imports alone cost more than the whole result file."""
+    for _ in range(100):
+        path = os.path.join(folder, ".result-%s.tmp" % os.urandom(8).hex())
+        try:
+            return os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_CLOEXEC, 0o600), path
+        except FileExistsError:
+            continue
+    raise FileExistsError("no free scratch name in %s" % folder)
+
+
 def write_result(output_path, result):
     output_path = os.path.abspath(output_path)
     folder = os.path.dirname(output_path)
     data = json.dumps(result, ensure_ascii=False, indent=2).encode("utf-8")
-    fd, scratch = tempfile.mkstemp(prefix=".result-", suffix=".tmp", dir=folder)
+    fd, scratch = _scratch_file(folder)
     try:
         with os.fdopen(fd, "wb") as f:
             f.write(data)

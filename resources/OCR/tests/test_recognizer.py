@@ -12,7 +12,8 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import recognizer  # noqa: E402
 from corvane_ocr import engine, rules  # noqa: E402
 
-PNG = b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR"
+# The head of a 1x1 8-bit RGB PNG
+PNG = b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0"
 
 
 def write_script(folder, name, body):
@@ -21,6 +22,12 @@ def write_script(folder, name, body):
         f.write("#!/bin/sh\n" + body + "\n")
     os.chmod(path, stat.S_IRWXU)
     return path
+
+
+def without_pixel_file(args):
+    """The recogniser's arguments less the pixel file a PNG is read with."""
+    assert args[-2] == "--pixels-fd" and int(args[-1]) >= 3, args
+    return args[:-2]
 
 
 def config_of(**changes):
@@ -89,7 +96,8 @@ class FakeRecognizerTest(unittest.TestCase):
         self.assertEqual(result["prediction"]["requester_evidence"], "supported")
         self.assertEqual(result["prediction"]["engine"]["name"], "pp-ocrv4")
         with open(os.path.join(self.dir, "args")) as f:
-            self.assertEqual(f.read().split(), ["--image", self.image] + recognizer.native_options(config_of()))
+            self.assertEqual(without_pixel_file(f.read().split()),
+                             ["--image", self.image] + recognizer.native_options(config_of()))
         self.assertFalse(os.path.exists(os.path.join(self.dir, "tesseract-ran")))
 
     def test_failures_become_user_messages(self):
@@ -137,7 +145,8 @@ class FakeRecognizerTest(unittest.TestCase):
                     self.assertIsNone(recognizer._early)
                     with open(runs_path) as f:
                         runs = f.read().splitlines()
-                    self.assertEqual(runs[-1].split(), ["--image", image] + recognizer.native_options(config_read))
+                    self.assertEqual(without_pixel_file(runs[-1].split()),
+                                     ["--image", image] + recognizer.native_options(config_read))
                     if only:
                         self.assertEqual(len(runs), 1)
         finally:
@@ -168,9 +177,10 @@ class FakeRecognizerTest(unittest.TestCase):
             ("image first", ["--image", self.image, "--output", out], 0, "-"),
             ("output first", ["--output", out, "--image", self.image], 0, "-"),
             ("with equals signs", ["--image=" + self.image, "--output=" + out], 0, "-"),
-            ("no output: refused, the early run stopped", ["--image", self.image], 2, "-"),
+            ("no output: refused before the recogniser starts", ["--image", self.image], 2, ""),
+            ("an unknown option: refused", ["--image", self.image, "--output", out, "--fast"], 2, ""),
         ]
-        env = dict(os.environ, CORVANE_OCR_RECOGNIZER=program)
+        env = dict(os.environ, CORVANE_OCR_RECOGNIZER=program, XDG_CACHE_HOME=os.path.join(self.dir, "cache"))
         for name, argv, status, loaded in rows:
             with self.subTest(name=name):
                 for path in (out, os.path.join(self.dir, "runs")):
@@ -330,6 +340,89 @@ class KilledEngineTest(unittest.TestCase):
             engine_child = self._engine(here, "recognizer.recognize_native(%r, %r, {'timeout_seconds': 1000, "
                                         "'max_text_bytes': 1000})" % (program, image))
             self._assert_ends_with_engine(engine_child, lambda: self._child_running(engine_child.pid, program))
+
+
+class PixelHandOverTest(unittest.TestCase):
+    """The pixels of a PNG come from the recogniser, as the engine would have decoded them itself."""
+
+    def setUp(self):
+        self.temp = tempfile.TemporaryDirectory()
+        self.dir = self.temp.name
+
+    def tearDown(self):
+        self.temp.cleanup()
+
+    def pixel_file(self, data):
+        fd = os.memfd_create("test-pixels", os.MFD_CLOEXEC)
+        self.addCleanup(os.close, fd)
+        os.write(fd, data)
+        return fd
+
+    def test_pixel_files(self):
+        rows = [
+            ("whole", b"P6\n2 1\n255\n" + bytes(range(6)), (2, 1, bytes(range(6)))),
+            ("cut short", b"P6\n2 1\n255\n" + bytes(5), None),
+            ("too long", b"P6\n2 1\n255\n" + bytes(7), None),
+            ("not a PPM", b"P5\n2 1\n255\n" + bytes(6), None),
+            ("no size", b"P6\nx y\n255\n" + bytes(6), None),
+            ("empty: the image was not decoded", b"", None),
+        ]
+        for name, data, expected in rows:
+            with self.subTest(name=name):
+                got = recognizer._read_pixels(self.pixel_file(data))
+                self.assertEqual(None if got is None else (got[0], got[1], bytes(got[2])), expected)
+
+    def test_an_unreadable_hand_over_leaves_the_engine_to_decode(self):
+        from corvane_ocr import pixels
+        try:
+            from PIL import Image
+        except ImportError:
+            self.skipTest("no Pillow here")
+        image = os.path.join(self.dir, "shot.png")
+        Image.new("RGB", (3, 2), (10, 200, 30)).save(image)
+        decoded = pixels.load_image(image)
+        rows = [
+            ("handed over", (3, 2, bytes([10, 200, 30] * 6))),
+            ("none", None),
+        ]
+        for name, handed in rows:
+            with self.subTest(name=name):
+                got = engine._pixels_of(image, recognizer.Reading([], {}, handed), {})
+                self.assertEqual(got.dtype, decoded.dtype)
+                self.assertEqual(got.tolist(), decoded.tolist())
+
+    @unittest.skipUnless(RECOGNIZER, "the recogniser is not built here")
+    def test_the_recognisers_pixels_are_those_the_engine_decodes(self):
+        from corvane_ocr import pixels
+        try:
+            from PIL import Image
+        except ImportError:
+            self.skipTest("no Pillow here")
+        import numpy
+        rng = numpy.random.default_rng(7)
+        rgb = Image.fromarray(rng.integers(0, 256, (21, 34, 3), dtype=numpy.uint8), "RGB")
+        rgba = Image.fromarray(rng.integers(0, 256, (21, 34, 4), dtype=numpy.uint8), "RGBA")
+        palette = rgb.convert("P", palette=Image.ADAPTIVE, colors=16)
+        with_transparency = palette.copy()
+        with_transparency.info["transparency"] = 3
+        kinds = [("RGB", rgb), ("RGBA", rgba), ("grey", rgb.convert("L")), ("grey and alpha", rgba.convert("LA")),
+                 ("palette", palette), ("palette with a transparent colour", with_transparency),
+                 ("one bit", rgb.convert("1"))]
+        config = config_of()
+        for name, image in kinds:
+            with self.subTest(kind=name):
+                path = os.path.join(self.dir, "kind.png")
+                image.save(path)
+                lines, handed = recognizer.recognize_native(RECOGNIZER, path, config)
+                self.assertIsNotNone(handed)
+                self.assertEqual(pixels.from_rgb(handed).tolist(), pixels.load_image(path).tolist())
+        # Nothing handed over where the decodings differ: the engine decodes those itself.
+        grey16 = Image.fromarray((numpy.arange(21 * 34).reshape(21, 34) * 90).astype(numpy.uint16), "I;16")
+        for name, image in (("not a PNG", rgb), ("16-bit grey", grey16)):
+            with self.subTest(kind=name):
+                path = os.path.join(self.dir, "kind.bmp" if name == "not a PNG" else "kind.png")
+                image.save(path)
+                self.assertIsNone(recognizer.recognize_native(RECOGNIZER, path, config)[1])
 
 
 @unittest.skipUnless(RECOGNIZER and os.path.exists(FONT), "the recogniser is not built here")
