@@ -469,6 +469,52 @@ def _new(it, sender, how, rows=(), own=False, quoted=False):
             "left": it.get("column_left", it["left"]), "right": it["right"]}
 
 
+def _signer(text, cues):
+    name = clean_name(text)
+    if not name or name != rules.fold(text).strip(" —–-~～") or not _sender_name(name, 0.0, cues):
+        return ""
+    return name
+
+
+def _sign(out, items, cues):
+    """A text without a sender (a document's body, a mail's) signed by a name
+    right under it in its column ("Thanks," / "Ryan", "李娜" / "市场部"): the
+    name is its sender, whatever role the line was read in. A name with text of
+    its own under it heads a message and signs nothing."""
+    for m in out:
+        if m["sender"] or m["how"] or m["own"] or m["quoted"] or not m["rows"]:
+            continue
+        rows = m["rows"]
+        signed = rules.signature("\n".join(r["text"] for r in rows), cues)
+        if signed:  # "谢谢！Ivan Smith", "— 李娜"
+            m["sender"], m["how"] = signed, "signature"
+            continue
+        if len(rows) > 1 and _signer(rows[-1]["text"], cues):
+            last = rows.pop()  # the name was read as the text's last row
+            m["sender"], m["how"] = _signer(last["text"], cues), "signature"
+            continue
+        last, left = rows[-1], min(r["left"] for r in rows)
+        h = max(1.0, last["bottom"] - last["top"])
+        under = sorted((o for o in items if o["top"] >= last["bottom"] - 0.3 * h and abs(o["left"] - left) < 2.5 * h
+                        and not any(o is r for r in rows)), key=lambda o: o["top"])[:2]
+        edge = last
+        for o in under:
+            if o["top"] - edge["bottom"] > 2 * h:
+                break
+            if rules.fold(o["text"]).strip(" ,，!！.。").lower() in cues["requester"].get("closings", ()):
+                edge = o
+                continue
+            name = _signer(o["text"], cues)
+            heads = [n for n in out if n is not m and n["anchor"] is o]
+            # a label with its value beside it ("Requester  白琪宇") signs nothing
+            labelled = _CREATOR.match(o["text"]) or _HANDLER.match(o["text"]) or any(
+                p is not o and abs(_mid(p) - _mid(o)) < 0.5 * h and 0 <= p["left"] - o["right"] < 4 * h for p in items)
+            if name and not labelled and not any(n["rows"] for n in heads):
+                m["sender"], m["how"] = name, "signature"
+                out[:] = [n for n in out if not any(n is k for k in heads)]
+            break
+
+
 def messages(lines, roles, cues):
     """Messages [{"sender", "how", "rows", "confidence", "own", "quoted"}] from roles, in reading order.
 
@@ -582,6 +628,7 @@ def read(lines, roles, cues):
         current["rows"].append(it)
         current["left"] = min(current["left"], it["left"])
         current["right"] = max(current["right"], it["right"])
+    _sign(out, items, cues)
     # A bubble cut by the screenshot's top edge lost its name: it is the next
     # sender's when only one's own messages come between.
     first = next((m for m in out if not m["own"]), None)

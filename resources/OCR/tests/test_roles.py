@@ -308,6 +308,27 @@ class SignatureTest(unittest.TestCase):
                           ("body", "尺寸A3，周五前", 60, 110), ("body", "Thanks,", 60, 150), ("body", "Grace Liu", 60, 180)])
         self.assertEqual((fields["requester"], p["requester_evidence"], fields["size"]), ("Grace Liu", "supported", "A3"))
 
+    def test_a_document_signed_beside_its_comment_column(self):
+        """The body has no sender; the name under it signs it, whatever role
+        its line was read in, and the commenters beside it ask for nothing.
+        A label row under the body signs nothing."""
+        comments = [("sender", "Chloe Xu", 900, 70), ("time", "12-15 10:36", 900, 90), ("body", "时间确认了吗？", 900, 120),
+                    ("sender", "王雪", 900, 170), ("time", "刚刚", 900, 190), ("body", "收到", 900, 220)]
+        body = [("meta", "Campaign brief", 300, 20), ("body", "帮忙做一张产品手册", 300, 60),
+                ("body", "做成90×54mm，周三之前给我", 300, 82)]
+        for signed in [[("sender", "白浩然", 300, 110), ("meta", "市场部", 300, 132)],
+                       [("meta", "Thanks,", 300, 110), ("chrome", "白浩然", 300, 134)],
+                       [("body", "白浩然", 320, 110)],
+                       [("body", "谢谢！白浩然", 300, 110)]]:
+            with self.subTest(signed=signed[-1][1]):
+                fields, p = read(body + signed + comments)
+                self.assertEqual((fields["requester"], p["requester_evidence"], fields["size"], fields["title"]),
+                                 ("白浩然", "supported", "90mm×54mm", "产品手册"))
+        messages, _ = roles.read([line(r[1], r[2], r[3]) for r in body + [("meta", "Requester", 300, 110),
+                                                                           ("sender", "白浩然", 420, 110)]],
+                                 [(r[0], 0.99) for r in body + [("meta", "", 0, 0), ("sender", "", 0, 0)]], CUES)
+        self.assertNotIn("Requester", [m["sender"] for m in messages])
+
 
 class DeadlineChoiceTest(unittest.TestCase):
     def test_the_ask_s_deadline_wins_over_an_event(self):
