@@ -71,9 +71,12 @@ def _spans(it, items, cues):
             break
     out += [(m.group(1), "mention") for m in roles._MENTION.finditer(t)]
     colon = rules.split_sender(t, cues)
-    if colon:
-        out.append((colon[0], "colon"))
     above = _near(items, items.index(it), -1)
+    if colon:
+        given = rules.fold(above["text"]).strip() if above else ""
+        wrapped = above is not None and re.fullmatch(r"[A-Z][a-z]{1,10}", given) \
+            and re.fullmatch(r"[A-Z][a-z]{1,10}", colon[0]) and roles._continues({"rows": [], "anchor": above}, it)
+        out.append((given + " " + colon[0] if wrapped else colon[0], "colon"))
     for text in (t, rules.fold(above["text"]) + "\n" + t if above else ""):
         signed = rules.signature(text, cues) if text else ""
         if signed:

@@ -476,6 +476,26 @@ def _signer(text, cues):
     return name
 
 
+def _continues(message, it):
+    """Whether a line wraps on from a message's last row: right under it, at its left edge."""
+    last = message["rows"][-1] if message["rows"] else message["anchor"]
+    h = max(1.0, last["bottom"] - last["top"])
+    return -0.3 * h < it["top"] - last["bottom"] < 0.8 * h and abs(it["left"] - last["left"]) < h
+
+
+def _wrapped_name(out, it, name):
+    """"Ryan" / "Xu：这边要…": a Latin name wrapped before its colon is whole
+    with the lone given name on the row right above it."""
+    head = out[-1] if out else None
+    if head is None or head["rows"] or head["how"] != "name_row" or not re.fullmatch(r"[A-Z][a-z]{1,10}", name):
+        return name
+    given = head["anchor"]
+    if re.fullmatch(r"[A-Z][a-z]{1,10}", head["sender"]) and _continues({"rows": [], "anchor": given}, it):
+        out.pop()
+        return head["sender"] + " " + name
+    return name
+
+
 def _sign(out, items, cues):
     """A text without a sender (a document's body, a mail's) signed by a name
     right under it in its column ("Thanks," / "Ryan", "李娜" / "市场部"): the
@@ -618,7 +638,10 @@ def read(lines, roles, cues):
             continue
         if colon and _name_like(colon[0]) and (current is None or current["quoted"] or not current["rows"]
                                                or current["sender"] == ""):
-            out.append(_new(it, colon[0], "colon", rows=[dict(it, text=colon[1])] if colon[1] else []))
+            out.append(_new(it, _wrapped_name(out, it, colon[0]), "colon", rows=[dict(it, text=colon[1])] if colon[1] else []))
+            continue
+        if current is not None and current["quoted"] and current["how"] == "colon" and _continues(current, it):
+            current["rows"].append(it)  # the quoted "name：text" row wraps on to this one
             continue
         if current is None or current["quoted"]:
             current = _new(it, contact, "title" if contact else "")
