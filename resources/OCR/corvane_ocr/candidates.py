@@ -73,10 +73,7 @@ def _spans(it, items, cues):
     colon = rules.split_sender(t, cues)
     above = _near(items, items.index(it), -1)
     if colon:
-        given = rules.fold(above["text"]).strip() if above else ""
-        wrapped = above is not None and re.fullmatch(r"[A-Z][a-z]{1,10}", given) \
-            and re.fullmatch(r"[A-Z][a-z]{1,10}", colon[0]) and roles._continues({"rows": [], "anchor": above}, it)
-        out.append((given + " " + colon[0] if wrapped else colon[0], "colon"))
+        out.append((roles.wrapped_name(above, it, colon[0]) or colon[0], "colon"))
     for text in (t, rules.fold(above["text"]) + "\n" + t if above else ""):
         signed = rules.signature(text, cues) if text else ""
         if signed:

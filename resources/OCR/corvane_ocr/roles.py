@@ -483,17 +483,23 @@ def _continues(message, it):
     return -0.3 * h < it["top"] - last["bottom"] < 0.8 * h and abs(it["left"] - last["left"]) < h
 
 
+def wrapped_name(above, it, name):
+    """"Ryan" / "Xu：这边要…": a Latin name wrapped before its colon, whole
+    with the lone given name on the line right above it; "" when it is not one."""
+    given = rules.fold(above["text"]).strip() if above is not None else ""
+    word = r"[A-Z][a-z]{1,10}"
+    if re.fullmatch(word, given) and re.fullmatch(word, name) and _continues({"rows": [], "anchor": above}, it):
+        return given + " " + name
+    return ""
+
+
 def _wrapped_name(out, it, name):
-    """"Ryan" / "Xu：这边要…": a Latin name wrapped before its colon is whole
-    with the lone given name on the row right above it."""
+    """The colon row's name, with its given name when a name row right above holds it (which then heads nothing)."""
     head = out[-1] if out else None
-    if head is None or head["rows"] or head["how"] != "name_row" or not re.fullmatch(r"[A-Z][a-z]{1,10}", name):
-        return name
-    given = head["anchor"]
-    if re.fullmatch(r"[A-Z][a-z]{1,10}", head["sender"]) and _continues({"rows": [], "anchor": given}, it):
+    whole = wrapped_name(head["anchor"], it, name) if head and not head["rows"] and head["how"] == "name_row" else ""
+    if whole:
         out.pop()
-        return head["sender"] + " " + name
-    return name
+    return whole or name
 
 
 def _sign(out, items, cues):

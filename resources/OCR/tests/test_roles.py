@@ -206,6 +206,22 @@ class FieldsFromRolesTest(unittest.TestCase):
                           ("meta", "需求说明", 60, 130), ("body", "这边要一个展会背景板，尺寸A3", 60, 160)])
         self.assertEqual((fields["requester"], fields["size"]), ("唐丹丹", "A3"))
 
+    def test_a_pop_up_s_message_over_a_chat(self):
+        """A new-message pop-up over a chat's replies: its "name：text" row
+        read as a quote keeps the lines it wraps on to, and a Latin name
+        wrapped before its colon is read whole."""
+        chat = [("sender", "武欣怡", 14, 80), ("body", "这个我看一下", 14, 100), ("sender", "Jason Li", 14, 138)]
+        cases = [([("quote", "新消息", 100, 216), ("quote", "Sophie：我们需要一个公众号", 100, 244),
+                   ("body", "封面图，尺寸：1920×1080", 100, 262), ("body", "本周内给我，下周一上线", 100, 280)],
+                  ("Sophie", "1920×1080")),
+                 ([("meta", "新消息", 100, 216), ("sender", "Ryan", 100, 240), ("body", "Xu：这边要一个店庆banner，", 100, 258),
+                   ("body", "做成1200x628", 100, 276), ("body", "本周五交", 100, 294)],
+                  ("Ryan Xu", "1200×628"))]
+        for popup, want in cases:
+            with self.subTest(want=want[0]):
+                fields, _ = read(chat + popup)
+                self.assertEqual((fields["requester"], fields["size"]), want)
+
     def test_a_latin_name_read_without_its_space_still_names(self):
         rows = [("meta", "DES-75 poster设计", 40, 20, 0.8), ("sender", "TonySmith3天前", 40, 60, 0.56),
                 ("body", "Please design a launch poster", 40, 90, 0.99), ("body", "800x800 please, by Friday EOD", 40, 120, 0.99),
