@@ -71,8 +71,19 @@ def restore_line(line, image, np):
     return dict(line, text="".join(out), positions=where)
 
 
+# "lvan", "lnbox": a capital I read as l. No word starts with l and one of these.
+_CAPITAL_I = re.compile(r"(?<![A-Za-z])l(?=[dgmnrsvz][a-z]*[aeiouy][a-z]*(?![a-z]))")
+
+
+def capital_i(line):
+    """The line with an I the recogniser read as l at a word's start put back."""
+    text = _CAPITAL_I.sub("I", line["text"])
+    return line if text == line["text"] else dict(line, text=text)
+
+
 def restore(lines, image):
-    """The lines with lost spaces put back; as given without the screenshot's pixels."""
+    """The lines with lost spaces and capital I's put back; only the I's without the screenshot's pixels."""
+    lines = [capital_i(line) for line in lines]
     if image is None:
         return lines
     import numpy as np

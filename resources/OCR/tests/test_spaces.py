@@ -56,5 +56,18 @@ class SpacesTest(unittest.TestCase):
                 self.assertEqual(spaces.restore(lines, pixels), lines)
 
 
+class CapitalITest(unittest.TestCase):
+    def test_an_i_read_as_l_at_a_word_s_start(self):
+        rows = [("lvan Chen", "Ivan Chen"), ("lsabel：帮忙做个海报", "Isabel：帮忙做个海报"), ("hi lris", "hi Iris"),
+                ("lnbox", "Inbox"), ("lots of lines", "lots of lines"), ("ls -l", "ls -l"), ("lsd", "lsd"),
+                ("blvan", "blvan"), ("lucy", "lucy")]
+        for text, want in rows:
+            with self.subTest(text=text):
+                line = {"text": text, "box": [[0, 0], [90, 0], [90, 16], [0, 16]], "confidence": 0.9,
+                        "positions": [(i + 0.5) / len(text) for i in range(len(text))]}
+                restored = spaces.restore([line], None)[0]
+                self.assertEqual((restored["text"], len(restored["positions"])), (want, len(want)))
+
+
 if __name__ == "__main__":
     unittest.main()
