@@ -52,8 +52,8 @@ _CREATOR = re.compile(r"^\s*(?:创建人|创建者|发起人|申请人|提交人
 _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|审批人|指派给|收件人|抄送|参与人|to|cc|assignee|assigned to|approver|"
                       r"reviewer)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you": a byline naming who sent it
-_SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|发起了|邀请你|shared (?:this |a \w+ |it )?with you|"
-                     r"invited you|sent you|requested|created this)", re.IGNORECASE)
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|发起了|邀请你|shared\s*(?:this\s*|a \w+ |it\s*)?with\s*you|"
+                     r"invited\s*you|sent\s*you|requested|created\s*this)", re.IGNORECASE)
 _SIZE_LABEL = re.compile(r"^\s*(?:尺寸|规格|大小|size|dimensions)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 _DUE_LABEL = re.compile(r"^\s*(?:截止时间|截止日期|截止|交付时间|交付日期|期限|deadline|due date|due)(?![A-Za-z])\s*[:：]?\s*",
                         re.IGNORECASE)
@@ -300,6 +300,8 @@ def clean_name(text):
     t = _EMAIL.sub("", t).strip()
     t = _BADGE.sub("", t).strip()
     t = _AUTHOR_TAIL.sub("", t).strip()
+    sharer = _SHARER.match(t)  # "祝红发起了审批 · 昨天": the byline's name
+    t = sharer.group(1).strip() if sharer else t
     t = re.sub(r"\s*(?:\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\s*ago|刚刚|\d+\s*(?:分钟|小时|天|周)前|现在|now|just now)\s*$", "", t,
                flags=re.IGNORECASE).strip()
     # a trailing time or date: "李娜 10:15", "李娜 12-15 10:36", "李娜 昨天"

@@ -88,16 +88,24 @@ class ModelEvaluationTest(unittest.TestCase):
 
 class CleanNameTest(unittest.TestCase):
     def test_cases(self):
+        """What a sender line names, also when it is a byline read without its spaces."""
         cases = [("发件人：李娜 <lina@corp.com>", "李娜"), ("From: Grace Lin", "Grace Lin"), ("Tony", "Tony"),
                  ("周可可>", "周可可"), ("李晓雯（市场部）", "李晓雯"), ("何俊 (电商组)", "何俊"), ("群主 王珊珊", "王珊珊"),
                  ("Tony Wu 10:36", "Tony Wu"), ("韦志强2hoursago", "韦志强"), ("廖美玲 3天前", "廖美玲"),
                  ("李娜 12-15 10:36", "李娜"), ("管理员卢子涵12月15日下午3:05", "卢子涵"), ("闫怡子 | 品牌部", "闫怡子"),
                  ("Eric Park opened this issue 2 hours ago", "Eric Park"), ("2 hours ago", ""),
                  ("李娜 市场部", "李娜"), ("李娜市场部", "李娜"), ("市场部", "市场部"), ("Ryan-", "Ryan"),
-                 ("Lucy Liu -", "Lucy Liu"), ("Vivian_2023", "Vivian_2023"), ("产品-罗佳", "产品-罗佳")]
+                 ("Lucy Liu -", "Lucy Liu"), ("Vivian_2023", "Vivian_2023"), ("产品-罗佳", "产品-罗佳"),
+                 ("祝红发起了审批·Yesterday 4:20 PM", "祝红"), ("Peter Ng sharedthis withyou 12月15日下午3:05", "Peter Ng")]
         for text, name in cases:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(text), name)
+
+    def test_names_beyond_the_commonest_surnames(self):
+        for name, like in [("葛荷蓉", True), ("裴慧巧", True), ("乔伟", True), ("俞滢", True),
+                           ("安排一下", False), ("文件", False), ("颜色", False), ("包装", False), ("海报", False)]:
+            with self.subTest(name=name):
+                self.assertEqual(rules.name_like(name), like)
 
     def test_a_title_names_a_person_only_without_a_group_sign(self):
         for text, person in [("周可可>", True), ("李晓雯（市场部）", True), ("设计需求对接群(12)", False),
