@@ -576,7 +576,12 @@ def read(lines, roles, cues):
     # a quote, with nothing quoted around it, is a message of its own.
     quoted = [it for it in items if it["role"] == "quote"]
     if len(quoted) == 1:
-        quoted[0]["role"] = "body"
+        quoted[0].update(role="body", alone=True)
+    for it in items:
+        # "祝勤发起了审批 · 刚刚" names who sent it, whatever the name's shape
+        sharer = _SHARER.match(rules.fold(it["text"]))
+        if sharer and it["role"] in ("body", "meta") and rules.valid_name(clean_name(it["text"]), cues):
+            it.update(role="sender", p=max(it["p"], 0.75))
     contact = ""
     for it in items:
         if it["role"] == "title" and names_person(it["text"], cues):
@@ -645,7 +650,7 @@ def read(lines, roles, cues):
                 current["rows"].append(it)
             continue
         if colon and _name_like(colon[0]) and (current is None or current["quoted"] or not current["rows"]
-                                               or current["sender"] == ""):
+                                               or current["sender"] == "" or it.get("alone")):
             out.append(_new(it, _wrapped_name(out, it, colon[0]), "colon", rows=[dict(it, text=colon[1])] if colon[1] else []))
             continue
         if current is not None and current["quoted"] and current["how"] == "colon" and _continues(current, it):

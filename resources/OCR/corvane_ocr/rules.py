@@ -118,6 +118,8 @@ def valid_name(name, cues):
         return False
     if " " in lowered and any(word in rule.get("ui_words", ()) for word in lowered.split()):
         return False  # two of a window's labels read as one line ("日期 抄送")
+    if re.search(r"(?<![A-Za-z])\d[a-z]", name):
+        return False  # "Amy 5mith": a letter read as a digit
     return not is_greeting(name, cues)
 
 

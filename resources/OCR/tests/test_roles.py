@@ -230,6 +230,23 @@ class FieldsFromRolesTest(unittest.TestCase):
                 fields, _ = read(chat + popup)
                 self.assertEqual((fields["requester"], fields["size"]), want)
 
+    def test_a_lone_quoted_row_after_a_chat_message_is_a_message_of_its_own(self):
+        fields, _ = read([("sender", "盛芬", 14, 139), ("body", "时间确认了吗？", 14, 160), ("meta", "New message", 100, 218),
+                          ("quote", "牛芳敏：我们需要一个开业宣传", 100, 245), ("body", "单页", 100, 266),
+                          ("body", "尺寸：1920×1080，最晚周五", 100, 286), ("body", "下午", 100, 307)])
+        self.assertEqual((fields["requester"], fields["size"]), ("牛芳敏", "1920×1080"))
+
+    def test_a_byline_heads_what_follows_whatever_the_name_s_shape(self):
+        """A byline read as body or meta still names the sender: 祝 starts
+        everyday words too, so 祝勤 alone is not read as a name."""
+        for role in ("body", "meta"):
+            with self.subTest(role=role):
+                fields, _ = read([("meta", "海报设计", 50, 93), (role, "祝勤发起了审批·刚刚", 50, 141),
+                                  ("meta", "抄送", 50, 179), ("body", "包萍", 215, 179), ("meta", "Description", 50, 318),
+                                  ("body", "有个中秋节海报要做，尺寸A3", 50, 358), ("sender", "岳菊兰3天前", 50, 403),
+                                  ("body", "@包萍收到", 50, 438)])
+                self.assertEqual((fields["requester"], fields["size"]), ("祝勤", "A3"))
+
     def test_a_latin_name_read_without_its_space_still_names(self):
         rows = [("meta", "DES-75 poster设计", 40, 20, 0.8), ("sender", "TonySmith3天前", 40, 60, 0.56),
                 ("body", "Please design a launch poster", 40, 90, 0.99), ("body", "800x800 please, by Friday EOD", 40, 120, 0.99),
@@ -281,6 +298,11 @@ class RequesterDoubtTest(unittest.TestCase):
                 fields, p = read(fixture)
                 self.assertEqual((fields["requester"], p["requester_evidence"]), (requester, evidence))
                 self.assertNotIn("requester_doubt", p)
+
+    def test_a_name_with_a_letter_read_as_a_digit_is_none(self):
+        for name, valid in [("Amy 5mith", False), ("0livia", False), ("Amy Smith", True), ("Vivian_2023", True)]:
+            with self.subTest(name=name):
+                self.assertEqual(rules.valid_name(name, CUES), valid)
 
     def test_window_labels_are_no_names(self):
         for label in ["Description", "Inbox", "Posted Dec 14", "收件箱", "评论", "Item", "最后编辑"]:
