@@ -53,9 +53,9 @@ def _spans(it, items, cues):
     """(name, source) pairs a line gives."""
     t = rules.fold(it["text"]).strip()
     out = []
-    sharer = roles._SHARER.match(t)
-    if sharer:
-        out.append((roles.clean_name(sharer.group(1)), "byline"))
+    shared = roles.sharer(t)
+    if shared:
+        out.append((roles.clean_name(shared), "byline"))
     labelled = False
     for pattern, source in ((roles._CREATOR, "asker_label"), (roles._HANDLER, "handler_label")):
         label = pattern.match(t)

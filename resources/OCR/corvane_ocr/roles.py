@@ -46,14 +46,16 @@ _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人�
 _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员)[】\])）]?\s*", re.IGNORECASE)
 _CJK = re.compile("[\u4e00-\u9fff]")
 # label rows of forms and cards: who asked, and who is only handling it
-_CREATOR = re.compile(r"^\s*(?:创建人|创建者|发起人|申请人|提交人|提出人|需求人|需求方|报告人|发件人|发布人|发布者|分享人|作者|from|"
-                      r"created by|creator|reporter|requester|requested by|author|shared by|posted by|organi[sz]er)"
+_CREATOR = re.compile(r"^\s*(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提需求的人|需求人|需求方|报告人|发件人|发布人|发布者|分享人|作者|from|"
+                      r"created by|creator|reporter|requester|requested by|submitted by|author|shared by|posted by|organi[sz]er)"
                       r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
-_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|审批人|指派给|收件人|抄送|参与人|to|cc|assignee|assigned to|approver|"
-                      r"reviewer)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|收件人|抄送|参与人|to|cc|assignee|assigned to|approver|"
+                      r"reviewer|handled by|designer|watcher)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you": a byline naming who sent it
-_SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|发起了|邀请你|shared\s*(?:this\s*|a \w+ |it\s*)?with\s*you|"
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|给你发了|发起了|邀请你|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*|a \w+ |it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this)", re.IGNORECASE)
+# "来自 齐昭", "Shared with you by Bella Gao": the name after the byline's words
+_FROM = re.compile(r"^\s*(?:来自|shared with you by|sent by)\s*[:：]?\s*(.{1,24})$", re.IGNORECASE)
 _SIZE_LABEL = re.compile(r"^\s*(?:尺寸|规格|大小|size|dimensions)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 _DUE_LABEL = re.compile(r"^\s*(?:截止时间|截止日期|截止|交付时间|交付日期|期限|deadline|due date|due)(?![A-Za-z])\s*[:：]?\s*",
                         re.IGNORECASE)
@@ -300,8 +302,7 @@ def clean_name(text):
     t = _EMAIL.sub("", t).strip()
     t = _BADGE.sub("", t).strip()
     t = _AUTHOR_TAIL.sub("", t).strip()
-    sharer = _SHARER.match(t)  # "祝红发起了审批 · 昨天": the byline's name
-    t = sharer.group(1).strip() if sharer else t
+    t = (sharer(t) or t).strip()  # "祝红发起了审批 · 昨天": the byline's name
     t = re.sub(r"\s*(?:\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\s*ago|刚刚|\d+\s*(?:分钟|小时|天|周)前|现在|now|just now)\s*$", "", t,
                flags=re.IGNORECASE).strip()
     # a trailing time or date: "李娜 10:15", "李娜 12-15 10:36", "李娜 昨天"
@@ -322,6 +323,16 @@ def clean_name(text):
     if chip and len(t[:chip.start()].strip()) >= 2:
         t = t[:chip.start()].strip()
     return t
+
+
+def sharer(text):
+    """The name a byline gives, as read ("王娜 共享给你", "来自 齐昭 · 10:15"), or ""."""
+    t = rules.fold(text).strip()
+    given = _SHARER.match(t)
+    if given:
+        return given.group(1)
+    given = _FROM.match(t)
+    return given.group(1) if given and _name_like(clean_name(given.group(1))) else ""
 
 
 def names_person(text, cues):
@@ -408,9 +419,9 @@ def _label_rows(items, cues):
     for it in items:
         t = rules.fold(it["text"]).strip()
         named["others"] += [m.group(1) for m in _MENTION.finditer(t)]
-        sharer = _SHARER.match(t)
-        if sharer and not _CREATOR.match(t):
-            name = clean_name(sharer.group(1))
+        shared = sharer(t)
+        if shared and not _CREATOR.match(t):
+            name = clean_name(shared)
             if _name_like(name) and _sender_name(name, 1.0, cues):
                 it.update(role="sender", p=1.0, text=name, label=True)
                 named["askers"].append(name)
@@ -579,8 +590,7 @@ def read(lines, roles, cues):
         quoted[0].update(role="body", alone=True)
     for it in items:
         # "祝勤发起了审批 · 刚刚" names who sent it, whatever the name's shape
-        sharer = _SHARER.match(rules.fold(it["text"]))
-        if sharer and it["role"] in ("body", "meta") and rules.valid_name(clean_name(it["text"]), cues):
+        if sharer(it["text"]) and it["role"] in ("body", "meta") and rules.valid_name(clean_name(it["text"]), cues):
             it.update(role="sender", p=max(it["p"], 0.75))
     contact = ""
     for it in items:

@@ -603,7 +603,7 @@ def signature(detail, cues):
     if len(lines) > 1 and len(last) <= 8 and not name_like(last):
         tails.append(lines[-2])  # a name over its department ("李娜" / "市场部")
     for tail in tails:
-        name = tail.strip(" ,，!！.。:：")
+        name = tail.strip(" ,，!！.。:：~～")
         if name_like(name) and valid_name(name, cues):
             return name
     return ""

@@ -101,6 +101,13 @@ class CleanNameTest(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(text), name)
 
+    def test_bylines_name_who_sent_it(self):
+        rows = [("康雅 给你发了一个文档", "康雅"), ("Bella Gao sent this to you", "Bella Gao"), ("来自 康雅 · 10:15", "康雅"),
+                ("Shared with you by Bella Gao", "Bella Gao"), ("来自客户的需求，尺寸A3", ""), ("来自客户", "")]
+        for text, name in rows:
+            with self.subTest(text=text):
+                self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
+
     def test_names_beyond_the_commonest_surnames(self):
         for name, like in [("葛荷蓉", True), ("裴慧巧", True), ("乔伟", True), ("俞滢", True),
                            ("安排一下", False), ("文件", False), ("颜色", False), ("包装", False), ("海报", False)]:
@@ -182,7 +189,8 @@ class FieldsFromRolesTest(unittest.TestCase):
         """"创建人 / Created by" rows with the name in a box of its own; the
         handler's row beside it names no one who asked."""
         for creator, handler, own_line in [("创建人", "负责人", False), ("Created by", "Assignee", False),
-                                           ("创建人：", "负责人：", True), ("From:", "To:", False)]:
+                                           ("创建人：", "负责人：", True), ("From:", "To:", False),
+                                           ("发起方", "对接人", False), ("Submitted by", "Handled by", False)]:
             with self.subTest(creator=creator):
                 rows = [("meta", "迎宾牌设计", 660, 10)]
                 if own_line:
@@ -342,7 +350,7 @@ class LabelValueTest(unittest.TestCase):
 class SignatureTest(unittest.TestCase):
     def test_the_name_a_text_is_signed_with(self):
         rows = [("— Grace Liu", "Grace Liu"), ("Thanks,\nMia", "Mia"), ("谢谢！李娜", "李娜"), ("一何怡佳", "何怡佳"),
-                ("李娜\n市场部", "李娜"), ("Best,\nTony Wu", "Tony Wu"),
+                ("李娜\n市场部", "李娜"), ("Best,\nTony Wu", "Tony Wu"), ("多谢～牛寒伊", "牛寒伊"), ("Many thanks,\nBella Gao", "Bella Gao"),
                 ("谢谢", ""), ("一个海报", ""), ("Thanks,\nDescription", ""), ("尺寸A3\n周五前", "")]
         for tail, name in rows:
             with self.subTest(tail=tail):

@@ -77,6 +77,10 @@ class DeadlineTest(unittest.TestCase):
             ("banner，3月5日要，谢谢", "3月5日要"),
             ("周五之前给我", "周五之前给我"),
             ("只是一句话", ""),
+            ("Banner please, by the 18th", "by the 18th"),
+            ("今天下午4点前", "今天下午4点前"),
+            ("字再大一点？", ""),  # "a bit bigger", not one o'clock
+            ("颜色浅一点", ""),
         ]
         for text, expected in rows:
             with self.subTest(text=text):

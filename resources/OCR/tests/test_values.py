@@ -20,8 +20,7 @@ DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
 def comment_thread():
     """(lines, pixels) of a rendered comment thread, as the recogniser read it:
     "严博：We need a new app splash screen" over "1080x1920 please,ASAP please",
-    then other people's replies. The rules read the size and the deadline
-    only in the message they choose, and here they choose none."""
+    then other people's replies."""
     with open(os.path.join(DATA, "comment-thread.json"), encoding="utf-8") as f:
         lines = json.load(f)["lines"]
     return lines, pixels.load_image(os.path.join(DATA, "comment-thread.png"))
@@ -58,8 +57,11 @@ class ScreenTest(unittest.TestCase):
 
     def test_a_size_and_deadline_outside_the_chosen_message_are_read(self):
         lines, image = comment_thread()
-        rules_only, prediction = extract.read_candidates(lines, CUES, image)[:2]
-        self.assertEqual((rules_only["size"], prediction["deadline"]), ("", ""))
+        context = {}
+        fields, prediction, _ = extract.read_candidates(lines, CUES, image, True, context)
+        fields["size"] = prediction["deadline"] = ""  # as when the rules choose a message without them
+        values.decide(fields, prediction, context, CUES)
+        self.assertEqual((fields["size"], prediction["deadline"]), ("1080×1920", "ASAP please"))
         fields, prediction = extract.read_lines(lines, CUES, image)
         self.assertEqual((fields["size"], prediction["deadline"]), ("1080×1920", "ASAP please"))
 
