@@ -39,8 +39,8 @@ _COUNT = re.compile(r"[(（]\d{1,4}[)）]")
 _GROUP_WORDS = re.compile(r"群|组|团队|项目|team|group|channel|部门|协作|沟通|#", re.IGNORECASE)
 _BRACKET_TAIL = re.compile(r"\s*[(（\[【][^)）\]】]{1,12}[)）\]】]\s*$")
 _TAIL = re.compile(r"\s*(?:[|｜·•—–>〉›]|\s-\s).*$")
-_AUTHOR_TAIL = re.compile(r"\s*(?:opened this issue|opened|commented|created|创建于|创建了任务|创建了|发表于|评论于|发布于|回复了|"
-                          r"发送至|to me).*$", re.IGNORECASE)
+_AUTHOR_TAIL = re.compile(r"\s*(?:opened this issue|opened|commented|created|wrote|replied|创建于|创建了任务|创建了|发表于|评论于|"
+                          r"发布于|回复了|评论了|提交于|发送至|to me).*$", re.IGNORECASE)
 _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人事|财务|技术|电商|商务|客服|研发|法务|公关|采购|总裁办)"
                    r"(?:部|组|中心|团队)?$")
 _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员)[】\])）]?\s*", re.IGNORECASE)
@@ -52,10 +52,10 @@ _CREATOR = re.compile(r"^\s*(?:创建人|创建者|发起人|发起方|申请人
 _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|收件人|抄送|参与人|to|cc|assignee|assigned to|approver|"
                       r"reviewer|handled by|designer|watcher)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you": a byline naming who sent it
-_SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|给你发了|发起了|邀请你|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*|a \w+ |it\s*)?with\s*you|"
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|给你发了|发起了|邀请你|新建了|提交了|submitted|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*|a \w+ |it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this)", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao": the name after the byline's words
-_FROM = re.compile(r"^\s*(?:来自|shared with you by|sent by)\s*[:：]?\s*(.{1,24})$", re.IGNORECASE)
+_FROM = re.compile(r"^\s*(?:来自|shared with you by|sent by|by)\s*[:：]?\s*(.{1,24})$", re.IGNORECASE)
 _SIZE_LABEL = re.compile(r"^\s*(?:尺寸|规格|大小|size|dimensions)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 _DUE_LABEL = re.compile(r"^\s*(?:截止时间|截止日期|截止|交付时间|交付日期|期限|deadline|due date|due)(?![A-Za-z])\s*[:：]?\s*",
                         re.IGNORECASE)
@@ -332,7 +332,8 @@ def sharer(text):
     if given:
         return given.group(1)
     given = _FROM.match(t)
-    return given.group(1) if given and _name_like(clean_name(given.group(1))) else ""
+    name = clean_name(given.group(1)) if given else ""
+    return given.group(1) if _name_like(name) and not rules.find_deadline("by " + name, _cues()) else ""  # not "by Friday"
 
 
 def names_person(text, cues):

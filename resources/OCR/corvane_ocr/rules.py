@@ -61,14 +61,15 @@ _TIMESTAMP = re.compile(r"(?:%s\s*)*(?:\d{1,2}\s*[:：]\s*\d{2}(?:[:：]\d{2})?)
 _NUMBER = r"\d{1,5}(?:\.\d{1,2})?"
 _UNIT = r"(?:px|cm|mm|厘米|毫米|米|m)(?![a-wyz])"  # "cmx200": x is the times sign
 # Every way of writing the times sign, also OCR's doubled forms ("xX", "*x").
-_TIMES = r"(?:[x×*✕✖╳]\s{0,2}){1,2}"
+_TIMES = r"(?:(?:[x×*✕✖╳]\s{0,2}){1,2}|by\s{1,2})"
 # A unit may run into the next list item's number ("80×180cm3.颜色").
 _SIZE = re.compile(r"(?<![\d.])(?:宽\s{0,3})?(%s)\s{0,3}(%s)?\s{0,3}%s(?:高\s{0,3})?(%s)\s{0,3}(?:(%s)|(?![\d.]))"
                    % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
-_PAPER = re.compile(r"(?:(?<![a-z0-9])|(?<=size))([ab][0-6])(?![a-z0-9])", re.IGNORECASE)  # "sizeA3": a space OCR dropped
+_PAPER = re.compile(r"(?:(?<![a-z0-9])|(?<=size))([ab][0-6])(?![a-z0-9]|\s?[-–]\s?\d)", re.IGNORECASE)  # not room B2-03  # "sizeA3": a space OCR dropped
 # "宽1080高1920", "宽3.6米，高2.8米": no times sign between the numbers
 _WIDTH_HEIGHT = re.compile(r"宽(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?\s{0,3}[，,、\s]?\s{0,3}高(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?(?![\d.])"
                            % (_NUMBER, _UNIT, _NUMBER, _UNIT), re.IGNORECASE)
+_SQUARE = re.compile(r"(?<![\d.])(\d{2,5})\s{0,2}(px|cm|mm)?\s{0,3}(?:的)?(?:正方形|方图|square)", re.IGNORECASE)
 _RATIO = re.compile(r"(?<![\d.])(?<!\d[:：])(\d{1,2})\s{0,2}[:：比]\s{0,2}(\d{1,2})(?![\d:：.])")
 _RATIOS = {(16, 9), (9, 16), (4, 3), (3, 4), (1, 1), (3, 2), (2, 3), (21, 9), (5, 4), (4, 5), (2, 1), (1, 2)}
 _RATIO_CUE = re.compile(r"比例|尺寸|规格|size|ratio|做成|横版|竖版|画幅", re.IGNORECASE)
@@ -215,6 +216,10 @@ def find_size(text, cues=None):
         a, unit_a, b, unit_b = match.groups()
         unit = _UNIT_NAMES.get((unit_b or unit_a or "").lower(), (unit_b or unit_a or "").lower())
         found.append((match.start(), "%s%s×%s%s" % (a, unit, b, unit)))
+        break
+    for match in _SQUARE.finditer(text):  # "2000px 正方形": one side given
+        unit = (match.group(2) or "").lower().replace("px", "")
+        found.append((match.start(), "%s%s×%s%s" % (match.group(1), unit, match.group(1), unit)))
         break
     paper = _PAPER.search(text)
     if paper:

@@ -96,14 +96,15 @@ class CleanNameTest(unittest.TestCase):
                  ("Eric Park opened this issue 2 hours ago", "Eric Park"), ("2 hours ago", ""),
                  ("李娜 市场部", "李娜"), ("李娜市场部", "李娜"), ("市场部", "市场部"), ("Ryan-", "Ryan"),
                  ("Lucy Liu -", "Lucy Liu"), ("Vivian_2023", "Vivian_2023"), ("产品-罗佳", "产品-罗佳"),
-                 ("祝红发起了审批·Yesterday 4:20 PM", "祝红"), ("Peter Ng sharedthis withyou 12月15日下午3:05", "Peter Ng")]
+                 ("祝红发起了审批·Yesterday 4:20 PM", "祝红"), ("凌泽提交于 2小时前", "凌泽"), ("俞振华wrote", "俞振华"), ("Peter Ng sharedthis withyou 12月15日下午3:05", "Peter Ng")]
         for text, name in cases:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(text), name)
 
     def test_bylines_name_who_sent_it(self):
         rows = [("康雅 给你发了一个文档", "康雅"), ("Bella Gao sent this to you", "Bella Gao"), ("来自 康雅 · 10:15", "康雅"),
-                ("Shared with you by Bella Gao", "Bella Gao"), ("来自客户的需求，尺寸A3", ""), ("来自客户", "")]
+                ("Shared with you by Bella Gao", "Bella Gao"), ("来自客户的需求，尺寸A3", ""), ("来自客户", ""),
+                ("by Owen Patel", "Owen Patel"), ("by Friday", ""), ("柏安然新建了任务", "柏安然")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)

@@ -51,6 +51,10 @@ class SizeTest(unittest.TestCase):
             ("做成1242X2\n688\n明天中午前给我", "1242×2688"),  # wrapped after the times sign
             ("1080x\n1920的海报", "1080×1920"),
             ("尺寸：1242X2688\n3.logo用新版", "1242×2688"),  # a list's next item is no part of it
+            ("640 by 960 please", "640×960"),
+            ("2000px 正方形", "2000×2000"),
+            ("a 1200px square", "1200×1200"),
+            ("会议室 B2-03，16:9", "16:9"),  # a room, not a paper size
         ]
         for text, expected in rows:
             with self.subTest(text=text):
@@ -81,6 +85,9 @@ class DeadlineTest(unittest.TestCase):
             ("今天下午4点前", "今天下午4点前"),
             ("字再大一点？", ""),  # "a bit bigger", not one o'clock
             ("颜色浅一点", ""),
+            ("within 2 days please", "within 2 days please"),
+            ("两天内给我", "两天内给我"),
+            ("越快越好", "越快越好"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
