@@ -20,10 +20,11 @@ import argparse
 import json
 import os
 import random
+import re
 
 import degrade
 import gen
-from draw import Canvas, wrap
+from draw import CLOSERS, Canvas
 
 # ---------------------------------------------------------------- vocabulary (none of it from the other renderers)
 
@@ -42,7 +43,7 @@ DELIVERABLES = [("电梯广告", "电梯广告"), ("新店菜单", "菜单"), ("
 EN_DELIVERABLES = [("banner for the newsletter", "newsletter|banner"), ("social post", "social post|post"),
                    ("sticker sheet", "sticker"), ("name badge", "badge"), ("menu board", "menu"),
                    ("trade show backdrop", "backdrop"), ("webinar thumbnail", "thumbnail")]
-ASKS = ["能不能帮我们出个{d}", "{d}这周要用，拜托了", "求一个{d}", "想麻烦设计同学做一下{d}", "这边想要一份{d}",
+ASKS = ["能不能帮我们出个{d}", "{d}麻烦你们帮个忙", "求一个{d}", "想麻烦设计同学做一下{d}", "这边想要一份{d}",
         "{d}得重做一版", "申请设计：{d}", "我这有个{d}需要支持下"]
 EN_ASKS = ["Can someone on design pick up a {d}?", "Would love a {d} from you", "Requesting a {d}",
            "Looking for help with a {d}", "I'd like to order a {d}", "We'll need a fresh {d}"]
@@ -92,6 +93,8 @@ def content(rng, no_size=0.12, no_deadline=0.1):
     deadline_text, deadline_key = rng.choice(EN_DEADLINES if english else DEADLINES)
     size_phrase = rng.choice(EN_SIZE_FORMS if english else SIZE_FORMS).format(s=size_text)
     deadline_phrase = rng.choice(EN_DEADLINE_FORMS if english else DEADLINE_FORMS).format(t=deadline_text)
+    if deadline_text == "越快越好":  # said alone, not "越快越好给我"
+        deadline_phrase = deadline_text
     if rng.random() < no_size:
         size_phrase, size = "", ""
     if rng.random() < no_deadline:
@@ -100,6 +103,23 @@ def content(rng, no_size=0.12, no_deadline=0.1):
     return dict(english=english, asker=asker, decoys=decoys, ask=ask, size=size_phrase, deadline=deadline_phrase,
                 deliverable=d, size_text=size_text if size else "", deadline_text=deadline_text if deadline_key else "",
                 truth=truth)
+
+
+def wrap(c, text, size, max_width):
+    """Lines of text as a browser wraps them: at spaces or between CJK
+    characters, never inside a run of Latin letters or digits ("1600×900",
+    "1.2m"), a closing mark kept on the full line."""
+    out = []
+    for part in text.split("\n"):
+        line = ""
+        for token in re.findall(r"[A-Za-z0-9.×*:'’@#%/-]+|\s+|.", part):
+            if line.strip() and token.strip() and token not in CLOSERS and c.width(line + token, size) > max_width:
+                out.append(line.rstrip())
+                line = token
+            else:
+                line += token
+        out.append(line.rstrip())
+    return [line.strip() for line in out if line.strip()]
 
 
 def request_text(rng, k, joined=True):
@@ -205,9 +225,9 @@ def l_kanban(rng, scale, fonts):
     c.text(20, 15, pick(rng, k, ["设计排期看板", "Q1 物料看板"], ["Design board", "Creative queue"]), 16, th["side_text"],
            "chrome", bold=True)
     cols = pick(rng, k, [["需求池", "设计中", "待确认", "已交付"]], [["Backlog", "In design", "Review", "Shipped"]])
-    fillers = pick(rng, k, ["年会抽奖页", "官网 icon 替换", "新人手册排版", "618 复盘长图", "直播贴片"],
-                   ["Blog header", "Icon refresh", "Deck template", "Careers page", "Ad set B"])
-    target = rng.randrange(len(cols))
+    fillers = pick(rng, k, [["年会抽奖页", "官网 icon 替换", "新人手册排版", "618 复盘长图", "直播贴片"]],
+                   [["Blog header", "Icon refresh", "Deck template", "Careers page", "Ad set B"]])
+    target = rng.randrange(2)  # a new request waits in the first columns
     slot = rng.randrange(3)
     cw = 270
     for i, col in enumerate(cols):
@@ -305,9 +325,9 @@ def l_sheet(rng, scale, fonts):
     for col, (head, w) in enumerate(zip(heads, widths)):
         c.text(x + 8, y0 + 8, head, 13, th["text"], "chrome", bold=True)
         x += w
-    items = pick(rng, k, ["春季海报", "会员卡面", "店招", "导视牌", "包装盒", "宣传折页", "抽奖转盘"],
-                 ["Spring poster", "Gift card", "Storefront sign", "Wayfinding", "Box", "Leaflet", "Landing hero"])
-    states = pick(rng, k, ["进行中", "待开始", "已完成"], ["In progress", "Not started", "Done"])
+    items = pick(rng, k, [["春季海报", "会员卡面", "店招", "导视牌", "包装盒", "宣传折页", "抽奖转盘"]],
+                 [["Spring poster", "Gift card", "Storefront sign", "Wayfinding", "Box", "Leaflet", "Landing hero"]])
+    states = pick(rng, k, [["进行中", "待开始", "已完成"]], [["In progress", "Not started", "Done"]])
     rows = rng.randrange(7, 11)
     target = rng.randrange(1, rows - 2)
     for r in range(rows):
@@ -423,7 +443,7 @@ def l_im_thread(rng, scale, fonts):
         y += 50
         if name == k["asker"]:
             c.text(264, y - 2, pick(rng, k, ["%d 条回复", "%d 条回复 · 最新 14:20"], ["%d replies", "%d replies · last 2:20 PM"])
-                   % rng.randrange(2, 5), 12, th["link"], "meta")
+                   % 2, 12, th["link"], "meta")
             y += 24
         y += 10
     c.rect(220, c.h - 60, 560, 40, th["bg"], radius=6)
@@ -509,9 +529,9 @@ def l_whiteboard(rng, scale, fonts):
     for i, d in enumerate(k["decoys"][:3]):
         dot(c, c.w - 160 + i * 26, 11, 26, rng, d)
     c.text_right(c.w - 20, 16, pick(rng, k, ["分享"], ["Share"]), 13, ink, "chrome")
-    notes = [(rng.choice(k["decoys"]), pick(rng, k, ["主视觉用插画？", "配色参考去年秋季", "可以加个二维码", "文案待定"],
-                                           ["Illustration for the hero?", "Reuse last autumn palette", "Add a QR code",
-                                            "Copy TBD"])) for _ in range(rng.randrange(3, 5))]
+    ideas = pick(rng, k, [["主视觉用插画？", "配色参考去年秋季", "可以加个二维码", "文案待定"]],
+                 [["Illustration for the hero?", "Reuse last autumn palette", "Add a QR code", "Copy TBD"]])
+    notes = [(rng.choice(k["decoys"]), idea) for idea in rng.sample(ideas, rng.randrange(3, 5))]
     notes.insert(rng.randrange(len(notes) + 1), (k["asker"], request_text(rng, k)))
     colours = [(255, 235, 130), (180, 230, 190), (255, 190, 200), (175, 210, 255), (255, 210, 150)]
     x, y = 60, 90
@@ -584,12 +604,11 @@ def l_dark_quotes(rng, scale, fonts):
     quoted under a decoy's answer."""
     k = content(rng)
     bg, bubble_bg, text, grey = (16, 16, 18), (42, 42, 46), (226, 226, 230), (130, 130, 138)
-    quote_bg = (58, 58, 64)
     c = Canvas(390, 844, scale, bg, fonts)
     c.text(18, 10, rng.choice(gen.CLOCKS), 13, text, "chrome", bold=True)
     title = pick(rng, k, ["门店物料群（%d）", "设计支持（%d）"], ["Brand squad (%d)", "Launch crew (%d)"]) % rng.randrange(5, 30)
     c.text((c.w - c.width(title, 16, True)) / 2, 42, title, 16, text, "title", bold=True)
-    c.text(14, 42, "‹", 18, text, "chrome")
+    c.text(14, 42, "<", 18, text, "chrome")
     c.rect(0, 76, c.w, 1, (40, 40, 44))
     d1, d2 = k["decoys"][:2]
     earlier = pick(rng, k, ["这周的物料都排满了吗", "周五前要的东西都发我"], ["Is design booked up this week?",
