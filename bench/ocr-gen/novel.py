@@ -168,7 +168,7 @@ def l_invite(rng, scale, fonts):
     c = Canvas(rng.choice([860, 960]), 640, scale, th["bg"], fonts)
     c.rect(0, 0, c.w, 48, th["bar"])
     c.text(20, 15, pick(rng, k, ["日历", "日程"], ["Calendar"]), 15, th["text"], "chrome", bold=True)
-    c.text_right(c.w - 20, 16, pick(rng, k, ["今天  ‹  ›", "周视图"], ["Today  ‹  ›", "Week"]), 13, th["grey"], "chrome")
+    c.text_right(c.w - 20, 16, pick(rng, k, ["今天  <  >", "周视图"], ["Today  <  >", "Week"]), 13, th["grey"], "chrome")
     x, w = 40, c.w - 80
     c.rect(x, 64, w, c.h - 84, th["panel"], radius=10, outline=th["rule"])
     c.rect(x, 64, 6, c.h - 84, th["accent"])
@@ -453,7 +453,7 @@ def l_im_thread(rng, scale, fonts):
     c.rect(tx, 0, c.w - tx, c.h, th["bg"])
     c.rect(tx, 0, 1, c.h, th["rule"])
     c.text(tx + 16, 18, pick(rng, k, ["话题", "讨论串"], ["Thread"]), 16, th["text"], "chrome", bold=True)
-    c.text_right(c.w - 16, 18, "✕", 14, th["grey"], "chrome")
+    c.text_right(c.w - 16, 18, "×", 14, th["grey"], "chrome")
     y = 66
     dot(c, tx + 16, y, 32, rng, k["asker"])
     c.text(tx + 58, y, k["asker"], 14, th["text"], "sender", bold=True)
