@@ -1,0 +1,689 @@
+#!/usr/bin/python3 -B
+"""Screens in looks none of the other renderers draw (a meeting invite, a
+board of cards, a notification centre, a sheet with a pinned comment, a task
+with its activity feed, a desktop chat with a thread panel open, a form
+submission mailed, a whiteboard of sticky notes, a helpdesk ticket, a dark
+group chat quoting earlier messages), with names, deliverables, sizes,
+deadlines and labels of their own.
+
+For evaluation only: these looks and this vocabulary are never trained or
+tuned on, so the score on them is a check of how far the engine reads screens
+it was not fitted to. Keep this file out of every training command.
+
+  /usr/bin/python3 -B novel.py --out DIR [--seed S] [--count N] [--looks a,b]
+
+writes DIR/images/<id>.(png|jpg) and DIR/truth/<id>.json as gen.py does
+(genre "novel.<look>", held_out true), so score.py reads the set unchanged.
+"""
+
+import argparse
+import json
+import os
+import random
+import re
+
+import degrade
+import gen
+from draw import CLOSERS, Canvas
+
+# ---------------------------------------------------------------- vocabulary (none of it from the other renderers)
+
+SURNAMES = "祁简柯骆裴岳宁柏甘聂包翟阮戚桂符俞温殷庞芮樊凌靳乔牛隋储尚蓝甄单卓季柴左车"
+COMMON = "王李张刘陈"  # the most common surnames, with given names of our own
+GIVEN = ["若曦", "沐阳", "书瑶", "景行", "清扬", "听澜", "知夏", "昊天", "泽", "秀英", "桂兰", "振华", "立新", "少卿",
+         "蕾", "沛", "璐", "语嫣", "逸飞", "慕白", "铮", "琳", "秋实", "一诺", "安然", "星河", "伟", "敏", "芳", "子墨"]
+EN_FIRST = ["Hannah", "Oliver", "Priya", "Marcus", "Zoe", "Diego", "Fatima", "Owen", "Isla", "Tomasz", "Kenji",
+            "Beatriz", "Noah", "Ava", "Rachel", "Samuel", "Vivian", "Anna", "Ben", "Clara"]
+EN_LAST = ["Okafor", "Brennan", "Novak", "Castillo", "Tanaka", "Fischer", "Morales", "Kowalski", "Reyes", "Patel",
+           "Nguyen", "Haddad", "Larsen", "Duarte"]
+
+DELIVERABLES = [("电梯广告", "电梯广告"), ("新店菜单", "菜单"), ("员工名片", "名片"), ("周边贴纸", "贴纸"), ("活动工牌", "工牌"),
+                ("桌面台卡", "台卡"), ("品牌手提袋", "手提袋"), ("门口地贴", "地贴"), ("朋友圈九宫格", "九宫格"),
+                ("展会X展架", "展架"), ("开学季横幅", "横幅"), ("视频号封面", "视频号封面|封面")]
+EN_DELIVERABLES = [("banner for the newsletter", "newsletter|banner"), ("social post", "social post|post"),
+                   ("sticker sheet", "sticker"), ("name badge", "badge"), ("menu board", "menu"),
+                   ("trade show backdrop", "backdrop"), ("webinar thumbnail", "thumbnail")]
+ASKS = ["能不能帮我们出个{d}", "{d}麻烦你们帮个忙", "求一个{d}", "想麻烦设计同学做一下{d}", "这边想要一份{d}",
+        "{d}得重做一版", "申请设计：{d}", "我这有个{d}需要支持下"]
+EN_ASKS = ["Can someone on design pick up a {d}?", "Would love a {d} from you", "Requesting a {d}",
+           "Looking for help with a {d}", "I'd like to order a {d}", "We'll need a fresh {d}"]
+SIZES = [("1280 x 720 px", "1280×720"), ("A5 横版", "A5"), ("宽 60cm × 高 90cm", "60cm×90cm"), ("2000px 正方形", "2000×2000"),
+         ("1600×900像素", "1600×900"), ("85×54毫米", "85mm×54mm"), ("A1 竖版", "A1"), ("1.2m × 2.4m", "1.2m×2.4m"),
+         ("1440*2560", "1440×2560"), ("16:9", "16:9"), ("宽1.5米 高2米", "1.5m×2m")]
+EN_SIZES = [("1280 x 720 px", "1280×720"), ("1600×900", "1600×900"), ("A5 landscape", "A5"),
+            ("2000px square", "2000×2000"), ("640 by 960", "640×960"), ("16:9", "16:9"), ("1.2m x 2.4m", "1.2m×2.4m")]
+SIZE_FORMS = ["尺寸 {s}", "{s}", "按{s}做", "规格要{s}", "画面{s}"]
+EN_SIZE_FORMS = ["{s}", "size is {s}", "at {s}", "dimensions {s}"]
+DEADLINES = [("下周三下班前", "下周三下班前"), ("本月25号前", "25号前"), ("越快越好", "越快越好"), ("12月18日之前", "12月18日"),
+             ("这周日前", "周日前"), ("后天一早", "后天"), ("下下周一", "下下周一"), ("周四晚上8点前", "周四晚上8点")]
+EN_DEADLINES = [("this Thursday", "Thursday"), ("EOD Monday", "Monday"), ("before the 18th", "18th"),
+                ("by end of next week", "next week"), ("no later than Nov 30", "Nov 30"), ("within 2 days", "2 days")]
+DEADLINE_FORMS = ["{t}给我", "{t}要", "{t}能出吗", "{t}交就行", "需要{t}定稿"]
+EN_DEADLINE_FORMS = ["need it {t}", "{t} if possible", "due {t}", "could we have it {t}?"]
+TEAMS = ["会员运营", "渠道拓展", "Growth", "Partnerships", "门店运营", "内容中心"]
+CHATTER = ["午饭去哪吃", "投屏线谁拿走了", "下午的培训改到线上", "快递到前台了", "新版报销流程发邮箱了"]
+EN_CHATTER = ["Who booked room 4?", "Slides are in the shared drive", "Coffee machine is fixed", "Standup moved to 10"]
+ACKS = ["好嘞，排上了", "收到，我先出草稿", "这个我来跟", "OK 我评估下工时"]
+EN_ACKS = ["On it", "Picked this up", "I'll draft something today", "Adding it to my queue"]
+
+
+def person(rng, english=False):
+    r = rng.random()
+    if english and r < 0.8 or not english and r < 0.12:
+        first = rng.choice(EN_FIRST)
+        return first + (" " + rng.choice(EN_LAST) if rng.random() < 0.65 else "")
+    if r < 0.2:  # a mixed name as people write it
+        return rng.choice(EN_FIRST) + " " + rng.choice(SURNAMES + COMMON)
+    surname = rng.choice(COMMON) if rng.random() < 0.3 else rng.choice(SURNAMES)
+    return surname + rng.choice(GIVEN)
+
+
+def content(rng, no_size=0.12, no_deadline=0.1):
+    """english, asker, decoys, the request's parts (ask, size phrase, deadline phrase) and the truth."""
+    english = rng.random() < 0.35
+    asker = person(rng, english)
+    decoys = []
+    while len(decoys) < 5:
+        d = person(rng, english and rng.random() < 0.7)
+        if d != asker and d not in decoys:
+            decoys.append(d)
+    d, key = rng.choice(EN_DELIVERABLES if english else DELIVERABLES)
+    ask = rng.choice(EN_ASKS if english else ASKS).format(d=d)
+    size_text, size = rng.choice(EN_SIZES if english else SIZES)
+    deadline_text, deadline_key = rng.choice(EN_DEADLINES if english else DEADLINES)
+    size_phrase = rng.choice(EN_SIZE_FORMS if english else SIZE_FORMS).format(s=size_text)
+    deadline_phrase = rng.choice(EN_DEADLINE_FORMS if english else DEADLINE_FORMS).format(t=deadline_text)
+    if deadline_text == "越快越好":  # said alone, not "越快越好给我"
+        deadline_phrase = deadline_text
+    if rng.random() < no_size:
+        size_phrase, size = "", ""
+    if rng.random() < no_deadline:
+        deadline_phrase, deadline_key = "", ""
+    truth = {"requester": asker, "size": size, "deadline_key": deadline_key, "title_key": key}
+    return dict(english=english, asker=asker, decoys=decoys, ask=ask, size=size_phrase, deadline=deadline_phrase,
+                deliverable=d, size_text=size_text if size else "", deadline_text=deadline_text if deadline_key else "",
+                truth=truth)
+
+
+def wrap(c, text, size, max_width):
+    """Lines of text as a browser wraps them: at spaces or between CJK
+    characters, never inside a run of Latin letters or digits ("1600×900",
+    "1.2m"), a closing mark kept on the full line."""
+    out = []
+    for part in text.split("\n"):
+        line = ""
+        for token in re.findall(r"[A-Za-z0-9.×*:'’@#%/-]+|\s+|.", part):
+            if line.strip() and token.strip() and token not in CLOSERS and c.width(line + token, size) > max_width:
+                out.append(line.rstrip())
+                line = token
+            else:
+                line += token
+        out.append(line.rstrip())
+    return [line.strip() for line in out if line.strip()]
+
+
+def request_text(rng, k, joined=True):
+    """The request as its asker writes it: one paragraph, or lines."""
+    sep = ", " if k["english"] else "，"
+    parts = [k["ask"]] + [p for p in (k["size"], k["deadline"]) if p]
+    if joined or rng.random() < 0.5:
+        return sep.join(parts)
+    return "\n".join(parts)
+
+
+def pick(rng, k, zh, en):
+    return rng.choice(en if k["english"] else zh)
+
+
+def lines_at(c, x, y, text, size, colour, role, maxw, gap=1.5, bold=False):
+    for line in wrap(c, text, size, maxw):
+        c.text(x, y, line, size, colour, role, bold=bold)
+        y += size * gap
+    return y
+
+
+def chip(c, x, y, text, size, fg, bg, role):
+    w = c.width(text, size) + 12
+    c.rect(x, y, w, size + 10, bg, radius=(size + 10) / 2)
+    c.text(x + 6, y + 4, text, size, fg, role)
+    return x + w + 6
+
+
+def dot(c, x, y, d, rng, name):
+    """An avatar with the name's first letter, as many desktop apps draw it."""
+    c.circle(x, y, d, rng.choice(gen.AVATARS))
+    c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
+
+
+def mix(a, b, t):
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+
+# ---------------------------------------------------------------- looks
+
+def l_invite(rng, scale, fonts):
+    """A calendar invite: the organiser asks in the description, attendees are decoys, the meeting time is not the deadline."""
+    k = content(rng)
+    _, th = gen.theme(rng)
+    c = Canvas(rng.choice([860, 960]), 640, scale, th["bg"], fonts)
+    c.rect(0, 0, c.w, 48, th["bar"])
+    c.text(20, 15, pick(rng, k, ["日历", "日程"], ["Calendar"]), 15, th["text"], "chrome", bold=True)
+    c.text_right(c.w - 20, 16, pick(rng, k, ["今天  <  >", "周视图"], ["Today  <  >", "Week"]), 13, th["grey"], "chrome")
+    x, w = 40, c.w - 80
+    c.rect(x, 64, w, c.h - 84, th["panel"], radius=10, outline=th["rule"])
+    c.rect(x, 64, 6, c.h - 84, th["accent"])
+    y = 84
+    title = pick(rng, k, ["%s 需求对齐", "%s 启动会", "聊一下%s"], ["Kickoff: %s", "Sync on the %s", "%s brief"]) % k["deliverable"]
+    c.text(x + 30, y, title, 20, th["text"], "meta", bold=True)
+    y += 36
+    when = pick(rng, k, ["12月%d日 周二 14:00 – 14:30", "明天 10:00 – 11:00", "12月%d日 下午3点"],
+                ["Tue, Dec %d · 2:00 – 2:30 PM", "Tomorrow 10:00 – 11:00 AM", "Wed, Dec %d · 4 PM"])
+    c.text(x + 30, y, when.replace("%d", str(rng.randrange(9, 16))), 14, th["grey"], "time")
+    y += 26
+    c.text(x + 30, y, pick(rng, k, ["会议室 B2-03", "线上会议"], ["Room Maple", "Video call"]), 14, th["grey"], "meta")
+    y += 36
+    org_label = pick(rng, k, ["组织者", "发起人", "Organizer"], ["Organizer", "Organiser", "Host"])
+    attendees = k["decoys"][:rng.randrange(2, 5)]
+    left = x + 30
+    if rng.random() < 0.5:
+        c.text(left, y, "%s：%s" % (org_label, k["asker"]) if not k["english"] else "%s: %s" % (org_label, k["asker"]),
+               14, th["text"], "sender")
+        y += 30
+    else:
+        dot(c, left, y - 2, 28, rng, k["asker"])
+        c.text(left + 38, y, k["asker"], 14, th["text"], "sender", bold=True)
+        c.text(left + 44 + c.width(k["asker"], 14, True), y + 1, org_label, 12, th["grey"], "meta")
+        y += 36
+    c.text(left, y, pick(rng, k, ["参会人（%d）", "与会者 %d 人"], ["Attendees (%d)", "Guests · %d"]) % (len(attendees) + 1),
+           13, th["grey"], "meta")
+    y += 24
+    for a in attendees:
+        dot(c, left, y - 2, 22, rng, a)
+        c.text(left + 30, y, a, 13, th["text"], "meta")
+        c.text(left + 40 + c.width(a, 13), y, pick(rng, k, ["已接受", "待定", "未回复"], ["accepted", "maybe", "no reply"]),
+               11, th["grey"], "meta")
+        y += 28
+    y += 10
+    c.rect(left, y, w - 60, 1, th["rule"])
+    y += 14
+    body = request_text(rng, k, joined=False)
+    if rng.random() < 0.5:
+        body = pick(rng, k, ["会上过一下：", "议程："], ["Agenda:", "Context:"]) + "\n" + body
+    y = lines_at(c, left, y, body, 14, th["text"], "body", w - 80, 1.6)
+    by = c.h - 60
+    for label in pick(rng, k, [["接受", "暂定", "拒绝"]], [["Yes", "Maybe", "No"]]):
+        left = chip(c, left, by, label, 13, th["text"], th["bg"], "chrome") + 4
+    return c, k["truth"]
+
+
+def l_kanban(rng, scale, fonts):
+    """A board of columns; one card holds the request, with "来自 X"/"by X" under it; other cards show their assignees."""
+    k = content(rng)
+    _, th = gen.theme(rng)
+    c = Canvas(1180, 700, scale, th["bg"], fonts)
+    c.rect(0, 0, c.w, 50, th["side"])
+    c.text(20, 15, pick(rng, k, ["设计排期看板", "Q1 物料看板"], ["Design board", "Creative queue"]), 16, th["side_text"],
+           "chrome", bold=True)
+    cols = pick(rng, k, [["需求池", "设计中", "待确认", "已交付"]], [["Backlog", "In design", "Review", "Shipped"]])
+    fillers = pick(rng, k, [["年会抽奖页", "官网 icon 替换", "新人手册排版", "618 复盘长图", "直播贴片"]],
+                   [["Blog header", "Icon refresh", "Deck template", "Careers page", "Ad set B"]])
+    target = rng.randrange(2)  # a new request waits in the first columns
+    slot = rng.randrange(3)
+    cw = 270
+    for i, col in enumerate(cols):
+        x = 16 + i * (cw + 16)
+        c.rect(x, 64, cw, c.h - 80, mix(th["bg"], th["text"], 0.05), radius=8)
+        c.text(x + 12, 76, "%s  %d" % (col, rng.randrange(2, 9)), 13, th["grey"], "chrome", bold=True)
+        y = 106
+        for j in range(3):
+            if y > c.h - 100:
+                break
+            if i == target and j == slot:
+                text = request_text(rng, k)
+                lines = wrap(c, text, 13, cw - 36)
+                h = 62 + 20 * len(lines)
+                c.rect(x + 8, y, cw - 16, h, th["panel"], radius=6, outline=th["rule"])
+                yy = lines_at(c, x + 18, y + 10, text, 13, th["text"], "body", cw - 36, 1.55)
+                by = pick(rng, k, ["来自 {n}", "提需求的人：{n}", "{n} 提交"], ["by {n}", "Submitted by {n}", "From {n}"])
+                c.text(x + 18, yy + 8, by.format(n=k["asker"]), 12, th["grey"], "sender")
+                dot(c, x + cw - 42, yy + 4, 22, rng, rng.choice(k["decoys"]))
+            else:
+                lines = [rng.choice(fillers)]
+                h = 74
+                c.rect(x + 8, y, cw - 16, h, th["panel"], radius=6, outline=th["rule"])
+                c.text(x + 18, y + 10, lines[0], 13, th["text"], "meta")
+                chip(c, x + 18, y + 36, pick(rng, k, ["P1", "海报", "线上"], ["P2", "web", "print"]), 11, th["grey"], th["bg"],
+                     "meta")
+                who = rng.choice(k["decoys"])
+                c.text_right(x + cw - 20, y + 40, (pick(rng, k, ["经办人 ", ""], ["", "@"]) + who), 12, th["grey"], "meta")
+            y += h + 10
+    return c, k["truth"]
+
+
+def l_notices(rng, scale, fonts):
+    """A phone's notification centre: several apps' notices, one a chat message holding the request."""
+    k = content(rng)
+    dark = rng.random() < 0.5
+    bg = (22, 26, 38) if dark else (214, 222, 235)
+    card = (52, 56, 68) if dark else (246, 247, 250)
+    text, grey = ((235, 235, 240), (160, 164, 175)) if dark else ((20, 20, 24), (105, 108, 118))
+    c = Canvas(390, 844, scale, bg, fonts)
+    c.text(20, 12, rng.choice(gen.CLOCKS), 14, text, "chrome", bold=True)
+    c.text((c.w - c.width("12月16日 星期三", 15)) / 2, 52, pick(rng, k, ["12月16日 星期三"], ["Wednesday, December 16"]), 15,
+           text, "time")
+    c.text(24, 100, pick(rng, k, ["通知中心", "通知"], ["Notifications", "Notification Centre"]), 22, text, "chrome", bold=True)
+    notices = [
+        (pick(rng, k, ["日程"], ["Calendar"]), pick(rng, k, ["周会"], ["Weekly sync"]),
+         pick(rng, k, ["10:30 开始 · 3 楼大会议室"], ["Starts at 10:30 · Room 3A"]), "meta"),
+        (pick(rng, k, ["邮件"], ["Mail"]), k["decoys"][0], pick(rng, k, ["Re: 报价单已更新，请查收", "发票抬头确认"],
+                                                                  ["Re: updated quote attached", "Invoice details"]), "meta"),
+        (pick(rng, k, ["快递"], ["Parcel"]), pick(rng, k, ["您的包裹已签收"], ["Your parcel was delivered"]),
+         pick(rng, k, ["前台代收"], ["Left at reception"]), "meta"),
+    ]
+    app = pick(rng, k, ["鸽讯", "协同"], ["Pingboard", "Chatter"])
+    group = rng.random() < 0.5
+    req_title = ("%s · %s" % (pick(rng, k, ["设计支持群", "门店物料群"], ["#design-help", "Brand squad"]), k["asker"])
+                 if group else k["asker"])
+    notices.insert(rng.randrange(1, 4), (app, req_title, request_text(rng, k), "req"))
+    if rng.random() < 0.6:
+        notices.insert(rng.randrange(len(notices) + 1),
+                       (app, k["decoys"][1], pick(rng, k, CHATTER, EN_CHATTER), "decoy"))
+    y = 142
+    for name, title, body, kind in notices:
+        lines = wrap(c, body, 14, 320)[:4]
+        h = 58 + 20 * len(lines)
+        if y + h > c.h - 20:
+            break
+        c.rect(12, y, 366, h, card, radius=16)
+        c.rect(24, y + 12, 18, 18, rng.choice(gen.AVATARS), radius=5)
+        c.text(50, y + 13, name.upper() if k["english"] and rng.random() < 0.4 else name, 12, grey, "chrome")
+        c.text_right(364, y + 13, pick(rng, k, ["刚刚", "5分钟前", "09:4%d" % rng.randrange(10)],
+                                       ["now", "5m ago", "9:4%d AM" % rng.randrange(10)]), 12, grey, "time")
+        c.text(24, y + 36, title, 14, text, "sender" if kind in ("req", "decoy") else "meta", bold=True)
+        yy = y + 58
+        for line in lines:
+            c.text(24, yy, line, 14, text, "body" if kind in ("req", "decoy") else "meta")
+            yy += 20
+        y += h + 10
+    return c, k["truth"]
+
+
+def l_sheet(rng, scale, fonts):
+    """A spreadsheet whose owner column holds decoy names; the request is a comment pinned to a cell."""
+    k = content(rng)
+    _, th = gen.theme(rng)
+    c = Canvas(1200, 680, scale, th["panel"], fonts)
+    c.rect(0, 0, c.w, 40, th["bar"])
+    c.text(16, 11, pick(rng, k, ["物料排期表.xlsx", "Q1 门店物料"], ["Asset tracker", "Campaign assets.xlsx"]), 14, th["text"],
+           "chrome", bold=True)
+    c.text(16, 50, pick(rng, k, ["文件  编辑  插入  格式  数据"], ["File  Edit  Insert  Format  Data"]), 12, th["grey"], "chrome")
+    heads = pick(rng, k, [["物料", "负责人", "状态", "备注"]], [["Asset", "Owner", "Status", "Notes"]])
+    widths = [200, 130, 100, 220]
+    x0, y0, rh = 50, 80, 32
+    c.rect(0, y0, c.w, rh, th["bar"])
+    x = x0
+    for col, (head, w) in enumerate(zip(heads, widths)):
+        c.text(x + 8, y0 + 8, head, 13, th["text"], "chrome", bold=True)
+        x += w
+    items = pick(rng, k, [["春季海报", "会员卡面", "店招", "导视牌", "包装盒", "宣传折页", "抽奖转盘"]],
+                 [["Spring poster", "Gift card", "Storefront sign", "Wayfinding", "Box", "Leaflet", "Landing hero"]])
+    states = pick(rng, k, [["进行中", "待开始", "已完成"]], [["In progress", "Not started", "Done"]])
+    rows = rng.randrange(7, 11)
+    target = rng.randrange(1, rows - 2)
+    for r in range(rows):
+        y = y0 + rh * (r + 1)
+        c.text(16, y + 8, str(r + 1), 12, th["grey"], "chrome")
+        values = [rng.choice(items), rng.choice(k["decoys"]), rng.choice(states), ""]
+        x = x0
+        for value, w in zip(values, widths):
+            c.rect(x, y, w, rh, th["panel"], outline=th["rule"])
+            if value:
+                c.text(x + 8, y + 8, value, 13, th["text"], "meta")
+            x += w
+    # the cell with the comment, its marker and the bubble beside it
+    cx = x0 + sum(widths[:3])
+    cy = y0 + rh * (target + 1)
+    c.rect(cx, cy, widths[3], rh, th["panel"], outline=th["accent"])
+    c.rect(cx + widths[3] - 8, cy, 8, 8, (240, 160, 30))
+    bx, bw = cx + widths[3] + 20, 300
+    body = request_text(rng, k)
+    lines = wrap(c, body, 13, bw - 24)
+    reply = rng.random() < 0.5
+    h = 60 + 20 * len(lines) + (64 if reply else 0)
+    c.rect(bx, cy - 10, bw, h, th["panel"], radius=6, outline=th["rule"])
+    dot(c, bx + 12, cy + 2, 24, rng, k["asker"])
+    c.text(bx + 44, cy, k["asker"], 13, th["text"], "sender", bold=True)
+    c.text(bx + 44, cy + 18, pick(rng, k, ["12月15日 16:20", "昨天 11:02"], ["Dec 15, 4:20 PM", "Yesterday"]), 11, th["grey"],
+           "time")
+    yy = lines_at(c, bx + 12, cy + 42, body, 13, th["text"], "body", bw - 24)
+    if reply:
+        who = rng.choice(k["decoys"])
+        c.text(bx + 12, yy + 8, who, 12, th["text"], "sender", bold=True)
+        c.text(bx + 12, yy + 28, pick(rng, k, ACKS, EN_ACKS), 13, th["text"], "body")
+    c.rect(0, c.h - 30, c.w, 30, th["bar"])
+    c.text(16, c.h - 23, pick(rng, k, ["Sheet1   排期   归档"], ["Sheet1   Schedule   Archive"]), 12, th["grey"], "chrome")
+    return c, k["truth"]
+
+
+def l_activity(rng, scale, fonts):
+    """A task page: fields (the reporter sometimes only named by the feed), a description, an activity feed of others."""
+    k = content(rng)
+    _, th = gen.theme(rng)
+    c = Canvas(1040, 720, scale, th["bg"], fonts)
+    c.rect(0, 0, c.w, 46, th["bar"])
+    c.text(20, 14, pick(rng, k, ["项目 / 设计支持 / DS-%d"], ["Projects / Design support / DS-%d"]) % rng.randrange(100, 999),
+           13, th["grey"], "chrome")
+    x, w = 30, 620
+    c.rect(x, 60, w, c.h - 76, th["panel"], radius=8)
+    y = 80
+    c.text(x + 20, y, pick(rng, k, ["%s 设计", "做%s"], ["Design: %s", "%s"]) % k["deliverable"], 19, th["text"], "meta",
+           bold=True)
+    y += 40
+    c.text(x + 20, y, pick(rng, k, ["描述"], ["Description"]), 13, th["grey"], "meta", bold=True)
+    y += 26
+    y = lines_at(c, x + 20, y, request_text(rng, k, joined=False), 14, th["text"], "body", w - 40, 1.6)
+    y += 20
+    c.text(x + 20, y, pick(rng, k, ["动态", "活动"], ["Activity", "History"]), 13, th["grey"], "meta", bold=True)
+    y += 28
+    created = pick(rng, k, ["{n} 创建了此任务", "{n} 新建了任务"], ["{n} created this task", "{n} opened this"])
+    feed = [(k["asker"], created.format(n=k["asker"]))]
+    d1, d2, d3 = k["decoys"][:3]
+    feed.append((d1, pick(rng, k, ["{n} 将经办人改为 {m}", "{n} 把状态改为 进行中"], ["{n} assigned this to {m}",
+                                                                                "{n} changed status to In progress"]).format(n=d1, m=d2)))
+    feed.append((d3, pick(rng, k, ["{n} 评论：{c}"], ["{n} commented: {c}"]).format(n=d3, c=pick(rng, k, ACKS, EN_ACKS))))
+    if rng.random() < 0.5:
+        feed.append((d2, pick(rng, k, ["{n} 修改了优先级", "{n} 添加了标签 物料"], ["{n} changed the priority",
+                                                                              "{n} added label print"]).format(n=d2)))
+    for who, line in feed:
+        dot(c, x + 20, y - 2, 22, rng, who)
+        c.text(x + 50, y, line, 13, th["text"], "meta")
+        c.text_right(x + w - 20, y, pick(rng, k, ["2小时前", "昨天", "3天前"], ["2h ago", "yesterday", "3 days ago"]), 11,
+                     th["grey"], "time")
+        y += 30
+    # the fields panel
+    px = x + w + 20
+    c.rect(px, 60, c.w - px - 20, 330, th["panel"], radius=8)
+    fy = 80
+    rows = [(pick(rng, k, ["状态"], ["Status"]), pick(rng, k, ["进行中"], ["In progress"])),
+            (pick(rng, k, ["经办人", "执行人"], ["Assignee", "Assigned to"]), d2)]
+    if rng.random() < 0.6:
+        rows.append((pick(rng, k, ["提需求的人", "报告人", "需求方"], ["Reported by", "Reporter", "Requested by"]), k["asker"]))
+    rows.append((pick(rng, k, ["关注者"], ["Watchers"]), "%s, %s" % (d1, d3)))
+    rows.append((pick(rng, k, ["优先级"], ["Priority"]), pick(rng, k, ["高", "中"], ["High", "Medium"])))
+    for label, value in rows:
+        c.text(px + 16, fy, label, 12, th["grey"], "meta")
+        c.text(px + 120, fy, value, 13, th["text"], "sender" if value == k["asker"] else "meta")
+        fy += 34
+    return c, k["truth"]
+
+
+def l_im_thread(rng, scale, fonts):
+    """A desktop chat with a channel's messages and a thread panel open on the asker's message."""
+    k = content(rng)
+    _, th = gen.theme(rng)
+    c = Canvas(1200, 720, scale, th["panel"], fonts)
+    c.rect(0, 0, 200, c.h, th["side"])
+    c.text(16, 16, pick(rng, k, ["星火科技"], ["Northwind"]), 15, th["side_text"], "chrome", bold=True)
+    for i, ch in enumerate(pick(rng, k, [["# 综合", "# 设计支持", "# 门店", "# 随便聊"]], [["# general", "# design-help",
+                                                                                       "# retail", "# random"]])):
+        c.text(20, 60 + i * 30, ch, 13, th["side_text"], "chrome", bold=i == 1)
+    c.text(220, 18, pick(rng, k, ["# 设计支持"], ["# design-help"]), 16, th["text"], "title", bold=True)
+    c.rect(200, 54, 600, 1, th["rule"])
+    y = 72
+    asker_at = rng.randrange(1, 3)
+    msgs = [(k["decoys"][i], pick(rng, k, CHATTER, EN_CHATTER)) for i in range(3)]
+    short = k["ask"][:18] + ("…" if len(k["ask"]) > 18 else "")
+    msgs.insert(asker_at, (k["asker"], short))
+    for name, text in msgs:
+        dot(c, 220, y, 34, rng, name)
+        c.text(264, y, name, 14, th["text"], "sender", bold=True)
+        c.text(272 + c.width(name, 14, True), y + 2, pick(rng, k, ["上午 10:12", "14:05"], ["10:12 AM", "2:05 PM"]), 11,
+               th["grey"], "time")
+        c.text(264, y + 22, text, 14, th["text"], "body")
+        y += 50
+        if name == k["asker"]:
+            c.text(264, y - 2, pick(rng, k, ["%d 条回复", "%d 条回复 · 最新 14:20"], ["%d replies", "%d replies · last 2:20 PM"])
+                   % 2, 12, th["link"], "meta")
+            y += 24
+        y += 10
+    c.rect(220, c.h - 60, 560, 40, th["bg"], radius=6)
+    c.text(232, c.h - 48, pick(rng, k, ["发消息到 # 设计支持"], ["Message #design-help"]), 13, th["grey"], "chrome")
+    # the thread panel
+    tx = 800
+    c.rect(tx, 0, c.w - tx, c.h, th["bg"])
+    c.rect(tx, 0, 1, c.h, th["rule"])
+    c.text(tx + 16, 18, pick(rng, k, ["话题", "讨论串"], ["Thread"]), 16, th["text"], "chrome", bold=True)
+    c.text_right(c.w - 16, 18, "×", 14, th["grey"], "chrome")
+    y = 66
+    dot(c, tx + 16, y, 32, rng, k["asker"])
+    c.text(tx + 58, y, k["asker"], 14, th["text"], "sender", bold=True)
+    y += 22
+    y = lines_at(c, tx + 58, y, request_text(rng, k, joined=False), 14, th["text"], "body", c.w - tx - 80, 1.55) + 14
+    c.text(tx + 16, y, pick(rng, k, ["%d 条回复"], ["%d replies"]) % 2, 12, th["grey"], "meta")
+    y += 28
+    for who in k["decoys"][3:5]:
+        dot(c, tx + 16, y, 28, rng, who)
+        c.text(tx + 54, y, who, 13, th["text"], "sender", bold=True)
+        c.text(tx + 54, y + 20, pick(rng, k, ACKS + ["@%s 文案有了吗" % k["asker"]], EN_ACKS + ["@%s is copy final?" % k["asker"]]),
+               13, th["text"], "body")
+        y += 56
+    return c, k["truth"]
+
+
+def l_form_mail(rng, scale, fonts):
+    """A web form's submission mailed by its robot sender: "New submission from X", then field: value rows."""
+    k = content(rng, no_size=0.2, no_deadline=0.1)
+    _, th = gen.theme(rng)
+    c = Canvas(1000, 720, scale, th["panel"], fonts)
+    c.rect(0, 0, 220, c.h, th["bg"])
+    for i, f in enumerate(pick(rng, k, [["收件箱 12", "星标", "已发送", "草稿"]], [["Inbox 12", "Starred", "Sent", "Drafts"]])):
+        c.text(24, 30 + i * 32, f, 13, th["text"], "chrome", bold=i == 0)
+    x = 250
+    subject = pick(rng, k, ["新的表单提交：设计需求（{n}）", "【表单】{n} 提交了设计需求"],
+                   ["New submission from {n}", "Design request form: new entry from {n}"]).format(n=k["asker"])
+    c.text(x, 26, subject, 19, th["text"], "meta", bold=True)
+    c.rect(x, 66, 38, 38, rng.choice(gen.AVATARS), radius=19)
+    c.text(x + 50, 66, pick(rng, k, ["表单助手 <noreply@forms.northwind.cn>"], ["Formbot <no-reply@forms.northwind.io>"]),
+           14, th["text"], "meta", bold=True)
+    c.text(x + 50, 88, pick(rng, k, ["发给 design@northwind.cn"], ["to design@northwind.io"]), 12, th["grey"], "meta")
+    c.text_right(c.w - 24, 68, pick(rng, k, ["12月15日 09:14"], ["Dec 15, 9:14 AM"]), 12, th["grey"], "time")
+    y = 130
+    c.text(x, y, pick(rng, k, ["你收到一份新的提交：", "表单「设计需求」有新回复"], ["You have a new form submission:",
+                                                                   "Someone filled in Design request:"]), 14, th["text"], "body")
+    y += 36
+    local = "".join(ch for ch in k["asker"].lower() if ch.isascii() and ch.isalpha()) or "user%d" % rng.randrange(100, 999)
+    rows = [(pick(rng, k, ["姓名", "你的名字"], ["Name", "Your name"]), k["asker"]),
+            (pick(rng, k, ["邮箱"], ["Email"]), "%s@northwind.cn" % local),
+            (pick(rng, k, ["部门"], ["Team"]), rng.choice(TEAMS)),
+            (pick(rng, k, ["需要什么", "需求内容"], ["What do you need?", "Request"]), k["ask"])]
+    if k["size_text"]:
+        rows.append((pick(rng, k, ["尺寸/规格"], ["Size / format"]), k["size_text"]))
+    if k["deadline_text"]:
+        rows.append((pick(rng, k, ["期望交付时间", "什么时候要"], ["Needed by", "Deadline"]), k["deadline_text"]))
+    rows.append((pick(rng, k, ["备注"], ["Anything else?"]), pick(rng, k, ["参考附件", "无"], ["See attached brief", "—"])))
+    colon = rng.random() < 0.5
+    for label, value in rows:
+        if colon:
+            y = lines_at(c, x, y, "%s: %s" % (label, value), 14, th["text"], "body", c.w - x - 40, 1.6) + 6
+        else:
+            c.text(x, y, label, 12, th["grey"], "meta", bold=True)
+            y = lines_at(c, x, y + 20, value, 14, th["text"], "body", c.w - x - 40, 1.6) + 10
+    c.text(x, y + 10, pick(rng, k, ["— 由 Formbot 自动发送，请勿直接回复"], ["— Sent automatically by Formbot. Do not reply."]),
+           11, th["grey"], "meta")
+    return c, k["truth"]
+
+
+def l_whiteboard(rng, scale, fonts):
+    """A whiteboard of sticky notes, each with its author's tag; collaborators' cursors carry decoy names."""
+    k = content(rng)
+    dark = rng.random() < 0.3
+    bg = (36, 36, 40) if dark else (246, 245, 240)
+    ink, grey = ((230, 230, 230), (150, 150, 150)) if dark else ((30, 30, 30), (120, 120, 120))
+    c = Canvas(1200, 760, scale, bg, fonts)
+    for gx in range(0, c.w, 40):
+        for gy in range(60, c.h, 40):
+            c.rect(gx, gy, 2, 2, mix(bg, ink, 0.15))
+    c.rect(0, 0, c.w, 48, (28, 28, 32) if dark else (255, 255, 255))
+    c.text(16, 14, pick(rng, k, ["头脑风暴 · 店庆", "设计需求墙"], ["Brainstorm · spring", "Requests wall"]), 14, ink, "chrome",
+           bold=True)
+    for i, d in enumerate(k["decoys"][:3]):
+        dot(c, c.w - 160 + i * 26, 11, 26, rng, d)
+    c.text_right(c.w - 20, 16, pick(rng, k, ["分享"], ["Share"]), 13, ink, "chrome")
+    ideas = pick(rng, k, [["主视觉用插画？", "配色参考去年秋季", "可以加个二维码", "文案待定"]],
+                 [["Illustration for the hero?", "Reuse last autumn palette", "Add a QR code", "Copy TBD"]])
+    notes = [(rng.choice(k["decoys"]), idea) for idea in rng.sample(ideas, rng.randrange(3, 5))]
+    notes.insert(rng.randrange(len(notes) + 1), (k["asker"], request_text(rng, k)))
+    colours = [(255, 235, 130), (180, 230, 190), (255, 190, 200), (175, 210, 255), (255, 210, 150)]
+    x, y = 60, 90
+    for author, text in notes:
+        size = 220 if author != k["asker"] else 250
+        if x + size > c.w - 40:
+            x, y = 60 + rng.randrange(0, 60), y + 280
+        col = rng.choice(colours)
+        c.rect(x, y, size, size, col, radius=4)
+        lines_at(c, x + 14, y + 14, text, 15 if size > 220 else 16, (30, 30, 30), "body", size - 28, 1.45)
+        tag = pick(rng, k, ["{n}", "— {n}", "作者：{n}"], ["{n}", "— {n}", "by {n}"]).format(n=author)
+        c.text(x + 14, y + size - 28, tag, 12, (90, 90, 90), "sender")
+        x += size + rng.randrange(30, 70)
+    # cursors of people looking at the board
+    for d in rng.sample(k["decoys"], 2):
+        cx, cy = rng.randrange(200, c.w - 200), rng.randrange(120, c.h - 60)
+        col = rng.choice(gen.AVATARS)
+        c.rect(cx, cy, 10, 14, col)
+        chip(c, cx + 12, cy + 12, d, 11, (255, 255, 255), col, "meta")
+    return c, k["truth"]
+
+
+def l_helpdesk(rng, scale, fonts):
+    """A helpdesk ticket: fields (requester, agent, cc), the asker's opening message, the agent's reply."""
+    k = content(rng)
+    _, th = gen.theme(rng)
+    c = Canvas(1160, 720, scale, th["bg"], fonts)
+    c.rect(0, 0, c.w, 46, th["side"])
+    c.text(20, 14, pick(rng, k, ["服务台 · 设计支持"], ["Service desk · Design"]), 14, th["side_text"], "chrome", bold=True)
+    agent, cc = k["decoys"][0], k["decoys"][1]
+    x, w = 20, 780
+    c.rect(x, 60, w, c.h - 76, th["panel"], radius=6)
+    y = 78
+    c.text(x + 20, y, "#%d  %s" % (rng.randrange(1000, 9999), pick(rng, k, ["%s需求", "需要一个%s"], ["Need a %s", "%s request"])
+                                   % k["deliverable"]), 18, th["text"], "meta", bold=True)
+    y += 40
+    convo = [(k["asker"], request_text(rng, k, joined=False), True),
+             (agent, pick(rng, k, ["您好，已受理，%s 跟进" % agent, "收到，预计今天给初稿"],
+                          ["Hi, thanks, %s will take this" % agent, "Thanks, first draft today"]), False)]
+    for who, text, first in convo:
+        dot(c, x + 20, y, 32, rng, who)
+        head = pick(rng, k, ["{n}", "{n} 提交于 12月15日 09:02", "{n} 回复"], ["{n}", "{n} wrote:", "{n} replied"])
+        if first and "回复" in head or first and "replied" in head:
+            head = "{n}"
+        c.text(x + 64, y, head.format(n=who), 14, th["text"], "sender", bold=True)
+        if not first:
+            chip(c, x + 72 + c.width(head.format(n=who), 14, True), y - 2, pick(rng, k, ["客服"], ["Agent"]), 11, th["grey"],
+                 th["bg"], "meta")
+        y = lines_at(c, x + 64, y + 24, text, 14, th["text"], "body", w - 100, 1.6) + 20
+        c.rect(x + 20, y - 8, w - 40, 1, th["rule"])
+    c.rect(x + 20, c.h - 120, w - 40, 70, th["bg"], radius=4, outline=th["rule"])
+    c.text(x + 30, c.h - 110, pick(rng, k, ["公开回复 / 内部备注"], ["Public reply / Internal note"]), 12, th["grey"], "chrome")
+    px = x + w + 20
+    c.rect(px, 60, c.w - px - 20, 360, th["panel"], radius=6)
+    fy = 78
+    rows = [(pick(rng, k, ["请求人", "提出人", "需求方对接人"], ["Requester", "Submitted by", "Contact"]), k["asker"]),
+            (pick(rng, k, ["受理人", "经办人"], ["Agent", "Assignee"]), agent),
+            (pick(rng, k, ["抄送"], ["CCs"]), cc),
+            (pick(rng, k, ["组"], ["Group"]), pick(rng, k, ["设计支持"], ["Design support"])),
+            (pick(rng, k, ["状态"], ["Status"]), pick(rng, k, ["处理中", "新建"], ["Open", "New"]))]
+    for label, value in rows:
+        c.text(px + 16, fy, label, 12, th["grey"], "meta")
+        c.text(px + 16, fy + 18, value, 14, th["text"], "sender" if value == k["asker"] else "meta")
+        fy += 54
+    return c, k["truth"]
+
+
+def l_dark_quotes(rng, scale, fonts):
+    """A dark group chat where replies quote earlier messages: a decoy's quote over the asker's request, or the request
+    quoted under a decoy's answer."""
+    k = content(rng)
+    bg, bubble_bg, text, grey = (16, 16, 18), (42, 42, 46), (226, 226, 230), (130, 130, 138)
+    c = Canvas(390, 844, scale, bg, fonts)
+    c.text(18, 10, rng.choice(gen.CLOCKS), 13, text, "chrome", bold=True)
+    title = pick(rng, k, ["门店物料群（%d）", "设计支持（%d）"], ["Brand squad (%d)", "Launch crew (%d)"]) % rng.randrange(5, 30)
+    c.text((c.w - c.width(title, 16, True)) / 2, 42, title, 16, text, "title", bold=True)
+    c.text(14, 42, "<", 18, text, "chrome")
+    c.rect(0, 76, c.w, 1, (40, 40, 44))
+    d1, d2 = k["decoys"][:2]
+    earlier = pick(rng, k, ["这周的物料都排满了吗", "周五前要的东西都发我"], ["Is design booked up this week?",
+                                                               "Send me what you need by Friday"])
+    items = [(d1, None, pick(rng, k, CHATTER, EN_CHATTER)), (d2, None, earlier)]
+    request = request_text(rng, k)
+    if rng.random() < 0.5:
+        items.append((k["asker"], (d2, earlier), request))
+        items.append((d1, None, pick(rng, k, ACKS, EN_ACKS)))
+    else:
+        items.append((k["asker"], None, request))
+        items.append((d1, (k["asker"], request), pick(rng, k, ACKS, EN_ACKS)))
+    y = 92
+    for name, quote, body in items:
+        c.circle(12, y, 34, rng.choice(gen.AVATARS))
+        c.text(56, y, name, 12, grey, "sender")
+        y += 18
+        lines = wrap(c, body, 15, 250)
+        qlines = wrap(c, "%s：%s" % quote if quote else "", 12, 234)[:2] if quote else []
+        h = 16 + 22 * len(lines) + (len(qlines) * 18 + 14 if qlines else 0)
+        w = max([c.width(l, 15) for l in lines] + [c.width(q, 12) + 12 for q in qlines]) + 24
+        c.rect(52, y, w, h, bubble_bg, radius=10)
+        yy = y + 8
+        if qlines:
+            c.rect(60, yy, 3, len(qlines) * 18, (90, 150, 240))
+            for q in qlines:
+                c.text(70, yy, q, 12, grey, "quote")
+                yy += 18
+            yy += 10
+        for line in lines:
+            c.text(64, yy, line, 15, text, "body")
+            yy += 22
+        y += h + 14
+        if y > c.h - 90:
+            break
+    c.rect(0, c.h - 56, c.w, 56, (28, 28, 30))
+    c.rect(50, c.h - 46, 270, 34, (50, 50, 54), radius=17)
+    return c, k["truth"]
+
+
+LOOKS = {name[2:]: f for name, f in globals().items() if name.startswith("l_")}
+
+
+def render_case(index, seed, look):
+    rng = random.Random("%s-%d-novel-%s" % (seed, index, look))
+    fonts = rng.choice(gen.FONTS)
+    scale = rng.choice([1, 1, 1.5, 2])
+    c, truth = LOOKS[look](rng, scale, fonts)
+    genre = "novel." + look
+    case_id = "%s-%03d" % (genre, index)
+    jpeg = rng.random() < 0.3
+    drawn = sorted(c.drawn, key=lambda d: (d["box"][1], d["box"][0]))
+    truth.update({"id": case_id, "genre": genre, "held_out": True, "scale": scale,
+                  "image": case_id + (".jpg" if jpeg else ".png"), "lines": [d["text"] for d in drawn], "drawn": drawn,
+                  "requests": [{"requester": truth["requester"], "size": truth["size"],
+                                "deadline_key": truth["deadline_key"]}]})
+    return c.image, jpeg, rng.choice([60, 75, 90]), truth
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--count", type=int, default=10, help="cases per look")
+    parser.add_argument("--seed", default="novel1")
+    parser.add_argument("--looks", default=",".join(LOOKS))
+    args = parser.parse_args()
+    os.makedirs(os.path.join(args.out, "images"), exist_ok=True)
+    os.makedirs(os.path.join(args.out, "truth"), exist_ok=True)
+    for look in args.looks.split(","):
+        for i in range(args.count):
+            image, jpeg, quality, truth = render_case(i, args.seed, look)
+            degrade.save(image, os.path.join(args.out, "images", truth["image"]), jpeg, quality)
+            with open(os.path.join(args.out, "truth", truth["id"] + ".json"), "w", encoding="utf-8") as f:
+                json.dump(truth, f, ensure_ascii=False, indent=1)
+
+
+if __name__ == "__main__":
+    main()
