@@ -883,9 +883,10 @@ RENDER = {name: globals()["g_" + name] for name in GENRES}
 
 
 def held_out(genre):
-    """Whether a genre, or a composed screen's pair of parts, is kept for the final score."""
+    """Whether a genre, or a composed screen's pair of parts, is kept for the final score
+    (novel.py's looks are never trained on)."""
     import compose
-    return genre in HELD_OUT or genre in compose.HELD_OUT_COMBOS
+    return genre in HELD_OUT or genre in compose.HELD_OUT_COMBOS or genre.startswith("novel.")
 
 
 def render_case(index, seed, genre, degradation=None):
