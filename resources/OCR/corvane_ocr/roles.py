@@ -46,16 +46,19 @@ _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人�
 _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员)[】\])）]?\s*", re.IGNORECASE)
 _CJK = re.compile("[\u4e00-\u9fff]")
 # label rows of forms and cards: who asked, and who is only handling it
-_CREATOR = re.compile(r"^\s*(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提需求的人|需求人|需求方|报告人|发件人|发布人|发布者|分享人|作者|from|"
-                      r"created by|creator|reporter|requester|requested by|submitted by|author|shared by|posted by|organi[sz]er)"
+_CREATOR = re.compile(r"^\s*(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提需求的人|需求人|需求方|姓名|你的名字|联系人|报告人|发件人|发布人|发布者|分享人|作者|from|"
+                      r"created by|creator|reporter|requester|requested by|submitted by|author|shared by|posted by|organi[sz]er|your name|full name|name)"
                       r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|收件人|抄送|参与人|to|cc|assignee|assigned to|approver|"
                       r"reviewer|handled by|designer|watcher)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you": a byline naming who sent it
-_SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|给你发了|发起了|邀请你|新建了|提交了|submitted|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*|a \w+ |it\s*)?with\s*you|"
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|给你发了|发起了|邀请你|新建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*|a \w+ |it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this)", re.IGNORECASE)
-# "来自 齐昭", "Shared with you by Bella Gao": the name after the byline's words
-_FROM = re.compile(r"^\s*(?:来自|shared with you by|sent by|by)\s*[:：]?\s*(.{1,24})$", re.IGNORECASE)
+# "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
+_FROM = re.compile(r"^\s*(?:来自|shared with you by|sent by|by)\s*[:：]?\s*(.{1,24})$|"
+                   r"(?:entry|submission|request|message) from\s+(.{1,24})$", re.IGNORECASE)
+# a sender that is a program: "Formbot <no-reply@forms.io>"
+_NO_REPLY = re.compile(r"no-?reply|do-?not-?reply|mailer-daemon", re.IGNORECASE)
 _SIZE_LABEL = re.compile(r"^\s*(?:尺寸|规格|大小|size|dimensions)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 _DUE_LABEL = re.compile(r"^\s*(?:截止时间|截止日期|截止|交付时间|交付日期|期限|deadline|due date|due)(?![A-Za-z])\s*[:：]?\s*",
                         re.IGNORECASE)
@@ -298,6 +301,8 @@ def clean_name(text):
     "周可可>" → "周可可", "李晓雯（市场部）" → "李晓雯", "群主 王珊珊" → "王珊珊",
     "Tony Wu 10:36" → "Tony Wu"."""
     t = rules.fold(text).strip()
+    if _NO_REPLY.search(t):
+        return ""  # a program's address names no one
     t = _MAIL_LABEL.sub("", t).strip()
     t = _EMAIL.sub("", t).strip()
     t = _BADGE.sub("", t).strip()
@@ -331,9 +336,10 @@ def sharer(text):
     given = _SHARER.match(t)
     if given:
         return given.group(1)
-    given = _FROM.match(t)
-    name = clean_name(given.group(1)) if given else ""
-    return given.group(1) if _name_like(name) and not rules.find_deadline("by " + name, _cues()) else ""  # not "by Friday"
+    given = _FROM.match(t) or _FROM.search(t)
+    raw = (given.group(1) or given.group(2)) if given else ""
+    name = clean_name(raw) if raw else ""
+    return raw if _name_like(name) and not rules.find_deadline("by " + name, _cues()) else ""  # not "by Friday"
 
 
 def names_person(text, cues):
@@ -497,6 +503,37 @@ def _continues(message, it):
     return -0.3 * h < it["top"] - last["bottom"] < 0.8 * h and abs(it["left"] - last["left"]) < h
 
 
+def _wraps(message, it):
+    """Whether a line is the rest of a message's last row: it continues it, and that row was full."""
+    last = message["rows"][-1] if message["rows"] else message["anchor"]
+    return _continues(message, it) and last["right"] >= it["right"] - (last["bottom"] - last["top"])
+
+
+def _under_sender(items, it, cues):
+    """Whether a line stands right under a sender's name row, in its column."""
+    h = max(1.0, it["bottom"] - it["top"])
+    above = [o for o in items if o["bottom"] <= it["top"] + 0.3 * h and _overlaps(o, it)]
+    last = max(above, key=lambda o: o["bottom"], default=None)
+    return last is not None and last["role"] == "sender" and it["top"] - last["bottom"] < 1.5 * h \
+        and _sender_name(clean_name(last["text"]), last["p"], cues)
+
+
+def _quote_host(out, quoted):
+    """The named message a quoted row stands in ("靳少卿" / "殷桂兰：…" / his reply): its sender
+    row or text right above the quote, in its column; None when the quote stands alone."""
+    at = next(k for k, m in enumerate(out) if m is quoted)
+    top = quoted["anchor"]
+    h = max(1.0, top["bottom"] - top["top"])
+    for m in reversed(out[:at]):
+        if m["quoted"]:
+            continue
+        last = m["rows"][-1] if m["rows"] else m["anchor"]
+        if m["own"] or not m["sender"] or not _overlaps(m, top) or top["top"] - last["bottom"] > 1.5 * h:
+            return None
+        return m
+    return None
+
+
 def wrapped_name(above, it, name):
     """"Ryan" / "Xu：这边要…": a Latin name wrapped before its colon, whole
     with the lone given name on the line right above it; "" when it is not one."""
@@ -587,7 +624,7 @@ def read(lines, roles, cues):
     # A forwarded record holds a conversation: one "name：text" row taken for
     # a quote, with nothing quoted around it, is a message of its own.
     quoted = [it for it in items if it["role"] == "quote"]
-    if len(quoted) == 1:
+    if len(quoted) == 1 and not _under_sender(items, quoted[0], cues):  # not a reply quoting someone
         quoted[0].update(role="body", alone=True)
     for it in items:
         # "祝勤发起了审批 · 刚刚" names who sent it, whatever the name's shape
@@ -664,9 +701,11 @@ def read(lines, roles, cues):
                                                or current["sender"] == "" or it.get("alone")):
             out.append(_new(it, _wrapped_name(out, it, colon[0]), "colon", rows=[dict(it, text=colon[1])] if colon[1] else []))
             continue
-        if current is not None and current["quoted"] and current["how"] == "colon" and _continues(current, it):
+        if current is not None and current["quoted"] and current["how"] == "colon" and _wraps(current, it):
             current["rows"].append(it)  # the quoted "name：text" row wraps on to this one
             continue
+        if current is not None and current["quoted"]:
+            current = _quote_host(out, current)  # a reply under the message it quotes is the replier's
         if current is None or current["quoted"]:
             current = _new(it, contact, "title" if contact else "")
             out.append(current)

@@ -245,6 +245,26 @@ class FieldsFromRolesTest(unittest.TestCase):
                           ("body", "尺寸：1920×1080，最晚周五", 100, 286), ("body", "下午", 100, 307)])
         self.assertEqual((fields["requester"], fields["size"]), ("牛芳敏", "1920×1080"))
 
+    def test_a_reply_quoting_an_earlier_message_is_the_replier_s(self):
+        """"靳少卿" / a quote of 殷桂兰's message / his own ask under it: the ask is
+        his, and the quote's words are no part of it."""
+        fields, p = read([("sender", "殷桂兰", 110, 320), ("body", "周五前要的东西都发我", 128, 345),
+                          ("sender", "靳少卿", 110, 400), ("quote", "殷桂兰：周五前要的东西都发我", 128, 425),
+                          ("body", "开学季横幅麻烦你们帮个忙，1.2m×2.4m，本月25号前能出吗", 128, 443),
+                          ("sender", "Marcus 单", 110, 500), ("body", "OK 我评估下工时", 128, 525)])
+        self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("靳少卿", "1.2m×2.4m", "本月25号前能出吗"))
+
+    def test_an_organiser_and_a_form_s_submitter_name_who_asked(self):
+        rows = [[("meta", "聊一下周边贴纸", 70, 90), ("sender", "会议室B2-03", 70, 150), ("body", "卓知夏组织者", 100, 180),
+                 ("body", "卓慕白已接受", 100, 240), ("body", "周边贴纸得重做一版，A1竖版", 70, 300)],
+                [("sender", "Formbot <no-reply@forms.io>", 100, 40), ("body", "You have a new form submission:", 100, 80),
+                 ("meta", "Your name", 100, 110), ("body", "Kenji Fischer", 100, 130), ("meta", "Request", 100, 160),
+                 ("body", "I'd like to order a webinar thumbnail, A3", 100, 180)]]
+        for screen, want in zip(rows, ["卓知夏", "Kenji Fischer"]):
+            with self.subTest(want=want):
+                fields, _ = read(screen)
+                self.assertEqual(fields["requester"], want)
+
     def test_a_byline_heads_what_follows_whatever_the_name_s_shape(self):
         """A byline read as body or meta still names the sender: 祝 starts
         everyday words too, so 祝勤 alone is not read as a name."""
