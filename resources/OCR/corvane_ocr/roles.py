@@ -720,7 +720,8 @@ def read(lines, roles, cues):
     first = next((m for m in out if not m["own"]), None)
     if first is not None and not first["sender"] and first["how"] != "unread":
         following = [m for m in out[out.index(first) + 1:] if not m["own"]]
-        if following and following[0]["sender"] and following[0]["how"] != "colon":
+        if following and following[0]["sender"] and following[0]["how"] != "colon" \
+                and _overlaps(first, following[0]["anchor"]):  # a name in another column heads nothing here
             first["sender"], first["how"] = following[0]["sender"], "next"
     for m in out:
         # a row that reaches as far right as the message's widest row wraps on to

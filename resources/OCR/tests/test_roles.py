@@ -265,6 +265,13 @@ class FieldsFromRolesTest(unittest.TestCase):
                 fields, _ = read(screen)
                 self.assertEqual(fields["requester"], want)
 
+    def test_a_name_in_another_column_heads_no_text_without_a_sender(self):
+        """A sticky note's text with its author far below, beside another
+        note's "作者：芮少卿": the other note's author asked for nothing."""
+        messages, _ = roles.read([line("求一个员工名片，1280×720 px，下周三下班前要", 72, 108), line("作者：芮少卿", 640, 283)],
+                                 [("body", 0.99), ("sender", 0.99)], CUES)
+        self.assertEqual([m["sender"] for m in messages if m["rows"]], [""])
+
     def test_a_byline_heads_what_follows_whatever_the_name_s_shape(self):
         """A byline read as body or meta still names the sender: 祝 starts
         everyday words too, so 祝勤 alone is not read as a name."""
