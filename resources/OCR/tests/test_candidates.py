@@ -69,6 +69,13 @@ class CandidateTableTest(unittest.TestCase):
             self.assertIn(name, names)
         self.assertEqual({len(f) for _, f in table}, {len(candidates.load_model()["mean"])})
 
+    def test_a_label_before_its_text_is_no_candidate(self):
+        for text, names in [("会上过一下：周边贴纸", []), ("申请设计：一张海报", []), ("王娜：帮忙做个海报", ["王娜"]),
+                            ("Grace Liu: poster please", ["Grace Liu"]), ("祝红：海报", ["祝红"])]:
+            with self.subTest(text=text):
+                it = {"text": text, "left": 10, "top": 10, "right": 300, "bottom": 30, "role": "body", "p": 0.9}
+                self.assertEqual([n for n, source in candidates._spans(it, [it], CUES) if source == "colon"], names)
+
     def test_a_signed_document_names_its_signer_not_a_commenter(self):
         for signature in ("—— 王娜", "谢谢！王娜"):
             with self.subTest(signature):
