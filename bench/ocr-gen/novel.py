@@ -14,6 +14,14 @@ it was not fitted to. Keep this file out of every training command.
 
 writes DIR/images/<id>.(png|jpg) and DIR/truth/<id>.json as gen.py does
 (genre "novel.<look>", held_out true), so score.py reads the set unchanged.
+
+A second set of looks (a slide deck's review comments, a phone chat with a
+forwarded notice, a team channel with folded threads and a huddle, a mail
+thread of quoted replies, a wiki page's properties, an approval card, a
+meeting's chat, a shop's customer-service console, a photographed paper form),
+in words of its own again, is rendered only when named with --looks (seed
+"novel2", genre "novel2.<look>"): a clean check kept for scoring once, after
+the first set has been looked at.
 """
 
 import argparse
@@ -21,6 +29,8 @@ import json
 import os
 import random
 import re
+
+from PIL import Image
 
 import degrade
 import gen
@@ -652,12 +662,640 @@ def l_dark_quotes(rng, scale, fonts):
 LOOKS = {name[2:]: f for name, f in globals().items() if name.startswith("l_")}
 
 
+# ---------------------------------------------------------------- the second set: looks and words of its own
+#
+# A second clean check, drawn once: none of these looks, names, deliverables, asks, sizes, deadlines or labels
+# appear above or in the other renderers. Genres "novel2.<look>"; never tuned on, never trained on.
+
+SURNAMES2 = "闵覃窦滕邬阎缪蒲谌郜邝佘戈訾濮鞠茅冼隗亓揭商麦池"
+COMMON2 = "赵杨黄周吴徐"
+GIVEN2 = ["嘉禾", "晚晴", "思齐", "北辰", "念慈", "若谷", "雪松", "国栋", "丽娟", "红梅", "建军", "小川", "婉清", "怀瑾", "砚",
+          "朗", "珂", "一帆", "晴川", "亦舒", "德明", "秀芝", "海峰", "紫萱", "予安", "淑贞", "永强"]
+EN_FIRST2 = ["Elena", "Tobias", "Mei", "Rafael", "Ingrid", "Kwame", "Sofia", "Arjun", "Lena", "Hugo", "Yuki", "Maya",
+             "Connor", "Leila", "Jonas", "Aisha", "Felix", "Nora", "Dmitri", "Harriet"]
+EN_LAST2 = ["Lindqvist", "Mensah", "O'Neill", "Rossi", "Schmidt", "Abara", "Kaur", "Moreau", "Sato", "Jensen", "Ivanova",
+            "Whitfield", "Chua", "Gallagher"]
+PINYIN2 = ["Zhou Jiayi", "Deng Haoran", "Xie Mingyu", "Fang Ruoxi", "Tang Xiaoyu", "Lu Wenjie"]
+
+DELIVERABLES2 = [("直播预告图", "预告图"), ("公众号长图", "长图"), ("展台效果图", "效果图"), ("员工手册封面", "手册"),
+                 ("产品说明书内页", "说明书"), ("App开屏图", "开屏"), ("打卡墙背景", "打卡墙"), ("路演PPT", "PPT|路演"),
+                 ("电子请柬", "请柬"), ("餐垫纸", "餐垫纸"), ("车身广告", "车身"), ("荣誉证书模板", "证书")]
+EN_DELIVERABLES2 = [("event flyer", "flyer"), ("LinkedIn carousel", "carousel"), ("set of app store screenshots", "screenshot"),
+                    ("podcast cover", "podcast|cover"), ("pitch deck template", "deck"), ("email header", "header"),
+                    ("booth banner", "booth|banner"), ("certificate template", "certificate")]
+ASKS2 = ["麻烦帮忙设计一个{d}", "有空帮我弄下{d}吗", "{d}这块需要设计介入", "老板让出一版{d}，辛苦了", "想约一个{d}的设计",
+         "{d}拜托啦", "需要排一个{d}", "我们组要做{d}，想请设计部支持"]
+EN_ASKS2 = ["Could you mock up a {d}?", "Need a hand with a {d}", "Any chance design can do a {d}?",
+            "Putting in a request for a {d}", "We're after a {d}", "Hoping to get a {d} made"]
+SIZES2 = [("1920×1080", "1920×1080"), ("1080*1920 竖屏", "1080×1920"), ("A3 竖版", "A3"), ("B5", "B5"),
+          ("90×54mm", "90mm×54mm"), ("宽80cm 高180cm", "80cm×180cm"), ("3:4", "3:4"), ("3m × 2.5m", "3m×2.5m"),
+          ("1242 x 2688", "1242×2688"), ("800x800", "800×800")]
+EN_SIZES2 = [("1080 x 1350", "1080×1350"), ("A3 portrait", "A3"), ("1920x1080 px", "1920×1080"), ("3:4", "3:4"),
+             ("800 by 800", "800×800"), ("1200 × 628", "1200×628"), ("90 x 54 mm", "90mm×54mm")]
+SIZE_FORMS2 = ["尺寸是{s}", "{s}的", "大小{s}", "做成{s}", "{s}就行"]
+EN_SIZE_FORMS2 = ["in {s}", "{s} please", "size: {s}", "should be {s}"]
+DEADLINES2 = [("明早十点前", "明早十点"), ("周五中午之前", "周五中午"), ("月底前", "月底"), ("1月8号", "1月8号"),
+              ("下周二", "下周二"), ("今天下班前", "今天下班前"), ("三天内", "三天内"), ("元旦前", "元旦前")]
+EN_DEADLINES2 = [("by Friday noon", "Friday noon"), ("by the end of the month", "end of the month"),
+                 ("before Jan 8", "Jan 8"), ("tomorrow morning", "tomorrow"), ("next Tuesday", "next Tuesday"),
+                 ("ASAP", "ASAP")]
+DEADLINE_FORMS2 = ["{t}要用", "最好{t}", "{t}能给吗", "截止{t}", "{t}上线"]
+EN_DEADLINE_FORMS2 = ["we need it {t}", "{t} at the latest", "ideally {t}", "deadline is {t}"]
+CHATTER2 = ["打印机又卡纸了", "下午茶到了，自取", "周会纪要发群里了", "谁的伞落在会议室", "新工位表更新了"]
+EN_CHATTER2 = ["Parking garage closes at 8 tonight", "Lunch & learn moved to Thursday", "Who has the HDMI adapter?",
+               "Quarterly survey closes Friday"]
+ACKS2 = ["收到，我排一下", "这个交给我", "明白，先出两版方向", "行，我下午看"]
+EN_ACKS2 = ["Got it, will slot it in", "Leave it with me", "Sure, two directions coming", "Taking a look this afternoon"]
+
+
+def person2(rng, english=False):
+    r = rng.random()
+    if english and r < 0.75 or not english and r < 0.1:
+        first = rng.choice(EN_FIRST2)
+        return first + (" " + rng.choice(EN_LAST2) if rng.random() < 0.6 else "")
+    if r < 0.2:  # a Chinese name in pinyin, or an English first name with a surname
+        return rng.choice(PINYIN2) if rng.random() < 0.5 else rng.choice(EN_FIRST2) + " " + rng.choice(SURNAMES2 + COMMON2)
+    surname = rng.choice(COMMON2) if rng.random() < 0.35 else rng.choice(SURNAMES2)
+    return surname + rng.choice(GIVEN2)
+
+
+def content2(rng, no_size=0.12, no_deadline=0.1):
+    """content() in the second set's words."""
+    english = rng.random() < 0.35
+    asker = person2(rng, english)
+    decoys = []
+    while len(decoys) < 6:
+        d = person2(rng, english and rng.random() < 0.7)
+        if d != asker and d not in decoys and d.split()[0] != asker.split()[0]:
+            decoys.append(d)
+    d, key = rng.choice(EN_DELIVERABLES2 if english else DELIVERABLES2)
+    ask = re.sub(r"\ba ([aeiou])", r"an \1", rng.choice(EN_ASKS2 if english else ASKS2).format(d=d))
+    size_text, size = rng.choice(EN_SIZES2 if english else SIZES2)
+    deadline_text, deadline_key = rng.choice(EN_DEADLINES2 if english else DEADLINES2)
+    size_phrase = rng.choice(EN_SIZE_FORMS2 if english else SIZE_FORMS2).format(s=size_text)
+    form = rng.choice(EN_DEADLINE_FORMS2 if english else DEADLINE_FORMS2)
+    if deadline_text == "ASAP" or form.startswith("截止") and deadline_text.endswith("前"):
+        form = "{t}"
+    deadline_phrase = form.format(t=deadline_text)
+    if rng.random() < no_size:
+        size_phrase, size = "", ""
+    if rng.random() < no_deadline:
+        deadline_phrase, deadline_key = "", ""
+    truth = {"requester": asker, "size": size, "deadline_key": deadline_key, "title_key": key}
+    return dict(english=english, asker=asker, decoys=decoys, ask=ask, size=size_phrase, deadline=deadline_phrase,
+                deliverable=d, size_text=size_text if size else "", deadline_text=deadline_text if deadline_key else "",
+                truth=truth)
+
+
+def request_text2(rng, k, joined=True):
+    """request_text() as the second set's askers write it: after a question the next part starts anew."""
+    parts = [k["ask"]] + [p for p in (k["size"], k["deadline"]) if p]
+    if not joined and rng.random() < 0.5:
+        return "\n".join(parts)
+    text = parts[0]
+    for p in parts[1:]:
+        if text.endswith("?"):
+            text += " " + p[0].upper() + p[1:]
+        elif text.endswith("吗"):
+            text += "？" + p
+        else:
+            text += (", " if k["english"] else "，") + p
+    return text
+
+
+def due(k):
+    """The deadline as a form's field holds it: "the end of the month" under "Needed by", not "by the end of ..."."""
+    return re.sub(r"^by ", "", k["deadline_text"])
+
+
+def bubble(c, x, y, text, size, maxw, fg, bg, role, right=None, pad=10, head=None, head_colour=None):
+    """A chat bubble (at x, or ending at right); head is a small line over the text inside it. Returns its bottom."""
+    lines = wrap(c, text, size, maxw)
+    hh = size * 0.85 + 6 if head else 0
+    w = max([c.width(l, size) for l in lines] + [c.width(head, size * 0.85) if head else 0]) + pad * 2
+    h = len(lines) * size * 1.45 + pad * 2 - size * 0.45 + hh
+    if right is not None:
+        x = right - w
+    c.rect(x, y, w, h, bg, radius=8)
+    yy = y + pad
+    if head:
+        c.text(x + pad, yy, head, size * 0.85, head_colour or fg, "meta")
+        yy += hh
+    for line in lines:
+        c.text(x + pad, yy, line, size, fg, role)
+        yy += size * 1.45
+    return y + h
+
+
+def m_slide_review(rng, scale, fonts):
+    """A slide deck being reviewed: the slide, and a comments side bar whose threads hold the asker's request among
+    remarks on the slide; the presenter's name is on the slide itself."""
+    k = content2(rng)
+    th = dict(gen.THEMES["white" if rng.random() < 0.6 else "light"])
+    c = Canvas(1280, 760, scale, (232, 234, 237), fonts)
+    c.rect(0, 0, c.w, 44, (255, 255, 255))
+    c.text(16, 12, pick(rng, k, ["Q1 传播方案_v3", "新品发布复盘"], ["Q1 campaign review", "Launch plan v3"]), 15, th["text"],
+           "chrome", bold=True)
+    c.text(16 + c.width("Q1 campaign review ", 15, True) + 40, 14,
+           pick(rng, k, ["文件  编辑  视图  插入  幻灯片"], ["File  Edit  View  Insert  Slide"]), 12, th["grey"], "chrome")
+    c.text_right(c.w - 20, 13, pick(rng, k, ["演示", "分享"], ["Present", "Share"]), 13, th["link"], "chrome", bold=True)
+    for i in range(5):  # slide thumbnails
+        c.rect(16, 64 + i * 86, 130, 74, (255, 255, 255), outline=(60, 120, 230) if i == 2 else (210, 210, 215))
+        c.text(4, 64 + i * 86, str(i + 1), 10, th["grey"], "chrome")
+    sx, sy, sw, sh = 170, 70, 720, 405
+    c.rect(sx, sy, sw, sh, (255, 255, 255))
+    c.rect(sx, sy, 12, sh, rng.choice(gen.AVATARS))
+    c.text(sx + 50, sy + 60, pick(rng, k, ["三、线下物料规划", "渠道投放节奏"], ["Offline assets", "Channel timeline"]), 28,
+           (30, 30, 30), "meta", bold=True)
+    for j, b in enumerate(pick(rng, k, [["门店 120 家同步上新", "华东区先行试点", "预算已批复"]],
+                                [["120 stores launch together", "Pilot in the east region", "Budget approved"]])):
+        c.text(sx + 60, sy + 140 + j * 40, "·  " + b, 18, (60, 60, 60), "meta")
+    presenter = k["decoys"][0]
+    c.text(sx + 50, sy + sh - 50, pick(rng, k, ["汇报人：{n}", "{n} · 品牌部"], ["Presented by {n}", "{n} · Brand"]).format(n=presenter),
+           13, (120, 120, 120), "meta")
+    c.text(sx, sy + sh + 20, pick(rng, k, ["单击此处添加备注"], ["Click to add speaker notes"]), 12, th["grey"], "chrome")
+    # the comments side bar
+    px = 910
+    c.rect(px, 44, c.w - px, c.h - 44, (255, 255, 255))
+    c.rect(px, 44, 1, c.h - 44, (215, 215, 220))
+    c.text(px + 16, 60, pick(rng, k, ["评论", "批注"], ["Comments"]), 16, th["text"], "chrome", bold=True)
+    c.text_right(c.w - 16, 62, pick(rng, k, ["全部 v"], ["All v"]), 12, th["grey"], "chrome")
+    threads = [(k["decoys"][1], pick(rng, k, ["标题字号再大一点", "这页配图换成实拍"], ["Title could be bigger",
+                                                                   "Swap this photo for a real one"]), [])]
+    replies = list(zip(k["decoys"][2:2 + rng.randrange(1, 3)], rng.sample(EN_ACKS2 if k["english"] else ACKS2, 2)))
+    threads.insert(rng.randrange(2), (k["asker"], request_text2(rng, k), replies))
+    if rng.random() < 0.5:
+        threads.append((k["decoys"][4], pick(rng, k, ["@%s 数据来源标一下" % presenter], ["@%s can we cite the source?" % presenter]),
+                        []))
+    y = 96
+    for who, text, reps in threads:
+        lines = wrap(c, text, 13, c.w - px - 64)
+        h = 64 + 19 * len(lines) + 52 * len(reps) + (34 if reps else 0)
+        c.rect(px + 12, y, c.w - px - 24, h, (255, 255, 255), radius=8, outline=(220, 220, 226))
+        dot(c, px + 24, y + 12, 28, rng, who)
+        c.text(px + 60, y + 12, who, 13, th["text"], "sender", bold=True)
+        c.text(px + 60, y + 30, pick(rng, k, ["昨天 17:40", "10:15", "12月14日"], ["Yesterday", "10:15 AM", "Dec 14"]), 11,
+               th["grey"], "time")
+        yy = lines_at(c, px + 24, y + 50, text, 13, th["text"], "body", c.w - px - 64, 1.45)
+        for rwho, rtext in reps:
+            c.text(px + 36, yy + 6, rwho, 12, th["text"], "sender", bold=True)
+            c.text(px + 36, yy + 24, rtext, 12, th["text"], "body")
+            yy += 52
+        if reps:
+            c.text(px + 24, yy + 8, pick(rng, k, ["回复…"], ["Reply…"]), 12, th["grey"], "chrome")
+        y += h + 12
+        if y > c.h - 80:
+            break
+    return c, k["truth"]
+
+
+def m_phone_forward(rng, scale, fonts):
+    """A phone chat with one contact: a forwarded notice (naming someone else) and then the contact's own ask; my
+    replies on the right with read ticks."""
+    k = content2(rng)
+    green = rng.random() < 0.6
+    bg = (236, 229, 221) if green else (245, 245, 245)
+    head_bg = (0, 128, 105) if green else (250, 250, 250)
+    head_fg = (255, 255, 255) if green else (20, 20, 20)
+    mine = (220, 248, 198) if green else (0, 122, 255)
+    mine_fg = (20, 20, 20) if green else (255, 255, 255)
+    other, fg, grey = (255, 255, 255), (20, 20, 20), (120, 120, 120)
+    c = Canvas(390, 844, scale, bg, fonts)
+    c.rect(0, 0, c.w, 100, head_bg)
+    c.text(20, 12, rng.choice(["9:24", "11:58", "16:07"]), 14, head_fg, "chrome", bold=True)
+    c.text(12, 56, "<", 20, head_fg, "chrome")
+    c.circle(34, 50, 36, rng.choice(gen.AVATARS))
+    c.text(80, 50, k["asker"], 16, head_fg, "title", bold=True)
+    c.text(80, 72, pick(rng, k, ["在线", "最后上线 今天 08:12"], ["online", "last seen today at 8:12"]), 11,
+           mix(head_fg, head_bg, 0.3), "meta")
+    day = pick(rng, k, ["今天"], ["Today"])
+    c.rect((c.w - c.width(day, 12) - 20) / 2, 114, c.width(day, 12) + 20, 22, (225, 240, 250), radius=6)
+    c.text((c.w - c.width(day, 12)) / 2, 118, day, 12, (80, 90, 100), "time")
+    organiser = k["decoys"][0]
+    fwd = pick(rng, k, ["【通知】12月20日周年庆活动，负责人：{n}，物料统一找设计部。",
+                        "{n}：下周展会的展位号是 B-12，物料清单我晚点发。"],
+               ["Notice: anniversary event on Dec 20, owner {n}. All assets go through design.",
+                "{n}: our booth at next week's expo is B-12, list of assets to follow."]).format(n=organiser)
+    y = 150
+    y = bubble(c, 12, y, fwd, 14, 250, fg, other, "quote", head=pick(rng, k, ["转发的消息"], ["Forwarded"]),
+               head_colour=grey) + 10
+    parts = request_text2(rng, k, joined=False).split("\n")
+    for p in parts:
+        y = bubble(c, 12, y, p, 15, 250, fg, other, "body") + 6
+    y += 8
+    y = bubble(c, 0, y, pick(rng, k, ["收到，我问下排期", "好的，我看一下"], ["Sure, checking the schedule", "OK, let me see"]), 15, 240,
+               mine_fg, mine, "own", right=c.w - 12) + 6
+    if rng.random() < 0.6:
+        y = bubble(c, 12, y, pick(rng, k, ["谢谢！{n} 那边也等着呢", "辛苦"], ["Thanks! {n} is waiting on it too", "Thank you"])
+                   .format(n=organiser), 15, 250, fg, other, "body") + 6
+    c.rect(0, c.h - 64, c.w, 64, (240, 240, 240))
+    c.rect(12, c.h - 54, 310, 38, (255, 255, 255), radius=19)
+    c.text(28, c.h - 45, pick(rng, k, ["消息"], ["Message"]), 14, grey, "chrome")
+    return c, k["truth"]
+
+
+def m_channel_huddle(rng, scale, fonts):
+    """A desktop team channel: messages with their threads folded ("3 replies"), a huddle notice and a join notice;
+    the asker's message holds the request."""
+    k = content2(rng)
+    _, th = gen.theme(rng)
+    c = Canvas(1140, 720, scale, th["panel"], fonts)
+    c.rect(0, 0, 230, c.h, th["side"])
+    c.text(16, 16, pick(rng, k, ["青禾传媒", "远帆科技"], ["Bluefin Labs", "Harbor & Co"]), 15, th["side_text"], "chrome", bold=True)
+    chans = pick(rng, k, [["# 公告", "# 品牌-设计", "# 市场活动", "# 闲聊"]], [["# announcements", "# brand-design", "# events",
+                                                                            "# watercooler"]])
+    for i, ch in enumerate(chans):
+        if i == 1:
+            c.rect(8, 56 + i * 30, 214, 26, mix(th["side"], (255, 255, 255), 0.15), radius=4)
+        c.text(20, 60 + i * 30, ch, 13, th["side_text"], "chrome", bold=i == 1)
+    c.text(16, 200, pick(rng, k, ["私信"], ["Direct messages"]), 12, th["side_text"], "chrome")
+    for i, d in enumerate(k["decoys"][3:6]):
+        c.text(24, 226 + i * 26, d, 13, th["side_text"], "chrome")
+    c.text(250, 16, chans[1], 16, th["text"], "title", bold=True)
+    c.text(250 + c.width(chans[1], 16, True) + 14, 18, pick(rng, k, ["设计需求请发这里"], ["Post design asks here"]), 12, th["grey"],
+           "meta")
+    c.rect(230, 50, c.w - 230, 1, th["rule"])
+    d = k["decoys"]
+    chat = rng.sample(EN_CHATTER2 if k["english"] else CHATTER2, 2)
+    items = [("msg", d[0], chat[0], 0),
+             ("sys", pick(rng, k, ["{n} 发起了语音会议", "{n} 开始了一个 huddle"], ["{n} started a huddle"]).format(n=d[1]),
+              None, None),
+             ("sys", pick(rng, k, ["{n} 加入了频道", "{n} 被 {m} 邀请加入频道"], ["{n} joined #brand-design",
+                                                                       "{n} was added by {m}"]).format(n=d[2], m=d[0]), None,
+              None),
+             ("msg", d[3], chat[1], rng.choice([0, 3]))]
+    items.insert(rng.randrange(1, 4), ("msg", k["asker"], request_text2(rng, k), rng.randrange(2, 6)))
+    y = 66
+    for kind, who, text, replies in items:
+        if kind == "sys":
+            c.text(300, y, who, 12, th["grey"], "meta")
+            y += 30
+            continue
+        dot(c, 250, y, 36, rng, who)
+        c.text(298, y, who, 14, th["text"], "sender", bold=True)
+        c.text(306 + c.width(who, 14, True), y + 2, pick(rng, k, ["上午 9:12", "14:48"], ["9:12 AM", "2:48 PM"]), 11, th["grey"],
+               "time")
+        y = lines_at(c, 298, y + 22, text, 14, th["text"], "body", c.w - 340, 1.5)
+        if replies:
+            for j in range(min(replies, 3)):
+                c.rect(298 + j * 18, y + 4, 18, 18, rng.choice(gen.AVATARS), radius=4)
+            c.text(298 + min(replies, 3) * 18 + 8, y + 5, pick(rng, k, ["%d 条回复", "%d 条回复  最后回复 16:02"],
+                                                                 ["%d replies", "%d replies  Last reply today at 4:02 PM"])
+                   % replies, 12, th["link"], "meta")
+            y += 26
+        y += 16
+    c.rect(250, c.h - 64, c.w - 270, 44, th["bg"], radius=8, outline=th["rule"])
+    c.text(264, c.h - 50, pick(rng, k, ["发送到 %s" % chans[1]], ["Message %s" % chans[1]]), 13, th["grey"], "chrome")
+    return c, k["truth"]
+
+
+def m_mail_quoted(rng, scale, fonts):
+    """A web mail thread: the newest message on top and the earlier ones quoted under it with ">" marks; the request is
+    the asker's message, on top or quoted below a colleague who loops design in."""
+    k = content2(rng)
+    _, th = gen.theme(rng)
+    th = gen.THEMES["white"] if th is gen.THEMES["dark"] else th
+    c = Canvas(1100, 760, scale, (255, 255, 255), fonts)
+    c.rect(0, 0, c.w, 54, th["bar"])
+    c.rect(210, 12, 480, 30, mix(th["bar"], (0, 0, 0), 0.05), radius=15)
+    c.text(230, 18, pick(rng, k, ["搜索邮件"], ["Search mail"]), 13, th["grey"], "chrome")
+    for i, f in enumerate(pick(rng, k, [["收件箱 3", "已加星标", "已发送", "草稿"]], [["Inbox 3", "Starred", "Sent", "Drafts"]])):
+        c.text(24, 80 + i * 30, f, 13, th["text"], "chrome", bold=i == 0)
+    x, w = 210, c.w - 240
+    lead, early1, early2 = k["decoys"][:3]
+    dom = "bluefin.io" if k["english"] else "qinghe.cn"
+
+    def addr(n):
+        return "".join(ch for ch in n.lower() if ch.isascii() and ch.isalpha()) or "u%d" % (sum(map(ord, n)) % 9000 + 1000)
+
+    subject = pick(rng, k, ["回复：{d}", "Re: Re: {d} 需求"], ["Re: {d}", "RE: Re: {d} request"]).format(d=k["deliverable"])
+    c.text(x, 72, subject, 20, th["text"], "meta")
+    asker_top = rng.random() < 0.4
+    req = request_text2(rng, k, joined=False)
+    if asker_top:
+        top_who, top_text = k["asker"], req
+        quoted = [(early1, pick(rng, k, ["设计那边这周能接新需求", "有新需求直接发我们就行"],
+                                ["Design has room this week", "Just send new asks our way"])),
+                  (early2, pick(rng, k, ["下周展会的物料在统计", "请大家把需要的物料报上来"],
+                                ["We're listing assets for next week's expo", "Please send in what you need"]))]
+    else:
+        top_who = lead
+        top_text = pick(rng, k, ["+设计组\n需求见下方 {n} 的邮件，麻烦跟进。", "抄送设计部，{n} 的需求请看下面"],
+                        ["Looping in design, see {n}'s request below.", "Adding the design team. Details from {n} below."]
+                        ).format(n=k["asker"])
+        quoted = [(k["asker"], req), (early2, pick(rng, k, ["请大家把需要的物料报上来"], ["Please send in what you need"]))]
+    y = 118
+    dot(c, x, y, 40, rng, top_who)
+    c.text(x + 52, y, "%s <%s@%s>" % (top_who, addr(top_who), dom), 14, th["text"], "sender", bold=True)
+    to = k["decoys"][3]
+    c.text(x + 52, y + 22, pick(rng, k, ["发给 我, {n}", "收件人：我；抄送：{n}"], ["to me, {n}", "to me; cc {n}"]).format(n=to), 12,
+           th["grey"], "meta")
+    c.text_right(x + w, y + 2, pick(rng, k, ["12月15日 10:42"], ["Dec 15, 10:42 AM"]), 12, th["grey"], "time")
+    y = lines_at(c, x + 52, y + 56, top_text, 14, th["text"], "body", w - 60, 1.6) + 10
+    if not asker_top or rng.random() < 0.5:
+        sig = pick(rng, k, ["—\n{n}\n品牌部"], ["--\n{n}\nMarketing"]).format(n=top_who)
+        y = lines_at(c, x + 52, y, sig, 12, th["grey"], "meta", w - 60, 1.5) + 10
+    depth = 1
+    for who, text in quoted:
+        mark = "> " * depth
+        head = pick(rng, k, ["在 2026年12月{d}日 {h}，{n} <{a}@{m}> 写道：", "{n} <{a}@{m}> 于 12月{d}日 {h} 写道："],
+                    ["On Dec {d}, 2026, at {h}, {n} <{a}@{m}> wrote:"]).format(
+            d=15 - depth, h=rng.choice(["09:05", "16:31", "11:20"]), n=who, a=addr(who), m=dom)
+        y = lines_at(c, x + 52, y, ("> " * (depth - 1)) + head, 13, th["grey"], "quote", w - 60, 1.5) + 2
+        for line in text.split("\n"):
+            y = lines_at(c, x + 52, y, mark + line, 13, th["grey"], "quote", w - 60, 1.5)
+        y = lines_at(c, x + 52, y, mark.rstrip(), 13, th["grey"], "quote", w - 60, 1.5)
+        depth += 1
+        if y > c.h - 60:
+            break
+    return c, k["truth"]
+
+
+def m_page_props(rng, scale, fonts):
+    """A wiki page for the request: a properties table (created by, assignee, status, due, last edited by) over a body;
+    the due date is a property, the size is in the body."""
+    k = content2(rng, no_deadline=0.15)
+    dark = rng.random() < 0.3
+    bg = (25, 25, 25) if dark else (255, 255, 255)
+    fg, grey = ((230, 230, 230), (150, 150, 150)) if dark else ((40, 40, 40), (130, 130, 130))
+    side = (32, 32, 32) if dark else (247, 247, 245)
+    c = Canvas(1120, 720, scale, bg, fonts)
+    c.rect(0, 0, 240, c.h, side)
+    c.text(16, 16, pick(rng, k, ["青禾 的工作区"], ["Bluefin workspace"]), 13, fg, "chrome", bold=True)
+    for i, p in enumerate(pick(rng, k, [["设计需求库", "品牌规范", "周报", "会议记录"]], [["Design requests", "Brand book",
+                                                                                 "Weekly notes", "Meeting notes"]])):
+        c.text(28, 60 + i * 28, p, 13, fg if i == 0 else grey, "chrome")
+    c.text(270, 14, pick(rng, k, ["设计需求库 / 新需求"], ["Design requests / New"]), 12, grey, "chrome")
+    c.text_right(c.w - 20, 14, pick(rng, k, ["分享  ...", "已编辑 2 小时前"], ["Share  ...", "Edited 2h ago"]), 12, grey, "chrome")
+    x = 300
+    title = pick(rng, k, ["{d}", "{d} 设计需求"], ["{d}", "Request: {d}"]).format(d=k["deliverable"])
+    c.text(x, 70, title, 30, fg, "meta", bold=True)
+    d = k["decoys"]
+    by_label = pick(rng, k, ["创建人", "需求方", "提出人"], ["Created by", "Requested by", "Requester"])
+    rows = [(by_label, k["asker"]),
+            (pick(rng, k, ["负责人", "设计师"], ["Assignee", "Designer"]), d[0]),
+            (pick(rng, k, ["状态"], ["Status"]), pick(rng, k, ["待排期", "进行中"], ["Not started", "In progress"])),
+            (pick(rng, k, ["截止日期", "交付时间"], ["Due", "Due date"]), due(k) or pick(rng, k, ["空"], ["Empty"])),
+            (pick(rng, k, ["标签"], ["Tags"]), pick(rng, k, ["线上  物料"], ["print  social"])),
+            (pick(rng, k, ["最后编辑", "最后编辑人"], ["Last edited by"]), d[1])]
+    y = 130
+    for label, value in rows:
+        c.text(x, y, label, 13, grey, "meta")
+        empty = value in ("空", "Empty")
+        c.text(x + 160, y, value, 13, grey if empty else fg, "sender" if value == k["asker"] else "meta")
+        y += 32
+    c.rect(x, y + 6, 720, 1, mix(bg, fg, 0.15))
+    y += 24
+    c.text(x, y, pick(rng, k, ["添加评论…"], ["Add a comment…"]), 13, grey, "chrome")
+    y += 40
+    body = [k["ask"]] + ([k["size"]] if k["size"] else []) + pick(rng, k, [["参考：去年的版本在共享盘"], ["文案 %s 周三前给" % d[2]]],
+                                                                   [["Reference: last year's file is in the drive"],
+                                                                    ["Copy from %s by Wednesday" % d[2]]])
+    for line in body:
+        c.text(x, y, "·", 15, fg, "chrome")
+        y = lines_at(c, x + 20, y, line, 15, fg, "body", 680, 1.6) + 6
+    return c, k["truth"]
+
+
+def m_approval_card(rng, scale, fonts):
+    """A work chat's approval card ("审批：设计需求"): the applicant's fields, approver and cc, posted by the approvals bot,
+    with the approval's progress under it."""
+    k = content2(rng, no_size=0.15)
+    _, th = gen.theme(rng)
+    c = Canvas(820, 760, scale, th["bg"], fonts)
+    c.rect(0, 0, c.w, 52, th["bar"])
+    bot = pick(rng, k, ["审批", "审批助手"], ["Approvals"])
+    c.text(20, 16, bot, 16, th["text"], "title", bold=True)
+    c.rect(0, 52, c.w, 1, th["rule"])
+    c.text((c.w - 80) / 2, 70, pick(rng, k, ["今天 09:31"], ["Today 9:31 AM"]), 12, th["grey"], "time")
+    approver, cc1, cc2 = k["decoys"][:3]
+    c.rect(24, 100, 40, 40, (60, 130, 230), radius=8)
+    c.text(76, 100, bot, 12, th["grey"], "meta")
+    x, y, w = 76, 122, 560
+    rows = [(pick(rng, k, ["申请人"], ["Applicant"]), k["asker"]),
+            (pick(rng, k, ["所在部门"], ["Department"]), pick(rng, k, ["品牌中心", "华东大区"], ["Brand", "East region"])),
+            (pick(rng, k, ["需求内容", "需求说明"], ["Request", "Details"]), k["ask"])]
+    if k["size_text"]:
+        rows.append((pick(rng, k, ["尺寸规格"], ["Size"]), k["size_text"]))
+    if k["deadline_text"]:
+        rows.append((pick(rng, k, ["期望完成时间", "期望交付"], ["Needed by"]), due(k)))
+    rows += [(pick(rng, k, ["审批人"], ["Approver"]), approver), (pick(rng, k, ["抄送"], ["CC"]), "%s、%s" % (cc1, cc2)
+                                                              if not k["english"] else "%s, %s" % (cc1, cc2))]
+    h = 110 + sum(22 * len(wrap(c, v, 14, w - 150)) + 12 for _, v in rows)
+    c.rect(x, y, w, h, th["panel"], radius=8, outline=th["rule"])
+    c.text(x + 20, y + 18, pick(rng, k, ["审批：设计需求", "{n}提交的设计需求"], ["Approval: Design request",
+                                                                      "Design request from {n}"]).format(n=k["asker"]), 16,
+           th["text"], "meta", bold=True)
+    yy = y + 56
+    for label, value in rows:
+        c.text(x + 20, yy, label, 14, th["grey"], "meta")
+        yy = lines_at(c, x + 130, yy, value, 14, th["text"], "sender" if value == k["asker"] else "body", w - 150, 1.55) + 12
+    c.rect(x, y + h - 44, w, 1, th["rule"])
+    approved = rng.random() < 0.5
+    state = (pick(rng, k, ["已同意"], ["Approved"]) if approved
+             else pick(rng, k, ["审批中  ·  等待 {n} 审批"], ["Pending  ·  waiting for {n}"]).format(n=approver))
+    c.text(x + 20, y + h - 32, state, 13, th["accent"], "meta")
+    yy = y + h + 24
+    notices = (pick(rng, k, [["{a} 已同意", "已抄送 {c}"]], [["{a} approved", "Sent to {c}"]]) if approved
+               else pick(rng, k, [["{c} 评论了此审批"]], [["{c} commented"]]))
+    for line in notices:
+        t = line.format(a=approver, c=cc1)
+        c.rect((c.w - c.width(t, 12) - 20) / 2, yy, c.width(t, 12) + 20, 24, mix(th["bg"], th["text"], 0.08), radius=6)
+        c.text((c.w - c.width(t, 12)) / 2, yy + 4, t, 12, th["grey"], "meta")
+        yy += 36
+    return c, k["truth"]
+
+
+def m_meeting_chat(rng, scale, fonts):
+    """A meeting's chat: system lines ("X added Y", "X started a meeting", "Meeting ended"), then people talking; the
+    asker's message after the meeting holds the request."""
+    k = content2(rng)
+    dark = rng.random() < 0.4
+    bg = (31, 31, 31) if dark else (245, 245, 245)
+    card = (41, 41, 41) if dark else (255, 255, 255)
+    mine = (46, 48, 90) if dark else (232, 235, 250)
+    fg, grey = ((230, 230, 230), (160, 160, 160)) if dark else ((36, 36, 36), (110, 110, 110))
+    accent = (98, 100, 167)
+    c = Canvas(1060, 740, scale, bg, fonts)
+    c.rect(0, 0, c.w, 60, card)
+    c.rect(20, 14, 32, 32, accent, radius=6)
+    title = pick(rng, k, ["{d} 沟通会", "周三设计例会"], ["{d} sync", "Wednesday creative review"]).format(d=k["deliverable"])
+    c.text(64, 20, title, 16, fg, "title", bold=True)
+    tabs = pick(rng, k, ["聊天   文件   会议纪要"], ["Chat   Files   Recap"])
+    c.text(64 + c.width(title, 16, True) + 30, 22, tabs, 13, grey, "chrome")
+    d = k["decoys"]
+    n_added = rng.randrange(1, 3)
+    added = ("、" if not k["english"] else " and ").join(d[2:2 + n_added])
+    sys_lines = [pick(rng, k, ["{n} 将 {m} 添加到了聊天中", "{n} 邀请 {m} 加入"], ["{n} added {m} to the chat"]).format(n=d[0], m=added),
+                 pick(rng, k, ["{n} 开始了会议", "{n} 发起了会议"], ["{n} started a meeting"]).format(n=d[1]),
+                 pick(rng, k, ["会议已结束：32 分钟", "会议结束 · 47分"], ["Meeting ended: 32m 10s", "Meeting ended: 47m"])]
+    talk = [(d[1], pick(rng, k, ["录屏稍后发", "大家记得看下纪要"], ["Recording will be up shortly", "Recap is in the Files tab"])),
+            (k["asker"], request_text2(rng, k, joined=rng.random() < 0.5)),
+            (d[0], pick(rng, k, ACKS2, EN_ACKS2))]
+    items = [("sys", sys_lines[0]), ("sys", sys_lines[1]), ("msg", (d[2], pick(rng, k, CHATTER2, EN_CHATTER2))),
+             ("sys", sys_lines[2])] + [("msg", t) for t in talk]
+    if rng.random() < 0.5:
+        items.insert(3, ("msg", (d[5], pick(rng, k, ["能听到吗？"], ["Can everyone hear me?"]))))
+    y = 78
+    minute = rng.randrange(0, 10)
+    for kind, item in items:
+        if kind == "sys":
+            minute += 12 if "32" in item or "47" in item else 1
+            c.rect(200, y + 8, c.w - 400, 1, mix(bg, fg, 0.12))
+            tw = c.width(item, 12)
+            c.rect((c.w - tw) / 2 - 10, y, tw + 20, 18, bg)
+            c.text((c.w - tw) / 2, y + 1, item, 12, grey, "meta")
+            y += 34
+            continue
+        who, text = item
+        own = who == d[0] and rng.random() < 0.5
+        lines = wrap(c, text, 14, 560)
+        h = 40 + 21 * len(lines)
+        bx = c.w - 660 if own else 80
+        if not own:
+            dot(c, 32, y, 34, rng, who)
+        c.rect(bx, y, 600, h, mine if own else card, radius=6)
+        minute += rng.randrange(1, 9)
+        hour = 14 + minute // 60
+        when = "%d:%02d PM" % (hour - 12, minute % 60) if k["english"] else "%d:%02d" % (hour, minute % 60)
+        head = "%s  %s" % (who, when) if not own else when
+        c.text(bx + 14, y + 8, head, 12, grey, "sender" if not own else "time")
+        yy = y + 30
+        for line in lines:
+            c.text(bx + 14, yy, line, 14, fg, "body")
+            yy += 21
+        y += h + 12
+        if y > c.h - 90:
+            break
+    c.rect(80, c.h - 60, c.w - 160, 40, card, radius=6, outline=mix(bg, fg, 0.2))
+    c.text(96, c.h - 48, pick(rng, k, ["输入新消息"], ["Type a message"]), 13, grey, "chrome")
+    return c, k["truth"]
+
+
+def m_service_chat(rng, scale, fonts):
+    """A shop's customer-service console: the agent asks what the customer needs, the customer answers piece by piece;
+    other customers wait in the queue and the agent's name heads the agent's messages."""
+    k = content2(rng, no_size=0.1, no_deadline=0.1)
+    _, th = gen.theme(rng)
+    c = Canvas(1200, 740, scale, th["bg"], fonts)
+    c.rect(0, 0, c.w, 48, th["side"])
+    c.text(20, 14, pick(rng, k, ["图快印 · 客服工作台", "设计快印 在线客服"], ["PrintNest · Support desk"]), 14, th["side_text"],
+           "chrome", bold=True)
+    agent = k["decoys"][0]
+    c.text_right(c.w - 20, 15, pick(rng, k, ["客服：{n}  在线"], ["Agent: {n}  Online"]).format(n=agent), 12, th["side_text"],
+                 "meta")
+    c.rect(0, 48, 250, c.h - 48, th["panel"])
+    c.text(16, 62, pick(rng, k, ["会话 (4)"], ["Chats (4)"]), 13, th["grey"], "chrome", bold=True)
+    queue = [k["asker"]] + k["decoys"][1:4]
+    rng.shuffle(queue)
+    previews = pick(rng, k, [["在吗", "发票什么时候开", "订单号 20261214", "好的谢谢"]], [["Hello?", "Where's my invoice?",
+                                                                                    "Order 20261214", "Thanks!"]])
+    for i, q in enumerate(queue):
+        yy = 92 + i * 64
+        if q == k["asker"]:
+            c.rect(0, yy - 8, 250, 60, mix(th["panel"], th["accent"], 0.12))
+        dot(c, 14, yy, 36, rng, q)
+        c.text(60, yy, q, 13, th["text"], "meta", bold=True)
+        c.text(60, yy + 20, previews[i] if q != k["asker"] else pick(rng, k, ["好的"], ["OK"]), 12, th["grey"], "meta")
+    x0, x1 = 270, 880
+    c.text(x0, 62, k["asker"], 16, th["text"], "title", bold=True)
+    c.rect(250, 96, x1 - 250 + 20, 1, th["rule"])
+    qa = [(agent, pick(rng, k, ["您好，我是客服{n}，请问需要设计什么？", "亲，在的，想做点什么呢？"],
+                       ["Hi, {n} here. What can we design for you?", "Hello! What are you looking to have made?"]).format(n=agent)),
+          (k["asker"], k["ask"])]
+    if k["size"]:
+        qa += [(agent, pick(rng, k, ["好的，尺寸有要求吗？", "请问做多大？"], ["Sure, any particular size?", "What size should it be?"])),
+               (k["asker"], k["size"])]
+    if k["deadline"]:
+        qa += [(agent, pick(rng, k, ["什么时候要呢？", "交期有要求吗？"], ["When do you need it?", "Any deadline?"])),
+               (k["asker"], k["deadline"])]
+    qa.append((agent, pick(rng, k, ["收到，稍后给您报价", "好的，已登记，设计师会联系您"], ["Got it, a quote is on its way",
+                                                                       "Noted, a designer will be in touch"])))
+    y = 112
+    for who, text in qa:
+        is_agent = who == agent
+        c.text(x0 if not is_agent else x1 - c.width(who, 11), y, who, 11, th["grey"], "sender")
+        y += 16
+        if is_agent:
+            y = bubble(c, 0, y, text, 14, 380, th["text"], th["own"], "own", right=x1) + 12
+        else:
+            y = bubble(c, x0, y, text, 14, 380, th["text"], th["other"], "body") + 12
+        if y > c.h - 120:
+            break
+    c.rect(250, c.h - 100, x1 - 250 + 20, 100, th["panel"])
+    c.text(x0, c.h - 86, pick(rng, k, ["快捷回复  |  商品  |  订单"], ["Quick replies  |  Products  |  Orders"]), 12, th["grey"],
+           "chrome")
+    # the customer card
+    px = 920
+    c.rect(px, 64, c.w - px - 20, 260, th["panel"], radius=8)
+    fy = 80
+    for label, value in [(pick(rng, k, ["客户信息"], ["Customer"]), ""), (pick(rng, k, ["昵称"], ["Name"]), k["asker"]),
+                         (pick(rng, k, ["会员等级"], ["Tier"]), pick(rng, k, ["金卡"], ["Gold"])),
+                         (pick(rng, k, ["手机"], ["Phone"]), "138****%04d" % rng.randrange(10000)),
+                         (pick(rng, k, ["历史订单"], ["Orders"]), str(rng.randrange(1, 30)))]:
+        c.text(px + 16, fy, label, 13, th["grey"] if value else th["text"], "meta", bold=not value)
+        if value:
+            c.text(px + 110, fy, value, 13, th["text"], "meta")
+        fy += 40
+    return c, k["truth"]
+
+
+def m_paper_form(rng, scale, fonts):
+    """A printed request form filled in by hand and photographed: the printed labels, the filled values in another
+    hand, the signatures of the approving manager and the receiving designer."""
+    k = content2(rng, no_size=0.15, no_deadline=0.1)
+    paper = (236, 232, 222)
+    c = Canvas(820, 1000, scale, paper, fonts)
+    ink = (20, 20, 24)
+    pen = rng.choice([(30, 50, 140), (25, 25, 30), (40, 40, 110)])
+    hand = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2)
+    hand_c = Canvas(10, 10, scale, paper, hand)
+    c.text((c.w - c.width(pick(rng, k, ["设计需求申请单"], ["DESIGN REQUEST FORM"]), 24, True)) / 2, 70,
+           pick(rng, k, ["设计需求申请单"], ["DESIGN REQUEST FORM"]), 24, ink, "meta", bold=True)
+    c.text_right(c.w - 70, 116, pick(rng, k, ["编号：DR-%04d"], ["No. DR-%04d"]) % rng.randrange(10000), 12, ink, "meta")
+    manager, designer = k["decoys"][:2]
+    rows = [(pick(rng, k, ["申请人"], ["Requested by"]), k["asker"], "sender"),
+            (pick(rng, k, ["部门"], ["Department"]), pick(rng, k, ["行政部", "渠道部"], ["Operations", "Sales"]), "meta"),
+            (pick(rng, k, ["申请日期"], ["Date"]), pick(rng, k, ["2026.12.14"], ["14/12/2026"]), "time"),
+            (pick(rng, k, ["需求描述"], ["Description"]), k["ask"], "body"),
+            (pick(rng, k, ["尺寸规格"], ["Size"]), k["size_text"], "body"),
+            (pick(rng, k, ["要求完成时间"], ["Needed by"]), due(k), "body"),
+            (pick(rng, k, ["部门负责人签字"], ["Manager's signature"]), manager, "meta"),
+            (pick(rng, k, ["设计部接收人"], ["Received by (design)"]), designer, "meta")]
+    x0, x1, lw = 70, c.w - 70, 190
+    y = 140
+    for label, value, role in rows:
+        h = 96 if role == "body" and label in ("需求描述", "Description") else 58
+        c.rect(x0, y, x1 - x0, h, None, outline=ink)
+        c.rect(x0 + lw, y, 1, h, ink)
+        c.text(x0 + 14, y + 18, label, 15, ink, "meta")
+        if value:
+            for i, line in enumerate(wrap(c, value, 19, x1 - x0 - lw - 30)[:3]):
+                f = hand_c.font(19)
+                c.draw.text((c.px(x0 + lw + 16), c.px(y + 14 + i * 30)), line, font=f, fill=pen)
+                box = c.draw.textbbox((c.px(x0 + lw + 16), c.px(y + 14 + i * 30)), line, font=f)
+                c.placed.append((y + 14 + i * 30, x0 + lw + 16, 19, line))
+                c.drawn.append({"text": line, "box": list(box), "role": role})
+        y += h
+    c.text(x0, y + 20, pick(rng, k, ["注：请提前 3 个工作日提交，加急需部门负责人签字。"],
+                               ["Note: submit 3 working days ahead; rush jobs need a manager's signature."]), 12, ink, "meta")
+    # photographed on a desk: a little turned, the light falling off to one side (text boxes move by a few pixels)
+    c.image = c.image.rotate(rng.uniform(-1.2, 1.2), resample=Image.BICUBIC, fillcolor=(90, 80, 70))
+    shade = Image.linear_gradient("L").rotate(rng.choice([90, -90])).resize(c.image.size)
+    c.image = Image.composite(c.image, Image.new("RGB", c.image.size, (150, 140, 125)), shade.point(lambda v: 200 + v * 55 // 255))
+    return c, k["truth"]
+
+
+LOOKS2 = {name[2:]: f for name, f in globals().items() if name.startswith("m_")}
+ALL_LOOKS = dict(LOOKS, **LOOKS2)
+
+
 def render_case(index, seed, look):
     rng = random.Random("%s-%d-novel-%s" % (seed, index, look))
     fonts = rng.choice(gen.FONTS)
     scale = rng.choice([1, 1, 1.5, 2])
-    c, truth = LOOKS[look](rng, scale, fonts)
-    genre = "novel." + look
+    c, truth = ALL_LOOKS[look](rng, scale, fonts)
+    genre = ("novel2." if look in LOOKS2 else "novel.") + look
     case_id = "%s-%03d" % (genre, index)
     jpeg = rng.random() < 0.3
     drawn = sorted(c.drawn, key=lambda d: (d["box"][1], d["box"][0]))
@@ -673,7 +1311,8 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--count", type=int, default=10, help="cases per look")
     parser.add_argument("--seed", default="novel1")
-    parser.add_argument("--looks", default=",".join(LOOKS))
+    parser.add_argument("--looks", default=",".join(LOOKS), help="the first set's looks unless named; the second's: "
+                        + ",".join(LOOKS2))
     args = parser.parse_args()
     os.makedirs(os.path.join(args.out, "images"), exist_ok=True)
     os.makedirs(os.path.join(args.out, "truth"), exist_ok=True)
