@@ -65,7 +65,9 @@ _TIMES = r"(?:(?:[x×*✕✖╳]\s{0,2}){1,2}|by\s{1,2})"
 # A unit may run into the next list item's number ("80×180cm3.颜色").
 _SIZE = re.compile(r"(?<![\d.])(?:宽\s{0,3})?(%s)\s{0,3}(%s)?\s{0,3}%s(?:高\s{0,3})?(%s)\s{0,3}(?:(%s)|(?![\d.]))"
                    % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
-_PAPER = re.compile(r"(?:(?<![a-z0-9])|(?<=size))([ab][0-6])(?![a-z0-9]|\s?[-–]\s?\d)", re.IGNORECASE)  # not room B2-03  # "sizeA3": a space OCR dropped
+# "sizeA3", "A5landscape": a space OCR dropped; not room B2-03
+_PAPER = re.compile(r"(?:(?<![a-z0-9])|(?<=size))([ab][0-6])(?!(?!landscape|portrait)[a-z0-9]|\s?[-–]\s?\d)",
+                    re.IGNORECASE)  # "sizeA3": a space OCR dropped
 # "宽1080高1920", "宽3.6米，高2.8米": no times sign between the numbers
 _WIDTH_HEIGHT = re.compile(r"宽(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?\s{0,3}[，,、\s]?\s{0,3}高(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?(?![\d.])"
                            % (_NUMBER, _UNIT, _NUMBER, _UNIT), re.IGNORECASE)

@@ -55,6 +55,7 @@ class SizeTest(unittest.TestCase):
             ("2000px 正方形", "2000×2000"),
             ("a 1200px square", "1200×1200"),
             ("会议室 B2-03，16:9", "16:9"),  # a room, not a paper size
+            ("a menu board A5landscape", "A5"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
