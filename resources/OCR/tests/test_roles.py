@@ -96,7 +96,8 @@ class CleanNameTest(unittest.TestCase):
                  ("Eric Park opened this issue 2 hours ago", "Eric Park"), ("2 hours ago", ""),
                  ("李娜 市场部", "李娜"), ("李娜市场部", "李娜"), ("市场部", "市场部"), ("Ryan-", "Ryan"),
                  ("Lucy Liu -", "Lucy Liu"), ("Vivian_2023", "Vivian_2023"), ("产品-罗佳", "产品-罗佳"),
-                 ("祝红发起了审批·Yesterday 4:20 PM", "祝红"), ("凌泽提交于 2小时前", "凌泽"), ("俞振华wrote", "俞振华"), ("Peter Ng sharedthis withyou 12月15日下午3:05", "Peter Ng")]
+                 ("祝红发起了审批·Yesterday 4:20 PM", "祝红"), ("凌泽提交于 2小时前", "凌泽"), ("俞振华wrote", "俞振华"),
+                 ("甄甄沛新建了任务", "甄沛"), ("王丹丹", "王丹丹"), ("Peter Ng sharedthis withyou 12月15日下午3:05", "Peter Ng")]
         for text, name in cases:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(text), name)
