@@ -52,7 +52,7 @@ _CREATOR = re.compile(r"^\s*(?:创建人|创建者|发起人|发起方|申请人
 _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|收件人|抄送|参与人|to|cc|assignee|assigned to|approver|"
                       r"reviewer|handled by|designer|watcher)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you": a byline naming who sent it
-_SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|给你发了|发起了|邀请你|新建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*|a \w+ |it\s*)?with\s*you|"
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*|a \w+ |it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this)", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
 _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent by|by)\s*[:：]?\s*(.{1,24})$|"

@@ -155,6 +155,14 @@ def split_sender(line, cues):
     return name, body
 
 
+def _nickname(name):
+    """Whether a "name：" prefix can name a person: any but four or more Chinese
+    characters with no name at their end ("产品小李", "市场部李娜" can; "申请设计" cannot)."""
+    if not re.fullmatch(r"[\u4e00-\u9fff]{4,}", name) or name_like(name):
+        return True
+    return any(name_like(name[-n:]) for n in (2, 3)) or (name[-2] in "小老阿" and name[-1] in SURNAMES)
+
+
 def split_header(text, cues):
     """The name of a "name HH:MM" (or "name 昨天") header row, else None."""
     text = text.strip()
@@ -520,6 +528,8 @@ def split_messages_from_rows(rows, cues):
             current = None  # a header with nothing under it (a conversation list's title)
             continue
         colon = split_sender(row["text"], cues)
+        if colon is not None and not _nickname(colon[0]):
+            colon = None  # "申请设计：…", "会上过一下：": a label before its text
         starts = colon is not None or header
         if current is not None and not current["layout"] and not starts and _continues(current, row):
             current["rows"].append(row)

@@ -75,6 +75,16 @@ class SizeTest(unittest.TestCase):
                 self.assertEqual(fields["size"], expected)
 
 
+class ColonSenderTest(unittest.TestCase):
+    def test_a_label_before_its_text_names_no_one(self):
+        for text, name in [("申请设计：朋友圈九宫格，A5横版", ""), ("会上过一下：\n海报A3，周五前", ""),
+                           ("产品小李：帮忙做个海报A3", "产品小李"), ("市场部李娜：帮忙做个海报A3", "市场部李娜"),
+                           ("王娜：帮忙做个海报A3", "王娜")]:
+            with self.subTest(text=text):
+                fields, _ = rules.read_request(text, CUES)
+                self.assertEqual(fields["requester"], name)
+
+
 class DeadlineTest(unittest.TestCase):
     def test_cases(self):
         rows = [
