@@ -46,9 +46,9 @@ _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人�
 _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员)[】\])）]?\s*", re.IGNORECASE)
 _CJK = re.compile("[\u4e00-\u9fff]")
 # label rows of forms and cards: who asked, and who is only handling it
-_CREATOR = re.compile(r"^\s*(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提需求的人|需求人|需求方|姓名|你的名字|联系人|报告人|发件人|发布人|发布者|分享人|作者|from|"
-                      r"created by|creator|reporter|requester|requested by|submitted by|author|shared by|posted by|organi[sz]er|your name|full name|name)"
-                      r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+_CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提需求的人|需求人|需求方|姓名|你的名字|联系人|报告人|"
+                      r"发件人|发布人|发布者|分享人|作者|from|creator|reporter|requester|author|organi[sz]er|your name|full name|name)"
+                      r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
 _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|收件人|抄送|参与人|to|cc|assignee|assigned to|approver|"
                       r"reviewer|handled by|designer|watcher)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you": a byline naming who sent it
@@ -511,6 +511,14 @@ def _wraps(message, it):
     return _continues(message, it) and last["right"] >= it["right"] - (last["bottom"] - last["top"])
 
 
+def _notice_label(text, cues):
+    """A pop-up's or a panel's own label ("New message", "新消息"): window words only."""
+    t = rules.fold(text).strip().lower()
+    words = cues["requester"].get("ui_words", ())
+    return len(t) <= 16 and (any(w in words for w in t.split())
+                             or any(t.endswith(w) for w in words if not w.isascii()))
+
+
 def _under_sender(items, it, cues):
     """Whether a line stands right under a sender's name row, in its column."""
     h = max(1.0, it["bottom"] - it["top"])
@@ -625,7 +633,7 @@ def read(lines, roles, cues):
             it["role"] = "body"
     # A forwarded record holds a conversation: one "name：text" row taken for
     # a quote, with nothing quoted around it, is a message of its own.
-    quoted = [it for it in items if it["role"] == "quote"]
+    quoted = [it for it in items if it["role"] == "quote" and not _notice_label(it["text"], cues)]
     if len(quoted) == 1 and not _under_sender(items, quoted[0], cues):  # not a reply quoting someone
         quoted[0].update(role="body", alone=True)
     for it in items:

@@ -232,6 +232,12 @@ class FieldsFromRolesTest(unittest.TestCase):
         cases = [([("quote", "新消息", 100, 216), ("quote", "Sophie：我们需要一个公众号", 100, 244),
                    ("body", "封面图，尺寸：1920×1080", 100, 262), ("body", "本周内给我，下周一上线", 100, 280)],
                   ("Sophie", "1920×1080")),
+                 ([("quote", "New message", 100, 216), ("quote", "Sophie: Could you make a", 100, 244),
+                   ("body", "launch poster for us?", 100, 262), ("body", "宽3.6米高2.8米please，due Dec 20", 100, 280)],
+                  ("Sophie", "3.6m×2.8m")),
+                 ([("quote", "新消息", 100, 216), ("quote", "Sophie：我们需要一个公众号", 100, 244),
+                   ("body", "封面图，尺寸：1920×1080", 100, 262), ("body", "本周内给我，下周一上线", 100, 280)],
+                  ("Sophie", "1920×1080")),
                  ([("meta", "新消息", 100, 216), ("sender", "Ryan", 100, 240), ("body", "Xu：这边要一个店庆banner，", 100, 258),
                    ("body", "做成1200x628", 100, 276), ("body", "本周五交", 100, 294)],
                   ("Ryan Xu", "1200×628"))]
@@ -272,6 +278,14 @@ class FieldsFromRolesTest(unittest.TestCase):
         messages, _ = roles.read([line("求一个员工名片，1280×720 px，下周三下班前要", 72, 108), line("作者：芮少卿", 640, 283)],
                                  [("body", 0.99), ("sender", 0.99)], CUES)
         self.assertEqual([m["sender"] for m in messages if m["rows"]], [""])
+
+    def test_a_byline_read_without_its_space_still_names(self):
+        fields, _ = read([("body", "brochure设计", 46, 127), ("sender", "Posted byTony·上午9:30", 44, 172),
+                          ("meta", "Assignee", 45, 213), ("sender", "Lucy", 210, 213), ("meta", "Dimensions", 47, 258),
+                          ("body", "800x800", 209, 258), ("sender", "Description", 46, 349),
+                          ("body", "Could you make a brochure cover for us?", 47, 389), ("sender", "姚涵3天前", 46, 434),
+                          ("body", "@Lucy Looks good", 48, 473)])
+        self.assertEqual((fields["requester"], fields["size"]), ("Tony", "800×800"))
 
     def test_a_byline_heads_what_follows_whatever_the_name_s_shape(self):
         """A byline read as body or meta still names the sender: 祝 starts
