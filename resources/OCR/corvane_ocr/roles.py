@@ -57,6 +57,7 @@ _SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|�
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
 _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent by|by)\s*[:：]?\s*(.{1,24})$|"
                    r"(?:entry|submission|request|message) from\s+(.{1,24})$", re.IGNORECASE)
+_WROTE = re.compile(r"(?:写道|wrote)\s*[:：]?\s*$", re.IGNORECASE)
 # a sender that is a program: "Formbot <no-reply@forms.io>"
 _NO_REPLY = re.compile(r"no-?reply|do-?not-?reply|mailer-daemon", re.IGNORECASE)
 _SIZE_LABEL = re.compile(r"^\s*(?:尺寸|规格|大小|size|dimensions)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
@@ -563,6 +564,36 @@ def _wrapped_name(out, it, name):
     return whole or name
 
 
+def _wrote_name(text):
+    """Who sent a quoted mail: "On Mon, Dec 14, Ann Lee <ann@x.com> wrote:", "在 12月14日，李娜写道：",
+    "李娜<lina@x.com>于12月14日 11:20 写道："."""
+    t = _WROTE.sub("", text)
+    t = _EMAIL.sub(" ", t)
+    t = re.sub(r"^(?:on|在)\s.*[,，]\s*", "", t, flags=re.IGNORECASE)
+    t = re.sub(r"\s*于\s*(?=\d|[今昨前上下周星])\S.*$", "", t)
+    return clean_name(t)
+
+
+def _mail_quotes(items, cues):
+    """A mail's quoted message: the line that says who wrote it ("X 写道：",
+    "On …, X wrote:") heads the "> " lines under it; older quotes inside it
+    (">>", "> … wrote:") are no part of it."""
+    for it in items:
+        t = rules.fold(it["text"]).strip()
+        body = t.lstrip("> ")
+        depth = t[:len(t) - len(body)].count(">")
+        if _WROTE.search(body):
+            name = _wrote_name(body) if depth == 0 else ""
+            if name and rules.valid_name(name, cues):
+                it.update(role="sender", p=1.0, text=name)
+            else:
+                it["role"] = "chrome"
+        elif depth == 1 and body:
+            it.update(role="body", text=body.strip())
+        elif depth > 1:
+            it["role"] = "chrome"
+
+
 def _sign(out, items, cues):
     """A text without a sender (a document's body, a mail's) signed by a name
     right under it in its column ("Thanks," / "Ryan", "李娜" / "市场部"): the
@@ -640,6 +671,7 @@ def read(lines, roles, cues):
         # "祝勤发起了审批 · 刚刚" names who sent it, whatever the name's shape
         if sharer(it["text"]) and it["role"] in ("body", "meta") and rules.valid_name(clean_name(it["text"]), cues):
             it.update(role="sender", p=max(it["p"], 0.75))
+    _mail_quotes(items, cues)
     contact = ""
     for it in items:
         if it["role"] == "title" and names_person(it["text"], cues):

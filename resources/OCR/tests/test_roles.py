@@ -261,6 +261,19 @@ class FieldsFromRolesTest(unittest.TestCase):
                           ("sender", "Marcus 单", 110, 500), ("body", "OK 我评估下工时", 128, 525)])
         self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("靳少卿", "1.2m×2.4m", "本月25号前能出吗"))
 
+    def test_a_quoted_mail_is_its_writer_s(self):
+        """A forward with the ask in the quoted mail: the quoted mail's writer
+        asked, and the older mail quoted inside it is no part of it."""
+        for header in ("揭雪松<u1709@qinghe.cn>于12月14日11:20 写道：", "在 2026年12月14日 11:20，揭雪松 <u1709@qinghe.cn>写道:",
+                       "On Mon, Dec 14, 2026 at 11:20 AM, 揭雪松 <u1709@qinghe.cn> wrote:"):
+            with self.subTest(header=header):
+                fields, p = read([("sender", "郜念慈", 60, 20), ("body", "抄送设计部，揭雪松的需求请看下面", 60, 50),
+                                  ("body", header, 60, 80), ("body", ">我们组要做荣誉证书模板，想请设计部支持", 60, 100),
+                                  ("body", ">宽80cm高180cm的，明早十点前", 60, 120),
+                                  ("body", ">在 2026年12月13日 16:31，Ingrid 周<ingrid@qinghe.cn>写道:", 60, 140),
+                                  ("body", ">>请大家把需要的物料报上来，周五前", 60, 160)])
+                self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("揭雪松", "80cm×180cm", "明早十点前"))
+
     def test_an_organiser_and_a_form_s_submitter_name_who_asked(self):
         rows = [[("meta", "聊一下周边贴纸", 70, 90), ("sender", "会议室B2-03", 70, 150), ("body", "卓知夏组织者", 100, 180),
                  ("body", "卓慕白已接受", 100, 240), ("body", "周边贴纸得重做一版，A1竖版", 70, 300)],

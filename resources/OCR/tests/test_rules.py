@@ -99,6 +99,9 @@ class DeadlineTest(unittest.TestCase):
             ("within 2 days please", "within 2 days please"),
             ("两天内给我", "两天内给我"),
             ("越快越好", "越快越好"),
+            ("元旦前给我", "元旦前给我"),
+            ("by the end of the month", "by the end of the month"),
+            ("中秋节海报要做", ""),  # a holiday's poster, not a date
         ]
         for text, expected in rows:
             with self.subTest(text=text):
