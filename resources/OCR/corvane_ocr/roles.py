@@ -594,6 +594,30 @@ def _mail_quotes(items, cues):
             it["role"] = "chrome"
 
 
+_FORWARD_LABEL = re.compile(r"^[\[【(（]?(?:转发的消息|转发的聊天记录|forwarded message)[\]】)）]?$", re.IGNORECASE)
+_PRESENCE = re.compile(r"^(?:在线|离线|正在输入.*|对方正在输入.*|online|offline|active now|typing.*|last seen.*)$",
+                       re.IGNORECASE)
+
+
+def _forwarded(items):
+    """A forwarded message under its label ("转发的消息", "Forwarded message"): its
+    "name：text" row is the forwarded party's, quoted, not the chat's."""
+    for k, it in enumerate(items):
+        if _FORWARD_LABEL.match(rules.fold(it["text"]).strip()):
+            it["role"] = "chrome"
+            h = max(1.0, it["bottom"] - it["top"])
+            nxt = next((o for o in items[k + 1:] if _overlaps(o, it) and o["top"] >= it["bottom"] - 0.3 * h), None)
+            if nxt is not None and nxt["top"] - it["bottom"] < 1.5 * h and rules.split_sender(nxt["text"], _cues()):
+                nxt["role"] = "quote"
+
+
+def _presence_over(items, it):
+    """Whether a line stands over a presence word ("在线", "online"): a chat's contact name."""
+    h = max(1.0, it["bottom"] - it["top"])
+    return any(_PRESENCE.match(rules.fold(o["text"]).strip()) and 0 <= o["top"] - it["bottom"] < h
+               and abs(o["left"] - it["left"]) < h for o in items)
+
+
 def _sign(out, items, cues):
     """A text without a sender (a document's body, a mail's) signed by a name
     right under it in its column ("Thanks," / "Ryan", "李娜" / "市场部"): the
@@ -672,9 +696,10 @@ def read(lines, roles, cues):
         if sharer(it["text"]) and it["role"] in ("body", "meta") and rules.valid_name(clean_name(it["text"]), cues):
             it.update(role="sender", p=max(it["p"], 0.75))
     _mail_quotes(items, cues)
+    _forwarded(items)
     contact = ""
     for it in items:
-        if it["role"] == "title" and names_person(it["text"], cues):
+        if (it["role"] == "title" or _presence_over(items, it)) and names_person(it["text"], cues):
             contact = clean_name(it["text"])
             break
     out = []

@@ -22,7 +22,7 @@ import unicodedata
 # How one names oneself ("我 10:13" heads one's own messages): never a requester.
 OWN_NAMES = {"我", "me", "you", "自己", "本人"}
 
-SURNAMES = set("李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘蒋蔡余杜叶程苏魏吕丁沈任姚卢姜"
+SURNAMES = set("李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘蒋蔡余杜叶程苏魏吕丁沈任姚卢姜阎"
                 "崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤欧"
                 # less common ones; those that also start everyday words ("安排", "文件", "颜色", "包装") left out
                 "于康施牛樊葛邢乔伍庞倪庄聂章鲁岳翟殷詹耿兰俞柳甘宁尚符舒阮梅裴霍涂谷骆靳柴蒙鲍喻祁蒲滕屈饶牟艾"

@@ -274,6 +274,15 @@ class FieldsFromRolesTest(unittest.TestCase):
                                   ("body", ">>请大家把需要的物料报上来，周五前", 60, 160)])
                 self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("揭雪松", "80cm×180cm", "明早十点前"))
 
+    def test_a_forwarded_message_in_a_one_to_one_chat_is_not_the_ask(self):
+        """The contact's name over "在线" names the chat; a forwarded notice's
+        "name：text" is the forwarded party's, and the contact asks under it."""
+        fields, _ = read([("chrome", "赵淑贞", 78, 54), ("chrome", "在线", 78, 74), ("quote", "转发的消息", 20, 161),
+                          ("body", "阎北辰：下周展会的展位号是B-12，物", 20, 181), ("body", "料清单我晚点发。", 20, 199),
+                          ("body", "需要排一个产品说明书内页", 20, 245), ("body", "大小3m×2.5m", 20, 285),
+                          ("body", "最好三天内", 20, 328), ("own", "收到，我问下排期", 248, 377)])
+        self.assertEqual((fields["requester"], fields["size"]), ("赵淑贞", "3m×2.5m"))
+
     def test_an_organiser_and_a_form_s_submitter_name_who_asked(self):
         rows = [[("meta", "聊一下周边贴纸", 70, 90), ("sender", "会议室B2-03", 70, 150), ("body", "卓知夏组织者", 100, 180),
                  ("body", "卓慕白已接受", 100, 240), ("body", "周边贴纸得重做一版，A1竖版", 70, 300)],
