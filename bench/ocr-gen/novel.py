@@ -727,23 +727,23 @@ def person2(rng, english=False):
     return surname + rng.choice(GIVEN2)
 
 
-def content2(rng, no_size=0.12, no_deadline=0.1):
-    """content() in the second set's words."""
+def content_in(rng, words, no_size, no_deadline):
+    """content() in a later set's words: words holds its person(), its (zh, en) word lists and how it mends a
+    deadline's phrasing ("截止" before a "前" said once)."""
     english = rng.random() < 0.35
-    asker = person2(rng, english)
+    lang = 1 if english else 0
+    asker = words["person"](rng, english)
     decoys = []
     while len(decoys) < 6:
-        d = person2(rng, english and rng.random() < 0.7)
+        d = words["person"](rng, english and rng.random() < 0.7)
         if d != asker and d not in decoys and d.split()[0] != asker.split()[0]:
             decoys.append(d)
-    d, key = rng.choice(EN_DELIVERABLES2 if english else DELIVERABLES2)
-    ask = re.sub(r"\ba ([aeiou])", r"an \1", rng.choice(EN_ASKS2 if english else ASKS2).format(d=d))
-    size_text, size = rng.choice(EN_SIZES2 if english else SIZES2)
-    deadline_text, deadline_key = rng.choice(EN_DEADLINES2 if english else DEADLINES2)
-    size_phrase = rng.choice(EN_SIZE_FORMS2 if english else SIZE_FORMS2).format(s=size_text)
-    form = rng.choice(EN_DEADLINE_FORMS2 if english else DEADLINE_FORMS2)
-    if deadline_text == "ASAP" or form.startswith("截止") and deadline_text.endswith("前"):
-        form = "{t}"
+    d, key = rng.choice(words["deliverables"][lang])
+    ask = re.sub(r"\ba ([aeiou])", r"an \1", rng.choice(words["asks"][lang]).format(d=d))
+    size_text, size = rng.choice(words["sizes"][lang])
+    deadline_text, deadline_key = rng.choice(words["deadlines"][lang])
+    size_phrase = rng.choice(words["size_forms"][lang]).format(s=size_text)
+    form = words["mend"](rng.choice(words["deadline_forms"][lang]), deadline_text)
     deadline_phrase = form.format(t=deadline_text)
     if rng.random() < no_size:
         size_phrase, size = "", ""
@@ -753,6 +753,20 @@ def content2(rng, no_size=0.12, no_deadline=0.1):
     return dict(english=english, asker=asker, decoys=decoys, ask=ask, size=size_phrase, deadline=deadline_phrase,
                 deliverable=d, size_text=size_text if size else "", deadline_text=deadline_text if deadline_key else "",
                 truth=truth)
+
+
+def mend2(form, deadline_text):
+    return "{t}" if deadline_text == "ASAP" or form.startswith("截止") and deadline_text.endswith("前") else form
+
+
+WORDS2 = dict(person=person2, deliverables=(DELIVERABLES2, EN_DELIVERABLES2), asks=(ASKS2, EN_ASKS2), sizes=(SIZES2, EN_SIZES2),
+              deadlines=(DEADLINES2, EN_DEADLINES2), size_forms=(SIZE_FORMS2, EN_SIZE_FORMS2),
+              deadline_forms=(DEADLINE_FORMS2, EN_DEADLINE_FORMS2), mend=mend2)
+
+
+def content2(rng, no_size=0.12, no_deadline=0.1):
+    """content() in the second set's words."""
+    return content_in(rng, WORDS2, no_size, no_deadline)
 
 
 def request_text2(rng, k, joined=True):
@@ -1355,32 +1369,18 @@ def person3(rng, english=False):
     return surname + rng.choice(GIVEN3)
 
 
+def mend3(form, deadline_text):
+    return "needed {t}" if form == "{t} would be great" and deadline_text.startswith("on ") else form
+
+
+WORDS3 = dict(person=person3, deliverables=(DELIVERABLES3, EN_DELIVERABLES3), asks=(ASKS3, EN_ASKS3), sizes=(SIZES3, EN_SIZES3),
+              deadlines=(DEADLINES3, EN_DEADLINES3), size_forms=(SIZE_FORMS3, EN_SIZE_FORMS3),
+              deadline_forms=(DEADLINE_FORMS3, EN_DEADLINE_FORMS3), mend=mend3)
+
+
 def content3(rng, no_size=0.12, no_deadline=0.1):
-    """content() in the third set's words; decoys never share the asker's first word."""
-    english = rng.random() < 0.35
-    asker = person3(rng, english)
-    decoys = []
-    while len(decoys) < 6:
-        d = person3(rng, english and rng.random() < 0.7)
-        if d != asker and d not in decoys and d.split()[0] != asker.split()[0]:
-            decoys.append(d)
-    d, key = rng.choice(EN_DELIVERABLES3 if english else DELIVERABLES3)
-    ask = re.sub(r"\ba ([aeiou])", r"an \1", rng.choice(EN_ASKS3 if english else ASKS3).format(d=d))
-    size_text, size = rng.choice(EN_SIZES3 if english else SIZES3)
-    deadline_text, deadline_key = rng.choice(EN_DEADLINES3 if english else DEADLINES3)
-    size_phrase = rng.choice(EN_SIZE_FORMS3 if english else SIZE_FORMS3).format(s=size_text)
-    form = rng.choice(EN_DEADLINE_FORMS3 if english else DEADLINE_FORMS3)
-    if form == "{t} would be great" and deadline_text.startswith("on "):
-        form = "needed {t}"
-    deadline_phrase = form.format(t=deadline_text)
-    if rng.random() < no_size:
-        size_phrase, size = "", ""
-    if rng.random() < no_deadline:
-        deadline_phrase, deadline_key = "", ""
-    truth = {"requester": asker, "size": size, "deadline_key": deadline_key, "title_key": key}
-    return dict(english=english, asker=asker, decoys=decoys, ask=ask, size=size_phrase, deadline=deadline_phrase,
-                deliverable=d, size_text=size_text if size else "", deadline_text=deadline_text if deadline_key else "",
-                truth=truth)
+    """content() in the third set's words."""
+    return content_in(rng, WORDS3, no_size, no_deadline)
 
 
 def when3(rng, k):
