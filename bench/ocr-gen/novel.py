@@ -22,6 +22,14 @@ meeting's chat, a shop's customer-service console, a photographed paper form),
 in words of its own again, is rendered only when named with --looks (seed
 "novel2", genre "novel2.<look>"): a clean check kept for scoring once, after
 the first set has been looked at.
+
+A third set (a project tool's issue panel, a tablet chat in two panes, a
+document's comment sidebar with a resolved thread, a group chat replying to a
+picture, a request portal's list with one row open, a calendar day with an
+event's popover, a mail with a long signature and a disclaimer, a design
+system's "Request a component" form), in words of its own once more, is
+rendered only when named with --looks (seed "novel3", genre
+"novel3.<look>"): a check for after the first two sets were tuned on.
 """
 
 import argparse
@@ -719,23 +727,23 @@ def person2(rng, english=False):
     return surname + rng.choice(GIVEN2)
 
 
-def content2(rng, no_size=0.12, no_deadline=0.1):
-    """content() in the second set's words."""
+def content_in(rng, words, no_size, no_deadline):
+    """content() in a later set's words: words holds its person(), its (zh, en) word lists and how it mends a
+    deadline's phrasing ("截止" before a "前" said once)."""
     english = rng.random() < 0.35
-    asker = person2(rng, english)
+    lang = 1 if english else 0
+    asker = words["person"](rng, english)
     decoys = []
     while len(decoys) < 6:
-        d = person2(rng, english and rng.random() < 0.7)
+        d = words["person"](rng, english and rng.random() < 0.7)
         if d != asker and d not in decoys and d.split()[0] != asker.split()[0]:
             decoys.append(d)
-    d, key = rng.choice(EN_DELIVERABLES2 if english else DELIVERABLES2)
-    ask = re.sub(r"\ba ([aeiou])", r"an \1", rng.choice(EN_ASKS2 if english else ASKS2).format(d=d))
-    size_text, size = rng.choice(EN_SIZES2 if english else SIZES2)
-    deadline_text, deadline_key = rng.choice(EN_DEADLINES2 if english else DEADLINES2)
-    size_phrase = rng.choice(EN_SIZE_FORMS2 if english else SIZE_FORMS2).format(s=size_text)
-    form = rng.choice(EN_DEADLINE_FORMS2 if english else DEADLINE_FORMS2)
-    if deadline_text == "ASAP" or form.startswith("截止") and deadline_text.endswith("前"):
-        form = "{t}"
+    d, key = rng.choice(words["deliverables"][lang])
+    ask = re.sub(r"\ba ([aeiou])", r"an \1", rng.choice(words["asks"][lang]).format(d=d))
+    size_text, size = rng.choice(words["sizes"][lang])
+    deadline_text, deadline_key = rng.choice(words["deadlines"][lang])
+    size_phrase = rng.choice(words["size_forms"][lang]).format(s=size_text)
+    form = words["mend"](rng.choice(words["deadline_forms"][lang]), deadline_text)
     deadline_phrase = form.format(t=deadline_text)
     if rng.random() < no_size:
         size_phrase, size = "", ""
@@ -745,6 +753,20 @@ def content2(rng, no_size=0.12, no_deadline=0.1):
     return dict(english=english, asker=asker, decoys=decoys, ask=ask, size=size_phrase, deadline=deadline_phrase,
                 deliverable=d, size_text=size_text if size else "", deadline_text=deadline_text if deadline_key else "",
                 truth=truth)
+
+
+def mend2(form, deadline_text):
+    return "{t}" if deadline_text == "ASAP" or form.startswith("截止") and deadline_text.endswith("前") else form
+
+
+WORDS2 = dict(person=person2, deliverables=(DELIVERABLES2, EN_DELIVERABLES2), asks=(ASKS2, EN_ASKS2), sizes=(SIZES2, EN_SIZES2),
+              deadlines=(DEADLINES2, EN_DEADLINES2), size_forms=(SIZE_FORMS2, EN_SIZE_FORMS2),
+              deadline_forms=(DEADLINE_FORMS2, EN_DEADLINE_FORMS2), mend=mend2)
+
+
+def content2(rng, no_size=0.12, no_deadline=0.1):
+    """content() in the second set's words."""
+    return content_in(rng, WORDS2, no_size, no_deadline)
 
 
 def request_text2(rng, k, joined=True):
@@ -1287,7 +1309,496 @@ def m_paper_form(rng, scale, fonts):
 
 
 LOOKS2 = {name[2:]: f for name, f in globals().items() if name.startswith("m_")}
-ALL_LOOKS = dict(LOOKS, **LOOKS2)
+
+
+# ---------------------------------------------------------------- the third set: looks and words of its own again
+#
+# A third clean check, drawn once, after the first two were tuned on: none of these looks, names, deliverables, asks,
+# sizes, deadlines or labels appear above or in the other renderers. Genres "novel3.<look>"; never tuned or trained on.
+
+SURNAMES3 = "钮庹笪禤綦厍逄郗羿蔺扈晏鄢邰酆琚巫苗卜宓米练"
+COMMON3 = "孙马朱胡郭林"
+COMPOUND3 = ["司徒", "上官", "诸葛", "欧阳", "慕容"]
+GIVEN3 = ["芷若", "鹤鸣", "知远", "春燕", "卫东", "玉珍", "子昂", "以宁", "疏桐", "望舒", "静姝", "博涛", "家豪", "翠华",
+          "锦程", "晗", "骁", "菁", "曼青", "振宇", "宏伟", "美华", "靖", "雨萌", "书航", "承泽", "凤英"]
+EN_FIRST3 = ["Gwen", "Theo", "Lucia", "Mateo", "Freya", "Rohan", "Camille", "Nadia", "Ethan", "Olga", "Bruno", "Wendy",
+             "Declan", "Ines", "Kofi", "Sienna", "Pablo", "Astrid", "Callum", "Yara"]
+EN_LAST3 = ["Beaumont", "Oduya", "Varga", "Henriksen", "Delgado", "McAllister", "Fontaine", "Yilmaz", "Brandt", "Quigley",
+            "Sorensen", "Achebe", "Petrov", "Hollis"]
+PINYIN3 = ["Hu Xinyi", "Kong Zhiwei", "Yao Siqi", "Peng Ruilin", "Guo Tianyu", "Ma Qingqing"]
+
+DELIVERABLES3 = [("店铺招牌", "招牌"), ("产品包装盒", "包装盒"), ("抽奖转盘图", "转盘"), ("小程序图标", "图标"), ("宣传折页", "折页"),
+                 ("感谢卡", "感谢卡"), ("优惠券", "优惠券"), ("周年庆徽章", "徽章"), ("表情包", "表情包"), ("数据信息图", "信息图"),
+                 ("定制桌历", "桌历"), ("活动签到墙", "签到墙")]
+EN_DELIVERABLES3 = [("product label", "label"), ("onboarding illustration", "illustration"), ("gift card", "gift card"),
+                    ("infographic", "infographic"), ("wayfinding sign", "sign"), ("YouTube end screen", "end screen"),
+                    ("loyalty card", "loyalty")]
+ASKS3 = ["辛苦设计这边做个{d}", "{d}想找你们排个期", "能否协助制作{d}", "求助：{d}", "帮我们搞一个{d}呗", "提个需求，{d}",
+         "{d}需要美化一下", "需要一套{d}"]
+EN_ASKS3 = ["Can design whip up a {d}?", "Asking for a {d}", "Hoping design can help with a {d}", "Need your magic on a {d}",
+            "Could we get a {d} designed?", "Raising a request for a {d}"]
+SIZES3 = [("640×1136", "640×1136"), ("A6 竖版", "A6"), ("宽45cm 高60cm", "45cm×60cm"), ("1000*1000像素", "1000×1000"),
+          ("70×100厘米", "70cm×100cm"), ("2.5m x 0.8m", "2.5m×0.8m"), ("4:5", "4:5"), ("B4", "B4"), ("1350×1080", "1350×1080"),
+          ("108×60毫米", "108mm×60mm")]
+EN_SIZES3 = [("1350 x 1080", "1350×1080"), ("A6 portrait", "A6"), ("45 x 60 cm", "45cm×60cm"), ("1000x1000", "1000×1000"),
+             ("4:5", "4:5"), ("2.5m by 0.8m", "2.5m×0.8m")]
+SIZE_FORMS3 = ["尺寸要求：{s}", "{s}大小", "规格：{s}", "出{s}的", "按照{s}来"]
+EN_SIZE_FORMS3 = ["{s} format", "sized {s}", "ideally {s}", "specs: {s}"]
+DEADLINES3 = [("本周五18点前", "周五18点"), ("12月23日", "12月23日"), ("节前", "节前"), ("两个工作日内", "两个工作日"),
+              ("这周内", "这周内"), ("后天下午三点", "后天下午三点"), ("明天午饭前", "明天午饭前"), ("下个月初", "下个月初")]
+EN_DEADLINES3 = [("by Wednesday", "Wednesday"), ("by 5pm tomorrow", "5pm tomorrow"), ("on Dec 23", "Dec 23"),
+                 ("before the holidays", "holidays"), ("within 48 hours", "48 hours"), ("first thing Monday", "Monday")]
+DEADLINE_FORMS3 = ["{t}交付", "希望{t}能完成", "{t}要看到初稿", "麻烦{t}给到", "时间：{t}"]
+EN_DEADLINE_FORMS3 = ["needed {t}", "{t} would be great", "target {t}", "can it land {t}?"]
+CHATTER3 = ["空调遥控器在谁那", "年终总结模板发邮件了", "今晚团建别迟到", "楼下咖啡买一送一", "门禁卡补办找行政"]
+EN_CHATTER3 = ["Fire drill at 11", "Who took the last oat milk?", "All-hands recording is up", "Wi-Fi password changed"]
+ACKS3 = ["好的，已记下", "我来认领", "收到，明天给你方向稿", "没问题，排进下周"]
+EN_ACKS3 = ["Noted, I'll take it", "Claiming this one", "Sketches tomorrow", "Queued for next sprint"]
+
+
+def person3(rng, english=False):
+    r = rng.random()
+    if english and r < 0.75 or not english and r < 0.1:
+        first = rng.choice(EN_FIRST3)
+        return first + (" " + rng.choice(EN_LAST3) if rng.random() < 0.6 else "")
+    if r < 0.22:  # pinyin, or an English first name with a Chinese surname
+        return rng.choice(PINYIN3) if rng.random() < 0.5 else rng.choice(EN_FIRST3) + " " + rng.choice(SURNAMES3 + COMMON3)
+    if r < 0.3:
+        return rng.choice(COMPOUND3) + rng.choice(GIVEN3)
+    surname = rng.choice(COMMON3) if rng.random() < 0.35 else rng.choice(SURNAMES3)
+    return surname + rng.choice(GIVEN3)
+
+
+def mend3(form, deadline_text):
+    return "needed {t}" if form == "{t} would be great" and deadline_text.startswith("on ") else form
+
+
+WORDS3 = dict(person=person3, deliverables=(DELIVERABLES3, EN_DELIVERABLES3), asks=(ASKS3, EN_ASKS3), sizes=(SIZES3, EN_SIZES3),
+              deadlines=(DEADLINES3, EN_DEADLINES3), size_forms=(SIZE_FORMS3, EN_SIZE_FORMS3),
+              deadline_forms=(DEADLINE_FORMS3, EN_DEADLINE_FORMS3), mend=mend3)
+
+
+def content3(rng, no_size=0.12, no_deadline=0.1):
+    """content() in the third set's words."""
+    return content_in(rng, WORDS3, no_size, no_deadline)
+
+
+def when3(rng, k):
+    return pick(rng, k, ["刚刚", "5分钟前", "今天 09:48", "昨天 16:20"], ["just now", "5m ago", "9:48 AM", "Yesterday"])
+
+
+def p_issue_panel(rng, scale, fonts):
+    """A project tool's issue opened in a side panel: description (its author shown only in the Reporter field, or
+    also over it), comments by others, and fields Reporter / Assignee / Watchers / Labels."""
+    k = content3(rng)
+    _, th = gen.theme(rng)
+    c = Canvas(1240, 760, scale, th["bg"], fonts)
+    c.rect(0, 0, c.w, 44, th["side"])
+    c.text(18, 13, pick(rng, k, ["项目 · 品牌物料 / 看板"], ["Projects / Brand assets / Board"]), 13, th["side_text"], "chrome")
+    # the board behind, dimmed
+    for i in range(3):
+        c.rect(20 + i * 170, 60, 160, c.h - 80, mix(th["bg"], th["text"], 0.05), radius=6)
+        for j in range(rng.randrange(2, 5)):
+            c.rect(28 + i * 170, 96 + j * 70, 144, 60, th["panel"], radius=4)
+    px = 540
+    c.rect(px, 44, c.w - px, c.h - 44, th["panel"])
+    c.rect(px, 44, 1, c.h - 44, th["rule"])
+    key_id = "%s-%d" % (rng.choice(["BRD", "MKT", "DSN"]), rng.randrange(100, 999))
+    c.text(px + 24, 60, key_id, 12, th["grey"], "meta")
+    c.text_right(c.w - 20, 58, "⋯   ×", 14, th["grey"], "chrome")
+    title = pick(rng, k, ["{d}", "【需求】{d}"], ["{D}", "Design: {d}"]).format(d=k["deliverable"], D=k["deliverable"].capitalize())
+    c.text(px + 24, 84, title, 20, th["text"], "meta", bold=True)
+    y = 128
+    chip(c, px + 24, y, pick(rng, k, ["待处理", "进行中"], ["To do", "In progress"]), 12, (255, 255, 255), th["accent"], "chrome")
+    y += 42
+    mx, mw = px + 24, 420
+    c.text(mx, y, pick(rng, k, ["描述"], ["Description"]), 14, th["text"], "chrome", bold=True)
+    y += 26
+    if rng.random() < 0.4:
+        c.text(mx, y, pick(rng, k, ["{n} 创建于 12月14日"], ["{n} created this · Dec 14"]).format(n=k["asker"]), 12, th["grey"],
+               "sender")
+        y += 22
+    y = lines_at(c, mx, y, request_text2(rng, k, joined=rng.random() < 0.5), 14, th["text"], "body", mw, 1.6) + 20
+    c.text(mx, y, pick(rng, k, ["评论  ·  历史"], ["Comments  ·  History"]), 14, th["text"], "chrome", bold=True)
+    y += 30
+    assignee, w1, w2 = k["decoys"][:3]
+    comments = [(assignee, pick(rng, k, ACKS3, EN_ACKS3)),
+                (k["decoys"][3], pick(rng, k, ["@{a} 顺便看下上次的稿子", "参考图放在网盘了"],
+                                      ["@{a} see last year's version too", "Refs are in the drive"]).format(a=assignee))]
+    for who, text in comments[:rng.randrange(1, 3)]:
+        dot(c, mx, y, 26, rng, who)
+        c.text(mx + 34, y + 4, "%s  %s" % (who, when3(rng, k)), 12, th["grey"], "sender")
+        y = lines_at(c, mx + 34, y + 24, text, 13, th["text"], "body", mw - 40, 1.5) + 14
+    fx = px + 480
+    fy = 170
+    labels = pick(rng, k, [["视觉", "线下物料", "Q4"]], [["visual", "print", "Q4"]])
+    fields = [(pick(rng, k, ["经办人", "负责人"], ["Assignee"]), assignee),
+              (pick(rng, k, ["报告人", "创建人"], ["Reporter"]), k["asker"]),
+              (pick(rng, k, ["关注人"], ["Watchers"]), "%s, %s" % (w1, w2)),
+              (pick(rng, k, ["标签"], ["Labels"]), None),
+              (pick(rng, k, ["优先级"], ["Priority"]), pick(rng, k, ["中", "高"], ["Medium", "High"])),
+              (pick(rng, k, ["迭代"], ["Sprint"]), "Sprint %d" % rng.randrange(20, 60))]
+    if rng.random() < 0.5:
+        fields[0], fields[1] = fields[1], fields[0]
+    for label, value in fields:
+        c.text(fx, fy, label, 12, th["grey"], "meta")
+        if value is None:
+            x = fx
+            for lab in labels:
+                x = chip(c, x, fy + 18, lab, 11, th["text"], mix(th["panel"], th["accent"], 0.18), "meta")
+        else:
+            if value in (assignee, k["asker"]):
+                dot(c, fx, fy + 18, 20, rng, value)
+            c.text(fx + (26 if value in (assignee, k["asker"]) else 0), fy + 20, value, 13, th["text"],
+                   "sender" if value == k["asker"] else "meta")
+        fy += 58
+    return c, k["truth"]
+
+
+def p_tablet_chat(rng, scale, fonts):
+    """A chat app on a tablet in landscape: the conversation list on the left, the open one-to-one chat on the right;
+    the asker's name only heads the chat, their messages carry no name."""
+    k = content3(rng)
+    dark = rng.random() < 0.3
+    bg, pane, fg, grey = ((20, 20, 22), (32, 32, 36), (235, 235, 235), (140, 140, 146)) if dark else \
+        ((247, 247, 250), (255, 255, 255), (25, 25, 25), (128, 128, 134))
+    mine, theirs = ((0, 110, 230), (52, 52, 58)) if dark else ((0, 122, 255), (233, 233, 238))
+    c = Canvas(1180, 820, scale, bg, fonts)
+    c.text(20, 8, rng.choice(["9:12", "13:40", "17:05"]), 12, fg, "chrome", bold=True)
+    c.text_right(c.w - 20, 8, "87%", 12, fg, "chrome")
+    lw = 360
+    c.rect(0, 30, lw, c.h - 30, pane)
+    c.rect(lw, 30, 1, c.h - 30, mix(bg, fg, 0.15))
+    c.text(20, 44, pick(rng, k, ["消息"], ["Messages"]), 24, fg, "chrome", bold=True)
+    c.rect(16, 86, lw - 32, 32, mix(pane, fg, 0.06), radius=10)
+    c.text(30, 93, pick(rng, k, ["搜索"], ["Search"]), 13, grey, "chrome")
+    convs = [k["asker"]] + k["decoys"][:4]
+    rng.shuffle(convs)
+    previews = pick(rng, k, [["周报我发你邮箱了", "[语音] 0:14", "好的", "明天见"]], [["Sent you the weekly report", "Voice memo 0:14",
+                                                                               "Sounds good", "See you tomorrow"]])
+    y = 132
+    for i, who in enumerate(convs):
+        if who == k["asker"]:
+            c.rect(0, y - 8, lw, 70, mix(pane, mine, 0.18))
+        dot(c, 16, y, 46, rng, who)
+        c.text(74, y + 2, who, 15, fg, "meta", bold=True)
+        c.text_right(lw - 16, y + 4, when3(rng, k), 11, grey, "time")
+        prev = (k["ask"] if who == k["asker"] else previews[i % 4])
+        prev = prev if c.width(prev, 13) < lw - 100 else wrap(c, prev, 13, lw - 120)[0] + "…"
+        c.text(74, y + 26, prev, 13, grey, "meta")
+        y += 74
+    x0 = lw + 1
+    c.rect(x0, 30, c.w - x0, 64, pane)
+    c.rect(x0, 94, c.w - x0, 1, mix(bg, fg, 0.12))
+    dot(c, x0 + (c.w - x0) / 2 - 16, 34, 32, rng, k["asker"])
+    c.text((x0 + c.w - c.width(k["asker"], 12)) / 2, 70, k["asker"], 12, fg, "title")
+    msgs = [(False, pick(rng, k, ["在忙吗", "打扰一下"], ["Hey, got a sec?", "Quick one"])), (True, pick(rng, k, ["在的", "你说"], ["Sure", "Go ahead"])),
+            (False, k["ask"])]
+    msgs += [(False, p) for p in (k["size"], k["deadline"]) if p]
+    msgs.append((True, pick(rng, k, ACKS3, EN_ACKS3)))
+    y = 118
+    c.text((x0 + c.w - c.width(pick(rng, k, ["今天 10:21"], ["Today 10:21 AM"]), 11)) / 2, y,
+           pick(rng, k, ["今天 10:21"], ["Today 10:21 AM"]), 11, grey, "time")
+    y += 28
+    for own, text in msgs:
+        if own:
+            y = bubble(c, 0, y, text, 15, 380, (255, 255, 255), mine, "own", right=c.w - 24, pad=11) + 8
+        else:
+            y = bubble(c, x0 + 24, y, text, 15, 380, fg, theirs, "body", pad=11) + 8
+    c.text_right(c.w - 26, y, pick(rng, k, ["已读"], ["Read 10:24"]), 11, grey, "meta")
+    c.rect(x0 + 16, c.h - 52, c.w - x0 - 32, 38, pane, radius=19, outline=mix(bg, fg, 0.2))
+    c.text(x0 + 34, c.h - 42, pick(rng, k, ["发消息"], ["iMessage"]), 13, grey, "chrome")
+    return c, k["truth"]
+
+
+def p_doc_threads(rng, scale, fonts):
+    """A shared document with its comment sidebar: a resolved thread greyed at the top, the asker's open thread with
+    a reply, the document's owner and editors in the header."""
+    k = content3(rng)
+    c = Canvas(1220, 780, scale, (248, 249, 250), fonts)
+    fg, grey, accent = (32, 33, 36), (112, 117, 122), (26, 115, 232)
+    c.rect(0, 0, c.w, 56, (255, 255, 255))
+    doc_title = pick(rng, k, ["Q1 活动方案（草稿）", "门店升级计划"], ["Q1 campaign plan (draft)", "Store refresh notes"])
+    c.text(56, 10, doc_title, 16, fg, "chrome")
+    c.text(56, 32, pick(rng, k, ["文件  编辑  查看  插入  格式"], ["File  Edit  View  Insert  Format"]), 12, grey, "chrome")
+    for i, d in enumerate(k["decoys"][:3]):
+        dot(c, c.w - 200 + i * 30, 14, 28, rng, d)
+    chip(c, c.w - 100, 14, pick(rng, k, ["共享"], ["Share"]), 13, (255, 255, 255), accent, "chrome")
+    c.rect(140, 76, 640, c.h - 76, (255, 255, 255))
+    y = 120
+    c.text(200, y, doc_title, 22, fg, "meta", bold=True)
+    y += 50
+    paras = pick(rng, k, [["一、背景：今年门店客流同比下降，需要线下物料配合引流。", "二、节奏：预热一周，正式活动两周。",
+                           "三、物料清单见下表，由各区域负责人确认。"]],
+                 [["Background: footfall is down on last year, so we lean on in-store materials.",
+                   "Timing: one week of teasers, then two weeks live.", "Materials are listed below; each region signs off."]])
+    hl = rng.randrange(len(paras))
+    for i, p in enumerate(paras):
+        lines = wrap(c, p, 14, 520)
+        if i == hl:
+            c.rect(198, y - 2, c.width(lines[0], 14) + 4, 22, (252, 232, 178))
+        y = lines_at(c, 200, y, p, 14, fg, "meta", 520, 1.7) + 16
+    sx = 800
+    resolved = (k["decoys"][3], pick(rng, k, ["这句话改成“同比下降约12%”", "标题加上日期"], ["Say 'down about 12%' here",
+                                                                                "Add the dates to the heading"]),
+                k["decoys"][0])
+    y = 90
+    c.rect(sx, y, c.w - sx - 20, 92, (241, 243, 244), radius=8)
+    c.text(sx + 14, y + 10, resolved[0], 12, grey, "meta", bold=True)
+    c.text_right(c.w - 34, y + 10, pick(rng, k, ["已解决 ✓"], ["Resolved ✓"]), 11, grey, "chrome")
+    c.text(sx + 14, y + 32, resolved[1], 12, grey, "meta")
+    c.text(sx + 14, y + 62, pick(rng, k, ["{n} 标记为已解决"], ["{n} marked as resolved"]).format(n=resolved[2]), 11, grey, "meta")
+    y += 110
+    lines = wrap(c, request_text2(rng, k), 13, c.w - sx - 60)
+    reply = (k["decoys"][1], pick(rng, k, ACKS3, EN_ACKS3))
+    h = 80 + 20 * len(lines) + 64
+    c.rect(sx, y, c.w - sx - 20, h, (255, 255, 255), radius=8, outline=(218, 220, 224))
+    c.rect(sx, y, 4, h, accent)
+    dot(c, sx + 14, y + 12, 30, rng, k["asker"])
+    c.text(sx + 52, y + 12, k["asker"], 13, fg, "sender", bold=True)
+    c.text(sx + 52, y + 30, when3(rng, k), 11, grey, "time")
+    yy = lines_at(c, sx + 14, y + 54, "\n".join(lines), 13, fg, "body", c.w - sx - 50, 1.55) + 10
+    c.text(sx + 14, yy, reply[0], 12, fg, "sender", bold=True)
+    c.text(sx + 14, yy + 20, reply[1], 12, fg, "body")
+    c.text(sx + 14, y + h - 22, pick(rng, k, ["回复或添加其他人（@）"], ["Reply or add others with @"]), 11, grey, "chrome")
+    y += h + 16
+    if rng.random() < 0.6:
+        c.rect(sx, y, c.w - sx - 20, 74, (255, 255, 255), radius=8, outline=(218, 220, 224))
+        c.text(sx + 14, y + 10, k["decoys"][2], 12, fg, "sender", bold=True)
+        c.text(sx + 14, y + 34, pick(rng, k, ["@{n} 预算这里要更新吗？"], ["@{n} does the budget line need updating?"])
+               .format(n=k["decoys"][4]), 12, fg, "body")
+    return c, k["truth"]
+
+
+def p_image_reply(rng, scale, fonts):
+    """A group chat on a phone: someone posts a picture, the asker replies to that picture (a quote strip with the
+    poster's name and "[Photo]") with the request; another member answers."""
+    k = content3(rng)
+    bg, head, fg, grey = (237, 237, 237), (247, 247, 247), (25, 25, 25), (125, 125, 125)
+    c = Canvas(390, 844, scale, bg, fonts)
+    c.rect(0, 0, c.w, 88, head)
+    c.text(20, 12, rng.choice(["10:26", "15:48", "19:02"]), 14, fg, "chrome", bold=True)
+    title = pick(rng, k, ["新店开业筹备（%d）", "区域运营群（%d）"], ["Pop-up store crew (%d)", "Retail ops (%d)"]) % rng.randrange(6, 40)
+    c.text((c.w - c.width(title, 16, True)) / 2, 52, title, 16, fg, "title", bold=True)
+    c.text(14, 50, "<", 20, fg, "chrome")
+    poster, other = k["decoys"][0], k["decoys"][1]
+    y = 104
+    photo = pick(rng, k, ["[图片]"], ["[Photo]"])
+
+    def who_line(name, yy):
+        c.circle(12, yy, 38, rng.choice(gen.AVATARS))
+        c.text(60, yy, name, 12, grey, "sender")
+        return yy + 18
+
+    y = who_line(k["decoys"][2], y)
+    y = bubble(c, 58, y, pick(rng, k, CHATTER3, EN_CHATTER3), 15, 250, fg, (255, 255, 255), "body") + 14
+    y = who_line(poster, y)
+    c.rect(58, y, 180, 230, (200, 190, 175), radius=6)
+    c.rect(78, y + 40, 140, 100, (150, 170, 190))
+    c.rect(98, y + 150, 100, 40, (230, 220, 200))
+    y += 244
+    y = who_line(k["asker"], y)
+    quote = "%s: %s" % (poster, photo) if k["english"] else "%s：%s" % (poster, photo)
+    text = request_text2(rng, k)
+    y = bubble(c, 58, y, text, 15, 250, fg, (255, 255, 255), "body") + 4
+    qw = c.width(quote, 12) + 60
+    c.rect(58, y, qw, 44, (226, 226, 226), radius=4)
+    c.text(66, y + 14, quote, 12, grey, "quote")
+    c.rect(qw + 58 - 44, y + 4, 36, 36, (200, 190, 175))
+    y += 58
+    y = who_line(other, y)
+    bubble(c, 58, y, pick(rng, k, ["@%s " % k["asker"], "@%s " % k["asker"]], ["@%s " % k["asker"]]) +
+           pick(rng, k, ACKS3, EN_ACKS3), 15, 250, fg, (255, 255, 255), "body")
+    c.rect(0, c.h - 60, c.w, 60, head)
+    c.rect(50, c.h - 50, 260, 36, (255, 255, 255), radius=6)
+    return c, k["truth"]
+
+
+def p_portal_list(rng, scale, fonts):
+    """An internal request portal: a table of tickets (each with its requester and handler), one row expanded to show
+    its description; the expanded ticket is the request on screen."""
+    k = content3(rng)
+    _, th = gen.theme(rng)
+    c = Canvas(1260, 760, scale, th["bg"], fonts)
+    c.rect(0, 0, c.w, 52, th["side"])
+    c.text(24, 16, pick(rng, k, ["需求门户 · 创意中心"], ["Request portal · Creative"]), 15, th["side_text"], "chrome", bold=True)
+    c.text_right(c.w - 24, 18, pick(rng, k, ["+ 新建需求"], ["+ New request"]), 13, th["side_text"], "chrome")
+    cols = pick(rng, k, [["编号", "标题", "提交人", "处理人", "状态", "更新"]], [["ID", "Title", "Requester", "Handler", "Status", "Updated"]])
+    xs = [30, 120, 560, 740, 900, 1040]
+    c.rect(20, 72, c.w - 40, c.h - 92, th["panel"], radius=6)
+    for x, col in zip(xs, cols):
+        c.text(x, 88, col, 12, th["grey"], "chrome", bold=True)
+    c.rect(20, 114, c.w - 40, 1, th["rule"])
+    others = [d for d, _ in rng.sample(EN_DELIVERABLES3 if k["english"] else DELIVERABLES3, 4) if d != k["deliverable"]][:3]
+    d = k["decoys"]
+    handler = d[0]
+    rows = [(d[1], o, d[2 + i % 2]) for i, o in enumerate(others[:1])] + [(k["asker"], k["deliverable"], handler)] + \
+        [(d[3 + i], o, d[2]) for i, o in enumerate(others[1:])]
+    states = pick(rng, k, [["处理中", "待评估", "已完成"]], [["In progress", "Triage", "Done"]])
+    y = 124
+    for i, (req, what, han) in enumerate(rows):
+        mine = req == k["asker"]
+        if mine:
+            c.rect(20, y - 6, c.w - 40, 36, mix(th["panel"], th["accent"], 0.1))
+        vals = ["#%d" % rng.randrange(3000, 3999), (pick(rng, k, ["{d}"], ["{D}"]).format(d=what, D=what.capitalize())),
+                req, han, rng.choice(states), when3(rng, k)]
+        for x, v in zip(xs, vals):
+            c.text(x, y, v, 13, th["text"], "sender" if v == k["asker"] else "meta", bold=mine and x == 120)
+        y += 38
+        if mine:
+            c.rect(40, y, c.w - 80, 1, th["rule"])
+            y += 14
+            c.text(60, y, pick(rng, k, ["需求描述"], ["Details"]), 12, th["grey"], "chrome", bold=True)
+            y = lines_at(c, 60, y + 22, request_text2(rng, k, joined=False), 14, th["text"], "body", 700, 1.6) + 8
+            c.text(60, y, pick(rng, k, ["附件：参考图.zip   ·   评论 2"], ["Attachments: refs.zip   ·   2 comments"]), 12, th["grey"], "meta")
+            y += 30
+            c.rect(20, y, c.w - 40, 1, th["rule"])
+            y += 14
+        else:
+            c.rect(20, y - 8, c.w - 40, 1, th["rule"])
+    c.text(30, c.h - 50, pick(rng, k, ["共 %d 条"], ["%d requests"]) % rng.randrange(20, 90), 12, th["grey"], "chrome")
+    return c, k["truth"]
+
+
+def p_day_popover(rng, scale, fonts):
+    """A calendar's day view with an event's popover open: other events on the grid carry other names; the popover's
+    organiser wrote the request in the event notes; the event's own time is not the deadline."""
+    k = content3(rng)
+    c = Canvas(1100, 780, scale, (255, 255, 255), fonts)
+    fg, grey, rule = (40, 40, 40), (120, 120, 120), (230, 230, 230)
+    c.text(24, 18, pick(rng, k, ["12月16日 星期三"], ["Wednesday, December 16"]), 20, fg, "chrome", bold=True)
+    c.text_right(c.w - 24, 22, pick(rng, k, ["日  周  月"], ["Day  Week  Month"]), 13, grey, "chrome")
+    top, hour_h = 70, 60
+    for i, hour in enumerate(range(9, 20)):
+        yy = top + i * hour_h
+        c.text(20, yy - 8, "%02d:00" % hour if not k["english"] else "%d %s" % ((hour - 1) % 12 + 1, "AM" if hour < 12 else "PM"),
+               11, grey, "time")
+        c.rect(80, yy, c.w - 100, 1, rule)
+    colours = [(220, 235, 255), (226, 245, 228), (255, 236, 214), (240, 228, 252)]
+    d = k["decoys"]
+    events = [(9.5, 1, pick(rng, k, ["周会"], ["Team weekly"]), d[1]),
+              (11, 1.5, pick(rng, k, ["和 {n} 对一下预算"], ["Budget check with {n}"]).format(n=d[2]), None),
+              (13.5, 1, pick(rng, k, ["{d} 沟通"], ["{D} chat"]).format(d=k["deliverable"], D=k["deliverable"].capitalize()), k["asker"]),
+              (16, 1, pick(rng, k, ["面试：{n}"], ["Interview: {n}"]).format(n=d[3]), None)]
+    for start, length, title, org in events:
+        yy = top + (start - 9) * hour_h
+        col = rng.choice(colours)
+        c.rect(90, yy + 2, 520, length * hour_h - 4, col, radius=4)
+        c.rect(90, yy + 2, 4, length * hour_h - 4, mix(col, (0, 0, 0), 0.4))
+        c.text(102, yy + 8, title, 13, fg, "meta", bold=True)
+    # the popover beside the asker's event
+    px, py, pw = 560, top + 4.5 * hour_h - 90, 460
+    lines = wrap(c, request_text2(rng, k), 13, pw - 40)
+    ph = 210 + 20 * len(lines)
+    c.rect(px + 4, py + 4, pw, ph, (215, 215, 215), radius=10)
+    c.rect(px, py, pw, ph, (255, 255, 255), radius=10, outline=(210, 210, 210))
+    c.text(px + 20, py + 18, events[2][2], 17, fg, "meta", bold=True)
+    c.text(px + 20, py + 46, pick(rng, k, ["12月16日 13:30 – 14:30"], ["Wed, Dec 16 · 1:30 – 2:30 PM"]), 12, grey, "time")
+    yy = py + 78
+    org = pick(rng, k, ["组织者：{n}", "{n}（组织者）"], ["Organizer: {n}", "{n} (organizer)"]).format(n=k["asker"])
+    c.text(px + 20, yy, org, 13, fg, "sender")
+    yy += 24
+    guests = d[4:6] + [d[0]]
+    c.text(px + 20, yy, pick(rng, k, ["参与者：{g}"], ["Guests: {g}"]).format(g=", ".join(guests)), 12, grey, "meta")
+    yy += 32
+    c.text(px + 20, yy, pick(rng, k, ["备注"], ["Notes"]), 12, grey, "chrome", bold=True)
+    yy = lines_at(c, px + 20, yy + 20, "\n".join(lines), 13, fg, "body", pw - 40, 1.55) + 12
+    c.text(px + 20, py + ph - 40, pick(rng, k, ["参加？  是   否   待定"], ["Going?  Yes   No   Maybe"]), 12, grey, "chrome")
+    return c, k["truth"]
+
+
+def p_mail_signature(rng, scale, fonts):
+    """A mail client's reading pane: a short request, then the asker's long signature (title, phones, address,
+    an assistant's name) and a legal disclaimer; cc'd colleagues in the header."""
+    k = content3(rng)
+    c = Canvas(1080, 820, scale, (255, 255, 255), fonts)
+    fg, grey = (30, 30, 30), (110, 110, 110)
+    c.rect(0, 0, 260, c.h, (243, 244, 246))
+    for i, f in enumerate(pick(rng, k, [["收件箱", "重要", "已发送", "归档", "垃圾邮件"]], [["Inbox", "Important", "Sent", "Archive", "Spam"]])):
+        c.text(28, 30 + i * 34, f, 13, fg, "chrome", bold=i == 0)
+    x = 290
+    subj = pick(rng, k, ["关于{d}的需求", "{d}"], ["Request: {d}", "Re: {d}"]).format(d=k["deliverable"])
+    c.text(x, 26, subj, 19, fg, "meta", bold=True)
+    dot(c, x, 70, 40, rng, k["asker"])
+    local = "".join(ch for ch in k["asker"].lower() if ch.isascii() and ch.isalpha()) or "u%d" % rng.randrange(1000, 9999)
+    c.text(x + 52, 70, "%s <%s@lumenfield.com>" % (k["asker"], local), 14, fg, "sender", bold=True)
+    cc = k["decoys"][1:3]
+    c.text(x + 52, 92, pick(rng, k, ["收件人：设计组  抄送：{a}、{b}"], ["to Design, cc {a}, {b}"]).format(a=cc[0], b=cc[1]), 12, grey, "meta")
+    c.text_right(c.w - 24, 72, pick(rng, k, ["周二 17:03"], ["Tue 5:03 PM"]), 12, grey, "time")
+    y = 140
+    greet = pick(rng, k, ["各位好，", "设计组的同事们好："], ["Hi team,", "Hello all,"])
+    y = lines_at(c, x, y, greet, 14, fg, "body", c.w - x - 40, 1.6) + 8
+    y = lines_at(c, x, y, request_text2(rng, k, joined=rng.random() < 0.6), 14, fg, "body", c.w - x - 40, 1.7) + 8
+    y = lines_at(c, x, y, pick(rng, k, ["谢谢！"], ["Thanks so much,"]), 14, fg, "body", c.w - x - 40, 1.6) + 16
+    assistant = k["decoys"][0]
+    sig = [k["asker"], pick(rng, k, ["华东区 渠道经理", "品牌市场部 高级经理"], ["Regional Channel Manager", "Senior Brand Manager"]),
+           "Lumenfield Ltd.", pick(rng, k, ["电话 021-6688 %04d  手机 139 %04d %04d"], ["T +44 20 7946 %04d | M +44 7700 %04d%04d"])
+           % (rng.randrange(10000), rng.randrange(10000), rng.randrange(10000)),
+           pick(rng, k, ["上海市静安区南京西路 1266 号 28 楼"], ["28 Finsbury Square, London EC2A 1AE"]),
+           pick(rng, k, ["日程安排请联系助理 {n}"], ["For scheduling contact my assistant {n}"]).format(n=assistant)]
+    c.rect(x, y, 60, 1, grey)
+    y += 12
+    for i, line in enumerate(sig):
+        c.text(x, y, line, 13 if i else 14, fg if i < 3 else grey, "meta", bold=i == 0)
+        y += 22
+    y += 16
+    disclaimer = pick(rng, k, ["本邮件及其附件含有保密信息，仅限于发送给上述收件人。如果您错误收到本邮件，请立即通知发件人并删除本邮件。"],
+                      ["This e-mail and any attachments are confidential and intended solely for the addressee. If you "
+                       "have received it in error, please notify the sender and delete it. Lumenfield Ltd. is registered "
+                       "in England and Wales."])
+    lines_at(c, x, y, disclaimer, 11, grey, "meta", c.w - x - 60, 1.5)
+    return c, k["truth"]
+
+
+def p_component_form(rng, scale, fonts):
+    """A design system's site with a "Request a component" form filled in, the component list on the left and the
+    maintainers named in a side card."""
+    k = content3(rng, no_size=0.2)
+    c = Canvas(1240, 800, scale, (255, 255, 255), fonts)
+    fg, grey, accent = (22, 22, 30), (105, 105, 120), rng.choice([(99, 91, 255), (14, 120, 110), (200, 60, 90)])
+    c.rect(0, 0, c.w, 56, (18, 18, 28))
+    c.text(24, 17, pick(rng, k, ["青砖 设计系统"], ["Keystone Design System"]), 16, (255, 255, 255), "chrome", bold=True)
+    c.text_right(c.w - 24, 20, pick(rng, k, ["组件   规范   资源   更新日志"], ["Components   Guidelines   Assets   Changelog"]), 13,
+                 (200, 200, 210), "chrome")
+    c.rect(0, 56, 220, c.h - 56, (247, 247, 250))
+    comps = pick(rng, k, [["按钮", "输入框", "标签页", "对话框", "提示", "日期选择", "头像"]],
+                 [["Button", "Text field", "Tabs", "Dialog", "Tooltip", "Date picker", "Avatar"]])
+    for i, comp in enumerate(comps):
+        c.text(28, 80 + i * 32, comp, 13, fg, "chrome")
+    x = 260
+    c.text(x, 80, pick(rng, k, ["申请新组件"], ["Request a component"]), 26, fg, "chrome", bold=True)
+    c.text(x, 122, pick(rng, k, ["提交后设计系统小组会在周会上评审。"], ["The design system team reviews requests every Thursday."]), 13, grey, "chrome")
+    rows = [(pick(rng, k, ["你的名字"], ["Your name"]), k["asker"], "sender"),
+            (pick(rng, k, ["所在团队"], ["Team"]), pick(rng, k, ["会员增长", "线下零售"], ["Checkout", "Retail apps"]), "meta"),
+            (pick(rng, k, ["需要什么"], ["What do you need?"]), k["ask"], "body"),
+            (pick(rng, k, ["尺寸 / 规格"], ["Size / specs"]), k["size_text"], "body"),
+            (pick(rng, k, ["期望上线时间"], ["Needed by"]), re.sub(r"^(by|on) ", "", k["deadline_text"]), "body")]
+    y = 160
+    for label, value, role in rows:
+        c.text(x, y, label, 13, fg, "chrome", bold=True)
+        c.rect(x, y + 22, 560, 40, (255, 255, 255), radius=6, outline=(200, 200, 210))
+        if value:
+            c.text(x + 12, y + 32, value if c.width(value, 14) < 536 else wrap(c, value, 14, 536)[0], 14, fg, role)
+        else:
+            c.text(x + 12, y + 32, pick(rng, k, ["选填"], ["Optional"]), 14, (170, 170, 180), "chrome")
+        y += 80
+    c.rect(x, y + 4, 120, 40, accent, radius=6)
+    c.text(x + 22, y + 14, pick(rng, k, ["提交申请"], ["Submit"]), 14, (255, 255, 255), "chrome", bold=True)
+    cx = 880
+    c.rect(cx, 80, 330, 220, (247, 247, 250), radius=8)
+    c.text(cx + 20, 98, pick(rng, k, ["维护者"], ["Maintainers"]), 14, fg, "chrome", bold=True)
+    for i, m in enumerate(k["decoys"][:3]):
+        dot(c, cx + 20, 132 + i * 48, 32, rng, m)
+        c.text(cx + 62, 138 + i * 48, m, 13, fg, "meta")
+    c.rect(cx, 320, 330, 120, (247, 247, 250), radius=8)
+    c.text(cx + 20, 338, pick(rng, k, ["最近申请"], ["Recent requests"]), 14, fg, "chrome", bold=True)
+    c.text(cx + 20, 368, pick(rng, k, ["步骤条 · {n}"], ["Stepper · {n}"]).format(n=k["decoys"][3]), 12, grey, "meta")
+    c.text(cx + 20, 394, pick(rng, k, ["文件上传 · {n}"], ["File upload · {n}"]).format(n=k["decoys"][4]), 12, grey, "meta")
+    return c, k["truth"]
+
+
+LOOKS3 = {name[2:]: f for name, f in globals().items() if name.startswith("p_")}
+ALL_LOOKS = dict(LOOKS, **LOOKS2, **LOOKS3)
 
 
 def render_case(index, seed, look):
@@ -1295,7 +1806,7 @@ def render_case(index, seed, look):
     fonts = rng.choice(gen.FONTS)
     scale = rng.choice([1, 1, 1.5, 2])
     c, truth = ALL_LOOKS[look](rng, scale, fonts)
-    genre = ("novel2." if look in LOOKS2 else "novel.") + look
+    genre = ("novel3." if look in LOOKS3 else "novel2." if look in LOOKS2 else "novel.") + look
     case_id = "%s-%03d" % (genre, index)
     jpeg = rng.random() < 0.3
     drawn = sorted(c.drawn, key=lambda d: (d["box"][1], d["box"][0]))
@@ -1312,7 +1823,7 @@ def main():
     parser.add_argument("--count", type=int, default=10, help="cases per look")
     parser.add_argument("--seed", default="novel1")
     parser.add_argument("--looks", default=",".join(LOOKS), help="the first set's looks unless named; the second's: "
-                        + ",".join(LOOKS2))
+                        + ",".join(LOOKS2) + "; the third's: " + ",".join(LOOKS3))
     args = parser.parse_args()
     os.makedirs(os.path.join(args.out, "images"), exist_ok=True)
     os.makedirs(os.path.join(args.out, "truth"), exist_ok=True)
