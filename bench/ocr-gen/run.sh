@@ -4,7 +4,8 @@
 # scores the engine's extraction per genre and per composed pair of parts.
 #
 #   bash bench/ocr-gen/run.sh score [build] [out]   # fresh cases of the tuned genres, and the held-out genres
-#                                                   # and pairs (those also blurred and photographed)
+#                                                   # and pairs (those also blurred and photographed), and the
+#                                                   # looks the generator never draws (novel.py)
 #   bash bench/ocr-gen/run.sh train [build] [out]   # writes resources/OCR/corvane_ocr/role-model.json
 #   bash bench/ocr-gen/run.sh candidates [build] [out]  # writes bench/ocr-gen/data/candidates.json and
 #                                                   # resources/OCR/corvane_ocr/candidate-model.json, then checks
@@ -73,12 +74,21 @@ case "$what" in
     render score score 8
     render held held 15 "$held"
     render ctune2 ctune2 8 "$combos"
-    render cheld6 cheld6 10 "$held_combos"
+    render cheld9 cheld9 10 "$held_combos"
     # the same held-out screens blurred, and photographed off a monitor
-    render cheld6-blur cheld6 10 "$held_combos" blur
-    render cheld6-photo cheld6 10 "$held_combos" photo
-    $py -B "$here/score.py" --set "$out/score" --set "$out/held" --set "$out/ctune2" --set "$out/cheld6" \
-      --set "$out/cheld6-blur" --set "$out/cheld6-photo"
+    render cheld9-blur cheld9 10 "$held_combos" blur
+    render cheld9-photo cheld9 10 "$held_combos" photo
+    # looks and words the generator never draws (novel.py): three groups, each its own set
+    looks() { $py -B -c "import sys; sys.path.insert(0, '$here'); import novel; print(','.join(novel.$1))"; }
+    novel() {  # set seed count looks
+      [ -d "$out/$1/truth" ] || $py -B "$here/novel.py" --out "$out/$1" --seed "$2" --count "$3" --looks "$4"
+      $py -B "$here/recognise.py" --set "$out/$1" --jobs "$jobs" --recognizer "$recognizer" >&2
+    }
+    novel novel1 novel1 10 "$(looks LOOKS)"
+    novel novel2 novel2 8 "$(looks LOOKS2)"
+    novel novel3 novel3 8 "$(looks LOOKS3)"
+    $py -B "$here/score.py" --set "$out/score" --set "$out/held" --set "$out/ctune2" --set "$out/cheld9" \
+      --set "$out/cheld9-blur" --set "$out/cheld9-photo" --set "$out/novel1" --set "$out/novel2" --set "$out/novel3"
     ;;
   *)
     echo "usage: run.sh score|train|candidates|values [build] [out]" >&2
