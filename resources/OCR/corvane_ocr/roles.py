@@ -584,9 +584,10 @@ def _mail_quotes(items, cues):
         depth = t[:len(t) - len(body)].count(">")
         if _WROTE.search(body):
             name = _wrote_name(body) if depth == 0 else ""
-            if name and rules.valid_name(name, cues):
+            # a mail client's line carries an address or a date; "他在群里写道：" is someone's text
+            if name and rules.valid_name(name, cues) and (_name_like(name) or _EMAIL.search(body) or re.search(r"\d", body)):
                 it.update(role="sender", p=1.0, text=name)
-            else:
+            elif depth:
                 it["role"] = "chrome"
         elif depth == 1 and body:
             it.update(role="body", text=body.strip())

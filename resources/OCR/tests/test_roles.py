@@ -273,6 +273,8 @@ class FieldsFromRolesTest(unittest.TestCase):
                                   ("body", ">在 2026年12月13日 16:31，Ingrid 周<ingrid@qinghe.cn>写道:", 60, 140),
                                   ("body", ">>请大家把需要的物料报上来，周五前", 60, 160)])
                 self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("揭雪松", "80cm×180cm", "明早十点前"))
+        fields, _ = read([("sender", "王娜", 60, 20), ("body", "他在群里写道：", 60, 50), ("body", "帮忙做一张海报，A3，周五前", 60, 70)])
+        self.assertEqual(fields["requester"], "王娜")
 
     def test_a_forwarded_message_in_a_one_to_one_chat_is_not_the_ask(self):
         """The contact's name over "在线" names the chat; a forwarded notice's
