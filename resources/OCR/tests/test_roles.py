@@ -111,7 +111,8 @@ class CleanNameTest(unittest.TestCase):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
 
     def test_names_beyond_the_commonest_surnames(self):
-        for name, like in [("葛荷蓉", True), ("裴慧巧", True), ("乔伟", True), ("俞滢", True),
+        for name, like in [("葛荷蓉", True), ("裴慧巧", True), ("乔伟", True), ("俞滢", True), ("笪美华", True),
+                           ("司徒振宇", True), ("慕容卫东", True), ("东方明珠", False),
                            ("安排一下", False), ("文件", False), ("颜色", False), ("包装", False), ("海报", False)]:
             with self.subTest(name=name):
                 self.assertEqual(rules.name_like(name), like)
