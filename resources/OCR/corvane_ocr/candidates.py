@@ -72,8 +72,8 @@ def _spans(it, items, cues):
     out += [(m.group(1), "mention") for m in roles._MENTION.finditer(t)]
     colon = rules.split_sender(t, cues)
     above = _near(items, items.index(it), -1)
-    if colon and (rules.name_like(colon[0]) or re.fullmatch(r"[\u4e00-\u9fff]{2,3}", colon[0])):
-        # "会上过一下：…", "申请设计：…": a label before its text, not a name
+    # a name or a Chinese nickname, not "申请设计：…" (a label before its text) nor a misread "van："
+    if colon and rules.nickname(colon[0]) and (rules.name_like(colon[0]) or re.fullmatch(r"[\u4e00-\u9fff]+", colon[0])):
         out.append((roles.wrapped_name(above, it, colon[0]) or colon[0], "colon"))
     for text in (t, rules.fold(above["text"]) + "\n" + t if above else ""):
         signed = rules.signature(text, cues) if text else ""

@@ -70,7 +70,7 @@ _SIZE = re.compile(r"(?<![\d.])(?:宽\s{0,3})?(%s)\s{0,3}(%s)?\s{0,3}%s(?:高\s{
                    % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
 # "sizeA3", "A5landscape": a space OCR dropped; not room B2-03
 _PAPER = re.compile(r"(?:(?<![a-z0-9])|(?<=size))([ab][0-6])(?!(?!landscape|portrait)[a-z0-9]|\s?[-–]\s?\d)",
-                    re.IGNORECASE)  # "sizeA3": a space OCR dropped
+                    re.IGNORECASE)
 # "宽1080高1920", "宽3.6米，高2.8米": no times sign between the numbers
 _WIDTH_HEIGHT = re.compile(r"宽(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?\s{0,3}[，,、\s]?\s{0,3}高(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?(?![\d.])"
                            % (_NUMBER, _UNIT, _NUMBER, _UNIT), re.IGNORECASE)
@@ -158,7 +158,7 @@ def split_sender(line, cues):
     return name, body
 
 
-def _nickname(name):
+def nickname(name):
     """Whether a "name：" prefix can name a person: any but four or more Chinese
     characters with no name at their end ("产品小李", "市场部李娜" can; "申请设计" cannot)."""
     if not re.fullmatch(r"[\u4e00-\u9fff]{4,}", name) or name_like(name):
@@ -531,7 +531,7 @@ def split_messages_from_rows(rows, cues):
             current = None  # a header with nothing under it (a conversation list's title)
             continue
         colon = split_sender(row["text"], cues)
-        if colon is not None and not _nickname(colon[0]):
+        if colon is not None and not nickname(colon[0]):
             colon = None  # "申请设计：…", "会上过一下：": a label before its text
         starts = colon is not None or header
         if current is not None and not current["layout"] and not starts and _continues(current, row):
