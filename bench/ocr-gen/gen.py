@@ -886,7 +886,7 @@ def held_out(genre):
     """Whether a genre, or a composed screen's pair of parts, is kept for the final score
     (novel.py's looks, of any of its sets, are never trained on)."""
     import compose
-    return genre in HELD_OUT or genre in compose.HELD_OUT_COMBOS or genre.startswith(("novel.", "novel2.", "novel3."))
+    return genre in HELD_OUT or genre in compose.HELD_OUT_COMBOS or genre.startswith(("novel.", "novel2.", "novel3.", "novel4.", "novel5."))
 
 
 def render_case(index, seed, genre, degradation=None):

@@ -1801,12 +1801,13 @@ LOOKS3 = {name[2:]: f for name, f in globals().items() if name.startswith("p_")}
 ALL_LOOKS = dict(LOOKS, **LOOKS2, **LOOKS3)
 
 
-def render_case(index, seed, look):
+def render_case(index, seed, look, looks=None, prefix=None):
+    """One case of a look; a group kept in a file of its own passes its looks and its genre prefix."""
     rng = random.Random("%s-%d-novel-%s" % (seed, index, look))
     fonts = rng.choice(gen.FONTS)
     scale = rng.choice([1, 1, 1.5, 2])
-    c, truth = ALL_LOOKS[look](rng, scale, fonts)
-    genre = ("novel3." if look in LOOKS3 else "novel2." if look in LOOKS2 else "novel.") + look
+    c, truth = (looks or ALL_LOOKS)[look](rng, scale, fonts)
+    genre = (prefix or ("novel3." if look in LOOKS3 else "novel2." if look in LOOKS2 else "novel.")) + look
     case_id = "%s-%03d" % (genre, index)
     jpeg = rng.random() < 0.3
     drawn = sorted(c.drawn, key=lambda d: (d["box"][1], d["box"][0]))
@@ -1817,6 +1818,17 @@ def render_case(index, seed, look):
     return c.image, jpeg, rng.choice([60, 75, 90]), truth
 
 
+def write_set(out, seed, count, names, looks=None, prefix=None):
+    os.makedirs(os.path.join(out, "images"), exist_ok=True)
+    os.makedirs(os.path.join(out, "truth"), exist_ok=True)
+    for look in names:
+        for i in range(count):
+            image, jpeg, quality, truth = render_case(i, seed, look, looks, prefix)
+            degrade.save(image, os.path.join(out, "images", truth["image"]), jpeg, quality)
+            with open(os.path.join(out, "truth", truth["id"] + ".json"), "w", encoding="utf-8") as f:
+                json.dump(truth, f, ensure_ascii=False, indent=1)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--out", required=True)
@@ -1825,14 +1837,7 @@ def main():
     parser.add_argument("--looks", default=",".join(LOOKS), help="the first set's looks unless named; the second's: "
                         + ",".join(LOOKS2) + "; the third's: " + ",".join(LOOKS3))
     args = parser.parse_args()
-    os.makedirs(os.path.join(args.out, "images"), exist_ok=True)
-    os.makedirs(os.path.join(args.out, "truth"), exist_ok=True)
-    for look in args.looks.split(","):
-        for i in range(args.count):
-            image, jpeg, quality, truth = render_case(i, args.seed, look)
-            degrade.save(image, os.path.join(args.out, "images", truth["image"]), jpeg, quality)
-            with open(os.path.join(args.out, "truth", truth["id"] + ".json"), "w", encoding="utf-8") as f:
-                json.dump(truth, f, ensure_ascii=False, indent=1)
+    write_set(args.out, args.seed, args.count, args.looks.split(","))
 
 
 if __name__ == "__main__":
