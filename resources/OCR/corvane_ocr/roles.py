@@ -47,12 +47,13 @@ _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-
 _CJK = re.compile("[\u4e00-\u9fff]")
 # label rows of forms and cards: who asked, and who is only handling it
 _CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提需求的人|需求人|需求方|姓名|你的名字|联系人|报告人|"
-                      r"发件人|发布人|发布者|分享人|作者|from|creator|reporter|requester|author|organi[sz]er|your name|full name|name)"
-                      r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
-_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|收件人|抄送|参与人|to|cc|assignee|assigned to|approver|"
-                      r"reviewer|handled by|designer|watcher)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
-# "王娜 共享给你", "Grace Liu shared this with you": a byline naming who sent it
-_SHARER = re.compile(r"^\s*(.{1,16}?)\s*(?:共享给你|分享给你|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*|a \w+ |it\s*)?with\s*you|"
+                      r"发件人|发布人|发布者|分享人|作者|组织者|主持人|from|creator|reporter|requester|author|organi[sz]er|host|your name|"
+                      r"full name|name)"
+                      r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
+_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|收件人|抄送|参与人|参与者|参会人|与会者|to|cc|assignee|assigned to|approver|"
+                      r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+# "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)": a byline naming who sent it
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*|a \w+ |it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this)", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
 _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent by|by)\s*[:：]?\s*(.{1,24})$|"
@@ -60,9 +61,13 @@ _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent by|by)\s*[:：]?\s*(.
 _WROTE = re.compile(r"(?:写道|wrote)\s*[:：]?\s*$", re.IGNORECASE)
 # a sender that is a program: "Formbot <no-reply@forms.io>"
 _NO_REPLY = re.compile(r"no-?reply|do-?not-?reply|mailer-daemon", re.IGNORECASE)
-_SIZE_LABEL = re.compile(r"^\s*(?:尺寸|规格|大小|size|dimensions)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
-_DUE_LABEL = re.compile(r"^\s*(?:截止时间|截止日期|截止|交付时间|交付日期|期限|deadline|due date|due)(?![A-Za-z])\s*[:：]?\s*",
-                        re.IGNORECASE)
+# "尺寸／规格", "成品尺寸", "Size / format": a form field whose value is the size
+_SIZE_WORD = r"(?:(?:成品|画面|输出|物料|设计|海报|图片)?(?:尺寸|规格|大小)|size|dimensions|format|specs?)"
+_SIZE_LABEL = re.compile(r"^\s*%s(?:\s*[/／、|]\s*%s)?(?![A-Za-z])\s*[:：]?\s*" % (_SIZE_WORD, _SIZE_WORD), re.IGNORECASE)
+# "期望上线时间", "Needed by", "Target date": a form field whose value is the deadline
+_DUE_LABEL = re.compile(r"^\s*(?:截止时间|截止日期|截止|(?:期望|希望|要求)(?:交付|完成|上线|交稿)(?:时间|日期)|(?:交付|上线|交稿)(?:时间|日期)|期望时间|时间要求|期限|"
+                        r"deadline|due date|due by|due|needed by|need(?:ed)? it by|target date|launch date|go-live|"
+                        r"delivery date|date needed|when needed)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 _MENTION = re.compile(r"@\s?([\u4e00-\u9fff]{2,4}|[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{1,10})?)")
 _TIME_WORDS = re.compile(r"\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,4})?|\d{1,2}\s*[:：]\s*\d{2}|\d{1,2}\s*月\s*\d{1,2}\s*[日号]?|"
                          r"\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\b|\d+\s*(?:分钟|小时|天|周)前|ago|刚刚|"
@@ -398,9 +403,38 @@ def _value_of(it, items):
     header = len(right) >= 2 or (beside and _lone_label(min(beside, key=lambda o: o["left"])["text"]))
     if beside and not header:  # a sheet's header row names the column under each label
         return min(beside, key=lambda o: o["left"])
+    if header:
+        return _open_row(it, items, h)
     below = [o for o in items if o is not it and _mid(it) + 0.5 * h < o["top"] < it["bottom"] + 1.8 * h
              and abs(o["left"] - it["left"]) < 1.0 * h]
     return min(below, key=lambda o: o["top"]) if below else None
+
+
+def _open_row(it, items, h):
+    """A table column's cell for the request: the only row, else the one row that carries a request's size,
+    deadline or deliverable, else the one row opened to show its text (the widest gap under it); None for
+    a list of rows none of which stands out. A row of the table has cells under two of the header's labels."""
+    heads = [o["left"] for o in items if abs(_mid(o) - _mid(it)) < 0.5 * h]
+
+    def row_of(cell):
+        return [o for o in items if abs(_mid(o) - _mid(cell)) < 0.5 * h]
+
+    column = sorted((o for o in items if o is not it and o["top"] > _mid(it) + 0.5 * h
+                     and abs(o["left"] - it["left"]) < 1.0 * h
+                     and sum(any(abs(o["left"] - x) < 1.0 * h for x in heads) for o in row_of(o)) >= 2),
+                    key=lambda o: o["top"])
+    if len(column) <= 1:
+        return column[0] if column else None
+    cues = _cues()
+    asking = [o for o in column if any(rules.find_size(c["text"], cues) or rules.find_deadline(c["text"], cues)
+                                       for c in row_of(o) if c is not o)]
+    if len(asking) == 1:
+        return asking[0]
+    gaps = [b["top"] - a["top"] for a, b in zip(column, column[1:])]
+    widest = max(range(len(gaps)), key=gaps.__getitem__)
+    others = sorted(g for i, g in enumerate(gaps) if i != widest)
+    usual = others[len(others) // 2] if others else column[0]["top"] - it["top"]
+    return column[widest] if gaps[widest] > 2.0 * usual else None
 
 
 def _field_rows(items, cues, named):
@@ -413,7 +447,7 @@ def _field_rows(items, cues, named):
                 continue
             rest = t[label.end():].strip()
             value = rest or (lambda o: o["text"] if o else "")(_value_of(it, items))
-            found = rules.find_size(value, cues) if key == "size" else rules.find_deadline(value, cues)
+            found = rules.find_size(value, cues) if key == "size" else rules.deadline_value(value, cues)
             if found:
                 named[key].append(found)
             break

@@ -262,6 +262,11 @@ def clauses(text, cues):
     return [c.strip() for c in out if c.strip()]
 
 
+# "1:30 - 2:30 PM", "14:00–15:00": an event's slot in a calendar, not when work is due
+_SLOT = re.compile(r"\d{1,2}(?::\d{2})?\s*(?:am|pm)?\s*[-–—~至到]\s*\d{1,2}(?::\d{2})\s*(?:am|pm)?|"
+                   r"\d{1,2}\s*(?:am|pm)\s*[-–—~至到]\s*\d{1,2}\s*(?:am|pm)")
+
+
 def _deadline_score(clause, cues):
     """0 for no deadline; a phrase that says when work is due ("前", "给我",
     "EOD") scores above a bare time, and an event's time ("今晚8点直播",
@@ -274,7 +279,7 @@ def _deadline_score(clause, cues):
     strong = any(m in lowered for m in cues.get("deadline_strong_markers", []))
     if strong:
         return 3
-    if any(w in lowered for w in cues.get("event_words", [])):
+    if any(w in lowered for w in cues.get("event_words", [])) or _SLOT.search(lowered):
         return 0
     marked = any(m in lowered for m in cues.get("deadline_markers", []))
     return 2 if marked else 1
@@ -293,6 +298,15 @@ def find_deadline(text, cues):
         if score > best_score:
             best, best_score = clause, score
     return _EOD_MISREAD.sub("EOD", best)
+
+
+def deadline_value(text, cues):
+    """A deadline field's value: the label says it is one, so a bare date or day ("12月23日", "Friday"),
+    which alone on a row reads as a timestamp, counts too."""
+    found = find_deadline(text, cues)
+    if found or len(text) > 24:
+        return found
+    return text.strip() if _deadline_score(fold(text), cues) else ""
 
 
 def has_deliverable(text, cues):

@@ -292,7 +292,13 @@ class FieldsFromRolesTest(unittest.TestCase):
                 [("sender", "Formbot <no-reply@forms.io>", 100, 40), ("body", "You have a new form submission:", 100, 80),
                  ("meta", "Your name", 100, 110), ("body", "Kenji Fischer", 100, 130), ("meta", "Request", 100, 160),
                  ("body", "I'd like to order a webinar thumbnail, A3", 100, 180)]]
-        for screen, want in zip(rows, ["卓知夏", "Kenji Fischer"]):
+        rows += [[("meta", "Loyalty card chat", 560, 100), ("time", "Wed, Dec 16 · 1:30 - 2:30 PM", 560, 128),
+                  ("sender", "Nadia Petrov (organizer)", 560, 160), ("meta", "Guests: Rohan, 厍晗", 560, 184),
+                  ("meta", "Notes", 560, 216), ("body", "Could we get a loyalty card designed? 1350 x 1080", 560, 240)],
+                 [("meta", "Kickoff: name badge", 100, 130), ("time", "Tomorrow 10:00 - 11:00 AM", 100, 185),
+                  ("sender", "Room Maple", 100, 225), ("meta", "Host:简星河", 100, 278), ("sender", "Attendees (4)", 100, 325),
+                  ("body", "Requesting a name badge, size is A5 landscape", 100, 556)]]
+        for screen, want in zip(rows, ["卓知夏", "Kenji Fischer", "Nadia Petrov", "简星河"]):
             with self.subTest(want=want):
                 fields, _ = read(screen)
                 self.assertEqual(fields["requester"], want)
@@ -404,6 +410,45 @@ class LabelValueTest(unittest.TestCase):
         fields, p = read(rows)
         self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("任佳琪", "80cm×180cm", "周四前出初稿"))
 
+
+    def test_a_form_s_fields_under_their_labels(self):
+        for size_label, due_label, due in [("尺寸／规格", "期望上线时间", "12月23日"), ("成品尺寸", "交付日期", "节前"),
+                                           ("Size / format", "Needed by", "Friday"), ("Dimensions", "Target date", "Dec 23")]:
+            with self.subTest(due_label=due_label):
+                fields, p = read([("meta", "提交人", 60, 10), ("body", "邰晗", 60, 32), ("meta", "需要什么", 60, 70),
+                                  ("body", "活动签到墙需要美化一下", 60, 92), ("meta", size_label, 60, 130),
+                                  ("body", "宽45cm 高60cm", 60, 152), ("meta", due_label, 60, 190), ("body", due, 60, 212)])
+                self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("邰晗", "45cm×60cm", due))
+
+    def test_a_table_s_column_names_the_open_row_or_the_asking_row(self):
+        heads = ["ID", "Title", "Requester", "Handler", "Status"]
+        xs = [30, 120, 560, 740, 900]
+        table = [[("#3097", "Gift card", "Gwen Beaumont", "Ines Ma", "Triage"),
+                  ("#3955", "Onboarding illustration", "Theo Henriksen", "Camille Sorensen", "Done")],
+                 [("#3709", "Loyalty card", "Declan Hollis", "Ines Ma", "In progress")]]
+        rows = [("meta", head, x, 88) for head, x in zip(heads, xs)]
+        y = 124
+        for block, opened in zip(table, (True, False)):
+            for cells in block:
+                rows += [("meta", cell, x, y) for cell, x in zip(cells, xs)]
+                y += 38
+            if opened:  # the last row of the first block is open to show its text
+                rows += [("meta", "Details", 60, y), ("body", "Could we get an onboarding illustration? 1000x1000", 60, y + 22),
+                         ("meta", "Attachments: refs.zip", 60, y + 50)]
+                y += 90
+        fields, _ = read(rows)
+        self.assertEqual(fields["requester"], "Theo Henriksen")
+        # a list of rows none of which is open names no one
+        closed = [r for r in rows if r[1] not in ("Details", "Attachments: refs.zip") and not r[1].startswith("Could")]
+        closed = [(role, text, x, y if y < 200 else y - 90) for role, text, x, y in closed]
+        self.assertNotIn(read(closed)[0]["requester"], ["Gwen Beaumont", "Theo Henriksen", "Declan Hollis"])
+        # the one row that carries the ask's size and deadline
+        heads = [("发起人", "赵静洋", "曾珊"), ("物料", "长图", "菜单"), ("尺寸", "1920×1080", ""), ("截止", "本周五交", ""),
+                 ("负责人", "Mia Park", "Leo Wang")]
+        rows = [("meta", head[0], 60 + 170 * k, 40) for k, head in enumerate(heads)]
+        rows += [("body", head[r], 60 + 170 * k, 40 + 30 * r) for r in (1, 2) for k, head in enumerate(heads) if head[r]]
+        fields, p = read(rows)
+        self.assertEqual((fields["requester"], fields["size"]), ("赵静洋", "1920×1080"))
 
     def test_a_long_line_under_a_label_row_stays_in_its_column(self):
         # the document's line reaches into the comment column beside it

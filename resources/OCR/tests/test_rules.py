@@ -102,10 +102,23 @@ class DeadlineTest(unittest.TestCase):
             ("元旦前给我", "元旦前给我"),
             ("by the end of the month", "by the end of the month"),
             ("中秋节海报要做", ""),  # a holiday's poster, not a date
+            ("麻烦节前给到", "麻烦节前给到"),
+            ("年前要", "年前要"),
+            ("三年前的海报再用一下", ""),
+            ("这个环节前面说过", ""),
+            ("target before the holidays", "target before the holidays"),
+            ("Wed, Dec 16 · 1:30 - 2:30 PM", ""),  # an event's slot
+            ("12月16日 13:30 – 14:30", ""),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
                 self.assertEqual(rules.find_deadline(text, CUES), expected)
+
+    def test_a_deadline_field_s_value_may_be_a_bare_date(self):
+        for text, expected in [("12月23日", "12月23日"), ("Friday", "Friday"), ("节前", "节前"), ("待定", ""),
+                               ("本周五18点前交付", "本周五18点前交付")]:
+            with self.subTest(text=text):
+                self.assertEqual(rules.deadline_value(text, CUES), expected)
 
 
 class ReadRequestTest(unittest.TestCase):
