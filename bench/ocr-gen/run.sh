@@ -78,17 +78,20 @@ case "$what" in
     # the same held-out screens blurred, and photographed off a monitor
     render cheld9-blur cheld9 10 "$held_combos" blur
     render cheld9-photo cheld9 10 "$held_combos" photo
-    # looks and words the generator never draws (novel.py): three groups, each its own set
-    looks() { $py -B -c "import sys; sys.path.insert(0, '$here'); import novel; print(','.join(novel.$1))"; }
-    novel() {  # set seed count looks
-      [ -d "$out/$1/truth" ] || $py -B "$here/novel.py" --out "$out/$1" --seed "$2" --count "$3" --looks "$4"
+    # looks and words the generator never draws (novel.py, novel4.py, novel5.py): five groups, each its own set
+    looks() { $py -B -c "import sys; sys.path.insert(0, '$here'); import $1; print(','.join($1.$2))"; }
+    novel() {  # set script count looks
+      [ -d "$out/$1/truth" ] || $py -B "$here/$2.py" --out "$out/$1" --seed "$1" --count "$3" --looks "$4"
       $py -B "$here/recognise.py" --set "$out/$1" --jobs "$jobs" --recognizer "$recognizer" >&2
     }
-    novel novel1 novel1 10 "$(looks LOOKS)"
-    novel novel2 novel2 8 "$(looks LOOKS2)"
-    novel novel3 novel3 8 "$(looks LOOKS3)"
+    novel novel1 novel 10 "$(looks novel LOOKS)"
+    novel novel2 novel 8 "$(looks novel LOOKS2)"
+    novel novel3 novel 8 "$(looks novel LOOKS3)"
+    novel novel4 novel4 8 "$(looks novel4 LOOKS4)"
+    novel novel5 novel5 8 "$(looks novel5 LOOKS5)"
     $py -B "$here/score.py" --set "$out/score" --set "$out/held" --set "$out/ctune2" --set "$out/cheld9" \
-      --set "$out/cheld9-blur" --set "$out/cheld9-photo" --set "$out/novel1" --set "$out/novel2" --set "$out/novel3"
+      --set "$out/cheld9-blur" --set "$out/cheld9-photo" --set "$out/novel1" --set "$out/novel2" --set "$out/novel3" \
+      --set "$out/novel4" --set "$out/novel5"
     ;;
   *)
     echo "usage: run.sh score|train|candidates|values [build] [out]" >&2
