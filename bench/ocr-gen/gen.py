@@ -28,6 +28,7 @@ import glob
 import json
 import os
 import random
+import re
 
 from PIL import ImageDraw, ImageFilter
 
@@ -884,9 +885,9 @@ RENDER = {name: globals()["g_" + name] for name in GENRES}
 
 def held_out(genre):
     """Whether a genre, or a composed screen's pair of parts, is kept for the final score
-    (novel.py's looks, of any of its sets, are never trained on)."""
+    (the unseen looks, novel.py's and its sibling files', are never trained on)."""
     import compose
-    return genre in HELD_OUT or genre in compose.HELD_OUT_COMBOS or genre.startswith(("novel.", "novel2.", "novel3.", "novel4.", "novel5."))
+    return genre in HELD_OUT or genre in compose.HELD_OUT_COMBOS or bool(re.match(r"novel\d?\.", genre))
 
 
 def render_case(index, seed, genre, degradation=None):
