@@ -47,11 +47,13 @@ _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-
 _CJK = re.compile("[\u4e00-\u9fff]")
 # label rows of forms and cards: who asked, and who is only handling it
 _CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提需求的人|需求人|需求方|姓名|你的名字|联系人|报告人|"
-                      r"发件人|发布人|发布者|分享人|作者|组织者|主持人|from|creator|reporter|requester|author|organi[sz]er|host|your name|"
+                      r"发件人|发布人|发布者|分享人|作者|组织者|主持人|买家|顾客|客户姓名|下单人|订购人|from|creator|reporter|requester|author|"
+                      r"organi[sz]er|host|buyer|customer|client|your name|"
                       r"full name|name)"
-                      r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
-_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|收件人|抄送|参与人|参与者|参会人|与会者|to|cc|assignee|assigned to|approver|"
-                      r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+                      r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
+_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|收件人|抄送|参与人|参与者|参会人|与会者|操作员|接单员|店员|客服|收货人|to|cc|assignee|assigned to|approver|"
+                      r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees|operator|clerk|agent|ship to|"
+                      r"ship-to|deliver to)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)": a byline naming who sent it
 _SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*|a \w+ |it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this)", re.IGNORECASE)
@@ -400,14 +402,28 @@ def _value_of(it, items):
     beside = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h
               and it["right"] - 2 <= o["left"] < it["right"] + 12 * h]
     right = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h and o["left"] >= it["right"] - 2]
-    header = len(right) >= 2 or (beside and _lone_label(min(beside, key=lambda o: o["left"])["text"]))
-    if beside and not header:  # a sheet's header row names the column under each label
-        return min(beside, key=lambda o: o["left"])
-    if header:
-        return _open_row(it, items, h)
+    first = min(beside, key=lambda o: o["left"]) if beside else None
     below = [o for o in items if o is not it and _mid(it) + 0.5 * h < o["top"] < it["bottom"] + 1.8 * h
              and abs(o["left"] - it["left"]) < 1.0 * h]
-    return min(below, key=lambda o: o["top"]) if below else None
+    under = min(below, key=lambda o: o["top"]) if below else None
+    # a sheet's header row names the column under each label; a form's row of label-value pairs
+    # ("客户姓名 阙砚秋  单位 和光健身") has its value beside the label and another label under it
+    fits = _fits(it["text"])
+    pairs = first is not None and fits(first["text"]) and not (under is not None and fits(under["text"]))
+    header = (len(right) >= 2 and not pairs) or (first is not None and _lone_label(first["text"]))
+    if first is not None and not header:
+        return first
+    return _open_row(it, items, h) if header else under
+
+
+def _fits(label):
+    """Whether a text could be the value of this label: a size, a deadline or a person's name."""
+    t = rules.fold(label).strip()
+    if _SIZE_LABEL.match(t):
+        return lambda text: bool(rules.find_size(text, _cues()))
+    if _DUE_LABEL.match(t):
+        return lambda text: bool(rules.deadline_value(text, _cues()))
+    return lambda text: (lambda name: bool(name) and _name_like(name) and rules.valid_name(name, _cues()))(clean_name(text))
 
 
 def _open_row(it, items, h):

@@ -74,10 +74,15 @@ _PAPER = re.compile(r"(?:(?<![a-z0-9])|(?<=size))([ab][0-6])(?!(?!landscape|port
 # "宽1080高1920", "宽3.6米，高2.8米": no times sign between the numbers
 _WIDTH_HEIGHT = re.compile(r"宽(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?\s{0,3}[，,、\s]?\s{0,3}高(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?(?![\d.])"
                            % (_NUMBER, _UNIT, _NUMBER, _UNIT), re.IGNORECASE)
+# "2m wide x 1m tall", "1200 px wide by 630 high"
+_WIDE_TALL = re.compile(r"(?<![\d.])(%s)\s{0,3}(%s)?\s{0,3}wide\s{0,3}%s(%s)\s{0,3}(%s)?\s{0,3}(?:tall|high)"
+                        % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
 _SQUARE = re.compile(r"(?<![\d.])(\d{2,5})\s{0,2}(px|cm|mm)?\s{0,3}(?:的)?(?:正方形|方图|square)", re.IGNORECASE)
 _RATIO = re.compile(r"(?<![\d.])(?<!\d[:：])(\d{1,2})\s{0,2}[:：比]\s{0,2}(\d{1,2})(?![\d:：.])")
 _RATIOS = {(16, 9), (9, 16), (4, 3), (3, 4), (1, 1), (3, 2), (2, 3), (21, 9), (5, 4), (4, 5), (2, 1), (1, 2)}
 _RATIO_CUE = re.compile(r"比例|尺寸|规格|size|ratio|做成|横版|竖版|画幅", re.IGNORECASE)
+_RATIO_AFTER = re.compile(r"\s{0,2}(?:的)?(?:vertical|portrait|landscape|horizontal|format|ratio|aspect|竖版|横版|竖屏|横屏|竖图|横图|"
+                          r"竖幅|横幅|比例)", re.IGNORECASE)
 _UNIT_NAMES = {"厘米": "cm", "毫米": "mm", "米": "m", "px": ""}
 
 
@@ -225,11 +230,12 @@ def find_size(text, cues=None):
             continue  # bare pixel sizes are whole numbers of two digits or more
         found.append((match.start(), "%s%s×%s%s" % (a, unit, b, unit)))
         break
-    for match in _WIDTH_HEIGHT.finditer(text):
-        a, unit_a, b, unit_b = match.groups()
-        unit = _UNIT_NAMES.get((unit_b or unit_a or "").lower(), (unit_b or unit_a or "").lower())
-        found.append((match.start(), "%s%s×%s%s" % (a, unit, b, unit)))
-        break
+    for pattern in (_WIDTH_HEIGHT, _WIDE_TALL):
+        for match in pattern.finditer(text):
+            a, unit_a, b, unit_b = match.groups()
+            unit = _UNIT_NAMES.get((unit_b or unit_a or "").lower(), (unit_b or unit_a or "").lower())
+            found.append((match.start(), "%s%s×%s%s" % (a, unit, b, unit)))
+            break
     for match in _SQUARE.finditer(text):  # "2000px 正方形": one side given
         unit = (match.group(2) or "").lower().replace("px", "")
         found.append((match.start(), "%s%s×%s%s" % (match.group(1), unit, match.group(1), unit)))
@@ -243,8 +249,9 @@ def find_size(text, cues=None):
         a, b = int(match.group(1)), int(match.group(2))
         if (a, b) not in _RATIOS:
             continue
-        # "9:16" could be a clock time; only a size word before it makes it a ratio
-        if b >= 10 and not _RATIO_CUE.search(text[max(0, match.start() - 6):match.start()]):
+        # "9:16" could be a clock time; only a size word next to it makes it a ratio
+        if b >= 10 and not _RATIO_CUE.search(text[max(0, match.start() - 6):match.start()]) \
+                and not _RATIO_AFTER.match(text[match.end():]):
             continue
         return "%d:%d" % (a, b)
     return ""
@@ -262,6 +269,10 @@ def clauses(text, cues):
     return [c.strip() for c in out if c.strip()]
 
 
+# "Posted Dec 15", "提交时间：12月15日": when a text was written, not when work is due
+_WRITTEN = re.compile(r"(?:posted|submitted|sent|created|updated|edited|modified)\s*(?:on\s*|at\s*)?(?:\d|jan|feb|mar|apr|may|jun|"
+                      r"jul|aug|sep|oct|nov|dec|mon|tue|wed|thu|fri|sat|sun|yesterday|today)|"
+                      r"(?:提交|发布|创建|更新|发送|编辑|修改|下单|付款)(?:时间|日期|于)", re.IGNORECASE)
 # "1:30 - 2:30 PM", "14:00–15:00": an event's slot in a calendar, not when work is due
 _SLOT = re.compile(r"\d{1,2}(?::\d{2})?\s*(?:am|pm)?\s*[-–—~至到]\s*\d{1,2}(?::\d{2})\s*(?:am|pm)?|"
                    r"\d{1,2}\s*(?:am|pm)\s*[-–—~至到]\s*\d{1,2}\s*(?:am|pm)")
@@ -279,6 +290,8 @@ def _deadline_score(clause, cues):
     strong = any(m in lowered for m in cues.get("deadline_strong_markers", []))
     if strong:
         return 3
+    if _WRITTEN.search(lowered):
+        return 0
     if any(w in lowered for w in cues.get("event_words", [])) or _SLOT.search(lowered):
         return 0
     marked = any(m in lowered for m in cues.get("deadline_markers", []))
@@ -291,6 +304,8 @@ _EOD_MISREAD = re.compile(r"(?<![A-Za-z])E0D", re.IGNORECASE)  # the O read as a
 def find_deadline(text, cues):
     """The clause that says when the work is due: the earliest of the best-marked ones."""
     best, best_score = "", 0
+    if len(text) <= 40 and _WRITTEN.search(fold(text).lower()):
+        return ""  # a meta row: "提交时间：12月15日 10:33"
     for clause in clauses(text, cues):
         if is_timestamp(clause):
             continue
@@ -719,7 +734,9 @@ def fields_of(messages, raw_text, cues, boxed, names=None):
     clear = [r for r in named if r["score"] >= _REQUEST_SCORE]
     requests = [r for r in named if r["size"] or r["deadline"] or has_deliverable(r["detail"], cues)]
     best = max(requests, key=lambda r: r["score"]) if requests else None
-    chosen = (clear or ([best] if best else []) or named or candidates or [None])[0]
+    # a clear request without a sender (a buyer's note, a form's answer) before a named message that asks nothing
+    unnamed = [r for r in candidates if not r["requester"] and not r["own"] and r["score"] >= _REQUEST_SCORE]
+    chosen = (clear or ([best] if best else []) or unnamed or named or candidates or [None])[0]
     is_clear = any(chosen is r for r in clear)
     if chosen and not chosen["requester"]:
         signed = signature(chosen["detail"], cues)

@@ -387,7 +387,8 @@ class RequesterDoubtTest(unittest.TestCase):
                 self.assertEqual(rules.valid_name(name, CUES), valid)
 
     def test_window_labels_are_no_names(self):
-        for label in ["Description", "Inbox", "Posted Dec 14", "收件箱", "评论", "Item", "最后编辑"]:
+        for label in ["Description", "Inbox", "Posted Dec 14", "收件箱", "评论", "Item", "最后编辑", "Pinned", "Reminder", "Room Maple",
+                      "买家留言", "Send"]:
             with self.subTest(label=label):
                 self.assertFalse(rules.valid_name(label, CUES))
                 fields, _ = read([("sender", label, 60, 40), ("body", "帮忙做一张海报，尺寸A3", 60, 70)])
@@ -449,6 +450,22 @@ class LabelValueTest(unittest.TestCase):
         rows += [("body", head[r], 60 + 170 * k, 40 + 30 * r) for r in (1, 2) for k, head in enumerate(heads) if head[r]]
         fields, p = read(rows)
         self.assertEqual((fields["requester"], fields["size"]), ("赵静洋", "1920×1080"))
+
+    def test_a_form_s_row_of_label_value_pairs(self):
+        fields, _ = read([("meta", "客户信息", 70, 186), ("meta", "客户姓名", 70, 248), ("sender", "阚砚秋", 217, 247),
+                          ("meta", "单位", 882, 246), ("meta", "和光健身", 1029, 250), ("meta", "手机", 73, 322),
+                          ("meta", "1380579 0052", 219, 323), ("meta", "品名", 82, 465), ("meta", "规格", 548, 465),
+                          ("meta", "奶茶杯套", 83, 517), ("meta", "9:16竖版", 548, 517), ("sender", "设计要求", 71, 650),
+                          ("body", "麻烦给出个奶茶杯套方案，9：16竖版规格，截稿：1月5号之前", 94, 713)])
+        self.assertEqual((fields["requester"], fields["size"]), ("阚砚秋", "9:16"))
+
+    def test_a_buyer_s_note_is_the_buyer_s(self):
+        fields, _ = read([("meta", "买家下单", 226, 134), ("meta", "已付款", 480, 132), ("meta", "订单编号：25061434", 233, 228),
+                          ("meta", "买家：Juno Szabo", 913, 228), ("meta", "收货人：Chiara 荆", 231, 265),
+                          ("meta", "客服：霍念真", 572, 265), ("sender", "买家留言", 232, 421),
+                          ("body", "Banner 轮播图能不能 support 一下，size 1200x630，周四 noon 要 final", 230, 445),
+                          ("sender", "商家备注", 231, 508), ("body", "Liang Yutong：已转给@何海波跟进，素材在网盘", 231, 538)])
+        self.assertEqual((fields["requester"], fields["size"]), ("Juno Szabo", "1200×630"))
 
     def test_a_long_line_under_a_label_row_stays_in_its_column(self):
         # the document's line reaches into the comment column beside it

@@ -56,6 +56,9 @@ class SizeTest(unittest.TestCase):
             ("a 1200px square", "1200×1200"),
             ("会议室 B2-03，16:9", "16:9"),  # a room, not a paper size
             ("a menu board A5landscape", "A5"),
+            ("9:16 vertical, please deliver by 10am Friday", "9:16"),  # a ratio by the word after it
+            ("会议 9:16 开始", ""),  # a clock time
+            ("2m wide x 1m tall if that works", "2m×1m"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
@@ -109,6 +112,12 @@ class DeadlineTest(unittest.TestCase):
             ("target before the holidays", "target before the holidays"),
             ("Wed, Dec 16 · 1:30 - 2:30 PM", ""),  # an event's slot
             ("12月16日 13:30 – 14:30", ""),
+            ("in the next 3 days please", "in the next 3 days please"),
+            ("the end of this week", "the end of this week"),
+            ("平均交付周期3.4天", ""),  # a decimal number of days, not March 4th
+            ("提交时间：12月15日10:33", ""),  # when a form was sent
+            ("Lifecycle Marketing · Posted Dec 15", ""),
+            ("please have it submitted by Friday", "please have it submitted by Friday"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
