@@ -51,15 +51,17 @@ _CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请
                       r"organi[sz]er|host|buyer|customer|client|your name|"
                       r"full name|name)"
                       r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
-_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|收件人|抄送|参与人|参与者|参会人|与会者|操作员|接单员|店员|客服|收货人|to|cc|assignee|assigned to|approver|"
-                      r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees|operator|clerk|agent|ship to|"
+_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|分配给|分派给|收件人|抄送|参与人|参与者|参会人|与会者|操作员|接单员|店员|客服|收货人|to|cc|assignee|assigned to|approver|"
+                      r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees|operator|clerk|agent|owner|ship to|"
                       r"ship-to|deliver to)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)": a byline naming who sent it
-_SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*|a \w+ |it\s*)?with\s*you|"
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|创建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*|a \w+ |it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this)", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
 _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent by|by)\s*[:：]?\s*(.{1,24})$|"
                    r"(?:entry|submission|request|message) from\s+(.{1,24})$", re.IGNORECASE)
+# "由 Greta 创建", "由王娜发起": the name inside the byline's words
+_BY_ZH = re.compile(r"^\s*由\s*(.{1,16}?)\s*(?:创建|发起|提交|发布|分享|共享|新建)")
 _WROTE = re.compile(r"(?:写道|wrote)\s*[:：]?\s*$", re.IGNORECASE)
 # a sender that is a program: "Formbot <no-reply@forms.io>"
 _NO_REPLY = re.compile(r"no-?reply|do-?not-?reply|mailer-daemon", re.IGNORECASE)
@@ -346,8 +348,8 @@ def sharer(text):
     given = _SHARER.match(t)
     if given:
         return given.group(1)
-    given = _FROM.match(t) or _FROM.search(t)
-    raw = (given.group(1) or given.group(2)) if given else ""
+    given = _FROM.match(t) or _FROM.search(t) or _BY_ZH.match(t)
+    raw = next((g for g in given.groups() if g), "") if given else ""
     name = clean_name(raw) if raw else ""
     return raw if _name_like(name) and not rules.find_deadline("by " + name, _cues()) else ""  # not "by Friday"
 
@@ -473,8 +475,9 @@ def _label_rows(items, cues):
     """A form's or card's "创建人 / From: <name>" row names who asked, the value
     often in a box of its own on the same row or under it; "负责人 / Assignee"
     rows only name who handles it. Returns what labels, bylines and mentions
-    give: {"askers", "others" (everyone "@"-mentioned too), "size", "deadline"}."""
-    named = {"askers": [], "others": [], "size": [], "deadline": []}
+    give: {"askers", "others" (everyone "@"-mentioned too), "handlers" (the handler rows' names alone),
+    "size", "deadline"}."""
+    named = {"askers": [], "others": [], "handlers": [], "size": [], "deadline": []}
     _field_rows(items, cues, named)
     for it in items:
         t = rules.fold(it["text"]).strip()
@@ -503,6 +506,8 @@ def _label_rows(items, cues):
                 name = clean_name(value["text"])
             if name and not re.search(r"\d", name) and rules.valid_name(name, cues):
                 named["askers" if asker else "others"].append(name)
+                if not asker:
+                    named["handlers"].append(name)
             if asker and name and not re.search(r"\d", name) and _sender_name(name, 1.0, cues):
                 # the text under a label row starts at the label, not at its value
                 value.update(role="sender", p=1.0, text=name, column_left=min(it["left"], value["left"]))

@@ -662,8 +662,10 @@ def _doubt(chosen, named, is_clear, names):
     """Why the chosen requester is not clearly the asker, or "": a wrong name
     shown as read costs more than an empty one the user is asked for.
 
-    "handler": the screen gives the name only as a handler's, a recipient's
-    or a mentioned person's. Unless the message is a clear request:
+    "handler": the screen gives the name only as a handler's or a recipient's,
+    or the request itself mentions it; where no label names who asked,
+    someone else's reply mentioning the asker ("@Lars 收到") is no doubt.
+    Unless the message is a clear request:
     "conflict", a label or byline names another asker; "contested", several
     people write and none asks clearly.
     """
@@ -671,8 +673,10 @@ def _doubt(chosen, named, is_clear, names):
         return ""
     name = chosen["requester"]
     askers = (names or {}).get("askers", [])
-    others = (names or {}).get("others", [])
-    if any(_same_name(name, o) for o in others) and not any(_same_name(name, a) for a in askers):
+    # with a label or byline naming who asked, anyone mentioned counts as a handler
+    handlers = (names or {}).get("others", []) if askers else (names or {}).get("handlers", [])
+    mentioned = [m for m in re.findall(r"@\s?(\S+)", fold(chosen.get("detail", ""))) if _same_name(name, m)]
+    if (any(_same_name(name, o) for o in handlers) or mentioned) and not any(_same_name(name, a) for a in askers):
         return "handler"
     if is_clear:
         return ""

@@ -365,6 +365,19 @@ class RequesterDoubtTest(unittest.TestCase):
                 self.assertEqual((p["requester_doubt"], p["requester_candidate"]), (doubt, candidate))
                 self.assertTrue(fields["title"])  # the rest of the request is still read
 
+    def test_a_reply_mentioning_the_asker_leaves_no_doubt_unless_a_byline_names_another(self):
+        chat = [("sender", "Lars", 60, 40), ("body", "Can design whip up a gift card? 1350 x 1080, by Friday", 60, 62),
+                ("sender", "罗旭东", 60, 110), ("body", "@Lars 收到，明天给你方向稿", 60, 132)]
+        self.assertEqual(read(chat)[0]["requester"], "Lars")
+        card = [("sender", "Posted by 邹燕丹 · 3分钟前", 49, 141), ("sender", "Grace Wang", 217, 183), ("meta", "Size", 48, 224),
+                ("body", "750 x 1000", 218, 227), ("meta", "描述", 50, 317), ("body", "Could you make a homepage banner for us?", 51, 358),
+                ("sender", "覃宇 2 days ago", 52, 403), ("body", "@Grace Wang Any update?", 52, 442)]
+        self.assertNotEqual(read(card)[0]["requester"], "Grace Wang")
+        owner = [("sender", "Shared by Grace · 12月15日下午3:05", 31, 114), ("meta", "Owner", 31, 141), ("sender", "程萱浩", 139, 140),
+                 ("meta", "Size", 30, 168), ("body", "宽1080高1920", 141, 168), ("meta", "描述", 29, 230),
+                 ("body", "Could you make a launch poster for us?", 31, 257)]
+        self.assertEqual(read(owner)[0]["requester"], "Grace")
+
     def test_clear_names_are_kept(self):
         rows = [
             # a clear request beside a labelled creator: the writer asks
@@ -466,6 +479,14 @@ class LabelValueTest(unittest.TestCase):
                           ("body", "Banner 轮播图能不能 support 一下，size 1200x630，周四 noon 要 final", 230, 445),
                           ("sender", "商家备注", 231, 508), ("body", "Liang Yutong：已转给@何海波跟进，素材在网盘", 231, 538)])
         self.assertEqual((fields["requester"], fields["size"]), ("Juno Szabo", "1200×630"))
+
+    def test_a_task_s_assignee_is_no_asker_and_its_creator_is(self):
+        fields, _ = read([("meta", "分配给", 701, 214), ("sender", "Rupert Eriksen", 802, 219), ("meta", "截止", 701, 245),
+                          ("body", "1月5号之前", 802, 247), ("meta", "备注", 703, 296),
+                          ("body", "有劳安排一下内头灯箱，成品尺寸750×1624，1月5号之前搞定就行", 702, 325),
+                          ("meta", "动态", 701, 371), ("sender", "Greta 创建了此任务·12月14日", 702, 399),
+                          ("body", "Greta 将任务分配给 Rupert Eriksen", 702, 423), ("meta", "由Greta 创建", 702, 763)])
+        self.assertEqual(fields["requester"], "Greta")
 
     def test_a_long_line_under_a_label_row_stays_in_its_column(self):
         # the document's line reaches into the comment column beside it
