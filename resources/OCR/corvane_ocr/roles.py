@@ -63,6 +63,8 @@ _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent by|by)\s*[:：]?\s*(.
 # "由 Greta 创建", "由王娜发起": the name inside the byline's words
 _BY_ZH = re.compile(r"^\s*由\s*(.{1,16}?)\s*(?:创建|发起|提交|发布|分享|共享|新建)")
 _WROTE = re.compile(r"(?:写道|wrote)\s*[:：]?\s*$", re.IGNORECASE)
+_UNIT = re.compile(r"^\s*(?:部门|所属部门|团队|小组|公司|单位|team|department|dept\.?|company|organi[sz]ation|business unit)"
+                   r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # a sender that is a program: "Formbot <no-reply@forms.io>"
 _NO_REPLY = re.compile(r"no-?reply|do-?not-?reply|mailer-daemon", re.IGNORECASE)
 # "尺寸／规格", "成品尺寸", "Size / format": a form field whose value is the size
@@ -71,7 +73,8 @@ _SIZE_LABEL = re.compile(r"^\s*%s(?:\s*[/／、|]\s*%s)?(?![A-Za-z])\s*[:：]?\s
 # "期望上线时间", "Needed by", "Target date": a form field whose value is the deadline
 _DUE_LABEL = re.compile(r"^\s*(?:截止时间|截止日期|截止|(?:期望|希望|要求)(?:交付|完成|上线|交稿)(?:时间|日期)|(?:交付|上线|交稿)(?:时间|日期)|期望时间|时间要求|期限|"
                         r"deadline|due date|due by|due|needed by|need(?:ed)? it by|target date|launch date|go-live|"
-                        r"delivery date|date needed|when needed)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+                        r"delivery date|date needed|when needed|when do you need it\??|when is it due\??|什么时候要\??|何时需要)"
+                        r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 _MENTION = re.compile(r"@\s?([\u4e00-\u9fff]{2,4}|[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{1,10})?)")
 _TIME_WORDS = re.compile(r"\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,4})?|\d{1,2}\s*[:：]\s*\d{2}|\d{1,2}\s*月\s*\d{1,2}\s*[日号]?|"
                          r"\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\b|\d+\s*(?:分钟|小时|天|周)前|ago|刚刚|"
@@ -489,12 +492,19 @@ def _label_rows(items, cues):
                 it.update(role="sender", p=1.0, text=name, label=True)
                 named["askers"].append(name)
             continue
-        for pattern, asker in ((_CREATOR, True), (_HANDLER, False)):
+        for pattern, asker in ((_CREATOR, True), (_HANDLER, False), (_UNIT, None)):
             label = pattern.match(t)
             if not label:
                 continue
             it["label"] = True
             rest = t[label.end():].strip()
+            if asker is None:  # "Team / 部门": its value is a group, no one's name
+                value = it if rest else _value_of(it, items)
+                if value is not None and value["role"] == "sender":
+                    value["role"] = "meta"
+                if not rest:
+                    it["role"] = "meta"
+                break
             if rest:
                 value, name = it, clean_name(rest)
             else:
@@ -651,7 +661,9 @@ def _mail_quotes(items, cues):
 
 
 _FORWARD_LABEL = re.compile(r"^[\[【(（]?(?:转发的消息|转发的聊天记录|forwarded message)[\]】)）]?$", re.IGNORECASE)
-_PRESENCE = re.compile(r"^(?:在线|离线|正在输入.*|对方正在输入.*|online|offline|active now|typing.*|last seen.*)$",
+# "在线", "online", "@yuzu80 · 5 分钟前在线", "Active 5m ago": a one-to-one chat's contact is over it
+_PRESENCE = re.compile(r"^(?:@[\w.]+\s*[·•|]?\s*)?(?:(?:\d+\s*(?:分钟|小时|天)前|刚刚)\s*)?"
+                       r"(?:在线|离线|正在输入.*|对方正在输入.*|online|offline|active now|active\s.*ago|typing.*|last seen.*)$",
                        re.IGNORECASE)
 
 
@@ -670,8 +682,19 @@ def _forwarded(items):
 def _presence_over(items, it):
     """Whether a line stands over a presence word ("在线", "online"): a chat's contact name."""
     h = max(1.0, it["bottom"] - it["top"])
-    return any(_PRESENCE.match(rules.fold(o["text"]).strip()) and 0 <= o["top"] - it["bottom"] < h
+    return any(_PRESENCE.match(rules.fold(o["text"]).strip()) and -0.3 * h <= o["top"] - it["bottom"] < h
                and abs(o["left"] - it["left"]) < h for o in items)
+
+
+def _one_to_one(out, title, contact):
+    """In a chat with one contact (a name over "在线"), a name heading lines in the chat under it is a
+    shared post's author, not a party to the chat: what follows is the contact's."""
+    h = max(1.0, title["bottom"] - title["top"])
+    for m in out:
+        anchor = m["anchor"]
+        if m["how"] == "name_row" and anchor is not None and anchor["top"] > title["bottom"] \
+                and anchor["left"] >= title["left"] - 4 * h and not rules._same_name(m["sender"], contact):
+            m["sender"], m["how"] = contact, "title"
 
 
 def _sign(out, items, cues):
@@ -753,10 +776,11 @@ def read(lines, roles, cues):
             it.update(role="sender", p=max(it["p"], 0.75))
     _mail_quotes(items, cues)
     _forwarded(items)
-    contact = ""
+    contact, present = "", None
     for it in items:
         if (it["role"] == "title" or _presence_over(items, it)) and names_person(it["text"], cues):
             contact = clean_name(it["text"])
+            present = it if _presence_over(items, it) else None
             break
     out = []
     barriers = []  # (index in out, item): a title starts a new panel below it
@@ -837,6 +861,8 @@ def read(lines, roles, cues):
         current["rows"].append(it)
         current["left"] = min(current["left"], it["left"])
         current["right"] = max(current["right"], it["right"])
+    if present is not None:
+        _one_to_one(out, present, contact)
     _sign(out, items, cues)
     # A bubble cut by the screenshot's top edge lost its name: it is the next
     # sender's when only one's own messages come between.

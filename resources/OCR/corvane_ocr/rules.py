@@ -83,6 +83,7 @@ _RATIOS = {(16, 9), (9, 16), (4, 3), (3, 4), (1, 1), (3, 2), (2, 3), (21, 9), (5
 _RATIO_CUE = re.compile(r"比例|尺寸|规格|size|ratio|做成|横版|竖版|画幅", re.IGNORECASE)
 _RATIO_AFTER = re.compile(r"\s{0,2}(?:的)?(?:vertical|portrait|landscape|horizontal|format|ratio|aspect|竖版|横版|竖屏|横屏|竖图|横图|"
                           r"竖幅|横幅|比例)", re.IGNORECASE)
+_RATIO_WORDED = re.compile(r"\d{1,2}\s{0,2}[:：]\s{0,2}\d{1,2}(?=%s)" % _RATIO_AFTER.pattern, re.IGNORECASE)
 _UNIT_NAMES = {"厘米": "cm", "毫米": "mm", "米": "m", "px": ""}
 
 
@@ -282,6 +283,7 @@ def _deadline_score(clause, cues):
     """0 for no deadline; a phrase that says when work is due ("前", "给我",
     "EOD") scores above a bare time, and an event's time ("今晚8点直播",
     "10点开会") is no deadline at all unless it says so."""
+    clause = _RATIO_WORDED.sub(" ", clause)  # "9:16 vertical" is a shape, not a time
     lowered = clause.lower()
     cue = any(w in lowered for w in cues["deadline_words"])
     cue = cue or any(re.search(p, clause) for p in cues["deadline_patterns"])

@@ -303,6 +303,14 @@ class FieldsFromRolesTest(unittest.TestCase):
                 fields, _ = read(screen)
                 self.assertEqual(fields["requester"], want)
 
+    def test_a_post_shared_into_a_one_to_one_chat_is_not_its_author_s_ask(self):
+        fields, _ = read([("sender", "桑岚", 962, 40), ("time", "@yuzu80·5 分钟前在线", 965, 58),
+                          ("meta", "霍采薇", 283, 217), ("meta", "哈哈哈哈 太真实了", 281, 259), ("sender", "Greta", 951, 272),
+                          ("meta", "新作品集更新啦", 886, 428), ("body", "冒昧打扰～是Greta介绍我来的", 891, 523),
+                          ("body", "想请设计帮忙出一版H5 长页面，输出720×1560", 891, 607),
+                          ("own", "收到，今天先出线稿", 2230, 709)])
+        self.assertEqual((fields["requester"], fields["size"]), ("桑岚", "720×1560"))
+
     def test_a_name_in_another_column_heads_no_text_without_a_sender(self):
         """A sticky note's text with its author far below, beside another
         note's "作者：芮少卿": the other note's author asked for nothing."""
@@ -487,6 +495,15 @@ class LabelValueTest(unittest.TestCase):
                           ("meta", "动态", 701, 371), ("sender", "Greta 创建了此任务·12月14日", 702, 399),
                           ("body", "Greta 将任务分配给 Rupert Eriksen", 702, 423), ("meta", "由Greta 创建", 702, 763)])
         self.assertEqual(fields["requester"], "Greta")
+
+    def test_a_form_s_answers_under_its_questions(self):
+        fields, p = read([("meta", "Requester", 242, 263), ("sender", "Joaquin Osei", 239, 293), ("sender", "Team", 241, 358),
+                          ("sender", "Store Ops", 242, 387), ("body", "What do you need designed?", 243, 455),
+                          ("body", "Please could you put together a conference lanyard?", 241, 485),
+                          ("body", "Dimensions", 242, 551), ("body", "9:16 vertical", 242, 580),
+                          ("body", "When do you need it?", 241, 647), ("body", "before our offsite on the 21st", 241, 675)])
+        self.assertEqual((fields["requester"], fields["size"], p["deadline"]),
+                         ("Joaquin Osei", "9:16", "before our offsite on the 21st"))
 
     def test_a_long_line_under_a_label_row_stays_in_its_column(self):
         # the document's line reaches into the comment column beside it
