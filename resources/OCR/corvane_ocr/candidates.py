@@ -84,7 +84,8 @@ def _spans(it, items, cues):
     if not labelled and (rules.name_like(name) or (name and it["role"] == "sender")):
         out.append((name, it.get("labelled") or "line"))
     return [(n.strip(), s) for n, s in out if n and rules.valid_name(n.strip(), cues) and n.strip().lower()
-            not in rules.OWN_NAMES and not rules.find_size(n, cues) and not rules.find_deadline(n, cues)]
+            not in rules.OWN_NAMES and not rules.find_size(n, cues) and not rules.find_deadline(n, cues)
+            and not roles._lone_label(n)]  # "操作员：…" is a label, not someone's message
 
 
 def _near(items, i, step):

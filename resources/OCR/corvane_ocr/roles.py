@@ -55,7 +55,7 @@ _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人
                       r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees|operator|clerk|agent|owner|ship to|"
                       r"ship-to|deliver to)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)": a byline naming who sent it
-_SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|创建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*|a \w+ |it\s*)?with\s*you|"
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|创建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|a \w+ |it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this)", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
 _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent by|by)\s*[:：]?\s*(.{1,24})$|"
@@ -397,7 +397,7 @@ def _mid(it):
 
 def _lone_label(text):
     t = rules.fold(text).strip()
-    return any((m := p.match(t)) and not t[m.end():].strip() for p in (_CREATOR, _HANDLER, _SIZE_LABEL, _DUE_LABEL))
+    return any((m := p.match(t)) and not t[m.end():].strip() for p in (_CREATOR, _HANDLER, _UNIT, _SIZE_LABEL, _DUE_LABEL))
 
 
 def _value_of(it, items):
@@ -844,10 +844,13 @@ def read(lines, roles, cues):
             elif current is not None and current["how"] == "colon":
                 current["rows"].append(it)
             continue
-        if colon and _name_like(colon[0]) and (current is None or current["quoted"] or not current["rows"]
+        if colon and _name_like(colon[0]) and rules.valid_name(colon[0], cues) \
+                and (current is None or current["quoted"] or not current["rows"]
                                                or current["sender"] == "" or it.get("alone")):
             out.append(_new(it, _wrapped_name(out, it, colon[0]), "colon", rows=[dict(it, text=colon[1])] if colon[1] else []))
             continue
+        if colon and _name_like(colon[0]) and not rules.valid_name(colon[0], cues):
+            continue  # "Reminder: …", "Attendees: …": a window's notice, no one's message
         if current is not None and current["quoted"] and current["how"] == "colon" and _wraps(current, it):
             current["rows"].append(it)  # the quoted "name：text" row wraps on to this one
             continue

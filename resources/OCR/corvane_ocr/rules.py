@@ -28,7 +28,7 @@ SURNAMES = set("李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑�
                 "于康施牛樊葛邢乔伍庞倪庄聂章鲁岳翟殷詹耿兰俞柳甘宁尚符舒阮梅裴霍涂谷骆靳柴蒙鲍喻祁蒲滕屈饶牟艾"
                 "缪褚娄窦戚岑瞿佟臧闵苟邬卞姬仇栾隋刁巫寇桑郎甄丛仲虞敖巩佘邝鞠荆冀郁胥储栗楚鄢谌奚粟冼蔺闻厉伊"
                 "阚屠廉禹祖漆卿狄晋扈晁芮阙邸雍辜裘亓邰赫杭况逯慕嵇湛茅揭尉檀昝奉衡尧柯洪常盛穆卓吉卜晏柏桂宿茹"
-                "笪钮羿庹禤鄯綦郗訾濮郜璩蒯隗淳仉佴")
+                "笪钮羿庹禤鄯綦郗訾濮郜璩蒯隗淳仉佴邴冉")
 COMPOUND_SURNAMES = ("欧阳", "司马", "上官", "司徒", "慕容", "诸葛", "皇甫", "尉迟", "公孙", "长孙", "宇文", "令狐",
                      "夏侯", "端木", "独孤", "轩辕", "呼延", "澹台", "公冶", "申屠")
 LATIN_NAME = re.compile(r"^[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{0,10})?$")
@@ -42,6 +42,10 @@ def name_like(name):
         return False
     if _CJK_CHAR.fullmatch(name[0]) and 2 <= len(name) <= 4 and all(_CJK_CHAR.fullmatch(c) for c in name):
         return name[0] in SURNAMES or (len(name) >= 3 and name[:2] in COMPOUND_SURNAMES)
+    # "Freya 孙": an English given name with a Chinese surname
+    mixed = re.fullmatch(r"[A-Z][a-z]{1,10} ?([\u4e00-\u9fff])", name)
+    if mixed:
+        return mixed.group(1) in SURNAMES
     # "TonySmith": the recogniser drops the space between given and family name
     return bool(LATIN_NAME.match(name) or re.fullmatch(r"[A-Z][a-z]{1,10}[A-Z][a-z]{1,10}", name))
 

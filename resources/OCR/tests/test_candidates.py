@@ -72,7 +72,8 @@ class CandidateTableTest(unittest.TestCase):
     def test_a_label_before_its_text_is_no_candidate(self):
         for text, names in [("会上过一下：周边贴纸", []), ("申请设计：一张海报", []), ("王娜：帮忙做个海报", ["王娜"]),
                             ("Grace Liu: poster please", ["Grace Liu"]), ("祝红：海报", ["祝红"]),
-                            ("产品小李：帮忙做个海报", ["产品小李"]), ("van: poster please", [])]:
+                            ("产品小李：帮忙做个海报", ["产品小李"]), ("van: poster please", []),
+                            ("操作员：公孙梦溪", []), ("Placed: Dec 14, 2026 8:31 PM", [])]:
             with self.subTest(text=text):
                 it = {"text": text, "left": 10, "top": 10, "right": 300, "bottom": 30, "role": "body", "p": 0.9}
                 self.assertEqual([n for n, source in candidates._spans(it, [it], CUES) if source == "colon"], names)

@@ -110,6 +110,13 @@ class CleanNameTest(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
 
+    def test_an_english_given_name_with_a_chinese_surname(self):
+        for name, want in [("Freya 孙", True), ("Imogen 邴", True), ("Banner 图", False), ("Chapter 3", False)]:
+            with self.subTest(name=name):
+                self.assertEqual(rules.name_like(name), want)
+        self.assertEqual(roles.sharer("Rory shared this notewithyou"), "Rory")
+        self.assertEqual(roles.sharer("Reuben 湛 shared this note with you"), "Reuben 湛")
+
     def test_names_beyond_the_commonest_surnames(self):
         for name, like in [("葛荷蓉", True), ("裴慧巧", True), ("乔伟", True), ("俞滢", True), ("笪美华", True),
                            ("司徒振宇", True), ("慕容卫东", True), ("东方明珠", False),
@@ -311,6 +318,13 @@ class FieldsFromRolesTest(unittest.TestCase):
                           ("own", "收到，今天先出线稿", 2230, 709)])
         self.assertEqual((fields["requester"], fields["size"]), ("桑岚", "720×1560"))
 
+    def test_a_window_s_notice_is_no_one_s_message(self):
+        fields, p = read([("sender", "高海生", 60, 40), ("body", "Lift B is out of service", 60, 62),
+                          ("body", "Reminder: timesheets due Friday", 60, 100), ("sender", "Ayesha Kaminski", 60, 140),
+                          ("body", "Any bandwidth for a recruitment poster? Spec is 3000 x 1000 px", 60, 162)])
+        self.assertEqual(fields["requester"], "Ayesha Kaminski")
+        self.assertNotIn("timesheets", fields["brief"])
+
     def test_a_name_in_another_column_heads_no_text_without_a_sender(self):
         """A sticky note's text with its author far below, beside another
         note's "作者：芮少卿": the other note's author asked for nothing."""
@@ -409,7 +423,7 @@ class RequesterDoubtTest(unittest.TestCase):
 
     def test_window_labels_are_no_names(self):
         for label in ["Description", "Inbox", "Posted Dec 14", "收件箱", "评论", "Item", "最后编辑", "Pinned", "Reminder", "Room Maple",
-                      "买家留言", "Send"]:
+                      "买家留言", "Send", "Orders", "Designing", "Approvals", "Note from buyer"]:
             with self.subTest(label=label):
                 self.assertFalse(rules.valid_name(label, CUES))
                 fields, _ = read([("sender", label, 60, 40), ("body", "帮忙做一张海报，尺寸A3", 60, 70)])

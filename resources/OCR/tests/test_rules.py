@@ -118,6 +118,8 @@ class DeadlineTest(unittest.TestCase):
             ("提交时间：12月15日10:33", ""),  # when a form was sent
             ("Lifecycle Marketing · Posted Dec 15", ""),
             ("please have it submitted by Friday", "please have it submitted by Friday"),
+            ("Paid: $ 59.00", ""),  # a price, not a date
+            ("实付款：￥398.00", ""),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
