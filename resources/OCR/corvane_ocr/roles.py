@@ -48,8 +48,8 @@ _CJK = re.compile("[\u4e00-\u9fff]")
 # label rows of forms and cards: who asked, and who is only handling it
 _CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提需求的人|需求人|需求方|姓名|你的名字|联系人|报告人|"
                       r"发件人|发布人|发布者|分享人|作者|组织者|主持人|买家|顾客|客户姓名|下单人|订购人|from|creator|reporter|requester|author|"
-                      r"organi[sz]er|host|buyer|customer|client|your name|"
-                      r"full name|name)"
+                      r"organi[sz]er|host|buyer|customer|client|your\s*name|"
+                      r"full\s*name|name)"
                       r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
 _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|分配给|分派给|收件人|抄送|参与人|参与者|参会人|与会者|操作员|接单员|店员|客服|收货人|to|cc|assignee|assigned to|approver|"
                       r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees|operator|clerk|agent|owner|ship to|"

@@ -744,10 +744,17 @@ def fields_of(messages, raw_text, cues, boxed, names=None):
     clear = [r for r in named if r["score"] >= _REQUEST_SCORE]
     requests = [r for r in named if r["size"] or r["deadline"] or has_deliverable(r["detail"], cues)]
     best = max(requests, key=lambda r: r["score"]) if requests else None
-    # a clear request without a sender (a buyer's note, a form's answer) before a named message that asks nothing
+    # a clear request without a sender (a buyer's note, a form's answer) before a named message that asks less
     unnamed = [r for r in candidates if not r["requester"] and not r["own"] and r["score"] >= _REQUEST_SCORE]
-    chosen = (clear or ([best] if best else []) or unnamed or named or candidates or [None])[0]
-    is_clear = any(chosen is r for r in clear)
+    chosen = (clear or unnamed or ([best] if best else []) or named or candidates or [None])[0]
+    is_clear = any(chosen is r for r in clear + unnamed)
+    if chosen and not chosen["requester"]:
+        # the same message shown twice, named in the chat and unnamed at the head of its thread
+        text = re.sub(r"\s+", "", chosen["detail"])
+        twin = next((r for r in named if len(re.sub(r"\s+", "", r["detail"])) >= 6
+                     and text.startswith(re.sub(r"\s+", "", r["detail"].split("\n")[0]))), None)
+        if twin is not None:
+            chosen = dict(chosen, requester=twin["requester"], how=twin["how"])
     if chosen and not chosen["requester"]:
         signed = signature(chosen["detail"], cues)
         if signed:

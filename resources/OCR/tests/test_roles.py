@@ -318,6 +318,19 @@ class FieldsFromRolesTest(unittest.TestCase):
                           ("own", "收到，今天先出线稿", 2230, 709)])
         self.assertEqual((fields["requester"], fields["size"]), ("桑岚", "720×1560"))
 
+    def test_a_thread_s_unnamed_head_is_its_message_in_the_chat(self):
+        fields, p = read([("sender", "凌语嫣", 60, 40), ("body", "想麻烦设计同学做一下开学季横幅", 60, 62),
+                          ("sender", "陈少卿", 60, 100), ("body", "这个我来跟", 60, 122),
+                          ("body", "想麻烦设计同学做一下开学季横幅", 700, 62), ("body", "这周日前给我", 700, 84)])
+        self.assertEqual(fields["requester"], "凌语嫣")
+        self.assertIn("这周日前给我", p["deadline"])
+
+    def test_a_clear_ask_without_a_sender_before_a_named_note(self):
+        fields, p = read([("meta", "买家：宋煜", 913, 228), ("sender", "买家留言", 232, 421),
+                          ("body", "我们要上外卖门头图，请设计同学支持，截稿下周五", 230, 445), ("sender", "商家备注", 231, 508),
+                          ("body", "仇煜：已转给@韩念真跟进，素材在网盘", 231, 538)])
+        self.assertEqual((fields["requester"], p["deadline"]), ("宋煜", "截稿下周五"))
+
     def test_a_window_s_notice_is_no_one_s_message(self):
         fields, p = read([("sender", "高海生", 60, 40), ("body", "Lift B is out of service", 60, 62),
                           ("body", "Reminder: timesheets due Friday", 60, 100), ("sender", "Ayesha Kaminski", 60, 140),
@@ -423,7 +436,7 @@ class RequesterDoubtTest(unittest.TestCase):
 
     def test_window_labels_are_no_names(self):
         for label in ["Description", "Inbox", "Posted Dec 14", "收件箱", "评论", "Item", "最后编辑", "Pinned", "Reminder", "Room Maple",
-                      "买家留言", "Send", "Orders", "Designing", "Approvals", "Note from buyer"]:
+                      "买家留言", "Send", "Orders", "Designing", "Approvals", "Note from buyer", "华南大区"]:
             with self.subTest(label=label):
                 self.assertFalse(rules.valid_name(label, CUES))
                 fields, _ = read([("sender", label, 60, 40), ("body", "帮忙做一张海报，尺寸A3", 60, 70)])
