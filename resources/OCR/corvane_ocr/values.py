@@ -156,6 +156,15 @@ def pick(values, probs, rule, field, threshold, margin):
     return best if best and key(field, best) != key(field, rule) else rule
 
 
+def _elsewhere(features):
+    """Whether a candidate comes only from messages of other named senders than the chosen request's
+    (whose value the rules' is)."""
+    if features is None:
+        return False
+    from_chosen, unnamed, other_sender = features[1], features[3], features[4]  # see table()
+    return bool(other_sender) and not from_chosen and not unnamed
+
+
 def decide(fields, prediction, context, cues):
     """Size and deadline replaced by the model's choice where it is sure (see pick).
     context: the lines, their roles and the label rows' names read_candidates used."""
@@ -171,6 +180,8 @@ def decide(fields, prediction, context, cues):
                      chosen, rule, cues, context["size"])
         value = pick([v for v, _ in rows], candidates.score(model_field, [f for _, f in rows]), rule, field,
                      model_field["threshold"], model_field["margin"])
+        if rule and value != rule and _elsewhere(dict(rows).get(value)):
+            value = rule  # the chosen request's own value over one another named sender wrote
         if field == "size":
             fields["size"] = value
         else:

@@ -65,6 +65,31 @@ class ScreenTest(unittest.TestCase):
         fields, prediction = extract.read_lines(lines, CUES, image)
         self.assertEqual((fields["size"], prediction["deadline"]), ("1080×1920", "ASAP please"))
 
+    def test_another_sender_s_deadline_never_replaces_the_ask_s_own(self):
+        from unittest import mock
+        from test_roles import line
+        texts = [("严博", 20), ("帮忙做个开屏图，1080x1920，截稿：周五", 44), ("Amy Li", 140), ("周四前把周报交了", 164)]
+        lines = [line(t, 20, y) for t, y in texts]
+        labelled = [("sender", 0.99), ("body", 0.99), ("sender", 0.99), ("body", 0.99)]
+        results = [{"requester": "严博", "title": "", "detail": texts[1][0], "size": "1080×1920", "deadline": "截稿：周五"},
+                   {"requester": "Amy Li", "title": "", "detail": texts[3][0], "size": "", "deadline": "周四前把周报交了"}]
+        width = len(values.load_model()["fields"]["deadline"]["mean"])
+
+        def model(weight_at):  # a network that passes one feature through
+            w = [[0.0] for _ in range(width)]
+            if weight_at is not None:
+                w[weight_at] = [1.0]
+            return {"mean": [0.0] * width, "scale": [1.0] * width, "roles": [0, 1], "threshold": 0.5, "margin": 0.1,
+                    "layers": [{"w": w, "b": [0.0]}, {"w": [[-8.0, 8.0]], "b": [0.0, 0.0]}]}
+        # sure of whatever another named sender wrote (see values.table)
+        stub = {"fields": {"size": model(None), "deadline": model(4)}}
+        fields = {"requester": "严博", "size": "1080×1920"}
+        prediction = {"requester": "严博", "deadline": "截稿：周五", "sender_results": results}
+        context = {"lines": lines, "labelled": labelled, "names": {}, "size": (900, 420)}
+        with mock.patch.object(values, "load_model", return_value=stub):
+            values.decide(fields, prediction, context, CUES)
+        self.assertEqual(prediction["deadline"], "截稿：周五")
+
     def test_the_model_records_how_it_was_made(self):
         model = values.load_model()
         provenance = model["provenance"]
