@@ -545,6 +545,11 @@ def _stacked_names(items):
                  and abs(o["left"] - it["left"]) < 1.0 * h]
         if below and _time_row(min(below, key=lambda o: o["top"])["text"]):
             it["role"], it["p"] = "sender", max(it["p"], 0.9)
+    for it in items:  # "令狐彬：" alone on its row heads the note under it
+        head = re.fullmatch(r"(.{2,16}?)\s*[:：]", rules.fold(it["text"]).strip())
+        if head and it["role"] != "sender" and not it.get("label") and _name_like(clean_name(head.group(1))) \
+                and rules.valid_name(clean_name(head.group(1)), _cues()):
+            it.update(role="sender", p=max(it["p"], 0.9), text=clean_name(head.group(1)))
 
 
 def _overlaps(a, b, slack=0.0):

@@ -331,6 +331,15 @@ class FieldsFromRolesTest(unittest.TestCase):
                           ("body", "仇煜：已转给@韩念真跟进，素材在网盘", 231, 538)])
         self.assertEqual((fields["requester"], p["deadline"]), ("宋煜", "截稿下周五"))
 
+    def test_a_name_and_colon_alone_heads_the_note_under_it(self):
+        heads = [("发布日期", 76), ("渠道", 253), ("负责人", 841), ("设计需求", 1033), ("状态", 1420)]
+        rows = [("meta", text, x, 237) for text, x in heads]
+        rows += [("meta", text, x, 369) for text, x in (("12/7周一", 76), ("视频号", 253), ("冯鹏", 841), ("课程海报", 1033),
+                                                         ("待设计", 1424))]
+        rows += [("meta", "令狐彬：", 1617, 381), ("body", "可以帮忙做张课程海报吗？截稿这周四", 1617, 415)]
+        fields, p = read(rows)
+        self.assertEqual((fields["requester"], p["deadline"]), ("令狐彬", "截稿这周四"))
+
     def test_a_window_s_notice_is_no_one_s_message(self):
         fields, p = read([("sender", "高海生", 60, 40), ("body", "Lift B is out of service", 60, 62),
                           ("body", "Reminder: timesheets due Friday", 60, 100), ("sender", "Ayesha Kaminski", 60, 140),
