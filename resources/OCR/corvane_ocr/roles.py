@@ -545,7 +545,27 @@ def _stacked_names(items):
                  and abs(o["left"] - it["left"]) < 1.0 * h]
         if below and _time_row(min(below, key=lambda o: o["top"])["text"]):
             it["role"], it["p"] = "sender", max(it["p"], 0.9)
-    for it in items:  # "令狐彬：" alone on its row heads the note under it
+
+
+def _doubted_names(items):
+    """A name the line model doubted, over a message in a column of name rows, is a sender row too."""
+    senders = [o for o in items if o["role"] == "sender"]
+    for it in items:
+        if it["role"] not in ("chrome", "meta") or it["p"] >= 0.7 or it.get("label") or clean_name(it["text"]) != it["text"] \
+                or not rules.name_like(it["text"]) or not rules.valid_name(it["text"], _cues()):
+            continue
+        h = max(1.0, it["bottom"] - it["top"])
+        below = [o for o in items if o is not it and _mid(it) < o["top"] < it["bottom"] + 1.2 * h
+                 and abs(o["left"] - it["left"]) < 1.0 * h]
+        nearest = min(below, key=lambda o: o["top"]) if below else None
+        if nearest is not None and nearest["role"] == "body" and nearest["p"] > 0.9 \
+                and any(abs(o["left"] - it["left"]) < 1.0 * h for o in senders):
+            it["role"], it["p"] = "sender", 0.9
+
+
+def _colon_heads(items):
+    """"令狐彬：" alone on its row heads the note under it."""
+    for it in items:
         head = re.fullmatch(r"(.{2,16}?)\s*[:：]", rules.fold(it["text"]).strip())
         if head and it["role"] != "sender" and not it.get("label") and _name_like(clean_name(head.group(1))) \
                 and rules.valid_name(clean_name(head.group(1)), _cues()):
@@ -765,6 +785,8 @@ def read(lines, roles, cues):
     width = max((i["right"] for i in items), default=0.0)
     named = _label_rows(items, cues)
     _stacked_names(items)
+    _doubted_names(items)
+    _colon_heads(items)
     for it in items:
         # one's own messages sit on the right: a doubtful "own" on the left is
         # someone's (a bubble cut by the top edge, say)

@@ -331,6 +331,14 @@ class FieldsFromRolesTest(unittest.TestCase):
                           ("body", "仇煜：已转给@韩念真跟进，素材在网盘", 231, 538)])
         self.assertEqual((fields["requester"], p["deadline"]), ("宋煜", "截稿下周五"))
 
+    def test_a_doubted_name_over_a_message_in_a_column_of_name_rows_heads_it(self):
+        rows = [("sender", 1.0, "林靖", 59, 105), ("body", 0.99, "空调遥控器在谁那", 67, 133), ("sender", 0.73, "郭望舒", 59, 172),
+                ("chrome", 0.55, "司徒振宇", 59, 433), ("body", 1.0, "提个需求，小程序图标，1350x1080", 67, 462),
+                ("body", 1.0, "大小，本周五18点前要看到初稿", 67, 484), ("sender", 1.0, "蔺子昂", 58, 569),
+                ("body", 1.0, "@司徒振宇我来认领", 66, 598)]
+        fields, _ = extract.read_roles([line(t, x, y) for _, _, t, x, y in rows], [(r, p) for r, p, _, _, _ in rows], CUES)
+        self.assertEqual(fields["requester"], "司徒振宇")
+
     def test_a_name_and_colon_alone_heads_the_note_under_it(self):
         heads = [("发布日期", 76), ("渠道", 253), ("负责人", 841), ("设计需求", 1033), ("状态", 1420)]
         rows = [("meta", text, x, 237) for text, x in heads]
