@@ -711,6 +711,26 @@ def _presence_over(items, it):
                and abs(o["left"] - it["left"]) < h for o in items)
 
 
+def _previewed(out, items, cues):
+    """A message without a sender, a line of which a conversation list previews elsewhere on the screen,
+    is the contact's named over that preview."""
+    squeeze = lambda t: re.sub(r"\s+", "", rules.fold(t))
+    for m in out:
+        if m["sender"] or m["own"] or m["quoted"] or not m["rows"]:
+            continue
+        said = {squeeze(r["text"]) for r in m["rows"] if len(squeeze(r["text"])) >= 6}
+        for twin in items:
+            if any(twin is r for r in m["rows"]) or squeeze(twin["text"]) not in said or _overlaps(m, twin):
+                continue
+            h = max(1.0, twin["bottom"] - twin["top"])
+            above = [o for o in items if twin["top"] - 1.5 * h < o["top"] < twin["top"] - 0.3 * h
+                     and abs(o["left"] - twin["left"]) < 1.0 * h]
+            name = clean_name(max(above, key=lambda o: o["top"])["text"]) if above else ""
+            if name and _name_like(name) and rules.valid_name(name, cues):
+                m["sender"], m["how"] = name, "title"
+                break
+
+
 def _one_to_one(out, title, contact):
     """In a chat with one contact (a name over "在线"), a name heading lines in the chat under it is a
     shared post's author, not a party to the chat: what follows is the contact's."""
@@ -893,6 +913,7 @@ def read(lines, roles, cues):
         current["right"] = max(current["right"], it["right"])
     if present is not None:
         _one_to_one(out, present, contact)
+    _previewed(out, items, cues)
     _sign(out, items, cues)
     # A bubble cut by the screenshot's top edge lost its name: it is the next
     # sender's when only one's own messages come between.

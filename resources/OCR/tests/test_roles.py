@@ -339,6 +339,15 @@ class FieldsFromRolesTest(unittest.TestCase):
         fields, _ = extract.read_roles([line(t, x, y) for _, _, t, x, y in rows], [(r, p) for r, p, _, _, _ in rows], CUES)
         self.assertEqual(fields["requester"], "司徒振宇")
 
+    def test_a_conversation_s_preview_in_the_list_names_its_contact(self):
+        fields, _ = read([("chrome", "Freya", 1128, 108), ("time", "Today 10:21 AM", 1092, 178),
+                          ("meta", "Camille Varga", 108, 199), ("meta", "Sent you the weekly report", 106, 239),
+                          ("body", "Hey, got a sec?", 720, 242), ("own", "Sure", 1660, 309),
+                          ("body", "Could we get a gift card designed?", 718, 371), ("meta", "Freya", 106, 442),
+                          ("body", "1000x1000 format", 720, 443), ("body", "Could we get a gift card designed?", 105, 461),
+                          ("body", "before the holidays would be great", 721, 504), ("own", "Sketches tomorrow", 1508, 580)])
+        self.assertEqual((fields["requester"], fields["size"]), ("Freya", "1000×1000"))
+
     def test_a_name_and_colon_alone_heads_the_note_under_it(self):
         heads = [("发布日期", 76), ("渠道", 253), ("负责人", 841), ("设计需求", 1033), ("状态", 1420)]
         rows = [("meta", text, x, 237) for text, x in heads]
