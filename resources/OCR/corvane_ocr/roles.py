@@ -40,7 +40,7 @@ _GROUP_WORDS = re.compile(r"群|组|团队|项目|team|group|channel|部门|协�
 _BRACKET_TAIL = re.compile(r"\s*[(（\[【][^)）\]】]{1,12}[)）\]】]\s*$")
 _TAIL = re.compile(r"\s*(?:[|｜·•—–>〉›]|\s-\s).*$")
 _AUTHOR_TAIL = re.compile(r"\s*(?:opened this issue|opened|commented|created|wrote|replied|创建于|创建了任务|创建了|发表于|评论于|"
-                          r"发布于|回复了|评论了|提交于|发送至|to me).*$", re.IGNORECASE)
+                          r"发布于|回复了|评论了|提交于|提交了|提交$|发送至|与你共享|与你分享|与您共享|to me).*$", re.IGNORECASE)
 _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人事|财务|技术|电商|商务|客服|研发|法务|公关|采购|总裁办)"
                    r"(?:部|组|中心|团队)?$")
 _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员)[】\])）]?\s*", re.IGNORECASE)
@@ -55,7 +55,7 @@ _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人
                       r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees|operator|clerk|agent|owner|ship to|"
                       r"ship-to|deliver to)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)": a byline naming who sent it
-_SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|创建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|a \w+ |it\s*)?with\s*you|"
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|创建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|a \w+ |it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this)", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
 _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent by|by)\s*[:：]?\s*(.{1,24})$|"

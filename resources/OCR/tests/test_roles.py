@@ -115,6 +115,8 @@ class CleanNameTest(unittest.TestCase):
             with self.subTest(name=name):
                 self.assertEqual(rules.name_like(name), want)
         self.assertEqual(roles.sharer("Rory shared this notewithyou"), "Rory")
+        self.assertEqual(roles.sharer("皇甫鹏与你共享了此笔记"), "皇甫鹏")
+        self.assertEqual(roles.clean_name("柴芳提交"), "柴芳")
         self.assertEqual(roles.sharer("Reuben 湛 shared this note with you"), "Reuben 湛")
 
     def test_names_beyond_the_commonest_surnames(self):
