@@ -563,6 +563,26 @@ def _doubted_names(items):
             it["role"], it["p"] = "sender", 0.9
 
 
+def _timed_names(items):
+    """"Jiang Ruohan 刚刚", "皇甫明哲 9:52 AM": a name with its time on one row heads the text right under it,
+    whatever role the line model gave the row."""
+    for it in items:
+        if it["role"] not in ("time", "meta", "chrome") or it.get("label"):
+            continue
+        t = rules.fold(it["text"]).strip()
+        name = clean_name(t)
+        rest = t[len(name):].strip(" ·•|") if name and t.startswith(name) else ""
+        if not rest or not _time_row(rest) or not rules.name_like(name) or not rules.valid_name(name, _cues()) \
+                or re.fullmatch(r"[A-Za-z]+", name):  # one Latin word beside a time is as often an app ("Relay · now")
+            continue
+        h = max(1.0, it["bottom"] - it["top"])
+        below = [o for o in items if o is not it and _mid(it) < o["top"] < it["bottom"] + 1.5 * h
+                 and abs(o["left"] - it["left"]) < 3.0 * h]
+        nearest = min(below, key=lambda o: o["top"]) if below else None
+        if nearest is not None and nearest["role"] == "body":
+            it["role"], it["p"] = "sender", max(it["p"], 0.9)
+
+
 def _colon_heads(items):
     """"令狐彬：" alone on its row heads the note under it."""
     for it in items:
@@ -806,6 +826,7 @@ def read(lines, roles, cues):
     named = _label_rows(items, cues)
     _stacked_names(items)
     _doubted_names(items)
+    _timed_names(items)
     _colon_heads(items)
     for it in items:
         # one's own messages sit on the right: a doubtful "own" on the left is
