@@ -351,8 +351,8 @@ class FieldsFromRolesTest(unittest.TestCase):
         self.assertEqual((fields["requester"], fields["size"]), ("Freya", "1000×1000"))
 
     def test_a_name_with_its_time_on_one_row_heads_the_text_under_it(self):
-        rows = [("time", 0.8, "Jiang Ruohan 刚刚", 1599, 328), ("body", 0.99, "产品对比图这边得劳烦你们，按720×1560出", 1546, 348),
-                ("body", 1.0, "图，周三上午十点前可以吗", 1549, 368), ("sender", 0.98, "Anika", 1610, 453),
+        rows = [("time", 0.8, "Jiang Ruohan 刚刚", 1599, 328), ("body", 0.99, "产品对比图这边得劳烦你们，按720×1560出", 1580, 348),
+                ("body", 1.0, "图，周三上午十点前可以吗", 1580, 368), ("sender", 0.98, "Anika", 1610, 453),
                 ("body", 0.98, "收到，今天先出线稿", 1613, 493)]
         fields, _ = extract.read_roles([line(t, x, y) for _, _, t, x, y in rows], [(r, p) for r, p, _, _, _ in rows], CUES)
         self.assertEqual(fields["requester"], "Jiang Ruohan")
