@@ -1829,6 +1829,17 @@ def write_set(out, seed, count, names, looks=None, prefix=None):
                 json.dump(truth, f, ensure_ascii=False, indent=1)
 
 
+def main_of(looks, prefix):
+    """The command line of a group kept in a file of its own; its seed is named after its genres' prefix."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--seed", default=prefix.rstrip("."))
+    parser.add_argument("--count", type=int, default=8, help="cases per look")
+    parser.add_argument("--looks", default=",".join(looks), help="of: " + ",".join(looks))
+    args = parser.parse_args()
+    write_set(args.out, args.seed, args.count, args.looks.split(","), looks, prefix)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--out", required=True)

@@ -18,7 +18,6 @@ writes DIR/images/<id>.(png|jpg) and DIR/truth/<id>.json as novel.py does
 (genre "novel4.<look>", held out), so score.py reads the set unchanged.
 """
 
-import argparse
 
 import gen
 import novel
@@ -666,15 +665,5 @@ def q_intranet_post(rng, scale, fonts):
 LOOKS4 = {name[2:]: f for name, f in globals().items() if name.startswith("q_")}
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--count", type=int, default=8, help="cases per look")
-    parser.add_argument("--seed", default="novel4")
-    parser.add_argument("--looks", default=",".join(LOOKS4))
-    args = parser.parse_args()
-    novel.write_set(args.out, args.seed, args.count, args.looks.split(","), LOOKS4, "novel4.")
-
-
 if __name__ == "__main__":
-    main()
+    novel.main_of(LOOKS4, "novel4.")

@@ -20,7 +20,6 @@ novel.write_set (genre "novel5.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import argparse
 import re
 
 import gen
@@ -630,15 +629,5 @@ def r_notify_stack(rng, scale, fonts):
 LOOKS5 = {name[2:]: f for name, f in globals().items() if name.startswith("r_")}
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--seed", default="novel5")
-    parser.add_argument("--count", type=int, default=8, help="cases per look")
-    parser.add_argument("--looks", default=",".join(LOOKS5), help="of: " + ",".join(LOOKS5))
-    args = parser.parse_args()
-    novel.write_set(args.out, args.seed, args.count, args.looks.split(","), LOOKS5, "novel5.")
-
-
 if __name__ == "__main__":
-    main()
+    novel.main_of(LOOKS5, "novel5.")

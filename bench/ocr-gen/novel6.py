@@ -21,7 +21,6 @@ novel.write_set (genre "novel6.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import argparse
 
 import gen
 import novel
@@ -647,15 +646,5 @@ def s_voice_text(rng, scale, fonts):
 LOOKS6 = {name[2:]: f for name, f in globals().items() if name.startswith("s_")}
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--seed", default="novel6")
-    parser.add_argument("--count", type=int, default=8, help="cases per look")
-    parser.add_argument("--looks", default=",".join(LOOKS6), help="of: " + ",".join(LOOKS6))
-    args = parser.parse_args()
-    novel.write_set(args.out, args.seed, args.count, args.looks.split(","), LOOKS6, "novel6.")
-
-
 if __name__ == "__main__":
-    main()
+    novel.main_of(LOOKS6, "novel6.")

@@ -22,7 +22,6 @@ novel.write_set (genre "novel7.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import argparse
 
 import gen
 import novel
@@ -618,15 +617,5 @@ def u_retro_board(rng, scale, fonts):
 LOOKS7 = {name[2:]: f for name, f in globals().items() if name.startswith("u_")}
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--seed", default="novel7")
-    parser.add_argument("--count", type=int, default=8, help="cases per look")
-    parser.add_argument("--looks", default=",".join(LOOKS7), help="of: " + ",".join(LOOKS7))
-    args = parser.parse_args()
-    novel.write_set(args.out, args.seed, args.count, args.looks.split(","), LOOKS7, "novel7.")
-
-
 if __name__ == "__main__":
-    main()
+    novel.main_of(LOOKS7, "novel7.")
