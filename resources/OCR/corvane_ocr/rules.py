@@ -293,11 +293,11 @@ def _deadline_score(clause, cues):
     cue = cue or any(re.search(p, clause) for p in cues["deadline_patterns"])
     if not cue:
         return 0
+    if _WRITTEN.search(lowered):
+        return 0  # "提交时间" holds 交, a strong marker, but says when the text was sent
     strong = any(m in lowered for m in cues.get("deadline_strong_markers", []))
     if strong:
         return 3
-    if _WRITTEN.search(lowered):
-        return 0
     if any(w in lowered for w in cues.get("event_words", [])) or _SLOT.search(lowered):
         return 0
     marked = any(m in lowered for m in cues.get("deadline_markers", []))
@@ -310,8 +310,6 @@ _EOD_MISREAD = re.compile(r"(?<![A-Za-z])E0D", re.IGNORECASE)  # the O read as a
 def find_deadline(text, cues):
     """The clause that says when the work is due: the earliest of the best-marked ones."""
     best, best_score = "", 0
-    if len(text) <= 40 and _WRITTEN.search(fold(text).lower()):
-        return ""  # a meta row: "提交时间：12月15日 10:33"
     for clause in clauses(text, cues):
         if is_timestamp(clause):
             continue

@@ -116,6 +116,7 @@ class DeadlineTest(unittest.TestCase):
             ("the end of this week", "the end of this week"),
             ("平均交付周期3.4天", ""),  # a decimal number of days, not March 4th
             ("提交时间：12月15日10:33", ""),  # when a form was sent
+            ("帮忙做海报A3，周五前给我。提交时间：12月15日10:33", "周五前给我"),
             ("Lifecycle Marketing · Posted Dec 15", ""),
             ("please have it submitted by Friday", "please have it submitted by Friday"),
             ("Paid: $ 59.00", ""),  # a price, not a date
