@@ -887,7 +887,7 @@ def held_out(genre):
     """Whether a genre, or a composed screen's pair of parts, is kept for the final score
     (the unseen looks, novel.py's and its sibling files', are never trained on)."""
     import compose
-    return genre in HELD_OUT or genre in compose.HELD_OUT_COMBOS or bool(re.match(r"novel\d?\.", genre))
+    return genre in HELD_OUT or genre in compose.HELD_OUT_COMBOS or bool(re.match(r"novel\d*\.", genre))
 
 
 def render_case(index, seed, genre, degradation=None):
