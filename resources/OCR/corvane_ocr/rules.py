@@ -15,6 +15,7 @@ the recogniser.
 """
 
 import json
+import mmap
 import os
 import re
 import unicodedata
@@ -48,6 +49,48 @@ def name_like(name):
         return mixed.group(1) in SURNAMES
     # "TonySmith": the recogniser drops the space between given and family name
     return bool(LATIN_NAME.match(name) or re.fullmatch(r"[A-Z][a-z]{1,10}[A-Z][a-z]{1,10}", name))
+
+
+COMMON_WORDS_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "common-words.txt")
+# A Chinese syllable is never an English word here: "Fang", "Long", "Pan" are surnames.
+_PINYIN = re.compile(r"(?:[bpmfdtnlgkhjqxrzcsyw]|zh|ch|sh)?(?:a|ai|an|ang|ao|e|ei|en|eng|er|i|ia|ian|iang|iao|ie|in|"
+                     r"ing|iong|iu|o|ong|ou|u|ua|uai|uan|uang|ue|ui|un|uo|v|ve)")
+_common_list = None
+
+
+def _listed(data, word):
+    """Whether a sorted list of lines (bytes) holds word: a binary search, so
+    the list is never read whole."""
+    target = word.encode("ascii")
+    lo, hi = 0, len(data)
+    while lo < hi:
+        start = data.rfind(b"\n", 0, (lo + hi) // 2) + 1
+        end = data.find(b"\n", start)
+        end = len(data) if end < 0 else end
+        line = data[start:end]
+        if line == target:
+            return True
+        if line < target:
+            lo = end + 1
+        else:
+            hi = start
+    return False
+
+
+def common_word(word):
+    """Whether a Latin word is an ordinary English word that no one is named
+    ("Flow", "Paints"), unlike "Grace" or "Brooks" (see common-words.txt)."""
+    global _common_list
+    w = word.lower()
+    if len(w) < 3 or not (w.isascii() and w.isalpha()) or _PINYIN.fullmatch(w):
+        return False
+    if _common_list is None:
+        try:
+            with open(COMMON_WORDS_PATH, "rb") as f:
+                _common_list = mmap.mmap(f.fileno(), 0, access=mmap.ACCESS_READ)
+        except (OSError, ValueError):
+            _common_list = b""
+    return _listed(_common_list, w) or (w.endswith("s") and _listed(_common_list, w[:-1]))
 
 
 CUES_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "request-cues.json")
@@ -134,8 +177,12 @@ def valid_name(name, cues):
         return False
     if " " in lowered and any(word in rule.get("ui_words", ()) for word in lowered.split()):
         return False  # two of a window's labels read as one line ("日期 抄送")
-    if re.search(r"(?<![A-Za-z])\d[a-z]", name):
-        return False  # "Amy 5mith": a letter read as a digit
+    if re.search(r"(?<![A-Za-z])\d[a-z]|\d\d", name) or re.fullmatch(r"[\u4e00-\u9fff]", name):
+        return False  # "Amy 5mith": a letter read as a digit; "Sprint 21回顾会"; "谁"
+    words = re.fullmatch(r"[A-Za-z]+(?:[ .'-]+[A-Za-z]+)*", name) and re.split(r"[ .'-]+", name)
+    if words and (len(words) == 1 or len(words[-1]) >= 4) and common_word(words[-1]) \
+            and words[-1].lower() not in rule.get("word_names", ()):
+        return False  # a window's word or a business, not a person ("Flow", "Marlow Paints")
     return not is_greeting(name, cues)
 
 
