@@ -1,8 +1,8 @@
 #!/usr/bin/python3 -B
 """Makes the OCR engine's list of ordinary English words (corvane_ocr/common-words.txt)
 from Debian's word list (the wamerican package): the words it holds in lower case
-only, never capitalised as a name is ("flow", "paint"; not "grace", "brooks"),
-three letters or more, a plural left out where its singular is listed. The engine
+only, never capitalised as a name is ("flow", "paints"; not "grace", "brooks"),
+three letters or more. The engine
 reads it by binary search, so the list is sorted bytewise, one word a line.
 
     make_common_words.py [--words /usr/share/dict/american-english] [--out FILE]
@@ -19,8 +19,7 @@ DEFAULT_OUT = os.path.join(HERE, "..", "..", "resources", "OCR", "corvane_ocr", 
 def common_words(words):
     """The sorted list from the dictionary's words."""
     listed = set(words)
-    plain = {w for w in listed if re.fullmatch(r"[a-z]{3,20}", w) and w.capitalize() not in listed}
-    return sorted(w for w in plain if not (w.endswith("s") and w[:-1] in plain))
+    return sorted(w for w in listed if re.fullmatch(r"[a-z]{3,20}", w) and w.capitalize() not in listed)
 
 
 def main():

@@ -8,6 +8,10 @@ Above rules, roles and candidates: no import cycle.
 
 from corvane_ocr import candidates, roles, rules, spaces, values
 
+# The candidate model's score above which the rules' undoubted pick stands
+# though another name scores close to it.
+AGREED = 0.7
+
 
 def _role_messages(lines, image, cues):
     """(messages, names, labelled) from the role of each line as the shipped
@@ -60,8 +64,13 @@ def _decide(fields, prediction, table):
         model = candidates.load_model()
     except (OSError, ValueError):
         return
-    name, p, margin = candidates.choose(table, model)
+    probs = candidates.score(model, [f for _, f in table])
+    name, p, margin = candidates.pick([n for n, _ in table], probs, model["threshold"], model["margin"])
     prediction["requester_score"] = round(p, 3)
+    best = max(zip(probs, [n for n, _ in table]), default=None)
+    if not name and fields["requester"] and not prediction.get("requester_doubt") and p >= AGREED \
+            and candidates.key(best[1]) == candidates.key(fields["requester"]):
+        return  # two names ask alike, and the rules, sure of theirs, name the model's first
     if name:
         if candidates.key(name) != candidates.key(fields["requester"]):
             fields["requester"] = prediction["requester"] = name
@@ -70,7 +79,6 @@ def _decide(fields, prediction, table):
             prediction.pop("requester_doubt", None)
             prediction.pop("requester_candidate", None)
         return
-    best = max(zip(candidates.score(model, [f for _, f in table]), [n for n, _ in table]), default=None)
     if best is None:
         return
     if fields["requester"] or prediction["requester_evidence"] != "ambiguous":

@@ -46,11 +46,11 @@ _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人�
 _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员)[】\])）]?\s*", re.IGNORECASE)
 _CJK = re.compile("[\u4e00-\u9fff]")
 # label rows of forms and cards: who asked, and who is only handling it
-_CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提需求的人|需求人|需求方|姓名|你的名字|联系人|报告人|"
+_CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提需求的人|填报人|提报人|需求人|需求方|姓名|你的名字|联系人|报告人|"
                       r"发件人|发布人|发布者|分享人|作者|组织者|主持人|买家|顾客|客户姓名|下单人|订购人|from|creator|reporter|requester|author|"
                       r"organi[sz]er|host|buyer|customer|client|your\s*name|"
                       r"full\s*name|name)"
-                      r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
+                      r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed|filed|logged|raised|opened|asked|brought\s*up|proposed)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
 _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|分配给|分派给|收件人|抄送|参与人|参与者|参会人|与会者|操作员|接单员|店员|客服|收货人|to|cc|assignee|assigned to|approver|"
                       r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees|operator|clerk|agent|owner|ship to|"
                       r"ship-to|deliver to)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
@@ -71,8 +71,8 @@ _NO_REPLY = re.compile(r"no-?reply|do-?not-?reply|mailer-daemon", re.IGNORECASE)
 _SIZE_WORD = r"(?:(?:成品|画面|输出|物料|设计|海报|图片)?(?:尺寸|规格|大小)|size|dimensions|format|specs?)"
 _SIZE_LABEL = re.compile(r"^\s*%s(?:\s*[/／、|]\s*%s)?(?![A-Za-z])\s*[:：]?\s*" % (_SIZE_WORD, _SIZE_WORD), re.IGNORECASE)
 # "期望上线时间", "Needed by", "Target date": a form field whose value is the deadline
-_DUE_LABEL = re.compile(r"^\s*(?:截止时间|截止日期|截止|(?:期望|希望|要求)(?:交付|完成|上线|交稿)(?:时间|日期)|(?:交付|上线|交稿)(?:时间|日期)|期望时间|时间要求|期限|"
-                        r"deadline|due date|due by|due|needed by|need(?:ed)? it by|target date|launch date|go-live|"
+_DUE_LABEL = re.compile(r"^\s*(?:截止时间|截止日期|截止|(?:期望|希望|要求)(?:交付|完成|上线|交稿)(?:时间|日期)?|完成时间|(?:交付|上线|交稿)(?:时间|日期)|期望时间|时间要求|期限|"
+                        r"deadline|due date|due by|due|needed by|wanted by|required by|required date|date required|finish by|deliver by|need(?:ed)? it by|target date|launch date|go-live|"
                         r"delivery date|date needed|when needed|when do you need it\??|when is it due\??|什么时候要\??|何时需要)"
                         r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 _MENTION = re.compile(r"@\s?([\u4e00-\u9fff]{2,4}|[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{1,10})?)")
@@ -408,7 +408,8 @@ def _value_of(it, items):
               and it["right"] - 2 <= o["left"] < it["right"] + 12 * h]
     right = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h and o["left"] >= it["right"] - 2]
     first = min(beside, key=lambda o: o["left"]) if beside else None
-    below = [o for o in items if o is not it and _mid(it) + 0.5 * h < o["top"] < it["bottom"] + 1.8 * h
+    # by the middle: a value's box read a little askew starts above the label's bottom
+    below = [o for o in items if o is not it and it["bottom"] < _mid(o) and o["top"] < it["bottom"] + 1.8 * h
              and abs(o["left"] - it["left"]) < 1.0 * h]
     under = min(below, key=lambda o: o["top"]) if below else None
     # a sheet's header row names the column under each label; a form's row of label-value pairs
@@ -451,6 +452,14 @@ def _open_row(it, items, h):
                                        for c in row_of(o) if c is not o)]
     if len(asking) == 1:
         return asking[0]
+    if len(asking) > 1:  # several rows have dates: the one that asks for work the most
+        def asks(o):  # its words of asking first, then how it reads as a request with its values
+            text = " ".join(c["text"] for c in row_of(o) if c is not o)
+            return (rules.request_score(text, "", "", cues),
+                    rules.request_score(text, rules.find_size(text, cues), rules.find_deadline(text, cues), cues))
+        ranked = sorted(asking, key=asks, reverse=True)
+        if asks(ranked[0]) > asks(ranked[1]):
+            return ranked[0]
     gaps = [b["top"] - a["top"] for a, b in zip(column, column[1:])]
     widest = max(range(len(gaps)), key=gaps.__getitem__)
     others = sorted(g for i, g in enumerate(gaps) if i != widest)
@@ -874,15 +883,17 @@ def read(lines, roles, cues):
             if _sender_name(name, it["p"], cues):
                 out.append(_new(it, name, "label" if it.get("label") else "name_row"))
                 continue
-            if name and it["p"] < 0.9 and name.lower() not in _OWN_NAMES:
+            text = rules.fold(it["text"]).strip()
+            timed = bool(name) and text.startswith(name) and _time_row(text[len(name):].strip(" ·•|"))
+            if name and it["p"] < 0.9 and name.lower() not in _OWN_NAMES and not timed:
                 role = "body"  # a doubtful name that reads as part of a request ("最晚周五下午")
             elif not name:
                 continue  # a badge alone ("群主"): its name is the next line
             elif name.lower() in _OWN_NAMES:
                 out.append(_new(it, "", "own_header", own=True))  # "我 10:13" heads one's own messages
                 continue
-            else:
-                out.append(_new(it, "", "unread"))  # a sure sender row without a readable name
+            else:  # a sure sender row without a person's name, or a bot's with its time
+                out.append(_new(it, "", "unread"))
                 continue
         if role == "title":
             barriers.append((len(out), it))

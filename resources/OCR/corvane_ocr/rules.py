@@ -90,7 +90,7 @@ def common_word(word):
                 _common_list = mmap.mmap(f.fileno(), 0, access=mmap.ACCESS_READ)
         except (OSError, ValueError):
             _common_list = b""
-    return _listed(_common_list, w) or (w.endswith("s") and _listed(_common_list, w[:-1]))
+    return _listed(_common_list, w)
 
 
 CUES_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "request-cues.json")
@@ -177,8 +177,11 @@ def valid_name(name, cues):
         return False
     if " " in lowered and any(word in rule.get("ui_words", ()) for word in lowered.split()):
         return False  # two of a window's labels read as one line ("日期 抄送")
-    if re.search(r"(?<![A-Za-z])\d[a-z]|\d\d", name) or re.fullmatch(r"[\u4e00-\u9fff]", name):
+    if re.search(r"(?<![A-Za-z])\d[a-z]", name) or re.fullmatch(r"[\u4e00-\u9fff]", name) \
+            or (re.search(r"\d\d", name) and re.search(r"\s|[\u4e00-\u9fff]", name)):
         return False  # "Amy 5mith": a letter read as a digit; "Sprint 21回顾会"; "谁"
+    if re.search(r"\.[A-Za-z0-9]{1,5}$", name):
+        return False  # a file ("PriceTag.jsx")
     words = re.fullmatch(r"[A-Za-z]+(?:[ .'-]+[A-Za-z]+)*", name) and re.split(r"[ .'-]+", name)
     if words and (len(words) == 1 or len(words[-1]) >= 4) and common_word(words[-1]) \
             and words[-1].lower() not in rule.get("word_names", ()):

@@ -538,6 +538,42 @@ class LabelValueTest(unittest.TestCase):
         fields, p = read(rows)
         self.assertEqual((fields["requester"], fields["size"]), ("赵静洋", "1920×1080"))
 
+    def test_of_several_dated_rows_the_one_that_asks_for_work_names_the_asker(self):
+        # meeting minutes' action items: every row has a due date, one asks for a poster
+        heads = [("Item", 232), ("Brought up by", 526), ("Owner", 689), ("Due", 809)]
+        rows = [("meta", head, x, 530) for head, x in heads]
+        for k, cells in enumerate([("Collect the sign-up list", "Tamsin", "@Barnaby", "Next week"),
+                                   ("Update the budget sheet", "Hamish", "@Florian Farrow", "Ongoing"),
+                                   ("Would someone be able to design a poster?", "Leopold", "@Lachlan Iwasaki",
+                                    "within 72 hours")]):
+            rows += [("meta", cell, x, 565 + 35 * k) for cell, (_, x) in zip(cells, heads)]
+        lines = [line(text, x, y, w=8 * len(text)) for _, text, x, y in rows]
+        _, names = roles.read(lines, [(role, 0.99) for role, _, _, _ in rows], CUES)
+        self.assertEqual(names["askers"], ["Leopold"])
+
+    def test_a_card_s_labels_over_values_read_a_little_askew(self):
+        lines = [line("填报人", 496, 332, h=30), line("需求类型", 951, 335, h=26),
+                 {"text": "姚长风", "confidence": 0.99, "box": [[494, 364], [568, 358], [571, 393], [496, 399]]},
+                 line("读书会书签", 946, 361, h=33), line("画幅", 496, 413, h=25), line("希望完成", 951, 412, h=27),
+                 line("32开", 494, 442, h=30), line("明天傍晚", 947, 441, h=32), line("需求描述", 499, 569, h=27),
+                 line("有个读书会书签想请你们操刀", 499, 601, h=29)]
+        fields, p = extract.read_roles(lines, [("meta", 0.99)] * 9 + [("body", 0.99)], CUES)
+        self.assertEqual((fields["requester"], p["deadline"]), ("姚长风", "明天傍晚"))
+
+    def test_a_bot_s_post_is_a_message_of_its_own_named_by_its_labels(self):
+        rows = [("sender", 1.0, "Anatoly Ye 9:52", 470, 117), ("body", 1.0, "Bagels in the kitchen", 469, 152),
+                ("sender", 0.86, "Request Helper APP 10:21 AM", 471, 226),
+                ("body", 0.97, "New design request submitted", 497, 283), ("meta", 0.94, "Logged by", 496, 332),
+                ("meta", 0.71, "Wanted by", 951, 332), ("meta", 0.76, "Florian Aldridge", 496, 362),
+                ("body", 1.0, "ahead of the Jan 6 launch", 951, 362), ("sender", 0.73, "Details", 499, 569),
+                ("body", 1.0, "Could design put together a poster for the results?", 499, 601)]
+        fields, p = extract.read_roles([line(text, x, y, w=8 * len(text), h=20) for _, _, text, x, y in rows],
+                                       [r[:2] for r in rows], CUES)
+        self.assertEqual(p["deadline"], "ahead of the Jan 6 launch")
+        self.assertNotIn("Request Helper", fields["requester"] + p.get("requester_candidate", ""))
+        self.assertNotIn("Helper", " ".join(rules.fold(m["sender"]) for m in roles.read(
+            [line(text, x, y, w=8 * len(text), h=20) for _, _, text, x, y in rows], [r[:2] for r in rows], CUES)[0]))
+
     def test_a_form_s_row_of_label_value_pairs(self):
         fields, _ = read([("meta", "客户信息", 70, 186), ("meta", "客户姓名", 70, 248), ("sender", "阚砚秋", 217, 247),
                           ("meta", "单位", 882, 246), ("meta", "和光健身", 1029, 250), ("meta", "手机", 73, 322),

@@ -1,5 +1,7 @@
 import os
+import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -35,6 +37,42 @@ class SenderTest(unittest.TestCase):
             with self.subTest(line=line):
                 self.assertEqual(rules.split_sender(line, CUES), expected)
 
+
+
+class PersonNameTest(unittest.TestCase):
+    def test_window_words_businesses_and_numbers_name_no_one(self):
+        rows = [
+            ("Flow", False), ("System", False), ("Specs", False),       # tabs and headings
+            ("Marlow Paints", False), ("Pollen Coffee", False),       # a business, not a person
+            ("Sprint 21回顾会", False), ("谁", False),
+            ("Grace", True), ("Brooks", True), ("Orla", True), ("Sunny", True),  # names that are words too
+            ("Pan Shuyi", True), ("Fang", True), ("Tony Stark", True), ("Grace Wood", True),
+            ("王娜", True), ("Freya 孙", True),
+        ]
+        for name, expected in rows:
+            with self.subTest(name=name):
+                self.assertEqual(rules.valid_name(name, CUES), expected)
+
+    def test_the_word_list_is_read_by_search_from_either_end(self):
+        with open(rules.COMMON_WORDS_PATH, "rb") as f:
+            words = f.read().split()
+        for word in (words[0], words[len(words) // 2], words[-1]):
+            with self.subTest(word=word):
+                self.assertTrue(rules.common_word(word.decode()))
+        self.assertFalse(rules._listed(b"", "flow"))
+        self.assertFalse(rules._listed(b"aardvark\nzygote\n", "flow"))
+
+    @unittest.skipUnless(os.path.exists("/usr/share/dict/american-english"), "no English word list on this machine")
+    def test_the_shipped_word_list_is_made_from_the_dictionary_byte_for_byte(self):
+        maker = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))),
+                             "bench", "ocr-gen", "make_common_words.py")
+        if not os.path.exists(maker):
+            self.skipTest("the bench is not beside the engine")
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "words.txt")
+            subprocess.run([sys.executable, "-B", maker, "--out", out], check=True)
+            with open(out, "rb") as made, open(rules.COMMON_WORDS_PATH, "rb") as shipped:
+                self.assertEqual(made.read(), shipped.read())
 
 class SizeTest(unittest.TestCase):
     def test_cases(self):
