@@ -58,10 +58,10 @@ def read_candidates(lines, cues, image=None, use_roles=True, context=None):
     return fields, prediction, table
 
 
-def _decide(fields, prediction, table):
-    """The requester the candidate model picks, or none with the doubt said."""
+def _decide(fields, prediction, table, model=None):
+    """The requester the candidate model (the shipped one unless given) picks, or none with the doubt said."""
     try:
-        model = candidates.load_model()
+        model = model or candidates.load_model()
     except (OSError, ValueError):
         return
     probs = candidates.score(model, [f for _, f in table])

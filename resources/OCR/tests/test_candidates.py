@@ -60,6 +60,20 @@ class ChoiceTest(unittest.TestCase):
             with self.subTest(title):
                 self.assertEqual(candidates.choose(table, self.MODEL)[0], want)
 
+    def test_the_rules_sure_pick_stands_when_the_model_puts_it_first_by_a_little(self):
+        table = [("李娜", [1.0]), ("赵磊", [0.9])]
+        rows = [("sure and first", "李娜", "", "李娜"), ("doubted", "李娜", "contested", ""),
+                ("sure but second", "赵磊", "", "")]
+        for title, rule, doubt, want in rows:
+            with self.subTest(title):
+                fields = {"requester": rule}
+                prediction = {"requester": rule, "requester_evidence": "supported", "requester_needs_review": False}
+                if doubt:
+                    prediction["requester_doubt"] = doubt
+                extract._decide(fields, prediction, table, self.MODEL)
+                self.assertEqual(fields["requester"], want)
+                self.assertEqual(prediction["requester_needs_review"], not want)
+
 
 class CandidateTableTest(unittest.TestCase):
     def test_every_name_on_a_signed_document_is_a_candidate(self):
