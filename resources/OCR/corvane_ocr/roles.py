@@ -40,10 +40,12 @@ _GROUP_WORDS = re.compile(r"群|组|团队|项目|team|group|channel|部门|协�
 _BRACKET_TAIL = re.compile(r"\s*[(（\[【][^)）\]】]{1,12}[)）\]】]\s*$")
 _TAIL = re.compile(r"\s*(?:[|｜·•—–>〉›]|\s-\s).*$")
 _AUTHOR_TAIL = re.compile(r"\s*(?:opened this issue|opened|commented|created|wrote|replied|创建于|创建了任务|创建了|发表于|评论于|"
-                          r"发布于|回复了|评论了|提交于|提交了|提交$|发送至|与你共享|与你分享|与您共享|to me).*$", re.IGNORECASE)
+                          r"发布于|回复了|评论了|提交于|提交了|提交$|创建$|通过邮件|通过微信|via e-?mail|发送至|与你共享|与你分享|与您共享|to me).*$",
+                          re.IGNORECASE)
 _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人事|财务|技术|电商|商务|客服|研发|法务|公关|采购|总裁办)"
                    r"(?:部|组|中心|团队)?$")
-_BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员)[】\])）]?\s*", re.IGNORECASE)
+_BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|置顶|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员|pinned)[】\])）]?\s*",
+                    re.IGNORECASE)
 _CJK = re.compile("[\u4e00-\u9fff]")
 # label rows of forms and cards: who asked, and who is only handling it
 _CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提需求的人|填报人|提报人|需求人|需求方|姓名|你的名字|联系人|报告人|"
@@ -58,7 +60,7 @@ _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人
 _SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|创建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|a \w+ |it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this)", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
-_FROM = re.compile(r"^\s*(?:来自|shared with you by|sent by|by)\s*[:：]?\s*(.{1,24})$|"
+_FROM = re.compile(r"^\s*(?:来自|shared with you by|sent in by|sent by|in by|by)\s*[:：]?\s*(.{1,24})$|"
                    r"(?:entry|submission|request|message) from\s+(.{1,24})$", re.IGNORECASE)
 # "由 Greta 创建", "由王娜发起": the name inside the byline's words
 _BY_ZH = re.compile(r"^\s*由\s*(.{1,16}?)\s*(?:创建|发起|提交|发布|分享|共享|新建)")

@@ -97,7 +97,8 @@ class CleanNameTest(unittest.TestCase):
                  ("李娜 市场部", "李娜"), ("李娜市场部", "李娜"), ("市场部", "市场部"), ("Ryan-", "Ryan"),
                  ("Lucy Liu -", "Lucy Liu"), ("Vivian_2023", "Vivian_2023"), ("产品-罗佳", "产品-罗佳"),
                  ("祝红发起了审批·Yesterday 4:20 PM", "祝红"), ("凌泽提交于 2小时前", "凌泽"), ("俞振华wrote", "俞振华"),
-                 ("甄甄沛新建了任务", "甄沛"), ("王丹丹", "王丹丹"), ("Peter Ng sharedthis withyou 12月15日下午3:05", "Peter Ng")]
+                 ("甄甄沛新建了任务", "甄沛"), ("王丹丹", "王丹丹"), ("Peter Ng sharedthis withyou 12月15日下午3:05", "Peter Ng"),
+                 ("置顶程春生", "程春生"), ("Pinned Zora", "Zora"), ("田棣创建", "田棣"), ("程梓潼通过邮件", "程梓潼")]
         for text, name in cases:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(text), name)
@@ -105,7 +106,8 @@ class CleanNameTest(unittest.TestCase):
     def test_bylines_name_who_sent_it(self):
         rows = [("康雅 给你发了一个文档", "康雅"), ("Bella Gao sent this to you", "Bella Gao"), ("来自 康雅 · 10:15", "康雅"),
                 ("Shared with you by Bella Gao", "Bella Gao"), ("来自客户的需求，尺寸A3", ""), ("来自客户", ""),
-                ("by Owen Patel", "Owen Patel"), ("by Friday", ""), ("柏安然新建了任务", "柏安然")]
+                ("by Owen Patel", "Owen Patel"), ("by Friday", ""), ("柏安然新建了任务", "柏安然"),
+                ("Sent in by Alaric Ngata", "Alaric Ngata")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
