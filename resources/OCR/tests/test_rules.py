@@ -156,6 +156,10 @@ class DeadlineTest(unittest.TestCase):
             ("in the next 3 days please", "in the next 3 days please"),
             ("the end of this week", "the end of this week"),
             ("平均交付周期3.4天", ""),  # a decimal number of days, not March 4th
+            ("跨年夜前能给吗", "跨年夜前能给吗"), ("月中旬要", "月中旬要"), ("ready by mid-January", "ready by mid-January"),
+            ("within five working days", "within five working days"), ("三个工作日交", "三个工作日交"),
+            ("两天能出吗", "两天能出吗"), ("3天前发的", ""), ("before half-term", "before half-term"),
+            ("下周五放学前", "下周五放学前"), ("这边要一个年会邀请函", ""),
             ("提交时间：12月15日10:33", ""),  # when a form was sent
             ("帮忙做海报A3，周五前给我。提交时间：12月15日10:33", "周五前给我"),
             ("Lifecycle Marketing · Posted Dec 15", ""),
