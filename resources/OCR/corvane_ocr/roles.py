@@ -327,7 +327,7 @@ def clean_name(text):
                flags=re.IGNORECASE).strip()
     # a trailing time or date: "李娜 10:15", "李娜 12-15 10:36", "李娜 昨天"
     for _ in range(3):
-        stripped = re.sub(r"\s*(?:\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*[:：]\s*\d{2}(?:\s*[ap]m)?|"
+        stripped = re.sub(r"\s*(?:\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*[:：]\s*\d{2}(?:\s*[:：]\s*\d{2})?(?:\s*[ap]m)?|"
                           r"\d{1,2}\s*月\s*\d{1,2}\s*[日号]|昨天|前天|今天|星期[一二三四五六日天]|周[一二三四五六日天]|"
                           r"[上下]午|中午|晚上|凌晨|yesterday|today)\s*$", "", t,
                           flags=re.IGNORECASE).strip()

@@ -163,7 +163,9 @@ def is_timestamp(text):
 def valid_name(name, cues):
     rule = cues["requester"]
     name = name.strip()
-    if not name or len(name) > rule["max_name_length"]:
+    # a given and a family name in Latin letters runs longer than most ("Bartholomew Jovanovic")
+    longest = 24 if re.fullmatch(r"[A-Z][a-z]+(?: [A-Z][a-z'-]+){1,2}", name) else rule["max_name_length"]
+    if not name or len(name) > longest:
         return False
     if any(c in rule.get("name_forbidden", "") for c in name):
         return False
