@@ -46,14 +46,17 @@ def _pixels_of(image_path, reading, decoded):
 
 def read_image(image_path, config, cues):
     # While the recogniser runs (the process only waits for it meanwhile),
-    # numpy is imported, and an image the recogniser does not hand over
-    # (see recognizer.hands_over_pixels) is decoded here.
+    # numpy is imported, an image the recogniser does not hand over (see
+    # recognizer.hands_over_pixels) is decoded here, and the extraction warmed up.
     decoded = {}
-    if recognizer.hands_over_pixels(image_path):
-        load = pixels.prepare
-    else:
-        def load():
+    handed_over = recognizer.hands_over_pixels(image_path)
+
+    def load():
+        if handed_over:
+            pixels.prepare()
+        else:
             decoded["image"] = pixels.load_image(image_path)
+        extract.warm_up()
     loader = threading.Thread(target=load, daemon=True)
     loader.start()
     try:

@@ -106,3 +106,21 @@ def read_lines(lines, cues, image=None, use_roles=True):
     if context:
         values.decide(fields, prediction, context, cues)
     return fields, prediction
+
+
+# A made-up screen read once while the recogniser runs: a chat's name row, an ask and a label row.
+_SAMPLE = [("王娜 10:30", 20, 20), ("帮忙做个海报A3，周五前给我, by Friday EOD", 20, 50), ("负责人：李雷", 20, 80)]
+
+
+def warm_up():
+    """Loads the models and compiles the patterns a reading uses, by reading a
+    small made-up screen: run while the recogniser reads (the process only
+    waits for it meanwhile), it takes them off the reading's own time."""
+    try:
+        import numpy
+        lines = [{"text": text, "confidence": 0.99,
+                  "box": [[x, y], [x + 16 * len(text), y], [x + 16 * len(text), y + 16], [x, y + 16]]}
+                 for text, x, y in _SAMPLE]
+        read_lines(lines, rules.load_cues(), numpy.full((120, 800, 3), 255, dtype=numpy.uint8))
+    except Exception:  # noqa: BLE001 - only a head start: the reading itself reports what is wrong
+        pass
