@@ -151,6 +151,12 @@ pids+=($!)
 export CORVANE_PORTAL_PID=$!
 wait_for 'gdbus call --session -d org.freedesktop.portal.Desktop -o /org/freedesktop/portal/desktop -m org.freedesktop.DBus.Properties.Get org.freedesktop.portal.Screenshot version >/dev/null 2>&1' \
   "the desktop portal offers no screenshots"
+# The first call can make the bus start a frontend of its own before ours
+# takes the name, and one of the two then leaves: the tests stop the owner.
+owner=$(gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+  -m org.freedesktop.DBus.GetConnectionUnixProcessID org.freedesktop.portal.Desktop 2>/dev/null \
+  | sed -n 's/.*uint32 \([0-9][0-9]*\).*/\1/p')
+if [ -n "$owner" ]; then export CORVANE_PORTAL_PID=$owner; fi
 
 export QT_QPA_PLATFORM=xcb
 status=0
