@@ -48,13 +48,14 @@ _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|置顶|L
                     re.IGNORECASE)
 _CJK = re.compile("[\u4e00-\u9fff]")
 # label rows of forms and cards: who asked, and who is only handling it
-_CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提需求的人|填报人|提报人|需求人|需求方|姓名|你的名字|联系人|报告人|"
+_CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提议人|提需求的人|填报人|提报人|需求人|需求方|姓名|你的名字|联系人|报告人|"
                       r"发件人|发布人|发布者|分享人|作者|组织者|主持人|买家|顾客|客户姓名|下单人|订购人|from|creator|reporter|requester|author|"
                       r"organi[sz]er|host|buyer|customer|client|your\s*name|"
                       r"full\s*name|name)"
                       r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed|filed|logged|raised|opened|asked|brought\s*up|proposed)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
 _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|分配给|分派给|收件人|抄送|参与人|参与者|参会人|与会者|操作员|接单员|店员|客服|收货人|to|cc|assignee|assigned to|approver|"
                       r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees|operator|clerk|agent|owner|ship to|"
+                      r"chair|facilitator|moderator|note-?taker|notes by|minutes by|scribe|记录人|纪要|主持|"
                       r"ship-to|deliver to)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)": a byline naming who sent it
 _SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|创建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|a \w+ |it\s*)?with\s*you|"
@@ -320,7 +321,7 @@ def clean_name(text):
         return ""  # a program's address names no one
     t = _MAIL_LABEL.sub("", t).strip()
     t = _EMAIL.sub("", t).strip()
-    t = _BADGE.sub("", t).strip()
+    t = _BADGE.sub("", t.lstrip("·•・ ")).strip()  # a list's bullet read into the name ("·宿月笙")
     t = _AUTHOR_TAIL.sub("", t).strip()
     t = (sharer(t) or t).strip()  # "祝红发起了审批 · 昨天": the byline's name
     t = re.sub(r"\s*(?:\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\s*ago|刚刚|\d+\s*(?:分钟|小时|天|周)前|现在|now|just now)\s*$", "", t,

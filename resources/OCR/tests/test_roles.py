@@ -98,7 +98,7 @@ class CleanNameTest(unittest.TestCase):
                  ("Lucy Liu -", "Lucy Liu"), ("Vivian_2023", "Vivian_2023"), ("产品-罗佳", "产品-罗佳"),
                  ("祝红发起了审批·Yesterday 4:20 PM", "祝红"), ("凌泽提交于 2小时前", "凌泽"), ("俞振华wrote", "俞振华"),
                  ("甄甄沛新建了任务", "甄沛"), ("王丹丹", "王丹丹"), ("Peter Ng sharedthis withyou 12月15日下午3:05", "Peter Ng"),
-                 ("置顶程春生", "程春生"), ("Winifred Farquhar 00:12:02", "Winifred Farquhar"), ("Pinned Zora", "Zora"), ("田棣创建", "田棣"), ("程梓潼通过邮件", "程梓潼")]
+                 ("置顶程春生", "程春生"), ("·宿月笙", "宿月笙"), ("Winifred Farquhar 00:12:02", "Winifred Farquhar"), ("Pinned Zora", "Zora"), ("田棣创建", "田棣"), ("程梓潼通过邮件", "程梓潼")]
         for text, name in cases:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(text), name)
@@ -552,6 +552,14 @@ class LabelValueTest(unittest.TestCase):
         lines = [line(text, x, y, w=8 * len(text)) for _, text, x, y in rows]
         _, names = roles.read(lines, [(role, 0.99) for role, _, _, _ in rows], CUES)
         self.assertEqual(names["askers"], ["Leopold"])
+
+    def test_a_meeting_s_chair_and_note_taker_are_no_askers(self):
+        for label in ("Chair", "Facilitator", "Notes by", "记录人", "主持"):
+            with self.subTest(label=label):
+                _, names = roles.read([line(label, 187, 218, w=8 * len(label)), line("Hamish Prescott", 278, 218, w=120)],
+                                      [("meta", 0.99), ("sender", 0.99)], CUES)
+                self.assertNotIn("Hamish Prescott", names["askers"])
+                self.assertIn("Hamish Prescott", names["handlers"])
 
     def test_a_card_s_labels_over_values_read_a_little_askew(self):
         lines = [line("填报人", 496, 332, h=30), line("需求类型", 951, 335, h=26),
