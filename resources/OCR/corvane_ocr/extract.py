@@ -58,7 +58,7 @@ def read_candidates(lines, cues, image=None, use_roles=True, context=None):
     return fields, prediction, table
 
 
-def _decide(fields, prediction, table, model=None):
+def _decide(fields, prediction, table, model=None, cues=None):
     """The requester the candidate model (the shipped one unless given) picks, or none with the doubt said."""
     try:
         model = model or candidates.load_model()
@@ -66,6 +66,8 @@ def _decide(fields, prediction, table, model=None):
         return
     probs = candidates.score(model, [f for _, f in table])
     name, p, margin = candidates.pick([n for n, _ in table], probs, model["threshold"], model["margin"])
+    if name and _addressed(name, fields, cues or rules.load_cues()):
+        name = ""  # "@Qin Yanan 帮忙做…": the request asks the one it mentions
     prediction["requester_score"] = round(p, 3)
     best = max(zip(probs, [n for n, _ in table]), default=None)
     if not name and fields["requester"] and not prediction.get("requester_doubt") and p >= AGREED \
@@ -89,6 +91,14 @@ def _decide(fields, prediction, table, model=None):
     prediction["requester_needs_review"] = True
 
 
+def _addressed(name, fields, cues):
+    """Whether a line of the request that asks for work @-mentions the name (a reply's
+    "@Jules叶 收到" under it names the asker, and asks nothing)."""
+    squeeze = lambda t: "".join(rules.fold(t).split()).lower()
+    return any("@" + squeeze(name) in squeeze(line) and rules.request_score(line, "", "", cues)
+               for line in (fields.get("brief") or "").split("\n"))
+
+
 def read_lines(lines, cues, image=None, use_roles=True):
     """Fields and prediction of boxed lines [{"text", "box", "confidence"}] (see recognizer).
 
@@ -102,7 +112,7 @@ def read_lines(lines, cues, image=None, use_roles=True):
     context = {}
     fields, prediction, table = read_candidates(lines, cues, image, use_roles, context)
     if table:
-        _decide(fields, prediction, table)
+        _decide(fields, prediction, table, cues=cues)
     if context:
         values.decide(fields, prediction, context, cues)
     return fields, prediction

@@ -321,7 +321,7 @@ def clean_name(text):
         return ""  # a program's address names no one
     t = _MAIL_LABEL.sub("", t).strip()
     t = _EMAIL.sub("", t).strip()
-    t = _BADGE.sub("", t.lstrip("·•・ ")).strip()  # a list's bullet read into the name ("·宿月笙")
+    t = _BADGE.sub("", t.lstrip("·•・●○◦▪■□◆◇▸►* ")).strip()  # a list's bullet or a status dot read into the name ("·宿月笙")
     t = _AUTHOR_TAIL.sub("", t).strip()
     t = (sharer(t) or t).strip()  # "祝红发起了审批 · 昨天": the byline's name
     t = re.sub(r"\s*(?:\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\s*ago|刚刚|\d+\s*(?:分钟|小时|天|周)前|现在|now|just now)\s*$", "", t,
@@ -422,7 +422,25 @@ def _value_of(it, items):
     header = (len(right) >= 2 and not pairs) or (first is not None and _lone_label(first["text"]))
     if first is not None and not header:
         return first
-    return _open_row(it, items, h) if header else under
+    if header:
+        return _open_row(it, items, h)
+    return _captioned(it, items, h, under) or under
+
+
+def _captioned(it, items, h, under):
+    """The name a role is the caption of, in a list of people ("Lorcan Abiodun" / "Organiser"), or None:
+    a label with no colon that sits closer to the name above it than to the line under it."""
+    if re.search(r"[:：]\s*$", rules.fold(it["text"])):
+        return None
+    above = [o for o in items if o is not it and o["bottom"] <= _mid(it) and it["top"] - o["bottom"] < 0.8 * h
+             and abs(o["left"] - it["left"]) < 1.0 * h]
+    over = max(above, key=lambda o: o["bottom"]) if above else None
+    name = over and clean_name(over["text"])
+    if not name or _lone_label(over["text"]) or not rules.valid_name(name, _cues()):
+        return None
+    if under is not None and under["top"] - it["bottom"] < it["top"] - over["bottom"] + 0.3 * h:
+        return None
+    return over
 
 
 def _fits(label):

@@ -51,6 +51,9 @@ def name_like(name):
     return bool(LATIN_NAME.match(name) or re.fullmatch(r"[A-Z][a-z]{1,10}[A-Z][a-z]{1,10}", name))
 
 
+# the lower-case words a family name can hold ("van Dijk", "de la Cruz")
+_PARTICLES = frozenset(("van", "von", "der", "den", "de", "del", "della", "di", "da", "dos", "das", "du", "la", "le",
+                        "ter", "bin", "binti", "al", "el", "y", "ibn", "st"))
 COMMON_WORDS_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "common-words.txt")
 # A Chinese syllable is never an English word here: "Fang", "Long", "Pan" are surnames.
 _PINYIN = re.compile(r"(?:[bpmfdtnlgkhjqxrzcsyw]|zh|ch|sh)?(?:a|ai|an|ang|ao|e|ei|en|eng|er|i|ia|ian|iang|iao|ie|in|"
@@ -160,7 +163,9 @@ def is_timestamp(text):
     return bool(text) and _TIMESTAMP.fullmatch(text) is not None
 
 
-def valid_name(name, cues):
+def valid_name(name, cues, conversation=False):
+    """Whether a text can be a person's name; with conversation, also a chat's or a group's
+    ("品牌设计组", "文件传输助手"), as a list's header row names them."""
     rule = cues["requester"]
     name = name.strip()
     # a given and a family name in Latin letters runs longer than most ("Bartholomew Jovanovic")
@@ -188,6 +193,11 @@ def valid_name(name, cues):
     if words and any((len(words) == 1 or len(word) >= 4) and common_word(word)
                      and word.lower() not in rule.get("word_names", ()) for word in (words[0], words[-1])):
         return False  # a window's word, a business or a place, not a person ("Flow", "Marlow Paints", "Noodle Lane")
+    if words and name[0].isupper() and any(len(word) > 2 and word[0].islower() and word not in _PARTICLES
+                                           for word in words[1:]):
+        return False  # a sentence's start ("Tell us more"); "tony wu" as typed and "Rya n" as read stay names
+    if not conversation and not nickname(name):
+        return False  # a form's or a panel's label ("需求或建议", "本地化经理")
     return not is_greeting(name, cues)
 
 
@@ -236,7 +246,7 @@ def split_header(text, cues):
             continue
         if is_timestamp(text[start:]) and re.search(r"\d|[天期周午]", text[start:]):
             name = text[:start].strip()
-            if valid_name(name, cues):
+            if valid_name(name, cues, conversation=True):
                 return name
             return None
     return None

@@ -75,6 +75,17 @@ class ChoiceTest(unittest.TestCase):
                 self.assertEqual(prediction["requester_needs_review"], not want)
 
 
+    def test_the_one_the_request_mentions_is_asked_not_asking(self):
+        table = [("Qin Yanan", [1.0]), ("巴骞", [-1.0])]
+        for brief, want in [("@Qin Yanan 拜年电子贺卡想请你们出手，做成A1竖版大小", ""),
+                            ("拜年电子贺卡想请你们出手，做成A1竖版大小\n@Qin Yanan 收到", "Qin Yanan")]:
+            with self.subTest(brief=brief):
+                fields = {"requester": "", "brief": brief}
+                prediction = {"requester": "", "requester_evidence": "none", "requester_needs_review": True}
+                extract._decide(fields, prediction, table, self.MODEL)
+                self.assertEqual(fields["requester"], want)
+
+
 class CandidateTableTest(unittest.TestCase):
     def test_every_name_on_a_signed_document_is_a_candidate(self):
         fields, _, table = extract.read_candidates(signed_document().lines, CUES, signed_document().pixels)

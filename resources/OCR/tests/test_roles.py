@@ -98,7 +98,7 @@ class CleanNameTest(unittest.TestCase):
                  ("Lucy Liu -", "Lucy Liu"), ("Vivian_2023", "Vivian_2023"), ("产品-罗佳", "产品-罗佳"),
                  ("祝红发起了审批·Yesterday 4:20 PM", "祝红"), ("凌泽提交于 2小时前", "凌泽"), ("俞振华wrote", "俞振华"),
                  ("甄甄沛新建了任务", "甄沛"), ("王丹丹", "王丹丹"), ("Peter Ng sharedthis withyou 12月15日下午3:05", "Peter Ng"),
-                 ("置顶程春生", "程春生"), ("·宿月笙", "宿月笙"), ("Winifred Farquhar 00:12:02", "Winifred Farquhar"), ("Pinned Zora", "Zora"), ("田棣创建", "田棣"), ("程梓潼通过邮件", "程梓潼")]
+                 ("置顶程春生", "程春生"), ("·宿月笙", "宿月笙"), ("●祝攸宁", "祝攸宁"), ("Winifred Farquhar 00:12:02", "Winifred Farquhar"), ("Pinned Zora", "Zora"), ("田棣创建", "田棣"), ("程梓潼通过邮件", "程梓潼")]
         for text, name in cases:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(text), name)
@@ -560,6 +560,24 @@ class LabelValueTest(unittest.TestCase):
                                       [("meta", 0.99), ("sender", 0.99)], CUES)
                 self.assertNotIn("Hamish Prescott", names["askers"])
                 self.assertIn("Hamish Prescott", names["handlers"])
+
+    def test_a_role_under_a_name_in_a_list_of_people_is_that_name_s_caption(self):
+        # an event's guests: each name with its role or answer right under it
+        guests = [("Lorcan Abiodun", 218), ("Organiser", 246), ("Nerys Ishikawa", 297), ("Yes", 329),
+                  ("Dorothea Oduro", 380), ("Awaiting", 409)]
+        rows = [("meta", "Kick-off: Hoarding graphic", 91, 122), ("meta", "Description", 93, 445),
+                ("body", "Could I borrow a designer for a hoarding graphic? 2.4m by 1.2m", 90, 528)]
+        rows += [("meta", text, 1237, y) for text, y in guests]
+        _, names = roles.read([line(text, x, y, w=8 * len(text), h=24) for _, text, x, y in rows],
+                              [(role, 0.99) for role, _, _, _ in rows], CUES)
+        self.assertEqual(names["askers"], ["Lorcan Abiodun"])
+        # a form's label over its value, under another field's value, still heads that value
+        form = [("meta", "Requester", 60, 10), ("body", "Alice Wong", 60, 32), ("meta", "Assignee", 60, 70),
+                ("body", "Bob Li", 60, 92)]
+        _, names = roles.read([line(text, x, y, w=8 * len(text), h=18) for _, text, x, y in form],
+                              [(role, 0.99) for role, _, _, _ in form], CUES)
+        self.assertEqual(names["askers"], ["Alice Wong"])
+        self.assertIn("Bob Li", names["handlers"])
 
     def test_a_card_s_labels_over_values_read_a_little_askew(self):
         lines = [line("填报人", 496, 332, h=30), line("需求类型", 951, 335, h=26),

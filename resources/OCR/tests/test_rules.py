@@ -47,7 +47,9 @@ class PersonNameTest(unittest.TestCase):
             ("Sprint 21回顾会", False), ("谁", False), ("3. Type of work", False), ("5 receivers", False),
             ("PriceTag.jsx", False), ("需求小助手应用", False), ("Intake Bot APP", False), ("华岳食品股份有限公司", False),
             ("Riverside Rd", False), ("Noodle Lane", False), ("Health & Safety", False), ("发起于", False),
-            ("Grace Lane", True), ("Will Smith", True), ("文件传输助手", True), ("Bartholomew Jovanovic", True),
+            ("Grace Lane", True), ("Will Smith", True), ("Bartholomew Jovanovic", True),
+            ("需求或建议", False), ("本地化经理", False), ("文件传输助手", False), ("产品小李", True),  # a form's label, a job
+            ("Tell us more", False), ("tony wu", True), ("Vincent van Gogh", True), ("Rya n", True),  # a sentence's start
             ("Deliverables", False),
             ("Grace", True), ("Brooks", True), ("Orla", True), ("Sunny", True),  # names that are words too
             ("Pan Shuyi", True), ("Fang", True), ("Tony Stark", True), ("Grace Wood", True),
