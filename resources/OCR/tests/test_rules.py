@@ -48,7 +48,7 @@ class PersonNameTest(unittest.TestCase):
             ("PriceTag.jsx", False), ("需求小助手应用", False), ("Intake Bot APP", False), ("华岳食品股份有限公司", False),
             ("Riverside Rd", False), ("Noodle Lane", False), ("Health & Safety", False), ("发起于", False),
             ("Grace Lane", True), ("Will Smith", True), ("Bartholomew Jovanovic", True),
-            ("需求或建议", False), ("本地化经理", False), ("文件传输助手", False), ("产品小李", True),  # a form's label, a job
+            ("需求或建议", False), ("买家", False), ("本地化经理", False), ("文件传输助手", False), ("产品小李", True),  # a form's label, a job
             ("Tell us more", False), ("tony wu", True), ("Vincent van Gogh", True), ("Rya n", True),  # a sentence's start
             ("Deliverables", False),
             ("Grace", True), ("Brooks", True), ("Orla", True), ("Sunny", True),  # names that are words too
@@ -163,6 +163,9 @@ class DeadlineTest(unittest.TestCase):
             ("within five working days", "within five working days"), ("三个工作日交", "三个工作日交"),
             ("两天能出吗", "两天能出吗"), ("3天前发的", ""), ("before half-term", "before half-term"),
             ("下周五放学前", "下周五放学前"), ("这边要一个年会邀请函", ""),
+            ("辛苦腊八前出来", "辛苦腊八前出来"), ("sometime in the first week of January", "sometime in the first week of January"),
+            ("could it be ready in two days?", "could it be ready in two days"), ("posted 3 days ago", ""),
+            ("the fair runs two days", ""),
             ("提交时间：12月15日10:33", ""),  # when a form was sent
             ("帮忙做海报A3，周五前给我。提交时间：12月15日10:33", "周五前给我"),
             ("Lifecycle Marketing · Posted Dec 15", ""),
