@@ -179,8 +179,8 @@ def table(lines, labelled, messages, results, names, rule, cues, size):
             c["count"] += 1
             c["items"].append((i, source))
     for m in messages:
-        if not m["sender"] or m.get("own") or not rules.valid_name(m["sender"], cues):
-            continue
+        if not m["sender"] or m.get("own") or not rules.valid_name(m["sender"], cues) or roles._lone_label(m["sender"]):
+            continue  # "Facilitator: Marisol 曹" is a label row, not Facilitator's message
         k = key(m["sender"])
         if k not in found:
             anchor = m.get("anchor")

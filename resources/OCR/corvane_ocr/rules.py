@@ -187,8 +187,9 @@ def valid_name(name, cues, conversation=False):
     if re.search(r"(?<![A-Za-z])\d[a-z]", name) or re.fullmatch(r"[\u4e00-\u9fff]", name) \
             or (re.search(r"\d\d", name) and re.search(r"\s|[\u4e00-\u9fff]", name)):
         return False  # "Amy 5mith": a letter read as a digit; "Sprint 21回顾会"; "谁"
-    if re.search(r"\.[A-Za-z0-9]{1,5}$", name) or re.match(r"\d", name):
-        return False  # a file ("PriceTag.jsx"), a list's item or a count ("3. Type of work", "5 receivers")
+    if re.search(r"\.[A-Za-z0-9]{1,5}$", name) or re.match(r"\d", name) \
+            or (re.search(r"(?<!\S)\d+(?!\S)", name) and re.search(r"[A-Za-z]{2}", name)):
+        return False  # a file ("PriceTag.jsx"), a list's item, a count or a place ("3. Type of work", "Level 2 pod")
     words = re.fullmatch(r"[A-Za-z]+(?:[ .'&-]+[A-Za-z]+)*", name) and re.split(r"[ .'&-]+", name)
     if words and any((len(words) == 1 or len(word) >= 4) and common_word(word)
                      and word.lower() not in rule.get("word_names", ()) for word in (words[0], words[-1])):

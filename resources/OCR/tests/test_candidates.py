@@ -103,6 +103,18 @@ class CandidateTableTest(unittest.TestCase):
                 it = {"text": text, "left": 10, "top": 10, "right": 300, "bottom": 30, "role": "body", "p": 0.9}
                 self.assertEqual([n for n, source in candidates._spans(it, [it], CUES) if source == "colon"], names)
 
+    def test_a_label_row_read_as_a_message_names_no_one(self):
+        def line(text, y):
+            return {"text": text, "confidence": 0.99, "box": [[75, y], [75 + 16 * len(text), y], [75 + 16 * len(text), y + 30],
+                                                               [75, y + 30]]}
+        lines = [line("Retrospective - sprint 19", 40), line("Facilitator: Marisol 曹", 125),
+                 line("这边有个播客单集封面要麻烦设计，后天上班前我们要", 300)]
+        row = rules.rows_from_lines(lines)[1]
+        said = [{"sender": name, "how": "colon", "own": False, "quoted": False, "anchor": row, "rows": []}
+                for name in ("Facilitator", "Marisol 曹")]
+        table = candidates.table(lines, [("body", 0.9)] * 3, said, [], None, ("", ""), CUES, (1000, 800))
+        self.assertEqual([n for n, _ in table], ["Marisol 曹"])
+
     def test_a_signed_document_names_its_signer_not_a_commenter(self):
         for signature in ("—— 王娜", "谢谢！王娜"):
             with self.subTest(signature):

@@ -48,7 +48,7 @@ class PersonNameTest(unittest.TestCase):
             ("PriceTag.jsx", False), ("需求小助手应用", False), ("Intake Bot APP", False), ("华岳食品股份有限公司", False),
             ("Riverside Rd", False), ("Noodle Lane", False), ("Health & Safety", False), ("发起于", False),
             ("Grace Lane", True), ("Will Smith", True), ("Bartholomew Jovanovic", True),
-            ("需求或建议", False), ("买家", False), ("本地化经理", False), ("文件传输助手", False), ("产品小李", True),  # a form's label, a job
+            ("需求或建议", False), ("买家", False), ("Level 2 pod", False), ("Room 3", False), ("本地化经理", False), ("文件传输助手", False), ("产品小李", True),  # a form's label, a job
             ("Tell us more", False), ("tony wu", True), ("Vincent van Gogh", True), ("Rya n", True),  # a sentence's start
             ("Deliverables", False),
             ("Grace", True), ("Brooks", True), ("Orla", True), ("Sunny", True),  # names that are words too
