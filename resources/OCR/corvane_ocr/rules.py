@@ -29,9 +29,22 @@ SURNAMES = set("李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑�
                 "于康施牛樊葛邢乔伍庞倪庄聂章鲁岳翟殷詹耿兰俞柳甘宁尚符舒阮梅裴霍涂谷骆靳柴蒙鲍喻祁蒲滕屈饶牟艾"
                 "缪褚娄窦戚岑瞿佟臧闵苟邬卞姬仇栾隋刁巫寇桑郎甄丛仲虞敖巩佘邝鞠荆冀郁胥储栗楚鄢谌奚粟冼蔺闻厉伊"
                 "阚屠廉禹祖漆卿狄晋扈晁芮阙邸雍辜裘亓邰赫杭况逯慕嵇湛茅揭尉檀昝奉衡尧柯洪常盛穆卓吉卜晏柏桂宿茹"
-                "笪钮羿庹禤鄯綦郗訾濮郜璩蒯隗淳仉佴邴冉")
+                "笪钮羿庹禤鄯綦郗訾濮郜璩蒯隗淳仉佴邴冉萧傅寿闾乜缑谯匡郏宦汲荀竺沃宗骞")
+# surnames that also start everyday words: a name's only where the text does not start with one of those words
+WORD_SURNAMES = set("简凌祝左卫单冷练党巴季包毕井米商池花农太封宫南景薄阴满沙权关容危步牧车弓伏查苗费东司易文安颜归")
+EVERYDAY_WORDS = frozenset("""
+    简单 简介 简洁 简约 简历 简报 简称 简直 简体 简易 凌晨 祝贺 祝福 祝你 祝大 祝好 祝愿 左边 左右 左侧 左上 左下 卫生 卫星 卫衣
+    单位 单独 单页 单张 单品 单色 单面 单价 单个 单图 单人 单号 单据 单次 单行 单元 单一 单双 冷色 冷静 冷门 冷饮 冷淡 练习
+    党建 党员 党委 党支 党群 党日 巴士 巴黎 季度 季节 季末 包装 包括 包含 包邮 包袋 包材 毕业 井号 米色 米白 商品 商家 商场
+    商务 商城 商户 商标 商业 商量 商铺 商机 商圈 商超 商用 池子 花费 花样 花字 花朵 花束 花艺 花园 花纹 农历 农场 农业 太好 太多 太大 太小 太忙
+    太阳 太急 太久 太晚 太赶 太棒 封面 封底 封套 封口 封装 封皮 宫格 南方 南门 南京 南区 景点 景色 景区 景观 景深 薄款 阴影
+    阴天 满意 满减 满屏 满版 满了 满足 沙发 沙龙 沙滩 权限 权益 关于 关注 关键 关闭 关联 关系 关门 容易 容量 容器 危险 步骤
+    牧场 车位 车贴 车身 车库 车展 弓形 伏天 查看 查收 查询 查一 苗头 费用 东西 东区 东门 东方 司机 易拉 易用 易读 文件 文案 文字
+    文档 文章 文化 文创 文本 文具 安排 安装 安全 安静 安卓 颜色 颜值 归档 归类 归属 归还 归来 归纳""".split())
 COMPOUND_SURNAMES = ("欧阳", "司马", "上官", "司徒", "慕容", "诸葛", "皇甫", "尉迟", "公孙", "长孙", "宇文", "令狐",
-                     "夏侯", "端木", "独孤", "轩辕", "呼延", "澹台", "公冶", "申屠")
+                     "夏侯", "端木", "独孤", "轩辕", "呼延", "澹台", "公冶", "申屠", "梁丘", "赫连", "钟离", "左丘", "拓跋",
+                     "西门", "司空", "乐正", "南宫", "百里", "东郭", "闻人", "万俟", "濮阳", "太史", "仲孙", "宰父",
+                     "谷梁", "段干", "漆雕", "公良", "巫马", "第五")
 LATIN_NAME = re.compile(r"^[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{0,10})?$")
 _CJK_CHAR = re.compile("[\u4e00-\u9fff]")
 
@@ -42,7 +55,9 @@ def name_like(name):
     if not name:
         return False
     if _CJK_CHAR.fullmatch(name[0]) and 2 <= len(name) <= 4 and all(_CJK_CHAR.fullmatch(c) for c in name):
-        return name[0] in SURNAMES or (len(name) >= 3 and name[:2] in COMPOUND_SURNAMES)
+        if len(name) >= 3 and name[:2] in COMPOUND_SURNAMES:
+            return True
+        return name[0] in SURNAMES or (name[0] in WORD_SURNAMES and name[:2] not in EVERYDAY_WORDS)
     # "Freya 孙": an English given name with a Chinese surname
     mixed = re.fullmatch(r"[A-Z][a-z]{1,10} ?([\u4e00-\u9fff])", name)
     if mixed:

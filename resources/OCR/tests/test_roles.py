@@ -124,7 +124,10 @@ class CleanNameTest(unittest.TestCase):
     def test_names_beyond_the_commonest_surnames(self):
         for name, like in [("葛荷蓉", True), ("裴慧巧", True), ("乔伟", True), ("俞滢", True), ("笪美华", True),
                            ("司徒振宇", True), ("慕容卫东", True), ("东方明珠", False),
-                           ("安排一下", False), ("文件", False), ("颜色", False), ("包装", False), ("海报", False)]:
+                           ("安排一下", False), ("文件", False), ("颜色", False), ("包装", False), ("海报", False),
+                           # surnames that start everyday words name where the text is not one of them
+                           ("简芳", True), ("凌语嫣", True), ("左丘沁雪", True), ("傅雷", True), ("商机", False),
+                           ("简单", False), ("凌晨三点", False), ("关于海报", False), ("单位", False)]:
             with self.subTest(name=name):
                 self.assertEqual(rules.name_like(name), like)
 
