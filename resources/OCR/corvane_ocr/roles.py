@@ -133,7 +133,8 @@ def _text_features(text, cues):
     latin = sum(ch.isascii() and ch.isalpha() for ch in t)
     colon = rules.split_sender(t, cues)
     core = clean_name(t)
-    surname = bool(core) and core[0] in _SURNAMES and 2 <= len(core) <= 4 and bool(_CJK.fullmatch(core[-1]))
+    surname = bool(core) and 2 <= len(core) <= 4 and bool(_CJK.fullmatch(core[-1])) and (
+        core[0] in _SURNAMES or (rules.name_like(core) and bool(_CJK.fullmatch(core[0]))))
     return [
         math.log(n), cjk / n, digits / n, latin / n, float(" " in t),
         float(rules.is_timestamp(t)), float(bool(_CLOCK.search(t))), float(bool(_RELATIVE.search(t))),
