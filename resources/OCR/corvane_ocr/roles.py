@@ -355,6 +355,9 @@ def sharer(text):
     given = _SHARER.match(t)
     if given:
         return given.group(1)
+    sent = re.match(r"^\s*(.{1,24}?)\s*(?:→|->|⟶|➜|➔)\s*@?\S", t)  # "Kalani Szymanski → @Brand studio": from one to another
+    if sent and _name_like(clean_name(sent.group(1))):
+        return sent.group(1)
     given = _FROM.match(t) or _FROM.search(t) or _BY_ZH.match(t)
     raw = next((g for g in given.groups() if g), "") if given else ""
     name = clean_name(raw) if raw else ""

@@ -107,7 +107,8 @@ class CleanNameTest(unittest.TestCase):
         rows = [("康雅 给你发了一个文档", "康雅"), ("Bella Gao sent this to you", "Bella Gao"), ("来自 康雅 · 10:15", "康雅"),
                 ("Shared with you by Bella Gao", "Bella Gao"), ("来自客户的需求，尺寸A3", ""), ("来自客户", ""),
                 ("by Owen Patel", "Owen Patel"), ("by Friday", ""), ("柏安然新建了任务", "柏安然"),
-                ("Sent in by Alaric Ngata", "Alaric Ngata")]
+                ("Sent in by Alaric Ngata", "Alaric Ngata"), ("Kalani Szymanski→@Brand studio", "Kalani Szymanski"),
+                ("方凤仪 → @归稚鱼", "方凤仪"), ("英语→简体中文", ""), ("A3 → A4", "")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
