@@ -385,13 +385,24 @@ def _deadline_score(clause, cues):
 _EOD_MISREAD = re.compile(r"(?<![A-Za-z])E0D", re.IGNORECASE)  # the O read as a zero
 
 
+_MARKER_ONLY = re.compile(r"^\W*(?:deadline|ddl|due(?:\s*date)?|截止(?:时间|日期)?|期限|交期)(?:[-\s]?wise)?\W*$",
+                          re.IGNORECASE)
+
+
 def find_deadline(text, cues):
-    """The clause that says when the work is due: the earliest of the best-marked ones."""
-    best, best_score = "", 0
+    """The clause that says when the work is due: the earliest of the best-marked ones.
+    A marker alone ("deadline-wise, within a week") marks the clause after it."""
+    best, best_score, marked = "", 0, False
     for clause in clauses(text, cues):
-        if is_timestamp(clause):
+        if _MARKER_ONLY.match(fold(clause)):
+            marked = True
+            continue
+        if is_timestamp(clause) and not marked:
             continue
         score = _deadline_score(fold(clause), cues)
+        if marked and score:
+            score = 3
+        marked = False
         if score > best_score:
             best, best_score = clause, score
     return _EOD_MISREAD.sub("EOD", best)

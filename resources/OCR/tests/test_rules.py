@@ -166,6 +166,7 @@ class DeadlineTest(unittest.TestCase):
             ("辛苦腊八前出来", "辛苦腊八前出来"), ("sometime in the first week of January", "sometime in the first week of January"),
             ("could it be ready in two days?", "could it be ready in two days"), ("posted 3 days ago", ""),
             ("the fair runs two days", ""),
+            ("roughly, deadline-wise, within a week", "within a week"), ("deadline, Friday 5pm", "Friday 5pm"),  # a marker alone
             ("提交时间：12月15日10:33", ""),  # when a form was sent
             ("帮忙做海报A3，周五前给我。提交时间：12月15日10:33", "周五前给我"),
             ("Lifecycle Marketing · Posted Dec 15", ""),
