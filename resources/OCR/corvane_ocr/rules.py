@@ -136,13 +136,16 @@ _SIZE = re.compile(r"(?<![\d.])(?:宽\s{0,3})?(%s)\s{0,3}(%s)?\s{0,3}%s(?:高\s{
 # "sizeA3", "A5landscape": a space OCR dropped; not room B2-03
 _PAPER = re.compile(r"(?:(?<![a-z0-9])|(?<=size))([ab][0-6])(?!(?!landscape|portrait)[a-z0-9]|\s?[-–]\s?\d)",
                     re.IGNORECASE)
-# "宽1080高1920", "宽3.6米，高2.8米": no times sign between the numbers
-_WIDTH_HEIGHT = re.compile(r"宽(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?\s{0,3}[，,、\s]?\s{0,3}高(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?(?![\d.])"
+# "宽1080高1920", "宽3.6米，高2.8米", "长4米 高2.5米": no times sign between the numbers
+_WIDTH_HEIGHT = re.compile(r"[宽长](?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?\s{0,3}[，,、\s]?\s{0,3}高(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?(?![\d.])"
                            % (_NUMBER, _UNIT, _NUMBER, _UNIT), re.IGNORECASE)
-# "2m wide x 1m tall", "1200 px wide by 630 high"
-_WIDE_TALL = re.compile(r"(?<![\d.])(%s)\s{0,3}(%s)?\s{0,3}wide\s{0,3}%s(%s)\s{0,3}(%s)?\s{0,3}(?:tall|high)"
+# "2m wide x 1m tall", "1200 px wide by 630 high", "3.6m wide, 2.4m tall"
+_WIDE_TALL = re.compile(r"(?<![\d.])(%s)\s{0,3}(%s)?\s{0,3}wide\s{0,3}(?:%s|[,，]\s{0,3}|and\s{1,3})(%s)\s{0,3}(%s)?\s{0,3}(?:tall|high)"
                         % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
-_SQUARE = re.compile(r"(?<![\d.])(\d{2,5})\s{0,2}(px|cm|mm)?\s{0,3}(?:的)?(?:正方形|方图|square)", re.IGNORECASE)
+_SQUARE = re.compile(r"(?<![\d.])(\d{2,5})\s{0,2}(px|cm|mm)?\s{0,3}(?:的)?(?:正方形|方图|square)|"
+                     r"(?:正方形|方图|square)\s{0,3}[:：]?\s{0,3}(\d{2,5})\s{0,2}(px|cm|mm)?(?![\d.])", re.IGNORECASE)
+# a Chinese book or print format ("大度8开", "32开"), not "3点开始"
+_FORMAT = re.compile(r"(?<![\d.])((?:大度|正度|大)?(?:2|4|8|16|32|64)\s?开)(?!始|会|播|门|工|放|发|通|心|展|业|机|关|头|启|车|除|销|支|票|张|店|课|学)")
 _RATIO = re.compile(r"(?<![\d.])(?<!\d[:：])(\d{1,2})\s{0,2}[:：比]\s{0,2}(\d{1,2})(?![\d:：.])")
 _RATIOS = {(16, 9), (9, 16), (4, 3), (3, 4), (1, 1), (3, 2), (2, 3), (21, 9), (5, 4), (4, 5), (2, 1), (1, 2)}
 _RATIO_CUE = re.compile(r"比例|尺寸|规格|size|ratio|做成|横版|竖版|画幅", re.IGNORECASE)
@@ -319,13 +322,17 @@ def find_size(text, cues=None):
             unit = _UNIT_NAMES.get((unit_b or unit_a or "").lower(), (unit_b or unit_a or "").lower())
             found.append((match.start(), "%s%s×%s%s" % (a, unit, b, unit)))
             break
-    for match in _SQUARE.finditer(text):  # "2000px 正方形": one side given
-        unit = (match.group(2) or "").lower().replace("px", "")
-        found.append((match.start(), "%s%s×%s%s" % (match.group(1), unit, match.group(1), unit)))
+    for match in _SQUARE.finditer(text):  # "2000px 正方形", "正方形 1500px": one side given
+        side = match.group(1) or match.group(3)
+        unit = (match.group(2) or match.group(4) or "").lower().replace("px", "")
+        found.append((match.start(), "%s%s×%s%s" % (side, unit, side, unit)))
         break
     paper = _PAPER.search(text)
     if paper:
         found.append((paper.start(), paper.group(1).upper()))
+    book = _FORMAT.search(text)
+    if book:
+        found.append((book.start(), book.group(1).replace(" ", "")))
     if found:
         return min(found)[1]
     for match in _RATIO.finditer(text):
