@@ -144,8 +144,8 @@ _WIDE_TALL = re.compile(r"(?<![\d.])(%s)\s{0,3}(%s)?\s{0,3}wide\s{0,3}(?:%s|[,�
                         % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
 _SQUARE = re.compile(r"(?<![\d.])(\d{2,5})\s{0,2}(px|cm|mm)?\s{0,3}(?:的)?(?:正方形|方图|square)|"
                      r"(?:正方形|方图|square)\s{0,3}[:：]?\s{0,3}(\d{2,5})\s{0,2}(px|cm|mm)?(?![\d.])", re.IGNORECASE)
-# a Chinese book or print format ("大度8开", "32开"), not "3点开始"
-_FORMAT = re.compile(r"(?<![\d.])((?:大度|正度|大)?(?:2|4|8|16|32|64)\s?开)(?!始|会|播|门|工|放|发|通|心|展|业|机|关|头|启|车|除|销|支|票|张|店|课|学)")
+# a Chinese book or print format ("大度8开", "32开", "四开"), not "3点开始"
+_FORMAT = re.compile(r"(?<![\d.])((?:大度|正度|大)?(?:2|4|8|16|32|64|对|四|八|十六|三十二)\s?开)(?!始|会|播|门|工|放|发|通|心|展|业|机|关|头|启|车|除|销|支|票|张|店|课|学)")
 _RATIO = re.compile(r"(?<![\d.])(?<!\d[:：])(\d{1,2})\s{0,2}[:：比]\s{0,2}(\d{1,2})(?![\d:：.])")
 _RATIOS = {(16, 9), (9, 16), (4, 3), (3, 4), (1, 1), (3, 2), (2, 3), (21, 9), (5, 4), (4, 5), (2, 1), (1, 2)}
 _RATIO_CUE = re.compile(r"比例|尺寸|规格|size|ratio|做成|横版|竖版|画幅", re.IGNORECASE)
