@@ -40,7 +40,8 @@ _GROUP_WORDS = re.compile(r"群|组|团队|项目|team|group|channel|部门|协�
 _BRACKET_TAIL = re.compile(r"\s*[(（\[【][^)）\]】]{1,12}[)）\]】]\s*$")
 _TAIL = re.compile(r"\s*(?:[|｜·•—–>〉›]|\s-\s).*$")
 _AUTHOR_TAIL = re.compile(r"\s*(?:opened this issue|opened|commented|created|wrote|replied|创建于|创建了任务|创建了|发表于|评论于|"
-                          r"发布于|回复了|评论了|提交于|提交了|(?:提交|创建)(?=\s*(?:$|[·•|｜]))|通过邮件|通过微信|(?<=[\u4e00-\u9fff]{2})留言?$|via e-?mail|发送至|与你共享|与你分享|与您共享|to me).*$",
+                          r"发布于|回复了|评论了|提交于|提交了|(?:提交|创建)(?=\s*(?:$|[·•|｜]))|通过邮件|通过微信|"
+                          r"(?<=[\u4e00-\u9fff]{2})留言?$|via e-?mail|发送至|与你共享|与你分享|与您共享|to me).*$",
                           re.IGNORECASE)
 _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人事|财务|技术|电商|商务|客服|研发|法务|公关|采购|总裁办)"
                    r"(?:部|组|中心|团队)?$")
