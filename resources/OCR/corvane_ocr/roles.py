@@ -45,7 +45,8 @@ _AUTHOR_TAIL = re.compile(r"\s*(?:opened this issue|opened|commented|created|wro
                           re.IGNORECASE)
 _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人事|财务|技术|电商|商务|客服|研发|法务|公关|采购|总裁办)"
                    r"(?:部|组|中心|团队)?$")
-_BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|置顶|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员|pinned)[】\])）]?\s*",
+# a chat's badge before a name, "Pinned" also as the recogniser misreads it ("Pirned")
+_BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|置顶|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员|p[il1r]{1,2}n{1,2}ed)(?-i:(?![a-z]))[】\])）]?\s*",
                     re.IGNORECASE)
 _CJK = re.compile("[\u4e00-\u9fff]")
 # label rows of forms and cards: who asked, and who is only handling it

@@ -98,7 +98,7 @@ class CleanNameTest(unittest.TestCase):
                  ("Lucy Liu -", "Lucy Liu"), ("Vivian_2023", "Vivian_2023"), ("产品-罗佳", "产品-罗佳"),
                  ("祝红发起了审批·Yesterday 4:20 PM", "祝红"), ("凌泽提交于 2小时前", "凌泽"), ("俞振华wrote", "俞振华"),
                  ("甄甄沛新建了任务", "甄沛"), ("王丹丹", "王丹丹"), ("Peter Ng sharedthis withyou 12月15日下午3:05", "Peter Ng"),
-                 ("置顶程春生", "程春生"), ("·宿月笙", "宿月笙"), ("●祝攸宁", "祝攸宁"), ("廉永康留", "廉永康"), ("田棣创建·禹弈最后编辑于2小时前", "田棣"), ("Winifred Farquhar 00:12:02", "Winifred Farquhar"), ("Pinned Zora", "Zora"), ("田棣创建", "田棣"), ("程梓潼通过邮件", "程梓潼")]
+                 ("置顶程春生", "程春生"), ("·宿月笙", "宿月笙"), ("●祝攸宁", "祝攸宁"), ("廉永康留", "廉永康"), ("田棣创建·禹弈最后编辑于2小时前", "田棣"), ("Winifred Farquhar 00:12:02", "Winifred Farquhar"), ("Pinned Zora", "Zora"), ("Pirned Winifred Drummond", "Winifred Drummond"), ("Ownerson Li", "Ownerson Li"), ("田棣创建", "田棣"), ("程梓潼通过邮件", "程梓潼")]
         for text, name in cases:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(text), name)
