@@ -234,6 +234,46 @@ def table(lines, labelled, messages, results, names, rule, cues, size):
     return out
 
 
+def _labelled_value(it, items, h):
+    """Whether a label stands before the line in its row (an avatar's letter does not count)."""
+    mid = (it["top"] + it["bottom"]) / 2
+    return any(abs((o["top"] + o["bottom"]) / 2 - mid) < 0.5 * h and it["left"] - 8 * h < o["right"] <= it["left"] + 2
+               and len(o["text"].strip()) > 2 for o in items if o is not it)
+
+
+def heading(lines, labelled, cues):
+    """The one name whose own lines right under it ask for design work (a post's, a
+    note's or a card's header), or "" when no name or several do."""
+    items = _items(lines, labelled)
+    spans = [[(n, s) for n, s in _spans(it, items, cues) if s not in ("mention", "handler_label")] for it in items]
+    heads = {}
+    for i, it in enumerate(items):
+        if not spans[i] or it["role"] == "title":
+            continue
+        name, source = spans[i][0]
+        h = max(1.0, it["bottom"] - it["top"])
+        if not rules.name_like(name) or len(name) < 3 and name.isascii() or _labelled_value(it, items, h):
+            continue  # a header names someone plainly, and first in its row ("Picked up by  Ann Lee" does not)
+        colon = rules.split_sender(rules.fold(it["text"]), cues) if source == "colon" else None
+        block, edge = [colon[1]] if colon else [], it
+        for j in range(i + 1, len(items)):
+            o = items[j]
+            if o["top"] - edge["bottom"] > 2.5 * h or len(block) == 4:
+                break
+            if min(o["right"], it["right"]) - max(o["left"], it["left"]) <= -h or abs(o["left"] - it["left"]) >= 6 * h:
+                continue  # another column
+            if spans[j] or o["role"] in ("sender", "title"):
+                break  # the next one's message
+            if not roles._time_row(o["text"]):
+                block.append(o["text"])
+            edge = o
+        text = "\n".join(block)
+        if rules.request_score(text, rules.find_size(text, cues), rules.find_deadline(text, cues), cues) \
+                >= rules._REQUEST_SCORE:
+            heads[key(name)] = name
+    return next(iter(heads.values())) if len(heads) == 1 else ""
+
+
 # ---------------------------------------------------------------- model
 
 def load_model(path=MODEL_PATH):

@@ -58,7 +58,7 @@ def read_candidates(lines, cues, image=None, use_roles=True, context=None):
     return fields, prediction, table
 
 
-def _decide(fields, prediction, table, model=None, cues=None):
+def _decide(fields, prediction, table, model=None, cues=None, heading=""):
     """The requester the candidate model (the shipped one unless given) picks, or none with the doubt said."""
     try:
         model = model or candidates.load_model()
@@ -66,6 +66,8 @@ def _decide(fields, prediction, table, model=None, cues=None):
         return
     probs = candidates.score(model, [f for _, f in table])
     name, p, margin = candidates.pick([n for n, _ in table], probs, model["threshold"], model["margin"])
+    if not name:
+        name = heading  # the model names no one: the one name over a request
     if name and _addressed(name, fields, cues or rules.load_cues()):
         name = ""  # "@Qin Yanan 帮忙做…": the request asks the one it mentions
     prediction["requester_score"] = round(p, 3)
@@ -112,7 +114,8 @@ def read_lines(lines, cues, image=None, use_roles=True):
     context = {}
     fields, prediction, table = read_candidates(lines, cues, image, use_roles, context)
     if table:
-        _decide(fields, prediction, table, cues=cues)
+        _decide(fields, prediction, table, cues=cues,
+                heading=candidates.heading(context["lines"], context["labelled"], cues))
     if context:
         values.decide(fields, prediction, context, cues)
     return fields, prediction

@@ -49,19 +49,24 @@ _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人�
 _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|置顶|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员|p[il1r]{1,2}n{1,2}ed)(?-i:(?![a-z]))[】\])）]?\s*",
                     re.IGNORECASE)
 _CJK = re.compile("[\u4e00-\u9fff]")
+_TITLED = re.compile(r"(.+?)\s*(?:(?:产品|项目|运营|市场|品牌|设计|技术|研发|销售|行政|人事|财务)?(?:%s|负责人)|(?<=\S)(?:\s|(?<=[\u4e00-\u9fff]))(?:product\s*owner|product\s*manager|project\s*manager|"
+                     r"designer|design|QA|PM|PO|lead|manager|engineer|intern|director|editor|coordinator|admin|marketing|sales|support|"
+                     r"operations|finance|legal|engineering|brand|growth|content))"
+                     % "|".join(sorted(rules.TITLES, key=len, reverse=True)), re.IGNORECASE)
 # label rows of forms and cards: who asked, and who is only handling it
 _CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提议人|提需求的人|填报人|提报人|需求人|需求方|姓名|你的名字|联系人|报告人|"
+                      r"预约人|预订人|来电人|报修人|反馈人|投诉人|咨询人|求助人|委托人|委托方|登记人|报名人|发帖人|楼主|留言人|寄件人|询价人|提问人|"
                       r"发件人|发布人|发布者|分享人|作者|组织者|主持人|买家|顾客|客户姓名|下单人|订购人|from|creator|reporter|requester|author|"
-                      r"organi[sz]er|host|buyer|customer|client|your\s*name|"
+                      r"organi[sz]er|host|buyer|customer|client|your\s*name|caller|applicant|submitter|requestor|"
                       r"full\s*name|name)"
-                      r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed|filed|logged|raised|opened|asked|brought\s*up|proposed)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
-_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|分配给|分派给|收件人|抄送|参与人|参与者|参会人|与会者|操作员|接单员|店员|客服|收货人|to|cc|assignee|assigned to|approver|"
+                      r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed|filed|logged|raised|opened|asked|brought\s*up|proposed|booked|reserved|reported)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
+_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|分配给|分派给|收件人|抄送|参与人|参与者|参会人|与会者|操作员|操作人|接单员|店员|客服|收货人|受理人|受理坐席|坐席|跟进人|接待人|派单人|to|cc|assignee|assigned to|approver|"
                       r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees|operator|clerk|agent|owner|ship to|"
                       r"chair|facilitator|moderator|note-?taker|notes by|minutes by|scribe|记录人|纪要|主持|"
                       r"ship-to|deliver to)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)": a byline naming who sent it
 _SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|创建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|a \w+ |it\s*)?with\s*you|"
-                     r"invited\s*you|sent\s*you|requested|created\s*this)", re.IGNORECASE)
+                     r"invited\s*you|sent\s*you|requested|created\s*this|asked\s*[:：]|asks\s*[:：])", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
 _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent in by|sent by|in by|by)\s*[:：]?\s*(.{1,24})$|"
                    r"(?:entry|submission|request|message) from\s+(.{1,24})$", re.IGNORECASE)
@@ -348,6 +353,11 @@ def clean_name(text):
     chip = _CHIP.search(t)
     if chip and len(t[:chip.start()].strip()) >= 2:
         t = t[:chip.start()].strip()
+    t = re.sub(r"^万侯(?=[\u4e00-\u9fff])", "万俟", t)  # the rarer surname as the recogniser tends to misread it
+    # a role shown after the name ("索岫讲师", "龙向阳 队长"); "王老师" is how that person is called
+    titled = _TITLED.fullmatch(t)
+    if titled and rules.name_like(titled.group(1)):
+        t = titled.group(1)
     return t
 
 
@@ -914,8 +924,8 @@ def read(lines, roles, cues):
             timed = bool(name) and text.startswith(name) and _time_row(text[len(name):].strip(" ·•|"))
             if name and it["p"] < 0.9 and name.lower() not in _OWN_NAMES and not timed:
                 role = "body"  # a doubtful name that reads as part of a request ("最晚周五下午")
-            elif not name:
-                continue  # a badge alone ("群主"): its name is the next line
+            elif not name or name in rules.TITLES:
+                continue  # a badge alone ("群主"): its name is the next line; "队长·8分钟前" under a name
             elif name.lower() in _OWN_NAMES:
                 out.append(_new(it, "", "own_header", own=True))  # "我 10:13" heads one's own messages
                 continue

@@ -31,7 +31,8 @@ SURNAMES = set("李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑�
                 "阚屠廉禹祖漆卿狄晋扈晁芮阙邸雍辜裘亓邰赫杭况逯慕嵇湛茅揭尉檀昝奉衡尧柯洪常盛穆卓吉卜晏柏桂宿茹"
                 "笪钮羿庹禤鄯綦郗訾濮郜璩蒯隗淳仉佴邴冉萧傅寿闾乜缑谯匡郏宦汲荀竺沃宗骞")
 # surnames that also start everyday words: a name only where the text does not start with one of those words
-WORD_SURNAMES = set("简凌祝左卫单冷练党巴季包毕井米商池花农太封宫南景薄阴满沙权关容危步牧车弓伏查苗费东司易文安颜归")
+SURNAMES |= set("汝雎郇禄庾钦")
+WORD_SURNAMES = set("简凌祝左卫单冷练党巴季包毕井米商池花农太封宫南景薄阴满沙权关容危步牧车弓伏查苗费东司易文安颜归索相蓬豆原扶盖全仰师慎蔚楼敬沐明解幸古项贝皮连双")
 EVERYDAY_WORDS = frozenset("""
     简单 简介 简洁 简约 简历 简报 简称 简直 简体 简易 凌晨 祝贺 祝福 祝你 祝大 祝好 祝愿 左边 左右 左侧 左上 左下 卫生 卫星
     卫衣 单位 单独 单页 单张 单品 单色 单面 单价 单个 单图 单人 单号 单据 单次 单行 单元 单一 单双 冷色 冷静 冷门 冷饮 冷淡
@@ -41,11 +42,24 @@ EVERYDAY_WORDS = frozenset("""
     景区 景观 景深 薄款 阴影 阴天 满意 满减 满屏 满版 满了 满足 沙发 沙龙 沙滩 权限 权益 关于 关注 关键 关闭 关联 关系 关门
     容易 容量 容器 危险 步骤 牧场 车位 车贴 车身 车库 车展 弓形 伏天 查看 查收 查询 查一 苗头 费用 东西 东区 东门 东方 司机
     易拉 易用 易读 文件 文案 文字 文档 文章 文化 文创 文本 文具 安排 安装 安全 安静 安卓 颜色 颜值 归档 归类 归属 归还 归来
-    归纳""".split())
+    归纳 索引 索取 索性 索要 索赔 相关 相同 相似 相比 相应 相信 相机 相册 相当 相对 相互 相处 相约 相聚 相遇 相框 相片
+    相识 蓬松 蓬勃 豆腐 豆浆 豆瓣 豆子 豆包 豆芽 原因 原来 原稿 原图 原始 原本 原价 原创 原文 原则 原件 原版 原有 原先
+    原定 原计 原样 原尺 原色 原片 原地 原装 原料 原理 扶手 扶持 盖章 盖子 盖住 盖印 全部 全体 全员 全新 全场 全国 全屏
+    全套 全面 全是 全都 全年 全天 全程 全家 全球 全称 全选 全文 全彩 全价 全力 全景 仰望 师傅 师兄 师姐 师父 师生 师资
+    慎重 蔚蓝 楼层 楼下 楼上 楼道 楼梯 楼主 楼盘 楼书 楼宇 楼顶 楼栋 敬请 敬礼 敬业 敬上 敬老 沐浴 明天 明早 明晚 明年
+    明日 明确 明白 明显 明细 明亮 明星 明信 明后 明晰 明儿 解决 解释 解析 解答 解锁 解除 解说 解压 解读 解放 幸福 幸运
+    幸好 幸亏 古风 古典 古代 古镇 古老 古城 古诗 古装 项目 项链 贝壳 皮肤 皮革 皮具 皮质 皮鞋 皮包 皮卡 连续 连接 连锁
+    连载 连衣 连夜 连同 连带 连着 连线 连体 双面 双色 双十 双人 双层 双语 双方 双休 双倍 双页 双折 双开 双击 双周 双版
+    双屏 双排 双行""".split())
 COMPOUND_SURNAMES = ("欧阳", "司马", "上官", "司徒", "慕容", "诸葛", "皇甫", "尉迟", "公孙", "长孙", "宇文", "令狐",
                      "夏侯", "端木", "独孤", "轩辕", "呼延", "澹台", "公冶", "申屠", "梁丘", "赫连", "钟离", "左丘", "拓跋",
                      "西门", "司空", "乐正", "南宫", "百里", "东郭", "闻人", "万俟", "濮阳", "太史", "仲孙", "宰父",
-                     "谷梁", "段干", "漆雕", "公良", "巫马", "第五")
+                     "谷梁", "段干", "漆雕", "公良", "巫马", "第五", "淳于", "鲜于", "公羊")
+# what a person is, shown beside or for a name: never a name of its own
+TITLES = frozenset("""
+    老师 讲师 教授 助教 学生 同学 队长 队员 教练 经理 总监 主管 主任 店长 医生 护士 律师 工程师 设计师 专员 助理 组长 班长
+    部长 科长 处长 校长 院长 老板 先生 女士 小姐 师傅 博士 会长 社长 站长 馆长 团长 志愿者 家长 业主 房东 楼主 版主 实习生
+    顾问 秘书 主编 记者 员工 委员 书记 干事 理事 主席 导师 班主任 辅导员""".split())
 LATIN_NAME = re.compile(r"^[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{0,10})?$")
 _CJK_CHAR = re.compile("[\u4e00-\u9fff]")
 
@@ -182,6 +196,10 @@ def is_timestamp(text):
     return bool(text) and _TIMESTAMP.fullmatch(text) is not None
 
 
+# words of the work itself: in no one's name, though in a group's ("品牌设计组")
+_WORK_WORDS = ("设计", "需求", "海报", "联系")
+
+
 def valid_name(name, cues, conversation=False):
     """Whether a text can be a person's name; with conversation, also a chat's or a group's
     ("品牌设计组", "文件传输助手"), as a list's header row names them."""
@@ -216,6 +234,10 @@ def valid_name(name, cues, conversation=False):
     if words and name[0].isupper() and any(len(word) > 2 and word[0].islower() and word not in _PARTICLES
                                            for word in words[1:]):
         return False  # a sentence's start ("Tell us more"); "tony wu" as typed and "Rya n" as read stay names
+    if name in TITLES or re.search(r"[a-z]Bot$|(?<![A-Za-z])[vV]\d{1,2}$", name):
+        return False  # "队长", "GuildBot", a file's version ("文化衫图案v2")
+    if not conversation and re.fullmatch(r"[\u4e00-\u9fff]{2,4}", name) and any(word in name for word in _WORK_WORDS):
+        return False  # "转设计：…" says where the text goes, not who wrote it
     if not conversation and not nickname(name):
         return False  # a form's or a panel's label ("需求或建议", "本地化经理")
     return not is_greeting(name, cues)
@@ -369,6 +391,9 @@ _SLOT = re.compile(r"\d{1,2}(?::\d{2})?\s*(?:am|pm)?\s*[-–—~至到]\s*\d{1,2
                    r"\d{1,2}\s*(?:am|pm)\s*[-–—~至到]\s*\d{1,2}\s*(?:am|pm)")
 
 
+_FROM_ON = re.compile(r"(?:[周月天日号]|下周|明天|今天|本周)起(?![草稿])")
+
+
 def _deadline_score(clause, cues):
     """0 for no deadline; a phrase that says when work is due ("前", "给我",
     "EOD") scores above a bare time, and an event's time ("今晚8点直播",
@@ -379,8 +404,8 @@ def _deadline_score(clause, cues):
     cue = cue or any(re.search(p, clause) for p in cues["deadline_patterns"])
     if not cue:
         return 0
-    if _WRITTEN.search(lowered):
-        return 0  # "提交时间" holds 交, a strong marker, but says when the text was sent
+    if _WRITTEN.search(lowered) or _FROM_ON.search(lowered):
+        return 0  # "提交时间" holds 交, a strong marker, but says when the text was sent; "下周起" when something starts
     strong = any(m in lowered for m in cues.get("deadline_strong_markers", []))
     if strong:
         return 3
@@ -728,6 +753,10 @@ _REQUEST_SCORE = 4  # a size and a deliverable, or a deliverable with a deadline
 _DASH = re.compile(r"(?:^|(?<=[^\w\s]))\s*(?:[—–~～]{1,2}|-{1,2}|一{1,2}(?=[A-Za-z]))\s*(?=\S+(?:\s\S+)?$)")
 
 
+# a forum's or a wiki's signature inside the row: "—ShiLanxin（留言）2026年12月6日 9:35"
+_DASH_TALK = re.compile(r"(?:[—–]{1,3}|-{2})\s*([^—–()（）,，]{2,24}?)\s*[(（][^)）]{1,8}[)）][^—–]*$")
+
+
 def signature(detail, cues):
     """The name a message is signed with at its end ("— Grace Liu", "Thanks,\nMia",
     "谢谢！李娜", "李娜\n市场部"), or ""."""
@@ -746,6 +775,9 @@ def signature(detail, cues):
     dash = list(_DASH.finditer(last))
     if dash:
         tails.append(last[dash[-1].end():])
+    talk = _DASH_TALK.search(last)
+    if talk and sum(bool(_DASH_TALK.search(fold(l))) for l in detail.split("\n")) == 1:
+        tails.append(talk.group(1))  # several signed rows are several people's messages
     if last.startswith("一") and len(last) <= 5:
         tails.append(last[1:])  # "一李娜": the dash read as 一
     if len(lines) > 1 and lines[-2].lower().rstrip(" ,，!！.。") in closings:
@@ -808,6 +840,15 @@ def _labelled(chosen, names, cues):
     return chosen
 
 
+def _answered(chosen, results):
+    """The request with the size or the deadline its sender gave in a later message
+    (an intake bot's "有尺寸要求吗？" answered "600×900mm")."""
+    later = [r for r in results[results.index(chosen) + 1:] if chosen in results] if chosen in results else []
+    own = [r for r in later if r["requester"] and not r["quoted"] and _same_name(r["requester"], chosen["requester"])]
+    fill = {k: next((r[k] for r in own if r[k]), "") for k in ("size", "deadline") if not chosen[k]}
+    return dict(chosen, **{k: v for k, v in fill.items() if v}) if any(fill.values()) else chosen
+
+
 def fields_of(messages, raw_text, cues, boxed, names=None):
     """Fields and prediction of messages; names: the names the screen gives
     by labels, bylines and mentions ({"askers", "others"}), when known."""
@@ -855,6 +896,8 @@ def fields_of(messages, raw_text, cues, boxed, names=None):
         if signed:
             chosen = dict(chosen, requester=signed, how="signature")
     chosen = _labelled(chosen, names or {}, cues)
+    if chosen and chosen["requester"]:
+        chosen = _answered(chosen, candidates)
     doubt = _doubt(chosen, named, is_clear, names)
     evidence = "ambiguous" if doubt else _evidence(chosen, 1.0 if boxed else None, cues)
     requester = chosen["requester"] if chosen and not doubt else ""

@@ -86,6 +86,37 @@ class ChoiceTest(unittest.TestCase):
                 self.assertEqual(fields["requester"], want)
 
 
+def note(rows):
+    """Lines of [(text, x, y)] with their roles, as candidates.heading reads them."""
+    lines = [{"text": t, "confidence": 0.99, "box": [[x, y], [x + 14 * len(t), y], [x + 14 * len(t), y + 18], [x, y + 18]]}
+             for t, x, y in rows]
+    return lines, [("body", 0.9)] * len(lines)
+
+
+class HeadingTest(unittest.TestCase):
+    ASK = [("Hoping to commission a cover for the", 160, 583), ("staff podcast poster, A3, any chance before Jan 9?", 160, 610)]
+
+    def test_the_one_name_right_over_a_request_heads_it(self):
+        self.assertEqual(candidates.heading(*note([("Octavia Ashdown -", 160, 550)] + self.ASK), CUES), "Octavia Ashdown")
+        # a time under the name is no part of what it heads
+        self.assertEqual(candidates.heading(*note([("索岫讲师", 560, 520), ("发布于12月15日16:20", 560, 545),
+                                                   ("劳烦设计同学出一版讲座海报，尺寸1290×2796，新年假期前给到", 560, 575)]), CUES), "索岫")
+
+    def test_no_heading_where_it_is_not_plain(self):
+        cases = {"two names over asks": [("Octavia Ashdown", 160, 550)] + self.ASK + [("Seamus Hendricks", 160, 660)]
+                 + [(t, x, y + 110) for t, x, y in self.ASK],
+                 "a label's value": [("Picked up by", 0, 550), ("Octavia Ashdown", 200, 550)] + [(t, 200, y) for t, _, y in self.ASK],
+                 "a name over chatter": [("Octavia Ashdown", 160, 550), ("Toner on level 3 is empty", 160, 583)],
+                 "a mention": [("@Octavia Ashdown", 160, 550)] + self.ASK}
+        for what, rows in cases.items():
+            with self.subTest(what):
+                self.assertEqual(candidates.heading(*note(rows), CUES), "")
+
+    def test_a_new_asker_label_names_its_value(self):
+        it = {"text": "来电人：毛铁柱", "left": 10, "top": 10, "right": 300, "bottom": 30, "role": "meta", "p": 0.9}
+        self.assertIn(("毛铁柱", "asker_label"), candidates._spans(it, [it], CUES))
+
+
 class CandidateTableTest(unittest.TestCase):
     def test_every_name_on_a_signed_document_is_a_candidate(self):
         fields, _, table = extract.read_candidates(signed_document().lines, CUES, signed_document().pixels)

@@ -98,7 +98,10 @@ class CleanNameTest(unittest.TestCase):
                  ("Lucy Liu -", "Lucy Liu"), ("Vivian_2023", "Vivian_2023"), ("产品-罗佳", "产品-罗佳"),
                  ("祝红发起了审批·Yesterday 4:20 PM", "祝红"), ("凌泽提交于 2小时前", "凌泽"), ("俞振华wrote", "俞振华"),
                  ("甄甄沛新建了任务", "甄沛"), ("王丹丹", "王丹丹"), ("Peter Ng sharedthis withyou 12月15日下午3:05", "Peter Ng"),
-                 ("置顶程春生", "程春生"), ("·宿月笙", "宿月笙"), ("●祝攸宁", "祝攸宁"), ("廉永康留", "廉永康"), ("田棣创建·禹弈最后编辑于2小时前", "田棣"), ("Winifred Farquhar 00:12:02", "Winifred Farquhar"), ("Pinned Zora", "Zora"), ("Pirned Winifred Drummond", "Winifred Drummond"), ("Ownerson Li", "Ownerson Li"), ("田棣创建", "田棣"), ("程梓潼通过邮件", "程梓潼")]
+                 ("置顶程春生", "程春生"), ("·宿月笙", "宿月笙"), ("●祝攸宁", "祝攸宁"), ("廉永康留", "廉永康"), ("田棣创建·禹弈最后编辑于2小时前", "田棣"), ("Winifred Farquhar 00:12:02", "Winifred Farquhar"), ("Pinned Zora", "Zora"), ("Pirned Winifred Drummond", "Winifred Drummond"), ("Ownerson Li", "Ownerson Li"), ("田棣创建", "田棣"), ("程梓潼通过邮件", "程梓潼"),
+                 # a role after the name comes off; "王老师" is what that person is called
+                 ("索岫讲师", "索岫"), ("龙向阳 队长", "龙向阳"), ("兰炜Product owner", "兰炜"), ("严砚舟产品负责人", "严砚舟"),
+                 ("Hyacinth Dalrymple Design", "Hyacinth Dalrymple"), ("王老师", "王老师")]
         for text, name in cases:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(text), name)
@@ -108,7 +111,7 @@ class CleanNameTest(unittest.TestCase):
                 ("Shared with you by Bella Gao", "Bella Gao"), ("来自客户的需求，尺寸A3", ""), ("来自客户", ""),
                 ("by Owen Patel", "Owen Patel"), ("by Friday", ""), ("柏安然新建了任务", "柏安然"),
                 ("Sent in by Alaric Ngata", "Alaric Ngata"), ("Kalani Szymanski→@Brand studio", "Kalani Szymanski"),
-                ("方凤仪 → @归稚鱼", "方凤仪"), ("英语→简体中文", ""), ("A3 → A4", "")]
+                ("方凤仪 → @归稚鱼", "方凤仪"), ("英语→简体中文", ""), ("A3 → A4", ""), ("Benedikt asked:", "Benedikt")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
@@ -128,7 +131,9 @@ class CleanNameTest(unittest.TestCase):
                            ("安排一下", False), ("文件", False), ("颜色", False), ("包装", False), ("海报", False),
                            # surnames that start everyday words name where the text is not one of them
                            ("简芳", True), ("凌语嫣", True), ("左丘沁雪", True), ("傅雷", True), ("商机", False),
-                           ("简单", False), ("凌晨三点", False), ("关于海报", False), ("单位", False)]:
+                           ("简单", False), ("凌晨三点", False), ("关于海报", False), ("单位", False),
+                           ("相德顺", True), ("全含章", True), ("明韬", True), ("郇若水", True), ("淳于松涛", True),
+                           ("相关", False), ("全部", False), ("明天见", False), ("原图", False), ("项目组", False)]:
             with self.subTest(name=name):
                 self.assertEqual(rules.name_like(name), like)
 
@@ -366,6 +371,13 @@ class FieldsFromRolesTest(unittest.TestCase):
         rows = [("time", 0.8, "Relay · now", 100, 40), ("body", 0.99, "Banner for the launch, 1200x628 by Friday", 100, 62)]
         fields, _ = extract.read_roles([line(t, x, y) for _, _, t, x, y in rows], [(r, p) for r, p, _, _, _ in rows], CUES)
         self.assertNotEqual(fields["requester"], "Relay")
+
+    def test_a_role_and_time_under_a_name_leave_the_message_its(self):
+        fields, _ = read([("sender", "濮阳松涛", 90, 425), ("sender", "教练·刚刚", 90, 450),
+                          ("body", "周四训练改到晚上八点，带好护腿板。", 90, 490), ("sender", "龙向阳", 90, 580),
+                          ("sender", "队长·8分钟前", 90, 604), ("body", "看能不能帮我们做新赛季队服，尺寸需", 90, 643),
+                          ("body", "要88×55mm，1月6号上午就要挂出去", 90, 675)])
+        self.assertEqual(fields["requester"], "龙向阳")
 
     def test_a_name_and_colon_alone_heads_the_note_under_it(self):
         heads = [("发布日期", 76), ("渠道", 253), ("负责人", 841), ("设计需求", 1033), ("状态", 1420)]
@@ -653,7 +665,9 @@ class SignatureTest(unittest.TestCase):
     def test_the_name_a_text_is_signed_with(self):
         rows = [("— Grace Liu", "Grace Liu"), ("Thanks,\nMia", "Mia"), ("谢谢！李娜", "李娜"), ("一何怡佳", "何怡佳"),
                 ("李娜\n市场部", "李娜"), ("Best,\nTony Wu", "Tony Wu"), ("多谢～牛寒伊", "牛寒伊"), ("Many thanks,\nBella Gao", "Bella Gao"),
-                ("谢谢", ""), ("一个海报", ""), ("Thanks,\nDescription", ""), ("尺寸A3\n周五前", "")]
+                ("谢谢", ""), ("一个海报", ""), ("Thanks,\nDescription", ""), ("尺寸A3\n周五前", ""),
+                # a forum's signature with its talk link and date on the row
+                ("周五前给我 —ShiLanxin（留言）2026年12月6日（日）9:35（CST）", "ShiLanxin"), ("—— 何怡佳 (talk) 12:21", "何怡佳")]
         for tail, name in rows:
             with self.subTest(tail=tail):
                 self.assertEqual(rules.signature("帮忙做一张海报，尺寸A3\n" + tail, CUES), name)

@@ -54,6 +54,8 @@ class PersonNameTest(unittest.TestCase):
             ("Grace", True), ("Brooks", True), ("Orla", True), ("Sunny", True),  # names that are words too
             ("Pan Shuyi", True), ("Fang", True), ("Tony Stark", True), ("Grace Wood", True),
             ("王娜", True), ("Freya 孙", True),
+            ("队长", False), ("讲师", False), ("GuildBot", False), ("Talbot", True),  # a role, a program
+            ("团建文化衫图案v2", False), ("转设计", False), ("联系", False),  # a file, where a text goes
         ]
         for name, expected in rows:
             with self.subTest(name=name):
@@ -176,6 +178,10 @@ class DeadlineTest(unittest.TestCase):
             ("please have it submitted by Friday", "please have it submitted by Friday"),
             ("Paid: $ 59.00", ""),  # a price, not a date
             ("实付款：￥398.00", ""),
+            # when something starts is no deadline; a holiday's start is
+            ("下周起春季新菜上线，三个工作日以内要", "三个工作日以内要"), ("最好能新年假期开始前给到", "最好能新年假期开始前给到"),
+            ("could we have it within the fortnight?", "could we have it within the fortnight"),
+            ("ideally before Boxing Day", "ideally before Boxing Day"), ("起草一份海报文案", ""),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
@@ -186,6 +192,14 @@ class DeadlineTest(unittest.TestCase):
                                ("本周五18点前交付", "本周五18点前交付")]:
             with self.subTest(text=text):
                 self.assertEqual(rules.deadline_value(text, CUES), expected)
+
+
+class AnsweredTest(unittest.TestCase):
+    def test_the_asker_s_later_answers_give_the_size_and_the_deadline(self):
+        chat = ("需求助手: 你好！这次要做什么？\n扶艺璇: 能不能排个年货节挂幅的海报设计，A3\n需求助手: 最晚什么时候要？\n"
+                "王娜: 明天下午我请假\n扶艺珑: 大后天中午要挂出去")  # the same name, misread
+        fields, prediction = rules.read_request(chat, CUES)
+        self.assertEqual((fields["requester"], fields["size"], prediction["deadline"]), ("扶艺璇", "A3", "大后天中午要挂出去"))
 
 
 class ReadRequestTest(unittest.TestCase):
