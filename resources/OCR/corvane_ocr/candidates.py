@@ -58,10 +58,11 @@ def _spans(it, items, cues):
         out.append((roles.clean_name(shared), "byline"))
     labelled = False
     for pattern, source in ((roles._CREATOR, "asker_label"), (roles._HANDLER, "handler_label")):
-        label = pattern.match(t)
+        asked = roles.form_label(t)
+        label = pattern.match(asked)
         if label:
             labelled = True  # the label's own word names no one ("Reporter", "Owner")
-            rest = t[label.end():].strip()
+            rest = asked[label.end():].strip()
             value = None if rest else roles._value_of(it, items)
             name = roles.clean_name(rest or (value["text"] if value else ""))
             if name:

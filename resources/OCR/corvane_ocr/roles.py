@@ -49,6 +49,8 @@ _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人�
 _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|置顶|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员|p[il1r]{1,2}n{1,2}ed)(?-i:(?![a-z]))[】\])）]?\s*",
                     re.IGNORECASE)
 _CJK = re.compile("[\u4e00-\u9fff]")
+_NUMBERED = re.compile(r"^\s*(?:\d{1,2}\s*[.、)]|[(（]\d{1,2}[)）])\s*")
+_REQUIRED = re.compile(r"\s*[*＊]\s*$")
 _TITLED = re.compile(r"(.+?)\s*(?:(?:产品|项目|运营|市场|品牌|设计|技术|研发|销售|行政|人事|财务)?(?:%s|负责人)|(?<=\S)(?:\s|(?<=[\u4e00-\u9fff]))(?:product\s*owner|product\s*manager|project\s*manager|"
                      r"designer|design|QA|PM|PO|lead|manager|engineer|intern|director|editor|coordinator|admin|marketing|sales|support|"
                      r"operations|finance|legal|engineering|brand|growth|content))"
@@ -65,7 +67,7 @@ _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人
                       r"chair|facilitator|moderator|note-?taker|notes by|minutes by|scribe|记录人|纪要|主持|"
                       r"ship-to|deliver to)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)": a byline naming who sent it
-_SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|创建了|提交了|组织者|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|a \w+ |it\s*)?with\s*you|"
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|创建了|提交了|组织者|写了备注|写了评论|添加了备注|留言了|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|a \w+ |it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this|asked\s*[:：]|asks\s*[:：])", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
 _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent in by|sent by|in by|by)\s*[:：]?\s*(.{1,24})$|"
@@ -345,6 +347,9 @@ def clean_name(text):
         t = stripped
     t = _BRACKET_TAIL.sub("", t).strip()
     t = _TAIL.sub("", t).strip()
+    team = re.match(r"(.+?)\s*[,，]\s*(.+)", t)
+    if team and _name_like(team.group(1)) and not re.fullmatch(r"[A-Z][a-z]+", team.group(2)):  # not "Liu, Grace"
+        t = team.group(1)  # "关荔，People team": the name before its team
     t = re.sub(r"[:：]$", "", t).strip()
     t = re.sub(r"[\s\-–—_·•|]+$", "", t)  # a separator the recogniser read at its end ("Ryan-", "Lucy Liu -")
     if re.fullmatch(r"([\u4e00-\u9fff])\1[\u4e00-\u9fff]{1,2}", t):
@@ -359,6 +364,11 @@ def clean_name(text):
     if titled and rules.name_like(titled.group(1)):
         t = titled.group(1)
     return t
+
+
+def form_label(text):
+    """A form's question as a label: "1. Full name *" → "Full name"."""
+    return _REQUIRED.sub("", _NUMBERED.sub("", text))
 
 
 def sharer(text):
@@ -538,6 +548,7 @@ def _label_rows(items, cues):
                 it.update(role="sender", p=1.0, text=name, label=True)
                 named["askers"].append(name)
             continue
+        t = form_label(t)
         for pattern, asker in ((_CREATOR, True), (_HANDLER, False), (_UNIT, None)):
             label = pattern.match(t)
             if not label:

@@ -60,7 +60,7 @@ TITLES = frozenset("""
     老师 讲师 教授 助教 学生 同学 队长 队员 教练 经理 总监 主管 主任 店长 医生 护士 律师 工程师 设计师 专员 助理 组长 班长
     部长 科长 处长 校长 院长 老板 先生 女士 小姐 师傅 博士 会长 社长 站长 馆长 团长 志愿者 家长 业主 房东 楼主 版主 实习生
     顾问 秘书 主编 记者 员工 委员 书记 干事 理事 主席 导师 班主任 辅导员""".split())
-LATIN_NAME = re.compile(r"^[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{0,10})?$")
+LATIN_NAME = re.compile(r"^[A-Z][a-z]{1,10}$|^[A-Z][a-z]{1,12}\s[A-Z][a-z]{0,13}$")
 _CJK_CHAR = re.compile("[\u4e00-\u9fff]")
 
 
@@ -200,14 +200,17 @@ def is_timestamp(text):
 _WORK_WORDS = ("设计", "需求", "海报", "联系")
 
 
+def _longest(name, rule):
+    """A given and a family name in Latin letters runs longer than most ("Bartholomew Jovanovic")."""
+    return 24 if re.fullmatch(r"[A-Z][a-z]+(?: [A-Z][a-z'-]+){1,2}", name) else rule["max_name_length"]
+
+
 def valid_name(name, cues, conversation=False):
     """Whether a text can be a person's name; with conversation, also a chat's or a group's
     ("品牌设计组", "文件传输助手"), as a list's header row names them."""
     rule = cues["requester"]
     name = name.strip()
-    # a given and a family name in Latin letters runs longer than most ("Bartholomew Jovanovic")
-    longest = 24 if re.fullmatch(r"[A-Z][a-z]+(?: [A-Z][a-z'-]+){1,2}", name) else rule["max_name_length"]
-    if not name or len(name) > longest:
+    if not name or len(name) > _longest(name, rule):
         return False
     if any(c in rule.get("name_forbidden", "") for c in name):
         return False
@@ -260,7 +263,7 @@ def split_sender(line, cues):
         return None
     name = line[:cut].strip()
     body = line[cut + 1:].strip()
-    if not name or len(name) > rule["max_name_length"]:
+    if not name or len(name) > _longest(name, rule):
         return None
     if re.fullmatch(r"[\d\s.:：/-]+", name):  # a clock time such as 10:30
         return None

@@ -112,9 +112,11 @@ class HeadingTest(unittest.TestCase):
             with self.subTest(what):
                 self.assertEqual(candidates.heading(*note(rows), CUES), "")
 
-    def test_a_new_asker_label_names_its_value(self):
-        it = {"text": "来电人：毛铁柱", "left": 10, "top": 10, "right": 300, "bottom": 30, "role": "meta", "p": 0.9}
-        self.assertIn(("毛铁柱", "asker_label"), candidates._spans(it, [it], CUES))
+    def test_asker_labels_name_their_values(self):
+        for text in ("来电人：毛铁柱", "1. Full name * 毛铁柱", "Booked by 毛铁柱"):
+            with self.subTest(text):
+                it = {"text": text, "left": 10, "top": 10, "right": 300, "bottom": 30, "role": "meta", "p": 0.9}
+                self.assertIn(("毛铁柱", "asker_label"), candidates._spans(it, [it], CUES))
 
 
 class CandidateTableTest(unittest.TestCase):

@@ -101,7 +101,8 @@ class CleanNameTest(unittest.TestCase):
                  ("置顶程春生", "程春生"), ("·宿月笙", "宿月笙"), ("●祝攸宁", "祝攸宁"), ("廉永康留", "廉永康"), ("田棣创建·禹弈最后编辑于2小时前", "田棣"), ("Winifred Farquhar 00:12:02", "Winifred Farquhar"), ("Pinned Zora", "Zora"), ("Pirned Winifred Drummond", "Winifred Drummond"), ("Ownerson Li", "Ownerson Li"), ("田棣创建", "田棣"), ("程梓潼通过邮件", "程梓潼"),
                  # a role after the name comes off; "王老师" is what that person is called
                  ("索岫讲师", "索岫"), ("龙向阳 队长", "龙向阳"), ("兰炜Product owner", "兰炜"), ("严砚舟产品负责人", "严砚舟"),
-                 ("Hyacinth Dalrymple Design", "Hyacinth Dalrymple"), ("王老师", "王老师")]
+                 ("Hyacinth Dalrymple Design", "Hyacinth Dalrymple"), ("王老师", "王老师"),
+                 ("关荔，People team", "关荔"), ("Liu, Grace", "Liu, Grace")]
         for text, name in cases:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(text), name)
@@ -111,13 +112,15 @@ class CleanNameTest(unittest.TestCase):
                 ("Shared with you by Bella Gao", "Bella Gao"), ("来自客户的需求，尺寸A3", ""), ("来自客户", ""),
                 ("by Owen Patel", "Owen Patel"), ("by Friday", ""), ("柏安然新建了任务", "柏安然"),
                 ("Sent in by Alaric Ngata", "Alaric Ngata"), ("Kalani Szymanski→@Brand studio", "Kalani Szymanski"),
-                ("方凤仪 → @归稚鱼", "方凤仪"), ("英语→简体中文", ""), ("A3 → A4", ""), ("Benedikt asked:", "Benedikt")]
+                ("方凤仪 → @归稚鱼", "方凤仪"), ("英语→简体中文", ""), ("A3 → A4", ""), ("Benedikt asked:", "Benedikt"),
+                ("瞿云舒写了备注", "瞿云舒")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
 
     def test_an_english_given_name_with_a_chinese_surname(self):
-        for name, want in [("Freya 孙", True), ("Imogen 邴", True), ("Banner 图", False), ("Chapter 3", False)]:
+        for name, want in [("Freya 孙", True), ("Imogen 邴", True), ("Banner 图", False), ("Chapter 3", False),
+                           ("Evangeline Bhattacharya", True), ("Designrequest", False)]:
             with self.subTest(name=name):
                 self.assertEqual(rules.name_like(name), want)
         self.assertEqual(roles.sharer("Rory shared this notewithyou"), "Rory")

@@ -32,6 +32,7 @@ class SenderTest(unittest.TestCase):
             ("一个非常非常非常非常非常长的名字前缀：正文", None),
             ("Cc: 任佳琪", None),                 # a mail's label rows name no sender
             ("抄送：任佳琪", None),
+            ("Philomena Strachan：申请做一个节气日签", ("Philomena Strachan", "申请做一个节气日签")),  # a long Latin name
         ]
         for line, expected in rows:
             with self.subTest(line=line):
@@ -54,6 +55,7 @@ class PersonNameTest(unittest.TestCase):
             ("Grace", True), ("Brooks", True), ("Orla", True), ("Sunny", True),  # names that are words too
             ("Pan Shuyi", True), ("Fang", True), ("Tony Stark", True), ("Grace Wood", True),
             ("王娜", True), ("Freya 孙", True),
+            ("Evangeline Bhattacharya", True),
             ("队长", False), ("讲师", False), ("GuildBot", False), ("Talbot", True),  # a role, a program
             ("团建文化衫图案v2", False), ("转设计", False), ("联系", False),  # a file, where a text goes
         ]
@@ -182,6 +184,7 @@ class DeadlineTest(unittest.TestCase):
             ("下周起春季新菜上线，三个工作日以内要", "三个工作日以内要"), ("最好能新年假期开始前给到", "最好能新年假期开始前给到"),
             ("could we have it within the fortnight?", "could we have it within the fortnight"),
             ("ideally before Boxing Day", "ideally before Boxing Day"), ("起草一份海报文案", ""),
+            ("腊月二十前要挂出去", "腊月二十前要挂出去"), ("required inside four workingdays", "required inside four workingdays"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
