@@ -58,8 +58,7 @@ def _spans(it, items, cues):
         out.append((roles.clean_name(shared), "byline"))
     labelled = False
     for pattern, source in ((roles._CREATOR, "asker_label"), (roles._HANDLER, "handler_label")):
-        asked = roles.form_label(t)
-        label = pattern.match(asked)
+        label, asked = roles.match_label(pattern, t)
         if label:
             labelled = True  # the label's own word names no one ("Reporter", "Owner")
             rest = asked[label.end():].strip()
@@ -249,8 +248,8 @@ def heading(lines, labelled, cues):
     spans = [[(n, s) for n, s in _spans(it, items, cues) if s not in ("mention", "handler_label")] for it in items]
     heads = {}
     for i, it in enumerate(items):
-        if not spans[i] or it["role"] == "title":
-            continue
+        if not spans[i] or it["role"] in ("title", "quote"):
+            continue  # a quoted or forwarded record's names asked someone else
         name, source = spans[i][0]
         h = max(1.0, it["bottom"] - it["top"])
         if not rules.name_like(name) or len(name) < 3 and name.isascii() or _labelled_value(it, items, h):
@@ -263,8 +262,8 @@ def heading(lines, labelled, cues):
                 break
             if min(o["right"], it["right"]) - max(o["left"], it["left"]) <= -h or abs(o["left"] - it["left"]) >= 6 * h:
                 continue  # another column
-            if spans[j] or o["role"] in ("sender", "title"):
-                break  # the next one's message
+            if spans[j] or o["role"] in ("sender", "title", "quote"):
+                break  # the next one's message, or a quoted one
             if not roles._time_row(o["text"]):
                 block.append(o["text"])
             edge = o

@@ -51,7 +51,7 @@ _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|置顶|L
 _CJK = re.compile("[\u4e00-\u9fff]")
 _NUMBERED = re.compile(r"^\s*(?:\d{1,2}\s*[.、)]|[(（]\d{1,2}[)）])\s*")
 _REQUIRED = re.compile(r"\s*[*＊]\s*$")
-_TITLED = re.compile(r"(.+?)\s*(?:(?:产品|项目|运营|市场|品牌|设计|技术|研发|销售|行政|人事|财务)?(?:%s|负责人)|(?<=\S)(?:\s|(?<=[\u4e00-\u9fff]))(?:product\s*owner|product\s*manager|project\s*manager|"
+_TITLED = re.compile(r"(.+?)(?:\s*(?:产品|项目|运营|市场|品牌|设计|技术|研发|销售|行政|人事|财务)?(?:%s|负责人)|(?:\s+|(?<=[\u4e00-\u9fff]))(?:product\s*owner|product\s*manager|project\s*manager|"
                      r"designer|design|QA|PM|PO|lead|manager|engineer|intern|director|editor|coordinator|admin|marketing|sales|support|"
                      r"operations|finance|legal|engineering|brand|growth|content))"
                      % "|".join(sorted(rules.TITLES, key=len, reverse=True)), re.IGNORECASE)
@@ -371,6 +371,18 @@ def form_label(text):
     return _REQUIRED.sub("", _NUMBERED.sub("", text))
 
 
+def match_label(pattern, text):
+    """(match, the text it matched in) of a label pattern, also where the recogniser split
+    a word of the label ("Des igner"), else (None, text)."""
+    text = form_label(text)
+    found = pattern.match(text)
+    if not found and re.match(r"[A-Za-z]+ [a-z]", text):
+        joined = re.sub(r"(?<=[a-z]) (?=[a-z])", "", text)
+        found = pattern.match(joined)
+        text = joined if found else text
+    return found, text
+
+
 def sharer(text):
     """The name a byline gives, as read ("王娜 共享给你", "来自 齐昭 · 10:15"), or ""."""
     t = rules.fold(text).strip()
@@ -548,13 +560,12 @@ def _label_rows(items, cues):
                 it.update(role="sender", p=1.0, text=name, label=True)
                 named["askers"].append(name)
             continue
-        t = form_label(t)
         for pattern, asker in ((_CREATOR, True), (_HANDLER, False), (_UNIT, None)):
-            label = pattern.match(t)
+            label, labelled = match_label(pattern, t)
             if not label:
                 continue
             it["label"] = True
-            rest = t[label.end():].strip()
+            rest = labelled[label.end():].strip()
             if asker is None:  # "Team / 部门": its value is a group, no one's name
                 value = it if rest else _value_of(it, items)
                 if value is not None and value["role"] == "sender":

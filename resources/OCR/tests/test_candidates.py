@@ -86,11 +86,11 @@ class ChoiceTest(unittest.TestCase):
                 self.assertEqual(fields["requester"], want)
 
 
-def note(rows):
+def note(rows, role="body"):
     """Lines of [(text, x, y)] with their roles, as candidates.heading reads them."""
     lines = [{"text": t, "confidence": 0.99, "box": [[x, y], [x + 14 * len(t), y], [x + 14 * len(t), y + 18], [x, y + 18]]}
              for t, x, y in rows]
-    return lines, [("body", 0.9)] * len(lines)
+    return lines, [(role, 0.9)] * len(lines)
 
 
 class HeadingTest(unittest.TestCase):
@@ -111,12 +111,15 @@ class HeadingTest(unittest.TestCase):
         for what, rows in cases.items():
             with self.subTest(what):
                 self.assertEqual(candidates.heading(*note(rows), CUES), "")
+        forwarded = note([("Octavia Ashdown", 160, 550)] + self.ASK, "quote")
+        self.assertEqual(candidates.heading(*forwarded, CUES), "")
 
-    def test_asker_labels_name_their_values(self):
-        for text in ("来电人：毛铁柱", "1. Full name * 毛铁柱", "Booked by 毛铁柱"):
+    def test_labels_name_their_values(self):
+        for text, source in (("来电人：毛铁柱", "asker_label"), ("1. Full name * 毛铁柱", "asker_label"),
+                             ("Booked by 毛铁柱", "asker_label"), ("Des igner：毛铁柱", "handler_label")):  # a label's word split
             with self.subTest(text):
                 it = {"text": text, "left": 10, "top": 10, "right": 300, "bottom": 30, "role": "meta", "p": 0.9}
-                self.assertIn(("毛铁柱", "asker_label"), candidates._spans(it, [it], CUES))
+                self.assertIn(("毛铁柱", source), candidates._spans(it, [it], CUES))
 
 
 class CandidateTableTest(unittest.TestCase):
