@@ -58,8 +58,9 @@ def read_candidates(lines, cues, image=None, use_roles=True, context=None):
     return fields, prediction, table
 
 
-def _decide(fields, prediction, table, model=None, cues=None, heading=""):
-    """The requester the candidate model (the shipped one unless given) picks, or none with the doubt said."""
+def _decide(fields, prediction, table, model=None, cues=None, fallback=""):
+    """The requester the candidate model (the shipped one unless given) picks, else fallback, or none with the
+    doubt said."""
     try:
         model = model or candidates.load_model()
     except (OSError, ValueError):
@@ -67,7 +68,7 @@ def _decide(fields, prediction, table, model=None, cues=None, heading=""):
     probs = candidates.score(model, [f for _, f in table])
     name, p, margin = candidates.pick([n for n, _ in table], probs, model["threshold"], model["margin"])
     if not name:
-        name = heading  # the model names no one: the one name over a request
+        name = fallback  # the model names no one
     if name and _addressed(name, fields, cues or rules.load_cues()):
         name = ""  # "@Qin Yanan 帮忙做…": the request asks the one it mentions
     prediction["requester_score"] = round(p, 3)
@@ -93,6 +94,16 @@ def _decide(fields, prediction, table, model=None, cues=None, heading=""):
     prediction["requester_needs_review"] = True
 
 
+def _labelled_asker(table, ruled):
+    """The one name an asker's label gives ("申请人：王娜", "Requested by"), unless another name is labelled so,
+    signs the request, or is the rules' own pick."""
+    asker, handler, signed = (candidates.SOURCES.index(s) for s in ("asker_label", "handler_label", "signature"))
+    named = [n for n, f in table if f[asker] and not f[handler]]
+    if len(named) != 1 or any(f[signed] for _, f in table) or ruled and candidates.key(ruled) != candidates.key(named[0]):
+        return ""
+    return named[0]
+
+
 def _addressed(name, fields, cues):
     """Whether a line of the request that asks for work @-mentions the name (a reply's
     "@Jules叶 收到" under it names the asker, and asks nothing)."""
@@ -114,8 +125,10 @@ def read_lines(lines, cues, image=None, use_roles=True):
     context = {}
     fields, prediction, table = read_candidates(lines, cues, image, use_roles, context)
     if table:
-        _decide(fields, prediction, table, cues=cues,
-                heading=candidates.heading(context["lines"], context["labelled"], cues))
+        # the one name right over a request, or labelled its asker
+        fallback = candidates.heading(context["lines"], context["labelled"], cues) \
+            or _labelled_asker(table, fields["requester"])
+        _decide(fields, prediction, table, cues=cues, fallback=fallback)
     if context:
         values.decide(fields, prediction, context, cues)
     return fields, prediction
