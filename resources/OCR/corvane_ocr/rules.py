@@ -137,7 +137,11 @@ _DAY = (r"(?:昨天|前天|今天|星期[一二三四五六日天]|周[一二三
         r"[上下]午|中午|晚上|凌晨|早上|yesterday|today|at|mon|tue|wed|thu|fri|sat|sun|"
         r"monday|tuesday|wednesday|thursday|friday|saturday|sunday|am|pm|"
         r"\d{4}\s*年\s*\d{1,2}\s*月\s*\d{1,2}\s*日|\d{1,2}\s*月\s*\d{1,2}\s*日|"
-        r"\d{4}[/.-]\d{1,2}[/.-]\d{1,2}|\d{1,2}/\d{1,2})")
+        r"\d{4}[/.-]\d{1,2}[/.-]\d{1,2}|\d{1,2}/\d{1,2}|"
+        # "December 15, 2026", "15 Dec": a date in words, as Chinese dates above
+        r"(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]{0,6}\.?\s*\d{1,2}(?:st|nd|rd|th)?(?:\s*,?\s*\d{4})?|"
+        r"\d{1,2}(?:st|nd|rd|th)?\s+(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]{0,6}\.?(?:\s*,?\s*\d{4})?|"
+        r"(?:19|20)\d{2}(?=\s+\d{1,2}\s*[:：]))")  # a year before a clock: "…, 2026 4:12 PM"
 _TIMESTAMP = re.compile(r"(?:%s\s*)*(?:\d{1,2}\s*[:：]\s*\d{2}(?:[:：]\d{2})?)?(?:\s*(?:am|pm))?" % _DAY,
                         re.IGNORECASE)
 
@@ -425,6 +429,9 @@ _MARKER_ONLY = re.compile(r"^\W*(?:deadline|ddl|due(?:\s*date)?|截止(?:时间|
                           re.IGNORECASE)
 
 
+_MARK_AT_END = re.compile(r"(?:\bbefore|(?<![a-z]ed )\bby|\buntil|no later than|ahead of|\bdue|截止|最晚|最迟)\s*$", re.IGNORECASE)
+
+
 def find_deadline(text, cues):
     """The clause that says when the work is due: the earliest of the best-marked ones.
     A marker alone ("deadline-wise, within a week") marks the clause after it."""
@@ -438,7 +445,7 @@ def find_deadline(text, cues):
         score = _deadline_score(fold(clause), cues)
         if marked and score:
             score = 3
-        marked = False
+        marked = not score and bool(_MARK_AT_END.search(fold(clause)))  # "needed back before" / "Dec 21"
         if score > best_score:
             best, best_score = clause, score
     return _EOD_MISREAD.sub("EOD", best)

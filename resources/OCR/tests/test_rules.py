@@ -185,6 +185,9 @@ class DeadlineTest(unittest.TestCase):
             ("could we have it within the fortnight?", "could we have it within the fortnight"),
             ("ideally before Boxing Day", "ideally before Boxing Day"), ("起草一份海报文案", ""),
             ("腊月二十前要挂出去", "腊月二十前要挂出去"), ("required inside four workingdays", "required inside four workingdays"),
+            # a date in words alone is when something was sent, unless the line before asks for it
+            ("Sent: Tuesday, December 15, 2026 4:12 PM\nCould we have a leaflet no later than\nthe 31st?", "the 31st"),
+            ("Finished size 55 x 75 cm, needed back before\nDec 21", "Dec 21"), ("Posted by\nDec 14", ""),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
