@@ -94,16 +94,6 @@ def _decide(fields, prediction, table, model=None, cues=None, fallback=""):
     prediction["requester_needs_review"] = True
 
 
-def _labelled_asker(table, ruled):
-    """The one name an asker's label gives ("申请人：王娜", "Requested by"), unless another name is labelled so,
-    signs the request, or is the rules' own pick."""
-    asker, handler, signed = (candidates.SOURCES.index(s) for s in ("asker_label", "handler_label", "signature"))
-    named = [n for n, f in table if f[asker] and not f[handler]]
-    if len(named) != 1 or any(f[signed] for _, f in table) or ruled and candidates.key(ruled) != candidates.key(named[0]):
-        return ""
-    return named[0]
-
-
 def _addressed(name, fields, cues):
     """Whether a line of the request that asks for work @-mentions the name (a reply's
     "@Jules叶 收到" under it names the asker, and asks nothing)."""
@@ -125,10 +115,8 @@ def read_lines(lines, cues, image=None, use_roles=True):
     context = {}
     fields, prediction, table = read_candidates(lines, cues, image, use_roles, context)
     if table:
-        # the one name right over a request, or labelled its asker
-        fallback = candidates.heading(context["lines"], context["labelled"], cues) \
-            or _labelled_asker(table, fields["requester"])
-        _decide(fields, prediction, table, cues=cues, fallback=fallback)
+        heading = candidates.heading(context["lines"], context["labelled"], cues)  # the one name over a request
+        _decide(fields, prediction, table, cues=cues, fallback=heading)
     if context:
         values.decide(fields, prediction, context, cues)
     return fields, prediction

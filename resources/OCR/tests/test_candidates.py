@@ -122,22 +122,6 @@ class HeadingTest(unittest.TestCase):
                 self.assertIn(("毛铁柱", source), candidates._spans(it, [it], CUES))
 
 
-class LabelledAskerTest(unittest.TestCase):
-    @staticmethod
-    def row(name, *sources):
-        return name, [float(s in sources) for s in candidates.SOURCES]
-
-    def test_the_one_labelled_asker_unless_another_is_named_so(self):
-        cases = [("one label", [self.row("王娜", "asker_label"), self.row("赵磊", "line")], "", "王娜"),
-                 ("two labels", [self.row("王娜", "asker_label"), self.row("赵磊", "asker_label")], "", ""),
-                 ("a signer", [self.row("王娜", "asker_label"), self.row("赵磊", "signature")], "", ""),
-                 ("the rules' other pick", [self.row("王娜", "asker_label"), self.row("赵磊", "line")], "赵磊", ""),
-                 ("a handler too", [self.row("王娜", "asker_label", "handler_label")], "", "")]
-        for what, table, ruled, want in cases:
-            with self.subTest(what):
-                self.assertEqual(extract._labelled_asker(table, ruled), want)
-
-
 class CandidateTableTest(unittest.TestCase):
     def test_every_name_on_a_signed_document_is_a_candidate(self):
         fields, _, table = extract.read_candidates(signed_document().lines, CUES, signed_document().pixels)
