@@ -29,9 +29,8 @@ SURNAMES = set("李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑�
                 "于康施牛樊葛邢乔伍庞倪庄聂章鲁岳翟殷詹耿兰俞柳甘宁尚符舒阮梅裴霍涂谷骆靳柴蒙鲍喻祁蒲滕屈饶牟艾"
                 "缪褚娄窦戚岑瞿佟臧闵苟邬卞姬仇栾隋刁巫寇桑郎甄丛仲虞敖巩佘邝鞠荆冀郁胥储栗楚鄢谌奚粟冼蔺闻厉伊"
                 "阚屠廉禹祖漆卿狄晋扈晁芮阙邸雍辜裘亓邰赫杭况逯慕嵇湛茅揭尉檀昝奉衡尧柯洪常盛穆卓吉卜晏柏桂宿茹"
-                "笪钮羿庹禤鄯綦郗訾濮郜璩蒯隗淳仉佴邴冉萧傅寿闾乜缑谯匡郏宦汲荀竺沃宗骞")
+                "笪钮羿庹禤鄯綦郗訾濮郜璩蒯隗淳仉佴邴冉萧傅寿闾乜缑谯匡郏宦汲荀竺沃宗骞汝雎郇禄庾钦")
 # surnames that also start everyday words: a name only where the text does not start with one of those words
-SURNAMES |= set("汝雎郇禄庾钦")
 WORD_SURNAMES = set("简凌祝左卫单冷练党巴季包毕井米商池花农太封宫南景薄阴满沙权关容危步牧车弓伏查苗费东司易文安颜归索相蓬豆原扶盖全仰师慎蔚楼敬沐明解幸古项贝皮连双")
 EVERYDAY_WORDS = frozenset("""
     简单 简介 简洁 简约 简历 简报 简称 简直 简体 简易 凌晨 祝贺 祝福 祝你 祝大 祝好 祝愿 左边 左右 左侧 左上 左下 卫生 卫星
@@ -853,8 +852,10 @@ def _labelled(chosen, names, cues):
 def _answered(chosen, results):
     """The request with the size or the deadline its sender gave in a later message
     (an intake bot's "有尺寸要求吗？" answered "600×900mm")."""
-    later = [r for r in results[results.index(chosen) + 1:] if chosen in results] if chosen in results else []
-    own = [r for r in later if r["requester"] and not r["quoted"] and _same_name(r["requester"], chosen["requester"])]
+    if chosen not in results:
+        return chosen
+    own = [r for r in results[results.index(chosen) + 1:]
+           if r["requester"] and not r["quoted"] and _same_name(r["requester"], chosen["requester"])]
     fill = {k: next((r[k] for r in own if r[k]), "") for k in ("size", "deadline") if not chosen[k]}
     return dict(chosen, **{k: v for k, v in fill.items() if v}) if any(fill.values()) else chosen
 
