@@ -33,6 +33,9 @@ _EDITED = re.compile(r"edited|updated|modified|编辑|修改|更新", re.IGNOREC
 _QUOTE_CUE = re.compile(r"forward|转发|引用|quote|聊天记录|original message|原始邮件", re.IGNORECASE)
 
 
+_DASHED = re.compile(r"^\s*[—–~-]+\s*(?=[^\W\d_])")
+
+
 def key(name):
     return re.sub(r"\s+", "", rules.fold(name or "")).lower()
 
@@ -80,7 +83,7 @@ def _spans(it, items, cues):
         if signed:
             out.append((signed, "signature"))
             break
-    name = roles.clean_name(t)
+    name = roles.clean_name(_DASHED.sub("", t))  # a signature's dash ("—Ann Lee·GM·7min ago")
     if not labelled and (rules.name_like(name) or (name and it["role"] == "sender")):
         out.append((name, it.get("labelled") or "line"))
     return [(n.strip(), s) for n, s in out if n and rules.valid_name(n.strip(), cues) and n.strip().lower()
@@ -241,9 +244,17 @@ def _labelled_value(it, items, h):
                and len(o["text"].strip()) > 2 for o in items if o is not it)
 
 
+# a signature under what it signs: "—Ann Lee", "宣宝山·店长·7分钟前", "一李娜·市场部"
+_SIGNED_ROW = re.compile(r"^\s*(?:[—–~-]|一(?=\S{2,}\s*[·•]))|^[^·•]{2,24}[·•].*(?:\d|[刚昨前今]|ago|now)", re.IGNORECASE)
+# a post's byline row beside the poster's name in a forum's left column: "发表于 2026-12-12 17:48", "Posted 3h ago"
+_POSTED = re.compile(r"^\s*(?:发表于|发布于|回复于|posted(?:\s+on)?|replied(?:\s+on)?)\s*", re.IGNORECASE)
+
+
 def heading(lines, labelled, cues):
-    """The one name whose own lines right under it ask for design work (a post's, a
-    note's or a card's header), or "" when no name or several do."""
+    """The one name whose own lines ask for design work, or "" when no name or several do:
+    the lines right under it (a post's, a note's or a card's header), right above a
+    signature row ("—Ann Lee", "宣宝山·店长·7分钟前"), or under the byline beside it (a
+    forum's poster in its left column)."""
     items = _items(lines, labelled)
     spans = [[(n, s) for n, s in _spans(it, items, cues) if s not in ("mention", "handler_label")] for it in items]
     heads = {}
@@ -254,24 +265,54 @@ def heading(lines, labelled, cues):
         h = max(1.0, it["bottom"] - it["top"])
         if not rules.name_like(name) or len(name) < 3 and name.isascii() or _labelled_value(it, items, h):
             continue  # a header names someone plainly, and first in its row ("Picked up by  Ann Lee" does not)
-        colon = rules.split_sender(rules.fold(it["text"]), cues) if source == "colon" else None
-        block, edge = [colon[1]] if colon else [], it
-        for j in range(i + 1, len(items)):
-            o = items[j]
-            if o["top"] - edge["bottom"] > 2.5 * h or len(block) == 4:
-                break
-            if min(o["right"], it["right"]) - max(o["left"], it["left"]) <= -h or abs(o["left"] - it["left"]) >= 6 * h:
-                continue  # another column
-            if spans[j] or o["role"] in ("sender", "title", "quote"):
-                break  # the next one's message, or a quoted one
-            if not roles._time_row(o["text"]):
-                block.append(o["text"])
-            edge = o
-        text = "\n".join(block)
-        if rules.request_score(text, rules.find_size(text, cues), rules.find_deadline(text, cues), cues) \
-                >= rules._REQUEST_SCORE:
+        t = rules.fold(it["text"])
+        if _SIGNED_ROW.search(t):
+            texts = [_block(items, spans, i, i, -1)]  # a signature signs what is above it, not the next note
+        else:
+            colon = rules.split_sender(t, cues) if source == "colon" else None
+            texts = [((colon[1] + "\n") if colon else "") + _block(items, spans, i, i, 1)]
+            byline = _byline_beside(items, i)
+            if byline is not None:
+                texts.append(_block(items, spans, items.index(byline), i, 1))
+        if any(rules.request_score(x, rules.find_size(x, cues), rules.find_deadline(x, cues), cues)
+               >= rules._REQUEST_SCORE for x in texts):
             heads[key(name)] = name
     return next(iter(heads.values())) if len(heads) == 1 else ""
+
+
+def _block(items, spans, i, own, step):
+    """The text of the few lines right under (step 1) or over (-1) line i in its column, up
+    to the next named or quoted line; own is the name's line, which the block may not pass."""
+    it = items[i]
+    h = max(1.0, it["bottom"] - it["top"])
+    block, edge = [], it
+    for j in range(i + step, len(items) if step > 0 else -1, step):
+        o = items[j]
+        gap = o["top"] - edge["bottom"] if step > 0 else edge["top"] - o["bottom"]
+        if gap > 2.5 * h or len(block) == 4:
+            break
+        if min(o["right"], it["right"]) - max(o["left"], it["left"]) <= -h or abs(o["left"] - it["left"]) >= 6 * h:
+            continue  # another column
+        if j == own or spans[j] or o["role"] in ("sender", "title", "quote"):
+            break  # the next one's message, or a quoted one
+        if not roles._time_row(o["text"]):
+            block.append(o["text"])
+        edge = o
+    return "\n".join(block if step > 0 else block[::-1])
+
+
+def _byline_beside(items, i):
+    """The post's byline right of a name in its row ("郭予安" | "发表于 2026-12-12 17:48"), or None."""
+    it = items[i]
+    h = max(1.0, it["bottom"] - it["top"])
+    for o in items:
+        if o is not it and abs((o["top"] + o["bottom"]) / 2 - (it["top"] + it["bottom"]) / 2) < 0.6 * h \
+                and it["right"] < o["left"] < it["right"] + 20 * h:
+            t = rules.fold(o["text"]).strip()
+            posted = _POSTED.match(t)
+            if posted and (not t[posted.end():] or roles._time_row(t[posted.end():])):
+                return o
+    return None
 
 
 # ---------------------------------------------------------------- model

@@ -65,14 +65,16 @@ def _decide(fields, prediction, table, model=None, cues=None, fallback=""):
         model = model or candidates.load_model()
     except (OSError, ValueError):
         return
-    probs = candidates.score(model, [f for _, f in table])
-    name, p, margin = candidates.pick([n for n, _ in table], probs, model["threshold"], model["margin"])
-    if not name:
+    # a title, a label or a phrase is no one to ask back, however the model scores it
+    scored = [(p, n) for p, (n, _) in zip(candidates.score(model, [f for _, f in table]), table) if rules.person_like(n)]
+    probs, names = [p for p, _ in scored], [n for _, n in scored]
+    name, p, margin = candidates.pick(names, probs, model["threshold"], model["margin"])
+    if not name and rules.person_like(fallback):
         name = fallback  # the model names no one
     if name and _addressed(name, fields, cues or rules.load_cues()):
         name = ""  # "@Qin Yanan 帮忙做…": the request asks the one it mentions
     prediction["requester_score"] = round(p, 3)
-    best = max(zip(probs, [n for n, _ in table]), default=None)
+    best = max(zip(probs, names), default=None)
     if not name and fields["requester"] and not prediction.get("requester_doubt") and p >= AGREED \
             and candidates.key(best[1]) == candidates.key(fields["requester"]):
         return  # two names ask alike, and the rules, sure of theirs, name the model's first
@@ -84,11 +86,21 @@ def _decide(fields, prediction, table, model=None, cues=None, fallback=""):
             prediction.pop("requester_doubt", None)
             prediction.pop("requester_candidate", None)
         return
-    if best is None:
-        return
+    if best is not None:
+        _unclear(fields, prediction, best[1])
+
+
+def _named_or_unclear(fields, prediction):
+    """What the rules read as the requester stands only where it reads as someone's name ("圣恩堂主日周报" does not)."""
+    if fields["requester"] and not rules.person_like(fields["requester"]):
+        _unclear(fields, prediction, fields["requester"])
+
+
+def _unclear(fields, prediction, candidate):
+    """Leaves the requester for the user, with the doubt said and the likeliest name kept as the candidate."""
     if fields["requester"] or prediction["requester_evidence"] != "ambiguous":
         prediction["requester_doubt"] = prediction.get("requester_doubt") or "unclear"
-    prediction["requester_candidate"] = prediction.get("requester_candidate") or best[1]
+    prediction["requester_candidate"] = prediction.get("requester_candidate") or candidate
     fields["requester"] = prediction["requester"] = ""
     prediction["requester_evidence"] = "ambiguous"
     prediction["requester_needs_review"] = True
@@ -117,6 +129,7 @@ def read_lines(lines, cues, image=None, use_roles=True):
     if table:
         heading = candidates.heading(context["lines"], context["labelled"], cues)  # the one name over a request
         _decide(fields, prediction, table, cues=cues, fallback=heading)
+    _named_or_unclear(fields, prediction)
     if context:
         values.decide(fields, prediction, context, cues)
     return fields, prediction

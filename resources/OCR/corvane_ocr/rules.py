@@ -29,15 +29,16 @@ SURNAMES = set("李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑�
                 "于康施牛樊葛邢乔伍庞倪庄聂章鲁岳翟殷詹耿兰俞柳甘宁尚符舒阮梅裴霍涂谷骆靳柴蒙鲍喻祁蒲滕屈饶牟艾"
                 "缪褚娄窦戚岑瞿佟臧闵苟邬卞姬仇栾隋刁巫寇桑郎甄丛仲虞敖巩佘邝鞠荆冀郁胥储栗楚鄢谌奚粟冼蔺闻厉伊"
                 "阚屠廉禹祖漆卿狄晋扈晁芮阙邸雍辜裘亓邰赫杭况逯慕嵇湛茅揭尉檀昝奉衡尧柯洪常盛穆卓吉卜晏柏桂宿茹"
-                "笪钮羿庹禤鄯綦郗訾濮郜璩蒯隗淳仉佴邴冉萧傅寿闾乜缑谯匡郏宦汲荀竺沃宗骞汝雎郇禄庾钦")
+                "笪钮羿庹禤鄯綦郗訾濮郜璩蒯隗淳仉佴邴冉萧傅寿闾乜缑谯匡郏宦汲荀竺沃宗骞汝雎郇禄庾钦"
+                "尤酆贲糜宓钭蓟鄂莘逄郦暨殳夔厍毋巢桓亢禚甯蹇茆皋戎韶赖麦翁诸荣惠焦劳贡昌芦")
 # surnames that also start everyday words: a name only where the text does not start with one of those words
-WORD_SURNAMES = set("简凌祝左卫单冷练党巴季包毕井米商池花农太封宫南景薄阴满沙权关容危步牧车弓伏查苗费东司易文安颜归索相蓬豆原扶盖全仰师慎蔚楼敬沐明解幸古项贝皮连双")
+WORD_SURNAMES = set("简凌祝左卫单冷练党巴季包毕井米商池花农太封宫南景薄阴满沙权关容危步牧车弓伏查苗费东司易文安颜归索相蓬豆原扶盖全仰师慎蔚楼敬沐明解幸古项贝皮连双蓝童羊边宣弘越战信税寻苑衣铁冒纪谈凤怀浦竹那逢")
 EVERYDAY_WORDS = frozenset("""
     简单 简介 简洁 简约 简历 简报 简称 简直 简体 简易 凌晨 祝贺 祝福 祝你 祝大 祝好 祝愿 左边 左右 左侧 左上 左下 卫生 卫星
     卫衣 单位 单独 单页 单张 单品 单色 单面 单价 单个 单图 单人 单号 单据 单次 单行 单元 单一 单双 冷色 冷静 冷门 冷饮 冷淡
     练习 党建 党员 党委 党支 党群 党日 巴士 巴黎 季度 季节 季末 包装 包括 包含 包邮 包袋 包材 毕业 井号 米色 米白 商品 商家
     商场 商务 商城 商户 商标 商业 商量 商铺 商机 商圈 商超 商用 池子 花费 花样 花字 花朵 花束 花艺 花园 花纹 农历 农场 农业
-    太好 太多 太大 太小 太忙 太阳 太急 太久 太晚 太赶 太棒 封面 封底 封套 封口 封装 封皮 宫格 南方 南门 南京 南区 景点 景色
+    太好 太极 太多 太大 太小 太忙 太阳 太急 太久 太晚 太赶 太棒 封面 封底 封套 封口 封装 封皮 宫格 南方 南门 南京 南区 景点 景色
     景区 景观 景深 薄款 阴影 阴天 满意 满减 满屏 满版 满了 满足 沙发 沙龙 沙滩 权限 权益 关于 关注 关键 关闭 关联 关系 关门
     容易 容量 容器 危险 步骤 牧场 车位 车贴 车身 车库 车展 弓形 伏天 查看 查收 查询 查一 苗头 费用 东西 东区 东门 东方 司机
     易拉 易用 易读 文件 文案 文字 文档 文章 文化 文创 文本 文具 安排 安装 安全 安静 安卓 颜色 颜值 归档 归类 归属 归还 归来
@@ -49,7 +50,11 @@ EVERYDAY_WORDS = frozenset("""
     明日 明确 明白 明显 明细 明亮 明星 明信 明后 明晰 明儿 解决 解释 解析 解答 解锁 解除 解说 解压 解读 解放 幸福 幸运
     幸好 幸亏 古风 古典 古代 古镇 古老 古城 古诗 古装 项目 项链 贝壳 皮肤 皮革 皮具 皮质 皮鞋 皮包 皮卡 连续 连接 连锁
     连载 连衣 连夜 连同 连带 连着 连线 连体 双面 双色 双十 双人 双层 双语 双方 双休 双倍 双页 双折 双开 双击 双周 双版
-    双屏 双排 双行""".split())
+    双屏 双排 双行 蓝色 蓝底 蓝天 蓝牙 蓝图 蓝调 蓝白 蓝绿 童装 童年 童话 童趣 羊毛 羊肉 边框 边距 边缘 边上 边角 边界 边栏
+    宣传 宣讲 宣布 宣发 宣导 弘扬 越来 越快 越好 越早 越多 越南 战略 战队 战报 战役 信息 信用 信号 信封 信任 信箱 信件
+    信纸 信心 信的 税务 税费 税率 税号 税前 税后 寻找 寻求 寻物 寻人 衣服 衣架 衣物 铁路 铁板 铁艺 冒号 冒昧 冒险 纪念
+    纪要 纪录 纪律 谈谈 谈判 谈话 凤梨 怀念 怀旧 浦东 浦西 竹子 竹林 竹制 竹编 那个 那些 那边 那天 那就 那么 那样 那里
+    那位 那份 那张 那种 那次 逢年 逢节 逢周 逢单 逢双""".split())
 COMPOUND_SURNAMES = ("欧阳", "司马", "上官", "司徒", "慕容", "诸葛", "皇甫", "尉迟", "公孙", "长孙", "宇文", "令狐",
                      "夏侯", "端木", "独孤", "轩辕", "呼延", "澹台", "公冶", "申屠", "梁丘", "赫连", "钟离", "左丘", "拓跋",
                      "西门", "司空", "乐正", "南宫", "百里", "东郭", "闻人", "万俟", "濮阳", "太史", "仲孙", "宰父",
@@ -75,7 +80,7 @@ def name_like(name):
     # "Freya 孙": an English given name with a Chinese surname
     mixed = re.fullmatch(r"[A-Z][a-z]{1,10} ?([\u4e00-\u9fff])", name)
     if mixed:
-        return mixed.group(1) in SURNAMES
+        return mixed.group(1) in SURNAMES or mixed.group(1) in WORD_SURNAMES
     # "TonySmith": the recogniser drops the space between given and family name
     return bool(LATIN_NAME.match(name) or re.fullmatch(r"[A-Z][a-z]{1,10}[A-Z][a-z]{1,10}", name))
 
@@ -249,6 +254,9 @@ def valid_name(name, cues, conversation=False):
     return not is_greeting(name, cues)
 
 
+_QUOTING = re.compile(r"^\s*(?:引用|quoting|quote)\s*", re.IGNORECASE)
+
+
 def split_sender(line, cues):
     """Returns (name, body) when the line starts with a sender's name and a colon, else None.
 
@@ -264,7 +272,7 @@ def split_sender(line, cues):
             break
     if cut <= 0:
         return None
-    name = line[:cut].strip()
+    name = _QUOTING.sub("", line[:cut]).strip()  # "引用郭予安：…" quotes what 郭予安 wrote
     body = line[cut + 1:].strip()
     if not name or len(name) > _longest(name, rule):
         return None
@@ -284,6 +292,41 @@ def nickname(name):
     if not re.fullmatch(r"[\u4e00-\u9fff]{4,}", name) or name_like(name):
         return True
     return any(name_like(name[-n:]) for n in (2, 3)) or (name[-2] in "小老阿" and name[-1] in SURNAMES)
+
+
+_NAME_PARTS = re.compile(r"[\s\-_–—·|/()（）]+")
+_TEAM_END = re.compile(r"[部组科处室]$|中心$|团队$")
+
+
+def person_like(name):
+    """Whether a text reads as what someone is called: a name ("李娜", "Amy Zhang",
+    "Freya 孙"), a familiar form ("老陈", "小李", "王老师"), or a name with a team or a
+    handle beside it ("市场部-赵磊", "品牌部 宋佳", "小李-新媒体", "Vivian_2023",
+    "市场部李娜"); not a title, a label or a phrase ("圣恩堂主日周报", "编制", "Class 4B")."""
+    name = name.strip()
+    if re.search(r"(?:大家|各位|你们|我们)$", name):
+        return False  # "谢大家" thanks everyone
+    if _person_part(name):
+        return True
+    parts = [p for p in _NAME_PARTS.split(name) if p]
+    if len(parts) > 1 and any(_person_part(p) for p in parts):
+        return True
+    return bool(re.fullmatch(r"[\u4e00-\u9fff]{4,}", name)) and any(
+        _TEAM_END.search(name[:-n]) and _person_part(name[-n:]) for n in (2, 3))
+
+
+def _person_part(part):
+    if re.fullmatch(r"[a-z]{3,11}(?: [a-z]{2,14})?", part):
+        part = part.title()  # a name as typed ("orla", "tony wu")
+    if re.fullmatch(r"[小老阿][\u4e00-\u9fff]", part):
+        return part[1] in SURNAMES or part[1] in WORD_SURNAMES
+    if not name_like(part):
+        return False
+    latin = re.findall(r"[A-Za-z]+", part)
+    if latin and not _CJK_CHAR.search(part):
+        # a lone word of three or more letters that is no everyday word ("Of", "Class", "Fundraiser" are not)
+        return (len(latin) > 1 or len(part) >= 3) and not all(common_word(w) for w in latin)
+    return True
 
 
 def split_header(text, cues):

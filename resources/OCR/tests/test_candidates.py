@@ -75,6 +75,19 @@ class ChoiceTest(unittest.TestCase):
                 self.assertEqual(prediction["requester_needs_review"], not want)
 
 
+    def test_a_title_or_a_label_is_no_one_to_ask_back(self):
+        rows = [("a bulletin's title first", [("圣恩堂主日周报", [1.0]), ("Zhou Wangshu", [-1.0])], ""),
+                ("a label first, a name clearly next", [("编制", [1.0]), ("贡彧", [0.9])], "贡彧"),
+                ("the rules' label alone", [], "")]
+        for title, table, want in rows:
+            with self.subTest(title):
+                fields = {"requester": "工单消息", "brief": ""}
+                prediction = {"requester": "工单消息", "requester_evidence": "supported", "requester_needs_review": False}
+                extract._decide(fields, prediction, table, self.MODEL)
+                extract._named_or_unclear(fields, prediction)
+                self.assertEqual(fields["requester"], want)
+                self.assertEqual(prediction["requester_needs_review"], not want)
+
     def test_the_one_the_request_mentions_is_asked_not_asking(self):
         table = [("Qin Yanan", [1.0]), ("巴骞", [-1.0])]
         for brief, want in [("@Qin Yanan 拜年电子贺卡想请你们出手，做成A1竖版大小", ""),
@@ -102,6 +115,23 @@ class HeadingTest(unittest.TestCase):
         self.assertEqual(candidates.heading(*note([("索岫讲师", 560, 520), ("发布于12月15日16:20", 560, 545),
                                                    ("劳烦设计同学出一版讲座海报，尺寸1290×2796，新年假期前给到", 560, 575)]), CUES), "索岫")
 
+    def test_a_signature_signs_what_is_above_it(self):
+        cases = [("a note's footer", [(t, 160, y - 60) for t, _, y in self.ASK] + [("宣宝山·店长·7分钟前", 160, 556)], "宣宝山"),
+                 ("a dash before it", [(t, 160, y - 60) for t, _, y in self.ASK] + [("-Emeric Penhaligon·GM·7min ago", 160, 556)],
+                  "Emeric Penhaligon"),
+                 # a footer under chatter signs nothing, and never the note below it
+                 ("over the next note", [("Toner on level 3 is empty", 160, 500), ("宣宝山·店长·7分钟前", 160, 527)] + self.ASK,
+                  "")]
+        for what, rows, want in cases:
+            with self.subTest(what):
+                self.assertEqual(candidates.heading(*note(rows), CUES), want)
+
+    def test_a_forum_poster_heads_the_post_beside_the_name(self):
+        rows = [("郭予安", 20, 500), ("发表于2026-12-12 17:48", 200, 500), ("新手上路", 20, 527)] + [(t, 200, y - 50) for t, _, y in self.ASK]
+        self.assertEqual(candidates.heading(*note(rows), CUES), "郭予安")
+        rows[1] = ("Tags: events", 200, 500)  # no byline beside it
+        self.assertEqual(candidates.heading(*note(rows), CUES), "")
+
     def test_no_heading_where_it_is_not_plain(self):
         cases = {"two names over asks": [("Octavia Ashdown", 160, 550)] + self.ASK + [("Seamus Hendricks", 160, 660)]
                  + [(t, x, y + 110) for t, x, y in self.ASK],
@@ -116,7 +146,8 @@ class HeadingTest(unittest.TestCase):
 
     def test_labels_name_their_values(self):
         for text, source in (("来电人：毛铁柱", "asker_label"), ("1. Full name * 毛铁柱", "asker_label"),
-                             ("Booked by 毛铁柱", "asker_label"), ("Des igner：毛铁柱", "handler_label")):  # a label's word split
+                             ("Booked by 毛铁柱", "asker_label"), ("Started by 毛铁柱", "asker_label"),
+                             ("Des igner：毛铁柱", "handler_label")):  # a label's word split
             with self.subTest(text):
                 it = {"text": text, "left": 10, "top": 10, "right": 300, "bottom": 30, "role": "meta", "p": 0.9}
                 self.assertIn(("毛铁柱", source), candidates._spans(it, [it], CUES))

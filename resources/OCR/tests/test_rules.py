@@ -30,6 +30,7 @@ class SenderTest(unittest.TestCase):
             ("没有冒号的一行", None),
             ("：只有冒号", None),
             ("一个非常非常非常非常非常长的名字前缀：正文", None),
+            ("引用郭予安：想请懂设计的朋友帮忙", ("郭予安", "想请懂设计的朋友帮忙")),  # a quote names who wrote it
             ("Cc: 任佳琪", None),                 # a mail's label rows name no sender
             ("抄送：任佳琪", None),
             ("Philomena Strachan：申请做一个节气日签", ("Philomena Strachan", "申请做一个节气日签")),  # a long Latin name
@@ -62,6 +63,17 @@ class PersonNameTest(unittest.TestCase):
         for name, expected in rows:
             with self.subTest(name=name):
                 self.assertEqual(rules.valid_name(name, CUES), expected)
+
+    def test_what_people_are_called_not_titles_or_labels(self):
+        for text, person in [("王珊珊", True), ("老陈", True), ("王老师", True), ("市场部-赵磊", True), ("品牌部 宋佳", True),
+                             ("小李-新媒体", True), ("设计需求-何静", True), ("Vivian_2023", True), ("Kevin", True),
+                             ("市场部李娜", True), ("orla", True), ("N ad ia Yilmaz", True), ("Samuel蓝", True),
+                             ("宣望舒", True), ("那曜", True),  # rarer surnames; "宣传" and "那个" stay words
+                             ("宣传", False), ("那个", False), ("圣恩堂主日周报", False), ("工单消息", False), ("编制", False),
+                             ("Class 4B", False), ("Of", False), ("09:30 Design ask", False), ("谢大家", False),
+                             ("太极晨练", False)]:
+            with self.subTest(text=text):
+                self.assertEqual(rules.person_like(text), person)
 
     def test_the_word_list_is_read_by_search_from_either_end(self):
         with open(rules.COMMON_WORDS_PATH, "rb") as f:
