@@ -200,6 +200,9 @@ class DeadlineTest(unittest.TestCase):
             # a date in words alone is when something was sent, unless the line before asks for it
             ("Sent: Tuesday, December 15, 2026 4:12 PM\nCould we have a leaflet no later than\nthe 31st?", "the 31st"),
             ("Finished size 55 x 75 cm, needed back before\nDec 21", "Dec 21"), ("Posted by\nDec 14", ""),
+            ("下礼拜一上午能好吗", "下礼拜一上午能好吗"), ("平安夜之前给我就行", "平安夜之前给我就行"),
+            ("need it within five days", "need it within five days"), ("by 21 Dec would be grand", "by 21 Dec would be grand"),
+            ("Posted 14 Dec 2026", ""),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
