@@ -266,8 +266,10 @@ def heading(lines, labelled, cues):
         if not rules.name_like(name) or len(name) < 3 and name.isascii() or _labelled_value(it, items, h):
             continue  # a header names someone plainly, and first in its row ("Picked up by  Ann Lee" does not)
         t = rules.fold(it["text"])
-        if _SIGNED_ROW.search(t):
+        if _SIGNED_ROW.search(t) or source == "asker_label":
             texts = [_block(items, spans, i, i, -1)]  # a signature signs what is above it, not the next note
+            if source == "asker_label":
+                texts.append(_block(items, spans, i, i, 1))  # "联系人：赵翠兰" ends an advert, "Requested by" may head one
         else:
             colon = rules.split_sender(t, cues) if source == "colon" else None
             texts = [((colon[1] + "\n") if colon else "") + _block(items, spans, i, i, 1)]

@@ -37,6 +37,7 @@ _LATIN_NAME = rules.LATIN_NAME
 _EMAIL = re.compile(r"<?[\w.+-]+@[\w-]+(?:\.[\w-]+)+>?")
 _COUNT = re.compile(r"[(（]\d{1,4}[)）]")
 _GROUP_WORDS = re.compile(r"群|组|团队|项目|team|group|channel|部门|协作|沟通|#", re.IGNORECASE)
+_PHONE_TAIL = re.compile(r"(?<=\D)[\s,，]*(?:电话|手机|tel|phone|mobile)?\s*[:：]?\s*\+?\d[\d*＊\s-]{6,}\d$", re.IGNORECASE)
 _BRACKET_TAIL = re.compile(r"\s*[(（\[【][^)）\]】]{1,12}[)）\]】]\s*$")
 _TAIL = re.compile(r"\s*(?:[|｜·•—–>〉›]|\s-\s).*$")
 _AUTHOR_TAIL = re.compile(r"\s*(?:opened this issue|opened|commented|created|wrote|replied|创建于|创建了任务|创建了|发表于|评论于|"
@@ -336,6 +337,7 @@ def clean_name(text):
     t = (sharer(t) or t).strip()  # "祝红发起了审批 · 昨天": the byline's name
     t = re.sub(r"\s*(?:\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\s*ago|刚刚|\d+\s*(?:分钟|小时|天|周)前|现在|now|just now)\s*$", "", t,
                flags=re.IGNORECASE).strip()
+    t = _PHONE_TAIL.sub("", t).strip()  # "赵翠兰184****3603": a contact's number read into the name
     # a trailing time or date: "李娜 10:15", "李娜 12-15 10:36", "李娜 昨天"
     for _ in range(3):
         stripped = re.sub(r"\s*(?:\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*[:：]\s*\d{2}(?:\s*[:：]\s*\d{2})?(?:\s*[ap]m)?|"

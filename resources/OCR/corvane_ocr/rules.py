@@ -295,6 +295,8 @@ def nickname(name):
 
 
 _NAME_PARTS = re.compile(r"[\s\-_–—·|/()（）]+")
+_MONTH_OR_DAY = re.compile(r"january|february|march|july|september|october|november|december|monday|tuesday|wednesday|"
+                           r"thursday|friday|saturday|sunday", re.IGNORECASE)
 _TEAM_END = re.compile(r"[部组科处室]$|中心$|团队$")
 
 
@@ -304,8 +306,8 @@ def person_like(name):
     handle beside it ("市场部-赵磊", "品牌部 宋佳", "小李-新媒体", "Vivian_2023",
     "市场部李娜"); not a title, a label or a phrase ("圣恩堂主日周报", "编制", "Class 4B")."""
     name = name.strip()
-    if re.search(r"(?:大家|各位|你们|我们)$", name):
-        return False  # "谢大家" thanks everyone
+    if re.search(r"(?:大家|各位|你们|我们)$", name) or _MONTH_OR_DAY.fullmatch(name):
+        return False  # "谢大家" thanks everyone; "January" heads a calendar
     if _person_part(name):
         return True
     parts = [p for p in _NAME_PARTS.split(name) if p]
@@ -478,18 +480,21 @@ def find_deadline(text, cues):
     """The clause that says when the work is due: the earliest of the best-marked ones.
     A marker alone ("deadline-wise, within a week") marks the clause after it."""
     best, best_score, marked = "", 0, False
-    for clause in clauses(text, cues):
-        if _MARKER_ONLY.match(fold(clause)):
-            marked = True
-            continue
-        if is_timestamp(clause) and not marked:
-            continue
-        score = _deadline_score(fold(clause), cues)
-        if marked and score:
-            score = 3
-        marked = not score and bool(_MARK_AT_END.search(fold(clause)))  # "needed back before" / "Dec 21"
-        if score > best_score:
-            best, best_score = clause, score
+    for line in text.split("\n"):
+        # on the line that asks for the work, a due date outranks one as well marked elsewhere
+        asks = 0.5 if find_size(line, cues) or has_deliverable(line, cues) else 0
+        for clause in clauses(line, cues):
+            if _MARKER_ONLY.match(fold(clause)):
+                marked = True
+                continue
+            if is_timestamp(clause) and not marked:
+                continue
+            score = _deadline_score(fold(clause), cues)
+            if marked and score:
+                score = 3
+            marked = not score and bool(_MARK_AT_END.search(fold(clause)))  # "needed back before" / "Dec 21"
+            if score and score + asks > best_score:
+                best, best_score = clause, score + asks
     return _EOD_MISREAD.sub("EOD", best)
 
 

@@ -119,6 +119,8 @@ class HeadingTest(unittest.TestCase):
         cases = [("a note's footer", [(t, 160, y - 60) for t, _, y in self.ASK] + [("宣宝山·店长·7分钟前", 160, 556)], "宣宝山"),
                  ("a dash before it", [(t, 160, y - 60) for t, _, y in self.ASK] + [("-Emeric Penhaligon·GM·7min ago", 160, 556)],
                   "Emeric Penhaligon"),
+                 ("an advert's contact", [(t, 160, y - 60) for t, _, y in self.ASK] + [("联系人：赵翠兰184****3603", 160, 556)],
+                  "赵翠兰"),
                  # a footer under chatter signs nothing, and never the note below it
                  ("over the next note", [("Toner on level 3 is empty", 160, 500), ("宣宝山·店长·7分钟前", 160, 527)] + self.ASK,
                   "")]

@@ -71,7 +71,7 @@ class PersonNameTest(unittest.TestCase):
                              ("宣望舒", True), ("那曜", True),  # rarer surnames; "宣传" and "那个" stay words
                              ("宣传", False), ("那个", False), ("圣恩堂主日周报", False), ("工单消息", False), ("编制", False),
                              ("Class 4B", False), ("Of", False), ("09:30 Design ask", False), ("谢大家", False),
-                             ("太极晨练", False)]:
+                             ("太极晨练", False), ("January", False)]:
             with self.subTest(text=text):
                 self.assertEqual(rules.person_like(text), person)
 
@@ -203,6 +203,8 @@ class DeadlineTest(unittest.TestCase):
             ("下礼拜一上午能好吗", "下礼拜一上午能好吗"), ("平安夜之前给我就行", "平安夜之前给我就行"),
             ("need it within five days", "need it within five days"), ("by 21 Dec would be grand", "by 21 Dec would be grand"),
             ("Posted 14 Dec 2026", ""),
+            # of two as plainly put, the due date on the line that asks for the work
+            ("旧展板周五前撤掉\n帮忙做个A3海报，21号前给我", "21号前给我"), ("座次表周四确认。\n请设计元旦贺卡，本月21号提供", "本月21号提供"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
