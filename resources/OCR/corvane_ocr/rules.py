@@ -434,9 +434,11 @@ def clauses(text, cues):
 
 
 # "Posted Dec 15", "提交时间：12月15日": when a text was written, not when work is due
-_WRITTEN = re.compile(r"(?:posted|submitted|sent|created|updated|edited|modified)\s*(?:on\s*|at\s*)?(?:\d|jan|feb|mar|apr|may|jun|"
-                      r"jul|aug|sep|oct|nov|dec|mon|tue|wed|thu|fri|sat|sun|yesterday|today)|"
-                      r"(?:提交|发布|创建|更新|发送|编辑|修改|下单|付款)(?:时间|日期|于)", re.IGNORECASE)
+# "Shared by Ann Lee · Nov 30", "Ursula Kirkpatrick approved · Dec 14": who did it, then when
+_WRITTEN = re.compile(r"(?:posted|submitted|sent|created|updated|edited|modified|shared|published|uploaded|exported|approved|"
+                      r"rejected|signed|reviewed)(?:\s+by\s+[^·•|]{1,40}?\s*[·•|]|\s*[·•|])?\s*(?:on\s*|at\s*)?"
+                      r"(?:\d|jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec|mon|tue|wed|thu|fri|sat|sun|yesterday|today)|"
+                      r"(?:提交|发布|创建|更新|发送|编辑|修改|下单|付款|导出|分享|上传|审批)(?:时间|日期|于)", re.IGNORECASE)
 # "1:30 - 2:30 PM", "14:00–15:00": an event's slot in a calendar, not when work is due
 _SLOT = re.compile(r"\d{1,2}(?::\d{2})?\s*(?:am|pm)?\s*[-–—~至到]\s*\d{1,2}(?::\d{2})\s*(?:am|pm)?|"
                    r"\d{1,2}\s*(?:am|pm)\s*[-–—~至到]\s*\d{1,2}\s*(?:am|pm)")
@@ -473,6 +475,7 @@ _MARKER_ONLY = re.compile(r"^\W*(?:deadline|ddl|due(?:\s*date)?|截止(?:时间|
                           re.IGNORECASE)
 
 
+_BROKEN_OFF = re.compile(r"\b(of|the|this|next|end|close)[ \t]*\n", re.IGNORECASE)
 _MARK_AT_END = re.compile(r"(?:\bbefore|(?<![a-z]ed )\bby|\buntil|no later than|ahead of|\bdue|截止|最晚|最迟)\s*$", re.IGNORECASE)
 
 
@@ -480,7 +483,7 @@ def find_deadline(text, cues):
     """The clause that says when the work is due: the earliest of the best-marked ones.
     A marker alone ("deadline-wise, within a week") marks the clause after it."""
     best, best_score, marked = "", 0, False
-    for line in text.split("\n"):
+    for line in _BROKEN_OFF.sub(r"\1 ", text).split("\n"):  # "…by close of" / "business Friday" is one phrase
         # on the line that asks for the work, a due date outranks one as well marked elsewhere
         asks = 0.5 if find_size(line, cues) or has_deliverable(line, cues) else 0
         for clause in clauses(line, cues):

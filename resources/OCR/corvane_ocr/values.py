@@ -165,6 +165,18 @@ def _elsewhere(features):
     return bool(other_sender) and not from_chosen and not unnamed
 
 
+def _on_ask_line(field, rule, lines, cues):
+    """Whether the rules' deadline stands on the line that asks for the work ("a wristband artwork, 3.6m wide,
+    before Dec 21 would be ideal"): no date elsewhere on the screen outranks it."""
+    if field != "deadline":
+        return False
+    for line in lines:
+        text = rules.fold(line["text"])
+        if rule in text:
+            return bool(rules.find_size(text, cues) or rules.has_deliverable(text, cues))
+    return False
+
+
 def decide(fields, prediction, context, cues):
     """Size and deadline replaced by the model's choice where it is sure (see pick).
     context: the lines, their roles and the label rows' names read_candidates used."""
@@ -180,8 +192,8 @@ def decide(fields, prediction, context, cues):
                      chosen, rule, cues, context["size"])
         value = pick([v for v, _ in rows], candidates.score(model_field, [f for _, f in rows]), rule, field,
                      model_field["threshold"], model_field["margin"])
-        if rule and value != rule and _elsewhere(dict(rows).get(value)):
-            value = rule  # the chosen request's own value over one another named sender wrote
+        if rule and value != rule and (_elsewhere(dict(rows).get(value)) or _on_ask_line(field, rule, context["lines"], cues)):
+            value = rule  # the chosen request's own value over one another named sender wrote, or the ask's own date
         if field == "size":
             fields["size"] = value
         else:

@@ -202,9 +202,11 @@ class DeadlineTest(unittest.TestCase):
             ("Finished size 55 x 75 cm, needed back before\nDec 21", "Dec 21"), ("Posted by\nDec 14", ""),
             ("下礼拜一上午能好吗", "下礼拜一上午能好吗"), ("平安夜之前给我就行", "平安夜之前给我就行"),
             ("need it within five days", "need it within five days"), ("by 21 Dec would be grand", "by 21 Dec would be grand"),
-            ("Posted 14 Dec 2026", ""),
+            ("Posted 14 Dec 2026", ""), ("Shared by 易书亦·Nov 30", ""), ("Ursula Kirkpatrick approved · Dec 14", ""),
+            ("导出于 2025-12-15 17:40", ""), ("needs to be approved by Friday", "needs to be approved by Friday"),
             # of two as plainly put, the due date on the line that asks for the work
             ("旧展板周五前撤掉\n帮忙做个A3海报，21号前给我", "21号前给我"), ("座次表周四确认。\n请设计元旦贺卡，本月21号提供", "本月21号提供"),
+            ("please send it by close of\nbusiness Friday", "please send it by close of business Friday"),  # a phrase the line broke
         ]
         for text, expected in rows:
             with self.subTest(text=text):
