@@ -10,10 +10,12 @@ for and who sent it, whether the rules chose it) and a small network trained
 offline on rendered screens (bench/ocr-gen/train_values.py) scores it;
 value-model.json ships its weights, evaluated with numpy alone (roles.predict).
 
-The rules' value stays unless the model is sure of another one: its
+The rules' size stays unless the model is sure of another one: its
 threshold is chosen so that on screens it was not trained on, the values it
 takes over gain more than they lose (a model that gains nothing never takes
-over). Feature order is the model's contract (FEATURES_VERSION guards it).
+over). A deadline the rules read always stays, and the model fills one in
+only where they read none. Feature order is the model's contract
+(FEATURES_VERSION guards it).
 """
 
 import math
@@ -165,20 +167,9 @@ def _elsewhere(features):
     return bool(other_sender) and not from_chosen and not unnamed
 
 
-def _on_ask_line(field, rule, lines, cues):
-    """Whether the rules' deadline stands on the line that asks for the work ("a wristband artwork, 3.6m wide,
-    before Dec 21 would be ideal"): no date elsewhere on the screen outranks it."""
-    if field != "deadline":
-        return False
-    for line in lines:
-        text = rules.fold(line["text"])
-        if rule in text:
-            return bool(rules.find_size(text, cues) or rules.has_deliverable(text, cues))
-    return False
-
-
 def decide(fields, prediction, context, cues):
-    """Size and deadline replaced by the model's choice where it is sure (see pick).
+    """Size replaced by the model's choice where it is sure (see pick), and a deadline filled in
+    where the rules read none.
     context: the lines, their roles and the label rows' names read_candidates used."""
     try:
         model = load_model()
@@ -188,12 +179,14 @@ def decide(fields, prediction, context, cues):
     for field in FIELDS:
         model_field = model["fields"][field]
         rule = fields["size"] if field == "size" else prediction["deadline"]
+        if field == "deadline" and rule:
+            continue  # on looks it never saw, the model replaced a right date more often than a wrong one
         rows = table(field, context["lines"], context["labelled"], prediction["sender_results"], context["names"],
                      chosen, rule, cues, context["size"])
         value = pick([v for v, _ in rows], candidates.score(model_field, [f for _, f in rows]), rule, field,
                      model_field["threshold"], model_field["margin"])
-        if rule and value != rule and (_elsewhere(dict(rows).get(value)) or _on_ask_line(field, rule, context["lines"], cues)):
-            value = rule  # the chosen request's own value over one another named sender wrote, or the ask's own date
+        if rule and value != rule and _elsewhere(dict(rows).get(value)):
+            value = rule  # the chosen request's own value over one another named sender wrote
         if field == "size":
             fields["size"] = value
         else:

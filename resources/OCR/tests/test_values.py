@@ -65,15 +65,6 @@ class ScreenTest(unittest.TestCase):
         fields, prediction = extract.read_lines(lines, CUES, image)
         self.assertEqual((fields["size"], prediction["deadline"]), ("1080×1920", "ASAP please"))
 
-    def test_no_date_elsewhere_outranks_the_one_on_the_ask_s_own_line(self):
-        from test_roles import line
-        lines = [line("We're in need of a festival wristband artwork, format 3.6m wide, 2.4m tall, before Dec 21 would be ideal", 20, 40),
-                 line("Activate your account by Friday; ask the office if stuck.", 20, 90)]
-        for field, rule, want in [("deadline", "before Dec 21 would be ideal", True),
-                                  ("deadline", "Activate your account by Friday", False), ("size", "3.6m", False)]:
-            with self.subTest(rule=rule):
-                self.assertEqual(values._on_ask_line(field, rule, lines, CUES), want)
-
     def test_another_sender_s_deadline_never_replaces_the_ask_s_own(self):
         from unittest import mock
         from test_roles import line
