@@ -190,7 +190,7 @@ class DeadlineTest(unittest.TestCase):
             ("帮忙做海报A3，周五前给我。提交时间：12月15日10:33", "周五前给我"),
             ("Lifecycle Marketing · Posted Dec 15", ""),
             ("please have it submitted by Friday", "please have it submitted by Friday"),
-            ("Paid: $ 59.00", ""),  # a price, not a date
+            ("Paid: $ 59.00", ""), ("Price 12.99", ""), ("★ 4.8 (23 reviews)", ""),  # a price or a rating, not a date
             ("实付款：￥398.00", ""),
             # when something starts is no deadline; a holiday's start is
             ("下周起春季新菜上线，三个工作日以内要", "三个工作日以内要"), ("最好能新年假期开始前给到", "最好能新年假期开始前给到"),
