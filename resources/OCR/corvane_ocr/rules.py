@@ -457,17 +457,21 @@ def _deadline_score(clause, cues):
     cue = cue or any(re.search(p, clause) for p in cues["deadline_patterns"])
     if not cue:
         return 0
-    if _WRITTEN.search(lowered) or _FROM_ON.search(lowered):
+    if _WRITTEN.search(lowered) or _FROM_ON.search(lowered) or _HELP_GREETING.search(lowered):
         return 0  # "提交时间" holds 交, a strong marker, but says when the text was sent; "下周起" when something starts
     strong = any(m in lowered for m in cues.get("deadline_strong_markers", []))
     if strong:
         return 3
     if any(w in lowered for w in cues.get("event_words", [])) or _SLOT.search(lowered):
         return 0
-    marked = any(m in lowered for m in cues.get("deadline_markers", []))
+    marked = any(m in lowered for m in cues.get("deadline_markers", [])) or _WITHIN.search(lowered)
     return 2 if marked else 1
 
 
+# "三个工作日内", "一周之内", "within a week": a span to do the work in
+_WITHIN = re.compile(r"(?:天|周|工作日|小时|礼拜|个月)(?:之|以)?内|\bwithin\b")
+# "How can we help today?": a help desk's greeting, not when anything is due
+_HELP_GREETING = re.compile(r"\bhow can (?:we|i) help\b|\bwhat can (?:we|i) do for you\b|有什么可以帮")
 _EOD_MISREAD = re.compile(r"(?<![A-Za-z])E0D", re.IGNORECASE)  # the O read as a zero
 
 
