@@ -453,8 +453,10 @@ def _deadline_score(clause, cues):
     "10点开会") is no deadline at all unless it says so."""
     clause = _RATIO_WORDED.sub(" ", clause)  # "9:16 vertical" is a shape, not a time
     lowered = clause.lower()
+    marked = any(m in lowered for m in cues.get("deadline_markers", [])) or _WITHIN.search(lowered)
     cue = any(w in lowered for w in cues["deadline_words"])
     cue = cue or any(re.search(p, clause) for p in cues["deadline_patterns"])
+    cue = cue or (marked and _DAY_MONTH.search(clause))  # "by 21 Dec"; a title's "notes 16 Dec" is when it was written
     if not cue:
         return 0
     if _WRITTEN.search(lowered) or _FROM_ON.search(lowered) or _HELP_GREETING.search(lowered):
@@ -464,10 +466,11 @@ def _deadline_score(clause, cues):
         return 3
     if any(w in lowered for w in cues.get("event_words", [])) or _SLOT.search(lowered):
         return 0
-    marked = any(m in lowered for m in cues.get("deadline_markers", [])) or _WITHIN.search(lowered)
     return 2 if marked else 1
 
 
+_DAY_MONTH = re.compile(r"(?<![\d:])\b\d{1,2}\s*(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]{0,6}\b(?!\s*,?\s*\d{4})",
+                        re.IGNORECASE)
 # "三个工作日内", "一周之内", "within a week": a span to do the work in
 _WITHIN = re.compile(r"(?:天|周|工作日|小时|礼拜|个月)(?:之|以)?内|\bwithin\b")
 # "How can we help today?": a help desk's greeting, not when anything is due
@@ -481,6 +484,16 @@ _MARKER_ONLY = re.compile(r"^\W*(?:deadline|ddl|due(?:\s*date)?|截止(?:时间|
 
 _BROKEN_OFF = re.compile(r"\b(of|the|this|next|end|close)[ \t]*\n", re.IGNORECASE)
 _MARK_AT_END = re.compile(r"(?:\bbefore|(?<![a-z]ed )\bby|\buntil|no later than|ahead of|\bdue|截止|最晚|最迟)\s*$", re.IGNORECASE)
+
+
+_URGENT = frozenset(("急", "尽快", "马上", "越快越好", "asap"))
+
+
+def _dated(clause, cues):
+    """Whether a clause says when, not only how urgently ("急需一个书签" does not)."""
+    lowered = clause.lower()
+    return any(w in lowered for w in cues["deadline_words"] if w not in _URGENT) \
+        or any(re.search(p, clause) for p in cues["deadline_patterns"]) or bool(_DAY_MONTH.search(clause))
 
 
 def find_deadline(text, cues):
@@ -500,8 +513,9 @@ def find_deadline(text, cues):
             if marked and score:
                 score = 3
             marked = not score and bool(_MARK_AT_END.search(fold(clause)))  # "needed back before" / "Dec 21"
-            if score and score + asks > best_score:
-                best, best_score = clause, score + asks
+            bonus = asks if _dated(fold(clause), cues) else 0
+            if score and score + bonus > best_score:
+                best, best_score = clause, score + bonus
     return _EOD_MISREAD.sub("EOD", best)
 
 

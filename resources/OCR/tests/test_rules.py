@@ -208,7 +208,8 @@ class DeadlineTest(unittest.TestCase):
             ("旧展板周五前撤掉\n帮忙做个A3海报，21号前给我", "21号前给我"), ("座次表周四确认。\n请设计元旦贺卡，本月21号提供", "本月21号提供"),
             ("please send it by close of\nbusiness Friday", "please send it by close of business Friday"),  # a phrase the line broke
             ("停车场下周刷漆\n请协助设计签到处背景墙\n三个工作日内", "三个工作日内"),  # a span to do it in is a deadline's own words
-            ("How can we help today?", ""),
+            ("How can we help today?", ""), ("Social Club weekly - notes 16 Dec", ""),
+            ("急需一个读书会书签\n明天傍晚之前", "明天傍晚之前"),  # urgency alone says not when
         ]
         for text, expected in rows:
             with self.subTest(text=text):
