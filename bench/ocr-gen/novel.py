@@ -727,6 +727,17 @@ def person2(rng, english=False):
     return surname + rng.choice(GIVEN2)
 
 
+def mix_ui(rng, k, first, last, slots, share=0.16):
+    """Makes about one Chinese screen in share mixed, the software's own labels in English (k["ui_en"]), and
+    puts English names drawn from first and last into the decoys at slots of a mixed one."""
+    k["ui_en"] = k["english"] or rng.random() < share
+    if k["ui_en"] and not k["english"]:
+        for i in slots:
+            name = rng.choice(first) + " " + rng.choice(last)
+            if name.split()[0] != k["asker"].split()[0] and name not in k["decoys"]:
+                k["decoys"][i] = name
+
+
 def content_in(rng, words, no_size, no_deadline):
     """content() in a later set's words: words holds its person(), its (zh, en) word lists and how it mends a
     deadline's phrasing ("截止" before a "前" said once)."""

@@ -109,12 +109,7 @@ def content12(rng, no_size=0.12, no_deadline=0.1, deliverables=None):
     is mixed: the software's own labels in English, English names among the Chinese ones."""
     words = dict(WORDS12, deliverables=deliverables) if deliverables else WORDS12
     k = novel.content_in(rng, words, no_size, no_deadline)
-    k["ui_en"] = k["english"] or rng.random() < 0.16
-    if k["ui_en"] and not k["english"]:
-        for i in (2, 5):
-            name = rng.choice(EN_FIRST12) + " " + rng.choice(EN_LAST12)
-            if name.split()[0] != k["asker"].split()[0] and name not in k["decoys"]:
-                k["decoys"][i] = name
+    novel.mix_ui(rng, k, EN_FIRST12, EN_LAST12, (2, 5))
     return k
 
 

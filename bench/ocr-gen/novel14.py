@@ -120,12 +120,7 @@ def content14(rng, zh, en, no_size=0.12, no_deadline=0.1):
     """content() in this group's words with a look's own deliverables. About one Chinese screen in six is mixed: the
     software's own labels in English, English names among the Chinese ones."""
     k = novel.content_in(rng, dict(WORDS14, deliverables=(zh, en)), no_size, no_deadline)
-    k["ui_en"] = k["english"] or rng.random() < 0.16
-    if k["ui_en"] and not k["english"]:
-        for i in (1, 4):
-            name = rng.choice(EN_FIRST14) + " " + rng.choice(EN_LAST14)
-            if name.split()[0] != k["asker"].split()[0] and name not in k["decoys"]:
-                k["decoys"][i] = name
+    novel.mix_ui(rng, k, EN_FIRST14, EN_LAST14, (1, 4))
     return k
 
 

@@ -105,12 +105,7 @@ def content15(rng, no_size=0.12, no_deadline=0.1, deliverables=None):
     is mixed: the software's own labels in English, English names among the Chinese ones."""
     words = dict(WORDS15, deliverables=deliverables) if deliverables else WORDS15
     k = novel.content_in(rng, words, no_size, no_deadline)
-    k["ui_en"] = k["english"] or rng.random() < 0.16
-    if k["ui_en"] and not k["english"]:
-        for i in (1, 4):
-            name = rng.choice(EN_FIRST15) + " " + rng.choice(EN_LAST15)
-            if name.split()[0] != k["asker"].split()[0] and name not in k["decoys"]:
-                k["decoys"][i] = name
+    novel.mix_ui(rng, k, EN_FIRST15, EN_LAST15, (1, 4))
     return k
 
 

@@ -126,12 +126,7 @@ def content16(rng, deliverables=None, sizes=None, no_size=0.12, no_deadline=0.1)
     screen in six is mixed: the software's own labels in English, English names among the Chinese ones."""
     words = dict(WORDS16, deliverables=deliverables or WORDS16["deliverables"], sizes=sizes or WORDS16["sizes"])
     k = novel.content_in(rng, words, no_size, no_deadline)
-    k["ui_en"] = k["english"] or rng.random() < 0.16
-    if k["ui_en"] and not k["english"]:
-        for i in (1, 4):
-            name = rng.choice(EN_FIRST16) + " " + rng.choice(EN_LAST16)
-            if name.split()[0] != k["asker"].split()[0] and name not in k["decoys"]:
-                k["decoys"][i] = name
+    novel.mix_ui(rng, k, EN_FIRST16, EN_LAST16, (1, 4))
     return k
 
 

@@ -112,12 +112,7 @@ def content17(rng, deliverables=None, sizes=None, no_size=0.12, no_deadline=0.1)
     six is mixed: the software's own labels in English, English names among the Chinese ones."""
     words = dict(WORDS17, deliverables=deliverables or WORDS17["deliverables"], sizes=sizes or WORDS17["sizes"])
     k = novel.content_in(rng, words, no_size, no_deadline)
-    k["ui_en"] = k["english"] or rng.random() < 0.16
-    if k["ui_en"] and not k["english"]:
-        for i in (1, 4):
-            name = rng.choice(EN_FIRST17) + " " + rng.choice(EN_LAST17)
-            if name.split()[0] != k["asker"].split()[0] and name not in k["decoys"]:
-                k["decoys"][i] = name
+    novel.mix_ui(rng, k, EN_FIRST17, EN_LAST17, (1, 4))
     return k
 
 

@@ -103,12 +103,7 @@ def content18(rng, no_size=0.12, no_deadline=0.1):
     """content() in this group's words. About one Chinese screen in six is mixed: the app's own labels in English,
     English names among the Chinese ones."""
     k = novel.content_in(rng, WORDS18, no_size, no_deadline)
-    k["ui_en"] = k["english"] or rng.random() < 0.16
-    if k["ui_en"] and not k["english"]:
-        for i in (1, 4):
-            name = rng.choice(EN_FIRST18) + " " + rng.choice(EN_LAST18)
-            if name.split()[0] != k["asker"].split()[0] and name not in k["decoys"]:
-                k["decoys"][i] = name
+    novel.mix_ui(rng, k, EN_FIRST18, EN_LAST18, (1, 4))
     return k
 
 

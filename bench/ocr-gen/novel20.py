@@ -127,12 +127,7 @@ def content20(rng, deliverables=None, no_size=0.12, no_deadline=0.1):
     is mixed: the software's own labels in English, English names among the Chinese ones."""
     words = dict(WORDS20, deliverables=deliverables or WORDS20["deliverables"])
     k = novel.content_in(rng, words, no_size, no_deadline)
-    k["ui_en"] = k["english"] or rng.random() < 0.16
-    if k["ui_en"] and not k["english"]:
-        for i in (1, 4):
-            name = rng.choice(EN_FIRST20) + " " + rng.choice(EN_LAST20)
-            if name.split()[0] != k["asker"].split()[0] and name not in k["decoys"]:
-                k["decoys"][i] = name
+    novel.mix_ui(rng, k, EN_FIRST20, EN_LAST20, (1, 4))
     return k
 
 

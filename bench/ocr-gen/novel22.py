@@ -117,12 +117,7 @@ def content22(rng, deliverables=None, no_size=0.12, no_deadline=0.1):
     is mixed: the software's own labels in English, English names among the Chinese ones."""
     words = dict(WORDS22, deliverables=deliverables or WORDS22["deliverables"])
     k = novel.content_in(rng, words, no_size, no_deadline)
-    k["ui_en"] = k["english"] or rng.random() < 0.16
-    if k["ui_en"] and not k["english"]:
-        for i in (2, 5):
-            name = rng.choice(EN_FIRST22) + " " + rng.choice(EN_LAST22)
-            if name.split()[0] != k["asker"].split()[0] and name not in k["decoys"]:
-                k["decoys"][i] = name
+    novel.mix_ui(rng, k, EN_FIRST22, EN_LAST22, (2, 5))
     return k
 
 

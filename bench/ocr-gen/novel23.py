@@ -139,12 +139,7 @@ def content23(rng, deliverables=None, sizes=None, asks=None, no_size=0.12, no_de
     words = dict(WORDS23, deliverables=deliverables or WORDS23["deliverables"], sizes=sizes or WORDS23["sizes"],
                  asks=asks or WORDS23["asks"])
     k = novel.content_in(rng, words, no_size, no_deadline)
-    k["ui_en"] = k["english"] or rng.random() < 0.16
-    if k["ui_en"] and not k["english"]:
-        for i in (1, 4):
-            name = rng.choice(EN_FIRST23) + " " + rng.choice(EN_LAST23)
-            if name.split()[0] != k["asker"].split()[0] and name not in k["decoys"]:
-                k["decoys"][i] = name
+    novel.mix_ui(rng, k, EN_FIRST23, EN_LAST23, (1, 4))
     return k
 
 

@@ -104,12 +104,7 @@ def content24(rng, no_size=0.12, no_deadline=0.1):
     """content() in this group's words. About one Chinese screen in six is mixed: the software's own labels in
     English, English names among the Chinese ones."""
     k = novel.content_in(rng, WORDS24, no_size, no_deadline)
-    k["ui_en"] = k["english"] or rng.random() < 0.16
-    if k["ui_en"] and not k["english"]:
-        for i in (2, 5):
-            name = rng.choice(EN_FIRST24) + " " + rng.choice(EN_LAST24)
-            if name.split()[0] != k["asker"].split()[0] and name not in k["decoys"]:
-                k["decoys"][i] = name
+    novel.mix_ui(rng, k, EN_FIRST24, EN_LAST24, (2, 5))
     return k
 
 

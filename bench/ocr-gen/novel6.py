@@ -105,12 +105,7 @@ def content6(rng, no_size=0.12, no_deadline=0.1):
     """content() in this group's words. About one Chinese screen in six is mixed: the software speaks English, the
     people write Chinese, and a couple of the others on screen go by English names."""
     k = novel.content_in(rng, WORDS6, no_size, no_deadline)
-    k["ui_en"] = k["english"] or rng.random() < 0.15
-    if k["ui_en"] and not k["english"]:
-        for i in (0, 2):
-            name = rng.choice(EN_FIRST6) + " " + rng.choice(EN_LAST6)
-            if name.split()[0] != k["asker"].split()[0] and name not in k["decoys"]:
-                k["decoys"][i] = name
+    novel.mix_ui(rng, k, EN_FIRST6, EN_LAST6, (0, 2), share=0.15)
     return k
 
 

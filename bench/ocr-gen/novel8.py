@@ -104,12 +104,7 @@ def content8(rng, no_size=0.12, no_deadline=0.1):
     """content() in this group's words. About one Chinese screen in six is mixed: the software's own labels in
     English, the people writing Chinese, English names among the Chinese ones."""
     k = novel.content_in(rng, WORDS8, no_size, no_deadline)
-    k["ui_en"] = k["english"] or rng.random() < 0.15
-    if k["ui_en"] and not k["english"]:
-        for i in (0, 3):
-            name = rng.choice(EN_FIRST8) + " " + rng.choice(EN_LAST8)
-            if name.split()[0] != k["asker"].split()[0] and name not in k["decoys"]:
-                k["decoys"][i] = name
+    novel.mix_ui(rng, k, EN_FIRST8, EN_LAST8, (0, 3), share=0.15)
     return k
 
 

@@ -109,12 +109,7 @@ def content9(rng, no_size=0.12, no_deadline=0.1):
     """content() in this group's words. About one Chinese screen in six is mixed: the software's labels in English,
     the people writing Chinese, a couple of the others going by English names."""
     k = novel.content_in(rng, WORDS9, no_size, no_deadline)
-    k["ui_en"] = k["english"] or rng.random() < 0.15
-    if k["ui_en"] and not k["english"]:
-        for i in (2, 5):
-            name = rng.choice(EN_FIRST9) + " " + rng.choice(EN_LAST9)
-            if name.split()[0] != k["asker"].split()[0] and name not in k["decoys"]:
-                k["decoys"][i] = name
+    novel.mix_ui(rng, k, EN_FIRST9, EN_LAST9, (2, 5), share=0.15)
     k["dept"] = pick(rng, k, DEPTS9, EN_DEPTS9)
     return k
 
