@@ -283,8 +283,8 @@ def heading(lines, labelled, cues):
 
 
 def _block(items, spans, i, own, step):
-    """The text of the few lines right under (step 1) or over (-1) line i in its column, up
-    to the next named or quoted line; own is the name's line, which the block may not pass."""
+    """The text of the few lines right under line i in its column (a positive step) or over it (a
+    negative one), up to the next named or quoted line; own is the name's line, which the block may not pass."""
     it = items[i]
     h = max(1.0, it["bottom"] - it["top"])
     block, edge = [], it

@@ -297,16 +297,9 @@ def nickname(name):
 _NAME_PARTS = re.compile(r"[\s\-_–—·|/()（）]+")
 _MONTH_OR_DAY = re.compile(r"january|february|march|july|september|october|november|december|monday|tuesday|wednesday|"
                            r"thursday|friday|saturday|sunday", re.IGNORECASE)
-# the traditional list of single surnames, those that start everyday words too
-_OLD_SURNAMES = frozenset("赵钱孙李周吴郑王冯陈褚卫蒋沈韩杨朱秦尤许何吕施张孔曹严华金魏陶姜戚谢邹喻柏水窦章云苏潘葛奚范彭郎"
-                          "鲁韦昌马苗凤花方俞任袁柳酆鲍史唐费廉岑薛雷贺倪汤滕殷罗毕郝邬安常乐于时傅皮卞齐康伍余元卜顾孟平黄"
-                          "和穆萧尹姚邵湛汪祁毛禹狄米贝明臧计伏成戴谈宋茅庞熊纪舒屈项祝董梁杜阮蓝闵席季麻强贾路娄危江童颜郭"
-                          "梅盛林刁钟徐邱骆高夏蔡田樊胡凌霍虞万支柯昝管卢莫经房裘缪干解应宗丁宣贲邓郁单杭洪包诸左石崔吉钮龚"
-                          "程嵇邢滑裴陆荣翁荀羊於惠甄曲家封芮羿储靳汲邴糜松井段富巫乌焦巴弓牧隗山谷车侯宓蓬全郗班仰秋仲伊宫"
-                          "宁仇栾暴甘钭厉戎祖武符刘景詹束龙叶幸司韶郜黎蓟薄印宿白怀蒲邰从鄂索咸籍赖卓蔺屠蒙池乔阴胥能苍双闻"
-                          "莘党翟谭贡劳逄姬申扶堵冉宰郦雍却璩桑桂濮牛寿通边扈燕冀郏浦尚农温别庄晏柴瞿阎充慕连茹习宦艾鱼容向"
-                          "古易慎戈廖庾终暨居衡步都耿满弘匡国文寇广禄阙东殳沃利蔚越夔隆师巩厍聂晁勾敖融冷訾辛阚那简饶空曾毋"
-                          "沙乜养鞠须丰巢关蒯相查后荆红游竺权逯盖益桓公")
+# the rest of the traditional single surnames: they start too many words for a list of those words
+_BARE_SURNAMES = frozenset("水云华乐时齐元平和计成强路支管经房干应滑於曲家松富乌山班秋暴束印从咸籍能申宰却通燕温别充习"
+                           "鱼戈终居都国广利隆勾融辛空养须丰后红游益公麻席苍堵")
 _ROLE_END = re.compile(r"[人员处部组群单表报稿图务门诊]$|编制|审核|批准|备注|主题|日期|消息|通知|设计|需求")
 _TEAM_END = re.compile(r"[部组科处室]$|中心$|团队$")
 
@@ -333,7 +326,7 @@ def _person_part(part):
         return part[1] in SURNAMES or part[1] in WORD_SURNAMES
     if re.fullmatch(r"[\u4e00-\u9fff]{2,3}", part):
         # a surname that also starts words ("水", "成") names someone where the rest is no word, label or role
-        return name_like(part) or (part[0] in _OLD_SURNAMES and part[:2] not in EVERYDAY_WORDS
+        return name_like(part) or (part[0] in _BARE_SURNAMES and part[:2] not in EVERYDAY_WORDS
                                    and not _ROLE_END.search(part))
     if re.fullmatch(r"[a-z]{3,11}(?: [a-z]{2,14})?", part):
         part = part.title()  # a name as typed ("orla", "tony wu")
