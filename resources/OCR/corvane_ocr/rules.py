@@ -521,7 +521,7 @@ def find_deadline(text, cues):
             if marked and score:
                 score = 3
             marked = not score and bool(_MARK_AT_END.search(fold(clause)))  # "needed back before" / "Dec 21"
-            bonus = asks if _dated(fold(clause), cues) else 0
+            bonus = asks if asks and _dated(fold(clause), cues) else 0
             if score and score + bonus > best_score:
                 best, best_score = clause, score + bonus
     return _EOD_MISREAD.sub("EOD", best)
