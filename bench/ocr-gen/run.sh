@@ -78,7 +78,7 @@ case "$what" in
     # the same held-out screens blurred, and photographed off a monitor
     render cheld9-blur cheld9 10 "$held_combos" blur
     render cheld9-photo cheld9 10 "$held_combos" photo
-    # looks and words the generator never draws (novel.py and novel4.py to novel24.py): twenty-four groups, each its own set
+    # looks and words the generator never draws (novel.py and novel4.py to novel28.py): twenty-eight groups, each its own set
     looks() { $py -B -c "import sys; sys.path.insert(0, '$here'); import $1; print(','.join($1.$2))"; }
     novel() {  # set script count looks
       [ -d "$out/$1/truth" ] || $py -B "$here/$2.py" --out "$out/$1" --seed "$1" --count "$3" --looks "$4"
@@ -108,13 +108,18 @@ case "$what" in
     novel novel22 novel22 8 "$(looks novel22 LOOKS22)"
     novel novel23 novel23 8 "$(looks novel23 LOOKS23)"
     novel novel24 novel24 8 "$(looks novel24 LOOKS24)"
+    novel novel25 novel25 8 "$(looks novel25 LOOKS25)"
+    novel novel26 novel26 8 "$(looks novel26 LOOKS26)"
+    novel novel27 novel27 8 "$(looks novel27 LOOKS27)"
+    novel novel28 novel28 8 "$(looks novel28 LOOKS28)"
     $py -B "$here/score.py" --set "$out/score" --set "$out/held" --set "$out/ctune2" --set "$out/cheld9" \
       --set "$out/cheld9-blur" --set "$out/cheld9-photo" --set "$out/novel1" --set "$out/novel2" --set "$out/novel3" \
       --set "$out/novel4" --set "$out/novel5" --set "$out/novel6" --set "$out/novel7" --set "$out/novel8" \
       --set "$out/novel9" --set "$out/novel10" --set "$out/novel11" --set "$out/novel12" \
       --set "$out/novel13" --set "$out/novel14" --set "$out/novel15" --set "$out/novel16" \
       --set "$out/novel17" --set "$out/novel18" --set "$out/novel19" --set "$out/novel20" \
-      --set "$out/novel21" --set "$out/novel22" --set "$out/novel23" --set "$out/novel24"
+      --set "$out/novel21" --set "$out/novel22" --set "$out/novel23" --set "$out/novel24" \
+      --set "$out/novel25" --set "$out/novel26" --set "$out/novel27" --set "$out/novel28"
     ;;
   *)
     echo "usage: run.sh score|train|candidates|values [build] [out]" >&2
