@@ -56,12 +56,13 @@ _TITLED = re.compile(r"(.+?)(?:\s*(?:产品|项目|运营|市场|品牌|设计|�
                      r"designer|design|QA|PM|PO|lead|manager|engineer|intern|director|editor|coordinator|admin|marketing|sales|support|"
                      r"operations|finance|legal|engineering|brand|growth|content))"
                      % "|".join(sorted(rules.TITLES, key=len, reverse=True)), re.IGNORECASE)
+_QUALIFIED = re.compile(r"(.+?)\s+([A-Za-z]+)\s+(?:manager|lead|director|coordinator|officer|supervisor)", re.IGNORECASE)
 # label rows of forms and cards: who asked, and who is only handling it
 _CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提议人|提需求的人|填报人|提报人|需求人|需求方|姓名|你的名字|联系人|报告人|"
                       r"预约人|预订人|来电人|报修人|反馈人|投诉人|咨询人|求助人|委托人|委托方|登记人|报名人|发帖人|楼主|留言人|寄件人|询价人|提问人|"
                       r"发件人|发布人|发布者|分享人|作者|组织者|主持人|买家|顾客|客户姓名|下单人|订购人|from|creator|reporter|requester|author|"
                       r"organi[sz]er|host|buyer|customer|client|your\s*name|caller|applicant|submitter|requestor|"
-                      r"full\s*name|name)"
+                      r"full\s*name|name|contact(?:\s*person)?(?:\s*for\s*this\s*(?:request|job|order))?)"
                       r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed|filed|logged|raised|opened|asked|brought\s*up|proposed|booked|reserved|reported|started|initiated|launched)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
 _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|分配给|分派给|收件人|抄送|参与人|参与者|参会人|与会者|操作员|操作人|接单员|店员|客服|收货人|受理人|受理坐席|坐席|跟进人|接待人|派单人|to|cc|assignee|assigned to|approver|"
                       r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees|operator|clerk|agent|owner|ship to|"
@@ -71,8 +72,8 @@ _HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人
 _SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|发起了|发起人|邀请你|新建了|创建了|提交了|组织者|写了备注|写了评论|添加了备注|留言了|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|a \w+ |it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this|asked\s*[:：]|asks\s*[:：])", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
-_FROM = re.compile(r"^\s*(?:来自|shared with you by|sent in by|sent by|in by|by)\s*[:：]?\s*(.{1,24})$|"
-                   r"(?:entry|submission|request|message) from\s+(.{1,24})$", re.IGNORECASE)
+_FROM = re.compile(r"^\s*(?:来自|shared with you by|sent in by|sent by|in by|by)\s*[:：]?\s*(.{1,40})$|"
+                   r"(?:entry|submission|request|message) from\s+(.{1,40})$", re.IGNORECASE)
 # "由 Greta 创建", "由王娜发起": the name inside the byline's words
 _BY_ZH = re.compile(r"^\s*由\s*(.{1,16}?)\s*(?:创建|发起|提交|发布|分享|共享|新建)")
 _WROTE = re.compile(r"(?:写道|wrote)\s*[:：]?\s*$", re.IGNORECASE)
@@ -350,7 +351,8 @@ def clean_name(text):
     t = _BRACKET_TAIL.sub("", t).strip()
     t = _TAIL.sub("", t).strip()
     team = re.match(r"(.+?)\s*[,，]\s*(.+)", t)
-    if team and _name_like(team.group(1)) and not re.fullmatch(r"[A-Z][a-z]+", team.group(2)):  # not "Liu, Grace"
+    if team and _name_like(team.group(1)) and not (re.fullmatch(r"[A-Z][a-z]+", team.group(1))
+                                                    and re.fullmatch(r"[A-Z][a-z]+", team.group(2))):  # not "Liu, Grace"
         t = team.group(1)  # "关荔，People team": the name before its team
     t = re.sub(r"[:：]$", "", t).strip()
     t = re.sub(r"[\s\-–—_·•|]+$", "", t)  # a separator the recogniser read at its end ("Ryan-", "Lucy Liu -")
@@ -361,8 +363,9 @@ def clean_name(text):
     if chip and len(t[:chip.start()].strip()) >= 2:
         t = t[:chip.start()].strip()
     t = re.sub(r"^万侯(?=[\u4e00-\u9fff])", "万俟", t)  # the rarer surname as the recogniser tends to misread it
-    # a role shown after the name ("索岫讲师", "龙向阳 队长"); "王老师" is how that person is called
-    titled = _TITLED.fullmatch(t)
+    # a role shown after the name ("索岫讲师", "龙向阳 队长", "Quintus Practice manager"); "王老师" is how that person is called
+    qualified = _QUALIFIED.fullmatch(t)
+    titled = qualified if qualified and rules.common_word(qualified.group(2)) else _TITLED.fullmatch(t)
     if titled and rules.name_like(titled.group(1)):
         t = titled.group(1)
     return t

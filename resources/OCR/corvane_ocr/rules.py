@@ -209,8 +209,17 @@ _WORK_WORDS = ("设计", "需求", "海报", "联系")
 
 
 def _longest(name, rule):
-    """A given and a family name in Latin letters runs longer than most ("Bartholomew Jovanovic")."""
-    return 24 if re.fullmatch(r"[A-Z][a-z]+(?: [A-Z][a-z'-]+){1,2}", name) else rule["max_name_length"]
+    """A given and a family name in Latin letters runs longer than most ("Bartholomew Jovanovic", "Declan McAllister")."""
+    return 24 if re.fullmatch(r"[A-Z][a-z]+(?: [A-Z][a-z'-]*[A-Za-z'-]+){1,2}", name) else rule["max_name_length"]
+
+
+# a street's or a place's last word, a family name too ("Grace Lane", but "Noodle Lane")
+_PLACES = {"lane", "street", "road", "avenue", "square", "plaza", "park", "court", "place", "centre", "center", "gardens"}
+
+
+def _ends_with_word(text, word):
+    """Whether text ends with word; a Latin word only as a word of its own ("Isolde Esposito" does not end with "to")."""
+    return text.endswith(word) and not re.fullmatch(r"[a-z][a-z]", text[-len(word) - 1:-len(word) + 1])
 
 
 def valid_name(name, cues, conversation=False):
@@ -225,7 +234,7 @@ def valid_name(name, cues, conversation=False):
     if re.fullmatch(r"[\d\s.:：/_-]+", name) or is_timestamp(name):
         return False
     lowered = name.lower()
-    if any(lowered == word.lower() or lowered.endswith(word.lower()) for word in rule["not_names"]):
+    if any(lowered == word.lower() or _ends_with_word(lowered, word.lower()) for word in rule["not_names"]):
         return False
     # a window's own labels ("Description", "收件箱") and meta rows ("Posted Dec 14")
     if lowered in rule.get("ui_words", ()) or lowered.startswith(tuple(rule.get("ui_prefixes", ()))):
@@ -239,8 +248,11 @@ def valid_name(name, cues, conversation=False):
             or (re.search(r"(?<!\S)\d+(?!\S)", name) and re.search(r"[A-Za-z]{2}", name)):
         return False  # a file ("PriceTag.jsx"), a list's item, a count or a place ("3. Type of work", "Level 2 pod")
     words = re.fullmatch(r"[A-Za-z]+(?:[ .'&-]+[A-Za-z]+)*", name) and re.split(r"[ .'&-]+", name)
+    # a given name that is a word too before a family name that is none ("Verity Grimshaw", "Honor Carrington")
+    surnamed = words and len(words) >= 2 and re.fullmatch(r"[A-Z][a-z]+", words[0]) \
+        and re.fullmatch(r"[A-Z][A-Za-z]{3,}", words[-1]) and not common_word(words[-1]) and words[-1].lower() not in _PLACES
     if words and any((len(words) == 1 or len(word) >= 4) and common_word(word)
-                     and word.lower() not in rule.get("word_names", ()) for word in (words[0], words[-1])):
+                     and word.lower() not in rule.get("word_names", ()) for word in (words[-1:] if surnamed else (words[0], words[-1]))):
         return False  # a window's word, a business or a place, not a person ("Flow", "Marlow Paints", "Noodle Lane")
     if words and name[0].isupper() and any(len(word) > 2 and word[0].islower() and word not in _PARTICLES
                                            for word in words[1:]):
@@ -864,6 +876,9 @@ def signature(detail, cues):
     talk = _DASH_TALK.search(last)
     if talk and sum(bool(_DASH_TALK.search(fold(l))) for l in detail.split("\n")) == 1:
         tails.append(talk.group(1))  # several signed rows are several people's messages
+    closed = re.fullmatch(r"(.{2,12}?)\s*(?:敬上|谨上|谨启|敬启)", last)
+    if closed:
+        tails.append(closed.group(1))  # a letter's close: "杜宛白 敬上"
     if last.startswith("一") and len(last) <= 5:
         tails.append(last[1:])  # "一李娜": the dash read as 一
     if len(lines) > 1 and lines[-2].lower().rstrip(" ,，!！.。") in closings:

@@ -149,6 +149,7 @@ class HeadingTest(unittest.TestCase):
     def test_labels_name_their_values(self):
         for text, source in (("来电人：毛铁柱", "asker_label"), ("1. Full name * 毛铁柱", "asker_label"),
                              ("Booked by 毛铁柱", "asker_label"), ("Started by 毛铁柱", "asker_label"),
+                             ("Contact for this request: 毛铁柱 (ext. 6816)", "asker_label"),
                              ("Des igner：毛铁柱", "handler_label")):  # a label's word split
             with self.subTest(text):
                 it = {"text": text, "left": 10, "top": 10, "right": 300, "bottom": 30, "role": "meta", "p": 0.9}

@@ -102,7 +102,8 @@ class CleanNameTest(unittest.TestCase):
                  # a role after the name comes off; "王老师" is what that person is called
                  ("索岫讲师", "索岫"), ("龙向阳 队长", "龙向阳"), ("兰炜Product owner", "兰炜"), ("严砚舟产品负责人", "严砚舟"),
                  ("Hyacinth Dalrymple Design", "Hyacinth Dalrymple"), ("王老师", "王老师"),
-                 ("关荔，People team", "关荔"), ("Liu, Grace", "Liu, Grace")]
+                 ("Petronella Yardley Practice manager", "Petronella Yardley"),
+                 ("关荔，People team", "关荔"), ("Ann Lee, Marketing", "Ann Lee"), ("Liu, Grace", "Liu, Grace")]
         for text, name in cases:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(text), name)
@@ -113,7 +114,7 @@ class CleanNameTest(unittest.TestCase):
                 ("by Owen Patel", "Owen Patel"), ("by Friday", ""), ("柏安然新建了任务", "柏安然"),
                 ("Sent in by Alaric Ngata", "Alaric Ngata"), ("Kalani Szymanski→@Brand studio", "Kalani Szymanski"),
                 ("方凤仪 → @归稚鱼", "方凤仪"), ("英语→简体中文", ""), ("A3 → A4", ""), ("Benedikt asked:", "Benedikt"),
-                ("瞿云舒写了备注", "瞿云舒")]
+                ("瞿云舒写了备注", "瞿云舒"), ("Sent in by Bertram Chidozie, Events team", "Bertram Chidozie")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
@@ -670,7 +671,8 @@ class SignatureTest(unittest.TestCase):
                 ("李娜\n市场部", "李娜"), ("Best,\nTony Wu", "Tony Wu"), ("多谢～牛寒伊", "牛寒伊"), ("Many thanks,\nBella Gao", "Bella Gao"),
                 ("谢谢", ""), ("一个海报", ""), ("Thanks,\nDescription", ""), ("尺寸A3\n周五前", ""),
                 # a forum's signature with its talk link and date on the row
-                ("周五前给我 —ShiLanxin（留言）2026年12月6日（日）9:35（CST）", "ShiLanxin"), ("—— 何怡佳 (talk) 12:21", "何怡佳")]
+                ("周五前给我 —ShiLanxin（留言）2026年12月6日（日）9:35（CST）", "ShiLanxin"), ("—— 何怡佳 (talk) 12:21", "何怡佳"),
+                ("杜宛白 敬上", "杜宛白"), ("此致 敬上", "")]  # a letter's close
         for tail, name in rows:
             with self.subTest(tail=tail):
                 self.assertEqual(rules.signature("帮忙做一张海报，尺寸A3\n" + tail, CUES), name)

@@ -49,7 +49,9 @@ class PersonNameTest(unittest.TestCase):
             ("Sprint 21回顾会", False), ("谁", False), ("3. Type of work", False), ("5 receivers", False),
             ("PriceTag.jsx", False), ("需求小助手应用", False), ("Intake Bot APP", False), ("华岳食品股份有限公司", False),
             ("Riverside Rd", False), ("Noodle Lane", False), ("Health & Safety", False), ("发起于", False),
-            ("Grace Lane", True), ("Will Smith", True), ("Bartholomew Jovanovic", True),
+            ("Grace Lane", True), ("Will Smith", True), ("Bartholomew Jovanovic", True), ("Declan McAllister", True),
+            ("Isolde Esposito", True), ("Lisa to", False),  # a label's word ends the text only as a word of its own
+            ("Verity Grimshaw", True), ("Honor Carrington", True), ("Central Park", False), ("Project Phoenix", False),
             ("需求或建议", False), ("买家", False), ("Level 2 pod", False), ("Room 3", False), ("本地化经理", False), ("文件传输助手", False), ("产品小李", True),  # a form's label, a job
             ("Tell us more", False), ("tony wu", True), ("Vincent van Gogh", True), ("Rya n", True),  # a sentence's start
             ("Deliverables", False),
@@ -185,7 +187,8 @@ class DeadlineTest(unittest.TestCase):
             ("下周五放学前", "下周五放学前"), ("这边要一个年会邀请函", ""),
             ("辛苦腊八前出来", "辛苦腊八前出来"), ("sometime in the first week of January", "sometime in the first week of January"),
             ("could it be ready in two days?", "could it be ready in two days"), ("posted 3 days ago", ""),
-            ("the fair runs two days", ""),
+            ("the fair runs two days", ""), ("can you turn it round in 72 hours", "can you turn it round in 72 hours"),
+            ("in two weeks if possible", "in two weeks if possible"), ("Meeting in 2 hours", ""),
             ("roughly, deadline-wise, within a week", "within a week"), ("deadline, Friday 5pm", "Friday 5pm"),  # a marker alone
             ("提交时间：12月15日10:33", ""),  # when a form was sent
             ("帮忙做海报A3，周五前给我。提交时间：12月15日10:33", "周五前给我"),
