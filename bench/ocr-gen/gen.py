@@ -883,6 +883,17 @@ def g_post_comments(rng, scale, fonts):
 RENDER = {name: globals()["g_" + name] for name in GENRES}
 
 
+# The unseen looks' groups up to this one may choose where the requester model's
+# score is too low to name anyone (train_candidates.py --tune); none is trained on.
+NOVEL_TUNED = 20
+
+
+def tunable(genre):
+    """Whether a held-out look may choose the requester model's threshold and margin."""
+    group = re.match(r"novel(\d*)\.", genre)
+    return bool(group) and int(group.group(1) or 1) <= NOVEL_TUNED
+
+
 def held_out(genre):
     """Whether a genre, or a composed screen's pair of parts, is kept for the final score
     (the unseen looks, novel.py's and its sibling files', are never trained on)."""

@@ -38,6 +38,14 @@ held="$($py -B -c "import sys; sys.path.insert(0, '$here'); import gen; print(',
 # composed screens: pairs of a container and a means of naming the asker (compose.py)
 combos="$($py -B -c "import sys; sys.path.insert(0, '$here'); import compose; print(','.join(compose.TRAIN_COMBOS))")"
 held_combos="$($py -B -c "import sys; sys.path.insert(0, '$here'); import compose; print(','.join(compose.HELD_OUT_COMBOS))")"
+looks() { $py -B -c "import sys; sys.path.insert(0, '$here'); import $1; print(','.join($1.$2))"; }
+unseen() {  # n: the unseen looks' group n (novel.py holds groups 1 to 3, novel<n>.py the rest), eight cases a look
+  local script="novel$1" var="LOOKS$1" count=8
+  case "$1" in 1) script=novel var=LOOKS count=10 ;; 2|3) script=novel ;; esac
+  [ -d "$out/novel$1/truth" ] || $py -B "$here/$script.py" --out "$out/novel$1" --seed "novel$1" --count "$count" \
+    --looks "$(looks "$script" "$var")"
+  $py -B "$here/recognise.py" --set "$out/novel$1" --jobs "$jobs" --recognizer "$recognizer" >&2
+}
 case "$what" in
   train)
     render train train 25
@@ -53,8 +61,13 @@ case "$what" in
     render ctune2 ctune2 8 "$combos"
     render score score 8
     chats chtune 300 44
+    unseen_tune=()  # the unseen looks' groups 1-20 (gen.NOVEL_TUNED): the threshold is chosen on looks the model never saw
+    for n in $(seq 1 20); do
+      unseen "$n"
+      unseen_tune+=(--tune "$out/novel$n")
+    done
     $py -B "$here/train_candidates.py" table --set "$out/ctrain3" --set "$out/ctrain4" --set "$out/gtrain" \
-      --set "$out/chtrain" --tune "$out/ctune2" --tune "$out/score" --tune "$out/chtune"
+      --set "$out/chtrain" --tune "$out/ctune2" --tune "$out/score" --tune "$out/chtune" "${unseen_tune[@]}"
     $py -B "$here/train_candidates.py" fit
     $py -B "$here/train_candidates.py" check
     ;;
@@ -79,47 +92,13 @@ case "$what" in
     render cheld9-blur cheld9 10 "$held_combos" blur
     render cheld9-photo cheld9 10 "$held_combos" photo
     # looks and words the generator never draws (novel.py and novel4.py to novel28.py): twenty-eight groups, each its own set
-    looks() { $py -B -c "import sys; sys.path.insert(0, '$here'); import $1; print(','.join($1.$2))"; }
-    novel() {  # set script count looks
-      [ -d "$out/$1/truth" ] || $py -B "$here/$2.py" --out "$out/$1" --seed "$1" --count "$3" --looks "$4"
-      $py -B "$here/recognise.py" --set "$out/$1" --jobs "$jobs" --recognizer "$recognizer" >&2
-    }
-    novel novel1 novel 10 "$(looks novel LOOKS)"
-    novel novel2 novel 8 "$(looks novel LOOKS2)"
-    novel novel3 novel 8 "$(looks novel LOOKS3)"
-    novel novel4 novel4 8 "$(looks novel4 LOOKS4)"
-    novel novel5 novel5 8 "$(looks novel5 LOOKS5)"
-    novel novel6 novel6 8 "$(looks novel6 LOOKS6)"
-    novel novel7 novel7 8 "$(looks novel7 LOOKS7)"
-    novel novel8 novel8 8 "$(looks novel8 LOOKS8)"
-    novel novel9 novel9 8 "$(looks novel9 LOOKS9)"
-    novel novel10 novel10 8 "$(looks novel10 LOOKS10)"
-    novel novel11 novel11 8 "$(looks novel11 LOOKS11)"
-    novel novel12 novel12 8 "$(looks novel12 LOOKS12)"
-    novel novel13 novel13 8 "$(looks novel13 LOOKS13)"
-    novel novel14 novel14 8 "$(looks novel14 LOOKS14)"
-    novel novel15 novel15 8 "$(looks novel15 LOOKS15)"
-    novel novel16 novel16 8 "$(looks novel16 LOOKS16)"
-    novel novel17 novel17 8 "$(looks novel17 LOOKS17)"
-    novel novel18 novel18 8 "$(looks novel18 LOOKS18)"
-    novel novel19 novel19 8 "$(looks novel19 LOOKS19)"
-    novel novel20 novel20 8 "$(looks novel20 LOOKS20)"
-    novel novel21 novel21 8 "$(looks novel21 LOOKS21)"
-    novel novel22 novel22 8 "$(looks novel22 LOOKS22)"
-    novel novel23 novel23 8 "$(looks novel23 LOOKS23)"
-    novel novel24 novel24 8 "$(looks novel24 LOOKS24)"
-    novel novel25 novel25 8 "$(looks novel25 LOOKS25)"
-    novel novel26 novel26 8 "$(looks novel26 LOOKS26)"
-    novel novel27 novel27 8 "$(looks novel27 LOOKS27)"
-    novel novel28 novel28 8 "$(looks novel28 LOOKS28)"
+    unseen_sets=()
+    for n in $(seq 1 28); do
+      unseen "$n"
+      unseen_sets+=(--set "$out/novel$n")
+    done
     $py -B "$here/score.py" --set "$out/score" --set "$out/held" --set "$out/ctune2" --set "$out/cheld9" \
-      --set "$out/cheld9-blur" --set "$out/cheld9-photo" --set "$out/novel1" --set "$out/novel2" --set "$out/novel3" \
-      --set "$out/novel4" --set "$out/novel5" --set "$out/novel6" --set "$out/novel7" --set "$out/novel8" \
-      --set "$out/novel9" --set "$out/novel10" --set "$out/novel11" --set "$out/novel12" \
-      --set "$out/novel13" --set "$out/novel14" --set "$out/novel15" --set "$out/novel16" \
-      --set "$out/novel17" --set "$out/novel18" --set "$out/novel19" --set "$out/novel20" \
-      --set "$out/novel21" --set "$out/novel22" --set "$out/novel23" --set "$out/novel24" \
-      --set "$out/novel25" --set "$out/novel26" --set "$out/novel27" --set "$out/novel28"
+      --set "$out/cheld9-blur" --set "$out/cheld9-photo" "${unseen_sets[@]}"
     ;;
   *)
     echo "usage: run.sh score|train|candidates|values [build] [out]" >&2

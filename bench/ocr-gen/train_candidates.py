@@ -11,11 +11,13 @@ The sets are gen.py's, each folder named after its seed, and chats.py's, each
 recognised once with recognise.py (run.sh candidates renders them): ctrain3
 and ctrain4 (compose.TRAIN_COMBOS, 16 each), gtrain (gen.TRAIN_GENRES, 8 each)
 and chtrain (our own chat looks, cases 100-231) to train; ctune2 (TRAIN_COMBOS,
-8 each), score (TRAIN_GENRES, 8 each) and chtune (chat looks, cases 300-343)
-to tune; a fresh render of compose.HELD_OUT_COMBOS (10 each) scored once at
+8 each), score (TRAIN_GENRES, 8 each), chtune (chat looks, cases 300-343) and
+the unseen looks' groups 1-20 (novel1 ... novel20, as run.sh score renders them;
+the model never trains on them, so they show how sure it is on a look it never
+saw) to tune; a fresh render of compose.HELD_OUT_COMBOS (10 each) scored once at
 the end. The chat looks' evaluation cases (0-35) are never trained on. The
 threshold and margin are chosen on each trained pair left out of training in
-turn.
+turn and on the tuning sets.
 
 Each case's candidates (every name on the screen, see candidates.table) are
 labelled by whether the name is the drawn asker's. The table of the tuned
@@ -48,14 +50,15 @@ MODEL = candidates.MODEL_PATH
 SEED = 5
 WRONG_COST = 3.0
 CHAT_EVAL_CASES = 36  # chats.py's evaluation set (bench/ocr-eval.sh b, b-held)
+TUNING = "tuning"  # held_ok of the --tune sets
 
 
 def cases(folder, held_ok=False):
-    """[{"id", "genre", "rows", "labels", "rule"}] of a rendered set."""
+    """[{"id", "genre", "rows", "labels", "rule"}] of a rendered set (held_ok: see recognised_cases)."""
     cues = rules.load_cues()
     out = []
     for truth, lines, image_path in recognised_cases(folder, held_ok):
-        if truth.get("look") and int(truth["id"][1:]) < CHAT_EVAL_CASES and not held_ok:
+        if truth.get("look") and int(truth["id"][1:]) < CHAT_EVAL_CASES and held_ok is not True:
             raise SystemExit("refusing to train on the chat looks' evaluation case %s" % truth["id"])
         image = pixels.load_image(image_path)
         fields, prediction, table = extract.read_candidates(lines, cues, image)
@@ -78,7 +81,9 @@ def _network(cases, epochs=1200):
 
 
 def _pair(case):
-    return case["genre"] if "." in case["genre"] else ""
+    """A composed case's pair of parts ("doc.label"); "" for a genre, a chat look or an unseen look."""
+    genre = case["genre"]
+    return genre if "." in genre and not genre.startswith("novel") else ""
 
 
 def out_of_pair(data):
@@ -152,19 +157,22 @@ def dump(obj, path):
 
 
 def recognised_cases(folder, held_ok):
-    """gen.recognised_cases of a set, refusing held-out genres and pairs unless held_ok."""
+    """gen.recognised_cases of a set, refusing held-out genres and pairs unless held_ok is True; held_ok TUNING
+    lets the unseen looks through that may tune (gen.tunable), never the rest."""
     for truth, lines, image_path in gen.recognised_cases(folder):
-        if gen.held_out(truth.get("genre", "")) and not held_ok:
+        genre = truth.get("genre", "")
+        if gen.held_out(genre) and not (held_ok is True or (held_ok == TUNING and gen.tunable(genre))):
             raise SystemExit("refusing to train on held-out %s" % truth["genre"])
         yield truth, lines, image_path
 
 
-def run(cases, fit, held, summary, data_path, model_path):
+def run(cases, fit, held, summary, data_path, model_path, tuning=False):
     """The trainers' one command line: table, fit, check or held (see the module's text).
 
     cases(folder, held_ok) reads a set; fit(data, show) gives the model; held(model,
     held_cases, sets, data) records the held-out score in data's provenance;
-    summary(model, data) prints what the model does on the sets it was fitted from.
+    summary(model, data) prints what the model does on the sets it was fitted from;
+    with tuning, the --tune sets may hold the unseen looks gen.tunable lets through.
     """
     parser = argparse.ArgumentParser()
     parser.add_argument("what", choices=["table", "fit", "check", "held"])
@@ -176,7 +184,7 @@ def run(cases, fit, held, summary, data_path, model_path):
         data = {"provenance": {"sets": [os.path.basename(s.rstrip("/")) for s in args.set],
                                "tune_sets": [os.path.basename(s.rstrip("/")) for s in args.tune],
                                "held_out_pairs": compose.HELD_OUT_COMBOS, "held_out_genres": gen.HELD_OUT},
-                "train": [c for s in args.set for c in cases(s)], "tune": [c for s in args.tune for c in cases(s)]}
+                "train": [c for s in args.set for c in cases(s)], "tune": [c for s in args.tune for c in cases(s, TUNING if tuning else False)]}
         dump(data, data_path)
         print("wrote %s: %d training cases, %d tuning cases" % (data_path, len(data["train"]), len(data["tune"])))
         return
@@ -216,7 +224,7 @@ def _summary(model, data):
 
 
 def main():
-    run(cases, fit, _held, _summary, DATA, MODEL)
+    run(cases, fit, _held, _summary, DATA, MODEL, tuning=True)
 
 
 if __name__ == "__main__":

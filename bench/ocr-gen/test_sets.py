@@ -1,0 +1,50 @@
+"""Which rendered sets a trainer may read: held-out genres, pairs and unseen looks
+never train; only the unseen looks' first groups may tune the requester model."""
+
+import json
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import gen  # noqa: E402
+import train_candidates  # noqa: E402
+
+
+def one_case_set(folder, genre):
+    """A set of one recognised case of the genre."""
+    for sub in ("truth", "ocr", "images"):
+        os.makedirs(os.path.join(folder, sub))
+    with open(os.path.join(folder, "truth", "c.json"), "w", encoding="utf-8") as f:
+        json.dump({"id": "c", "genre": genre, "image": "c.png", "requester": ""}, f)
+    with open(os.path.join(folder, "ocr", "c.json"), "w", encoding="utf-8") as f:
+        json.dump({"lines": []}, f)
+
+
+class TrainingSetsTest(unittest.TestCase):
+    def test_unseen_looks_tune_only_up_to_their_last_tuned_group(self):
+        rows = [("novel.invite", True, True), ("novel20.classifieds", True, True),
+                ("novel21.checkout", True, False), ("novel28.job_bag", True, False),
+                ("doc.signature", True, False), ("doc.label", False, False), ("desk_chat", False, False)]
+        for genre, held, tunable in rows:
+            with self.subTest(genre):
+                self.assertEqual((gen.held_out(genre), gen.tunable(genre)), (held, tunable))
+
+    def test_a_trainer_refuses_what_it_may_not_read(self):
+        cases = [("novel20.classifieds", False, False), ("novel20.classifieds", train_candidates.TUNING, True),
+                 ("novel21.checkout", train_candidates.TUNING, False), ("doc.signature", train_candidates.TUNING, False),
+                 ("doc.label", False, True)]
+        for genre, held_ok, read in cases:
+            with self.subTest(genre=genre, held_ok=held_ok), tempfile.TemporaryDirectory() as folder:
+                one_case_set(folder, genre)
+                if read:
+                    self.assertEqual(len(list(train_candidates.recognised_cases(folder, held_ok))), 1)
+                else:
+                    with self.assertRaises(SystemExit):
+                        list(train_candidates.recognised_cases(folder, held_ok))
+
+
+if __name__ == "__main__":
+    unittest.main()
