@@ -184,7 +184,8 @@ def run(cases, fit, held, summary, data_path, model_path, tuning=False):
         data = {"provenance": {"sets": [os.path.basename(s.rstrip("/")) for s in args.set],
                                "tune_sets": [os.path.basename(s.rstrip("/")) for s in args.tune],
                                "held_out_pairs": compose.HELD_OUT_COMBOS, "held_out_genres": gen.HELD_OUT},
-                "train": [c for s in args.set for c in cases(s)], "tune": [c for s in args.tune for c in cases(s, TUNING if tuning else False)]}
+                "train": [c for s in args.set for c in cases(s)],
+                "tune": [c for s in args.tune for c in cases(s, TUNING if tuning else False)]}
         dump(data, data_path)
         print("wrote %s: %d training cases, %d tuning cases" % (data_path, len(data["train"]), len(data["tune"])))
         return

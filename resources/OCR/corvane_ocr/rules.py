@@ -210,7 +210,7 @@ _WORK_WORDS = ("设计", "需求", "海报", "联系")
 
 def _longest(name, rule):
     """A given and a family name in Latin letters runs longer than most ("Bartholomew Jovanovic", "Declan McAllister")."""
-    return 24 if re.fullmatch(r"[A-Z][a-z]+(?: [A-Z][a-z'-]*[A-Za-z'-]+){1,2}", name) else rule["max_name_length"]
+    return 24 if re.fullmatch(r"[A-Z][a-z]+(?: [A-Z][A-Za-z'-]+){1,2}", name) else rule["max_name_length"]
 
 
 # a street's or a place's last word, a family name too ("Grace Lane", but "Noodle Lane")
@@ -250,9 +250,11 @@ def valid_name(name, cues, conversation=False):
     words = re.fullmatch(r"[A-Za-z]+(?:[ .'&-]+[A-Za-z]+)*", name) and re.split(r"[ .'&-]+", name)
     # a given name that is a word too before a family name that is none ("Verity Grimshaw", "Honor Carrington")
     surnamed = words and len(words) >= 2 and re.fullmatch(r"[A-Z][a-z]+", words[0]) \
-        and re.fullmatch(r"[A-Z][A-Za-z]{3,}", words[-1]) and not common_word(words[-1]) and words[-1].lower() not in _PLACES
+        and re.fullmatch(r"[A-Z][A-Za-z]{3,}", words[-1]) and not common_word(words[-1]) \
+        and words[-1].lower() not in _PLACES
+    checked = words[-1:] if surnamed else words and (words[0], words[-1])
     if words and any((len(words) == 1 or len(word) >= 4) and common_word(word)
-                     and word.lower() not in rule.get("word_names", ()) for word in (words[-1:] if surnamed else (words[0], words[-1]))):
+                     and word.lower() not in rule.get("word_names", ()) for word in checked):
         return False  # a window's word, a business or a place, not a person ("Flow", "Marlow Paints", "Noodle Lane")
     if words and name[0].isupper() and any(len(word) > 2 and word[0].islower() and word not in _PARTICLES
                                            for word in words[1:]):
