@@ -91,6 +91,13 @@ def _spans(it, items, cues):
             and not roles._lone_label(n)]  # "操作员：…" is a label, not someone's message
 
 
+def placed_as_person(name, features):
+    """Whether a candidate the name lists do not know as someone's is one by where it stands: a byline's
+    or an asker's label's name ("斛志勇 与你共享了此文档", "提交人：迟彩凤")."""
+    placed = features[SOURCES.index("byline")] or features[SOURCES.index("asker_label")]
+    return bool(placed) and rules.unlisted_name(name)
+
+
 def _near(items, i, step):
     """The nearest line above (step -1) or below (+1) that overlaps it sideways."""
     it = items[i]

@@ -58,15 +58,16 @@ def read_candidates(lines, cues, image=None, use_roles=True, context=None):
     return fields, prediction, table
 
 
-def _decide(fields, prediction, table, model=None, cues=None, fallback=""):
+def _decide(fields, prediction, table, model=None, cues=None, fallback="", placed=frozenset()):
     """The requester the candidate model (the shipped one unless given) picks, else fallback, or none with the
-    doubt said."""
+    doubt said; placed holds the keys of names only where they stand says are someone's (see candidates)."""
     try:
         model = model or candidates.load_model()
     except (OSError, ValueError):
         return
     # a title, a label or a phrase is no one to ask back, however the model scores it
-    scored = [(p, n) for p, (n, _) in zip(candidates.score(model, [f for _, f in table]), table) if rules.person_like(n)]
+    scored = [(p, n) for p, (n, _) in zip(candidates.score(model, [f for _, f in table]), table)
+              if rules.person_like(n) or candidates.key(n) in placed]
     probs, names = [p for p, _ in scored], [n for _, n in scored]
     name, p, margin = candidates.pick(names, probs, model["threshold"], model["margin"])
     if not name and rules.person_like(fallback):
@@ -90,9 +91,9 @@ def _decide(fields, prediction, table, model=None, cues=None, fallback=""):
         _unclear(fields, prediction, best[1])
 
 
-def _named_or_unclear(fields, prediction):
+def _named_or_unclear(fields, prediction, placed=frozenset()):
     """What the rules read as the requester stands only where it reads as someone's name ("圣恩堂主日周报" does not)."""
-    if fields["requester"] and not rules.person_like(fields["requester"]):
+    if fields["requester"] and not rules.person_like(fields["requester"]) and candidates.key(fields["requester"]) not in placed:
         _unclear(fields, prediction, fields["requester"])
 
 
@@ -126,10 +127,11 @@ def read_lines(lines, cues, image=None, use_roles=True):
     """
     context = {}
     fields, prediction, table = read_candidates(lines, cues, image, use_roles, context)
+    placed = frozenset(candidates.key(n) for n, f in table if candidates.placed_as_person(n, f))
     if table:
         heading = candidates.heading(context["lines"], context["labelled"], cues)  # the one name over a request
-        _decide(fields, prediction, table, cues=cues, fallback=heading)
-    _named_or_unclear(fields, prediction)
+        _decide(fields, prediction, table, cues=cues, fallback=heading, placed=placed)
+    _named_or_unclear(fields, prediction, placed)
     if context:
         values.decide(fields, prediction, context, cues)
     return fields, prediction

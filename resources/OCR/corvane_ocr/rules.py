@@ -335,6 +335,27 @@ def person_like(name):
         _TEAM_END.search(name[:-n]) and _person_part(name[-n:]) for n in (2, 3))
 
 
+# surnames too rare or too word-like for the lists above: a name only where the screen places it as someone's,
+# and those that start everyday words ("门店", "年底") only with a two-character given name
+RARE_SURNAMES = frozenset("迟鹿丘伦萨矫雒鄞杞琴斛粘铎泮侍眭郯盍淦邗佀仝")
+RARE_WORD_SURNAMES = frozenset("门区官闪操过巨银才年阳福法撒由展修台言墨帅哈虎植淡冶")
+_RARE_WORDS = frozenset("迟到 迟早 迟迟 鹿角 琴行 琴房 粘贴 粘土 侍者 丘陵".split())
+RARE_COMPOUND_SURNAMES = ("微生", "公户", "子车", "叔孙", "宗政", "单于", "太叔", "闾丘", "亓官", "司寇", "颛孙", "公西", "壤驷",
+                          "夹谷", "羊舌", "有琴", "东门", "商牟", "伯赏")
+
+
+def unlisted_name(name):
+    """Whether a name the lists above lack, for a rare surname ("斛志勇", "迟彩凤", "微生季同"), reads as one:
+    only where the screen places it as someone's (a byline, an asker's label), and no word, role or team."""
+    if not re.fullmatch(r"[\u4e00-\u9fff]{2,4}", name) or name[:2] in EVERYDAY_WORDS or name in TITLES \
+            or _ROLE_END.search(name) or _TEAM_END.search(name) or any(word in name for word in _WORK_WORDS):
+        return False
+    if len(name) >= 3 and name[:2] in RARE_COMPOUND_SURNAMES:
+        return True
+    return len(name) <= 3 and name[:2] not in _RARE_WORDS and (
+        name[0] in RARE_SURNAMES or (len(name) == 3 and name[0] in RARE_WORD_SURNAMES))
+
+
 def _person_part(part):
     if re.fullmatch(r"[小老阿][\u4e00-\u9fff]", part):
         return part[1] in SURNAMES or part[1] in WORD_SURNAMES

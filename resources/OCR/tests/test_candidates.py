@@ -88,6 +88,21 @@ class ChoiceTest(unittest.TestCase):
                 self.assertEqual(fields["requester"], want)
                 self.assertEqual(prediction["requester_needs_review"], not want)
 
+    def test_a_rare_surname_names_someone_where_a_byline_places_it(self):
+        table = [("斛志勇", [1.0]), ("Zhou Wangshu", [-1.0])]
+        for placed, want in [(frozenset(), ""), (frozenset(["斛志勇"]), "斛志勇")]:
+            with self.subTest(placed=bool(placed)):
+                fields = {"requester": "", "brief": ""}
+                prediction = {"requester": "", "requester_evidence": "none", "requester_needs_review": True}
+                extract._decide(fields, prediction, table, self.MODEL, placed=placed)
+                extract._named_or_unclear(fields, prediction, placed)
+                self.assertEqual(fields["requester"], want)
+        features = [0.0] * len(candidates.SOURCES)
+        self.assertFalse(candidates.placed_as_person("斛志勇", features))
+        features[candidates.SOURCES.index("byline")] = 1.0
+        self.assertTrue(candidates.placed_as_person("斛志勇", features))
+        self.assertFalse(candidates.placed_as_person("门店", features))
+
     def test_the_one_the_request_mentions_is_asked_not_asking(self):
         table = [("Qin Yanan", [1.0]), ("巴骞", [-1.0])]
         for brief, want in [("@Qin Yanan 拜年电子贺卡想请你们出手，做成A1竖版大小", ""),

@@ -114,7 +114,10 @@ class CleanNameTest(unittest.TestCase):
                 ("by Owen Patel", "Owen Patel"), ("by Friday", ""), ("柏安然新建了任务", "柏安然"),
                 ("Sent in by Alaric Ngata", "Alaric Ngata"), ("Kalani Szymanski→@Brand studio", "Kalani Szymanski"),
                 ("方凤仪 → @归稚鱼", "方凤仪"), ("英语→简体中文", ""), ("A3 → A4", ""), ("Benedikt asked:", "Benedikt"),
-                ("瞿云舒写了备注", "瞿云舒"), ("Sent in by Bertram Chidozie, Events team", "Bertram Chidozie")]
+                ("瞿云舒写了备注", "瞿云舒"), ("Sent in by Bertram Chidozie, Events team", "Bertram Chidozie"),
+                ("许仲谋提交的《宣传设计需求》", "许仲谋"), ("梁永红提问·3天前", "梁永红"), ("宰克勤发起", "宰克勤"),
+                ("Konstantin posted an update · Dec 16", "Konstantin"), ("Update by Bertrand Xenakis", "Bertrand Xenakis"),
+                ("Posted by Dec 14", ""), ("发起人：王娜", "")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)

@@ -78,6 +78,13 @@ class PersonNameTest(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(rules.person_like(text), person)
 
+    def test_a_rare_surname_names_someone_only_where_the_screen_places_it(self):
+        for text, person in [("斛志勇", True), ("迟彩凤", True), ("微生季同", True), ("门葆光", True), ("门店", False),
+                             ("区域", False), ("官方", False), ("迟到", False), ("官网设计", False),
+                             ("洗小川", False), ("部晗", False)]:  # no surname: a misread one's first character
+            with self.subTest(text=text):
+                self.assertEqual(rules.unlisted_name(text), person)
+
     def test_the_word_list_is_read_by_search_from_either_end(self):
         with open(rules.COMMON_WORDS_PATH, "rb") as f:
             words = f.read().split()
@@ -214,6 +221,13 @@ class DeadlineTest(unittest.TestCase):
             ("停车场下周刷漆\n请协助设计签到处背景墙\n三个工作日内", "三个工作日内"),  # a span to do it in is a deadline's own words
             ("How can we help today?", ""), ("Social Club weekly - notes 16 Dec", ""),
             ("急需一个读书会书签\n明天傍晚之前", "明天傍晚之前"),  # urgency alone says not when
+            ("sign it off before 23 Dec", "sign it off before 23 Dec"), ("hoping to sign off by Weds 11am", "hoping to sign off by Weds 11am"),
+            # before an event or a break: when the work is due
+            ("you turn it round ahead of the all-hands?", "you turn it round ahead of the all-hands"),
+            ("麻烦开业典礼前出稿", "麻烦开业典礼前出稿"), ("年终总结会前交初稿", "年终总结会前交初稿"),
+            ("元旦小长假之前能交稿吗", "元旦小长假之前能交稿吗"), ("before Monday client call", "before Monday client call"),
+            ("Walkthrough before launch helped", ""), ("有机会前来参观", ""),
+            ("Screenshot 2026-12-16 at 10.52.png", ""),  # a file's date is when it was made
         ]
         for text, expected in rows:
             with self.subTest(text=text):
