@@ -257,13 +257,19 @@ _SIGNED_ROW = re.compile(r"^\s*(?:[—–~-]|一(?=\S{2,}\s*[·•]))|^[^·•]{
 _POSTED = re.compile(r"^\s*(?:发表于|发布于|回复于|posted(?:\s+on)?|replied(?:\s+on)?)\s*", re.IGNORECASE)
 
 
-def heading(lines, labelled, cues):
+def named_items(lines, labelled, cues):
+    """(items, the names each gives but a mention's or a handler's): what heading and footer read,
+    given them by a caller that asks both."""
+    items = _items(lines, labelled)
+    return items, [[(n, s) for n, s in _spans(it, items, cues) if s not in ("mention", "handler_label")] for it in items]
+
+
+def heading(lines, labelled, cues, named=None):
     """The one name whose own lines ask for design work, or "" when no name or several do:
     the lines right under it (a post's, a note's or a card's header), right above a
     signature row ("—Ann Lee", "宣宝山·店长·7分钟前"), or under the byline beside it (a
     forum's poster in its left column)."""
-    items = _items(lines, labelled)
-    spans = [[(n, s) for n, s in _spans(it, items, cues) if s not in ("mention", "handler_label")] for it in items]
+    items, spans = named or named_items(lines, labelled, cues)
     heads = {}
     for i, it in enumerate(items):
         if not spans[i] or it["role"] in ("title", "quote"):
@@ -287,6 +293,75 @@ def heading(lines, labelled, cues):
                >= rules._REQUEST_SCORE for x in texts):
             heads[key(name)] = name
     return next(iter(heads.values())) if len(heads) == 1 else ""
+
+
+def footer(lines, labelled, cues, named=None):
+    """The one name standing under the request where a column's names each stand under their own
+    text (a Q&A board's asker under the question, a review's author under it): each name has text
+    over it and sits closer to it than to the text under it, where a chat's name sits closer to
+    the message it heads. "" else."""
+    items, spans = named or named_items(lines, labelled, cues)
+    rows = [i for i, it in enumerate(items) if spans[i] and it["role"] in ("sender", "meta")
+            and rules.name_like(spans[i][0][0]) and key(spans[i][0][0]) == key(roles.clean_name(it["text"]))]
+    found = {}
+    for column in _columns(items, rows):
+        over = [_text_over(items, spans, i) for i in column]
+        if len(column) < 2 or not all(over) or not all(_closer_over(items, i) for i in column):
+            continue
+        for i, text in zip(column, over):
+            if rules.request_score(text, rules.find_size(text, cues), rules.find_deadline(text, cues), cues) \
+                    >= rules._REQUEST_SCORE:
+                found[key(spans[i][0][0])] = spans[i][0][0]
+    return next(iter(found.values())) if len(found) == 1 else ""
+
+
+def _text_over(items, spans, i):
+    """The text right over line i, starting at its left edge, up to the next named line; a window's labels and times are none."""
+    it = items[i]
+    h = max(1.0, it["bottom"] - it["top"])
+    block, edge = [], it
+    for j in range(i - 1, -1, -1):
+        o = items[j]
+        if edge["top"] - o["bottom"] > 2.5 * h or len(block) == 4 or spans[j] or o["role"] in ("sender", "title", "quote"):
+            break
+        if abs(o["left"] - it["left"]) < 2 * h and o["role"] not in ("chrome", "time") and not roles._time_row(o["text"]):
+            block.append(o["text"])
+            edge = o
+    return "\n".join(block[::-1])
+
+
+def _closer_over(items, i):
+    """Whether the text right over line i, at its left edge, is nearer to it than the text under it."""
+    it = items[i]
+    h = max(1.0, it["bottom"] - it["top"])
+    gaps = []
+    for step in (-1, 1):
+        near = (o for o in (items[i + step::step] if step > 0 else items[i - 1::-1])
+                if abs(o["left"] - it["left"]) < 2 * h and (o["role"] not in ("chrome", "time") or _QUESTION.search(o["text"]))
+                and not roles._time_row(o["text"]))
+        o = next(near, None)
+        if o is not None and step < 0 and _QUESTION.search(rules.fold(o["text"])):
+            return False  # a form's answer under its question
+        gaps.append(6 * h if o is None else max(0.0, (it["top"] - o["bottom"]) if step < 0 else (o["top"] - it["bottom"])))
+    return gaps[0] + 0.5 * h < gaps[1]
+
+
+# a form's question or label over its answer: "1. 您的姓名 *", "Requested by:", "希望对接的设计师（选填）"
+_QUESTION = re.compile(r"[:：*]\s*$|^\s*\d{1,2}\s*[.、．]|[(（](?:选填|必填|optional|required)[)）]\s*$", re.IGNORECASE)
+
+
+def _columns(items, rows):
+    """The name rows grouped by the left edge they share, each top to bottom."""
+    columns = []
+    for i in rows:
+        it = items[i]
+        h = max(1.0, it["bottom"] - it["top"])
+        column = next((c for c in columns if abs(items[c[0]]["left"] - it["left"]) < 2 * h), None)
+        if column is None:
+            columns.append([i])
+        else:
+            column.append(i)
+    return columns
 
 
 def _block(items, spans, i, own, step):

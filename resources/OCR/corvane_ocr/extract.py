@@ -81,14 +81,18 @@ def _decide(fields, prediction, table, model=None, cues=None, fallback="", place
         return  # two names ask alike, and the rules, sure of theirs, name the model's first
     if name:
         if candidates.key(name) != candidates.key(fields["requester"]):
-            fields["requester"] = prediction["requester"] = name
-            prediction["requester_evidence"] = "supported"
-            prediction["requester_needs_review"] = False
-            prediction.pop("requester_doubt", None)
-            prediction.pop("requester_candidate", None)
+            _name(fields, prediction, name)
         return
     if best is not None:
         _unclear(fields, prediction, best[1])
+
+
+def _name(fields, prediction, name):
+    fields["requester"] = prediction["requester"] = name
+    prediction["requester_evidence"] = "supported"
+    prediction["requester_needs_review"] = False
+    prediction.pop("requester_doubt", None)
+    prediction.pop("requester_candidate", None)
 
 
 def _named_or_unclear(fields, prediction, placed=frozenset()):
@@ -129,8 +133,12 @@ def read_lines(lines, cues, image=None, use_roles=True):
     fields, prediction, table = read_candidates(lines, cues, image, use_roles, context)
     placed = frozenset(candidates.key(n) for n, f in table if candidates.placed_as_person(n, f))
     if table:
-        heading = candidates.heading(context["lines"], context["labelled"], cues)  # the one name over a request
+        named = candidates.named_items(context["lines"], context["labelled"], cues)
+        heading = candidates.heading(context["lines"], context["labelled"], cues, named)  # the one name over a request
         _decide(fields, prediction, table, cues=cues, fallback=heading, placed=placed)
+        footed = candidates.footer(context["lines"], context["labelled"], cues, named)  # or the one under it
+        if footed and candidates.key(footed) != candidates.key(fields["requester"]):
+            _name(fields, prediction, footed)
     _named_or_unclear(fields, prediction, placed)
     if context:
         values.decide(fields, prediction, context, cues)

@@ -149,6 +149,20 @@ class HeadingTest(unittest.TestCase):
         rows[1] = ("Tags: events", 200, 500)  # no byline beside it
         self.assertEqual(candidates.heading(*note(rows), CUES), "")
 
+    def test_a_name_under_its_own_text_signs_it_where_every_name_does(self):
+        board = [("明年还会继续混合办公吗？", 200, 100, "body"), ("Wendell Northcott", 200, 126, "meta"),
+                 ("想请设计做一张开业海报，A3，周五前给我", 200, 220, "body"), ("罗烨", 200, 246, "meta"),
+                 ("食堂能不能加个素食窗口？", 200, 340, "body"), ("曹秀芳", 200, 366, "meta")]
+        chat = [("上一条的结尾，滚上去了", 200, 40, "body"), ("Wendell Northcott", 200, 100, "meta"), ("明年还会继续混合办公吗？", 200, 126, "body"),
+                ("罗烨", 200, 220, "meta"), ("想请设计做一张开业海报，A3，周五前给我", 200, 246, "body"),
+                ("曹秀芳", 200, 340, "meta"), ("食堂能不能加个素食窗口？", 200, 366, "body")]
+        for title, rows, want in [("a Q&A board", board, "罗烨"), ("a chat's names head their messages", chat, ""),
+                                  ("one name alone", board[2:4], "")]:
+            with self.subTest(title):
+                lines, _ = note([(t, x, y) for t, x, y, _ in rows])
+                labelled = [(role, 0.9) for *_, role in rows]
+                self.assertEqual(candidates.footer(lines, labelled, CUES), want)
+
     def test_no_heading_where_it_is_not_plain(self):
         cases = {"two names over asks": [("Octavia Ashdown", 160, 550)] + self.ASK + [("Seamus Hendricks", 160, 660)]
                  + [(t, x, y + 110) for t, x, y in self.ASK],
