@@ -63,7 +63,7 @@ COMPOUND_SURNAMES = ("欧阳", "司马", "上官", "司徒", "慕容", "诸葛",
 TITLES = frozenset("""
     老师 讲师 教授 助教 学生 同学 队长 队员 教练 经理 总监 主管 主任 店长 医生 护士 律师 工程师 设计师 专员 助理 组长 班长
     部长 科长 处长 校长 院长 老板 先生 女士 小姐 师傅 博士 会长 社长 站长 馆长 团长 志愿者 家长 业主 房东 楼主 版主 实习生
-    顾问 秘书 主编 记者 员工 委员 书记 干事 理事 主席 导师 班主任 辅导员""".split())
+    顾问 秘书 主编 记者 员工 委员 书记 干事 理事 主席 导师 班主任 辅导员 客户 甲方""".split())
 LATIN_NAME = re.compile(r"^[A-Z][a-z]{1,10}$|^[A-Z][a-z]{1,12}\s[A-Z][a-z]{0,13}$")
 _CJK_CHAR = re.compile("[\u4e00-\u9fff]")
 
@@ -326,6 +326,8 @@ def person_like(name):
     name = name.strip()
     if re.search(r"(?:大家|各位|你们|我们)$", name) or _MONTH_OR_DAY.fullmatch(name):
         return False  # "谢大家" thanks everyone; "January" heads a calendar
+    if re.fullmatch(r"[\u4e00-\u9fff][卡册签牌贴]", name):
+        return False  # a thing ordered or made ("贺卡", "画册"), though its first character is a surname
     if _person_part(name):
         return True
     parts = [p for p in _NAME_PARTS.split(name) if p]
