@@ -91,10 +91,14 @@ def _spans(it, items, cues):
             and not roles._lone_label(n)]  # "操作员：…" is a label, not someone's message
 
 
+# where a name stands as someone's: a message's sender, a byline, an asker's label
+_PLACING = ("name_row", "colon", "byline", "asker_label")
+
+
 def placed_as_person(name, features):
-    """Whether a candidate the name lists do not know as someone's is one by where it stands: a byline's
-    or an asker's label's name ("斛志勇 与你共享了此文档", "提交人：迟彩凤")."""
-    placed = features[SOURCES.index("byline")] or features[SOURCES.index("asker_label")]
+    """Whether a candidate the name lists do not know as someone's is one by where it stands: a message's
+    sender, a byline's or an asker's label's name ("琴兰舟：…", "斛志勇 与你共享了此文档", "提交人：迟彩凤")."""
+    placed = any(features[SOURCES.index(s)] for s in _PLACING)
     return bool(placed) and rules.unlisted_name(name)
 
 

@@ -348,7 +348,7 @@ RARE_COMPOUND_SURNAMES = ("微生", "公户", "子车", "叔孙", "宗政", "单
 
 def unlisted_name(name):
     """Whether a name the lists above lack, for a rare surname ("斛志勇", "迟彩凤", "微生季同"), reads as one:
-    only where the screen places it as someone's (a byline, an asker's label), and no word, role or team."""
+    only where the screen places it as someone's (a sender, a byline, an asker's label), and no word, role or team."""
     if not re.fullmatch(r"[\u4e00-\u9fff]{2,4}", name) or name[:2] in EVERYDAY_WORDS or name in TITLES \
             or _ROLE_END.search(name) or _TEAM_END.search(name) or any(word in name for word in _WORK_WORDS):
         return False

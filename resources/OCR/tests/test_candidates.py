@@ -99,9 +99,13 @@ class ChoiceTest(unittest.TestCase):
                 self.assertEqual(fields["requester"], want)
         features = [0.0] * len(candidates.SOURCES)
         self.assertFalse(candidates.placed_as_person("斛志勇", features))
-        features[candidates.SOURCES.index("byline")] = 1.0
-        self.assertTrue(candidates.placed_as_person("斛志勇", features))
-        self.assertFalse(candidates.placed_as_person("门店", features))
+        for source in ("byline", "colon"):
+            placed = features[:]
+            placed[candidates.SOURCES.index(source)] = 1.0
+            self.assertTrue(candidates.placed_as_person("斛志勇", placed))
+            self.assertFalse(candidates.placed_as_person("门店", placed))
+        features[candidates.SOURCES.index("mention")] = 1.0
+        self.assertFalse(candidates.placed_as_person("斛志勇", features))
 
     def test_the_one_the_request_mentions_is_asked_not_asking(self):
         table = [("Qin Yanan", [1.0]), ("巴骞", [-1.0])]
