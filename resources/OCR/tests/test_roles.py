@@ -117,7 +117,8 @@ class CleanNameTest(unittest.TestCase):
                 ("瞿云舒写了备注", "瞿云舒"), ("Sent in by Bertram Chidozie, Events team", "Bertram Chidozie"),
                 ("许仲谋提交的《宣传设计需求》", "许仲谋"), ("梁永红提问·3天前", "梁永红"), ("宰克勤发起", "宰克勤"),
                 ("Konstantin posted an update · Dec 16", "Konstantin"), ("Update by Bertrand Xenakis", "Bertrand Xenakis"),
-                ("Posted by Dec 14", ""), ("发起人：王娜", "")]
+                ("Posted by Dec 14", ""), ("发起人：王娜", ""), ("许德馨 raised a print job", "许德馨"),
+                ("侍麦冬started", "侍麦冬"), ("Ann started working on it", "")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
