@@ -6,6 +6,8 @@ screen by the candidate model (see candidates).
 Above rules, roles and candidates: no import cycle.
 """
 
+import re
+
 from corvane_ocr import candidates, roles, rules, spaces, values
 
 # The candidate model's score above which the rules' undoubted pick stands
@@ -119,6 +121,23 @@ def _addressed(name, fields, cues):
                for line in (fields.get("brief") or "").split("\n"))
 
 
+def _greeted(name, lines, fields):
+    """Whether the request opens by greeting the name ("尉银花，你好：", "Dear Ann Lee,"): it is written to them."""
+    squeeze = lambda t: "".join(rules.fold(t).split()).lower()
+    brief = squeeze(fields.get("brief") or "")
+    rows = [line["text"] for line in sorted(lines, key=lambda line: roles._box(line)[1])]
+    for above, first in zip(rows, rows[1:]):
+        greeted = _SALUTATION.match(rules.fold(above))
+        if greeted and brief and brief.startswith(squeeze(first)[:12]):
+            return squeeze(greeted.group("a") or greeted.group("b")) == squeeze(name)
+    return False
+
+
+# a letter's opening line: "Dear Ann Lee,", "Hi Sacha,", "尉银花，你好："
+_SALUTATION = re.compile(r"^\s*(?:(?:dear|hi|hello|hey)\s+(?P<a>[^,，:：!！]{1,30}?)\s*[,，:：!！]|"
+                         r"(?P<b>[^,，:：!！\s]{2,12})\s*[,，]?\s*(?:你好|您好)\s*[,，:：!！]?)\s*$", re.IGNORECASE)
+
+
 def read_lines(lines, cues, image=None, use_roles=True):
     """Fields and prediction of boxed lines [{"text", "box", "confidence"}] (see recognizer).
 
@@ -139,6 +158,8 @@ def read_lines(lines, cues, image=None, use_roles=True):
         footed = candidates.footer(context["lines"], context["labelled"], cues, named)  # or the one under it
         if footed and candidates.key(footed) != candidates.key(fields["requester"]):
             _name(fields, prediction, footed)
+    if fields["requester"] and context and _greeted(fields["requester"], context["lines"], fields):
+        _unclear(fields, prediction, fields["requester"])  # the one the request is written to
     _named_or_unclear(fields, prediction, placed)
     if context:
         values.decide(fields, prediction, context, cues)

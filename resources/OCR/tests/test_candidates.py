@@ -125,6 +125,17 @@ def note(rows, role="body"):
     return lines, [(role, 0.9)] * len(lines)
 
 
+class GreetingTest(unittest.TestCase):
+    def test_the_one_a_request_greets_is_who_it_is_written_to(self):
+        for opening, greeted in [("尉银花，你好：", "尉银花"), ("Dear Ann Lee,", "Ann Lee"), ("Hi Sacha,", "Sacha"),
+                                 ("你好，梁扶摇", "")]:  # a portal greeting its user
+            with self.subTest(opening=opening):
+                lines, _ = note([(opening, 18, 347), ("会员积分兑换海报得靠设计帮忙啦，画布A1横向", 18, 375)])
+                fields = {"brief": "会员积分兑换海报得靠设计帮忙啦，画布A1横向"}
+                for name in ("尉银花", "Ann Lee", "Sacha", "梁扶摇"):
+                    self.assertEqual(extract._greeted(name, lines, fields), name == greeted)
+
+
 class HeadingTest(unittest.TestCase):
     ASK = [("Hoping to commission a cover for the", 160, 583), ("staff podcast poster, A3, any chance before Jan 9?", 160, 610)]
 
