@@ -228,6 +228,7 @@ class DeadlineTest(unittest.TestCase):
             ("元旦小长假之前能交稿吗", "元旦小长假之前能交稿吗"), ("before Monday client call", "before Monday client call"),
             ("Walkthrough before launch helped", ""), ("有机会前来参观", ""),
             ("Screenshot 2026-12-16 at 10.52.png", ""),  # a file's date is when it was made
+            ("@inkwell.ruby · 87.8K followers", ""), ("截止12.20", "截止12.20"),  # a count, not a date
         ]
         for text, expected in rows:
             with self.subTest(text=text):
