@@ -497,7 +497,7 @@ def _deadline_score(clause, cues):
     "EOD") scores above a bare time, and an event's time ("今晚8点直播",
     "10点开会") is no deadline at all unless it says so."""
     clause = _RATIO_WORDED.sub(" ", clause)  # "9:16 vertical" is a shape, not a time
-    lowered = clause.lower()
+    lowered = _EOD_IN_WORD.sub("~", clause.lower())  # "Teodora" says no end of day
     marked = any(m in lowered for m in cues.get("deadline_markers", [])) or _WITHIN.search(lowered)
     cue = any(w in lowered for w in cues["deadline_words"])
     cue = cue or any(re.search(p, clause) for p in cues["deadline_patterns"])
@@ -520,6 +520,7 @@ _DAY_MONTH = re.compile(r"(?<![\d:])\b\d{1,2}\s*(?:jan|feb|mar|apr|may|jun|jul|a
 _WITHIN = re.compile(r"(?:天|周|工作日|小时|礼拜|个月)(?:之|以)?内|\bwithin\b")
 # "How can we help today?": a help desk's greeting, not when anything is due
 _HELP_GREETING = re.compile(r"\bhow can (?:we|i) help\b|\bwhat can (?:we|i) do for you\b|有什么可以帮")
+_EOD_IN_WORD = re.compile(r"(?<=[a-z])e[o0]d|e[o0]d(?=[a-z])")
 _EOD_MISREAD = re.compile(r"(?<![A-Za-z])E0D", re.IGNORECASE)  # the O read as a zero
 
 

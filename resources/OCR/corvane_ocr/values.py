@@ -30,7 +30,7 @@ FIELDS = ["size", "deadline"]
 _LABELS = {"size": roles._SIZE_LABEL, "deadline": roles._DUE_LABEL}
 # a day or a time of day: "急" or "ASAP" alone says how soon, not when
 _WHEN = re.compile(r"\d|[今明后昨]天|[今明]晚|[今明]早|周[一二三四五六日天末]|星期|礼拜|下班|月底|月初|年底|中午|上午|下午|晚上|"
-                   r"today|tonight|tomorrow|monday|tuesday|wednesday|thursday|friday|saturday|sunday|week|eod|noon",
+                   r"\b(?:today|tonight|tomorrow|monday|tuesday|wednesday|thursday|friday|saturday|sunday|week|eod|noon)",
                    re.IGNORECASE)
 _POSTED = re.compile(r"posted|sent|edited|updated|created|发布于|发送于|创建于|更新于|编辑于|修改于", re.IGNORECASE)
 
@@ -189,5 +189,5 @@ def decide(fields, prediction, context, cues):
             value = rule  # the chosen request's own value over one another named sender wrote
         if field == "size":
             fields["size"] = value
-        else:
-            prediction["deadline"] = value
+        elif _WHEN.search(value) or rules._deadline_score(rules.fold(value), cues):
+            prediction["deadline"] = value  # a name or a label's text below a "Due" label says no when
