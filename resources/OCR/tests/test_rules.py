@@ -230,6 +230,7 @@ class DeadlineTest(unittest.TestCase):
             ("Screenshot 2026-12-16 at 10.52.png", ""),  # a file's date is when it was made
             ("@inkwell.ruby · 87.8K followers", ""), ("截止12.20", "截止12.20"),  # a count, not a date
             ("Handed to Teodora", ""), ("EOD please", "EOD please"),  # end of day as a word of its own
+            ("Can you do a lobby poster for Jacob", ""), ("need it by cob", "need it by cob"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
