@@ -318,6 +318,9 @@ _ROLE_END = re.compile(r"[人员处部组群单表报稿图务门诊]$|编制|�
 _TEAM_END = re.compile(r"[部组科处室]$|中心$|团队$")
 
 
+_FUNCTION_WORDS = frozenset("a an the you we it is me my your this that to of and or for with on in at sent".split())
+
+
 def person_like(name):
     """Whether a text reads as what someone is called: a name ("李娜", "Amy Zhang",
     "Freya 孙"), a familiar form ("老陈", "小李", "王老师"), or a name with a team or a
@@ -326,6 +329,8 @@ def person_like(name):
     name = name.strip()
     if re.search(r"(?:大家|各位|你们|我们)$", name) or _MONTH_OR_DAY.fullmatch(name):
         return False  # "谢大家" thanks everyone; "January" heads a calendar
+    if len(name.split()) >= 3 and any(w in _FUNCTION_WORDS for w in name.split()):
+        return False  # a phrase ("you a DING"), though a name split as read stays one ("N ad ia Yilmaz")
     if re.fullmatch(r"[\u4e00-\u9fff][卡册签牌贴]", name):
         return False  # a thing ordered or made ("贺卡", "画册"), though its first character is a surname
     if _person_part(name):

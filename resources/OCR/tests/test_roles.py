@@ -103,7 +103,8 @@ class CleanNameTest(unittest.TestCase):
                  ("索岫讲师", "索岫"), ("龙向阳 队长", "龙向阳"), ("兰炜Product owner", "兰炜"), ("严砚舟产品负责人", "严砚舟"),
                  ("Hyacinth Dalrymple Design", "Hyacinth Dalrymple"), ("王老师", "王老师"),
                  ("Petronella Yardley Practice manager", "Petronella Yardley"),
-                 ("关荔，People team", "关荔"), ("Ann Lee, Marketing", "Ann Lee"), ("Liu, Grace", "Liu, Grace")]
+                 ("关荔，People team", "关荔"), ("Ann Lee, Marketing", "Ann Lee"), ("Liu, Grace", "Liu, Grace"),
+                 ("胡松岚 客户", "胡松岚")]
         for text, name in cases:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(text), name)

@@ -74,7 +74,8 @@ class PersonNameTest(unittest.TestCase):
                              ("宣传", False), ("那个", False), ("圣恩堂主日周报", False), ("工单消息", False), ("编制", False),
                              ("Class 4B", False), ("Of", False), ("09:30 Design ask", False), ("谢大家", False),
                              ("太极晨练", False), ("January", False),
-                             ("水清清", True), ("前台", False), ("代填人", False)]:  # an old surname that starts words too
+                             ("水清清", True), ("前台", False), ("代填人", False),  # an old surname that starts words too
+                             ("you a DING", False), ("贺卡", False)]:  # a phrase, a thing ordered
             with self.subTest(text=text):
                 self.assertEqual(rules.person_like(text), person)
 
