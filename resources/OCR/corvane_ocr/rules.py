@@ -514,13 +514,16 @@ def _deadline_score(clause, cues):
     strong = any(m in lowered for m in cues.get("deadline_strong_markers", []))
     if strong:
         return 3
-    if any(w in lowered for w in cues.get("event_words", [])) or _SLOT.search(lowered):
+    if any(w in lowered for w in cues.get("event_words", [])) or _SLOT.search(lowered) or _PROGRAMME.search(lowered):
         return 0
     return 2 if marked else 1
 
 
-_DAY_MONTH = re.compile(r"(?<![\d:])\b\d{1,2}\s*(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]{0,6}\b(?!\s*,?\s*\d{4})",
-                        re.IGNORECASE)
+# "21 Dec", also as the recogniser glues it ("by22Dec", "before 22 Decemberif")
+_DAY_MONTH = re.compile(r"(?<![\d:])\d{1,2}\s*(?:january|february|march|april|may|june|july|august|september|october|november|"
+                        r"december|(?:jan|feb|mar|apr|jun|jul|aug|sept?|oct|nov|dec)(?![a-z]))(?!\s*,?\s*\d{4})", re.IGNORECASE)
+# "5:30 reception 6:30 dinner 8:30 awards": an evening's programme, no deadline
+_PROGRAMME = re.compile(r"(?:(?<!\d)(?:[01]?\d|2[0-3])\s*[:：]\s*[0-5]\d(?!\d).*?){3}")
 # "三个工作日内", "一周之内", "within a week": a span to do the work in
 _WITHIN = re.compile(r"(?:天|周|工作日|小时|礼拜|个月)(?:之|以)?内|\bwithin\b")
 # "How can we help today?": a help desk's greeting, not when anything is due

@@ -232,6 +232,10 @@ class DeadlineTest(unittest.TestCase):
             ("@inkwell.ruby · 87.8K followers", ""), ("截止12.20", "截止12.20"),  # a count, not a date
             ("Handed to Teodora", ""), ("EOD please", "EOD please"),  # end of day as a word of its own
             ("Can you do a lobby poster for Jacob", ""), ("need it by cob", "need it by cob"),
+            ("before Xmas Eve", "before Xmas Eve"), ("before the rehearsal", "before the rehearsal"),
+            ("元月五号前需上墙", "元月五号前需上墙"), ("发布前交稿就行", "发布前交稿就行"), ("上线前的走查很有用", ""),
+            ("before 22 Decemberif", "before 22 Decemberif"), ("by 3 decks", ""),  # a month run into the next word
+            ("合计29:37/目标28:00", ""), ("5:30 reception 6:30 dinner 8:30 awards", ""),  # a length, a programme
         ]
         for text, expected in rows:
             with self.subTest(text=text):
