@@ -54,7 +54,9 @@ EVERYDAY_WORDS = frozenset("""
     宣传 宣讲 宣布 宣发 宣导 弘扬 越来 越快 越好 越早 越多 越南 战略 战队 战报 战役 信息 信用 信号 信封 信任 信箱 信件
     信纸 信心 信的 税务 税费 税率 税号 税前 税后 寻找 寻求 寻物 寻人 衣服 衣架 衣物 铁路 铁板 铁艺 冒号 冒昧 冒险 纪念
     纪要 纪录 纪律 谈谈 谈判 谈话 凤梨 怀念 怀旧 浦东 浦西 竹子 竹林 竹制 竹编 那个 那些 那边 那天 那就 那么 那样 那里
-    那位 那份 那张 那种 那次 逢年 逢节 逢周 逢单 逢双""".split())
+    那位 那份 那张 那种 那次 逢年 逢节 逢周 逢单 逢双
+    任务 任何 任意 高度 高级 黄色 白色 白板 金额 金色 方案 方式 方向 方法 方便 周报 周期 周末 周年 程序 程度 时间
+    时长 时候 文号 马上 于是 江湖 钱包 毛坯 史上 陆续 刘海 龙头 曾经 韩国 孔位 石材 罗马 邓白""".split())
 COMPOUND_SURNAMES = ("欧阳", "司马", "上官", "司徒", "慕容", "诸葛", "皇甫", "尉迟", "公孙", "长孙", "宇文", "令狐",
                      "夏侯", "端木", "独孤", "轩辕", "呼延", "澹台", "公冶", "申屠", "梁丘", "赫连", "钟离", "左丘", "拓跋",
                      "西门", "司空", "乐正", "南宫", "百里", "东郭", "闻人", "万俟", "濮阳", "太史", "仲孙", "宰父",
@@ -76,7 +78,7 @@ def name_like(name):
     if _CJK_CHAR.fullmatch(name[0]) and 2 <= len(name) <= 4 and all(_CJK_CHAR.fullmatch(c) for c in name):
         if len(name) >= 3 and name[:2] in COMPOUND_SURNAMES:
             return True
-        return name[0] in SURNAMES or (name[0] in WORD_SURNAMES and name[:2] not in EVERYDAY_WORDS)
+        return (name[0] in SURNAMES or name[0] in WORD_SURNAMES) and name[:2] not in EVERYDAY_WORDS
     # "Freya 孙": an English given name with a Chinese surname
     mixed = re.fullmatch(r"[A-Z][a-z]{1,10} ?([\u4e00-\u9fff])", name)
     if mixed:

@@ -75,7 +75,8 @@ class PersonNameTest(unittest.TestCase):
                              ("Class 4B", False), ("Of", False), ("09:30 Design ask", False), ("谢大家", False),
                              ("太极晨练", False), ("January", False),
                              ("水清清", True), ("前台", False), ("代填人", False),  # an old surname that starts words too
-                             ("you a DING", False), ("贺卡", False)]:  # a phrase, a thing ordered
+                             ("you a DING", False), ("贺卡", False),  # a phrase, a thing ordered
+                             ("任务描述", False), ("文号", False), ("高清源", True)]:  # a label that starts with a surname
             with self.subTest(text=text):
                 self.assertEqual(rules.person_like(text), person)
 
