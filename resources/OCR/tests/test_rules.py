@@ -237,6 +237,12 @@ class DeadlineTest(unittest.TestCase):
             ("元月五号前需上墙", "元月五号前需上墙"), ("发布前交稿就行", "发布前交稿就行"), ("上线前的走查很有用", ""),
             ("before 22 Decemberif", "before 22 Decemberif"), ("by 3 decks", ""),  # a month run into the next word
             ("合计29:37/目标28:00", ""), ("5:30 reception 6:30 dinner 8:30 awards", ""),  # a length, a programme
+            # before anything, with the work to hand over after it
+            ("春节停工前能出来吗", "春节停工前能出来吗"), ("希望结账日之前能拿到", "希望结账日之前能拿到"), ("装柜前需要", "装柜前需要"),
+            ("开展前一周能出来吗", "开展前一周能出来吗"), ("之前发你的文件", ""), ("提前给我说一声", ""), ("目前出来的效果", ""),
+            ("has to be signed off before the container ships", "has to be signed off before the container ships"),
+            ("希望两个交易日内能拿到", "希望两个交易日内能拿到"), ("within three trading days", "within three trading days"),
+            ("季末前麻烦交到我这", "季末前麻烦交到我这"), ("before quarter end", "before quarter end"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
