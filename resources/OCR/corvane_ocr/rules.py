@@ -538,6 +538,7 @@ _MARKER_ONLY = re.compile(r"^\W*(?:deadline|ddl|due(?:\s*date)?|截止(?:时间|
                           re.IGNORECASE)
 
 
+_CUT_NUMBER = re.compile(r"(\d)[ \t]*\n(?=[点号日月时:：])")
 _BROKEN_OFF = re.compile(r"\b(of|the|this|next|end|close)[ \t]*\n", re.IGNORECASE)
 _MARK_AT_END = re.compile(r"(?:\bbefore|(?<![a-z]ed )\bby|\buntil|no later than|ahead of|\bdue|截止|最晚|最迟)\s*$", re.IGNORECASE)
 
@@ -556,7 +557,8 @@ def find_deadline(text, cues):
     """The clause that says when the work is due: the earliest of the best-marked ones.
     A marker alone ("deadline-wise, within a week") marks the clause after it."""
     best, best_score, marked = "", 0, False
-    for line in _BROKEN_OFF.sub(r"\1 ", text).split("\n"):  # "…by close of" / "business Friday" is one phrase
+    # "…by close of" / "business Friday" is one phrase, and so is "今晚12" / "点前发我"
+    for line in _CUT_NUMBER.sub(r"\1", _BROKEN_OFF.sub(r"\1 ", text)).split("\n"):
         # on the line that asks for the work, a due date outranks one as well marked elsewhere
         asks = 0.5 if find_size(line, cues) or has_deliverable(line, cues) else 0
         for clause in clauses(line, cues):

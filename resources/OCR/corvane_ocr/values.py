@@ -53,10 +53,16 @@ def _found(field, text, cues):
             if v]
 
 
-def _glued(items, i):
-    """A line run into the one under it when a number is cut at the line's end ("做成1242X2" / "688")."""
+# what the line under one cut at a number starts with: the number's rest, or a time's or a date's unit
+_CUT_REST = {"size": re.compile(r"\d"), "deadline": re.compile(r"[点号日月时:：]")}
+
+
+def _glued(items, i, field="size"):
+    """A line run into the one under it when a number is cut at the line's end ("做成1242X2" / "688",
+    "今晚12" / "点前发我邮箱")."""
     it, below = items[i], candidates._near(items, i, 1)
-    if below is None or not re.search(r"[\d×xX*]$", it["text"]) or not re.match(r"\d", below["text"]):
+    if below is None or not re.search(r"[\d×xX*]$" if field == "size" else r"\d$", it["text"]) \
+            or not _CUT_REST[field].match(below["text"]):
         return ""
     return it["text"] + below["text"]
 
@@ -97,8 +103,11 @@ def table(field, lines, labelled, results, names, chosen, rule, cues, size):
     for r, score in zip(results, scores):
         for value in _found(field, r["detail"], cues):
             add(value, {"message": r, "score": score})
+    glued = {i: _glued(items, i, field) for i in range(len(items))}
+    # a date's rest under the line it was cut from is no value of its own
+    tails = {id(candidates._near(items, i, 1)) for i, text in glued.items() if text} if field == "deadline" else set()
     for i, it in enumerate(items):
-        for text in [it["text"]] + ([_glued(items, i)] if field == "size" else []):
+        for text in ([it["text"]] if id(it) not in tails else []) + [glued[i]]:
             for value in _found(field, text, cues) if text else []:
                 add(value, {"item": i})
     labelled_values = {key(field, v) for v in (names or {}).get(field, [])}

@@ -243,6 +243,7 @@ class DeadlineTest(unittest.TestCase):
             ("has to be signed off before the container ships", "has to be signed off before the container ships"),
             ("希望两个交易日内能拿到", "希望两个交易日内能拿到"), ("within three trading days", "within three trading days"),
             ("季末前麻烦交到我这", "季末前麻烦交到我这"), ("before quarter end", "before quarter end"),
+            ("麻烦今晚12\n点前发我邮箱", "麻烦今晚12点前发我邮箱"),  # a time the line broke
         ]
         for text, expected in rows:
             with self.subTest(text=text):

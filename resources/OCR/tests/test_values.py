@@ -55,6 +55,13 @@ class ScreenTest(unittest.TestCase):
                 self.assertIn(values.key(field, want), [values.key(field, v) for v, _ in rows])
                 self.assertEqual({len(f) for _, f in rows}, {width})
 
+    def test_a_time_the_line_broke_is_one_value(self):
+        from test_candidates import note
+        lines, labelled = note([("规格800x800，今晚12", 20, 100), ("点前发我邮箱", 20, 122)])
+        found = [v for v, _ in values.table("deadline", lines, labelled, [], {}, "", "", CUES, (800, 600))]
+        self.assertIn("今晚12点前发我邮箱", found)
+        self.assertNotIn("点前发我邮箱", found)
+
     def test_a_size_and_deadline_outside_the_chosen_message_are_read(self):
         lines, image = comment_thread()
         context = {}
