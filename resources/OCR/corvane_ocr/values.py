@@ -60,11 +60,11 @@ _CUT_REST = {"size": re.compile(r"\d"), "deadline": re.compile(r"[点号日月�
 def _glued(items, i, field="size"):
     """A line run into the one under it when a number is cut at the line's end ("做成1242X2" / "688",
     "今晚12" / "点前发我邮箱")."""
-    it, below = items[i], candidates._near(items, i, 1)
-    if below is None or not re.search(r"[\d×xX*]$" if field == "size" else r"\d$", it["text"]) \
-            or not _CUT_REST[field].match(below["text"]):
+    it = items[i]
+    if not re.search(r"[\d×xX*]$" if field == "size" else r"\d$", it["text"]):
         return ""
-    return it["text"] + below["text"]
+    below = candidates._near(items, i, 1)
+    return it["text"] + below["text"] if below is not None and _CUT_REST[field].match(below["text"]) else ""
 
 
 def _kind(field, value, cues):
