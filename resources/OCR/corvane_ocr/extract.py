@@ -62,7 +62,7 @@ def read_candidates(lines, cues, image=None, use_roles=True, context=None):
 
 def _decide(fields, prediction, table, model=None, cues=None, fallback="", placed=frozenset()):
     """The requester the candidate model (the shipped one unless given) picks, else fallback, or none with the
-    doubt said; placed holds the keys of names only where they stand says are someone's (see candidates)."""
+    doubt said. placed: the keys of names known as someone's only by where they stand (see candidates.placed_as_person)."""
     try:
         model = model or candidates.load_model()
     except (OSError, ValueError):
