@@ -273,7 +273,8 @@ test('what a designer enters in the editor is kept, shown by the island and surv
   assert.match(read, new RegExp(`${month}\\D${day}\\s*12:00`), `the island's row shows the deadline; read:\n${read}`);
 
   // Closed and opened again: the editor shows what the host kept.
-  await page.click('#close');
+  // Closing the window ends its page and the page's debugging connection, which may go before the click's reply.
+  await page.click('#close').catch((error) => { if (!page.closed) throw error; });
   await prompt.waitFor(/"editor-visibility","visible":false/);
   page.close();
   page = await openEditor(prompt, port, id, t, [page.targetID]);
