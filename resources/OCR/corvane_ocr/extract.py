@@ -128,7 +128,7 @@ def _greeted(name, lines, fields):
     rows = [line["text"] for line in sorted(lines, key=lambda line: roles._box(line)[1])]
     for above, first in zip(rows, rows[1:]):
         greeted = _SALUTATION.match(rules.fold(above))
-        if greeted and brief and brief.startswith(squeeze(first)[:12]):
+        if greeted and brief and squeeze(first)[:12] in brief:  # the request's first line, after any header read into it
             return squeeze(greeted.group("a") or greeted.group("b")) == squeeze(name)
     return False
 

@@ -38,7 +38,7 @@ _EMAIL = re.compile(r"<?[\w.+-]+@[\w-]+(?:\.[\w-]+)+>?")
 _COUNT = re.compile(r"[(（]\d{1,4}[)）]")
 _GROUP_WORDS = re.compile(r"群|组|团队|项目|team|group|channel|部门|协作|沟通|#", re.IGNORECASE)
 _PHONE_TAIL = re.compile(r"(?<=\D)[\s,，]*(?:电话|手机|tel|phone|mobile)?\s*[:：]?\s*\+?\d[\d*＊\s-]{6,}\d$", re.IGNORECASE)
-_BRACKET_TAIL = re.compile(r"\s*[(（\[【][^)）\]】]{1,12}[)）\]】]\s*$")
+_BRACKET_TAIL = re.compile(r"\s*[(（\[【][^)）\]】]{1,20}[)）\]】]\s*$")
 _TAIL = re.compile(r"\s*(?:[|｜·•—–>〉›]|\s-\s).*$")
 _AUTHOR_TAIL = re.compile(r"\s*(?:opened this issue|opened|commented|created|wrote|replied|创建于|创建了任务|创建了|发表于|评论于|"
                           r"发布于|回复了|评论了|提交于|提交了|(?:提交|创建)(?=\s*(?:$|[·•|｜]))|通过邮件|通过微信|"
@@ -53,18 +53,18 @@ _CJK = re.compile("[\u4e00-\u9fff]")
 _NUMBERED = re.compile(r"^\s*(?:\d{1,2}\s*[.、)]|[(（]\d{1,2}[)）])\s*")
 _REQUIRED = re.compile(r"\s*[*＊]\s*$")
 _TITLED = re.compile(r"(.+?)(?:\s*(?:产品|项目|运营|市场|品牌|设计|技术|研发|销售|行政|人事|财务)?(?:%s|负责人)|(?:\s+|(?<=[\u4e00-\u9fff]))(?:product\s*owner|product\s*manager|project\s*manager|"
-                     r"designer|design|QA|PM|PO|lead|manager|engineer|intern|director|editor|coordinator|admin|marketing|sales|support|"
+                     r"designer|design|QA|PM|PO|lead|manager|engineer|intern|director|editor|coordinator|admin|marketing|sales|support|head\s*of\s*[a-z]+|"
                      r"operations|finance|legal|engineering|brand|growth|content))"
                      % "|".join(sorted(rules.TITLES, key=len, reverse=True)), re.IGNORECASE)
 _QUALIFIED = re.compile(r"(.+?)\s+([A-Za-z]+)\s+(?:manager|lead|director|coordinator|officer|supervisor)", re.IGNORECASE)
 # label rows of forms and cards: who asked, and who is only handling it
-_CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提议人|提需求的人|填报人|提报人|需求人|需求方|姓名|你的名字|联系人|报告人|"
+_CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提议人|提需求的人|填报人|填表人|填写人|提报人|需求人|需求方|姓名|你的名字|联系人|报告人|"
                       r"预约人|预订人|来电人|报修人|反馈人|投诉人|咨询人|求助人|委托人|委托方|登记人|报名人|发帖人|楼主|留言人|寄件人|询价人|提问人|"
                       r"发件人|发布人|发布者|分享人|作者|组织者|主持人|买家|顾客|客户姓名|下单人|订购人|from|creator|reporter|requester|author|"
                       r"organi[sz]er|host|buyer|customer|client|your\s*name|caller|applicant|submitter|requestor|"
-                      r"full\s*name|name|contact(?:\s*person)?(?:\s*for\s*this\s*(?:request|job|order))?)"
-                      r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed|filed|logged|raised|opened|asked|brought\s*up|proposed|booked|reserved|reported|started|initiated|launched)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
-_HANDLER = re.compile(r"^\s*(?:负责人|处理人|经办人|执行人|对接人|审批人|指派给|分配给|分派给|收件人|抄送|参与人|参与者|参会人|与会者|操作员|操作人|接单员|店员|客服|收货人|受理人|受理坐席|坐席|跟进人|接待人|派单人|to|cc|assignee|assigned to|approver|"
+                      r"full\s*name|name|contact(?:\s*person)?(?:\s*for\s*this\s*(?:request|job|order))?)(?:姓名|名字)?"
+                      r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed|filed|logged|raised|opened|asked|brought\s*up|proposed|booked|reserved|reported|started|initiated|launched|added|prepared|compiled)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
+_HANDLER = re.compile(r"^\s*(?:(?:产品|项目|运营|市场|品牌|设计|技术|研发|销售|行政|人事|财务|活动|宣传)?负责人|成员|members|处理人|经办人|执行人|对接人|审批人|指派给|分配给|分派给|收件人|抄送|参与人|参与者|参会人|与会者|操作员|操作人|接单员|店员|客服|收货人|受理人|受理坐席|坐席|跟进人|接待人|派单人|to|cc|assignee|assigned to|approver|"
                       r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees|operator|clerk|agent|owner|ship to|"
                       r"chair|facilitator|moderator|note-?taker|notes by|minutes by|scribe|记录人|纪要|主持|"
                       r"ship-to|deliver to)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
@@ -75,7 +75,7 @@ _SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|�
 _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent in by|sent by|in by|by)\s*[:：]?\s*(.{1,40})$|"
                    r"(?:entry|submission|request|message) from\s+(.{1,40})$|^\s*(?:update|post|question|idea) by\s+(.{1,40})$", re.IGNORECASE)
 # "由 Greta 创建", "由王娜发起": the name inside the byline's words
-_BY_ZH = re.compile(r"^\s*由\s*(.{1,16}?)\s*(?:创建|发起|提交|发布|分享|共享|新建)")
+_BY_ZH = re.compile(r"^\s*由\s*(.{1,16}?)\s*(?:创建|发起|提交|发布|分享|共享|新建|添加)")
 _WROTE = re.compile(r"(?:写道|wrote)\s*[:：]?\s*$", re.IGNORECASE)
 _UNIT = re.compile(r"^\s*(?:部门|所属部门|团队|小组|公司|单位|team|department|dept\.?|company|organi[sz]ation|business unit)"
                    r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
@@ -349,7 +349,7 @@ def clean_name(text):
             break
         t = stripped
     t = _BRACKET_TAIL.sub("", t).strip()
-    t = _TAIL.sub("", t).strip()
+    t = _BRACKET_TAIL.sub("", _TAIL.sub("", t)).strip()  # "富知遥（店长）· 8:40": the role before the time
     team = re.match(r"(.+?)\s*[,，]\s*(.+)", t)
     if team and _name_like(team.group(1)) and not (re.fullmatch(r"[A-Z][a-z]+", team.group(1))
                                                     and re.fullmatch(r"[A-Z][a-z]+", team.group(2))):  # not "Liu, Grace"

@@ -271,6 +271,8 @@ def valid_name(name, cues, conversation=False):
 
 
 _QUOTING = re.compile(r"^\s*(?:引用|quoting|quote)\s*", re.IGNORECASE)
+# a chat export's time before the sender: "[09:03] 邓嵩：", "[9:02 AM] Bryony:"
+_STAMP = re.compile(r"^\s*[\[【(（]\s*\d{1,2}\s*[:：]\s*\d{2}(?:\s*[:：]\s*\d{2})?\s*(?:[ap]\.?m\.?)?\s*[\]】)）]\s*", re.IGNORECASE)
 
 
 def split_sender(line, cues):
@@ -279,6 +281,7 @@ def split_sender(line, cues):
     A colon between digits (10:30, 16:9) is never a sender's.
     """
     rule = cues["requester"]
+    line = _STAMP.sub("", line)
     cut = -1
     for i, c in enumerate(line):
         if c in rule["separators"]:
@@ -320,6 +323,7 @@ _ROLE_END = re.compile(r"[人员处部组群单表报稿图务门诊]$|编制|�
 _TEAM_END = re.compile(r"[部组科处室]$|中心$|团队$")
 
 
+_COMPANY = re.compile(r"(?<![A-Za-z])(?:GmbH|Pty|Ltd|Inc|LLC|PLC|Corp|Co\.|S\.?A\.?|AG|BV|KK)(?![A-Za-z])|有限公司|公司$|集团$|工作室$")
 _FUNCTION_WORDS = frozenset("a an the you we it is me my your this that to of and or for with on in at sent".split())
 
 
@@ -335,6 +339,8 @@ def person_like(name):
         return False  # a phrase ("you a DING"), though a name split as read stays one ("N ad ia Yilmaz")
     if re.fullmatch(r"[\u4e00-\u9fff][卡册签牌贴]", name):
         return False  # a thing ordered or made ("贺卡", "画册"), though its first character is a surname
+    if _COMPANY.search(name):
+        return False  # a firm ("Kraemer GmbH", "Bunyip Tools Pty")
     if _person_part(name):
         return True
     parts = [p for p in _NAME_PARTS.split(name) if p]

@@ -30,6 +30,13 @@ def _inked_columns(np, image, x0, y0, x1, y1):
     return (band > threshold).any(axis=0)
 
 
+def _lone_letter(text, i):
+    """Whether a space before i would leave a word's last letter alone ("Tunstal l"): the narrow
+    "l" and "i" stand apart in white space of their own."""
+    after = text[i + 1] if i + 1 < len(text) else " "
+    return text[i].islower() and text[i] != "a" and text[i - 1].isalpha() and not after.isalpha()
+
+
 def restore_line(line, image, np):
     """The line with its lost spaces put back (positions kept one per character),
     or the line itself."""
@@ -57,7 +64,7 @@ def restore_line(line, image, np):
             best = max(best, run)
         # never inside a number: a narrow "1" stands in white space of its own
         digits = text[i - 1].isdigit() and text[i].isdigit()
-        if best > BLANK * (y1 - y0) and at[i] - at[i - 1] > STEP * usual and not digits:
+        if best > BLANK * (y1 - y0) and at[i] - at[i - 1] > STEP * usual and not digits and not _lone_letter(text, i):
             gaps.add(i)
     if not gaps:
         return line

@@ -131,9 +131,9 @@ class GreetingTest(unittest.TestCase):
                                  ("你好，梁扶摇", "")]:  # a portal greeting its user
             with self.subTest(opening=opening):
                 lines, _ = note([(opening, 18, 347), ("会员积分兑换海报得靠设计帮忙啦，画布A1横向", 18, 375)])
-                fields = {"brief": "会员积分兑换海报得靠设计帮忙啦，画布A1横向"}
-                for name in ("尉银花", "Ann Lee", "Sacha", "梁扶摇"):
-                    self.assertEqual(extract._greeted(name, lines, fields), name == greeted)
+                for brief in ("会员积分兑换海报得靠设计帮忙啦，画布A1横向", "Fitz Hall <fitz@x.com>\n会员积分兑换海报得靠设计帮忙啦"):
+                    for name in ("尉银花", "Ann Lee", "Sacha", "梁扶摇"):  # also where a mail's header was read into the request
+                        self.assertEqual(extract._greeted(name, lines, {"brief": brief}), name == greeted)
 
 
 class HeadingTest(unittest.TestCase):
@@ -193,6 +193,7 @@ class HeadingTest(unittest.TestCase):
     def test_labels_name_their_values(self):
         for text, source in (("来电人：毛铁柱", "asker_label"), ("1. Full name * 毛铁柱", "asker_label"),
                              ("Booked by 毛铁柱", "asker_label"), ("Started by 毛铁柱", "asker_label"),
+                             ("Added by 毛铁柱 · 15 Dec, 10:12", "asker_label"), ("Prepared by 毛铁柱", "asker_label"),
                              ("Contact for this request: 毛铁柱 (ext. 6816)", "asker_label"),
                              ("Des igner：毛铁柱", "handler_label")):  # a label's word split
             with self.subTest(text):

@@ -92,7 +92,8 @@ class CleanNameTest(unittest.TestCase):
         cases = [("发件人：李娜 <lina@corp.com>", "李娜"), ("From: Grace Lin", "Grace Lin"), ("Tony", "Tony"),
                  ("周可可>", "周可可"), ("李晓雯（市场部）", "李晓雯"), ("何俊 (电商组)", "何俊"), ("群主 王珊珊", "王珊珊"),
                  ("Tony Wu 10:36", "Tony Wu"), ("韦志强2hoursago", "韦志强"), ("廖美玲 3天前", "廖美玲"),
-                 ("李娜 12-15 10:36", "李娜"), ("管理员卢子涵12月15日下午3:05", "卢子涵"), ("闫怡子 | 品牌部", "闫怡子"),
+                 ("李娜 12-15 10:36", "李娜"), ("富知遥（店长）·08:40", "富知遥"),
+                 ("Obadiah Saarinen (store manager) · 8:40", "Obadiah Saarinen"), ("管理员卢子涵12月15日下午3:05", "卢子涵"), ("闫怡子 | 品牌部", "闫怡子"),
                  ("Eric Park opened this issue 2 hours ago", "Eric Park"), ("2 hours ago", ""),
                  ("李娜 市场部", "李娜"), ("李娜市场部", "李娜"), ("市场部", "市场部"), ("Ryan-", "Ryan"),
                  ("Lucy Liu -", "Lucy Liu"), ("Vivian_2023", "Vivian_2023"), ("产品-罗佳", "产品-罗佳"),
@@ -119,7 +120,7 @@ class CleanNameTest(unittest.TestCase):
                 ("许仲谋提交的《宣传设计需求》", "许仲谋"), ("梁永红提问·3天前", "梁永红"), ("宰克勤发起", "宰克勤"),
                 ("Konstantin posted an update · Dec 16", "Konstantin"), ("Update by Bertrand Xenakis", "Bertrand Xenakis"),
                 ("Posted by Dec 14", ""), ("发起人：王娜", ""), ("许德馨 raised a print job", "许德馨"),
-                ("侍麦冬started", "侍麦冬"), ("Ann started working on it", "")]
+                ("侍麦冬started", "侍麦冬"), ("Ann started working on it", ""), ("由孙建伟添加·12月15日10:12", "孙建伟")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)

@@ -34,6 +34,8 @@ class SenderTest(unittest.TestCase):
             ("Cc: 任佳琪", None),                 # a mail's label rows name no sender
             ("抄送：任佳琪", None),
             ("Philomena Strachan：申请做一个节气日签", ("Philomena Strachan", "申请做一个节气日签")),  # a long Latin name
+            ("[09:03]邓嵩：麻烦出个海报", ("邓嵩", "麻烦出个海报")),  # a chat export's time before the sender
+            ("[9:02 AM] Bryony Netherclift: Need a flyer", ("Bryony Netherclift", "Need a flyer")),
         ]
         for line, expected in rows:
             with self.subTest(line=line):
@@ -244,6 +246,8 @@ class DeadlineTest(unittest.TestCase):
             ("希望两个交易日内能拿到", "希望两个交易日内能拿到"), ("within three trading days", "within three trading days"),
             ("季末前麻烦交到我这", "季末前麻烦交到我这"), ("before quarter end", "before quarter end"),
             ("麻烦今晚12\n点前发我邮箱", "麻烦今晚12点前发我邮箱"),  # a time the line broke
+            ("could you have it ready two weeks before the wedding?", "could you have it ready two weeks before the wedding"),
+            ("two weeks ago", ""), ("开售前要上线", "开售前要上线"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):

@@ -46,6 +46,15 @@ class SpacesTest(unittest.TestCase):
                 self.assertEqual(len(got["positions"]), len(got["text"]))
                 self.assertEqual(spaces.restore([got], image)[0], got)  # never twice
 
+    def test_a_word_s_last_letter_stays_on_it(self):
+        """The recogniser places a line's last character late; a narrow "l" after it is still the word's."""
+        for text in ("Valentine Tunstall", "Thanks Will"):
+            with self.subTest(text=text):
+                image, line = drawn_line(text)
+                late = line["positions"][:-1] + [min(0.99, line["positions"][-1] + 0.04)]
+                got = spaces.restore([dict(line, positions=late)], image)[0]
+                self.assertTrue(got["text"].endswith(text.split()[-1]), got["text"])
+
     def test_lines_left_as_read(self):
         image, line = drawn_line("Grace Liu")
         no_positions = {k: v for k, v in line.items() if k != "positions"}
