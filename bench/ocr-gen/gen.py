@@ -883,20 +883,21 @@ def g_post_comments(rng, scale, fonts):
 RENDER = {name: globals()["g_" + name] for name in GENRES}
 
 
-# The unseen looks' groups up to this one may choose where the requester model's
-# score is too low to name anyone (train_candidates.py --tune); none is trained on.
-NOVEL_TUNED = 20
+# The unseen looks' groups up to this one may train the requester model (train_candidates.py);
+# the later ones are kept for the score alone, and no other model trains on any of them.
+NOVEL_TRAINED = 36
 
 
-def tunable(genre):
-    """Whether a held-out look may choose the requester model's threshold and margin."""
+def requester_trainable(genre):
+    """Whether a held-out look may train the requester model."""
     group = re.match(r"novel(\d*)\.", genre)
-    return bool(group) and int(group.group(1) or 1) <= NOVEL_TUNED
+    return bool(group) and int(group.group(1) or 1) <= NOVEL_TRAINED
 
 
 def held_out(genre):
     """Whether a genre, or a composed screen's pair of parts, is kept for the final score
-    (the unseen looks, novel.py's and its sibling files', are never trained on)."""
+    (the unseen looks, novel.py's and its sibling files', train no model but, for their
+    first groups, the requester's: see requester_trainable)."""
     import compose
     return genre in HELD_OUT or genre in compose.HELD_OUT_COMBOS or bool(re.match(r"novel\d*\.", genre))
 

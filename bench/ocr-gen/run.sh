@@ -53,7 +53,8 @@ case "$what" in
     $py -B "$here/train.py" --set "$out/train" --set "$out/train2"
     ;;
   candidates)
-    # trained on composed screens, the tuned genres and chat looks; threshold chosen on the tuning sets
+    # trained on composed screens, the tuned genres, chat looks and the unseen looks' groups 1-36
+    # (gen.NOVEL_TRAINED); threshold chosen on pairs and groups left out in turn and on the tuning sets
     render ctrain3 ctrain3 16 "$combos"
     render ctrain4 ctrain4 16 "$combos"
     render gtrain gtrain 8
@@ -61,13 +62,13 @@ case "$what" in
     render ctune2 ctune2 8 "$combos"
     render score score 8
     chats chtune 300 44
-    unseen_tune=()  # the unseen looks' groups 1-20 (gen.NOVEL_TUNED): the threshold is chosen on looks the model never saw
-    for n in $(seq 1 20); do
+    unseen_train=()
+    for n in $(seq 1 36); do
       unseen "$n"
-      unseen_tune+=(--tune "$out/novel$n")
+      unseen_train+=(--set "$out/novel$n")
     done
     $py -B "$here/train_candidates.py" table --set "$out/ctrain3" --set "$out/ctrain4" --set "$out/gtrain" \
-      --set "$out/chtrain" --tune "$out/ctune2" --tune "$out/score" --tune "$out/chtune" "${unseen_tune[@]}"
+      --set "$out/chtrain" "${unseen_train[@]}" --tune "$out/ctune2" --tune "$out/score" --tune "$out/chtune"
     $py -B "$here/train_candidates.py" fit
     $py -B "$here/train_candidates.py" check
     ;;

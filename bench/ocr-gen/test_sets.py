@@ -1,5 +1,5 @@
 """Which rendered sets a trainer may read: held-out genres, pairs and unseen looks
-never train; only the unseen looks' first groups may tune the requester model."""
+never train; only the unseen looks' first groups may train the requester model."""
 
 import json
 import os
@@ -24,26 +24,25 @@ def one_case_set(folder, genre):
 
 
 class TrainingSetsTest(unittest.TestCase):
-    def test_unseen_looks_tune_only_up_to_their_last_tuned_group(self):
-        rows = [("novel.invite", True, True), ("novel20.classifieds", True, True),
-                ("novel21.checkout", True, False), ("novel28.job_bag", True, False),
-                ("doc.signature", True, False), ("doc.label", False, False), ("desk_chat", False, False)]
-        for genre, held, tunable in rows:
+    def test_unseen_looks_train_the_requester_model_only_up_to_their_last_trained_group(self):
+        rows = [("novel.invite", True, True), ("novel36.voice_memo", True, True), ("novel37.pr_icon", True, False),
+                ("novel44.retiree_slip", True, False), ("doc.signature", True, False), ("doc.label", False, False),
+                ("desk_chat", False, False)]
+        for genre, held, trainable in rows:
             with self.subTest(genre):
-                self.assertEqual((gen.held_out(genre), gen.tunable(genre)), (held, tunable))
+                self.assertEqual((gen.held_out(genre), gen.requester_trainable(genre)), (held, trainable))
 
     def test_a_trainer_refuses_what_it_may_not_read(self):
-        cases = [("novel20.classifieds", False, False), ("novel20.classifieds", train_candidates.TUNING, True),
-                 ("novel21.checkout", train_candidates.TUNING, False), ("doc.signature", train_candidates.TUNING, False),
-                 ("doc.label", False, True)]
-        for genre, held_ok, read in cases:
-            with self.subTest(genre=genre, held_ok=held_ok), tempfile.TemporaryDirectory() as folder:
+        cases = [("novel20.classifieds", False, False), ("novel20.classifieds", True, True),
+                 ("novel37.pr_icon", True, False), ("doc.signature", True, False), ("doc.label", False, True)]
+        for genre, requester, read in cases:
+            with self.subTest(genre=genre, requester=requester), tempfile.TemporaryDirectory() as folder:
                 one_case_set(folder, genre)
                 if read:
-                    self.assertEqual(len(list(train_candidates.recognised_cases(folder, held_ok))), 1)
+                    self.assertEqual(len(list(train_candidates.recognised_cases(folder, False, requester))), 1)
                 else:
                     with self.assertRaises(SystemExit):
-                        list(train_candidates.recognised_cases(folder, held_ok))
+                        list(train_candidates.recognised_cases(folder, False, requester))
 
 
 if __name__ == "__main__":

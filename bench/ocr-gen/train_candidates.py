@@ -9,27 +9,31 @@ rendered sets whose recognition is cached (gen.py, then recognise.py).
 
 The sets are gen.py's, each folder named after its seed, and chats.py's, each
 recognised once with recognise.py (run.sh candidates renders them): ctrain3
-and ctrain4 (compose.TRAIN_COMBOS, 16 each), gtrain (gen.TRAIN_GENRES, 8 each)
-and chtrain (our own chat looks, cases 100-231) to train; ctune2 (TRAIN_COMBOS,
-8 each), score (TRAIN_GENRES, 8 each), chtune (chat looks, cases 300-343) and
-the unseen looks' groups 1-20 (novel1 ... novel20, as run.sh score renders them;
-the model never trains on them, so they show how sure it is on a look it never
-saw) to tune; a fresh render of compose.HELD_OUT_COMBOS (10 each) scored once at
-the end. The chat looks' evaluation cases (0-35) are never trained on. The
-threshold and margin are chosen on each trained pair left out of training in
-turn and on the tuning sets.
+and ctrain4 (compose.TRAIN_COMBOS, 16 each), gtrain (gen.TRAIN_GENRES, 8 each),
+chtrain (our own chat looks, cases 100-231) and the unseen looks' groups 1-36
+(novel1 ... novel36, as run.sh score renders them; gen.requester_trainable) to
+train; ctune2 (TRAIN_COMBOS, 8 each), score (TRAIN_GENRES, 8 each) and chtune
+(chat looks, cases 300-343) to tune; a fresh render of compose.HELD_OUT_COMBOS
+(10 each) scored once at the end. The chat looks' evaluation cases (0-35) and
+the later groups of unseen looks are never trained on. The threshold and
+margin are chosen on each trained pair and each fold of the unseen looks'
+groups left out of training in turn, and on the tuning sets: how sure the
+model is on a look it never saw.
 
 Each case's candidates (every name on the screen, see candidates.table) are
 labelled by whether the name is the drawn asker's. The table of the tuned
 sets is kept in data/candidates.json, so the model is refitted from it
 alone: a fixed seed, the network of train.py, rounded weights; the same
 data gives the same bytes. The threshold and margin under which the
-requester is left empty are chosen on the --tune sets, counting a wrong name
-as WRONG_COST misses; of equal choices the one that leaves more empty wins. Held-out genres and pairs of parts are refused for training.
+requester is left empty are chosen counting a wrong name as WRONG_COST
+misses, the looks we draw and the unseen looks weighing alike (see tune);
+of equal choices the one that leaves more empty wins. Held-out
+genres, pairs of parts and the later unseen groups are refused for training.
 """
 
 import argparse
 import json
+import multiprocessing
 import os
 import sys
 
@@ -50,14 +54,14 @@ MODEL = candidates.MODEL_PATH
 SEED = 5
 WRONG_COST = 3.0
 CHAT_EVAL_CASES = 36  # chats.py's evaluation set (bench/ocr-eval.sh b, b-held)
-TUNING = "tuning"  # held_ok of the --tune sets
+FOLDS = 4  # the unseen looks' groups, left out of training a fold at a time to choose the threshold
 
 
 def cases(folder, held_ok=False):
     """[{"id", "genre", "rows", "labels", "rule"}] of a rendered set (held_ok: see recognised_cases)."""
     cues = rules.load_cues()
     out = []
-    for truth, lines, image_path in recognised_cases(folder, held_ok):
+    for truth, lines, image_path in recognised_cases(folder, held_ok, requester=True):
         if truth.get("look") and int(truth["id"][1:]) < CHAT_EVAL_CASES and held_ok is not True:
             raise SystemExit("refusing to train on the chat looks' evaluation case %s" % truth["id"])
         image = pixels.load_image(image_path)
@@ -86,27 +90,52 @@ def _pair(case):
     return genre if "." in genre and not genre.startswith("novel") else ""
 
 
+def _group(case):
+    """An unseen look's group ("novel12"), else ""."""
+    return case["genre"].split(".")[0] if case["genre"].startswith("novel") else ""
+
+
+def _fit_and_score(job):
+    training, scored = job
+    model = _network(training, epochs=600)
+    return [candidates.score(model, c["rows"]) for c in scored]
+
+
+def _left_out(jobs):
+    """[(case, probabilities)] of [(training cases, cases to score)], each job on a network of its own;
+    in parallel, each network from the same seed, so the result is the same as one after the other."""
+    with multiprocessing.Pool(max(1, min(len(jobs), os.cpu_count() or 1))) as pool:
+        probs = pool.map(_fit_and_score, jobs)
+    return [(c, p) for (_, scored), ps in zip(jobs, probs) for c, p in zip(scored, ps)]
+
+
 def out_of_pair(data):
-    """[(case, probabilities)] of every composed case scored by a network that
-    never saw its pair of parts: each tuned pair left out in turn, as the
-    held-out pairs are left out of the shipped model."""
-    scored = []
-    for pair in sorted({_pair(c) for c in data["train"]} - {""}):
-        model = _network([c for c in data["train"] if _pair(c) != pair], epochs=600)
-        for c in data["train"] + data["tune"]:
-            if _pair(c) == pair:
-                scored.append((c, candidates.score(model, c["rows"])))
-    return scored
+    """Jobs for _left_out: every composed case scored by a network that never saw
+    its pair of parts, each tuned pair left out in turn, as the held-out pairs are
+    left out of the shipped model."""
+    pairs = sorted({_pair(c) for c in data["train"]} - {""})
+    return [([c for c in data["train"] if _pair(c) != pair], [c for c in data["train"] + data["tune"] if _pair(c) == pair])
+            for pair in pairs]
+
+
+def out_of_group(data):
+    """Jobs for _left_out: every unseen look scored by a network that never saw
+    its group, the groups in FOLDS folds, each left out in turn."""
+    groups = sorted({_group(c) for c in data["train"]} - {""}, key=lambda g: int(g[5:] or 1))
+    folds = [set(groups[k::FOLDS]) for k in range(FOLDS)]
+    return [([c for c in data["train"] if _group(c) not in fold], [c for c in data["train"] if _group(c) in fold])
+            for fold in folds]
 
 
 def fit(data, show=False):
     """The shipped model: trained on every training case; the threshold and
-    margin chosen on cases of pairs it was not trained on (out_of_pair) with
-    the tuning sets' chats, a wrong name counting WRONG_COST misses."""
+    margin chosen on cases of pairs and groups it was not trained on (out_of_pair,
+    out_of_group) with the tuning sets' chats, a wrong name counting WRONG_COST misses."""
     model = _network(data["train"])
-    scored = out_of_pair(data) + [(c, candidates.score(model, c["rows"])) for c in data["tune"] if not _pair(c)]
+    scored = _left_out(out_of_pair(data) + out_of_group(data))
+    scored += [(c, candidates.score(model, c["rows"])) for c in data["tune"] if not _pair(c)]
     model["threshold"], model["margin"], got = tune(scored)
-    model["provenance"] = dict(data["provenance"], out_of_pair_requester=got)
+    model["provenance"] = dict(data["provenance"], out_of_pair_and_group_requester=got)
     if show:
         report(model, [c for c, _ in scored], "out of pair", [p for _, p in scored])
     return model
@@ -121,13 +150,20 @@ def outcome(case, probs, threshold, margin):
 
 
 def tune(scored):
+    """(threshold, margin, counts) of the best value: right names less WRONG_COST per wrong one, as a share of
+    the cases of each family (the looks we draw, the unseen looks) with the families alike in weight, so that
+    the many unseen looks do not outweigh the screens the generator draws."""
+    families = [[(c, p) for c, p in scored if bool(_group(c)) == unseen] for unseen in (False, True)]
     best = None
     for threshold in [0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.85, 0.9, 0.95]:
         for margin in [0.0, 0.1, 0.2, 0.3, 0.4, 0.5]:
-            got = [outcome(c, p, threshold, margin) for c, p in scored]
-            value = got.count(1) - WRONG_COST * got.count(-1)
+            value, right, wrong = 0.0, 0, 0
+            for family in families:
+                got = [outcome(c, p, threshold, margin) for c, p in family]
+                value += (got.count(1) - WRONG_COST * got.count(-1)) / max(1, len(got))
+                right, wrong = right + got.count(1), wrong + got.count(-1)
             if best is None or value >= best[0]:  # ties: the stricter choice
-                best = (value, threshold, margin, {"cases": len(got), "right": got.count(1), "wrong": got.count(-1)})
+                best = (value, threshold, margin, {"cases": len(scored), "right": right, "wrong": wrong})
     return best[1:]
 
 
@@ -156,23 +192,22 @@ def dump(obj, path):
         json.dump(obj, f, ensure_ascii=False, separators=(",", ":"))
 
 
-def recognised_cases(folder, held_ok):
-    """gen.recognised_cases of a set, refusing held-out genres and pairs unless held_ok is True; held_ok TUNING
-    lets the unseen looks through that may tune (gen.tunable), never the rest."""
+def recognised_cases(folder, held_ok, requester=False):
+    """gen.recognised_cases of a set, refusing held-out genres and pairs unless held_ok; with requester,
+    the unseen looks that may train the requester model (gen.requester_trainable) come through."""
     for truth, lines, image_path in gen.recognised_cases(folder):
         genre = truth.get("genre", "")
-        if gen.held_out(genre) and not (held_ok is True or (held_ok == TUNING and gen.tunable(genre))):
+        if gen.held_out(genre) and not (held_ok or (requester and gen.requester_trainable(genre))):
             raise SystemExit("refusing to train on held-out %s" % truth["genre"])
         yield truth, lines, image_path
 
 
-def run(cases, fit, held, summary, data_path, model_path, tuning=False):
+def run(cases, fit, held, summary, data_path, model_path):
     """The trainers' one command line: table, fit, check or held (see the module's text).
 
     cases(folder, held_ok) reads a set; fit(data, show) gives the model; held(model,
     held_cases, sets, data) records the held-out score in data's provenance;
-    summary(model, data) prints what the model does on the sets it was fitted from;
-    with tuning, the --tune sets may hold the unseen looks gen.tunable lets through.
+    summary(model, data) prints what the model does on the sets it was fitted from.
     """
     parser = argparse.ArgumentParser()
     parser.add_argument("what", choices=["table", "fit", "check", "held"])
@@ -185,7 +220,7 @@ def run(cases, fit, held, summary, data_path, model_path, tuning=False):
                                "tune_sets": [os.path.basename(s.rstrip("/")) for s in args.tune],
                                "held_out_pairs": compose.HELD_OUT_COMBOS, "held_out_genres": gen.HELD_OUT},
                 "train": [c for s in args.set for c in cases(s)],
-                "tune": [c for s in args.tune for c in cases(s, TUNING if tuning else False)]}
+                "tune": [c for s in args.tune for c in cases(s)]}
         dump(data, data_path)
         print("wrote %s: %d training cases, %d tuning cases" % (data_path, len(data["train"]), len(data["tune"])))
         return
@@ -225,7 +260,7 @@ def _summary(model, data):
 
 
 def main():
-    run(cases, fit, _held, _summary, DATA, MODEL, tuning=True)
+    run(cases, fit, _held, _summary, DATA, MODEL)
 
 
 if __name__ == "__main__":
