@@ -53,7 +53,12 @@ function showPrompt() {
   promptShown = true;
 }
 const verbose = process.env.CORVANE_HOST_VERBOSE === '1';
-native.on('stderr', (text) => { if (verbose) process.stderr.write(text); });
+// What the native process last wrote to its error stream, to say why it ended before it was ready.
+let lastWords = '';
+native.on('stderr', (text) => {
+  lastWords = (lastWords + text).slice(-2000);
+  if (verbose) process.stderr.write(text);
+});
 
 function failure(answer) {
   return answer.errorCode ? `${answer.error} (${answer.errorCode})` : answer.error;
@@ -267,10 +272,12 @@ process.on('SIGTERM', () => { queue = queue.then(quit); });
 async function main() {
   const ready = await new Promise((resolve) => {
     native.once('event', resolve);
-    native.exited.then(() => resolve(null));
+    native.exited.then(({ code, signal }) => resolve({ exited: signal ? `signal ${signal}` : `status ${code}` }));
   });
-  if (!ready || ready.event !== 'ready') {
-    say(`the native process did not start: ${ready ? ready.message : 'it exited'}`);
+  if (ready.event !== 'ready') {
+    const why = ready.exited ? `it exited (${ready.exited})` : ready.message;
+    const words = lastWords.trim().split('\n').slice(-5).join('\n');
+    say(`the native process did not start: ${why}${words ? `; it last said:\n${words}` : ''}`);
     process.exit(1);
   }
   state.follow(ready.data);

@@ -2,6 +2,11 @@
 // and how it finds the island's place for the capture's anchor.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { reviewReason } from '../hostState.mjs';
 import { anchorFrom, firstDisplayOrigin, windowPlace } from '../islandPlace.mjs';
 import {
@@ -118,4 +123,16 @@ xwininfo: Window id: 0x1200003 "Corvane"
   assert.deepEqual(firstDisplayOrigin(null), { x: 0, y: 0 });
   assert.deepEqual(anchorFrom({ x: 1822, y: 0, width: 196, height: 20 }, { x: 1280, y: 0 }),
     { x: 542, y: 0, width: 196, height: 20 });
+});
+
+test('a native process that ends before it is ready is said with its status and its last words', (t) => {
+  const work = mkdtempSync(path.join(tmpdir(), 'corvane-example-words-'));
+  t.after(() => rmSync(work, { recursive: true, force: true }));
+  const binary = path.join(work, 'native');
+  writeFileSync(binary, '#!/bin/sh\necho "starting" >&2\necho "cannot open the display" >&2\nexit 3\n', { mode: 0o755 });
+  const host = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'host.mjs');
+  const run = spawnSync(process.execPath, [host, '--binary', binary, '--data', path.join(work, 'Data')],
+    { input: '', encoding: 'utf8', timeout: 30000 });
+  assert.equal(run.status, 1);
+  assert.match(run.stdout, /the native process did not start: it exited \(status 3\); it last said:\nstarting\ncannot open the display/);
 });
