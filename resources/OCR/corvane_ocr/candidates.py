@@ -373,34 +373,39 @@ def _block(items, spans, i, own, step):
     negative one), up to the next named or quoted line; own is the name's line, which the block may not pass."""
     it = items[i]
     h = max(1.0, it["bottom"] - it["top"])
-    block, edge = [], it
+    block, edge, reach = [], it, it["right"]
     for j in range(i + step, len(items) if step > 0 else -1, step):
         o = items[j]
         gap = o["top"] - edge["bottom"] if step > 0 else edge["top"] - o["bottom"]
         if gap > 2.5 * h or len(block) == 4:
             break
+        if (spans[j] or o["role"] == "sender") and j != own and o["left"] < reach and o["right"] > it["left"]:
+            break  # the next note's header, its name set in from the left ("内部备注  曹贝贝")
         if min(o["right"], it["right"]) - max(o["left"], it["left"]) <= -h or abs(o["left"] - it["left"]) >= 6 * h:
             continue  # another column
         if j == own or spans[j] or o["role"] in ("sender", "title", "quote"):
             break  # the next one's message, or a quoted one
         if not roles._time_row(o["text"]):
             block.append(o["text"])
-        edge = o
+        edge, reach = o, max(reach, o["right"])
     return "\n".join(block if step > 0 else block[::-1])
 
 
 def _byline_beside(items, i):
-    """The post's byline right of a name in its row ("郭予安" | "发表于 2026-12-12 17:48"), or None."""
+    """The post's byline right of a name in its row ("郭予安" | "发表于 2026-12-12 17:48"), or, where the
+    poster's card stands lower in the left column, the nearest one above the name's row; None else."""
     it = items[i]
     h = max(1.0, it["bottom"] - it["top"])
+    mid = (it["top"] + it["bottom"]) / 2
+    best = None
     for o in items:
-        if o is not it and abs((o["top"] + o["bottom"]) / 2 - (it["top"] + it["bottom"]) / 2) < 0.6 * h \
-                and it["right"] < o["left"] < it["right"] + 20 * h:
+        rise = mid - (o["top"] + o["bottom"]) / 2
+        if o is not it and -0.6 * h < rise < 6 * h and it["right"] < o["left"] < it["right"] + 20 * h:
             t = rules.fold(o["text"]).strip()
             posted = _POSTED.match(t)
-            if posted and (not t[posted.end():] or roles._time_row(t[posted.end():])):
-                return o
-    return None
+            if posted and (not t[posted.end():] or roles._time_row(t[posted.end():])) and (best is None or rise < best[0]):
+                best = (rise, o)
+    return best[1] if best else None
 
 
 # ---------------------------------------------------------------- model

@@ -152,7 +152,7 @@ _TIMESTAMP = re.compile(r"(?:%s\s*)*(?:\d{1,2}\s*[:：]\s*\d{2}(?:[:：]\d{2})?)
                         re.IGNORECASE)
 
 _NUMBER = r"\d{1,5}(?:\.\d{1,2})?"
-_UNIT = r"(?:px|cm|mm|厘米|毫米|米|m)(?![a-wyz])"  # "cmx200": x is the times sign
+_UNIT = r"(?:px|cm|mm|厘米|毫米|米|(?:centi|milli)?met(?:re|er)s?|m)(?![a-wyz])"  # "cmx200": x is the times sign
 # Every way of writing the times sign, also OCR's doubled forms ("xX", "*x").
 _TIMES = r"(?:(?:[x×*✕✖╳]\s{0,2}){1,2}|by\s{1,2})"
 # A unit may run into the next list item's number ("80×180cm3.颜色").
@@ -177,7 +177,9 @@ _RATIO_CUE = re.compile(r"比例|尺寸|规格|size|ratio|做成|横版|竖版|�
 _RATIO_AFTER = re.compile(r"\s{0,2}(?:的)?(?:vertical|portrait|landscape|horizontal|format|ratio|aspect|竖版|横版|竖屏|横屏|竖图|横图|"
                           r"竖幅|横幅|比例)", re.IGNORECASE)
 _RATIO_WORDED = re.compile(r"\d{1,2}\s{0,2}[:：]\s{0,2}\d{1,2}(?=%s)" % _RATIO_AFTER.pattern, re.IGNORECASE)
-_UNIT_NAMES = {"厘米": "cm", "毫米": "mm", "米": "m", "px": ""}
+_UNIT_NAMES = dict({"厘米": "cm", "毫米": "mm", "米": "m", "px": ""},
+                   **{prefix + word + plural: unit for prefix, unit in (("", "m"), ("centi", "cm"), ("milli", "mm"))
+                      for word in ("metre", "meter") for plural in ("", "s")})
 
 
 def load_cues(path=CUES_PATH):

@@ -163,6 +163,14 @@ class HeadingTest(unittest.TestCase):
         self.assertEqual(candidates.heading(*note(rows), CUES), "郭予安")
         rows[1] = ("Tags: events", 200, 500)  # no byline beside it
         self.assertEqual(candidates.heading(*note(rows), CUES), "")
+        # the poster's card set lower in the left column, under an avatar's letter, beside the post's text
+        card = [("发表于12-13 12:46", 200, 460), ("褚", 60, 480), ("褚承远", 20, 540), ("帖子3645", 20, 565)]
+        self.assertEqual(candidates.heading(*note(card + [(t, 200, y - 90) for t, _, y in self.ASK]), CUES), "褚承远")
+
+    def test_a_heading_s_text_ends_at_the_next_note_s_header(self):
+        rows = [("Honorine彭", 20, 400), ("已截图，升级给运营处理", 30, 430), ("内部备注", 30, 470), ("曹贝贝", 150, 470)] \
+            + [(t, 30, y - 80) for t, _, y in self.ASK]
+        self.assertEqual(candidates.heading(*note(rows), CUES), "")
 
     def test_a_name_under_its_own_text_signs_it_where_every_name_does(self):
         board = [("明年还会继续混合办公吗？", 200, 100, "body"), ("Wendell Northcott", 200, 126, "meta"),

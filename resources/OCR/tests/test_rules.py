@@ -133,6 +133,7 @@ class SizeTest(unittest.TestCase):
             ("9:16 vertical, please deliver by 10am Friday", "9:16"),  # a ratio by the word after it
             ("会议 9:16 开始", ""),  # a clock time
             ("2m wide x 1m tall if that works", "2m×1m"),
+            ("Spec 3 metres by 2, proofs by Friday", "3m×2m"), ("60 centimetres by 90", "60cm×90cm"),  # units in words
             ("format 3.6m wide, 2.4m tall, before Dec 21", "3.6m×2.4m"), ("做长4米 高2.5米大小", "4m×2.5m"),
             ("完成尺寸：正方形 1500px", "1500×1500"), ("做成大度8开的", "大度8开"), ("画册大16开", "大16开"),
             ("32开小册子", "32开"), ("海报四开就行", "四开"), ("3点开始", ""), ("16开会", ""),  # a print format, not a start time
