@@ -129,13 +129,14 @@ def _greeted(name, lines, fields):
     for above, first in zip(rows, rows[1:]):
         greeted = _SALUTATION.match(rules.fold(above))
         if greeted and brief and squeeze(first)[:12] in brief:  # the request's first line, after any header read into it
-            return squeeze(greeted.group("a") or greeted.group("b")) == squeeze(name)
+            return squeeze(greeted.group("a") or greeted.group("b") or greeted.group("c")) == squeeze(name)
     return False
 
 
-# a letter's opening line: "Dear Ann Lee,", "Hi Sacha,", "尉银花，你好："
+# a letter's opening line: "Dear Ann Lee,", "Hi Sacha,", "尉银花，你好：", "韩秋棠老师："
 _SALUTATION = re.compile(r"^\s*(?:(?:dear|hi|hello|hey)\s+(?P<a>[^,，:：!！]{1,30}?)\s*[,，:：!！]|"
-                         r"(?P<b>[^,，:：!！\s]{2,12})\s*[,，]?\s*(?:你好|您好)\s*[,，:：!！]?)\s*$", re.IGNORECASE)
+                         r"(?P<b>[^,，:：!！\s]{2,12})\s*[,，]?\s*(?:你好|您好)\s*[,，:：!！]?|"
+                         r"(?P<c>[\u4e00-\u9fff]{2,4}?)(?:老师|老板|经理|主任|总|姐|哥|先生|女士|同学)\s*[,，:：])\s*$", re.IGNORECASE)
 
 
 def read_lines(lines, cues, image=None, use_roles=True):
@@ -154,6 +155,8 @@ def read_lines(lines, cues, image=None, use_roles=True):
     if table:
         named = candidates.named_items(context["lines"], context["labelled"], cues)
         heading = candidates.heading(context["lines"], context["labelled"], cues, named)  # the one name over a request
+        if candidates.key(heading) in {candidates.key(n) for n in (context["names"] or {}).get("handlers", [])}:
+            heading = ""  # "收件人  韩秋棠" over "韩秋棠老师：": the one it is sent to
         _decide(fields, prediction, table, cues=cues, fallback=heading, placed=placed)
         footed = candidates.footer(context["lines"], context["labelled"], cues, named)  # or the one under it
         if footed and candidates.key(footed) != candidates.key(fields["requester"]):

@@ -64,7 +64,7 @@ _CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请
                       r"organi[sz]er|host|buyer|customer|client|your\s*name|caller|applicant|submitter|requestor|"
                       r"full\s*name|name|contact(?:\s*person)?(?:\s*for\s*this\s*(?:request|job|order))?)(?:姓名|名字)?"
                       r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed|filed|logged|raised|opened|asked|brought\s*up|proposed|booked|reserved|reported|started|initiated|launched|added|prepared|compiled)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
-_HANDLER = re.compile(r"^\s*(?:(?:产品|项目|运营|市场|品牌|设计|技术|研发|销售|行政|人事|财务|活动|宣传)?负责人|成员|members|处理人|经办人|执行人|对接人|审批人|指派给|分配给|分派给|收件人|抄送|参与人|参与者|参会人|与会者|操作员|操作人|接单员|店员|客服|收货人|受理人|受理坐席|坐席|跟进人|接待人|派单人|to|cc|assignee|assigned to|approver|"
+_HANDLER = re.compile(r"^\s*(?:(?:产品|项目|运营|市场|品牌|设计|技术|研发|销售|行政|人事|财务|活动|宣传)?负责人|成员|members|处理人|经办人|执行人|对接人|审批人|指派给|分配给|分派给|收件人|发给|发送给|发送至|抄送|参与人|参与者|参会人|与会者|操作员|操作人|接单员|店员|客服|收货人|受理人|受理坐席|坐席|跟进人|接待人|派单人|to|cc|assignee|assigned to|approver|"
                       r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees|operator|clerk|agent|owner|ship to|"
                       r"chair|facilitator|moderator|note-?taker|notes by|minutes by|scribe|记录人|纪要|主持|"
                       r"ship-to|deliver to)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
@@ -84,8 +84,9 @@ _NO_REPLY = re.compile(r"no-?reply|do-?not-?reply|mailer-daemon", re.IGNORECASE)
 # "尺寸／规格", "成品尺寸", "Size / format": a form field whose value is the size
 _SIZE_WORD = r"(?:(?:成品|画面|输出|物料|设计|海报|图片)?(?:尺寸|规格|大小)|size|dimensions|format|specs?)"
 _SIZE_LABEL = re.compile(r"^\s*%s(?:\s*[/／、|]\s*%s)?(?![A-Za-z])\s*[:：]?\s*" % (_SIZE_WORD, _SIZE_WORD), re.IGNORECASE)
-# "期望上线时间", "Needed by", "Target date": a form field whose value is the deadline
-_DUE_LABEL = re.compile(r"^\s*(?:截止时间|截止日期|截止|(?:期望|希望|要求)(?:交付|完成|上线|交稿)(?:时间|日期)?|完成时间|(?:交付|上线|交稿)(?:时间|日期)|期望时间|时间要求|期限|"
+# "期望上线时间", "Needed by", "Target date", "Artwork due": a form field whose value is the deadline
+_DUE_LABEL = re.compile(r"^\s*(?:(?:artwork|art|files?|proofs?|print|design|final|copy|drafts?|creative|assets?)\s+(?=due\b|deadline))?"
+                        r"(?:截止时间|截止日期|截止|(?:期望|希望|要求)(?:交付|完成|上线|交稿)(?:时间|日期)?|完成时间|(?:交付|上线|交稿)(?:时间|日期)|期望时间|时间要求|期限|"
                         r"deadline|due date|due by|due|needed by|wanted by|required by|required date|date required|finish by|deliver by|need(?:ed)? it by|target date|launch date|go-live|"
                         r"delivery date|date needed|when needed|when do you need it\??|when is it due\??|什么时候要\??|何时需要)"
                         r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
@@ -467,7 +468,10 @@ def _value_of(it, items):
         return first
     if header:
         return _open_row(it, items, h)
-    return _captioned(it, items, h, under) or under
+    # a sheet's last column: its header row's other labels stand left of it, its cells lower than a form's value
+    row = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h]
+    cell = _open_row(it, items, h) if under is None and not right and len(row) >= 2 else None
+    return cell or _captioned(it, items, h, under) or under
 
 
 def _captioned(it, items, h, under):

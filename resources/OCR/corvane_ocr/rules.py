@@ -586,12 +586,12 @@ def find_deadline(text, cues):
 
 
 def deadline_value(text, cues):
-    """A deadline field's value: the label says it is one, so a bare date or day ("12月23日", "Friday"),
+    """A deadline field's value: the label says it is one, so a bare date or day ("12月23日", "Friday", "23 Dec"),
     which alone on a row reads as a timestamp, counts too."""
     found = find_deadline(text, cues)
     if found or len(text) > 24:
         return found
-    return text.strip() if _deadline_score(fold(text), cues) else ""
+    return text.strip() if _deadline_score(fold(text), cues) or _DAY_MONTH.fullmatch(fold(text).strip()) else ""
 
 
 def has_deliverable(text, cues):

@@ -128,11 +128,11 @@ def note(rows, role="body"):
 class GreetingTest(unittest.TestCase):
     def test_the_one_a_request_greets_is_who_it_is_written_to(self):
         for opening, greeted in [("尉银花，你好：", "尉银花"), ("Dear Ann Lee,", "Ann Lee"), ("Hi Sacha,", "Sacha"),
-                                 ("你好，梁扶摇", "")]:  # a portal greeting its user
+                                 ("韩秋棠老师：", "韩秋棠"), ("你好，梁扶摇", "")]:  # a portal greeting its user
             with self.subTest(opening=opening):
                 lines, _ = note([(opening, 18, 347), ("会员积分兑换海报得靠设计帮忙啦，画布A1横向", 18, 375)])
                 for brief in ("会员积分兑换海报得靠设计帮忙啦，画布A1横向", "Fitz Hall <fitz@x.com>\n会员积分兑换海报得靠设计帮忙啦"):
-                    for name in ("尉银花", "Ann Lee", "Sacha", "梁扶摇"):  # also where a mail's header was read into the request
+                    for name in ("尉银花", "Ann Lee", "Sacha", "梁扶摇", "韩秋棠"):  # also where a mail's header was read into the request
                         self.assertEqual(extract._greeted(name, lines, {"brief": brief}), name == greeted)
 
 

@@ -223,7 +223,8 @@ class FieldsFromRolesTest(unittest.TestCase):
         handler's row beside it names no one who asked."""
         for creator, handler, own_line in [("创建人", "负责人", False), ("Created by", "Assignee", False),
                                            ("创建人：", "负责人：", True), ("From:", "To:", False),
-                                           ("发起方", "对接人", False), ("Submitted by", "Handled by", False)]:
+                                           ("发起方", "对接人", False), ("Submitted by", "Handled by", False),
+                                           ("发件人：", "发给", True)]:
             with self.subTest(creator=creator):
                 rows = [("meta", "迎宾牌设计", 660, 10)]
                 if own_line:
@@ -526,10 +527,19 @@ class LabelValueTest(unittest.TestCase):
         fields, p = read(rows)
         self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("任佳琪", "80cm×180cm", "周四前出初稿"))
 
+    def test_a_sheet_s_last_column_names_the_value_of_the_row_that_asks(self):
+        heads = ["事项", "说明", "发起人", "尺寸", "截止"]
+        table = [("订种子", "番茄、豆角", "王茉衣", "", ""), ("浇水排班告示", "想麻烦你做一下浇水排班告示", "赵杏雨", "A3", "后天中午")]
+        rows = [("meta", head, 60 + 220 * k, 40) for k, head in enumerate(heads)]
+        rows += [("body", cell, 60 + 220 * k, 120 + 60 * r) for r, cells in enumerate(table) for k, cell in enumerate(cells) if cell]
+        fields, p = read(rows)
+        self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("赵杏雨", "A3", "后天中午"))
+
 
     def test_a_form_s_fields_under_their_labels(self):
         for size_label, due_label, due in [("尺寸／规格", "期望上线时间", "12月23日"), ("成品尺寸", "交付日期", "节前"),
-                                           ("Size / format", "Needed by", "Friday"), ("Dimensions", "Target date", "Dec 23")]:
+                                           ("Size / format", "Needed by", "Friday"), ("Dimensions", "Target date", "Dec 23"),
+                                           ("Size", "Artwork due", "23 Dec")]:
             with self.subTest(due_label=due_label):
                 fields, p = read([("meta", "提交人", 60, 10), ("body", "邰晗", 60, 32), ("meta", "需要什么", 60, 70),
                                   ("body", "活动签到墙需要美化一下", 60, 92), ("meta", size_label, 60, 130),

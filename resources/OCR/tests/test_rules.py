@@ -249,6 +249,12 @@ class DeadlineTest(unittest.TestCase):
             ("麻烦今晚12\n点前发我邮箱", "麻烦今晚12点前发我邮箱"),  # a time the line broke
             ("could you have it ready two weeks before the wedding?", "could you have it ready two weeks before the wedding"),
             ("two weeks ago", ""), ("开售前要上线", "开售前要上线"),
+            # before any event, with the work to use, print or hang after it
+            ("尺寸2440×1220，业主检查前要用", "业主检查前要用"), ("学期结束前能好吗", "学期结束前能好吗"),
+            ("世界环境日前发印厂", "世界环境日前发印厂"), ("之前发过的那版", ""), ("以前用的模板", ""),
+            ("files before the client site tour latest", "files before the client site tour latest"),
+            ("needed ahead of World Oceans Day", "needed ahead of World Oceans Day"), ("we print before Earth Hour", "we print before Earth Hour"),
+            ("it was ahead of schedule", ""), ("before we start, one question", ""), ("we want them up before month end", "we want them up before month end"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
