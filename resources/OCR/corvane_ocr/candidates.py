@@ -283,7 +283,7 @@ def heading(lines, labelled, cues, named=None):
         if not rules.name_like(name) or len(name) < 3 and name.isascii() or _labelled_value(it, items, h):
             continue  # a header names someone plainly, and first in its row ("Picked up by  Ann Lee" does not)
         t = rules.fold(it["text"])
-        if _SIGNED_ROW.search(t) or source == "asker_label":
+        if _SIGNED_ROW.search(t) or source == "asker_label" or _signs_off(items, i):
             texts = [_block(items, spans, i, i, -1)]  # a signature signs what is above it, not the next note
             if source == "asker_label":
                 texts.append(_block(items, spans, i, i, 1))  # "联系人：赵翠兰" ends an advert, "Requested by" may head one
@@ -297,6 +297,22 @@ def heading(lines, labelled, cues, named=None):
                >= rules._REQUEST_SCORE for x in texts):
             heads[key(name)] = name
     return next(iter(heads.values())) if len(heads) == 1 else ""
+
+
+# the line a signature's name stands over: its role and date ("Project manager, 2 Dec", "物业服务中心 2026年12月11日")
+_SIGN_DATE = re.compile(r"\d{1,2}\s*(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)|(?:jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s*\d|"
+                        r"\d{1,2}\s*月\s*\d{1,2}|\d{4}\s*[-/.年]", re.IGNORECASE)
+
+
+def _signs_off(items, i):
+    """Whether a name stands over its role's or its date's line as the last lines of its column: a signature."""
+    it = items[i]
+    h = max(1.0, it["bottom"] - it["top"])
+    below = _near(items, i, 1)
+    if below is None or below["top"] - it["bottom"] > h or len(below["text"]) > 40 or not _SIGN_DATE.search(rules.fold(below["text"])):
+        return False
+    after = _near(items, items.index(below), 1)
+    return after is None or after["top"] - below["bottom"] > 2.5 * h
 
 
 def footer(lines, labelled, cues, named=None):

@@ -152,15 +152,22 @@ _TIMESTAMP = re.compile(r"(?:%s\s*)*(?:\d{1,2}\s*[:：]\s*\d{2}(?:[:：]\d{2})?)
                         re.IGNORECASE)
 
 _NUMBER = r"\d{1,5}(?:\.\d{1,2})?"
-_UNIT = r"(?:px|cm|mm|厘米|毫米|米|(?:centi|milli)?met(?:re|er)s?|m)(?![a-wyz])"  # "cmx200": x is the times sign
+_UNIT = r"(?:px|cm|mm|厘米|毫米|米|(?:centi|milli)?met(?:re|er)s?|m|inch(?:es)?|in(?=\s*(?:$|[,.;，。；)])))(?![a-wyz])"  # "cmx200": x is the times sign
 # Every way of writing the times sign, also OCR's doubled forms ("xX", "*x").
-_TIMES = r"(?:(?:[x×*✕✖╳]\s{0,2}){1,2}|by\s{1,2})"
+_TIMES = r"(?:(?:[x×*✕✖╳]\s{0,2}){1,2}|by\s{0,2})"
 # A unit may run into the next list item's number ("80×180cm3.颜色").
 _SIZE = re.compile(r"(?<![\d.])(?:宽\s{0,3})?(%s)\s{0,3}(%s)?\s{0,3}%s(?:高\s{0,3})?(%s)\s{0,3}(?:(%s)|(?![\d.]))"
                    % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
 # "sizeA3", "A5landscape": a space OCR dropped; not room B2-03
-_PAPER = re.compile(r"(?:(?<![a-z0-9])|(?<=size))([ab][0-6])(?!(?!landscape|portrait)[a-z0-9]|\s?[-–]\s?\d)",
+_PAPER = re.compile(r"(?:(?<![a-z0-9–-])|(?<=size))([ab][0-6])(?!(?!landscape|portrait)[a-z0-9]|\s?[-–]\s?b?\d)|"
+                    r"(?:(?<![a-z0-9])|(?<=size))([ab])o(?=\s?(?:landscape|portrait|横|竖))",  # "Ao landscape": the zero read as an o
                     re.IGNORECASE)
+# "Car park B2", "B4层", "levels B1-B3": a basement, not a paper size
+_LEVEL = re.compile(r"(?:level|floor|car\s*park|basement|停车场|车库|负)\s*[:：]?\s*$|^\s*(?:层|楼|车库|停车)", re.IGNORECASE)
+# "10寸", "10 inch": a photo print's one side
+_INCHES = re.compile(r"(?<![\d.])([1-9]\d?(?:\.\d)?)\s{0,2}(寸|inch(?:es)?(?![a-z]))", re.IGNORECASE)
+# "letter size", "US Letter": the paper
+_LETTER = re.compile(r"\b(?:us\s*)?letter(?:[\s-]*(?:size|sized|paper)\b)|\bus\s*letter\b", re.IGNORECASE)
 # "宽1080高1920", "宽3.6米，高2.8米", "长4米 高2.5米": no times sign between the numbers
 _WIDTH_HEIGHT = re.compile(r"[宽长](?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?\s{0,3}[，,、\s]?\s{0,3}高(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?(?![\d.])"
                            % (_NUMBER, _UNIT, _NUMBER, _UNIT), re.IGNORECASE)
@@ -177,7 +184,7 @@ _RATIO_CUE = re.compile(r"比例|尺寸|规格|size|ratio|做成|横版|竖版|�
 _RATIO_AFTER = re.compile(r"\s{0,2}(?:的)?(?:vertical|portrait|landscape|horizontal|format|ratio|aspect|竖版|横版|竖屏|横屏|竖图|横图|"
                           r"竖幅|横幅|比例)", re.IGNORECASE)
 _RATIO_WORDED = re.compile(r"\d{1,2}\s{0,2}[:：]\s{0,2}\d{1,2}(?=%s)" % _RATIO_AFTER.pattern, re.IGNORECASE)
-_UNIT_NAMES = dict({"厘米": "cm", "毫米": "mm", "米": "m", "px": ""},
+_UNIT_NAMES = dict({"厘米": "cm", "毫米": "mm", "米": "m", "px": "", "inch": "in", "inches": "in"},
                    **{prefix + word + plural: unit for prefix, unit in (("", "m"), ("centi", "cm"), ("milli", "mm"))
                       for word in ("metre", "meter") for plural in ("", "s")})
 
@@ -448,7 +455,7 @@ def find_size(text, cues=None):
         unit = _UNIT_NAMES.get(unit, unit)
         if not unit and ("." in a or "." in b or len(a) < 2 or len(b) < 2):
             continue  # bare pixel sizes are whole numbers of two digits or more
-        found.append((match.start(), "%s%s×%s%s" % (a, unit, b, unit)))
+        found.append((match.start(), "%s×%sin" % (a, b) if unit == "in" else "%s%s×%s%s" % (a, unit, b, unit)))
         break
     for pattern in (_WIDTH_HEIGHT, _WIDE_TALL):
         for match in pattern.finditer(text):
@@ -461,9 +468,16 @@ def find_size(text, cues=None):
         unit = (match.group(2) or match.group(4) or "").lower().replace("px", "")
         found.append((match.start(), "%s%s×%s%s" % (side, unit, side, unit)))
         break
-    paper = _PAPER.search(text)
-    if paper:
-        found.append((paper.start(), paper.group(1).upper()))
+    for paper in _PAPER.finditer(text):
+        if not (_LEVEL.search(text[max(0, paper.start() - 12):paper.start()]) or _LEVEL.search(text[paper.end():paper.end() + 3])):
+            found.append((paper.start(), (paper.group(1) or paper.group(2) + "0").upper()))
+            break
+    for match in _INCHES.finditer(text):
+        found.append((match.start(), match.group(1) + ("寸" if match.group(2) == "寸" else "in")))
+        break
+    letter = _LETTER.search(text)
+    if letter:
+        found.append((letter.start(), "letter"))
     book = _FORMAT.search(text)
     if book:
         found.append((book.start(), book.group(1).replace(" ", "")))

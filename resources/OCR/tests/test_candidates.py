@@ -151,9 +151,14 @@ class HeadingTest(unittest.TestCase):
                   "Emeric Penhaligon"),
                  ("an advert's contact", [(t, 160, y - 60) for t, _, y in self.ASK] + [("联系人：赵翠兰184****3603", 160, 556)],
                   "赵翠兰"),
+                 # a name over its role and date at the text's foot, set in from it
+                 ("a letter's sign-off", [(t, 160, y - 60) for t, _, y in self.ASK] + [("Lindsay陈", 200, 590),
+                                                                                        ("Project manager, 2 Dec", 160, 615)], "Lindsay陈"),
                  # a footer under chatter signs nothing, and never the note below it
                  ("over the next note", [("Toner on level 3 is empty", 160, 500), ("宣宝山·店长·7分钟前", 160, 527)] + self.ASK,
-                  "")]
+                  ""),
+                 ("a comment card's header", [("Toner on level 3 is empty", 160, 500), ("Lindsay陈", 160, 527),
+                                               ("2 Dec", 160, 552), ("ok, noted", 160, 580)], "")]
         for what, rows, want in cases:
             with self.subTest(what):
                 self.assertEqual(candidates.heading(*note(rows), CUES), want)

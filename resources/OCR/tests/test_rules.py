@@ -137,6 +137,13 @@ class SizeTest(unittest.TestCase):
             ("format 3.6m wide, 2.4m tall, before Dec 21", "3.6m×2.4m"), ("做长4米 高2.5米大小", "4m×2.5m"),
             ("完成尺寸：正方形 1500px", "1500×1500"), ("做成大度8开的", "大度8开"), ("画册大16开", "大16开"),
             ("32开小册子", "32开"), ("海报四开就行", "四开"), ("3点开始", ""), ("16开会", ""),  # a print format, not a start time
+            # inches, a photo print's one side, and US paper
+            ("5 by 7 inches is fine", "5×7in"), ("Printed about 24 x 36 in", "24×36in"), ("Roughly5by7inches", "5×7in"),
+            ("1080x1920 in Figma", "1080×1920"), ("做成10寸", "10寸"), ("size 10 inch,", "10in"), ("roughly0inch", ""),
+            ("Letter size is fine", "letter"), ("on US Letter", "letter"), ("a letter to members", ""),
+            # the zero of A0 read as an o; a car park's basement levels are no paper
+            ("sizeAo landscape", "A0"), ("尺寸AO横版", "A0"), ("Car park B2", ""), ("B4层车库照明在换灯管", ""),
+            ("levels B1-B3", ""), ("B2 poster", "B2"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
