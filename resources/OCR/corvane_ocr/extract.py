@@ -89,6 +89,14 @@ def _decide(fields, prediction, table, model=None, cues=None, fallback="", place
         _unclear(fields, prediction, best[1])
 
 
+def _overruled(fields, prediction, heading, askers):
+    """Leaves the pick for the user where the one name over the request is someone else's, unless a label
+    row names the pick as who asked ("Requested by")."""
+    chosen = candidates.key(fields["requester"])
+    if heading and chosen and chosen != candidates.key(heading) and chosen not in {candidates.key(n) for n in askers}:
+        _unclear(fields, prediction, fields["requester"])
+
+
 def _name(fields, prediction, name):
     fields["requester"] = prediction["requester"] = name
     prediction["requester_evidence"] = "supported"
@@ -158,6 +166,7 @@ def read_lines(lines, cues, image=None, use_roles=True):
         if candidates.key(heading) in {candidates.key(n) for n in (context["names"] or {}).get("handlers", [])}:
             heading = ""  # "收件人  韩秋棠" over "韩秋棠老师：": the one it is sent to
         _decide(fields, prediction, table, cues=cues, fallback=heading, placed=placed)
+        _overruled(fields, prediction, heading, (context["names"] or {}).get("askers", []))
         footed = candidates.footer(context["lines"], context["labelled"], cues, named)  # or the one under it
         if footed and candidates.key(footed) != candidates.key(fields["requester"]):
             _name(fields, prediction, footed)

@@ -75,6 +75,18 @@ class ChoiceTest(unittest.TestCase):
                 self.assertEqual(prediction["requester_needs_review"], not want)
 
 
+    def test_the_pick_is_left_for_the_user_where_another_name_heads_the_request(self):
+        rows = [("another heads it", "Lancelot曹", "隋锦瑟", [], ""), ("it heads it", "李娜", "李娜", [], "李娜"),
+                ("a label names it", "李娜", "赵磊", ["李娜"], "李娜"), ("no one heads it", "李娜", "", [], "李娜")]
+        for title, pick, heading, askers, want in rows:
+            with self.subTest(title):
+                fields = {"requester": pick}
+                prediction = {"requester": pick, "requester_evidence": "supported", "requester_needs_review": False}
+                extract._overruled(fields, prediction, heading, askers)
+                self.assertEqual(fields["requester"], want)
+                self.assertEqual(prediction["requester_needs_review"], not want)
+                self.assertEqual(prediction.get("requester_candidate"), None if want else pick)
+
     def test_a_title_or_a_label_is_no_one_to_ask_back(self):
         rows = [("a bulletin's title first", [("圣恩堂主日周报", [1.0]), ("Zhou Wangshu", [-1.0])], ""),
                 ("a label first, a name clearly next", [("编制", [1.0]), ("贡彧", [0.9])], "贡彧"),
