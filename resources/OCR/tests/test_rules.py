@@ -262,6 +262,10 @@ class DeadlineTest(unittest.TestCase):
             ("files before the client site tour latest", "files before the client site tour latest"),
             ("needed ahead of World Oceans Day", "needed ahead of World Oceans Day"), ("we print before Earth Hour", "we print before Earth Hour"),
             ("it was ahead of schedule", ""), ("before we start, one question", ""), ("we want them up before month end", "we want them up before month end"),
+            ("尽量灰度放量前", "尽量灰度放量前"), ("校庆前", "校庆前"), ("三天前", ""), ("寒假前一定要", "寒假前一定要"), ("上新前要能上架", "上新前要能上架"),
+            ("before we go live", "before we go live"), ("turned round by the close of this week?", "turned round by the close of this week"),
+            ("could it be turned round no later than 27 Dec?", "could it be turned round no later than 27 Dec"),
+            ("Owner Bexley·Day 20·50/50 split", ""), ("3/4人 1/4人", ""),  # a split and shares of people, no dates
         ]
         for text, expected in rows:
             with self.subTest(text=text):
