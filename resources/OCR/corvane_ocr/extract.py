@@ -141,6 +141,17 @@ def _greeted(name, lines, fields):
     return False
 
 
+# The recogniser's confidence in a line under which the name it holds is more often misread than right.
+READ_SURE = 0.78
+
+
+def _misread(name, lines):
+    """Whether every line that holds the name was read with little confidence."""
+    squeeze = lambda t: "".join(rules.fold(t).split()).lower()
+    confidences = [line.get("confidence", 1.0) for line in lines if squeeze(name) in squeeze(line["text"])]
+    return bool(confidences) and max(confidences) < READ_SURE
+
+
 # a letter's opening line: "Dear Ann Lee,", "Hi Sacha,", "尉银花，你好：", "韩秋棠老师："
 _SALUTATION = re.compile(r"^\s*(?:(?:dear|hi|hello|hey)\s+(?P<a>[^,，:：!！]{1,30}?)\s*[,，:：!！]|"
                          r"(?P<b>[^,，:：!！\s]{2,12})\s*[,，]?\s*(?:你好|您好)\s*[,，:：!！]?|"
@@ -172,6 +183,8 @@ def read_lines(lines, cues, image=None, use_roles=True):
             _name(fields, prediction, footed)
     if fields["requester"] and context and _greeted(fields["requester"], context["lines"], fields):
         _unclear(fields, prediction, fields["requester"])  # the one the request is written to
+    if fields["requester"] and _misread(fields["requester"], lines):
+        _unclear(fields, prediction, fields["requester"])  # a rare character read as another one
     _named_or_unclear(fields, prediction, placed)
     if context:
         values.decide(fields, prediction, context, cues)

@@ -87,6 +87,13 @@ class ChoiceTest(unittest.TestCase):
                 self.assertEqual(prediction["requester_needs_review"], not want)
                 self.assertEqual(prediction.get("requester_candidate"), None if want else pick)
 
+    def test_a_name_read_with_little_confidence_is_left_for_the_user(self):
+        low, high = {"text": "沈缩缩 10:32", "confidence": 0.62}, {"text": "@沈 缩缩 收到", "confidence": 0.95}
+        for title, lines, want in [("read unsure", [low], True), ("read surely elsewhere", [low, high], False),
+                                   ("on no line", [{"text": "周五前给我", "confidence": 0.5}], False)]:
+            with self.subTest(title):
+                self.assertEqual(extract._misread("沈缩缩", lines), want)
+
     def test_a_title_or_a_label_is_no_one_to_ask_back(self):
         rows = [("a bulletin's title first", [("圣恩堂主日周报", [1.0]), ("Zhou Wangshu", [-1.0])], ""),
                 ("a label first, a name clearly next", [("编制", [1.0]), ("贡彧", [0.9])], "贡彧"),
