@@ -152,15 +152,16 @@ _TIMESTAMP = re.compile(r"(?:%s\s*)*(?:\d{1,2}\s*[:：]\s*\d{2}(?:[:：]\d{2})?)
                         re.IGNORECASE)
 
 _NUMBER = r"\d{1,5}(?:\.\d{1,2})?"
-_UNIT = r"(?:px|cm|mm|厘米|毫米|米|(?:centi|milli)?met(?:re|er)s?|m|inch(?:es)?|in(?=\s*(?:$|[,.;，。；)])))(?![a-wyz])"  # "cmx200": x is the times sign
+_UNIT = r"(?:px|cm|mm|厘米|毫米|米|(?:centi|milli)?met(?:re|er)s?|m|inch(?:es)?|in(?=\s*(?:$|[,.;，。；)]|if\b|please\b)))(?!(?!wide|tall|high|by)[a-wyz])"  # "cmx200": x is the times sign
 # Every way of writing the times sign, also OCR's doubled forms ("xX", "*x").
 _TIMES = r"(?:(?:[x×*✕✖╳]\s{0,2}){1,2}|by\s{0,2})"
 # A unit may run into the next list item's number ("80×180cm3.颜色").
 _SIZE = re.compile(r"(?<![\d.])(?:宽\s{0,3})?(%s)\s{0,3}(%s)?\s{0,3}%s(?:高\s{0,3})?(%s)\s{0,3}(?:(%s)|(?![\d.]))"
                    % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
-# "sizeA3", "A5landscape": a space OCR dropped; not room B2-03
-_PAPER = re.compile(r"(?:(?<![a-z0-9–-])|(?<=size))([ab][0-6])(?!(?!landscape|portrait)[a-z0-9]|\s?[-–]\s?b?\d)|"
-                    r"(?:(?<![a-z0-9])|(?<=size))([ab])o(?=\s?(?:landscape|portrait|横|竖))",  # "Ao landscape": the zero read as an o
+_SHAPE = "landscape|portrait|upright|sideways"
+# "sizeA3", "A5landscape", "formatA3": a space OCR dropped; not room B2-03
+_PAPER = re.compile(r"(?:(?<![a-z0-9–-])|(?<=size)|(?<=format)|(?<=at))([ab][0-6])(?!(?!%s)[a-z0-9]|\s?[-–]\s?b?\d)|"
+                    r"(?:(?<![a-z0-9])|(?<=size))([ab])o(?=\s?,?\s?(?:%s|横|竖))" % (_SHAPE, _SHAPE),  # "Ao landscape": the zero read as an o
                     re.IGNORECASE)
 # "Car park B2", "B4层", "levels B1-B3": a basement, not a paper size
 _LEVEL = re.compile(r"(?:level|floor|car\s*park|basement|停车场|车库|负)\s*[:：]?\s*$|^\s*(?:层|楼|车库|停车)", re.IGNORECASE)
@@ -172,7 +173,7 @@ _LETTER = re.compile(r"\b(?:us\s*)?letter(?:[\s-]*(?:size|sized|paper)\b)|\bus\s
 _WIDTH_HEIGHT = re.compile(r"[宽长](?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?\s{0,3}[，,、\s]?\s{0,3}高(?:度)?\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)?(?![\d.])"
                            % (_NUMBER, _UNIT, _NUMBER, _UNIT), re.IGNORECASE)
 # "2m wide x 1m tall", "1200 px wide by 630 high", "3.6m wide, 2.4m tall"
-_WIDE_TALL = re.compile(r"(?<![\d.])(%s)\s{0,3}(%s)?\s{0,3}wide\s{0,3}(?:%s|[,，]\s{0,3}|and\s{1,3})(%s)\s{0,3}(%s)?\s{0,3}(?:tall|high)"
+_WIDE_TALL = re.compile(r"(?<![\d.])(%s)\s{0,3}(%s)?\s{0,3}wide\s{0,3}(?:%s|[,，]\s{0,3}|and\s{1,3})(%s)\s{0,3}(%s)?\s{0,3}(?:tall|high)?"
                         % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
 _SQUARE = re.compile(r"(?<![\d.])(\d{2,5})\s{0,2}(px|cm|mm)?\s{0,3}(?:的)?(?:正方形|方图|square)|"
                      r"(?:正方形|方图|square)\s{0,3}[:：]?\s{0,3}(\d{2,5})\s{0,2}(px|cm|mm)?(?![\d.])", re.IGNORECASE)
@@ -431,7 +432,7 @@ def is_greeting(text, cues):
 
 # how a recogniser garbles a size: zeros read as "o" ("750 x 1oo0"), a size wrapped after its times sign
 # ("1242X2" / "688": the second number's head is shorter than the first number)
-_O_IN_NUMBER = re.compile(r"(?<=\d)[oO]+(?=\d)")
+_O_IN_NUMBER = re.compile(r"(?<=\d)[oO]+(?=\d|\s?(?:mm|cm|px)\b)")
 _WRAPPED_SIZE = re.compile(r"(\d{2,5})(\s{0,2}[xX×*]\s{0,2})(\d{0,4})\n\s*(\d{1,5})(?![\d.、．])")
 
 

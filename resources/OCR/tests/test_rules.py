@@ -144,6 +144,10 @@ class SizeTest(unittest.TestCase):
             # the zero of A0 read as an o; a car park's basement levels are no paper
             ("sizeAo landscape", "A0"), ("尺寸AO横版", "A0"), ("Car park B2", ""), ("B4层车库照明在换灯管", ""),
             ("levels B1-B3", ""), ("B2 poster", "B2"),
+            # words the recogniser ran together, an o for a zero before a unit, width without "tall"
+            ("9cmwideby12cmtall,give", "9cm×12cm"), ("size 2.5 m wide by 1.8 m, please", "2.5m×1.8m"), ("7omm x 105mm", "70mm×105mm"),
+            ("at4 x6 in if possible", "4×6in"), ("Print it Ao, upright", "A0"), ("B3upright", "B3"), ("formatA3 landscape", "A3"),
+            ("3 m wide", ""),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
