@@ -510,7 +510,7 @@ def clauses(text, cues):
 
 # "Posted Dec 15", "提交时间：12月15日": when a text was written, not when work is due
 # "Shared by Ann Lee · Nov 30", "Ursula Kirkpatrick approved · Dec 14": who did it, then when
-_WRITTEN = re.compile(r"(?:posted|submitted|sent|created|updated|edited|modified|shared|published|uploaded|exported|approved|"
+_WRITTEN = re.compile(r"(?<!ideally\s)(?<!be\s)(?:posted|submitted|sent|created|updated|edited|modified|shared|published|uploaded|exported|approved|"
                       r"rejected|signed|reviewed)(?:\s+by\s+[^·•|]{1,40}?\s*[·•|]|\s*[·•|])?\s*(?:on\s*|at\s*)?"
                       r"(?:\d|jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec|mon|tue|wed|thu|fri|sat|sun|yesterday|today)|"
                       r"(?:提交|发布|创建|更新|发送|编辑|修改|下单|付款|导出|分享|上传|审批)(?:时间|日期|于)", re.IGNORECASE)
@@ -528,7 +528,7 @@ def _deadline_score(clause, cues):
     "10点开会") is no deadline at all unless it says so."""
     clause = _RATIO_WORDED.sub(" ", clause)  # "9:16 vertical" is a shape, not a time
     lowered = _EOD_IN_WORD.sub("~", clause.lower())  # "Teodora" says no end of day
-    marked = any(m in lowered for m in cues.get("deadline_markers", [])) or _WITHIN.search(lowered)
+    marked = any(m in lowered for m in cues.get("deadline_markers", [])) or _WITHIN.search(lowered) or _BY_DAY.search(lowered)
     cue = any(w in lowered for w in cues["deadline_words"])
     cue = cue or any(re.search(p, clause) for p in cues["deadline_patterns"])
     cue = cue or (marked and _DAY_MONTH.search(clause))  # "by 21 Dec"; a title's "notes 16 Dec" is when it was written
@@ -549,6 +549,8 @@ _DAY_MONTH = re.compile(r"(?<![\d:])\d{1,2}\s*(?:january|february|march|april|ma
                         r"december|(?:jan|feb|mar|apr|jun|jul|aug|sept?|oct|nov|dec)(?![a-z]))(?!\s*,?\s*\d{4})", re.IGNORECASE)
 # "5:30 reception 6:30 dinner 8:30 awards": an evening's programme, no deadline
 _PROGRAMME = re.compile(r"(?:(?<!\d)(?:[01]?\d|2[0-3])\s*[:：]\s*[0-5]\d(?!\d).*?){3}")
+# "by8 January": the space before the date lost
+_BY_DAY = re.compile(r"(?<![a-z])by(?=\d)")
 # "三个工作日内", "一周之内", "within a week": a span to do the work in
 _WITHIN = re.compile(r"(?:天|周|工作日|小时|礼拜|个月)(?:之|以)?内|\bwithin\b")
 # "How can we help today?": a help desk's greeting, not when anything is due

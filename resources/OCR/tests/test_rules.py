@@ -270,6 +270,8 @@ class DeadlineTest(unittest.TestCase):
             ("before we go live", "before we go live"), ("turned round by the close of this week?", "turned round by the close of this week"),
             ("could it be turned round no later than 27 Dec?", "could it be turned round no later than 27 Dec"),
             ("Owner Bexley·Day 20·50/50 split", ""), ("3/4人 1/4人", ""),  # a split and shares of people, no dates
+            ("ideally approved Tuesday before nine", "ideally approved Tuesday before nine"), ("go to print by8 January", "go to print by8 January"),
+            ("a grandma's 90th invite", ""), ("2.4 by 1.2 metres on paper", ""), ("下礼拜二就得贴出去", "下礼拜二就得贴出去"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
