@@ -283,8 +283,11 @@ def heading(lines, labelled, cues, named=None):
         if not rules.name_like(name) or len(name) < 3 and name.isascii() or _labelled_value(it, items, h):
             continue  # a header names someone plainly, and first in its row ("Picked up by  Ann Lee" does not)
         t = rules.fold(it["text"])
-        if _SIGNED_ROW.search(t) or source == "asker_label" or _signs_off(items, i):
+        signs_off = key(name) == key(roles.clean_name(it["text"])) and _signs_off(items, i)
+        if _SIGNED_ROW.search(t) or source == "asker_label" or signs_off:
             texts = [_block(items, spans, i, i, -1)]  # a signature signs what is above it, not the next note
+            if signs_off and not texts[0]:  # a notice's signature set right of and well below its text
+                texts = [_block(items, spans, i, i, -1, any_column=True)]
             if source == "asker_label":
                 texts.append(_block(items, spans, i, i, 1))  # "联系人：赵翠兰" ends an advert, "Requested by" may head one
         else:
@@ -384,20 +387,22 @@ def _columns(items, rows):
     return columns
 
 
-def _block(items, spans, i, own, step):
+def _block(items, spans, i, own, step, any_column=False):
     """The text of the few lines right under line i in its column (a positive step) or over it (a
-    negative one), up to the next named or quoted line; own is the name's line, which the block may not pass."""
+    negative one), up to the next named or quoted line; own is the name's line, which the block may not pass.
+    any_column: from a signature set right of what it signs, the lines over it in any column."""
     it = items[i]
     h = max(1.0, it["bottom"] - it["top"])
     block, edge, reach = [], it, it["right"]
     for j in range(i + step, len(items) if step > 0 else -1, step):
         o = items[j]
         gap = o["top"] - edge["bottom"] if step > 0 else edge["top"] - o["bottom"]
-        if gap > 2.5 * h or len(block) == 4:
-            break
+        if gap > (10 if any_column and edge is it else 2.5) * h or len(block) == 4:
+            break  # a notice's signature may stand well below its text
         if (spans[j] or o["role"] == "sender") and j != own and o["left"] < reach and o["right"] > it["left"]:
             break  # the next note's header, its name set in from the left ("内部备注  曹贝贝")
-        if min(o["right"], it["right"]) - max(o["left"], it["left"]) <= -h or abs(o["left"] - it["left"]) >= 6 * h:
+        if not any_column and (min(o["right"], it["right"]) - max(o["left"], it["left"]) <= -h
+                               or abs(o["left"] - it["left"]) >= 6 * h):
             continue  # another column
         if j == own or spans[j] or o["role"] in ("sender", "title", "quote"):
             break  # the next one's message, or a quoted one

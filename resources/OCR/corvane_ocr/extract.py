@@ -137,7 +137,7 @@ def _greeted(name, lines, fields):
     for above, first in zip(rows, rows[1:]):
         greeted = _SALUTATION.match(rules.fold(above))
         if greeted and brief and squeeze(first)[:12] in brief:  # the request's first line, after any header read into it
-            return squeeze(greeted.group("a") or greeted.group("b") or greeted.group("c")) == squeeze(name)
+            return squeeze(greeted.group("a") or greeted.group("b") or greeted.group("c") or greeted.group("d")) == squeeze(name)
     return False
 
 
@@ -152,10 +152,11 @@ def _misread(name, lines):
     return bool(confidences) and max(confidences) < READ_SURE
 
 
-# a letter's opening line: "Dear Ann Lee,", "Hi Sacha,", "尉银花，你好：", "韩秋棠老师："
+# a letter's opening line: "Dear Ann Lee,", "Hi Sacha,", "尉银花，你好：", "韩秋棠老师：", "致居委会杨朗坤："
 _SALUTATION = re.compile(r"^\s*(?:(?:dear|hi|hello|hey)\s+(?P<a>[^,，:：!！]{1,30}?)\s*[,，:：!！]|"
                          r"(?P<b>[^,，:：!！\s]{2,12})\s*[,，]?\s*(?:你好|您好)\s*[,，:：!！]?|"
-                         r"(?P<c>[\u4e00-\u9fff]{2,4}?)(?:老师|老板|经理|主任|总|姐|哥|先生|女士|同学)\s*[,，:：])\s*$", re.IGNORECASE)
+                         r"(?P<c>[\u4e00-\u9fff]{2,4}?)(?:老师|老板|经理|主任|总|姐|哥|先生|女士|同学)\s*[,，:：]|"
+                         r"致\s*(?:[\u4e00-\u9fff]{2,5}?(?:会|部|处|科|办|组|中心|公司))?(?P<d>[\u4e00-\u9fff]{2,4})\s*[:：])\s*$", re.IGNORECASE)
 
 
 def read_lines(lines, cues, image=None, use_roles=True):

@@ -58,7 +58,7 @@ _TITLED = re.compile(r"(.+?)(?:\s*(?:产品|项目|运营|市场|品牌|设计|�
                      % "|".join(sorted(rules.TITLES, key=len, reverse=True)), re.IGNORECASE)
 _QUALIFIED = re.compile(r"(.+?)\s+([A-Za-z]+)\s+(?:manager|lead|director|coordinator|officer|supervisor)", re.IGNORECASE)
 # label rows of forms and cards: who asked, and who is only handling it
-_CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|申请人|申请者|提交人|提出人|提议人|提需求的人|填报人|填表人|填写人|提报人|需求人|需求方|姓名|你的名字|联系人|报告人|"
+_CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|发起(?=\s*[:：])|申请人|申请者|提交人|提出人|提议人|提需求的人|填报人|填表人|填写人|提报人|需求人|需求方|姓名|你的名字|联系人|报告人|"
                       r"预约人|预订人|来电人|报修人|反馈人|投诉人|咨询人|求助人|委托人|委托方|登记人|报名人|发帖人|楼主|留言人|寄件人|询价人|提问人|"
                       r"发件人|发布人|发布者|分享人|作者|组织者|主持人|买家|顾客|客户姓名|下单人|订购人|from|creator|reporter|requester|author|"
                       r"organi[sz]er|host|buyer|customer|client|your\s*name|caller|applicant|submitter|requestor|"
@@ -364,6 +364,10 @@ def clean_name(text):
     if chip and len(t[:chip.start()].strip()) >= 2:
         t = t[:chip.start()].strip()
     t = re.sub(r"^万侯(?=[\u4e00-\u9fff])", "万俟", t)  # the rarer surname as the recogniser tends to misread it
+    # a role shown before the name, set apart from it ("站长 李汐远")
+    before = re.fullmatch(r"(\S{2,3})\s+([\u4e00-\u9fff]{2,4})", t)
+    if before and before.group(1) in rules.TITLES:
+        t = before.group(2)
     # a role shown after the name ("索岫讲师", "龙向阳 队长", "Quintus Practice manager"); "王老师" is how that person is called
     qualified = _QUALIFIED.fullmatch(t)
     titled = qualified if qualified and rules.common_word(qualified.group(2)) else _TITLED.fullmatch(t)

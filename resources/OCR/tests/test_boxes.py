@@ -166,8 +166,11 @@ class LayoutTest(unittest.TestCase):
     def test_evidence_follows_how_the_name_was_read(self):
         rows = [
             ("name row", mobile_chat().lines, "王珊珊", "supported"),
-            ("unsure name", [dict(l, confidence=0.6) if l["text"] == "王珊珊" else l for l in mobile_chat().lines],
+            ("unsure name", [dict(l, confidence=0.8) if l["text"] == "王珊珊" else l for l in mobile_chat().lines],
              "王珊珊", "uncertain"),
+            # read with so little confidence that it is more often misread than right: left for the user
+            ("likely misread", [dict(l, confidence=0.6) if l["text"] == "王珊珊" else l for l in mobile_chat().lines],
+             "", "ambiguous"),
             ("no sender", [line("做一张海报 1080x1920", 40, 40)], "", "none"),
         ]
         for name, lines, requester, evidence in rows:

@@ -147,11 +147,12 @@ def note(rows, role="body"):
 class GreetingTest(unittest.TestCase):
     def test_the_one_a_request_greets_is_who_it_is_written_to(self):
         for opening, greeted in [("尉银花，你好：", "尉银花"), ("Dear Ann Lee,", "Ann Lee"), ("Hi Sacha,", "Sacha"),
-                                 ("韩秋棠老师：", "韩秋棠"), ("你好，梁扶摇", "")]:  # a portal greeting its user
+                                 ("韩秋棠老师：", "韩秋棠"), ("致居委会杨朗坤：", "杨朗坤"),
+                                 ("你好，梁扶摇", "")]:  # a portal greeting its user
             with self.subTest(opening=opening):
                 lines, _ = note([(opening, 18, 347), ("会员积分兑换海报得靠设计帮忙啦，画布A1横向", 18, 375)])
                 for brief in ("会员积分兑换海报得靠设计帮忙啦，画布A1横向", "Fitz Hall <fitz@x.com>\n会员积分兑换海报得靠设计帮忙啦"):
-                    for name in ("尉银花", "Ann Lee", "Sacha", "梁扶摇", "韩秋棠"):  # also where a mail's header was read into the request
+                    for name in ("尉银花", "Ann Lee", "Sacha", "梁扶摇", "韩秋棠", "杨朗坤"):  # also where a mail's header was read into the request
                         self.assertEqual(extract._greeted(name, lines, {"brief": brief}), name == greeted)
 
 
@@ -176,6 +177,8 @@ class HeadingTest(unittest.TestCase):
                  # a footer under chatter signs nothing, and never the note below it
                  ("over the next note", [("Toner on level 3 is empty", 160, 500), ("宣宝山·店长·7分钟前", 160, 527)] + self.ASK,
                   ""),
+                 ("a notice's sign-off, right of and well below it", [(t, 160, y - 60) for t, _, y in self.ASK]
+                  + [("站长 李汐远", 900, 700), ("12月4日", 900, 728)], "李汐远"),
                  ("a comment card's header", [("Toner on level 3 is empty", 160, 500), ("Lindsay陈", 160, 527),
                                                ("2 Dec", 160, 552), ("ok, noted", 160, 580)], "")]
         for what, rows, want in cases:

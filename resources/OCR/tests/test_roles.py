@@ -101,7 +101,7 @@ class CleanNameTest(unittest.TestCase):
                  ("甄甄沛新建了任务", "甄沛"), ("王丹丹", "王丹丹"), ("Peter Ng sharedthis withyou 12月15日下午3:05", "Peter Ng"),
                  ("置顶程春生", "程春生"), ("·宿月笙", "宿月笙"), ("●祝攸宁", "祝攸宁"), ("廉永康留", "廉永康"), ("田棣创建·禹弈最后编辑于2小时前", "田棣"), ("Winifred Farquhar 00:12:02", "Winifred Farquhar"), ("Pinned Zora", "Zora"), ("Pirned Winifred Drummond", "Winifred Drummond"), ("Ownerson Li", "Ownerson Li"), ("田棣创建", "田棣"), ("程梓潼通过邮件", "程梓潼"),
                  # a role after the name comes off; "王老师" is what that person is called
-                 ("索岫讲师", "索岫"), ("龙向阳 队长", "龙向阳"), ("兰炜Product owner", "兰炜"), ("严砚舟产品负责人", "严砚舟"),
+                 ("索岫讲师", "索岫"), ("龙向阳 队长", "龙向阳"), ("站长 李汐远", "李汐远"), ("兰炜Product owner", "兰炜"), ("严砚舟产品负责人", "严砚舟"),
                  ("Hyacinth Dalrymple Design", "Hyacinth Dalrymple"), ("王老师", "王老师"),
                  ("Petronella Yardley Practice manager", "Petronella Yardley"),
                  ("关荔，People team", "关荔"), ("Ann Lee, Marketing", "Ann Lee"), ("Liu, Grace", "Liu, Grace"),
@@ -224,7 +224,7 @@ class FieldsFromRolesTest(unittest.TestCase):
         for creator, handler, own_line in [("创建人", "负责人", False), ("Created by", "Assignee", False),
                                            ("创建人：", "负责人：", True), ("From:", "To:", False),
                                            ("发起方", "对接人", False), ("Submitted by", "Handled by", False),
-                                           ("发件人：", "发给", True)]:
+                                           ("发件人：", "发给", True), ("发起：", "负责人：", True)]:
             with self.subTest(creator=creator):
                 rows = [("meta", "迎宾牌设计", 660, 10)]
                 if own_line:
