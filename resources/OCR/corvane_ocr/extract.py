@@ -121,23 +121,26 @@ def _unclear(fields, prediction, candidate):
     prediction["requester_needs_review"] = True
 
 
+def _squeeze(text):
+    """A text as names compare in it: folded, without spaces, in lower case."""
+    return "".join(rules.fold(text).split()).lower()
+
+
 def _addressed(name, fields, cues):
     """Whether a line of the request that asks for work @-mentions the name (a reply's
     "@Jules叶 收到" under it names the asker, and asks nothing)."""
-    squeeze = lambda t: "".join(rules.fold(t).split()).lower()
-    return any("@" + squeeze(name) in squeeze(line) and rules.request_score(line, "", "", cues)
+    return any("@" + _squeeze(name) in _squeeze(line) and rules.request_score(line, "", "", cues)
                for line in (fields.get("brief") or "").split("\n"))
 
 
 def _greeted(name, lines, fields):
     """Whether the request opens by greeting the name ("尉银花，你好：", "Dear Ann Lee,"): it is written to them."""
-    squeeze = lambda t: "".join(rules.fold(t).split()).lower()
-    brief = squeeze(fields.get("brief") or "")
+    brief = _squeeze(fields.get("brief") or "")
     rows = [line["text"] for line in sorted(lines, key=lambda line: roles._box(line)[1])]
     for above, first in zip(rows, rows[1:]):
         greeted = _SALUTATION.match(rules.fold(above))
-        if greeted and brief and squeeze(first)[:12] in brief:  # the request's first line, after any header read into it
-            return squeeze(greeted.group("a") or greeted.group("b") or greeted.group("c") or greeted.group("d")) == squeeze(name)
+        if greeted and brief and _squeeze(first)[:12] in brief:  # the request's first line, after any header read into it
+            return _squeeze(greeted.group("a") or greeted.group("b") or greeted.group("c") or greeted.group("d")) == _squeeze(name)
     return False
 
 
@@ -147,8 +150,7 @@ READ_SURE = 0.78
 
 def _misread(name, lines):
     """Whether every line that holds the name was read with little confidence."""
-    squeeze = lambda t: "".join(rules.fold(t).split()).lower()
-    confidences = [line.get("confidence", 1.0) for line in lines if squeeze(name) in squeeze(line["text"])]
+    confidences = [line.get("confidence", 1.0) for line in lines if _squeeze(name) in _squeeze(line["text"])]
     return bool(confidences) and max(confidences) < READ_SURE
 
 

@@ -473,9 +473,9 @@ def find_size(text, cues=None):
         if not (_LEVEL.search(text[max(0, paper.start() - 12):paper.start()]) or _LEVEL.search(text[paper.end():paper.end() + 3])):
             found.append((paper.start(), (paper.group(1) or paper.group(2) + "0").upper()))
             break
-    for match in _INCHES.finditer(text):
-        found.append((match.start(), match.group(1) + ("寸" if match.group(2) == "寸" else "in")))
-        break
+    inches = _INCHES.search(text)
+    if inches:
+        found.append((inches.start(), inches.group(1) + ("寸" if inches.group(2) == "寸" else "in")))
     letter = _LETTER.search(text)
     if letter:
         found.append((letter.start(), "letter"))
