@@ -12,22 +12,30 @@ export QT_QPA_PLATFORM=xcb
 # would send the capture to the desktop's portal instead.
 unset WAYLAND_DISPLAY
 
+# Servers start and stop in turn, locked on this script: a server still
+# stopping has let go of its display number but not yet of its socket, and a
+# new server on that number had its first clients refused.
+exec 9<"$0"
 folder="$(mktemp -d)"
 server=""
 cleanup() {
   if [ -n "$server" ]; then
+    flock 9
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
+    flock -u 9
   fi
   rm -rf "$folder"
 }
 trap cleanup EXIT
 trap 'exit 143' INT TERM
 mkfifo "$folder/display"
+flock 9
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$folder/display" 2>"$folder/log" &
 server=$!
 number=""
 read -r number <"$folder/display" || true
+flock -u 9
 if [ -z "$number" ]; then
   echo "Xvfb did not start:" >&2
   cat "$folder/log" >&2
