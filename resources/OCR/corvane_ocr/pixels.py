@@ -24,7 +24,8 @@ def from_rgb(pixels):
         import numpy
     except ImportError:
         return None
-    return numpy.frombuffer(data, dtype=numpy.uint8).reshape(height, width, 3).astype(numpy.int16)
+    # read as handed over, not copied: every use subtracts a float colour from it
+    return numpy.frombuffer(data, dtype=numpy.uint8).reshape(height, width, 3)
 
 
 def load_image(path):
@@ -38,6 +39,6 @@ def load_image(path):
         with Image.open(path) as image:
             if image.width * image.height > _MAX_PIXELS:
                 return None
-            return numpy.asarray(image.convert("RGB"), dtype=numpy.int16)
+            return numpy.asarray(image.convert("RGB"), dtype=numpy.uint8)
     except Exception:  # any decoder fault leaves the boxes to go by
         return None

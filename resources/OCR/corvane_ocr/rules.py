@@ -152,11 +152,11 @@ _TIMESTAMP = re.compile(r"(?:%s\s*)*(?:\d{1,2}\s*[:：]\s*\d{2}(?:[:：]\d{2})?)
                         re.IGNORECASE)
 
 _NUMBER = r"\d{1,5}(?:\.\d{1,2})?"
-_UNIT = r"(?:px|cm|mm|厘米|毫米|米|(?:centi|milli)?met(?:re|er)s?|m|inch(?:es)?|in(?=\s*(?:$|[,.;，。；)]|if\b|please\b)))(?!(?!wide|tall|high|by)[a-wyz])"  # "cmx200": x is the times sign
+_UNIT = r"(?:px|cm|mm|厘米|公分|毫米|米|(?:centi|milli)?met(?:re|er)s?|m|inch(?:es)?|in(?=\s*(?:$|[,.;，。；)]|if\b|please\b)))(?!(?!wide|tall|high|by)[a-wyz])"  # "cmx200": x is the times sign
 # Every way of writing the times sign, also OCR's doubled forms ("xX", "*x").
 _TIMES = r"(?:(?:[x×*✕✖╳]\s{0,2}){1,2}|by\s{0,2})"
-# A unit may run into the next list item's number ("80×180cm3.颜色").
-_SIZE = re.compile(r"(?<![\d.])(?:宽\s{0,3})?(%s)\s{0,3}(%s)?\s{0,3}%s(?:高\s{0,3})?(%s)\s{0,3}(?:(%s)|(?![\d.]))"
+# A unit may run into the next list item's number ("80×180cm3.颜色"); "2.4米宽×1.2米高" names the sides.
+_SIZE = re.compile(r"(?<![\d.])(?:宽\s{0,3})?(%s)\s{0,3}(%s)?\s{0,3}(?:宽\s{0,3})?%s(?:高\s{0,3})?(%s)\s{0,3}(?:(%s)|(?![\d.]))"
                    % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
 _SHAPE = "landscape|portrait|upright|sideways"
 # "sizeA3", "A5landscape", "formatA3": a space OCR dropped; not room B2-03
@@ -185,7 +185,7 @@ _RATIO_CUE = re.compile(r"比例|尺寸|规格|size|ratio|做成|横版|竖版|�
 _RATIO_AFTER = re.compile(r"\s{0,2}(?:的)?(?:vertical|portrait|landscape|horizontal|format|ratio|aspect|竖版|横版|竖屏|横屏|竖图|横图|"
                           r"竖幅|横幅|比例)", re.IGNORECASE)
 _RATIO_WORDED = re.compile(r"\d{1,2}\s{0,2}[:：]\s{0,2}\d{1,2}(?=%s)" % _RATIO_AFTER.pattern, re.IGNORECASE)
-_UNIT_NAMES = dict({"厘米": "cm", "毫米": "mm", "米": "m", "px": "", "inch": "in", "inches": "in"},
+_UNIT_NAMES = dict({"厘米": "cm", "公分": "cm", "毫米": "mm", "米": "m", "px": "", "inch": "in", "inches": "in"},
                    **{prefix + word + plural: unit for prefix, unit in (("", "m"), ("centi", "cm"), ("milli", "mm"))
                       for word in ("metre", "meter") for plural in ("", "s")})
 
@@ -527,7 +527,7 @@ def _deadline_score(clause, cues):
     "EOD") scores above a bare time, and an event's time ("今晚8点直播",
     "10点开会") is no deadline at all unless it says so."""
     clause = _RATIO_WORDED.sub(" ", clause)  # "9:16 vertical" is a shape, not a time
-    lowered = _EOD_IN_WORD.sub("~", clause.lower())  # "Teodora" says no end of day
+    lowered = _EOD_IN_WORD.sub("~", clause.lower())  # "Teodora" says no end of day, "saddle-stitched" no deadline
     marked = any(m in lowered for m in cues.get("deadline_markers", [])) or _WITHIN.search(lowered) or _BY_DAY.search(lowered)
     cue = any(w in lowered for w in cues["deadline_words"])
     cue = cue or any(re.search(p, clause) for p in cues["deadline_patterns"])
@@ -552,11 +552,12 @@ _PROGRAMME = re.compile(r"(?:(?<!\d)(?:[01]?\d|2[0-3])\s*[:：]\s*[0-5]\d(?!\d).
 # "by8 January": the space before the date lost
 _BY_DAY = re.compile(r"(?<![a-z])by(?=\d)")
 # "三个工作日内", "一周之内", "within a week": a span to do the work in
-_WITHIN = re.compile(r"(?:天|周|工作日|小时|礼拜|个月)(?:之|以)?内|\bwithin\b")
+_WITHIN = re.compile(r"(?:天|周|工作日|营业日|小时|礼拜|个月)(?:之|以)?内|\bwithin\b|\binside\s+(?:\d+|one|two|three|four|five|six|seven|a|an)\s")
 # "How can we help today?": a help desk's greeting, not when anything is due
 _HELP_GREETING = re.compile(r"\bhow can (?:we|i) help\b|\bwhat can (?:we|i) do for you\b|有什么可以帮")
-_EOD_IN_WORD = re.compile(r"(?<=[a-z])e[o0]d|e[o0]d(?=[a-z])")
+_EOD_IN_WORD = re.compile(r"(?<=[a-z])(?:e[o0]d|ddl)|(?:e[o0]d|ddl)(?=[a-z])")
 _EOD_MISREAD = re.compile(r"(?<![A-Za-z])E0D", re.IGNORECASE)  # the O read as a zero
+_NOON_MISREAD = re.compile(r"响午")  # 晌午 ("around noon"), its first character read as the commoner 响
 
 
 _MARKER_ONLY = re.compile(r"^\W*(?:deadline|ddl|due(?:\s*date)?|截止(?:时间|日期)?|期限|交期)(?:[-\s]?wise)?\W*$",
@@ -568,7 +569,7 @@ _BROKEN_OFF = re.compile(r"\b(of|the|this|next|end|close)[ \t]*\n", re.IGNORECAS
 _MARK_AT_END = re.compile(r"(?:\bbefore|(?<![a-z]ed )\bby|\buntil|no later than|ahead of|\bdue|截止|最晚|最迟)\s*$", re.IGNORECASE)
 
 
-_URGENT = frozenset(("急", "尽快", "马上", "越快越好", "asap"))
+_URGENT = frozenset(("急", "尽快", "马上", "越快越好", "asap", "as soon as you can", "as soon as possible"))
 
 
 def _dated(clause, cues):
@@ -599,7 +600,7 @@ def find_deadline(text, cues):
             bonus = asks if asks and _dated(fold(clause), cues) else 0
             if score and score + bonus > best_score:
                 best, best_score = clause, score + bonus
-    return _EOD_MISREAD.sub("EOD", best)
+    return _NOON_MISREAD.sub("晌午", _EOD_MISREAD.sub("EOD", best))
 
 
 def deadline_value(text, cues):

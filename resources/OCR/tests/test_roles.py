@@ -539,7 +539,7 @@ class LabelValueTest(unittest.TestCase):
     def test_a_form_s_fields_under_their_labels(self):
         for size_label, due_label, due in [("尺寸／规格", "期望上线时间", "12月23日"), ("成品尺寸", "交付日期", "节前"),
                                            ("Size / format", "Needed by", "Friday"), ("Dimensions", "Target date", "Dec 23"),
-                                           ("Size", "Artwork due", "23 Dec")]:
+                                           ("Size", "Artwork due", "23 Dec"), ("规格", "需用日期", "12月28日")]:
             with self.subTest(due_label=due_label):
                 fields, p = read([("meta", "提交人", 60, 10), ("body", "邰晗", 60, 32), ("meta", "需要什么", 60, 70),
                                   ("body", "活动签到墙需要美化一下", 60, 92), ("meta", size_label, 60, 130),

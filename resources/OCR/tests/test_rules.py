@@ -148,6 +148,8 @@ class SizeTest(unittest.TestCase):
             ("9cmwideby12cmtall,give", "9cm×12cm"), ("size 2.5 m wide by 1.8 m, please", "2.5m×1.8m"), ("7omm x 105mm", "70mm×105mm"),
             ("at4 x6 in if possible", "4×6in"), ("Print it Ao, upright", "A0"), ("B3upright", "B3"), ("formatA3 landscape", "A3"),
             ("3 m wide", ""),
+            # the sides named after their units, and centimetres as 公分
+            ("出成2.4米宽×1.2米高", "2.4m×1.2m"), ("要出60×160公分的", "60cm×160cm"), ("宽60公分高90公分", "60cm×90cm"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
@@ -272,6 +274,18 @@ class DeadlineTest(unittest.TestCase):
             ("Owner Bexley·Day 20·50/50 split", ""), ("3/4人 1/4人", ""),  # a split and shares of people, no dates
             ("ideally approved Tuesday before nine", "ideally approved Tuesday before nine"), ("go to print by8 January", "go to print by8 January"),
             ("a grandma's 90th invite", ""), ("2.4 by 1.2 metres on paper", ""), ("下礼拜二就得贴出去", "下礼拜二就得贴出去"),
+            # business days, hours in words, a day of some event, and as soon as possible
+            ("请三个营业日内给到初稿", "请三个营业日内给到初稿"), ("四十八小时内交过来", "四十八小时内交过来"),
+            ("within three banking days please", "within three banking days please"), ("inside three days please", "inside three days please"),
+            ("files before race day please", "files before race day please"), ("I'll need it before press day", "I'll need it before press day"),
+            ("the day before yesterday", ""), ("as soon as you can, if that's doable", "as soon as you can"),
+            # an event, with the work to settle, put up or send after it; 晌午 as the recogniser misreads it
+            ("希望年终决算前可以定下来", "希望年终决算前可以定下来"), ("年终决算前得摆进大堂", "年终决算前得摆进大堂"),
+            ("圣诞集市开张前发过来就好", "圣诞集市开张前发过来就好"), ("看看付印前能不能出", "看看付印前能不能出"),
+            ("之前发过来的那版", ""), ("我们这边要做周末乐队之夜传单，本周日要摆出来", "本周日要摆出来"),
+            ("后天响午要摆出来", "后天晌午要摆出来"),
+            # a word holding the letters of a deadline's short form is none
+            ("Laid out at A4 saddle-stitched", ""), ("in the middle of the page", ""), ("ddl:12/5", "ddl:12/5"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
