@@ -87,7 +87,7 @@ _SIZE_LABEL = re.compile(r"^\s*%s(?:\s*[/／、|]\s*%s)?(?![A-Za-z])\s*[:：]?\s
 # "期望上线时间", "Needed by", "Target date", "Artwork due": a form field whose value is the deadline
 _DUE_LABEL = re.compile(r"^\s*(?:(?:artwork|art|files?|proofs?|print|design|final|copy|drafts?|creative|assets?)\s+(?=due\b|deadline))?"
                         r"(?:截止时间|截止日期|截止|(?:期望|希望|要求)(?:交付|完成|上线|交稿)(?:时间|日期)?|完成时间|(?:交付|上线|交稿)(?:时间|日期)|期望时间|时间要求|期限|(?:需用|需要)(?:日期|时间)|"
-                        r"deadline|due date|due by|due|needed by|wanted by|required by|required date|date required|finish by|deliver by|need(?:ed)? it by|target date|launch date|go-live|"
+                        r"deadline|due date|due by|due|needed by|wanted by|required by|required date|date required|finish by|deliver by|install by|ready by|print by|live by|in place by|need(?:ed)? it by|target date|launch date|go-live|"
                         r"delivery date|date needed|when needed|when do you need it\??|when is it due\??|什么时候要\??|何时需要)"
                         r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
 _MENTION = re.compile(r"@\s?([\u4e00-\u9fff]{2,4}|[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{1,10})?)")

@@ -529,14 +529,14 @@ def _deadline_score(clause, cues):
     clause = _RATIO_WORDED.sub(" ", clause)  # "9:16 vertical" is a shape, not a time
     lowered = _EOD_IN_WORD.sub("~", clause.lower())  # "Teodora" says no end of day, "saddle-stitched" no deadline
     marked = any(m in lowered for m in cues.get("deadline_markers", [])) or _WITHIN.search(lowered) or _BY_DAY.search(lowered)
-    cue = any(w in lowered for w in cues["deadline_words"])
+    cue = _says_when(lowered, cues["deadline_words"])
     cue = cue or any(re.search(p, clause) for p in cues["deadline_patterns"])
     cue = cue or (marked and _DAY_MONTH.search(clause))  # "by 21 Dec"; a title's "notes 16 Dec" is when it was written
     if not cue:
         return 0
     if _WRITTEN.search(lowered) or _FROM_ON.search(lowered) or _HELP_GREETING.search(lowered):
         return 0  # "提交时间" holds 交, a strong marker, but says when the text was sent; "下周起" when something starts
-    strong = any(m in lowered for m in cues.get("deadline_strong_markers", []))
+    strong = any(m in lowered for m in cues.get("deadline_strong_markers", [])) or _DUE_USE.search(lowered)
     if strong:
         return 3
     if any(w in lowered for w in cues.get("event_words", [])) or _SLOT.search(lowered) or _PROGRAMME.search(lowered):
@@ -551,6 +551,8 @@ _DAY_MONTH = re.compile(r"(?<![\d:])\d{1,2}\s*(?:january|february|march|april|ma
 _PROGRAMME = re.compile(r"(?:(?<!\d)(?:[01]?\d|2[0-3])\s*[:：]\s*[0-5]\d(?!\d).*?){3}")
 # "by8 January": the space before the date lost
 _BY_DAY = re.compile(r"(?<![a-z])by(?=\d)")
+# a day, a date or a time with what is to be done with the work then: "1月19日要用", "周六要摆", not "开会要用"
+_DUE_USE = re.compile(r"(?:[日号天午上]|周[一二三四五六日天末]|点(?:半)?)\s*要(?:用|印|摆|贴|挂|上墙|交|到位)")
 # "三个工作日内", "一周之内", "within a week": a span to do the work in
 _WITHIN = re.compile(r"(?:天|周|工作日|营业日|小时|礼拜|个月)(?:之|以)?内|\bwithin\b|\binside\s+(?:\d+|one|two|three|four|five|six|seven|a|an)\s")
 # "How can we help today?": a help desk's greeting, not when anything is due
@@ -566,16 +568,30 @@ _MARKER_ONLY = re.compile(r"^\W*(?:deadline|ddl|due(?:\s*date)?|截止(?:时间|
 
 _CUT_NUMBER = re.compile(r"(\d)[ \t]*\n(?=[点号日月时:：])")
 _BROKEN_OFF = re.compile(r"\b(of|the|this|next|end|close)[ \t]*\n", re.IGNORECASE)
-_MARK_AT_END = re.compile(r"(?:\bbefore|(?<![a-z]ed )\bby|\buntil|no later than|ahead of|\bdue|截止|最晚|最迟)\s*$", re.IGNORECASE)
+_MARK_AT_END = re.compile(r"(?:\bbefore|(?:(?<![a-z]ed )|(?<=wanted )|(?<=needed )|(?<=required ))\bby|\buntil|no later than|ahead of|\bdue|截止|最晚|最迟)\s*$", re.IGNORECASE)
 
 
 _URGENT = frozenset(("急", "尽快", "马上", "越快越好", "asap", "as soon as you can", "as soon as possible"))
 
 
+def _says_when(lowered, words):
+    """Whether a clause holds one of the words, a phrase of them also with the spaces the recogniser lost
+    ("end ofthemonth")."""
+    squeezed = None
+    for w in words:
+        if w in lowered:
+            return True
+        if " " in w:
+            squeezed = squeezed if squeezed is not None else lowered.replace(" ", "")
+            if w.replace(" ", "") in squeezed:
+                return True
+    return False
+
+
 def _dated(clause, cues):
     """Whether a clause says when, not only how urgently ("急需一个书签" does not)."""
     lowered = clause.lower()
-    return any(w in lowered for w in cues["deadline_words"] if w not in _URGENT) \
+    return _says_when(lowered, [w for w in cues["deadline_words"] if w not in _URGENT]) \
         or any(re.search(p, clause) for p in cues["deadline_patterns"]) or bool(_DAY_MONTH.search(clause))
 
 
@@ -594,8 +610,8 @@ def find_deadline(text, cues):
             if is_timestamp(clause) and not marked:
                 continue
             score = _deadline_score(fold(clause), cues)
-            if marked and score:
-                score = 3
+            if marked and (score or _DAY_MONTH.fullmatch(fold(clause).strip())):
+                score = 3  # "…we print by" / "9 January"
             marked = not score and bool(_MARK_AT_END.search(fold(clause)))  # "needed back before" / "Dec 21"
             bonus = asks if asks and _dated(fold(clause), cues) else 0
             if score and score + bonus > best_score:

@@ -286,6 +286,10 @@ class DeadlineTest(unittest.TestCase):
             ("后天响午要摆出来", "后天晌午要摆出来"),
             # a word holding the letters of a deadline's short form is none
             ("Laid out at A4 saddle-stitched", ""), ("in the middle of the page", ""), ("ddl:12/5", "ddl:12/5"),
+            # a date on the line after its "by"; words the recogniser ran together; a day with the work's use after it
+            ("we print by\n9 January", "9 January"), ("files wanted by\nMonday 10:30", "Monday 10:30"), ("Posted by\n9 January", ""),
+            ("we'd need itend ofthemonth", "we'd need itend ofthemonth"),
+            ("下午给你初稿，1月19日要用", "1月19日要用"), ("明天10点开会要用", ""),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
