@@ -13,6 +13,9 @@ from corvane_ocr import candidates, roles, rules, spaces, values
 # The candidate model's score above which the rules' undoubted pick stands
 # though another name scores close to it.
 AGREED = 0.7
+# The score above which the model's first name, though not far enough ahead of the next to be
+# picked, still outweighs a different name standing over the request.
+SURE_OF_ANOTHER = 0.8
 
 
 def _role_messages(lines, image, cues):
@@ -72,12 +75,12 @@ def _decide(fields, prediction, table, model=None, cues=None, fallback="", place
               if rules.person_like(n) or candidates.key(n) in placed]
     probs, names = [p for p, _ in scored], [n for _, n in scored]
     name, p, margin = candidates.pick(names, probs, model["threshold"], model["margin"])
-    if not name and rules.person_like(fallback):
+    best = max(zip(probs, names), default=None)
+    if not name and rules.person_like(fallback) and not _sure_of_another(best, fallback):
         name = fallback  # the model names no one
     if name and _addressed(name, fields, cues or rules.load_cues()):
         name = ""  # "@Qin Yanan 帮忙做…": the request asks the one it mentions
     prediction["requester_score"] = round(p, 3)
-    best = max(zip(probs, names), default=None)
     if not name and fields["requester"] and not prediction.get("requester_doubt") and p >= AGREED \
             and candidates.key(best[1]) == candidates.key(fields["requester"]):
         return  # two names ask alike, and the rules, sure of theirs, name the model's first
@@ -87,6 +90,11 @@ def _decide(fields, prediction, table, model=None, cues=None, fallback="", place
         return
     if best is not None:
         _unclear(fields, prediction, best[1])
+
+
+def _sure_of_another(best, heading):
+    """Whether the model puts a name other than the one over the request first, and surely."""
+    return best is not None and best[0] >= SURE_OF_ANOTHER and candidates.key(best[1]) != candidates.key(heading)
 
 
 def _overruled(fields, prediction, heading, askers):

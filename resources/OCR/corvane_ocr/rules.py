@@ -549,8 +549,8 @@ _DAY_MONTH = re.compile(r"(?<![\d:])\d{1,2}\s*(?:january|february|march|april|ma
                         r"december|(?:jan|feb|mar|apr|jun|jul|aug|sept?|oct|nov|dec)(?![a-z]))(?!\s*,?\s*\d{4})", re.IGNORECASE)
 # "5:30 reception 6:30 dinner 8:30 awards": an evening's programme, no deadline
 _PROGRAMME = re.compile(r"(?:(?<!\d)(?:[01]?\d|2[0-3])\s*[:：]\s*[0-5]\d(?!\d).*?){3}")
-# "by8 January": the space before the date lost
-_BY_DAY = re.compile(r"(?<![a-z])by(?=\d)")
+# "by8 January", "before21 December", "bythe end of next week": the space after the marker lost
+_BY_DAY = re.compile(r"(?<![a-z])(?:by|before)(?=\d|the(?:\s|\d))")
 # a day, a date or a time with what is to be done with the work then: "1月19日要用", "周六要摆", not "开会要用"
 _DUE_USE = re.compile(r"(?:[日号天午上]|周[一二三四五六日天末]|点(?:半)?)\s*要(?:用|印|摆|贴|挂|上墙|交|到位)")
 # "三个工作日内", "一周之内", "within a week": a span to do the work in

@@ -75,6 +75,18 @@ class ChoiceTest(unittest.TestCase):
                 self.assertEqual(prediction["requester_needs_review"], not want)
 
 
+    def test_the_name_over_the_request_stands_in_unless_the_model_is_sure_of_another(self):
+        rows = [("the model sure of another", [("李娜", [1.0]), ("赵磊", [0.9])], "王芳", ""),
+                ("the model unsure", [("李娜", [0.0]), ("赵磊", [-0.1])], "王芳", "王芳"),
+                ("the model sure of the same", [("李娜", [1.0]), ("赵磊", [0.9])], "李娜", "李娜")]
+        for title, table, heading, want in rows:
+            with self.subTest(title):
+                fields = {"requester": "", "brief": ""}
+                prediction = {"requester": "", "requester_evidence": "none", "requester_needs_review": True}
+                extract._decide(fields, prediction, table, self.MODEL, fallback=heading)
+                self.assertEqual(fields["requester"], want)
+                self.assertEqual(prediction["requester_needs_review"], not want)
+
     def test_the_pick_is_left_for_the_user_where_another_name_heads_the_request(self):
         rows = [("another heads it", "Lancelot曹", "隋锦瑟", [], ""), ("it heads it", "李娜", "李娜", [], "李娜"),
                 ("a label names it", "李娜", "赵磊", ["李娜"], "李娜"), ("no one heads it", "李娜", "", [], "李娜")]

@@ -289,6 +289,8 @@ class DeadlineTest(unittest.TestCase):
             # a date on the line after its "by"; words the recogniser ran together; a day with the work's use after it
             ("we print by\n9 January", "9 January"), ("files wanted by\nMonday 10:30", "Monday 10:30"), ("Posted by\n9 January", ""),
             ("we'd need itend ofthemonth", "we'd need itend ofthemonth"),
+            ("Parish office: Tue-Fri\nbythe end of next week", "bythe end of next week"),
+            ("297x420 mm,before21 Decemberwithout fail", "before21 Decemberwithout fail"), ("Bythesea Road", ""),
             ("下午给你初稿，1月19日要用", "1月19日要用"), ("明天10点开会要用", ""),
         ]
         for text, expected in rows:
