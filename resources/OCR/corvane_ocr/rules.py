@@ -158,9 +158,14 @@ _TIMES = r"(?:(?:[x×*✕✖╳]\s{0,2}){1,2}|by\s{0,2})"
 # A unit may run into the next list item's number ("80×180cm3.颜色"); "2.4米宽×1.2米高" names the sides.
 _SIZE = re.compile(r"(?<![\d.])(?:宽\s{0,3})?(%s)\s{0,3}(%s)?\s{0,3}(?:宽\s{0,3})?%s(?:高\s{0,3})?(%s)\s{0,3}(?:(%s)|(?![\d.]))"
                    % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
+# "400×300×250mm": a box's three sides, the unit given once
+_BOX = re.compile(r"(?<![\d.])(%s)\s{0,3}(?:%s)?\s{0,3}%s(%s)\s{0,3}(?:%s)?\s{0,3}%s(%s)\s{0,3}(%s)"
+                  % (_NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT, _TIMES, _NUMBER, _UNIT), re.IGNORECASE)
+# "直径50mm", "diameter 30 cm": a round thing's one measure
+_DIAMETER = re.compile(r"(?:直径|diameter|Ø)\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(%s)" % (_NUMBER, _UNIT), re.IGNORECASE)
 _SHAPE = "landscape|portrait|upright|sideways"
 # "sizeA3", "A5landscape", "formatA3": a space OCR dropped; not room B2-03
-_PAPER = re.compile(r"(?:(?<![a-z0-9–-])|(?<=size)|(?<=format)|(?<=at))([ab][0-6])(?!(?!%s)[a-z0-9]|\s?[-–]\s?b?\d)|"
+_PAPER = re.compile(r"(?:(?<![a-z0-9–-])|(?<=size)|(?<=format)|(?<=at))([ab][0-6])(?!(?!%s|folded|tall|wide|double|single)[a-z0-9]|\s?[-–]\s?b?\d)|"
                     r"(?:(?<![a-z0-9])|(?<=size))([ab])o(?=\s?,?\s?(?:%s|横|竖))" % (_SHAPE, _SHAPE),  # "Ao landscape": the zero read as an o
                     re.IGNORECASE)
 # "Car park B2", "B4层", "levels B1-B3": a basement, not a paper size
@@ -450,7 +455,13 @@ def find_size(text, cues=None):
     """
     text = _WRAPPED_SIZE.sub(_unwrap_size, _O_IN_NUMBER.sub(lambda m: "0" * len(m.group(0)), fold(text)))
     found = []
+    box = _BOX.search(text)
+    if box:
+        unit = _UNIT_NAMES.get(box.group(4).lower(), box.group(4).lower())
+        found.append((box.start(), "×".join(side + unit for side in box.groups()[:3])))
     for match in _SIZE.finditer(text):
+        if box and match.start() == box.start():
+            break
         a, unit_a, b, unit_b = match.groups()
         unit = (unit_b or unit_a or "").lower()
         unit = _UNIT_NAMES.get(unit, unit)
@@ -473,6 +484,9 @@ def find_size(text, cues=None):
         if not (_LEVEL.search(text[max(0, paper.start() - 12):paper.start()]) or _LEVEL.search(text[paper.end():paper.end() + 3])):
             found.append((paper.start(), (paper.group(1) or paper.group(2) + "0").upper()))
             break
+    diameter = _DIAMETER.search(text)
+    if diameter:
+        found.append((diameter.start(), diameter.group(1) + _UNIT_NAMES.get(diameter.group(2).lower(), diameter.group(2).lower())))
     inches = _INCHES.search(text)
     if inches:
         found.append((inches.start(), inches.group(1) + ("寸" if inches.group(2) == "寸" else "in")))

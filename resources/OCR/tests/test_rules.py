@@ -150,6 +150,9 @@ class SizeTest(unittest.TestCase):
             ("3 m wide", ""),
             # the sides named after their units, and centimetres as 公分
             ("出成2.4米宽×1.2米高", "2.4m×1.2m"), ("要出60×160公分的", "60cm×160cm"), ("宽60公分高90公分", "60cm×90cm"),
+            # a box's three sides, a round thing's diameter, a paper size run into the word after it
+            ("外箱400×300×250mm", "400mm×300mm×250mm"), ("400 x 300 x 250 mm", "400mm×300mm×250mm"), ("12 x 4 x 3 boxes", ""),
+            ("成品直径50mm", "50mm"), ("直径 1.2米的圆形地贴", "1.2m"), ("sizeA6folded", "A6"), ("A3tall", "A3"),
         ]
         for text, expected in rows:
             with self.subTest(text=text):
