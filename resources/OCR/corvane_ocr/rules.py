@@ -581,7 +581,11 @@ _MARKER_ONLY = re.compile(r"^\W*(?:deadline|ddl|due(?:\s*date)?|截止(?:时间|
 
 
 _CUT_NUMBER = re.compile(r"(\d)[ \t]*\n(?=[点号日月时:：])")
-_BROKEN_OFF = re.compile(r"\b(of|the|this|next|end|close)[ \t]*\n", re.IGNORECASE)
+_MONTH_WORD = r"(?:jan(?:uary)?|feb(?:ruary)?|march|apr(?:il)?|june?|july?|aug(?:ust)?|sept?(?:ember)?|oct(?:ober)?|nov(?:ember)?|dec(?:ember)?)\b"
+# "…by close of" / "business Friday", "within a" / "week", "by January" / "12": one phrase
+_BROKEN_OFF = re.compile(r"\b(of|the|this|next|end|close|within a|inside a|%s(?=[ \t]*\n\d))[ \t]*\n" % _MONTH_WORD, re.IGNORECASE)
+# how the recogniser misreads a time: "1lam" for 11am, "moming" for morning
+_TIME_MISREAD = re.compile(r"(?<![\w])1[lI](?=\s*[ap]m\b)|(?<=[Mm])om(?=ing\b)")
 _MARK_AT_END = re.compile(r"(?:\bbefore|(?:(?<![a-z]ed )|(?<=wanted )|(?<=needed )|(?<=required ))\bby|\buntil|no later than|ahead of|\bdue|截止|最晚|最迟)\s*$", re.IGNORECASE)
 
 
@@ -614,6 +618,7 @@ def find_deadline(text, cues):
     A marker alone ("deadline-wise, within a week") marks the clause after it."""
     best, best_score, marked = "", 0, False
     # "…by close of" / "business Friday" is one phrase, and so is "今晚12" / "点前发我"
+    text = _TIME_MISREAD.sub(lambda m: "11" if m.group().startswith("1") else "orn", text)
     for line in _CUT_NUMBER.sub(r"\1", _BROKEN_OFF.sub(r"\1 ", text)).split("\n"):
         # on the line that asks for the work, a due date outranks one as well marked elsewhere
         asks = 0.5 if find_size(line, cues) or has_deliverable(line, cues) else 0

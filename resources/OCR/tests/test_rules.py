@@ -294,6 +294,10 @@ class DeadlineTest(unittest.TestCase):
             ("we'd need itend ofthemonth", "we'd need itend ofthemonth"),
             ("Parish office: Tue-Fri\nbythe end of next week", "bythe end of next week"),
             ("297x420 mm,before21 Decemberwithout fail", "before21 Decemberwithout fail"), ("Bythesea Road", ""),
+            # a phrase the line broke, times as the recogniser misreads them, a preferred day
+            ("ready within a\nweek", "ready within a week"), ("it has to go out by January\n12", "it has to go out by January 12"),
+            ("Decide\n12 people", ""), ("clientwants itby Weds 1lam", "clientwants itby Weds 11am"),
+            ("hoping to share it by Tuesday moming", "hoping to share it by Tuesday morning"), ("最好是12月30号", "最好是12月30号"),
             ("下午给你初稿，1月19日要用", "1月19日要用"), ("明天10点开会要用", ""),
         ]
         for text, expected in rows:
