@@ -585,7 +585,7 @@ _MONTH_WORD = r"(?:jan(?:uary)?|feb(?:ruary)?|march|apr(?:il)?|june?|july?|aug(?
 # "…by close of" / "business Friday", "within a" / "week", "by January" / "12": one phrase
 _BROKEN_OFF = re.compile(r"\b(of|the|this|next|end|close|within a|inside a|%s(?=[ \t]*\n\d))[ \t]*\n" % _MONTH_WORD, re.IGNORECASE)
 # how the recogniser misreads a time: "1lam" for 11am, "moming" for morning
-_TIME_MISREAD = re.compile(r"(?<![\w])1[lI](?=\s*[ap]m\b)|(?<=[Mm])om(?=ing\b)")
+_TIME_MISREAD = re.compile(r"(?<![\w])1\s?[lI](?=\s*[ap]m\b)|(?<=[Mm])om(?=ing\b)")
 _MARK_AT_END = re.compile(r"(?:\bbefore|(?:(?<![a-z]ed )|(?<=wanted )|(?<=needed )|(?<=required ))\bby|\buntil|no later than|ahead of|\bdue|截止|最晚|最迟)\s*$", re.IGNORECASE)
 
 

@@ -298,6 +298,12 @@ class DeadlineTest(unittest.TestCase):
             ("ready within a\nweek", "ready within a week"), ("it has to go out by January\n12", "it has to go out by January 12"),
             ("Decide\n12 people", ""), ("clientwants itby Weds 1lam", "clientwants itby Weds 11am"),
             ("hoping to share it by Tuesday moming", "hoping to share it by Tuesday morning"), ("最好是12月30号", "最好是12月30号"),
+            ("by the first dayofterm, enrolment opens then", "by the first dayofterm"), ("within three school days?", "within three school days"),
+            ("寒假开课前到时候要用", "寒假开课前到时候要用"), ("财务部的一天\n请在下周一早上十点提供", "请在下周一早上十点提供"),
+            ("by Thursday 1 lam would suit", "by Thursday 11am would suit"), ("这个礼拜天弄好行不", "这个礼拜天弄好行不"),
+            # what was done or given before, or days ago, is no deadline
+            ("之前提供的资料", ""), ("三天前拿到的", ""), ("以前给的文件", ""), ("两周前发的", ""), ("周五之前提供", "周五之前提供"),
+            ("年会彩排那天之前能定稿就最好了", "年会彩排那天之前能定稿就最好了"),
             ("下午给你初稿，1月19日要用", "1月19日要用"), ("明天10点开会要用", ""),
         ]
         for text, expected in rows:
