@@ -74,7 +74,7 @@ CARD_SIZES69 = ([("86×56mm", "86mm×56mm"), ("A6 两面", "A6"), ("95×135毫�
 SCREEN_SIZES69 = ([("1920×1080 横屏显示", "1920×1080"), ("1080*1800", "1080×1800"), ("1366×768像素", "1366×768")],
                   [("1920 x 1080, landscape", "1920×1080"), ("1366 by 768 px", "1366×768")])
 SIZE_FORMS69 = ["尺寸呢，{s}", "照着{s}做", "大小定在{s}"]
-EN_SIZE_FORMS69 = ["about {s} give or take", "page size {s}, trimmed", "it'd be {s}"]
+EN_SIZE_FORMS69 = ["about {s} give or take", "{s} all told", "it'd be {s}"]
 DEADLINES69 = [("周二探视日前", "周二探视日"), ("下周四茶话会前", "下周四茶话会"), ("12月26号上午", "12月26号上午"), ("冬至包饺子前", "冬至包饺子"),
                ("这周五交班前", "这周五交班"), ("下个月头几天", "下个月头几天"), ("后天午睡前", "后天午睡")]
 EN_DEADLINES69 = [("before Thursday's family day", "Thursday's family day"), ("by Wed 23rd Dec", "Wed 23rd Dec"),
