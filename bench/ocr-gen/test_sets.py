@@ -26,7 +26,7 @@ def one_case_set(folder, genre):
 class TrainingSetsTest(unittest.TestCase):
     def test_unseen_looks_train_the_requester_model_only_up_to_their_last_trained_group(self):
         rows = [("novel.invite", True, True), ("novel36.voice_memo", True, True), ("novel37.pr_icon", True, False),
-                ("novel52.clan_letter", True, False), ("novel60.oven_chat", True, False), ("novel68.guide_ticket", True, False),
+                ("novel52.clan_letter", True, False), ("novel60.oven_chat", True, False), ("novel76.kit_order", True, False),
                 ("doc.signature", True, False), ("doc.label", False, False),
                 ("desk_chat", False, False)]
         for genre, held, trainable in rows:
