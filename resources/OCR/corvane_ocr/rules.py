@@ -461,7 +461,7 @@ def find_size(text, cues=None):
         found.append((box.start(), "×".join(side + unit for side in box.groups()[:3])))
     for match in _SIZE.finditer(text):
         if box and match.start() == box.start():
-            break
+            break  # the box's first two sides, not a size of their own
         a, unit_a, b, unit_b = match.groups()
         unit = (unit_b or unit_a or "").lower()
         unit = _UNIT_NAMES.get(unit, unit)
@@ -585,7 +585,8 @@ _MONTH_WORD = r"(?:jan(?:uary)?|feb(?:ruary)?|march|apr(?:il)?|june?|july?|aug(?
 # "…by close of" / "business Friday", "within a" / "week", "by January" / "12": one phrase
 _BROKEN_OFF = re.compile(r"\b(of|the|this|next|end|close|within a|inside a|%s(?=[ \t]*\n\d))[ \t]*\n" % _MONTH_WORD, re.IGNORECASE)
 # how the recogniser misreads a time: "1lam" for 11am, "moming" for morning
-_TIME_MISREAD = re.compile(r"(?<![\w])1\s?[lI](?=\s*[ap]m\b)|(?<=[Mm])om(?=ing\b)")
+_ELEVEN_MISREAD = re.compile(r"(?<![\w])1\s?[lI](?=\s*[ap]m\b)")
+_MORNING_MISREAD = re.compile(r"(?<=[Mm])om(?=ing\b)")
 _MARK_AT_END = re.compile(r"(?:\bbefore|(?:(?<![a-z]ed )|(?<=wanted )|(?<=needed )|(?<=required ))\bby|\buntil|no later than|ahead of|\bdue|截止|最晚|最迟)\s*$", re.IGNORECASE)
 
 
@@ -617,8 +618,8 @@ def find_deadline(text, cues):
     """The clause that says when the work is due: the earliest of the best-marked ones.
     A marker alone ("deadline-wise, within a week") marks the clause after it."""
     best, best_score, marked = "", 0, False
+    text = _MORNING_MISREAD.sub("orn", _ELEVEN_MISREAD.sub("11", text))
     # "…by close of" / "business Friday" is one phrase, and so is "今晚12" / "点前发我"
-    text = _TIME_MISREAD.sub(lambda m: "11" if m.group().startswith("1") else "orn", text)
     for line in _CUT_NUMBER.sub(r"\1", _BROKEN_OFF.sub(r"\1 ", text)).split("\n"):
         # on the line that asks for the work, a due date outranks one as well marked elsewhere
         asks = 0.5 if find_size(line, cues) or has_deliverable(line, cues) else 0
