@@ -766,6 +766,21 @@ def content_in(rng, words, no_size, no_deadline):
                 truth=truth)
 
 
+def as_written(form, deadline_text):
+    """A group's mend where every phrasing reads right after every deadline."""
+    return form
+
+
+def content_of(words, first, last):
+    """A group's content(): content_in() in its words with a look's own deliverables and sizes; about one
+    Chinese screen in six mixes in English UI names from first and last."""
+    def content(rng, deliverables, sizes, no_size=0.12, no_deadline=0.1):
+        k = content_in(rng, dict(words, deliverables=deliverables, sizes=sizes), no_size, no_deadline)
+        mix_ui(rng, k, first, last, (1, 3))
+        return k
+    return content
+
+
 def mend2(form, deadline_text):
     return "{t}" if deadline_text == "ASAP" or form.startswith("截止") and deadline_text.endswith("前") else form
 

@@ -113,12 +113,7 @@ WORDS60 = dict(person=person60, asks=(ASKS60, EN_ASKS60), deadlines=(DEADLINES60
                size_forms=(SIZE_FORMS60, EN_SIZE_FORMS60), deadline_forms=(DEADLINE_FORMS60, EN_DEADLINE_FORMS60), mend=mend60)
 
 
-def content60(rng, deliverables, sizes, no_size=0.12, no_deadline=0.1):
-    """content() in this group's words with a look's own deliverables and sizes; about one Chinese screen in six is
-    mixed."""
-    k = novel.content_in(rng, dict(WORDS60, deliverables=deliverables, sizes=sizes), no_size, no_deadline)
-    novel.mix_ui(rng, k, EN_FIRST60, EN_LAST60, (1, 3))
-    return k
+content60 = novel.content_of(WORDS60, EN_FIRST60, EN_LAST60)
 
 
 def theme60(rng, dark_share=0.3):

@@ -120,12 +120,7 @@ WORDS61 = dict(person=person61, asks=(ASKS61, EN_ASKS61), deadlines=(DEADLINES61
                size_forms=(SIZE_FORMS61, EN_SIZE_FORMS61), deadline_forms=(DEADLINE_FORMS61, EN_DEADLINE_FORMS61), mend=mend61)
 
 
-def content61(rng, deliverables, sizes, no_size=0.12, no_deadline=0.1):
-    """content() in this group's words with a look's own deliverables and sizes; about one Chinese screen in six is
-    mixed."""
-    k = novel.content_in(rng, dict(WORDS61, deliverables=deliverables, sizes=sizes), no_size, no_deadline)
-    novel.mix_ui(rng, k, EN_FIRST61, EN_LAST61, (1, 3))
-    return k
+content61 = novel.content_of(WORDS61, EN_FIRST61, EN_LAST61)
 
 
 def theme61(rng, dark_share=0.3):

@@ -122,12 +122,7 @@ WORDS65 = dict(person=person65, asks=(ASKS65, EN_ASKS65), deadlines=(DEADLINES65
                size_forms=(SIZE_FORMS65, EN_SIZE_FORMS65), deadline_forms=(DEADLINE_FORMS65, EN_DEADLINE_FORMS65), mend=mend65)
 
 
-def content65(rng, deliverables, sizes, no_size=0.12, no_deadline=0.1):
-    """content() in this group's words with a look's own deliverables and sizes; about one Chinese screen in six is
-    mixed."""
-    k = novel.content_in(rng, dict(WORDS65, deliverables=deliverables, sizes=sizes), no_size, no_deadline)
-    novel.mix_ui(rng, k, EN_FIRST65, EN_LAST65, (1, 3))
-    return k
+content65 = novel.content_of(WORDS65, EN_FIRST65, EN_LAST65)
 
 
 DOMAINS65 = {"暖冬公益基金会": "nuandong", "晴川志愿者协会": "qingchuan", "手拉手社区基金": "shoulashou"}

@@ -124,12 +124,7 @@ WORDS67 = dict(person=person67, asks=(ASKS67, EN_ASKS67), deadlines=(DEADLINES67
                size_forms=(SIZE_FORMS67, EN_SIZE_FORMS67), deadline_forms=(DEADLINE_FORMS67, EN_DEADLINE_FORMS67), mend=mend67)
 
 
-def content67(rng, deliverables, sizes, no_size=0.12, no_deadline=0.1):
-    """content() in this group's words with a look's own deliverables and sizes; about one Chinese screen in six is
-    mixed."""
-    k = novel.content_in(rng, dict(WORDS67, deliverables=deliverables, sizes=sizes), no_size, no_deadline)
-    novel.mix_ui(rng, k, EN_FIRST67, EN_LAST67, (1, 3))
-    return k
+content67 = novel.content_of(WORDS67, EN_FIRST67, EN_LAST67)
 
 
 def theme67(rng, dark_share=0.3):

@@ -101,21 +101,11 @@ def person68(rng, english=False):
     return surname + rng.choice(GIVEN68)
 
 
-def mend68(form, deadline_text):
-    """Every phrasing of this group reads right after every deadline, "…前" included."""
-    return form
-
-
 WORDS68 = dict(person=person68, asks=(ASKS68, EN_ASKS68), deadlines=(DEADLINES68, EN_DEADLINES68),
-               size_forms=(SIZE_FORMS68, EN_SIZE_FORMS68), deadline_forms=(DEADLINE_FORMS68, EN_DEADLINE_FORMS68), mend=mend68)
+               size_forms=(SIZE_FORMS68, EN_SIZE_FORMS68), deadline_forms=(DEADLINE_FORMS68, EN_DEADLINE_FORMS68), mend=novel.as_written)
 
 
-def content68(rng, deliverables, sizes, no_size=0.12, no_deadline=0.1):
-    """content() in this group's words with a look's own deliverables and sizes; about one Chinese screen in six is
-    mixed."""
-    k = novel.content_in(rng, dict(WORDS68, deliverables=deliverables, sizes=sizes), no_size, no_deadline)
-    novel.mix_ui(rng, k, EN_FIRST68, EN_LAST68, (1, 3))
-    return k
+content68 = novel.content_of(WORDS68, EN_FIRST68, EN_LAST68)
 
 
 def theme68(rng, dark_share=0.3):

@@ -109,12 +109,7 @@ WORDS69 = dict(person=person69, asks=(ASKS69, EN_ASKS69), deadlines=(DEADLINES69
                size_forms=(SIZE_FORMS69, EN_SIZE_FORMS69), deadline_forms=(DEADLINE_FORMS69, EN_DEADLINE_FORMS69), mend=mend69)
 
 
-def content69(rng, deliverables, sizes, no_size=0.12, no_deadline=0.1):
-    """content() in this group's words with a look's own deliverables and sizes; about one Chinese screen in six is
-    mixed."""
-    k = novel.content_in(rng, dict(WORDS69, deliverables=deliverables, sizes=sizes), no_size, no_deadline)
-    novel.mix_ui(rng, k, EN_FIRST69, EN_LAST69, (1, 3))
-    return k
+content69 = novel.content_of(WORDS69, EN_FIRST69, EN_LAST69)
 
 
 def theme69(rng, dark_share=0.3):

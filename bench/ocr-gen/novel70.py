@@ -113,12 +113,7 @@ WORDS70 = dict(person=person70, asks=(ASKS70, EN_ASKS70), deadlines=(DEADLINES70
                size_forms=(SIZE_FORMS70, EN_SIZE_FORMS70), deadline_forms=(DEADLINE_FORMS70, EN_DEADLINE_FORMS70), mend=mend70)
 
 
-def content70(rng, deliverables, sizes, no_size=0.12, no_deadline=0.1):
-    """content() in this group's words with a look's own deliverables and sizes; about one Chinese screen in six is
-    mixed."""
-    k = novel.content_in(rng, dict(WORDS70, deliverables=deliverables, sizes=sizes), no_size, no_deadline)
-    novel.mix_ui(rng, k, EN_FIRST70, EN_LAST70, (1, 3))
-    return k
+content70 = novel.content_of(WORDS70, EN_FIRST70, EN_LAST70)
 
 
 def theme70(rng, dark_share=0.3):

@@ -101,21 +101,11 @@ def person71(rng, english=False):
     return surname + rng.choice(GIVEN71)
 
 
-def mend71(form, deadline_text):
-    """Every phrasing of this group reads right after every deadline, "…前" included."""
-    return form
-
-
 WORDS71 = dict(person=person71, asks=(ASKS71, EN_ASKS71), deadlines=(DEADLINES71, EN_DEADLINES71),
-               size_forms=(SIZE_FORMS71, EN_SIZE_FORMS71), deadline_forms=(DEADLINE_FORMS71, EN_DEADLINE_FORMS71), mend=mend71)
+               size_forms=(SIZE_FORMS71, EN_SIZE_FORMS71), deadline_forms=(DEADLINE_FORMS71, EN_DEADLINE_FORMS71), mend=novel.as_written)
 
 
-def content71(rng, deliverables, sizes, no_size=0.12, no_deadline=0.1):
-    """content() in this group's words with a look's own deliverables and sizes; about one Chinese screen in six is
-    mixed."""
-    k = novel.content_in(rng, dict(WORDS71, deliverables=deliverables, sizes=sizes), no_size, no_deadline)
-    novel.mix_ui(rng, k, EN_FIRST71, EN_LAST71, (1, 3))
-    return k
+content71 = novel.content_of(WORDS71, EN_FIRST71, EN_LAST71)
 
 
 def theme71(rng, dark_share=0.3):

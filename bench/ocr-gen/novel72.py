@@ -103,21 +103,11 @@ def person72(rng, english=False):
     return surname + rng.choice(GIVEN72)
 
 
-def mend72(form, deadline_text):
-    """Every phrasing of this group reads right after every deadline, "…前" included."""
-    return form
-
-
 WORDS72 = dict(person=person72, asks=(ASKS72, EN_ASKS72), deadlines=(DEADLINES72, EN_DEADLINES72),
-               size_forms=(SIZE_FORMS72, EN_SIZE_FORMS72), deadline_forms=(DEADLINE_FORMS72, EN_DEADLINE_FORMS72), mend=mend72)
+               size_forms=(SIZE_FORMS72, EN_SIZE_FORMS72), deadline_forms=(DEADLINE_FORMS72, EN_DEADLINE_FORMS72), mend=novel.as_written)
 
 
-def content72(rng, deliverables, sizes, no_size=0.12, no_deadline=0.1):
-    """content() in this group's words with a look's own deliverables and sizes; about one Chinese screen in six is
-    mixed."""
-    k = novel.content_in(rng, dict(WORDS72, deliverables=deliverables, sizes=sizes), no_size, no_deadline)
-    novel.mix_ui(rng, k, EN_FIRST72, EN_LAST72, (1, 3))
-    return k
+content72 = novel.content_of(WORDS72, EN_FIRST72, EN_LAST72)
 
 
 def theme72(rng, dark_share=0.3):

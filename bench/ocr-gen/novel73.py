@@ -102,21 +102,11 @@ def person73(rng, english=False):
     return surname + rng.choice(GIVEN73)
 
 
-def mend73(form, deadline_text):
-    """Every phrasing of this group reads right after every deadline, "…前" included."""
-    return form
-
-
 WORDS73 = dict(person=person73, asks=(ASKS73, EN_ASKS73), deadlines=(DEADLINES73, EN_DEADLINES73),
-               size_forms=(SIZE_FORMS73, EN_SIZE_FORMS73), deadline_forms=(DEADLINE_FORMS73, EN_DEADLINE_FORMS73), mend=mend73)
+               size_forms=(SIZE_FORMS73, EN_SIZE_FORMS73), deadline_forms=(DEADLINE_FORMS73, EN_DEADLINE_FORMS73), mend=novel.as_written)
 
 
-def content73(rng, deliverables, sizes, no_size=0.12, no_deadline=0.1):
-    """content() in this group's words with a look's own deliverables and sizes; about one Chinese screen in six is
-    mixed."""
-    k = novel.content_in(rng, dict(WORDS73, deliverables=deliverables, sizes=sizes), no_size, no_deadline)
-    novel.mix_ui(rng, k, EN_FIRST73, EN_LAST73, (1, 3))
-    return k
+content73 = novel.content_of(WORDS73, EN_FIRST73, EN_LAST73)
 
 
 def theme73(rng, dark_share=0.3):

@@ -95,21 +95,11 @@ def person74(rng, english=False):
     return surname + rng.choice(GIVEN74)
 
 
-def mend74(form, deadline_text):
-    """No phrasing of this group needs mending: each reads right after each deadline."""
-    return form
-
-
 WORDS74 = dict(person=person74, asks=(ASKS74, EN_ASKS74), deadlines=(DEADLINES74, EN_DEADLINES74),
-               size_forms=(SIZE_FORMS74, EN_SIZE_FORMS74), deadline_forms=(DEADLINE_FORMS74, EN_DEADLINE_FORMS74), mend=mend74)
+               size_forms=(SIZE_FORMS74, EN_SIZE_FORMS74), deadline_forms=(DEADLINE_FORMS74, EN_DEADLINE_FORMS74), mend=novel.as_written)
 
 
-def content74(rng, deliverables, sizes, no_size=0.12, no_deadline=0.1):
-    """content() in this group's words with a look's own deliverables and sizes; about one Chinese screen in six is
-    mixed."""
-    k = novel.content_in(rng, dict(WORDS74, deliverables=deliverables, sizes=sizes), no_size, no_deadline)
-    novel.mix_ui(rng, k, EN_FIRST74, EN_LAST74, (1, 3))
-    return k
+content74 = novel.content_of(WORDS74, EN_FIRST74, EN_LAST74)
 
 
 def when74(rng, k):

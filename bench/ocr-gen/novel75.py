@@ -93,21 +93,11 @@ def person75(rng, english=False):
     return surname + rng.choice(GIVEN75)
 
 
-def mend75(form, deadline_text):
-    """Every phrasing of this group reads right after every deadline, "…前" included."""
-    return form
-
-
 WORDS75 = dict(person=person75, asks=(ASKS75, EN_ASKS75), deadlines=(DEADLINES75, EN_DEADLINES75),
-               size_forms=(SIZE_FORMS75, EN_SIZE_FORMS75), deadline_forms=(DEADLINE_FORMS75, EN_DEADLINE_FORMS75), mend=mend75)
+               size_forms=(SIZE_FORMS75, EN_SIZE_FORMS75), deadline_forms=(DEADLINE_FORMS75, EN_DEADLINE_FORMS75), mend=novel.as_written)
 
 
-def content75(rng, deliverables, sizes, no_size=0.12, no_deadline=0.1):
-    """content() in this group's words with a look's own deliverables and sizes; about one Chinese screen in six is
-    mixed."""
-    k = novel.content_in(rng, dict(WORDS75, deliverables=deliverables, sizes=sizes), no_size, no_deadline)
-    novel.mix_ui(rng, k, EN_FIRST75, EN_LAST75, (1, 3))
-    return k
+content75 = novel.content_of(WORDS75, EN_FIRST75, EN_LAST75)
 
 
 def when75(rng, k):

@@ -99,21 +99,11 @@ def person76(rng, english=False):
     return surname + rng.choice(GIVEN76)
 
 
-def mend76(form, deadline_text):
-    """Every phrasing of this group reads right after every deadline."""
-    return form
-
-
 WORDS76 = dict(person=person76, asks=(ASKS76, EN_ASKS76), deadlines=(DEADLINES76, EN_DEADLINES76),
-               size_forms=(SIZE_FORMS76, EN_SIZE_FORMS76), deadline_forms=(DEADLINE_FORMS76, EN_DEADLINE_FORMS76), mend=mend76)
+               size_forms=(SIZE_FORMS76, EN_SIZE_FORMS76), deadline_forms=(DEADLINE_FORMS76, EN_DEADLINE_FORMS76), mend=novel.as_written)
 
 
-def content76(rng, deliverables, sizes, no_size=0.12, no_deadline=0.1):
-    """content() in this group's words with a look's own deliverables and sizes; about one Chinese screen in six is
-    mixed."""
-    k = novel.content_in(rng, dict(WORDS76, deliverables=deliverables, sizes=sizes), no_size, no_deadline)
-    novel.mix_ui(rng, k, EN_FIRST76, EN_LAST76, (1, 3))
-    return k
+content76 = novel.content_of(WORDS76, EN_FIRST76, EN_LAST76)
 
 
 def when76(rng, k):
@@ -241,7 +231,7 @@ def cx_meetup_page(rng, scale, fonts):
     k = content76(rng, HIKE76, rng.choice([SCREEN76, LARGE76]))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
-    fg, grey, accent, panel = th["text"], th["grey"], th["accent"], th["panel"]
+    fg, grey, accent = th["text"], th["grey"], th["accent"]
     d = k["decoys"]
     gen.status_bar(c, th, rng)
     c.rect(0, 28, c.w, 150, mix(rng.choice(gen.AVATARS), th["bg"], 0.35))
