@@ -771,6 +771,21 @@ def as_written(form, deadline_text):
     return form
 
 
+def person_of(first, last, pinyin, surnames, rare, common, given, rare_share=0.015):
+    """A group's person(): mostly an English name on an English screen and a Chinese one on a Chinese screen, some
+    pinyin, some an English first name with one of surnames, a rare surname now and then."""
+    def person(rng, english=False):
+        r = rng.random()
+        if english and r < 0.75 or not english and r < 0.07:
+            name = rng.choice(first)
+            return name + (" " + rng.choice(last) if rng.random() < 0.6 else "")
+        if r < 0.17:
+            return rng.choice(pinyin) if rng.random() < 0.5 else rng.choice(first) + " " + rng.choice(surnames)
+        surname = rng.choice(rare) if rng.random() < rare_share else rng.choice(common)
+        return surname + rng.choice(given)
+    return person
+
+
 def content_of(words, first, last):
     """A group's content(): content_in() in its words with a look's own deliverables and sizes; about one
     Chinese screen in six mixes in English UI names from first and last."""

@@ -90,15 +90,7 @@ EN_ACKS68 = ["Sure, roughs by tomorrow", "Happy to, send the copy over", "Will d
              "Yes, checking the printer's slots now"]
 
 
-def person68(rng, english=False):
-    r = rng.random()
-    if english and r < 0.75 or not english and r < 0.07:
-        first = rng.choice(EN_FIRST68)
-        return first + (" " + rng.choice(EN_LAST68) if rng.random() < 0.6 else "")
-    if r < 0.17:  # pinyin, or an English first name with a Chinese surname
-        return rng.choice(PINYIN68) if rng.random() < 0.5 else rng.choice(EN_FIRST68) + " " + rng.choice(["Luo", "Hu", "Zhu", "Ma"])
-    surname = rng.choice(RARE68) if rng.random() < 0.015 else rng.choice(COMMON68)
-    return surname + rng.choice(GIVEN68)
+person68 = novel.person_of(EN_FIRST68, EN_LAST68, PINYIN68, ["Luo", "Hu", "Zhu", "Ma"], RARE68, COMMON68, GIVEN68)
 
 
 WORDS68 = dict(person=person68, asks=(ASKS68, EN_ASKS68), deadlines=(DEADLINES68, EN_DEADLINES68),

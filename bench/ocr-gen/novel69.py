@@ -89,15 +89,7 @@ ACKS69 = ["好嘞，我今晚弄", "没问题，照片发我", "收到，明天�
 EN_ACKS69 = ["Leave that with me", "Happy to help, send me the photos", "Yes, I'll have a go tonight", "Sure, draft by Friday"]
 
 
-def person69(rng, english=False):
-    r = rng.random()
-    if english and r < 0.75 or not english and r < 0.07:
-        first = rng.choice(EN_FIRST69)
-        return first + (" " + rng.choice(EN_LAST69) if rng.random() < 0.6 else "")
-    if r < 0.17:  # pinyin, or an English first name with a Chinese surname
-        return rng.choice(PINYIN69) if rng.random() < 0.5 else rng.choice(EN_FIRST69) + " " + rng.choice(["Zhao", "Wu", "Xu", "Song"])
-    surname = rng.choice(RARE69) if rng.random() < 0.015 else rng.choice(COMMON69)
-    return surname + rng.choice(GIVEN69)
+person69 = novel.person_of(EN_FIRST69, EN_LAST69, PINYIN69, ["Zhao", "Wu", "Xu", "Song"], RARE69, COMMON69, GIVEN69)
 
 
 def mend69(form, deadline_text):

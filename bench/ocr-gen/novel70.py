@@ -88,15 +88,7 @@ ACKS70 = ["好的，我先出个草图", "收到，源文件发我", "没问题�
 EN_ACKS70 = ["Sure, send the source files", "Noted, pencilling it in", "On it, drafts soon", "Okay, checking fonts for the Thai"]
 
 
-def person70(rng, english=False):
-    r = rng.random()
-    if english and r < 0.75 or not english and r < 0.07:
-        first = rng.choice(EN_FIRST70)
-        return first + (" " + rng.choice(EN_LAST70) if rng.random() < 0.6 else "")
-    if r < 0.17:  # pinyin, or an English first name with a Chinese surname
-        return rng.choice(PINYIN70) if rng.random() < 0.5 else rng.choice(EN_FIRST70) + " " + rng.choice(["Zhao", "Xu", "Lin", "He"])
-    surname = rng.choice(RARE70) if rng.random() < 0.015 else rng.choice(COMMON70)
-    return surname + rng.choice(GIVEN70)
+person70 = novel.person_of(EN_FIRST70, EN_LAST70, PINYIN70, ["Zhao", "Xu", "Lin", "He"], RARE70, COMMON70, GIVEN70)
 
 
 def mend70(form, deadline_text):

@@ -90,15 +90,7 @@ EN_ACKS71 = ["Lovely, first pass tomorrow", "Sure, send me the floor plan", "On 
              "Will do, checking the colour codes"]
 
 
-def person71(rng, english=False):
-    r = rng.random()
-    if english and r < 0.75 or not english and r < 0.07:
-        first = rng.choice(EN_FIRST71)
-        return first + (" " + rng.choice(EN_LAST71) if rng.random() < 0.6 else "")
-    if r < 0.17:  # pinyin, or an English first name with a Chinese surname
-        return rng.choice(PINYIN71) if rng.random() < 0.5 else rng.choice(EN_FIRST71) + " " + rng.choice(["Tang", "Liang", "Zheng"])
-    surname = rng.choice(RARE71) if rng.random() < 0.015 else rng.choice(COMMON71)
-    return surname + rng.choice(GIVEN71)
+person71 = novel.person_of(EN_FIRST71, EN_LAST71, PINYIN71, ["Tang", "Liang", "Zheng"], RARE71, COMMON71, GIVEN71)
 
 
 WORDS71 = dict(person=person71, asks=(ASKS71, EN_ASKS71), deadlines=(DEADLINES71, EN_DEADLINES71),

@@ -92,15 +92,7 @@ EN_ACKS72 = ["On it, sketches tomorrow", "Got it, drop the stills in the shared 
              "Can do, I'll slot it in this week"]
 
 
-def person72(rng, english=False):
-    r = rng.random()
-    if english and r < 0.75 or not english and r < 0.07:
-        first = rng.choice(EN_FIRST72)
-        return first + (" " + rng.choice(EN_LAST72) if rng.random() < 0.6 else "")
-    if r < 0.17:  # pinyin, or an English first name with a Chinese surname
-        return rng.choice(PINYIN72) if rng.random() < 0.5 else rng.choice(EN_FIRST72) + " " + rng.choice(["Zhou", "Lin", "He", "Xu"])
-    surname = rng.choice(RARE72) if rng.random() < 0.015 else rng.choice(COMMON72)
-    return surname + rng.choice(GIVEN72)
+person72 = novel.person_of(EN_FIRST72, EN_LAST72, PINYIN72, ["Zhou", "Lin", "He", "Xu"], RARE72, COMMON72, GIVEN72)
 
 
 WORDS72 = dict(person=person72, asks=(ASKS72, EN_ASKS72), deadlines=(DEADLINES72, EN_DEADLINES72),

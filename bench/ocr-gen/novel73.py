@@ -91,15 +91,7 @@ EN_ACKS73 = ["Got it, draft this afternoon", "Sure, send me the port list", "Oka
              "Yes, on it after lunch"]
 
 
-def person73(rng, english=False):
-    r = rng.random()
-    if english and r < 0.75 or not english and r < 0.07:
-        first = rng.choice(EN_FIRST73)
-        return first + (" " + rng.choice(EN_LAST73) if rng.random() < 0.6 else "")
-    if r < 0.17:  # pinyin, or an English first name with a Chinese surname
-        return rng.choice(PINYIN73) if rng.random() < 0.5 else rng.choice(EN_FIRST73) + " " + rng.choice(["Zhao", "Lin", "He", "Guo"])
-    surname = rng.choice(RARE73) if rng.random() < 0.015 else rng.choice(COMMON73)
-    return surname + rng.choice(GIVEN73)
+person73 = novel.person_of(EN_FIRST73, EN_LAST73, PINYIN73, ["Zhao", "Lin", "He", "Guo"], RARE73, COMMON73, GIVEN73)
 
 
 WORDS73 = dict(person=person73, asks=(ASKS73, EN_ASKS73), deadlines=(DEADLINES73, EN_DEADLINES73),

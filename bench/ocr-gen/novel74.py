@@ -84,15 +84,7 @@ ACKS74 = ["我来吧，今晚出草图", "好嘞，文案发我", "可以，明�
 EN_ACKS74 = ["I'll grab this one", "On it, drafts tonight", "Happy to, send me the wording", "Yes! Will share roughs tomorrow"]
 
 
-def person74(rng, english=False):
-    r = rng.random()
-    if english and r < 0.75 or not english and r < 0.07:
-        first = rng.choice(EN_FIRST74)
-        return first + (" " + rng.choice(EN_LAST74) if rng.random() < 0.6 else "")
-    if r < 0.17:  # pinyin, or an English first name with a Chinese surname
-        return rng.choice(PINYIN74) if rng.random() < 0.5 else rng.choice(EN_FIRST74) + " " + rng.choice(["Kan", "Deng", "Jiang", "Cao"])
-    surname = rng.choice(RARE74) if rng.random() < 0.02 else rng.choice(COMMON74)
-    return surname + rng.choice(GIVEN74)
+person74 = novel.person_of(EN_FIRST74, EN_LAST74, PINYIN74, ["Kan", "Deng", "Jiang", "Cao"], RARE74, COMMON74, GIVEN74, rare_share=0.02)
 
 
 WORDS74 = dict(person=person74, asks=(ASKS74, EN_ASKS74), deadlines=(DEADLINES74, EN_DEADLINES74),

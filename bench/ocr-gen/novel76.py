@@ -88,15 +88,7 @@ ACKS76 = ["我来试试，周末给你看", "好嘞，文字先发我", "没问�
 EN_ACKS76 = ["Happy to have a go", "Count me in for that one", "I'll do a couple of options", "Send me the words and I'll start"]
 
 
-def person76(rng, english=False):
-    r = rng.random()
-    if english and r < 0.75 or not english and r < 0.07:
-        first = rng.choice(EN_FIRST76)
-        return first + (" " + rng.choice(EN_LAST76) if rng.random() < 0.6 else "")
-    if r < 0.17:  # pinyin, or an English first name with a Chinese surname
-        return rng.choice(PINYIN76) if rng.random() < 0.5 else rng.choice(EN_FIRST76) + " " + rng.choice(["Zhou", "Lin", "Gao"])
-    surname = rng.choice(RARE76) if rng.random() < 0.02 else rng.choice(COMMON76)
-    return surname + rng.choice(GIVEN76)
+person76 = novel.person_of(EN_FIRST76, EN_LAST76, PINYIN76, ["Zhou", "Lin", "Gao"], RARE76, COMMON76, GIVEN76, rare_share=0.02)
 
 
 WORDS76 = dict(person=person76, asks=(ASKS76, EN_ASKS76), deadlines=(DEADLINES76, EN_DEADLINES76),
