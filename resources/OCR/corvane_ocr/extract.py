@@ -63,9 +63,10 @@ def read_candidates(lines, cues, image=None, use_roles=True, context=None):
     return fields, prediction, table
 
 
-def _decide(fields, prediction, table, model=None, cues=None, fallback="", placed=frozenset()):
+def _decide(fields, prediction, table, model=None, cues=None, fallback="", placed=frozenset(), askers=()):
     """The requester the candidate model (the shipped one unless given) picks, else fallback, or none with the
-    doubt said. placed: the keys of names known as someone's only by where they stand (see candidates.placed_as_person)."""
+    doubt said. placed: the keys of names known as someone's only by where they stand (see candidates.placed_as_person);
+    askers: the names label rows give as who asked ("发起人：王娜")."""
     try:
         model = model or candidates.load_model()
     except (OSError, ValueError):
@@ -82,8 +83,8 @@ def _decide(fields, prediction, table, model=None, cues=None, fallback="", place
         name = ""  # "@Qin Yanan 帮忙做…": the request asks the one it mentions
     prediction["requester_score"] = round(p, 3)
     if not name and fields["requester"] and not prediction.get("requester_doubt") and p >= AGREED \
-            and candidates.key(best[1]) == candidates.key(fields["requester"]):
-        return  # two names ask alike, and the rules, sure of theirs, name the model's first
+            and candidates.key(best[1]) == candidates.key(fields["requester"]) in {candidates.key(n) for n in askers}:
+        return  # two names ask alike, and a label row names the rules' pick and the model's first as who asked
     if name:
         if candidates.key(name) != candidates.key(fields["requester"]):
             _name(fields, prediction, name)
@@ -187,8 +188,9 @@ def read_lines(lines, cues, image=None, use_roles=True):
         heading = candidates.heading(context["lines"], context["labelled"], cues, named)  # the one name over a request
         if candidates.key(heading) in {candidates.key(n) for n in (context["names"] or {}).get("handlers", [])}:
             heading = ""  # "收件人  韩秋棠" over "韩秋棠老师：": the one it is sent to
-        _decide(fields, prediction, table, cues=cues, fallback=heading, placed=placed)
-        _overruled(fields, prediction, heading, (context["names"] or {}).get("askers", []))
+        askers = (context["names"] or {}).get("askers", [])
+        _decide(fields, prediction, table, cues=cues, fallback=heading, placed=placed, askers=askers)
+        _overruled(fields, prediction, heading, askers)
         footed = candidates.footer(context["lines"], context["labelled"], cues, named)  # or the one under it
         if footed and candidates.key(footed) != candidates.key(fields["requester"]):
             _name(fields, prediction, footed)

@@ -58,7 +58,7 @@ _TITLED = re.compile(r"(.+?)(?:\s*(?:产品|项目|运营|市场|品牌|设计|�
                      % "|".join(sorted(rules.TITLES, key=len, reverse=True)), re.IGNORECASE)
 _QUALIFIED = re.compile(r"(.+?)\s+([A-Za-z]+)\s+(?:manager|lead|director|coordinator|officer|supervisor)", re.IGNORECASE)
 # label rows of forms and cards: who asked, and who is only handling it
-_CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|发起(?=\s*[:：])|申请人|申请者|提交人|提出人|提议人|提需求的人|填报人|填表人|填写人|提报人|需求人|需求方|姓名|你的名字|联系人|报告人|"
+_CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|发起(?=\s*[:：])|发布(?=\s*[:：])|申请人|申请者|提交人|提出人|提议人|提需求的人|填报人|填表人|填写人|提报人|需求人|需求方|姓名|你的名字|联系人|报告人|"
                       r"预约人|预订人|来电人|报修人|反馈人|投诉人|咨询人|求助人|委托人|委托方|登记人|报名人|发帖人|楼主|留言人|寄件人|询价人|提问人|"
                       r"发件人|发布人|发布者|分享人|作者|组织者|主持人|买家|顾客|客户姓名|下单人|订购人|from|creator|reporter|requester|author|"
                       r"organi[sz]er|host|buyer|customer|client|your\s*name|caller|applicant|submitter|requestor|"
@@ -73,7 +73,7 @@ _SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|�
                      r"invited\s*you|sent\s*you|requested|created\s*this|raised\s*an?(?=\s|[a-z])|started(?=\s*$|\s*(?:this|a|an)\b)|posted\s*(?:an?\s*)?(?:update|request|question|idea)|asked\s*[:：]|asks\s*[:：])", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
 _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent in by|sent by|in by|by)\s*[:：]?\s*(.{1,40})$|"
-                   r"(?:entry|submission|request|message) from\s+(.{1,40})$|^\s*(?:update|post|question|idea) by\s+(.{1,40})$", re.IGNORECASE)
+                   r"(?:entry|submission|request|message)\s*from\s*(.{1,40})$|^\s*(?:update|post|question|idea) by\s+(.{1,40})$", re.IGNORECASE)
 # "由 Greta 创建", "由王娜发起": the name inside the byline's words
 _BY_ZH = re.compile(r"^\s*由\s*(.{1,16}?)\s*(?:创建|发起|提交|发布|分享|共享|新建|添加)")
 _WROTE = re.compile(r"(?:写道|wrote)\s*[:：]?\s*$", re.IGNORECASE)
@@ -373,6 +373,8 @@ def clean_name(text):
     titled = qualified if qualified and rules.common_word(qualified.group(2)) else _TITLED.fullmatch(t)
     if titled and rules.name_like(titled.group(1)):
         t = titled.group(1)
+    if not rules.name_like(t):
+        t = _untitled(t, text) or t
     return t
 
 
@@ -396,16 +398,64 @@ def match_label(pattern, text):
 def sharer(text):
     """The name a byline gives, as read ("王娜 共享给你", "来自 齐昭 · 10:15"), or ""."""
     t = rules.fold(text).strip()
-    given = _SHARER.match(t)
+    given = not _BY_ZH.match(t) and _SHARER.match(t)  # "由王娜 发起": the name inside the byline's words
     if given:
         return given.group(1)
     sent = re.match(r"^\s*(.{1,24}?)\s*(?:→|->|⟶|➜|➔)\s*@?\S", t)  # "Kalani Szymanski → @Brand studio": from one to another
     if sent and _name_like(clean_name(sent.group(1))):
         return sent.group(1)
-    given = _FROM.match(t) or _FROM.search(t) or _BY_ZH.match(t)
+    head = re.split(r"\s*[·•|｜]\s*", t)[0]  # "By Ann Lee · last edited by …": the byline's first part
+    given = _FROM.match(head) or _FROM.match(t) or _FROM.search(t) or _BY_ZH.match(t)
     raw = next((g for g in given.groups() if g), "") if given else ""
     name = clean_name(raw) if raw else ""
     return raw if _name_like(name) and not rules.find_deadline("by " + name, _cues()) else ""  # not "by Friday"
+
+
+# what someone is or where they work, written beside their name on a card, a byline or a signature
+_ROLE_EN = (r"(?:manager|supervisor|secretary|keeper|lead|leader|officer|coordinator|director|editor|chair|head|captain|"
+            r"convenor|organi[sz]er|assistant|admin|artist|founder|treasurer|president|branch|office|desk|department)")
+_TITLE_BEFORE = re.compile(r"^(?:(?:[A-Za-z]+\s*){0,2}?%s\s*|[\u4e00-\u9fff]{0,4}?(?:%s)\s*)(?P<name>.+)$"
+                           % (_ROLE_EN, "|".join(sorted(rules.TITLES, key=len, reverse=True))), re.IGNORECASE)
+_TITLE_AFTER_EN = re.compile(r"^(?:[A-Za-z&-]+\s*){0,3}?[A-Za-z]*%s$" % _ROLE_EN, re.IGNORECASE)
+_TITLE_AFTER_ZH = re.compile(r"^[\u4e00-\u9fff]{1,6}?(?:[部组处科室]|中心|支行|分行|营业部)$")
+_TITLES_AFTER = rules.TITLES | {"编辑", "召集人"}
+_GLUED_TITLE = re.compile(r"^([\u4e00-\u9fff]{2,4}?)([A-Za-z].*|%s)$" % "|".join(sorted(_TITLES_AFTER, key=len, reverse=True)))
+
+
+def _untitled(t, text):
+    """The name in a line that gives it with its bearer's title or workplace ("Manager Stuart Cottingham",
+    "售后经理徐金生", "Marjorie Kettering supervisor", "杨腾飞Club secretary", "黄航宇 操作部",
+    "周志远（Development&Reform）：", "一谷梁鸣玉，今天15:03" with its dash read as 一), or "".
+    t: the line as clean_name has it so far; text: as read."""
+    t = _BRACKET_TAIL.sub("", t).strip()  # "周志远（…）：": its colon kept the bracket on
+    if re.search(r"[,，]\s*\S", text):
+        t = re.sub(r"[\s,，]+$", "", t)  # what followed the comma is gone ("，今天15:03"); a salutation's own comma stays
+    if _person(t):
+        return t
+    if t.startswith("一") and _person(clean_name(t[1:])):
+        return clean_name(t[1:])
+    before = _TITLE_BEFORE.match(t)
+    if before and _person(before.group("name").strip()):
+        return before.group("name").strip()
+    words = t.split()
+    for n in range(len(words) - 1, 0, -1):  # "Dale Stokes Club secretary": the longest name before a role
+        name, rest = " ".join(words[:n]), " ".join(words[n:])
+        if _person(name) and (_TITLE_AFTER_EN.match(rest) or _TITLE_AFTER_ZH.match(rest)):
+            return name
+    glued = _GLUED_TITLE.match(t)
+    if glued and _person(glued.group(1)) and (glued.group(2) in _TITLES_AFTER or _TITLE_AFTER_EN.match(glued.group(2))):
+        return glued.group(1)  # "张桐语编辑", "孙恒远Hi-Tech Park Branch"
+    return ""
+
+
+def _person(name):
+    """A name, and no role's word ("Head office", "Branch manager" name no one), no greeting ("Hi Bethan")
+    and no phrase ("吴俊驰的")."""
+    if re.fullmatch(r"[\u4e00-\u9fff]{4}", name) and name[:2] not in rules.COMPOUND_SURNAMES or name.endswith("的") \
+            or re.match(r"(?:hi|hello|hey|dear)\b", name, re.IGNORECASE):
+        return False
+    return _name_like(name) and rules.person_like(name) and not any(
+        re.fullmatch(_ROLE_EN, word, re.IGNORECASE) for word in re.findall(r"[A-Za-z]+", name))
 
 
 def names_person(text, cues):

@@ -60,17 +60,19 @@ class ChoiceTest(unittest.TestCase):
             with self.subTest(title):
                 self.assertEqual(candidates.choose(table, self.MODEL)[0], want)
 
-    def test_the_rules_sure_pick_stands_when_the_model_puts_it_first_by_a_little(self):
+    def test_the_rules_sure_pick_stands_when_the_model_puts_it_first_by_a_little_and_a_label_names_it(self):
         table = [("李娜", [1.0]), ("赵磊", [0.9])]
-        rows = [("sure and first", "李娜", "", "李娜"), ("doubted", "李娜", "contested", ""),
-                ("sure but second", "赵磊", "", "")]
-        for title, rule, doubt, want in rows:
+        rows = [("sure, first and labelled", "李娜", "", ["李娜"], "李娜"), ("doubted", "李娜", "contested", ["李娜"], ""),
+                ("sure but second", "赵磊", "", ["赵磊"], ""),
+                ("sure and first, but no label names it", "李娜", "", [], ""),
+                ("sure and first, a label names another", "李娜", "", ["赵磊"], "")]
+        for title, rule, doubt, askers, want in rows:
             with self.subTest(title):
                 fields = {"requester": rule}
                 prediction = {"requester": rule, "requester_evidence": "supported", "requester_needs_review": False}
                 if doubt:
                     prediction["requester_doubt"] = doubt
-                extract._decide(fields, prediction, table, self.MODEL)
+                extract._decide(fields, prediction, table, self.MODEL, askers=askers)
                 self.assertEqual(fields["requester"], want)
                 self.assertEqual(prediction["requester_needs_review"], not want)
 
@@ -238,7 +240,7 @@ class HeadingTest(unittest.TestCase):
         self.assertEqual(candidates.heading(*forwarded, CUES), "")
 
     def test_labels_name_their_values(self):
-        for text, source in (("来电人：毛铁柱", "asker_label"), ("1. Full name * 毛铁柱", "asker_label"),
+        for text, source in (("来电人：毛铁柱", "asker_label"), ("发布：毛铁柱", "asker_label"), ("1. Full name * 毛铁柱", "asker_label"),
                              ("Booked by 毛铁柱", "asker_label"), ("Started by 毛铁柱", "asker_label"),
                              ("Added by 毛铁柱 · 15 Dec, 10:12", "asker_label"), ("Prepared by 毛铁柱", "asker_label"),
                              ("Contact for this request: 毛铁柱 (ext. 6816)", "asker_label"),

@@ -105,7 +105,16 @@ class CleanNameTest(unittest.TestCase):
                  ("Hyacinth Dalrymple Design", "Hyacinth Dalrymple"), ("王老师", "王老师"),
                  ("Petronella Yardley Practice manager", "Petronella Yardley"),
                  ("关荔，People team", "关荔"), ("Ann Lee, Marketing", "Ann Lee"), ("Liu, Grace", "Liu, Grace"),
-                 ("胡松岚 客户", "胡松岚")]
+                 ("胡松岚 客户", "胡松岚"),
+                 # a title or a workplace before or after the name, however the recogniser spaced it
+                 ("Manager Stuart Cottingham", "Stuart Cottingham"), ("Station keeper Freja Fernsby", "Freja Fernsby"),
+                 ("售后经理徐金生·10:15", "徐金生"), ("店长李泓宇", "李泓宇"), ("杨腾飞Club secretary", "杨腾飞"),
+                 ("Dale Stokes Club secretary", "Dale Stokes"), ("Marjorie Kettering supervisor", "Marjorie Kettering"),
+                 ("孙恒远Hi-Tech Park Branch", "孙恒远"), ("张桐语编辑", "张桐语"), ("周志远（Development&Reform）：", "周志远"),
+                 ("一谷梁鸣玉，今天15:03", "谷梁鸣玉"), ("一虞启航，duty supervisor", "虞启航"),
+                 # a role's words, a greeting or a phrase name no one
+                 ("Head office", "Head office"), ("Hi Bethan,", "Hi Bethan,"), ("吴水生，", "吴水生,"),
+                 ("转发自客户吴俊驰的留言", "转发自客户吴俊驰的")]
         for text, name in cases:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(text), name)
@@ -120,7 +129,9 @@ class CleanNameTest(unittest.TestCase):
                 ("许仲谋提交的《宣传设计需求》", "许仲谋"), ("梁永红提问·3天前", "梁永红"), ("宰克勤发起", "宰克勤"),
                 ("Konstantin posted an update · Dec 16", "Konstantin"), ("Update by Bertrand Xenakis", "Bertrand Xenakis"),
                 ("Posted by Dec 14", ""), ("发起人：王娜", ""), ("许德馨 raised a print job", "许德馨"),
-                ("侍麦冬started", "侍麦冬"), ("Ann started working on it", ""), ("由孙建伟添加·12月15日10:12", "孙建伟")]
+                ("侍麦冬started", "侍麦冬"), ("Ann started working on it", ""), ("由孙建伟添加·12月15日10:12", "孙建伟"),
+                ("由徐恒远 发起·指派给 Zhao Ziqian", "徐恒远"), ("By Honorine Kennaway · last edited by 算黛西 3h ago", "Honorine Kennaway"),
+                ("Requestfrom李言蹊", "李言蹊"), ("by Friday · 10:00", "")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
