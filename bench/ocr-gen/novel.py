@@ -786,6 +786,13 @@ def person_of(first, last, pinyin, surnames, rare, common, given, rare_share=0.0
     return person
 
 
+def theme_of(dark, light):
+    """A group's theme(): (background, panel, text, grey) of a dark screen, a share of the time, else of a light one."""
+    def theme(rng, dark_share=0.3):
+        return dark if rng.random() < dark_share else light
+    return theme
+
+
 def content_of(words, first, last):
     """A group's content(): content_in() in its words with a look's own deliverables and sizes; about one
     Chinese screen in six mixes in English UI names from first and last."""

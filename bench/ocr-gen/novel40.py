@@ -126,11 +126,8 @@ def content40(rng, deliverables=None, sizes=None, no_size=0.12, no_deadline=0.1)
     return k
 
 
-def theme40(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (18, 20, 24), (34, 37, 43), (228, 230, 234), (146, 150, 160)
-    return (242, 243, 246), (255, 255, 255), (28, 30, 36), (116, 120, 130)
+theme40 = novel.theme_of(((18, 20, 24), (34, 37, 43), (228, 230, 234), (146, 150, 160)),
+                         ((242, 243, 246), (255, 255, 255), (28, 30, 36), (116, 120, 130)))
 
 
 def when40(rng, k):

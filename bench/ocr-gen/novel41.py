@@ -94,11 +94,8 @@ def content41(rng, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme41(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (24, 22, 26), (40, 37, 44), (236, 232, 236), (154, 148, 158)
-    return (248, 245, 246), (255, 255, 255), (34, 30, 34), (122, 116, 124)
+theme41 = novel.theme_of(((24, 22, 26), (40, 37, 44), (236, 232, 236), (154, 148, 158)),
+                         ((248, 245, 246), (255, 255, 255), (34, 30, 34), (122, 116, 124)))
 
 
 def top_bar(c, title, accent):

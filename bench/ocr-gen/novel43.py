@@ -124,11 +124,8 @@ def content43(rng, deliverables, sizes=PRINT43, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme43(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (24, 26, 30), (36, 39, 45), (228, 230, 234), (146, 150, 158)
-    return (242, 245, 247), (255, 255, 255), (28, 34, 40), (116, 122, 130)
+theme43 = novel.theme_of(((24, 26, 30), (36, 39, 45), (228, 230, 234), (146, 150, 158)),
+                         ((242, 245, 247), (255, 255, 255), (28, 34, 40), (116, 122, 130)))
 
 
 def or_none(rng, k, value):

@@ -109,11 +109,8 @@ def content44(rng, deliverables, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme44(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (24, 26, 30), (36, 39, 45), (230, 231, 234), (148, 152, 160)
-    return (240, 242, 245), (255, 255, 255), (32, 34, 38), (116, 120, 128)
+theme44 = novel.theme_of(((24, 26, 30), (36, 39, 45), (230, 231, 234), (148, 152, 160)),
+                         ((240, 242, 245), (255, 255, 255), (32, 34, 38), (116, 120, 128)))
 
 
 def dept44(rng, k):

@@ -102,11 +102,8 @@ def content45(rng, deliverables, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme45(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (22, 24, 28), (34, 37, 43), (228, 230, 233), (146, 150, 158)
-    return (238, 240, 243), (255, 255, 255), (30, 32, 36), (112, 118, 126)
+theme45 = novel.theme_of(((22, 24, 28), (34, 37, 43), (228, 230, 233), (146, 150, 158)),
+                         ((238, 240, 243), (255, 255, 255), (30, 32, 36), (112, 118, 126)))
 
 
 # ---------------------------------------------------------------- looks

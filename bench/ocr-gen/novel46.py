@@ -99,11 +99,8 @@ def content46(rng, deliverables, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme46(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (22, 25, 31), (34, 38, 46), (228, 230, 235), (146, 150, 160)
-    return (238, 241, 244), (255, 255, 255), (30, 33, 38), (112, 118, 126)
+theme46 = novel.theme_of(((22, 25, 31), (34, 38, 46), (228, 230, 235), (146, 150, 160)),
+                         ((238, 241, 244), (255, 255, 255), (30, 33, 38), (112, 118, 126)))
 
 
 def rows_at(c, x, y, rows, size, fg, grey, lw, step=30):

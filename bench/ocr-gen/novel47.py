@@ -99,11 +99,8 @@ def content47(rng, deliverables, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme47(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (26, 24, 32), (40, 37, 48), (232, 230, 236), (150, 146, 160)
-    return (246, 243, 238), (255, 255, 255), (40, 36, 44), (120, 116, 124)
+theme47 = novel.theme_of(((26, 24, 32), (40, 37, 48), (232, 230, 236), (150, 146, 160)),
+                         ((246, 243, 238), (255, 255, 255), (40, 36, 44), (120, 116, 124)))
 
 
 def chat_lines47(c, rng, y, say, maxw, fg, other, x=20):

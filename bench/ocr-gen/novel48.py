@@ -104,11 +104,8 @@ def content48(rng, deliverables, no_size=0.15, no_deadline=0.12):
     return k
 
 
-def theme48(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (18, 20, 24), (32, 34, 40), (228, 230, 234), (150, 154, 162)
-    return (242, 243, 240), (255, 255, 255), (30, 32, 36), (112, 116, 124)
+theme48 = novel.theme_of(((18, 20, 24), (32, 34, 40), (228, 230, 234), (150, 154, 162)),
+                         ((242, 243, 240), (255, 255, 255), (30, 32, 36), (112, 116, 124)))
 
 
 def phone_top(c, rng, fg, panel, title):

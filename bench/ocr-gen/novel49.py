@@ -105,11 +105,8 @@ def content49(rng, deliverables, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme49(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (20, 28, 26), (32, 42, 40), (226, 234, 230), (140, 156, 150)
-    return (238, 244, 240), (255, 255, 255), (28, 36, 32), (110, 124, 118)
+theme49 = novel.theme_of(((20, 28, 26), (32, 42, 40), (226, 234, 230), (140, 156, 150)),
+                         ((238, 244, 240), (255, 255, 255), (28, 36, 32), (110, 124, 118)))
 
 
 # ---------------------------------------------------------------- looks

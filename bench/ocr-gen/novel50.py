@@ -106,11 +106,8 @@ def content50(rng, deliverables, no_size=0.12, no_deadline=0.1, asks=None):
     return k
 
 
-def theme50(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (22, 24, 28), (34, 37, 43), (228, 230, 234), (146, 150, 158)
-    return (242, 243, 246), (255, 255, 255), (30, 32, 36), (112, 116, 124)
+theme50 = novel.theme_of(((22, 24, 28), (34, 37, 43), (228, 230, 234), (146, 150, 158)),
+                         ((242, 243, 246), (255, 255, 255), (30, 32, 36), (112, 116, 124)))
 
 
 # ---------------------------------------------------------------- looks

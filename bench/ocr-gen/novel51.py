@@ -103,11 +103,8 @@ def content51(rng, deliverables, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme51(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (22, 24, 28), (34, 37, 43), (228, 230, 233), (146, 150, 158)
-    return (238, 241, 244), (255, 255, 255), (30, 33, 37), (112, 117, 125)
+theme51 = novel.theme_of(((22, 24, 28), (34, 37, 43), (228, 230, 233), (146, 150, 158)),
+                         ((238, 241, 244), (255, 255, 255), (30, 33, 37), (112, 117, 125)))
 
 
 def stamp(c, x, y, text, colour):

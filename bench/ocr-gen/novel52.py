@@ -99,11 +99,8 @@ def content52(rng, deliverables, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme52(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (22, 24, 28), (34, 37, 43), (228, 230, 233), (146, 150, 158)
-    return (243, 241, 236), (255, 255, 255), (34, 32, 30), (118, 116, 112)
+theme52 = novel.theme_of(((22, 24, 28), (34, 37, 43), (228, 230, 233), (146, 150, 158)),
+                         ((243, 241, 236), (255, 255, 255), (34, 32, 30), (118, 116, 112)))
 
 
 def rows_at(c, x, y, rows, size, fg, grey, lw, step):

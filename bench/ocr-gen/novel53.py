@@ -124,11 +124,8 @@ def content53(rng, deliverables, sizes=None, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme53(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (22, 24, 28), (34, 37, 43), (228, 230, 234), (146, 150, 158)
-    return (243, 241, 237), (255, 255, 255), (34, 32, 30), (118, 114, 108)
+theme53 = novel.theme_of(((22, 24, 28), (34, 37, 43), (228, 230, 234), (146, 150, 158)),
+                         ((243, 241, 237), (255, 255, 255), (34, 32, 30), (118, 114, 108)))
 
 
 def venue53(rng, k):

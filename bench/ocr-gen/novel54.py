@@ -113,11 +113,8 @@ def content54(rng, deliverables, sizes=None, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme54(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (20, 24, 30), (32, 37, 45), (226, 230, 236), (140, 148, 160)
-    return (238, 241, 245), (255, 255, 255), (30, 34, 42), (112, 118, 128)
+theme54 = novel.theme_of(((20, 24, 30), (32, 37, 45), (226, 230, 236), (140, 148, 160)),
+                         ((238, 241, 245), (255, 255, 255), (30, 34, 42), (112, 118, 128)))
 
 
 def head(text):

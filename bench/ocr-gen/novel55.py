@@ -103,11 +103,8 @@ def content55(rng, deliverables, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme55(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (21, 24, 29), (33, 37, 44), (226, 229, 234), (144, 150, 160)
-    return (238, 241, 245), (255, 255, 255), (30, 34, 40), (112, 118, 128)
+theme55 = novel.theme_of(((21, 24, 29), (33, 37, 44), (226, 229, 234), (144, 150, 160)),
+                         ((238, 241, 245), (255, 255, 255), (30, 34, 40), (112, 118, 128)))
 
 
 def stamp(c, cx, cy, text, colour):

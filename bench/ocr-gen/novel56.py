@@ -112,11 +112,8 @@ def content56(rng, deliverables, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme56(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (20, 22, 26), (33, 36, 42), (228, 230, 234), (140, 146, 156)
-    return (242, 243, 246), (255, 255, 255), (30, 32, 36), (112, 118, 128)
+theme56 = novel.theme_of(((20, 22, 26), (33, 36, 42), (228, 230, 234), (140, 146, 156)),
+                         ((242, 243, 246), (255, 255, 255), (30, 32, 36), (112, 118, 128)))
 
 
 def clock56(rng):

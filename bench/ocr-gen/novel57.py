@@ -129,11 +129,8 @@ def content57(rng, deliverables, sizes=SIZES57, no_size=0.12, no_deadline=0.1):
 SERIF57 = "/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc"  # a pen's hand on a note
 
 
-def theme57(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (22, 24, 28), (34, 37, 43), (228, 230, 234), (146, 150, 158)
-    return (242, 243, 246), (255, 255, 255), (30, 32, 36), (114, 118, 126)
+theme57 = novel.theme_of(((22, 24, 28), (34, 37, 43), (228, 230, 234), (146, 150, 158)),
+                         ((242, 243, 246), (255, 255, 255), (30, 32, 36), (114, 118, 126)))
 
 
 def clocks57(rng, n):

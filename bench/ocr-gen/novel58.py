@@ -126,11 +126,8 @@ def content58(rng, deliverables, sizes=None, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme58(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (22, 24, 28), (34, 37, 43), (228, 230, 234), (146, 150, 158)
-    return (241, 243, 246), (255, 255, 255), (30, 33, 38), (114, 119, 128)
+theme58 = novel.theme_of(((22, 24, 28), (34, 37, 43), (228, 230, 234), (146, 150, 158)),
+                         ((241, 243, 246), (255, 255, 255), (30, 33, 38), (114, 119, 128)))
 
 
 def when58(rng, k):

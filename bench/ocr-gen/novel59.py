@@ -122,11 +122,8 @@ def content59(rng, deliverables, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme59(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (21, 23, 28), (33, 36, 43), (226, 228, 233), (144, 149, 160)
-    return (244, 245, 247), (255, 255, 255), (29, 32, 39), (110, 116, 128)
+theme59 = novel.theme_of(((21, 23, 28), (33, 36, 43), (226, 228, 233), (144, 149, 160)),
+                         ((244, 245, 247), (255, 255, 255), (29, 32, 39), (110, 116, 128)))
 
 
 FIRMS59 = {"law": (["衡正律师事务所", "明理律师事务所"], ["Maitland Ellison LLP", "Rennick Haldane"]),

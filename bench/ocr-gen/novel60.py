@@ -116,11 +116,8 @@ WORDS60 = dict(person=person60, asks=(ASKS60, EN_ASKS60), deadlines=(DEADLINES60
 content60 = novel.content_of(WORDS60, EN_FIRST60, EN_LAST60)
 
 
-def theme60(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (22, 24, 27), (34, 37, 42), (228, 230, 233), (146, 150, 158)
-    return (243, 243, 240), (255, 255, 255), (30, 32, 36), (118, 120, 126)
+theme60 = novel.theme_of(((22, 24, 27), (34, 37, 42), (228, 230, 233), (146, 150, 158)),
+                         ((243, 243, 240), (255, 255, 255), (30, 32, 36), (118, 120, 126)))
 
 
 def shop60(rng, k, zh, en):

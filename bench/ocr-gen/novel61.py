@@ -123,11 +123,8 @@ WORDS61 = dict(person=person61, asks=(ASKS61, EN_ASKS61), deadlines=(DEADLINES61
 content61 = novel.content_of(WORDS61, EN_FIRST61, EN_LAST61)
 
 
-def theme61(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (20, 22, 26), (33, 36, 41), (226, 228, 232), (140, 146, 155)
-    return (244, 245, 247), (255, 255, 255), (28, 30, 34), (115, 120, 128)
+theme61 = novel.theme_of(((20, 22, 26), (33, 36, 41), (226, 228, 232), (140, 146, 155)),
+                         ((244, 245, 247), (255, 255, 255), (28, 30, 34), (115, 120, 128)))
 
 
 def others61(rng, k, n):

@@ -121,11 +121,8 @@ def content62(rng, deliverables, sizes=PRINT_SIZES62, no_size=0.12, no_deadline=
     return k
 
 
-def theme62(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (24, 25, 29), (36, 38, 44), (226, 228, 232), (144, 148, 158)
-    return (242, 243, 246), (255, 255, 255), (28, 31, 38), (112, 117, 128)
+theme62 = novel.theme_of(((24, 25, 29), (36, 38, 44), (226, 228, 232), (144, 148, 158)),
+                         ((242, 243, 246), (255, 255, 255), (28, 31, 38), (112, 117, 128)))
 
 
 def when62(rng, k):

@@ -131,11 +131,8 @@ def content63(rng, deliverables, sizes, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme63(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (20, 23, 29), (31, 35, 43), (225, 229, 236), (140, 147, 160)
-    return (241, 243, 246), (255, 255, 255), (27, 31, 38), (112, 118, 130)
+theme63 = novel.theme_of(((20, 23, 29), (31, 35, 43), (225, 229, 236), (140, 147, 160)),
+                         ((241, 243, 246), (255, 255, 255), (27, 31, 38), (112, 118, 130)))
 
 
 def when63(rng, k):

@@ -129,11 +129,8 @@ def content64(rng, wants, no_size=0.12, no_deadline=0.1):
     return k
 
 
-def theme64(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (20, 22, 26), (33, 36, 42), (226, 228, 232), (142, 147, 156)
-    return (242, 243, 245), (255, 255, 255), (28, 30, 36), (116, 120, 128)
+theme64 = novel.theme_of(((20, 22, 26), (33, 36, 42), (226, 228, 232), (142, 147, 156)),
+                         ((242, 243, 245), (255, 255, 255), (28, 30, 36), (116, 120, 128)))
 
 
 def when64(rng, k):

@@ -127,11 +127,8 @@ WORDS67 = dict(person=person67, asks=(ASKS67, EN_ASKS67), deadlines=(DEADLINES67
 content67 = novel.content_of(WORDS67, EN_FIRST67, EN_LAST67)
 
 
-def theme67(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (24, 26, 30), (36, 39, 45), (226, 228, 232), (144, 149, 158)
-    return (242, 243, 245), (255, 255, 255), (28, 31, 36), (112, 117, 126)
+theme67 = novel.theme_of(((24, 26, 30), (36, 39, 45), (226, 228, 232), (144, 149, 158)),
+                         ((242, 243, 245), (255, 255, 255), (28, 31, 36), (112, 117, 126)))
 
 
 def plate(rng, k):

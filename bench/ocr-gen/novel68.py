@@ -100,11 +100,8 @@ WORDS68 = dict(person=person68, asks=(ASKS68, EN_ASKS68), deadlines=(DEADLINES68
 content68 = novel.content_of(WORDS68, EN_FIRST68, EN_LAST68)
 
 
-def theme68(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (20, 21, 26), (33, 35, 42), (226, 228, 234), (144, 148, 158)
-    return (242, 242, 245), (255, 255, 255), (28, 30, 36), (114, 118, 128)
+theme68 = novel.theme_of(((20, 21, 26), (33, 35, 42), (226, 228, 234), (144, 148, 158)),
+                         ((242, 242, 245), (255, 255, 255), (28, 30, 36), (114, 118, 128)))
 
 
 def venue68(rng, k, zh, en):

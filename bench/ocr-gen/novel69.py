@@ -104,11 +104,8 @@ WORDS69 = dict(person=person69, asks=(ASKS69, EN_ASKS69), deadlines=(DEADLINES69
 content69 = novel.content_of(WORDS69, EN_FIRST69, EN_LAST69)
 
 
-def theme69(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (22, 24, 28), (34, 37, 44), (224, 226, 232), (146, 150, 160)
-    return (243, 244, 246), (255, 255, 255), (30, 32, 38), (112, 116, 126)
+theme69 = novel.theme_of(((22, 24, 28), (34, 37, 44), (224, 226, 232), (146, 150, 160)),
+                         ((243, 244, 246), (255, 255, 255), (30, 32, 38), (112, 116, 126)))
 
 
 def home69(rng, k):

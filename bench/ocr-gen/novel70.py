@@ -108,11 +108,8 @@ WORDS70 = dict(person=person70, asks=(ASKS70, EN_ASKS70), deadlines=(DEADLINES70
 content70 = novel.content_of(WORDS70, EN_FIRST70, EN_LAST70)
 
 
-def theme70(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (22, 23, 28), (34, 36, 44), (224, 226, 232), (140, 145, 156)
-    return (243, 244, 246), (255, 255, 255), (30, 32, 38), (112, 116, 126)
+theme70 = novel.theme_of(((22, 23, 28), (34, 36, 44), (224, 226, 232), (140, 145, 156)),
+                         ((243, 244, 246), (255, 255, 255), (30, 32, 38), (112, 116, 126)))
 
 
 def pair70(rng):

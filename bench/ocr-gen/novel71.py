@@ -100,11 +100,8 @@ WORDS71 = dict(person=person71, asks=(ASKS71, EN_ASKS71), deadlines=(DEADLINES71
 content71 = novel.content_of(WORDS71, EN_FIRST71, EN_LAST71)
 
 
-def theme71(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (24, 22, 20), (38, 35, 32), (232, 228, 222), (150, 144, 136)
-    return (244, 241, 236), (255, 255, 255), (34, 30, 28), (120, 114, 106)
+theme71 = novel.theme_of(((24, 22, 20), (38, 35, 32), (232, 228, 222), (150, 144, 136)),
+                         ((244, 241, 236), (255, 255, 255), (34, 30, 28), (120, 114, 106)))
 
 
 def messages71(rng, k):

@@ -102,11 +102,8 @@ WORDS72 = dict(person=person72, asks=(ASKS72, EN_ASKS72), deadlines=(DEADLINES72
 content72 = novel.content_of(WORDS72, EN_FIRST72, EN_LAST72)
 
 
-def theme72(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (22, 22, 24), (36, 36, 40), (228, 228, 232), (146, 146, 154)
-    return (243, 242, 240), (255, 255, 255), (30, 30, 34), (116, 116, 124)
+theme72 = novel.theme_of(((22, 22, 24), (36, 36, 40), (228, 228, 232), (146, 146, 154)),
+                         ((243, 242, 240), (255, 255, 255), (30, 30, 34), (116, 116, 124)))
 
 
 # ---------------------------------------------------------------- looks

@@ -101,11 +101,8 @@ WORDS73 = dict(person=person73, asks=(ASKS73, EN_ASKS73), deadlines=(DEADLINES73
 content73 = novel.content_of(WORDS73, EN_FIRST73, EN_LAST73)
 
 
-def theme73(rng, dark_share=0.3):
-    """(background, panel, text, grey) of a light or a dark screen."""
-    if rng.random() < dark_share:
-        return (18, 22, 28), (30, 36, 44), (224, 228, 234), (140, 148, 160)
-    return (240, 243, 246), (255, 255, 255), (24, 30, 40), (110, 118, 130)
+theme73 = novel.theme_of(((18, 22, 28), (30, 36, 44), (224, 228, 234), (140, 148, 160)),
+                         ((240, 243, 246), (255, 255, 255), (24, 30, 40), (110, 118, 130)))
 
 
 def box_no(rng):
