@@ -10,8 +10,8 @@ import re
 
 from corvane_ocr import candidates, roles, rules, spaces, values
 
-# The candidate model's score above which the rules' undoubted pick stands
-# though another name scores close to it.
+# The candidate model's score above which the rules' undoubted pick, named by a label
+# row as who asked, stands though another name scores close to it.
 AGREED = 0.7
 # The score above which the model's first name, though not far enough ahead of the next to be
 # picked, still outweighs a different name standing over the request.
