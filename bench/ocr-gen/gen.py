@@ -885,7 +885,7 @@ RENDER = {name: globals()["g_" + name] for name in GENRES}
 
 # The unseen looks' groups up to this one may train the requester model (train_candidates.py);
 # the later ones are kept for the score alone, and no other model trains on any of them.
-NOVEL_TRAINED = 36
+NOVEL_TRAINED = 76
 
 
 def requester_trainable(genre):

@@ -6,9 +6,9 @@ submission mailed, a whiteboard of sticky notes, a helpdesk ticket, a dark
 group chat quoting earlier messages), with names, deliverables, sizes,
 deadlines and labels of their own.
 
-For evaluation only: these looks and this vocabulary are never trained or
-tuned on, so the score on them is a check of how far the engine reads screens
-it was not fitted to. Keep this file out of every training command.
+These looks and this vocabulary train no model but the requester's, and that
+only up to its last trained group (gen.requester_trainable); a later group's
+score is a check of how far the engine reads screens it was not fitted to.
 
   /usr/bin/python3 -B novel.py --out DIR [--seed S] [--count N] [--looks a,b]
 

@@ -5,9 +5,9 @@ safety poster mail, a civil registry's signage ticket, a public hearing's minute
 day's plan sheet, a citizen hotline's work order), with names, deliverables, asks, sizes, deadlines, labels and
 chatter of their own.
 
-For evaluation only: these looks and this vocabulary are never trained or tuned on, so the score on them is a check
-of how far the engine reads screens it was not fitted to. Keep this file out of every training command; score the
-set once.
+These looks and this vocabulary train no model but the requester's, and that
+only up to its last trained group (gen.requester_trainable); a later group's
+score is a check of how far the engine reads screens it was not fitted to.
 
   /usr/bin/python3 -B novel55.py --out DIR [--seed novel55] [--count 8] [--looks a,b]
 

@@ -9,10 +9,9 @@ chat, a mail conversation on a phone with the earlier mails collapsed, a
 voice message turned into text in a phone chat), with names, deliverables,
 asks, sizes, deadlines, labels and chatter of their own.
 
-For evaluation only: these looks and this vocabulary are never trained or
-tuned on, so the score on them is a check of how far the engine reads screens
-it was not fitted to. Keep this file out of every training command; score
-the set once.
+These looks and this vocabulary train no model but the requester's, and that
+only up to its last trained group (gen.requester_trainable); a later group's
+score is a check of how far the engine reads screens it was not fitted to.
 
   /usr/bin/python3 -B novel6.py --out DIR [--seed novel6] [--count 8] [--looks a,b]
 

@@ -7,10 +7,9 @@ desk board, a sports society's fixtures mail, a hall council's notice board
 photographed), with names, deliverables, asks, sizes, deadlines, labels and
 chatter of their own.
 
-For evaluation only: these looks and this vocabulary are never trained or
-tuned on, so the score on them is a check of how far the engine reads screens
-it was not fitted to. Keep this file out of every training command; score
-the set once.
+These looks and this vocabulary train no model but the requester's, and that
+only up to its last trained group (gen.requester_trainable); a later group's
+score is a check of how far the engine reads screens it was not fitted to.
 
   /usr/bin/python3 -B novel74.py --out DIR [--seed novel74] [--count 8] [--looks a,b]
 

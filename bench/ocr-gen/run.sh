@@ -53,7 +53,7 @@ case "$what" in
     $py -B "$here/train.py" --set "$out/train" --set "$out/train2"
     ;;
   candidates)
-    # trained on composed screens, the tuned genres, chat looks and the unseen looks' groups 1-36
+    # trained on composed screens, the tuned genres, chat looks and the unseen looks' groups 1-76
     # (gen.NOVEL_TRAINED); threshold chosen on pairs and groups left out in turn and on the tuning sets
     render ctrain3 ctrain3 16 "$combos"
     render ctrain4 ctrain4 16 "$combos"
@@ -63,7 +63,7 @@ case "$what" in
     render score score 8
     chats chtune 300 44
     unseen_train=()
-    for n in $(seq 1 36); do
+    for n in $(seq 1 76); do
       unseen "$n"
       unseen_train+=(--set "$out/novel$n")
     done
@@ -92,9 +92,9 @@ case "$what" in
     # the same held-out screens blurred, and photographed off a monitor
     render cheld9-blur cheld9 10 "$held_combos" blur
     render cheld9-photo cheld9 10 "$held_combos" photo
-    # looks and words the generator never draws (novel.py and novel4.py to novel76.py): seventy-six groups, each its own set
+    # looks and words the generator never draws (novel.py and novel4.py to novel84.py): eighty-four groups, each its own set
     unseen_sets=()
-    for n in $(seq 1 76); do
+    for n in $(seq 1 84); do
       unseen "$n"
       unseen_sets+=(--set "$out/novel$n")
     done

@@ -25,8 +25,8 @@ def one_case_set(folder, genre):
 
 class TrainingSetsTest(unittest.TestCase):
     def test_unseen_looks_train_the_requester_model_only_up_to_their_last_trained_group(self):
-        rows = [("novel.invite", True, True), ("novel36.voice_memo", True, True), ("novel37.pr_icon", True, False),
-                ("novel52.clan_letter", True, False), ("novel60.oven_chat", True, False), ("novel76.kit_order", True, False),
+        rows = [("novel.invite", True, True), ("novel36.voice_memo", True, True), ("novel37.pr_icon", True, True),
+                ("novel76.kit_order", True, True), ("novel77.groom_dm", True, False), ("novel84.job_board", True, False),
                 ("doc.signature", True, False), ("doc.label", False, False),
                 ("desk_chat", False, False)]
         for genre, held, trainable in rows:
@@ -35,7 +35,7 @@ class TrainingSetsTest(unittest.TestCase):
 
     def test_a_trainer_refuses_what_it_may_not_read(self):
         cases = [("novel20.classifieds", False, False), ("novel20.classifieds", True, True),
-                 ("novel37.pr_icon", True, False), ("doc.signature", True, False), ("doc.label", False, True)]
+                 ("novel77.groom_dm", True, False), ("doc.signature", True, False), ("doc.label", False, True)]
         for genre, requester, read in cases:
             with self.subTest(genre=genre, requester=requester), tempfile.TemporaryDirectory() as folder:
                 one_case_set(folder, genre)

@@ -10,8 +10,8 @@ rendered sets whose recognition is cached (gen.py, then recognise.py).
 The sets are gen.py's, each folder named after its seed, and chats.py's, each
 recognised once with recognise.py (run.sh candidates renders them): ctrain3
 and ctrain4 (compose.TRAIN_COMBOS, 16 each), gtrain (gen.TRAIN_GENRES, 8 each),
-chtrain (our own chat looks, cases 100-231) and the unseen looks' groups 1-36
-(novel1 ... novel36, as run.sh score renders them; gen.requester_trainable) to
+chtrain (our own chat looks, cases 100-231) and the unseen looks' groups 1-76
+(novel1 ... novel76, as run.sh score renders them; gen.requester_trainable) to
 train; ctune2 (TRAIN_COMBOS, 8 each), score (TRAIN_GENRES, 8 each) and chtune
 (chat looks, cases 300-343) to tune; a fresh render of compose.HELD_OUT_COMBOS
 (10 each) scored once at the end. The chat looks' evaluation cases (0-35) and

@@ -245,7 +245,24 @@ def table(lines, labelled, messages, results, names, rule, cues, size):
               float(bool(rules.split_header(t, cues))), min(_block_score(items, i, -1, cues), 8) / 4,
               min(_block_score(items, i, 1, cues), 8) / 4]
         out.append((c["name"], f))
-    return out
+    return _whole_record(out)
+
+
+_QUOTED_AT = len(SOURCES) + 7
+_QUOTE_CUE_AT = len(SOURCES) + 16 + 3 * len(roles.ROLES) + 6
+_ROLES_AT = [len(SOURCES) + 16 + k * len(roles.ROLES) for k in range(3)]  # the line's, the one above's, below's
+
+
+def _whole_record(rows):
+    """Where every name on the screen stands in a forwarded record or beside its cue, the record is the
+    whole conversation shown (a chat record opened on its own): its names and lines are judged as a chat's."""
+    if rows and all(f[_QUOTED_AT] or f[_QUOTE_CUE_AT] for _, f in rows):
+        quote, body = roles.ROLES.index("quote"), roles.ROLES.index("body")
+        for _, f in rows:
+            f[_QUOTED_AT] = f[_QUOTE_CUE_AT] = 0.0
+            for at in _ROLES_AT:
+                f[at + body], f[at + quote] = max(f[at + body], f[at + quote]), 0.0
+    return rows
 
 
 def _labelled_value(it, items, h):

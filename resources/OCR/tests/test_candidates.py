@@ -279,6 +279,21 @@ class CandidateTableTest(unittest.TestCase):
         table = candidates.table(lines, [("body", 0.9)] * 3, said, [], None, ("", ""), CUES, (1000, 800))
         self.assertEqual([n for n, _ in table], ["Marisol 曹"])
 
+    def test_a_chat_record_opened_alone_is_the_conversation_not_a_quote(self):
+        s = Screen(390, 640, LIGHT, size=14)
+        s.rect(0, 0, 390, 44, LIGHT["bar"])
+        s.text(130, 14, "运营-设计对接", size=15)
+        s.rect(62, 64, 280, 130, (255, 255, 255))
+        s.text(74, 74, "运营群的聊天记录")
+        for k, row in enumerate(("Tina：母亲节活动海报800X1200", "Tina：5月8号之前上线", "阿杰：收到")):
+            s.text(74, 100 + 20 * k, row, colour=LIGHT["grey"], size=12)
+        s.text(74, 170, "聊天记录", colour=LIGHT["grey"], size=11)
+        fields, _, table = extract.read_candidates(s.lines, CUES, s.pixels)
+        self.assertEqual(fields["requester"], "Tina")
+        for name, f in table:
+            with self.subTest(name):
+                self.assertEqual((f[candidates._QUOTED_AT], f[candidates._QUOTE_CUE_AT]), (0.0, 0.0))
+
     def test_a_signed_document_names_its_signer_not_a_commenter(self):
         for signature in ("—— 王娜", "谢谢！王娜"):
             with self.subTest(signature):
