@@ -77,7 +77,7 @@ PAGE77 = ([("A4 两折六面", "A4"), ("200×280毫米", "200mm×280mm"), ("A5 �
 SCREEN77 = ([("1125×1520", "1125×1520"), ("690*920", "690×920"), ("1600×560", "1600×560")],
             [("1125 x 1520 px", "1125×1520"), ("1600x560", "1600×560"), ("690 x 920", "690×920")])
 SIZE_FORMS77 = ["尺码定在{s}", "成品尺码为{s}", "画面按{s}排"]
-EN_SIZE_FORMS77 = ["the spec is {s}", "it'll be {s} when printed", "it'll be cut to {s}"]
+EN_SIZE_FORMS77 = ["the finished piece is {s}", "it'll be {s} when printed", "it'll be cut to {s}"]
 DEADLINES77 = [("周六领养日前", "周六领养日"), ("12月30日下午三点前", "12月30日下午三点"), ("下周一开诊前", "下周一开诊"),
                ("疫苗周开始前", "疫苗周开始"), ("年廿八前", "年廿八"), ("后天上午十一点半", "后天上午十一点半")]
 EN_DEADLINES77 = [("by Saturday's adoption day", "Saturday's adoption day"),
