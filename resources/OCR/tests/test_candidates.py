@@ -288,9 +288,9 @@ class CandidateTableTest(unittest.TestCase):
         for k, row in enumerate(("Tina：母亲节活动海报800X1200", "Tina：5月8号之前上线", "阿杰：收到")):
             s.text(74, 100 + 20 * k, row, colour=LIGHT["grey"], size=12)
         s.text(74, 170, "聊天记录", colour=LIGHT["grey"], size=11)
-        fields, _, table = extract.read_candidates(s.lines, CUES, s.pixels)
-        self.assertEqual(fields["requester"], "Tina")
-        for name, f in table:
+        fields, prediction = extract.read_lines(s.lines, CUES, s.pixels)
+        self.assertEqual((fields["requester"], prediction["requester_needs_review"]), ("Tina", False))
+        for name, f in extract.read_candidates(s.lines, CUES, s.pixels)[2]:
             with self.subTest(name):
                 self.assertEqual((f[candidates._QUOTED_AT], f[candidates._QUOTE_CUE_AT]), (0.0, 0.0))
 
