@@ -6,9 +6,10 @@ submission mailed, a whiteboard of sticky notes, a helpdesk ticket, a dark
 group chat quoting earlier messages), with names, deliverables, sizes,
 deadlines and labels of their own.
 
-These looks and this vocabulary train no model but the requester's, and that
-only up to its last trained group (gen.requester_trainable); a later group's
-score is a check of how far the engine reads screens it was not fitted to.
+These looks and this vocabulary train no model but the requester's and the size and
+deadline one, and those only up to its last trained group
+(gen.novel_trainable); a later group's score is a check of how far the engine
+reads screens it was not fitted to.
 
   /usr/bin/python3 -B novel.py --out DIR [--seed S] [--count N] [--looks a,b]
 
@@ -831,6 +832,16 @@ def request_text2(rng, k, joined=True):
         else:
             text += (", " if k["english"] else "，") + p
     return text
+
+
+def said(rng, k, size=True, deadline=True, joined=True):
+    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
+    return request_text2(rng, dict(k, size=k["size"] if size else "", deadline=k["deadline"] if deadline else ""), joined)
+
+
+def dash(text):
+    """A field's value, or a dash where it is empty."""
+    return text or "—"
 
 
 def due(k):

@@ -9,10 +9,10 @@ phone's lock screen full of notifications, a removal firm's job board with a
 card open), with names, deliverables, asks, sizes, deadlines, labels and
 chatter of their own.
 
-For evaluation only: these looks and this vocabulary are never trained or
-tuned on, so the score on them is a check of how far the engine reads screens
-it was not fitted to. Keep this file out of every training command; score
-the set once.
+These looks and this vocabulary train no model but the requester's and the
+size and deadline one, and those only up to its last trained group
+(gen.novel_trainable); a later group's score is a check of how far the engine
+reads screens it was not fitted to.
 
   /usr/bin/python3 -B novel84.py --out DIR [--seed novel84] [--count 8] [--looks a,b]
 
@@ -26,7 +26,7 @@ from PIL import Image, ImageDraw
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dot, due, lines_at, mix, pick, request_text2, wrap
+from novel import bubble, chip, dash, dot, due, lines_at, mix, pick, said, wrap
 from novel5 import fit, ui
 from novel16 import field, pen_text, photographed
 
@@ -110,15 +110,6 @@ def when84(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "07:42", "昨天 22:15"], ["just now", "6 min ago", "7:42 AM", "Yesterday 10:15 PM"])
 
 
-def said84(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return request_text2(rng, dict(k, size=k["size"] if size else "", deadline=k["deadline"] if deadline else ""), joined)
-
-
-def dash(text):
-    return text or "—"
-
-
 HAND84 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2)
 
 
@@ -140,7 +131,7 @@ def cx_rider_chat(rng, scale, fonts):
                        + pick(rng, k, ["早班 7:30 点名，迟到扣单", "今天起取件必须拍照"],
                               ["Early roll call 7:30 sharp", "Photo on every pickup from today"]), 12, c.w - 28), 12, fg, "meta")
     inside = rng.random() < 0.4
-    parts = said84(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = said(rng, k, joined=rng.random() < 0.5).split("\n")
     items = [(d[1], pick(rng, k, ["@{m} 你那单在万达北门，客户说放前台", "@{m} 帮我带两卷胶带回来"],
                          ["@{m} your drop at Northgate says leave at reception", "@{m} grab me two rolls of tape"]).format(m=d[2]),
               "meta"),
@@ -237,7 +228,7 @@ def cx_livery_mail(rng, scale, fonts):
     y = lines_at(c, x, y, pick(rng, k, ["两台4.2米厢货下周提车，贴膜店那边的车身尺寸见下面。", "车队外观这次要统一，老车也跟着换。"],
                                 ["The two new Lutons land next week; the wrap shop's measurements are below.",
                                  "We're making the whole fleet match this time, old vans included."]), 14, fg, "meta", w) + 6
-    y = lines_at(c, x, y, said84(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 14
+    y = lines_at(c, x, y, said(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 14
     y = lines_at(c, x, y, pick(rng, k, ["谢谢！"], ["Cheers,"]), 14, fg, "meta", w) + 8
     c.text(x, y, k["asker"], 14, fg, "sender", bold=True)
     c.text(x, y + 22, ui(rng, k, ["车队主管 · 稳迁搬家"], ["Fleet Manager · Hearthmove Removals"]), 12, grey, "meta")
@@ -292,7 +283,7 @@ def cx_print_approval(rng, scale, fonts):
     c.rect(214, y - 6, 560, 130, (250, 251, 252), radius=4, outline=rule)
     why = pick(rng, k, ["原来的旧了，褪色严重，客户经常找不到我们。", "网点刚搬了新址，原来的用不上了。"],
                ["The old one has faded badly and customers keep missing us.", "We've just moved premises and the old one won't fit."])
-    lines_at(c, 226, y + 4, why + "\n" + said84(rng, k, size=False, deadline=False), 14, fg, "body",
+    lines_at(c, 226, y + 4, why + "\n" + said(rng, k, size=False, deadline=False), 14, fg, "body",
              530, 1.6)
     y += 150
     c.text(64, y, ui(rng, k, ["附件"], ["Attachments"]), 14, grey, "chrome")
@@ -369,7 +360,7 @@ def cx_depot_sheet(rng, scale, fonts):
     rows = [["12/%02d" % (8 + i), depots[i % len(depots)], supplies[i][0], supplies[i][1], "—", d[1 + i % 4],
              rng.choice(states), "meta"] for i in range(5)]
     target = rng.randrange(1, 5)
-    ask = said84(rng, k, size=False, deadline=False)
+    ask = said(rng, k, size=False, deadline=False)
     rows.insert(target, ["12/%02d" % (8 + target), rng.choice(depots), ask, dash(k["size_text"]), dash(due(k)), k["asker"],
                          ui(rng, k, ["待设计"], ["Needs design"]), "body"])
     for i, r in enumerate(rows[target + 1:]):
@@ -445,7 +436,7 @@ def cx_handover_photo(rng, scale, fonts):
     y += 300
     for r in range(8):
         c.rect(60, y + r * 36 + 34, 740, 1, (200, 198, 188))
-    lines = wrap(c, said84(rng, k, joined=rng.random() < 0.5), 20, 640)
+    lines = wrap(c, said(rng, k, joined=rng.random() < 0.5), 20, 640)
     yy = y + 4
     pen_text(c, HAND84, 80, yy, pick(rng, k, ["转设计部："], ["For the design team:"]), 20, pen, "meta")
     yy += 36
@@ -512,7 +503,7 @@ def cx_price_doc(rng, scale, fonts):
     # the comment column
     cx = px + pw + 30
     cw = c.w - cx - 24
-    comments = [(k["asker"], said84(rng, k, joined=rng.random() < 0.6), 110, "body",
+    comments = [(k["asker"], said(rng, k, joined=rng.random() < 0.6), 110, "body",
                  [(d[0], pick(rng, k, ACKS84, EN_ACKS84))]),
                 (d[1], pick(rng, k, ["4.2米的起步价是不是要涨？", "钢琴专车那行先别对外"], ["Should the Luton rate go up?",
                                                                         "Keep the piano van line internal for now"]),
@@ -580,7 +571,7 @@ def cx_lock_notices(rng, scale, fonts):
     y += 108
     # the group notification
     group = ui(rng, k, ["同城急送 · 运营群"], ["Same-day ops"])
-    msgs = [(d[1], pick(rng, k, CHATTER84, EN_CHATTER84), "meta"), (k["asker"], said84(rng, k, joined=True), "body")]
+    msgs = [(d[1], pick(rng, k, CHATTER84, EN_CHATTER84), "meta"), (k["asker"], said(rng, k, joined=True), "body")]
     if rng.random() < 0.5:
         msgs.append((d[2], "@%s %s" % (d[3], pick(rng, k, ["你看下这个", "这个你熟"], ["one for you?", "your area"])), "meta"))
     body = []
@@ -649,7 +640,7 @@ def cx_job_board(rng, scale, fonts):
     c.text(mx + 30, my + 60, ui(rng, k, ["所在列表：待上门估价 · 设计需求"], ["in list To survey · design request"]), 12, grey, "chrome")
     c.text_right(mx + mw - 24, my + 22, "×", 22, grey, "chrome")
     c.text(mx + 30, my + 100, ui(rng, k, ["描述"], ["Description"]), 14, fg, "chrome", bold=True)
-    y = lines_at(c, mx + 30, my + 130, said84(rng, k, deadline=False, joined=rng.random() < 0.5), 14, fg, "body", 540, 1.6) + 20
+    y = lines_at(c, mx + 30, my + 130, said(rng, k, deadline=False, joined=rng.random() < 0.5), 14, fg, "body", 540, 1.6) + 20
     c.text(mx + 30, y, ui(rng, k, ["动态"], ["Activity"]), 14, fg, "chrome", bold=True)
     y += 32
     acts = [(d[0], pick(rng, k, ["把卡片移到了 待上门估价", "添加了标签 设计"], ["moved this card to To survey", "added the label Design"])),
