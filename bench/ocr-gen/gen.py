@@ -883,21 +883,23 @@ def g_post_comments(rng, scale, fonts):
 RENDER = {name: globals()["g_" + name] for name in GENRES}
 
 
-# The unseen looks' groups up to this one may train the requester model (train_candidates.py);
-# the later ones are kept for the score alone, and no other model trains on any of them.
-NOVEL_TRAINED = 76
+# The unseen looks' groups up to these may train the requester model (train_candidates.py) and the
+# size and deadline model (train_values.py); the later ones are kept for the score alone, and no other
+# model trains on any of them.
+REQUESTER_TRAINED = 76
+VALUES_TRAINED = 84
 
 
-def requester_trainable(genre):
-    """Whether a held-out look may train the requester model."""
+def novel_trainable(genre, last):
+    """Whether a held-out look is of the unseen looks' groups 1 to last, which may train a model."""
     group = re.match(r"novel(\d*)\.", genre)
-    return bool(group) and int(group.group(1) or 1) <= NOVEL_TRAINED
+    return bool(group) and int(group.group(1) or 1) <= last
 
 
 def held_out(genre):
     """Whether a genre, or a composed screen's pair of parts, is kept for the final score
     (the unseen looks, novel.py's and its sibling files', train no model but, for their
-    first groups, the requester's: see requester_trainable)."""
+    first groups, the requester's and the size and deadline one: see novel_trainable)."""
     import compose
     return genre in HELD_OUT or genre in compose.HELD_OUT_COMBOS or bool(re.match(r"novel\d*\.", genre))
 

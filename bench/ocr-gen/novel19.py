@@ -9,9 +9,10 @@ app's job message signed at the foot, a factory line terminal photographed
 on the shop floor), with names, deliverables, asks, sizes, deadlines, labels
 and chatter of their own.
 
-These looks and this vocabulary train no model but the requester's, and that
-only up to its last trained group (gen.requester_trainable); a later group's
-score is a check of how far the engine reads screens it was not fitted to.
+These looks and this vocabulary train no model but the requester's and the size and
+deadline one, and those only up to its last trained group
+(gen.novel_trainable); a later group's score is a check of how far the engine
+reads screens it was not fitted to.
 
   /usr/bin/python3 -B novel19.py --out DIR [--seed novel19] [--count 8] [--looks a,b]
 

@@ -9,9 +9,10 @@ print shop's order on a delivery platform's merchant app, a print shop's
 artwork upload page), with names, deliverables, asks, sizes, deadlines,
 labels and chatter of their own.
 
-These looks and this vocabulary train no model but the requester's, and that
-only up to its last trained group (gen.requester_trainable); a later group's
-score is a check of how far the engine reads screens it was not fitted to.
+These looks and this vocabulary train no model but the requester's and the size and
+deadline one, and those only up to its last trained group
+(gen.novel_trainable); a later group's score is a check of how far the engine
+reads screens it was not fitted to.
 
   /usr/bin/python3 -B novel21.py --out DIR [--seed novel21] [--count 8] [--looks a,b]
 

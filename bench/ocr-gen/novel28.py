@@ -8,9 +8,10 @@ in compact lines, a print quote request by mail, a brand-asset request on
 the company intranet), with names, deliverables, asks, sizes, deadlines,
 labels and chatter of their own.
 
-These looks and this vocabulary train no model but the requester's, and that
-only up to its last trained group (gen.requester_trainable); a later group's
-score is a check of how far the engine reads screens it was not fitted to.
+These looks and this vocabulary train no model but the requester's and the size and
+deadline one, and those only up to its last trained group
+(gen.novel_trainable); a later group's score is a check of how far the engine
+reads screens it was not fitted to.
 
   /usr/bin/python3 -B novel28.py --out DIR [--seed novel28] [--count 8] [--looks a,b]
 

@@ -8,9 +8,10 @@ cell's note, a note-taking app's note shared with a message, a company
 intranet's forum post with replies), with names, deliverables, asks, sizes,
 deadlines and labels of its own.
 
-These looks and this vocabulary train no model but the requester's, and that
-only up to its last trained group (gen.requester_trainable); a later group's
-score is a check of how far the engine reads screens it was not fitted to.
+These looks and this vocabulary train no model but the requester's and the size and
+deadline one, and those only up to its last trained group
+(gen.novel_trainable); a later group's score is a check of how far the engine
+reads screens it was not fitted to.
 
   /usr/bin/python3 -B novel4.py --out DIR [--seed S] [--count N] [--looks a,b]
 

@@ -5,9 +5,10 @@ safety poster mail, a civil registry's signage ticket, a public hearing's minute
 day's plan sheet, a citizen hotline's work order), with names, deliverables, asks, sizes, deadlines, labels and
 chatter of their own.
 
-These looks and this vocabulary train no model but the requester's, and that
-only up to its last trained group (gen.requester_trainable); a later group's
-score is a check of how far the engine reads screens it was not fitted to.
+These looks and this vocabulary train no model but the requester's and the size and
+deadline one, and those only up to its last trained group
+(gen.novel_trainable); a later group's score is a check of how far the engine
+reads screens it was not fitted to.
 
   /usr/bin/python3 -B novel55.py --out DIR [--seed novel55] [--count 8] [--looks a,b]
 

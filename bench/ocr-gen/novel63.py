@@ -8,9 +8,10 @@ about its menu card, a cruise ship's daily programme desk on a tablet, a visa
 centre's queue screen console), with names, deliverables, asks, sizes,
 deadlines, labels and chatter of their own.
 
-These looks and this vocabulary train no model but the requester's, and that
-only up to its last trained group (gen.requester_trainable); a later group's
-score is a check of how far the engine reads screens it was not fitted to.
+These looks and this vocabulary train no model but the requester's and the size and
+deadline one, and those only up to its last trained group
+(gen.novel_trainable); a later group's score is a check of how far the engine
+reads screens it was not fitted to.
 
   /usr/bin/python3 -B novel63.py --out DIR [--seed novel63] [--count 8] [--looks a,b]
 

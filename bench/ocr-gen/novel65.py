@@ -7,9 +7,10 @@ rescue's post about a dog up for adoption, a disaster-relief appeal's paper
 form scanned, a community garden's corkboard photographed), with names,
 deliverables, asks, sizes, deadlines, labels and chatter of their own.
 
-These looks and this vocabulary train no model but the requester's, and that
-only up to its last trained group (gen.requester_trainable); a later group's
-score is a check of how far the engine reads screens it was not fitted to.
+These looks and this vocabulary train no model but the requester's and the size and
+deadline one, and those only up to its last trained group
+(gen.novel_trainable); a later group's score is a check of how far the engine
+reads screens it was not fitted to.
 
   /usr/bin/python3 -B novel65.py --out DIR [--seed novel65] [--count 8] [--looks a,b]
 

@@ -7,9 +7,10 @@ care home's visitor kiosk in its admin mode, a rehabilitation ward's
 whiteboard photographed, a senior college's course listing form), with names,
 deliverables, asks, sizes, deadlines, labels and chatter of their own.
 
-These looks and this vocabulary train no model but the requester's, and that
-only up to its last trained group (gen.requester_trainable); a later group's
-score is a check of how far the engine reads screens it was not fitted to.
+These looks and this vocabulary train no model but the requester's and the size and
+deadline one, and those only up to its last trained group
+(gen.novel_trainable); a later group's score is a check of how far the engine
+reads screens it was not fitted to.
 
   /usr/bin/python3 -B novel69.py --out DIR [--seed novel69] [--count 8] [--looks a,b]
 

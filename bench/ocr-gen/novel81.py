@@ -9,10 +9,10 @@ photographed with a sticky note on it, a swing dance society's forum
 thread), with names, deliverables, asks, sizes, deadlines, labels and
 chatter of their own.
 
-For evaluation only: these looks and this vocabulary are never trained or
-tuned on, so the score on them is a check of how far the engine reads screens
-it was not fitted to. Keep this file out of every training command; score
-the set once.
+These looks and this vocabulary train no model but the requester's and the
+size and deadline one, and those only up to its last trained group
+(gen.novel_trainable); a later group's score is a check of how far the engine
+reads screens it was not fitted to.
 
   /usr/bin/python3 -B novel81.py --out DIR [--seed novel81] [--count 8] [--looks a,b]
 

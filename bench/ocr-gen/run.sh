@@ -54,7 +54,7 @@ case "$what" in
     ;;
   candidates)
     # trained on composed screens, the tuned genres, chat looks and the unseen looks' groups 1-76
-    # (gen.NOVEL_TRAINED); threshold chosen on pairs and groups left out in turn and on the tuning sets
+    # (gen.REQUESTER_TRAINED); threshold chosen on pairs and groups left out in turn and on the tuning sets
     render ctrain3 ctrain3 16 "$combos"
     render ctrain4 ctrain4 16 "$combos"
     render gtrain gtrain 8
@@ -73,14 +73,20 @@ case "$what" in
     $py -B "$here/train_candidates.py" check
     ;;
   values)
-    # the candidate model's sets; the requester it picks is part of each case's features
+    # the candidate model's sets but for the chat looks, and the unseen looks' groups 1-84 (gen.VALUES_TRAINED);
+    # the requester the candidate model picks is part of each case's features
     render ctrain3 ctrain3 16 "$combos"
     render ctrain4 ctrain4 16 "$combos"
     render gtrain gtrain 8
     render ctune2 ctune2 8 "$combos"
     render score score 8
+    unseen_train=()
+    for n in $(seq 1 84); do
+      unseen "$n"
+      unseen_train+=(--set "$out/novel$n")
+    done
     $py -B "$here/train_values.py" table --set "$out/ctrain3" --set "$out/ctrain4" --set "$out/gtrain" \
-      --tune "$out/ctune2" --tune "$out/score"
+      "${unseen_train[@]}" --tune "$out/ctune2" --tune "$out/score"
     $py -B "$here/train_values.py" fit
     $py -B "$here/train_values.py" check
     ;;
@@ -92,9 +98,9 @@ case "$what" in
     # the same held-out screens blurred, and photographed off a monitor
     render cheld9-blur cheld9 10 "$held_combos" blur
     render cheld9-photo cheld9 10 "$held_combos" photo
-    # looks and words the generator never draws (novel.py and novel4.py to novel84.py): eighty-four groups, each its own set
+    # looks and words the generator never draws (novel.py and novel4.py to novel92.py): ninety-two groups, each its own set
     unseen_sets=()
-    for n in $(seq 1 84); do
+    for n in $(seq 1 92); do
       unseen "$n"
       unseen_sets+=(--set "$out/novel$n")
     done

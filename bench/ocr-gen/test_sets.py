@@ -24,27 +24,29 @@ def one_case_set(folder, genre):
 
 
 class TrainingSetsTest(unittest.TestCase):
-    def test_unseen_looks_train_the_requester_model_only_up_to_their_last_trained_group(self):
-        rows = [("novel.invite", True, True), ("novel36.voice_memo", True, True), ("novel37.pr_icon", True, True),
-                ("novel76.kit_order", True, True), ("novel77.groom_dm", True, False), ("novel84.job_board", True, False),
-                ("doc.signature", True, False), ("doc.label", False, False),
-                ("desk_chat", False, False)]
-        for genre, held, trainable in rows:
+    def test_unseen_looks_train_the_models_only_up_to_their_last_trained_group(self):
+        # genre, held out, may train the requester model, may train the size and deadline model
+        rows = [("novel.invite", True, True, True), ("novel36.voice_memo", True, True, True),
+                ("novel76.kit_order", True, True, True), ("novel77.groom_dm", True, False, True),
+                ("novel84.job_board", True, False, True), ("novel85.any_look", True, False, False),
+                ("novel92.any_look", True, False, False), ("doc.signature", True, False, False),
+                ("doc.label", False, False, False), ("desk_chat", False, False, False)]
+        for genre, held, requester, values in rows:
             with self.subTest(genre):
-                self.assertEqual((gen.held_out(genre), gen.requester_trainable(genre)), (held, trainable))
+                self.assertEqual((gen.held_out(genre), gen.novel_trainable(genre, gen.REQUESTER_TRAINED),
+                                  gen.novel_trainable(genre, gen.VALUES_TRAINED)), (held, requester, values))
 
     def test_a_trainer_refuses_what_it_may_not_read(self):
-        cases = [("novel20.classifieds", False, False), ("novel20.classifieds", True, True),
-                 ("novel77.groom_dm", True, False), ("doc.signature", True, False), ("doc.label", False, True)]
-        for genre, requester, read in cases:
-            with self.subTest(genre=genre, requester=requester), tempfile.TemporaryDirectory() as folder:
+        cases = [("novel20.classifieds", 84, True), ("novel77.groom_dm", 76, False), ("novel77.groom_dm", 84, True),
+                 ("novel85.any_look", 84, False), ("doc.signature", 84, False), ("doc.label", 76, True)]
+        for genre, last, read in cases:
+            with self.subTest(genre=genre, last=last), tempfile.TemporaryDirectory() as folder:
                 one_case_set(folder, genre)
                 if read:
-                    self.assertEqual(len(list(train_candidates.recognised_cases(folder, False, requester))), 1)
+                    self.assertEqual(len(list(train_candidates.recognised_cases(folder, False, last))), 1)
                 else:
                     with self.assertRaises(SystemExit):
-                        list(train_candidates.recognised_cases(folder, False, requester))
-
+                        list(train_candidates.recognised_cases(folder, False, last))
 
 if __name__ == "__main__":
     unittest.main()

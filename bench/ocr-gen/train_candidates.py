@@ -11,7 +11,7 @@ The sets are gen.py's, each folder named after its seed, and chats.py's, each
 recognised once with recognise.py (run.sh candidates renders them): ctrain3
 and ctrain4 (compose.TRAIN_COMBOS, 16 each), gtrain (gen.TRAIN_GENRES, 8 each),
 chtrain (our own chat looks, cases 100-231) and the unseen looks' groups 1-76
-(novel1 ... novel76, as run.sh score renders them; gen.requester_trainable) to
+(novel1 ... novel76, as run.sh score renders them; gen.REQUESTER_TRAINED) to
 train; ctune2 (TRAIN_COMBOS, 8 each), score (TRAIN_GENRES, 8 each) and chtune
 (chat looks, cases 300-343) to tune; a fresh render of compose.HELD_OUT_COMBOS
 (10 each) scored once at the end. The chat looks' evaluation cases (0-35) and
@@ -61,7 +61,7 @@ def cases(folder, held_ok=False):
     """[{"id", "genre", "rows", "labels", "rule"}] of a rendered set (held_ok: see recognised_cases)."""
     cues = rules.load_cues()
     out = []
-    for truth, lines, image_path in recognised_cases(folder, held_ok, requester=True):
+    for truth, lines, image_path in recognised_cases(folder, held_ok, gen.REQUESTER_TRAINED):
         if truth.get("look") and int(truth["id"][1:]) < CHAT_EVAL_CASES and held_ok is not True:
             raise SystemExit("refusing to train on the chat looks' evaluation case %s" % truth["id"])
         image = pixels.load_image(image_path)
@@ -101,12 +101,13 @@ def _fit_and_score(job):
     return [candidates.score(model, c["rows"]) for c in scored]
 
 
-def _left_out(jobs):
-    """[(case, probabilities)] of [(training cases, cases to score)], each job on a network of its own;
-    in parallel, each network from the same seed, so the result is the same as one after the other."""
+def _left_out(jobs, work=_fit_and_score):
+    """[(case, probabilities)] of [(training cases, cases to score, ...)], each job on a network of its own
+    (work fits it and scores); in parallel, each network from the same seed, so the result is the same as
+    one after the other."""
     with multiprocessing.Pool(max(1, min(len(jobs), os.cpu_count() or 1))) as pool:
-        probs = pool.map(_fit_and_score, jobs)
-    return [(c, p) for (_, scored), ps in zip(jobs, probs) for c, p in zip(scored, ps)]
+        probs = pool.map(work, jobs)
+    return [(c, p) for job, ps in zip(jobs, probs) for c, p in zip(job[1], ps)]
 
 
 def out_of_pair(data):
@@ -192,12 +193,12 @@ def dump(obj, path):
         json.dump(obj, f, ensure_ascii=False, separators=(",", ":"))
 
 
-def recognised_cases(folder, held_ok, requester=False):
-    """gen.recognised_cases of a set, refusing held-out genres and pairs unless held_ok; with requester,
-    the unseen looks that may train the requester model (gen.requester_trainable) come through."""
+def recognised_cases(folder, held_ok, last):
+    """gen.recognised_cases of a set, refusing held-out genres and pairs unless held_ok; the unseen
+    looks' groups 1 to last come through (gen.novel_trainable)."""
     for truth, lines, image_path in gen.recognised_cases(folder):
         genre = truth.get("genre", "")
-        if gen.held_out(genre) and not (held_ok or (requester and gen.requester_trainable(genre))):
+        if gen.held_out(genre) and not (held_ok or gen.novel_trainable(genre, last)):
             raise SystemExit("refusing to train on held-out %s" % truth["genre"])
         yield truth, lines, image_path
 
@@ -216,11 +217,12 @@ def run(cases, fit, held, summary, data_path, model_path):
     args = parser.parse_args()
     name = os.path.basename(model_path)
     if args.what == "table":
+        with multiprocessing.Pool(os.cpu_count() or 1) as pool:  # a set at a time; in order
+            train, tune = pool.map(cases, args.set), pool.map(cases, args.tune)
         data = {"provenance": {"sets": [os.path.basename(s.rstrip("/")) for s in args.set],
                                "tune_sets": [os.path.basename(s.rstrip("/")) for s in args.tune],
                                "held_out_pairs": compose.HELD_OUT_COMBOS, "held_out_genres": gen.HELD_OUT},
-                "train": [c for s in args.set for c in cases(s)],
-                "tune": [c for s in args.tune for c in cases(s)]}
+                "train": [c for s in train for c in s], "tune": [c for s in tune for c in s]}
         dump(data, data_path)
         print("wrote %s: %d training cases, %d tuning cases" % (data_path, len(data["train"]), len(data["tune"])))
         return

@@ -10,11 +10,11 @@ for and who sent it, whether the rules chose it) and a small network trained
 offline on rendered screens (bench/ocr-gen/train_values.py) scores it;
 value-model.json ships its weights, evaluated with numpy alone (roles.predict).
 
-The rules' size stays unless the model is sure of another one: its
-threshold is chosen so that on screens it was not trained on, the values it
-takes over gain more than they lose (a model that gains nothing never takes
-over). A deadline the rules read always stays, and the model fills one in
-only where they read none. Feature order is the model's contract
+The rules' value stays unless the model is sure of another one. How sure
+it must be to fill in a value where the rules read none, and to replace one
+they read, is chosen apart for each, so that on screens it was not trained
+on the values it takes over gain more than they lose (where nothing gains,
+it never takes over). Feature order is the model's contract
 (FEATURES_VERSION guards it).
 """
 
@@ -176,9 +176,23 @@ def _elsewhere(features):
     return bool(other_sender) and not from_chosen and not unnamed
 
 
+def choose(field, rows, probs, rule, model, cues):
+    """The value of a field from its candidates (table) and their probabilities: the model's where it
+    is sure enough to fill one in (threshold, margin) or, where the rules read one, to replace it
+    (replace_threshold, replace_margin); else the rules' own."""
+    sure = ("threshold", "margin") if not rule else ("replace_threshold", "replace_margin")
+    value = pick([v for v, _ in rows], probs, rule, field, model[sure[0]], model[sure[1]])
+    if value == rule:
+        return rule
+    if rule and _elsewhere(dict(rows).get(value)):
+        return rule  # the chosen request's own value over one another named sender wrote
+    if field == "deadline" and not (_WHEN.search(value) or rules._deadline_score(rules.fold(value), cues)):
+        return rule  # a name or a label's text below a "Due" label says no when
+    return value
+
+
 def decide(fields, prediction, context, cues):
-    """Size replaced by the model's choice where it is sure (see pick), and a deadline filled in
-    where the rules read none.
+    """Size and deadline as the model chooses them (see choose).
     context: the lines, their roles and the label rows' names read_candidates used."""
     try:
         model = load_model()
@@ -188,15 +202,12 @@ def decide(fields, prediction, context, cues):
     for field in FIELDS:
         model_field = model["fields"][field]
         rule = fields["size"] if field == "size" else prediction["deadline"]
-        if field == "deadline" and rule:
-            continue  # on looks it never saw, the model replaced a right date more often than a wrong one
+        if rule and model_field["replace_threshold"] > 1:
+            continue  # a model that never replaces need not read the screen again
         rows = table(field, context["lines"], context["labelled"], prediction["sender_results"], context["names"],
                      chosen, rule, cues, context["size"])
-        value = pick([v for v, _ in rows], candidates.score(model_field, [f for _, f in rows]), rule, field,
-                     model_field["threshold"], model_field["margin"])
-        if rule and value != rule and _elsewhere(dict(rows).get(value)):
-            value = rule  # the chosen request's own value over one another named sender wrote
+        value = choose(field, rows, candidates.score(model_field, [f for _, f in rows]), rule, model_field, cues)
         if field == "size":
             fields["size"] = value
-        elif _WHEN.search(value) or rules._deadline_score(rules.fold(value), cues):
-            prediction["deadline"] = value  # a name or a label's text below a "Due" label says no when
+        else:
+            prediction["deadline"] = value

@@ -313,6 +313,7 @@ class ShippedModelTest(unittest.TestCase):
         self.assertLess(model["threshold"], 1.0)
 
     @unittest.skipUnless(os.path.exists(TRAINER), "the bench is not beside the engine")
+    @unittest.skipIf(os.environ.get("CORVANE_OCR_REFIT") == "apart", "refitted by a test run of its own")
     def test_their_data_give_the_shipped_models_byte_for_byte(self):
         for trainer in TRAINERS:
             with self.subTest(os.path.basename(trainer)):

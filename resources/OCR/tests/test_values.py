@@ -42,6 +42,24 @@ class PickTest(unittest.TestCase):
                 self.assertEqual(values.pick(found, probs, rule, "size", 0.8, 0.3), want)
 
 
+    def test_filling_in_and_replacing_have_each_their_own_threshold(self):
+        sure = {"threshold": 0.5, "margin": 0.1, "replace_threshold": 0.9, "replace_margin": 0.1}
+        other_sender = [0.0] * 4 + [1.0]  # only in another named sender's message (see values.table)
+        plain = [0.0] * 5
+        rows = [
+            ("filled in where the rules read none", "size", [("A3", plain)], [0.6], "", "A3"),
+            ("not sure enough to replace", "size", [("A3", plain)], [0.6], "A4", "A4"),
+            ("sure enough to replace", "size", [("A3", plain)], [0.95], "A4", "A3"),
+            ("never another sender's over the rules' own", "deadline", [("周四前", other_sender)], [0.95], "周五前",
+             "周五前"),
+            ("but where the rules read none", "deadline", [("周四前", other_sender)], [0.95], "", "周四前"),
+            ("a deadline that says no when", "deadline", [("设计部", plain)], [0.95], "", ""),
+        ]
+        for title, field, found, probs, rule, want in rows:
+            with self.subTest(title):
+                self.assertEqual(values.choose(field, found, probs, rule, sure, CUES), want)
+
+
 class ScreenTest(unittest.TestCase):
     def test_every_size_and_deadline_on_the_screen_is_a_candidate(self):
         lines, image = comment_thread()
@@ -87,7 +105,7 @@ class ScreenTest(unittest.TestCase):
             if weight_at is not None:
                 w[weight_at] = [1.0]
             return {"mean": [0.0] * width, "scale": [1.0] * width, "roles": [0, 1], "threshold": 0.5, "margin": 0.1,
-                    "layers": [{"w": w, "b": [0.0]}, {"w": [[-8.0, 8.0]], "b": [0.0, 0.0]}]}
+                    "replace_threshold": 0.5, "replace_margin": 0.1, "layers": [{"w": w, "b": [0.0]}, {"w": [[-8.0, 8.0]], "b": [0.0, 0.0]}]}
         # sure of whatever another named sender wrote (see values.table)
         stub = {"fields": {"size": model(None), "deadline": model(4)}}
         fields = {"requester": "严博", "size": "1080×1920"}
@@ -103,8 +121,10 @@ class ScreenTest(unittest.TestCase):
         self.assertTrue(provenance["sets"])
         self.assertIn("doc.signature", provenance["held_out_pairs"])
         for field in values.FIELDS:
-            with self.subTest(field):
-                self.assertEqual(provenance["out_of_pair_" + field]["broken"], 0)
+            for kind in ("filled", "replaced"):  # on cases it was not trained on, it gains where it takes over
+                with self.subTest(field=field, kind=kind):
+                    got = provenance["left_out_" + field][kind]
+                    self.assertGreaterEqual(got["mended"], 3 * got["broken"])
 
 
 if __name__ == "__main__":
