@@ -41,7 +41,6 @@ class PickTest(unittest.TestCase):
             with self.subTest(title):
                 self.assertEqual(values.pick(found, probs, rule, "size", 0.8, 0.3), want)
 
-
     def test_filling_in_and_replacing_have_each_their_own_threshold(self):
         sure = {"threshold": 0.5, "margin": 0.1, "replace_threshold": 0.9, "replace_margin": 0.1}
         other_sender = [0.0] * 4 + [1.0]  # only in another named sender's message (see values.table)
@@ -105,7 +104,8 @@ class ScreenTest(unittest.TestCase):
             if weight_at is not None:
                 w[weight_at] = [1.0]
             return {"mean": [0.0] * width, "scale": [1.0] * width, "roles": [0, 1], "threshold": 0.5, "margin": 0.1,
-                    "replace_threshold": 0.5, "replace_margin": 0.1, "layers": [{"w": w, "b": [0.0]}, {"w": [[-8.0, 8.0]], "b": [0.0, 0.0]}]}
+                    "replace_threshold": 0.5, "replace_margin": 0.1,
+                    "layers": [{"w": w, "b": [0.0]}, {"w": [[-8.0, 8.0]], "b": [0.0, 0.0]}]}
         # sure of whatever another named sender wrote (see values.table)
         stub = {"fields": {"size": model(None), "deadline": model(4)}}
         fields = {"requester": "严博", "size": "1080×1920"}
