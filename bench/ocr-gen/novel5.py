@@ -114,6 +114,15 @@ def ui(rng, k, zh, en):
     return rng.choice(en if k["ui_en"] else zh)
 
 
+def share_bar(c, rng, k, accent, rule, grey, viewer=""):
+    """An online document's top bar, right end: who else is viewing, the Share button, and the bar's rule."""
+    if viewer:
+        c.text_right(c.w - 130, 20, ui(rng, k, ["{n} 正在查看"], ["{n} is viewing"]).format(n=viewer), 12, grey, "meta")
+    c.rect(c.w - 110, 12, 92, 32, accent, radius=16)
+    c.text(c.w - 88, 18, ui(rng, k, ["共享"], ["Share"]), 14, (255, 255, 255), "chrome")
+    c.rect(0, 56, c.w, 1, rule)
+
+
 def when5(rng, k):
     return ui(rng, k, ["刚刚", "3分钟前", "09:52", "昨天 17:08"], ["now", "3 min", "9:52 AM", "Yesterday"])
 

@@ -27,7 +27,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import bubble, chip, dash, dot, due, lines_at, mix, pick, said, wrap
-from novel5 import fit, ui
+from novel5 import fit, share_bar, ui
 from novel16 import field, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
@@ -592,9 +592,7 @@ def cx_pricelist_share(rng, scale, fonts):
     c.text(c.w - 175, 18, "◎", 15, grey, "chrome")
     c.circle(c.w - 162, 10, 14, (220, 50, 50))
     c.text(c.w - 158, 10, "3", 9, (255, 255, 255), "chrome")
-    c.rect(c.w - 110, 12, 92, 32, accent, radius=16)
-    c.text(c.w - 88, 18, ui(rng, k, ["共享"], ["Share"]), 14, (255, 255, 255), "chrome")
-    c.rect(0, 56, c.w, 1, rule)
+    share_bar(c, rng, k, accent, rule, grey)
     px, pw = 50, 760
     c.rect(px, 80, pw, 740, (255, 255, 255), outline=rule)
     c.text(px + 56, 124, ui(rng, k, ["洁衣坊 · 洗衣价目"], ["Suds & Press · Price list"]), 24, fg, "meta", bold=True)

@@ -28,7 +28,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import bubble, chip, dash, dot, due, lines_at, mix, pick, said, wrap
-from novel5 import fit, ui
+from novel5 import fit, share_bar, ui
 from novel16 import pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
@@ -503,10 +503,7 @@ def cx_brochure_doc(rng, scale, fonts):
     name = ui(rng, k, ["雪狐滑雪学校 · 2026雪季课程（草稿）"], ["Whitecairn Snowsports School 2026 - draft"])
     c.text(20, 10, name, 16, fg, "chrome")
     c.text(20, 33, ui(rng, k, ["最近编辑：{n} · 40分钟前"], ["Last edit by {n} · 40 min ago"]).format(n=d[2]), 11, grey, "meta")
-    c.text_right(c.w - 130, 20, ui(rng, k, ["{n} 正在查看"], ["{n} is viewing"]).format(n=d[4]), 12, grey, "meta")
-    c.rect(c.w - 110, 12, 92, 32, accent, radius=16)
-    c.text(c.w - 88, 18, ui(rng, k, ["共享"], ["Share"]), 14, (255, 255, 255), "chrome")
-    c.rect(0, 56, c.w, 1, rule)
+    share_bar(c, rng, k, accent, rule, grey, viewer=d[4])
     px, pw = 50, 740
     c.rect(px, 78, pw, 760, (255, 255, 255), outline=rule)
     heading = ui(rng, k, ["2026 雪季课程与价格"], ["Lessons & prices, 2026 season"])

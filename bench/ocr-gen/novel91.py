@@ -26,7 +26,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import chip, dash, dot, due, lines_at, mix, pick, said, wrap
-from novel5 import fit, ui
+from novel5 import fit, share_bar, ui
 from novel16 import field, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
@@ -510,10 +510,7 @@ def cx_review_doc(rng, scale, fonts):
     name = ui(rng, k, ["DVT 评审纪要 - 芯野 Nano"], ["DVT review notes - Voltbrook One"])
     c.text(20, 10, name, 16, fg, "chrome")
     c.text(20, 33, ui(rng, k, ["文件  编辑  查看  插入  格式  工具"], ["File  Edit  View  Insert  Format  Tools"]), 11, grey, "chrome")
-    c.text_right(c.w - 130, 20, ui(rng, k, ["{n} 正在查看"], ["{n} is viewing"]).format(n=d[5]), 12, grey, "meta")
-    c.rect(c.w - 110, 12, 92, 32, accent, radius=16)
-    c.text(c.w - 88, 18, ui(rng, k, ["共享"], ["Share"]), 14, (255, 255, 255), "chrome")
-    c.rect(0, 56, c.w, 1, rule)
+    share_bar(c, rng, k, accent, rule, grey, viewer=d[5])
     px, pw = 50, 780
     c.rect(px, 76, pw, 760, (255, 255, 255), outline=rule)
     c.text(px + 56, 110, ui(rng, k, ["DVT 评审纪要"], ["DVT review"]), 26, fg, "meta", bold=True)
