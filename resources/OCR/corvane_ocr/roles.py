@@ -336,6 +336,7 @@ def clean_name(text):
     t = _EMAIL.sub("", t).strip()
     t = _BADGE.sub("", t.lstrip("·•・●○◦▪■□◆◇▸►* ")).strip()  # a list's bullet or a status dot read into the name ("·宿月笙")
     t = _AUTHOR_TAIL.sub("", t).strip()
+    t = re.sub(r"^[fƒ]x\s+", "", t)  # a sheet's formula bar shows the chosen cell ("fx 周佑宁")
     t = (sharer(t) or t).strip()  # "祝红发起了审批 · 昨天": the byline's name
     t = re.sub(r"\s*(?:\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\s*ago|刚刚|\d+\s*(?:分钟|小时|天|周)前|现在|now|just now)\s*$", "", t,
                flags=re.IGNORECASE).strip()
@@ -404,11 +405,41 @@ def sharer(text):
     sent = re.match(r"^\s*(.{1,24}?)\s*(?:→|->|⟶|➜|➔)\s*@?\S", t)  # "Kalani Szymanski → @Brand studio": from one to another
     if sent and _name_like(clean_name(sent.group(1))):
         return sent.group(1)
-    head = re.split(r"\s*[·•|｜]\s*", t)[0]  # "By Ann Lee · last edited by …": the byline's first part
-    given = _FROM.match(head) or _FROM.match(t) or _FROM.search(t) or _BY_ZH.match(t)
+    parts = re.split(r"\s*[·•・|｜]\s*", t)
+    given = _FROM.match(parts[0]) or _FROM.match(t) or _FROM.search(t) or _BY_ZH.match(t)  # "By Ann Lee · last edited by …"
     raw = next((g for g in given.groups() if g), "") if given else ""
+    return _person_in(raw) or next(filter(None, map(_byline_part, parts[1:] + [_within(t)])), "")
+
+
+def _person_in(raw):
+    """raw where it names someone: not "by Friday"."""
     name = clean_name(raw) if raw else ""
-    return raw if _name_like(name) and not rules.find_deadline("by " + name, _cues()) else ""  # not "by Friday"
+    return raw if _name_like(name) and not rules.find_deadline("by " + name, _cues()) else ""
+
+
+# "Shop owners Posted by 金雁书 Yesterday 7:52 PM": a post's byline whose separators the recogniser dropped
+# (not a document's "Created by", which names who made the file)
+_BY_WITHIN = re.compile(r"(?<![A-Za-z])(?:posted|shared|submitted|requested|raised)\s*by\s*[:：]?\s*(.{1,40})$",
+                        re.IGNORECASE)
+
+
+def _within(t):
+    """The byline inside a line that starts with something else; a line that starts with it is a label row."""
+    found = _BY_WITHIN.search(t) or re.search(r"\s(由\s*.{1,16}?\s*(?:发布|发起|提交|分享|共享))", t)
+    if not found or not t[:found.start()].strip():
+        return ""
+    return ("by " if found.re is _BY_WITHIN else "") + found.group(1)
+
+
+def _byline_part(part):
+    """The name one part of a post's meta row gives ("修表交流 · 由 熊恒顺 发布 · 5小时前",
+    "店主互助区·发帖人白雁书·9分钟前", "Ideas · Posted by Ann Lee · 2h"), or ""."""
+    given = _BY_ZH.match(part) or _FROM.match(part) or _SHARER.match(part)
+    raw = next((g for g in given.groups() if g), "") if given else ""
+    label, asked = match_label(_CREATOR, part)
+    if not raw and label:
+        raw = asked[label.end():].strip()
+    return _person_in(raw)
 
 
 # what someone is or where they work, written beside their name on a card, a byline or a signature
@@ -518,12 +549,14 @@ def _value_of(it, items):
     fits = _fits(it["text"])
     pairs = first is not None and fits(first["text"]) and not (under is not None and fits(under["text"]))
     header = (len(right) >= 2 and not pairs) or (first is not None and _lone_label(first["text"]))
+    row = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h]
     if first is not None and not header:
-        return first
+        # a sheet's header row, its next label read as the value ("Raised by  Status"): the column's cell
+        cell = _open_row(it, items, h) if len(row) >= 4 and sum(_lone_label(o["text"]) for o in row) >= 2 else None
+        return cell if cell is not None and not _lone_label(cell["text"]) and fits(cell["text"]) else first
     if header:
         return _open_row(it, items, h)
     # a sheet's last column: its header row's other labels stand left of it, its cells lower than a form's value
-    row = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h]
     cell = _open_row(it, items, h) if under is None and not right and len(row) >= 2 else None
     return cell or _captioned(it, items, h, under) or under
 
@@ -612,6 +645,7 @@ def _label_rows(items, cues):
     give: {"askers", "others" (everyone "@"-mentioned too), "handlers" (the handler rows' names alone),
     "size", "deadline"}."""
     named = {"askers": [], "others": [], "handlers": [], "size": [], "deadline": []}
+    records = []  # (label, value) of the rows that name who asked apart from their label
     _field_rows(items, cues, named)
     for it in items:
         t = rules.fold(it["text"]).strip()
@@ -654,10 +688,24 @@ def _label_rows(items, cues):
                 value.update(role="sender", p=1.0, text=name, column_left=min(it["left"], value["left"]))
                 if value is not it:
                     it["role"] = "meta"
+                    records.append((it, value))
             elif not asker and value["role"] == "sender" and (value is not it or rest):
                 value["role"] = "meta"
             break
+    if len(records) == 1:  # two records side by side ("Customer", "Submitted by") leave their rows be
+        _other_fields(items, *records[0])
     return named
+
+
+def _other_fields(items, label, value):
+    """A record whose label column names who asked ("申请人 阎棣华") gives its other rows' names as fields
+    ("上门技术员 薛石泉"), not as senders of the text under them."""
+    h = max(1.0, label["bottom"] - label["top"])
+    labels = [o for o in items if o is not label and abs(o["left"] - label["left"]) < h and o["role"] in ("meta", "chrome")]
+    for o in items:
+        if o is not value and o["role"] == "sender" and abs(o["left"] - value["left"]) < h \
+                and any(abs(_mid(o) - _mid(l)) < 0.5 * h for l in labels):
+            o["role"] = "meta"
 
 
 def _stacked_names(items):

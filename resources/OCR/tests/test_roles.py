@@ -105,7 +105,7 @@ class CleanNameTest(unittest.TestCase):
                  ("Hyacinth Dalrymple Design", "Hyacinth Dalrymple"), ("王老师", "王老师"),
                  ("Petronella Yardley Practice manager", "Petronella Yardley"),
                  ("关荔，People team", "关荔"), ("Ann Lee, Marketing", "Ann Lee"), ("Liu, Grace", "Liu, Grace"),
-                 ("胡松岚 客户", "胡松岚"),
+                 ("胡松岚 客户", "胡松岚"), ("fx 周佑宁", "周佑宁"), ("fx   Ryker Kessler", "Ryker Kessler"),
                  # a title or a workplace before or after the name, however the recogniser spaced it
                  ("Manager Stuart Cottingham", "Stuart Cottingham"), ("Station keeper Freja Fernsby", "Freja Fernsby"),
                  ("售后经理徐金生·10:15", "徐金生"), ("店长李泓宇", "李泓宇"), ("杨腾飞Club secretary", "杨腾飞"),
@@ -131,7 +131,11 @@ class CleanNameTest(unittest.TestCase):
                 ("Posted by Dec 14", ""), ("发起人：王娜", ""), ("许德馨 raised a print job", "许德馨"),
                 ("侍麦冬started", "侍麦冬"), ("Ann started working on it", ""), ("由孙建伟添加·12月15日10:12", "孙建伟"),
                 ("由徐恒远 发起·指派给 Zhao Ziqian", "徐恒远"), ("By Honorine Kennaway · last edited by 算黛西 3h ago", "Honorine Kennaway"),
-                ("Requestfrom李言蹊", "李言蹊"), ("by Friday · 10:00", "")]
+                ("Requestfrom李言蹊", "李言蹊"), ("by Friday · 10:00", ""),
+                # a post's meta row: the byline after the board's name, its separators kept or lost
+                ("修表铺子交流·由 熊恒顺 发布·5小时前", "熊恒顺"), ("店主互助区·发帖人白雁书·9分钟前", "白雁书"),
+                ("Ideas · Posted by Ann Lee · 2h", "Ann Lee"), ("Shop owners Posted by金雁书Yesterday 7:52PM", "金雁书"),
+                ("Posted by朱观潮", ""), ("Stream schedule · week 51  Created by Paxton", ""), ("Notes · by Friday", "")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
@@ -537,6 +541,25 @@ class LabelValueTest(unittest.TestCase):
         rows += [("body", value, 60 + 200 * k, 80) for k, (_, value) in enumerate(heads)]
         fields, p = read(rows)
         self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("任佳琪", "80cm×180cm", "周四前出初稿"))
+
+    def test_a_sheet_s_header_label_beside_another_label_names_its_column(self):
+        """"Raised by" with "Status" right of it: the cell under it in the row that asks, not the next label."""
+        heads = ["Date", "Floor", "Needs", "Size", "Needed by", "Raised by", "Status"]
+        table = [("12/15", "Studio B", "Two extra ring lights", "", "", "Tenley Stroud", "Done"),
+                 ("12/17", "Studio A", "We're after a host cue board", "3.5m x 2.2m", "by Friday", "Ryker Kessler", "Open")]
+        rows = [("meta", head, 60 + 200 * k, 40) for k, head in enumerate(heads)]
+        rows += [("meta", cell, 60 + 200 * k, 90 + 40 * r) for r, cells in enumerate(table) for k, cell in enumerate(cells) if cell]
+        fields, p = read(rows)
+        self.assertEqual((fields["requester"], fields["size"]), ("Ryker Kessler", "3.5m×2.2m"))
+
+    def test_a_record_s_other_rows_are_fields_not_senders(self):
+        """A record whose label column names who asked: the technician's row above the request's text
+        does not send it."""
+        fields, _ = read([("meta", "申请人", 60, 40), ("sender", "阎棣华", 200, 40), ("meta", "处理人", 60, 70),
+                          ("sender", "汪萱草", 200, 70), ("meta", "上门技术员", 60, 100), ("sender", "薛石泉", 200, 100),
+                          ("meta", "需求说明", 60, 130), ("body", "想请你们帮忙设计一个除虫作业告示卡", 200, 130),
+                          ("body", "尺寸A5", 200, 160)])
+        self.assertEqual((fields["requester"], fields["size"]), ("阎棣华", "A5"))
 
     def test_a_sheet_s_last_column_names_the_value_of_the_row_that_asks(self):
         heads = ["事项", "说明", "发起人", "尺寸", "截止"]
