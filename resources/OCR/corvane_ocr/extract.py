@@ -145,10 +145,12 @@ def _addressed(name, fields, cues):
 def _greeted(name, lines, fields):
     """Whether the request opens by greeting the name ("尉银花，你好：", "Dear Ann Lee,"): it is written to them."""
     brief = _squeeze(fields.get("brief") or "")
-    rows = [line["text"] for line in sorted(lines, key=lambda line: roles._box(line)[1])]
-    for above, first in zip(rows, rows[1:]):
+    boxes = sorted(((roles._box(line), line["text"]) for line in lines), key=lambda b: b[0][1])
+    for k, ((x0, y0, x1, y1), above) in enumerate(boxes):
         greeted = _SALUTATION.match(rules.fold(above))
-        if greeted and brief and _squeeze(first)[:12] in brief:  # the request's first line, after any header read into it
+        # the request's first line: the next in the greeting's column, past a side panel's rows between
+        first = next((t for (a, _, _, _), t in boxes[k + 1:] if abs(a - x0) < max(1.0, y1 - y0)), "")
+        if greeted and brief and first and _squeeze(first)[:12] in brief:  # also after any header read into it
             return _squeeze(greeted.group("a") or greeted.group("b") or greeted.group("c") or greeted.group("d")) == _squeeze(name)
     return False
 
@@ -163,9 +165,9 @@ def _misread(name, lines):
     return bool(confidences) and max(confidences) < READ_SURE
 
 
-# a letter's opening line: "Dear Ann Lee,", "Hi Sacha,", "尉银花，你好：", "韩秋棠老师：", "致居委会杨朗坤："
+# a letter's opening line: "Dear Ann Lee,", "Hi Sacha,", "尉银花，你好：", "贺听潮，早：", "韩秋棠老师：", "致居委会杨朗坤："
 _SALUTATION = re.compile(r"^\s*(?:(?:dear|hi|hello|hey)\s+(?P<a>[^,，:：!！]{1,30}?)\s*[,，:：!！]|"
-                         r"(?P<b>[^,，:：!！\s]{2,12})\s*[,，]?\s*(?:你好|您好)\s*[,，:：!！]?|"
+                         r"(?P<b>[^,，:：!！\s]{2,12})\s*(?:[,，]?\s*(?:你好|您好)|[,，]\s*(?:早上好|上午好|下午好|晚上好|早安|早))\s*[,，:：!！]?|"
                          r"(?P<c>[\u4e00-\u9fff]{2,4}?)(?:老师|老板|经理|主任|总|姐|哥|先生|女士|同学)\s*[,，:：]|"
                          r"致\s*(?:[\u4e00-\u9fff]{2,5}?(?:会|部|处|科|办|组|中心|公司))?(?P<d>[\u4e00-\u9fff]{2,4})\s*[:：])\s*$", re.IGNORECASE)
 

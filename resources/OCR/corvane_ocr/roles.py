@@ -763,10 +763,11 @@ def _timed_names(items):
 
 
 def _colon_heads(items):
-    """"令狐彬：" alone on its row heads the note under it."""
+    """"令狐彬：" alone on its row heads the note under it; "贺听潮，早：" greets the one it is written to."""
     for it in items:
         head = re.fullmatch(r"(.{2,16}?)\s*[:：]", rules.fold(it["text"]).strip())
-        if head and it["role"] != "sender" and not it.get("label") and _name_like(clean_name(head.group(1))) \
+        greets = head and rules.is_greeting(re.split(r"[,，]", head.group(1))[-1], _cues())
+        if head and not greets and it["role"] != "sender" and not it.get("label") and _name_like(clean_name(head.group(1))) \
                 and rules.valid_name(clean_name(head.group(1)), _cues()):
             it.update(role="sender", p=max(it["p"], 0.9), text=clean_name(head.group(1)))
 

@@ -552,6 +552,13 @@ class LabelValueTest(unittest.TestCase):
         fields, p = read(rows)
         self.assertEqual((fields["requester"], fields["size"]), ("Ryker Kessler", "3.5m×2.2m"))
 
+    def test_a_greeting_over_a_note_names_whom_it_is_written_to(self):
+        for opening, sender in [("贺听潮，早：", ""), ("贺听潮：", "贺听潮")]:
+            with self.subTest(opening=opening):
+                msgs = roles.messages([line(opening, 60, 40), line("想托设计部赶一份夜钓灯促销易拉宝", 60, 70)],
+                                      [("body", 0.9), ("body", 0.9)], CUES)
+                self.assertEqual([m["sender"] for m in msgs if m["rows"]], [sender])
+
     def test_a_record_s_other_rows_are_fields_not_senders(self):
         """A record whose label column names who asked: the technician's row above the request's text
         does not send it."""
