@@ -123,6 +123,36 @@ def share_bar(c, rng, k, accent, rule, grey, viewer=""):
     c.rect(0, 56, c.w, 1, rule)
 
 
+def comment_cards(c, rng, k, comments, column, colours, face, when, y=80):
+    """A document's comment column: a card per (who, text, anchor, role, replies), each level with the text it is
+    anchored to and under the one before; role "body" is the request's own card, "resolved" a greyed one.
+    column: (left, width); colours: (text, grey, accent, rule); face and when draw a group's avatar and time."""
+    cx, cw = column
+    fg, grey, accent, rule = colours
+    for who, text, anchor, role, replies in comments:
+        y = max(y, anchor - 10)
+        lines = wrap(c, text, 13, cw - 28)
+        h = 60 + len(lines) * 20 + 56 * len(replies)
+        c.rect(cx, y, cw, h, mix((255, 255, 255), accent, 0.06) if role == "body" else (255, 255, 255), radius=8,
+               outline=accent if role == "body" else rule)
+        face(c, cx + 12, y + 12, 26, who)
+        c.text(cx + 46, y + 10, fit(c, who, 13, cw - 140), 13, fg, "sender" if role == "body" else "meta", bold=True)
+        c.text(cx + 46, y + 28, when(rng, k), 11, grey, "time")
+        if role == "resolved":
+            c.text_right(cx + cw - 12, y + 12, ui(rng, k, ["已解决"], ["Resolved"]), 11, accent, "chrome")
+        yy = y + 50
+        for line in lines:
+            c.text(cx + 14, yy, line, 13, fg if role != "resolved" else grey, "body" if role == "body" else "meta")
+            yy += 20
+        yy += 6
+        for rwho, rtext in replies:
+            c.rect(cx + 14, yy, cw - 28, 1, rule)
+            c.text(cx + 14, yy + 8, rwho, 12, fg, "meta", bold=True)
+            c.text(cx + 14, yy + 28, fit(c, rtext, 13, cw - 28), 13, fg, "meta")
+            yy += 56
+        y += h + 16
+
+
 def when5(rng, k):
     return ui(rng, k, ["刚刚", "3分钟前", "09:52", "昨天 17:08"], ["now", "3 min", "9:52 AM", "Yesterday"])
 

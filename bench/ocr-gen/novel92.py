@@ -27,7 +27,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
-from novel5 import fit, ui
+from novel5 import comment_cards, fit, ui
 from novel16 import field, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
@@ -482,29 +482,7 @@ def cx_checklist_doc(rng, scale, fonts):
                  anchors[3], "meta", []),
                 (d[2], pick(rng, k, ["保险条款已和使馆要求核对", "照片尺寸已更正"], ["Insurance wording checked against the rules",
                                                                      "Photo wording fixed"]), anchors[5] + 40, "resolved", [])]
-    y = 80
-    for who, text, anchor, role, replies in comments:
-        y = max(y, anchor - 10)
-        lines = wrap(c, text, 13, cw - 28)
-        h = 60 + len(lines) * 20 + 56 * len(replies)
-        c.rect(cx, y, cw, h, mix((255, 255, 255), accent, 0.06) if role == "body" else (255, 255, 255), radius=8,
-               outline=accent if role == "body" else rule)
-        face92(c, cx + 12, y + 12, 26, who)
-        c.text(cx + 46, y + 10, fit(c, who, 13, cw - 140), 13, fg, "sender" if role == "body" else "meta", bold=True)
-        c.text(cx + 46, y + 28, when92(rng, k), 11, grey, "time")
-        if role == "resolved":
-            c.text_right(cx + cw - 12, y + 12, ui(rng, k, ["已解决"], ["Resolved"]), 11, accent, "chrome")
-        yy = y + 50
-        for line in lines:
-            c.text(cx + 14, yy, line, 13, fg if role != "resolved" else grey, "body" if role == "body" else "meta")
-            yy += 20
-        yy += 6
-        for rwho, rtext in replies:
-            c.rect(cx + 14, yy, cw - 28, 1, rule)
-            c.text(cx + 14, yy + 8, rwho, 12, fg, "meta", bold=True)
-            c.text(cx + 14, yy + 28, fit(c, rtext, 13, cw - 28), 13, fg, "meta")
-            yy += 56
-        y += h + 16
+    comment_cards(c, rng, k, comments, (cx, cw), (fg, grey, accent, rule), face92, when92)
     return c, k["truth"]
 
 
