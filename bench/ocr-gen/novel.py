@@ -839,6 +839,21 @@ def said(rng, k, size=True, deadline=True, joined=True):
     return request_text2(rng, dict(k, size=k["size"] if size else "", deadline=k["deadline"] if deadline else ""), joined)
 
 
+def asked(rng, k, size=True, deadline=True, joined=True):
+    """said(), with a question's mark where the words ask one ("…帮忙设计吗？")."""
+    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
+
+
+def face(c, x, y, d, name, square=False):
+    """An avatar with the name's first letter, the same colour wherever the same person shows."""
+    colour = gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)]
+    if square:
+        c.rect(x, y, d, d, colour, radius=d * 0.2)
+    else:
+        c.circle(x, y, d, colour)
+    c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
+
+
 def dash(text):
     """A field's value, or a dash where it is empty."""
     return text or "—"

@@ -21,12 +21,10 @@ novel.write_set (genre "novel100.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
-
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, lines_at, mix, pick, wrap
 from novel5 import fit, ui
 from novel16 import pen_text, photographed
 
@@ -126,11 +124,6 @@ def when100(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "15:24", "昨天 20:41"], ["just now", "7 min ago", "3:24 PM", "Yesterday 8:41 PM"])
 
 
-def said100(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
 def face100(c, x, y, d, name, square=False):
     """An avatar with the name's first letter, the same colour wherever the same person shows."""
     colour = gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)]
@@ -185,7 +178,7 @@ def cx_sale_group(rng, scale, fonts):
                        + pick(rng, k, ["周五前所有拍品入库拍照", "预展布展周六早八点开始"],
                               ["All lots photographed by Friday", "Viewing set-up 8am Saturday"]), 12, c.w - 28), 12, fg, "meta")
     inside = rng.random() < 0.4
-    parts = said100(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     consignor = d[5]
     items = [(d[1], pick(rng, k, ["@{m} 312号拍品的证书原件在你那吗", "@{m} 帮我把那对花瓶挪到二号柜"],
                          ["@{m} do you have the certificate for lot 312?", "@{m} could you move the pair of vases to case 2"]).format(m=d[2]),
@@ -298,7 +291,7 @@ def cx_dealer_mail(rng, scale, fonts):
                                        ["The fair organisers have confirmed our stand (their mail is below), so let's make a good showing.",
                                         "We have our stand at the spring fair; see the organisers' note underneath."]),
                  14, fg, "meta", w) + 6
-    y = lines_at(c, x, y, said100(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
     y = lines_at(c, x, y, pick(rng, k, ["谢谢！"], ["With thanks,"]), 14, fg, "meta", w) + 6
     c.text(x, y, k["asker"], 14, fg, "sender", bold=True)
     c.text(x, y + 22, ui(rng, k, ["古韵斋 店主 · 明清家具与瓷器"], ["Director · Quillfeather Antiques, est. 1987"]), 12, grey, "meta")
@@ -382,7 +375,7 @@ def cx_pawn_record(rng, scale, fonts):
     why = pick(rng, k, ["年底进店的客人多，门口想换点新东西。", "总部要求各门店门面统一，我们店的还是旧版。"],
                ["Footfall is up before the holidays and the front looks tired.",
                 "Head office wants every branch to match, and ours still has the old look."])
-    lines_at(c, px + 38, y + 38, why + "\n" + said100(rng, k, size=False, deadline=False), 14, fg, "body", pw - 80, 1.6)
+    lines_at(c, px + 38, y + 38, why + "\n" + asked(rng, k, size=False, deadline=False), 14, fg, "body", pw - 80, 1.6)
     y += 158
     c.text(px + 24, y, ui(rng, k, ["附件"], ["Attachments"]), 14, grey, "chrome")
     c.text(px + 124, y, pick(rng, k, ["门头照片.jpg · 去年样稿.pdf"], ["shopfront.jpg · last_year.pdf"]), 13, accent, "meta")
@@ -478,7 +471,7 @@ def cx_viewing_sheet(rng, scale, fonts):
     rows = [[e[0], e[1], e[2], dates[i], d[1 + i % 4], d[1 + (i + 2) % 4], rng.choice(states), "meta"] for i, e in enumerate(errands)]
     target = rng.randrange(1, 5)
     lots = pick(rng, k, ["201–288", "全部", "瓷器专场"], ["201-288", "all", "ceramics sale"])
-    rows.insert(target, [said100(rng, k, size=False, deadline=False), lots, dash(k["size_text"]), dash(due(k)), k["asker"],
+    rows.insert(target, [asked(rng, k, size=False, deadline=False), lots, dash(k["size_text"]), dash(due(k)), k["asker"],
                          ui(rng, k, ["待分配"], ["Unassigned"]) if rng.random() < 0.4 else d[0],
                          ui(rng, k, ["待设计"], ["With design"]), "body"])
     chosen = rng.choice([n for n in range(len(rows)) if n != target])
@@ -574,7 +567,7 @@ def cx_catalogue_doc(rng, scale, fonts):
     cx = px + pw + 26
     cw = c.w - cx - 20
     opener = pick(rng, k, ["这一版文稿可以定了吗？", "专场名称还要再改吗？"], ["Are these entries final now?", "Is the sale title settled?"])
-    ask = "@%s %s" % (d[0], said100(rng, k, joined=rng.random() < 0.6))
+    ask = "@%s %s" % (d[0], asked(rng, k, joined=rng.random() < 0.6))
     threads = [(d[1], opener, 90, "meta", [(k["asker"], ask, "body"), (d[0], pick(rng, k, ACKS100, EN_ACKS100), "meta")]),
                (d[3], pick(rng, k, ["1209的估价跟藏家确认过了吗？", "1209的款识要不要拍特写？"],
                                ["Has the 1209 estimate been agreed with the consignor?", "Do we want a close-up of the 1209 mark?"]),
@@ -656,7 +649,7 @@ def cx_backroom_board(rng, scale, fonts):
     customer = others100(rng, k, 1)[0]
     notes = [(d[2], pick(rng, k, ["周六 {n} 来取那对官帽椅，定金已付", "{n} 的座钟修好了，打电话通知"],
                          ["{n} collecting the chairs Sat, deposit paid", "{n}'s clock is mended, ring them"]).format(n=customer), blue, "meta"),
-             (k["asker"], said100(rng, k, joined=True), black, "body"),
+             (k["asker"], asked(rng, k, joined=True), black, "body"),
              (d[4], pick(rng, k, ["扫码枪没电了", "门口射灯坏了一个"], ["Card reader needs charging", "One window spotlight is out"]), red,
               "meta")]
     order = [0, 1, 2] if rng.random() < 0.5 else [1, 0, 2]
@@ -700,7 +693,7 @@ def cx_branch_forum(rng, scale, fonts):
     c.rect(20, 124, c.w - 40, 48, mix((255, 255, 255), accent, 0.08), outline=rule)
     c.text(34, 136, fit(c, title, 17, c.w - 320), 17, fg, "meta", bold=True)
     c.text_right(c.w - 34, 140, ui(rng, k, ["查看: %d | 回复: 2"], ["Views: %d | Replies: 2"]) % rng.randrange(80, 600), 12, grey, "meta")
-    parts = said100(rng, k, joined=rng.random() < 0.5)
+    parts = asked(rng, k, joined=rng.random() < 0.5)
     context = pick(rng, k, ["各位老师好，最近线上来咨询的人越来越多。", "总部说下个月要推线上预约。"],
                     ["Hello all, more and more people find us online these days.", "Head office wants online booking next month."])
     floors = [(k["asker"], ui(rng, k, ["区域经理"], ["Area manager"]), context + "\n" + parts, None, "body",
@@ -813,7 +806,7 @@ def cx_sale_invite(rng, scale, fonts):
     c.text(ex + 8, ey + 26, "14:00–15:00", 11, (255, 255, 255), "time")
     # the pop-up, to the left of the event
     pw = 400
-    desc = said100(rng, k, joined=rng.random() < 0.6)
+    desc = asked(rng, k, joined=rng.random() < 0.6)
     dlines = wrap(c, desc, 13, pw - 76)
     tlines = wrap(c, title, 18, pw - 76)
     ph = 44 + len(tlines) * 26 + 34 + 30 + 24 + 22 + 3 * 26 + 8 + len(dlines) * 20 + 16 + 48

@@ -22,12 +22,10 @@ novel.write_set (genre "novel101.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
-
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, share_bar, ui
 from novel16 import pen_text, photographed
 
@@ -124,21 +122,6 @@ def when101(rng, k):
     return ui(rng, k, ["刚刚", "4分钟前", "10:17", "昨天 21:36"], ["just now", "4 min ago", "10:17 AM", "Yesterday 9:36 PM"])
 
 
-def said101(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
-def face101(c, x, y, d, name, square=False):
-    """An avatar with the name's first letter, the same colour wherever the same person shows."""
-    colour = gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)]
-    if square:
-        c.rect(x, y, d, d, colour, radius=d * 0.2)
-    else:
-        c.circle(x, y, d, colour)
-    c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
-
-
 def item101(rng, table):
     """One of a look's deliverables as content101 takes it, with the sizes it comes in."""
     zh, en, sizes = rng.choice(table)
@@ -208,7 +191,7 @@ def cx_lockout_dm(rng, scale, fonts):
     me, customer = d[0], d[4]
     dispatcher = next((n for n in (d[5], d[2], d[1]) if n.split()[0] != customer.split()[0]), d[5])
     c.rect(0, 0, 64, c.h, mix(accent, (0, 0, 0), 0.4))
-    face101(c, 14, 16, 36, me, square=True)
+    face(c, 14, 16, 36, me, square=True)
     for i in range(5):
         c.rect(22, 82 + i * 52, 20, 20, mix(mix(accent, (0, 0, 0), 0.4), (255, 255, 255), 0.55 if i == 0 else 0.3), radius=5)
     lx, lw = 64, 290
@@ -228,7 +211,7 @@ def cx_lockout_dm(rng, scale, fonts):
     for who, preview, stamp in convs:
         if who == k["asker"]:
             c.rect(lx + 6, y, lw - 12, 62, mix(side, accent, 0.14), radius=6)
-        face101(c, lx + 16, y + 12, 38, who, square=who == group)
+        face(c, lx + 16, y + 12, 38, who, square=who == group)
         c.text(lx + 64, y + 12, fit(c, who, 14, lw - 130), 14, fg, "meta", bold=True)
         c.text_right(lx + lw - 16, y + 14, stamp, 11, grey, "time")
         c.text(lx + 64, y + 36, fit(c, preview, 12, lw - 84), 12, grey, "meta")
@@ -246,7 +229,7 @@ def cx_lockout_dm(rng, scale, fonts):
     c.text(mx + mw / 2 - c.width(ui(rng, k, ["今天 10:12"], ["Today 10:12 AM"]), 11) / 2, y,
            ui(rng, k, ["今天 10:12"], ["Today 10:12 AM"]), 11, grey, "time")
     y += 26
-    face101(c, mx, y, 34, k["asker"])
+    face(c, mx, y, 34, k["asker"])
     c.text(mx + 46, y, k["asker"], 12, grey, "sender")
     c.text(mx + 54 + c.width(k["asker"], 12), y, "10:12", 11, grey, "time")
     y += 20
@@ -268,7 +251,7 @@ def cx_lockout_dm(rng, scale, fonts):
     c.rect(mx + 58, yy + 4, hw - 24, 1, rule)
     c.text(mx + 58, yy + 10, ui(rng, k, ["聊天记录"], ["Chat history"]), 11, grey, "chrome")
     y = yy + 46
-    parts = said101(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     for p in parts:
         y = bubble(c, mx + 46, y, p, 14, 460, fg, other, "body") + 8
     y += 14
@@ -295,7 +278,7 @@ def cx_fitter_mail(rng, scale, fonts):
     c.rect(330, 11, 440, 30, mix(accent, (255, 255, 255), 0.25), radius=4)
     c.text(344, 17, ui(rng, k, ["搜索邮件"], ["Search mail"]), 12, (240, 240, 244), "chrome")
     c.text_right(c.w - 60, 17, me, 13, (255, 255, 255), "meta")
-    face101(c, c.w - 48, 10, 32, me)
+    face(c, c.w - 48, 10, 32, me)
     c.rect(0, 52, 200, c.h - 52, (246, 247, 249))
     c.rect(16, 66, 168, 36, accent, radius=18)
     c.text(60, 74, ui(rng, k, ["写邮件"], ["Compose"]), 13, (255, 255, 255), "chrome")
@@ -312,7 +295,7 @@ def cx_fitter_mail(rng, scale, fonts):
     proj = pick(rng, k, ["翠湖苑二期", "锦屏里小区", "南岸新城三期"], ["Larchmere Court phase 2", "Wharfside Gardens", "Orchard Rise"])
     subject = ui(rng, k, ["转发：{p} 入户门安装安排"], ["Fwd: {p} entrance doors"]).format(p=proj)
     c.text(x, 106, fit(c, subject, 20, w), 20, fg, "meta", bold=True)
-    face101(c, x, 148, 42, k["asker"])
+    face(c, x, 148, 42, k["asker"])
     mail = "%s@%s" % (rng.choice(["install", "site", "fitting"]), ui(rng, k, ["jiandun-door.cn"], ["stoutbar-doors.co.uk"]))
     labels = ui(rng, k, [("发件人：", "收件人：", "抄送：")], [("From:", "To:", "Cc:")])
     lw = max(c.width(l, 12) for l in labels) + 8
@@ -333,7 +316,7 @@ def cx_fitter_mail(rng, scale, fonts):
                                        ["Forwarding {b}'s mail below: we start fitting the doors at {p} next month and the developer "
                                         "wants everything to look right.", "See {b}'s note underneath about {p}."])
                  .format(b=builder, p=proj), 14, fg, "meta", w) + 6
-    y = lines_at(c, x, y, said101(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
     y = lines_at(c, x, y, pick(rng, k, ["多谢！"], ["Many thanks,"]), 14, fg, "meta", w) + 6
     c.text(x, y, k["asker"], 14, fg, "sender", bold=True)
     c.text(x, y + 22, pick(rng, k, ["坚盾门业 安装部主管", "坚盾门业 工程部"], ["Installations lead · Stoutbar Doors",
@@ -416,7 +399,7 @@ def cx_dispatch_record(rng, scale, fonts):
     why = pick(rng, k, ["最近夜里的开锁单多了，客户常说找不到我们电话。", "车和门店的样子不统一，客户认不出来。"],
                ["Night call-outs are up and customers keep saying they can't find our number.",
                 "The vans and the shop don't match, so customers don't recognise us."])
-    text = why + "\n" + said101(rng, k, size=False, deadline=False)
+    text = why + "\n" + asked(rng, k, size=False, deadline=False)
     dl = wrap(c, text, 14, pw - 80)
     c.rect(px + 24, y + 26, pw - 48, len(dl) * 22 + 24, (250, 250, 251), radius=4, outline=rule)
     yy = y + 38
@@ -498,7 +481,7 @@ def cx_counter_sheet(rng, scale, fonts):
     dates = ui(rng, k, [["12/17", "12/18", "12/19", "12/19", "12/22"]], [["17 Dec", "18 Dec", "19 Dec", "19 Dec", "22 Dec"]])
     rows = [[e[0], e[1], e[2], dates[i], d[1 + i % 4], d[1 + (i + 1) % 4], "", "meta"] for i, e in enumerate(errands)]
     target = rng.randrange(0, 5)
-    rows.insert(target, [said101(rng, k, size=False, deadline=False), pick(rng, k, ["城东店", "总店"], ["East", "Main"]),
+    rows.insert(target, [asked(rng, k, size=False, deadline=False), pick(rng, k, ["城东店", "总店"], ["East", "Main"]),
                          dash(k["size_text"]), dash(due(k)), k["asker"], ui(rng, k, ["设计部"], ["Design"]) if rng.random() < 0.4 else d[0],
                          pick(rng, k, ["急", "老版本作废"], ["urgent", "old one retired"]), "body"])
     noted = rng.choice([n for n in range(len(rows)) if n != target])
@@ -619,7 +602,7 @@ def cx_keying_doc(rng, scale, fonts):
                                   "room. Keys are stamped with the number only, never the door."]), 13, fg, "meta", pw - 120)
     cx = px + pw + 26
     cw = c.w - cx - 20
-    ask = "@%s %s" % (d[0], said101(rng, k, joined=rng.random() < 0.6))
+    ask = "@%s %s" % (d[0], asked(rng, k, joined=rng.random() < 0.6))
     threads = [(d[1], pick(rng, k, ["机房要不要单独开一个系列？", "财务室的钥匙数量跟客户确认了吗？"],
                                  ["Should the plant room sit outside the master?", "Has the client confirmed key numbers for accounts?"]),
                 anchors[1] - 30, "meta", []),
@@ -635,7 +618,7 @@ def cx_keying_doc(rng, scale, fonts):
         mine = role == "body"
         c.rect(cx, y, cw, h, mix((255, 255, 255), accent, 0.06) if mine else (255, 255, 255), radius=8,
                outline=accent if mine else rule)
-        face101(c, cx + 12, y + 12, 26, who)
+        face(c, cx + 12, y + 12, 26, who)
         c.text(cx + 46, y + 10, fit(c, who, 13, cw - 140), 13, fg, "sender" if mine else "meta", bold=True)
         c.text(cx + 46, y + 28, when101(rng, k), 11, grey, "time")
         if role == "resolved":
@@ -647,7 +630,7 @@ def cx_keying_doc(rng, scale, fonts):
         yy += 6
         for (rwho, _), rl in zip(replies, rlines):
             c.rect(cx + 14, yy, cw - 28, 1, rule)
-            face101(c, cx + 14, yy + 10, 20, rwho)
+            face(c, cx + 14, yy + 10, 20, rwho)
             c.text(cx + 42, yy + 11, fit(c, rwho, 12, cw - 150), 12, fg, "meta", bold=True)
             c.text_right(cx + cw - 14, yy + 12, ui(rng, k, ["刚刚"], ["just now"]), 11, grey, "time")
             yy += 38
@@ -708,7 +691,7 @@ def cx_counter_book(rng, scale, fonts):
     nx, nw = 672, 300
     size = 19
     to = pick(rng, k, ["给{n}：", "{n}，"], ["For {n}:", "{n} -"]).format(n=d[2])
-    body = in_pen(c, HAND101, wrap, said101(rng, k, joined=True), size, nw - 40)
+    body = in_pen(c, HAND101, wrap, asked(rng, k, joined=True), size, nw - 40)
     sign = pick(rng, k, ["—— {n}", "{n} 留"], ["- {n}", "Thanks, {n}"]).format(n=k["asker"])
     nh = 40 + 34 + len(body) * 32 + 20 + 34 + 24
     ny = rng.randrange(120, max(121, c.h - nh - 40))
@@ -765,7 +748,7 @@ def cx_fitting_board(rng, scale, fonts):
             c.rect(lx + 8, y, 214, 84, mix(dim, (255, 255, 255), 0.75), radius=6)
             c.text(lx + 18, y + 10, fit(c, t, 13, 190), 13, mix(fg, dim, 0.3), "meta")
             if i == 0:
-                face101(c, lx + 190, y + 50, 24, who)
+                face(c, lx + 190, y + 50, 24, who)
             y += 96
     mx, mw, my = 280, 740, 56
     c.rect(mx, my, mw, c.h - my - 20, (244, 245, 247), radius=10)
@@ -790,7 +773,7 @@ def cx_fitting_board(rng, scale, fonts):
     y += 22
     xx = mx + 54
     for who in (d[0], d[1]):
-        face101(c, xx, y, 30, who)
+        face(c, xx, y, 30, who)
         xx += 36
     c.text(mx + 54, y + 36, fit(c, "%s, %s" % (d[0], d[1]), 11, 180), 11, grey, "meta")
     lx = mx + 240
@@ -804,20 +787,20 @@ def cx_fitting_board(rng, scale, fonts):
     y += 30
     context = pick(rng, k, ["这批门下月进场，样板间先装。", "开发商想看到统一的东西。"],
                    ["The doors go in next month, show flat first.", "The developer wants it all to match."])
-    desc = context + "\n" + said101(rng, k, deadline=not in_field, joined=rng.random() < 0.6)
+    desc = context + "\n" + asked(rng, k, deadline=not in_field, joined=rng.random() < 0.6)
     for line in wrap(c, desc, 14, main_w - 20):
         c.text(mx + 54, y, line, 14, fg, "meta" if line in context else "body")
         y += 22
     y += 26
     c.text(mx + 54, y, ui(rng, k, ["活动"], ["Activity"]), 15, fg, "chrome", bold=True)
     y += 32
-    face101(c, mx + 54, y, 30, d[5])
+    face(c, mx + 54, y, 30, d[5])
     c.rect(mx + 94, y, main_w - 50, 34, (255, 255, 255), radius=6, outline=rule)
     c.text(mx + 106, y + 8, ui(rng, k, ["写评论…"], ["Write a comment…"]), 13, grey, "chrome")
     y += 52
     comment = "@%s %s" % (d[3], pick(rng, k, ["样板间照片放共享盘了", "门洞尺寸表更新了"], ["show flat photos are on the drive",
                                                                          "door openings sheet updated"]))
-    face101(c, mx + 54, y, 30, d[2])
+    face(c, mx + 54, y, 30, d[2])
     c.text(mx + 94, y, d[2], 13, fg, "meta", bold=True)
     c.text(mx + 102 + c.width(d[2], 13, True), y + 1, ui(rng, k, ["12月16日 08:50"], ["Dec 16, 8:50 AM"]), 11, grey, "time")
     cl = wrap(c, comment, 13, main_w - 70)
@@ -829,7 +812,7 @@ def cx_fitting_board(rng, scale, fonts):
             (ui(rng, k, ["{n} 将此卡片添加到 待设计"], ["{n} added this card to To design"]), k["asker"], "sender",
              ui(rng, k, ["12月15日 16:02"], ["Dec 15, 4:02 PM"]))]
     for template, who, role, stamp in acts:
-        face101(c, mx + 54, y, 30, who)
+        face(c, mx + 54, y, 30, who)
         named(c, mx + 94, y, runs(template, who, role), 13, fg)
         c.text(mx + 94, y + 20, stamp, 11, grey, "time")
         y += 46
@@ -874,7 +857,7 @@ def cx_lock_screen(rng, scale, fonts):
     y = 210
     for kind, app, stamp in notes:
         if kind == "share":
-            note = said101(rng, k, joined=rng.random() < 0.6)
+            note = asked(rng, k, joined=rng.random() < 0.6)
             vl = wrap(c, verb.format(n=k["asker"]), 14, w - 28)
             nl = wrap(c, note, 13, w - 28)
             h = 40 + len(vl) * 20 + 22 + len(nl) * 19 + 12

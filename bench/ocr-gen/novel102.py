@@ -22,12 +22,10 @@ novel.write_set (genre "novel102.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
-
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
 from novel16 import pen_text, photographed
 
@@ -130,21 +128,6 @@ def when102(rng, k):
     return ui(rng, k, ["刚刚", "4分钟前", "18:06", "昨天 22:15"], ["just now", "4 min ago", "6:06 PM", "Yesterday 10:15 PM"])
 
 
-def said102(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
-def face102(c, x, y, d, name, square=False):
-    """An avatar with the name's first letter, the same colour wherever the same person shows."""
-    colour = gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)]
-    if square:
-        c.rect(x, y, d, d, colour, radius=d * 0.2)
-    else:
-        c.circle(x, y, d, colour)
-    c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
-
-
 def item102(rng, table):
     """One of a look's deliverables as content102 takes it, with the sizes it comes in."""
     zh, en, sizes = rng.choice(table)
@@ -199,7 +182,7 @@ def cx_lanes_group(rng, scale, fonts):
     c.rect((c.w - c.width(note, 11)) / 2 - 8, 84, c.width(note, 11) + 16, 20, mix(th["bg"], fg, 0.07), radius=4)
     c.text((c.w - c.width(note, 11)) / 2, 87, note, 11, grey, "meta")
     captain = others102(rng, k, 1)[0]
-    parts = said102(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     items = [(d[1], "photo", pick(rng, k, ["7号道刚打出一局 279", "今晚 4 号道有人打了个 Turkey"],
                                   ["Lane 7 just bowled a 279", "Someone got a turkey on lane 4"])),
              (d[2], "meta", "@%s %s" % (d[3], pick(rng, k, CHATTER102, EN_CHATTER102))),
@@ -219,7 +202,7 @@ def cx_lanes_group(rng, scale, fonts):
             y += 26
             continue
         if name != prev:
-            face102(c, 12, y, 36, name)
+            face(c, 12, y, 36, name)
             c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
             y += 16
         prev = name
@@ -256,7 +239,7 @@ def cx_rink_mail(rng, scale, fonts):
     c.text(22, 16, ui(rng, k, ["银湾冰场 · 企业邮箱"], ["Glassmoor Ice Arena · Webmail"]), 16, accent, "chrome", bold=True)
     c.rect(330, 12, 460, 32, (241, 243, 246), radius=16)
     c.text(352, 19, ui(rng, k, ["搜索邮件"], ["Search mail"]), 13, grey, "chrome")
-    face102(c, c.w - 52, 12, 32, me)
+    face(c, c.w - 52, 12, 32, me)
     c.text_right(c.w - 62, 19, me, 13, fg, "meta")
     c.rect(18, 74, 150, 40, accent, radius=20)
     c.text(50, 84, ui(rng, k, ["写邮件"], ["Compose"]), 14, (255, 255, 255), "chrome")
@@ -273,7 +256,7 @@ def cx_rink_mail(rng, scale, fonts):
                    ["Fwd: winter club camp - publicity", "Fwd: the coach's note about the holidays"])
     c.text(x, 118, fit(c, subject, 20, w - 40), 20, fg, "meta")
     chip(c, x + min(c.width(subject, 20), w - 140) + 12, 122, ui(rng, k, ["收件箱"], ["Inbox"]), 11, grey, (238, 240, 243), "chrome")
-    face102(c, x, 162, 40, k["asker"])
+    face(c, x, 162, 40, k["asker"])
     mail = "%s@%s" % (rng.choice(["ops", "programmes", "desk"]), ui(rng, k, ["yinwan-ice.cn"], ["glassmoor-ice.co.uk"]))
     c.text(x + 52, 162, k["asker"], 14, fg, "sender", bold=True)
     c.text(x + 58 + c.width(k["asker"], 14, True), 163, "<%s>" % mail, 12, grey, "meta")
@@ -288,7 +271,7 @@ def cx_rink_mail(rng, scale, fonts):
                                        ["The figure skating club's coach wants to run a holiday camp here; her mail is below.",
                                         "See the club coach's note underneath; we'll have extra ice time over the holidays."]),
                  14, fg, "meta", w - 20) + 6
-    y = lines_at(c, x, y, said102(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w - 20, 1.6) + 12
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w - 20, 1.6) + 12
     y = lines_at(c, x, y, pick(rng, k, ["多谢！"], ["Thanks ever so much,"]), 14, fg, "meta", w) + 6
     c.text(x, y, k["asker"], 14, fg, "sender", bold=True)
     c.text(x, y + 22, ui(rng, k, ["银湾冰场 · 运营主管"], ["Operations lead · Glassmoor Ice Arena"]), 12, grey, "meta")
@@ -373,7 +356,7 @@ def cx_table_pos(rng, scale, fonts):
     y += 102
     verb = ui(rng, k, ["{n} 共享给你一个文件"], ["{n} shared a file with you"]).format(n=k["asker"])
     doc = pick(rng, k, ["%s-需求说明.docx", "%s 参考图.zip"], ["%s - brief.docx", "%s references.zip"]) % k["deliverable"]
-    note = said102(rng, k, joined=rng.random() < 0.6)
+    note = asked(rng, k, joined=rng.random() < 0.6)
     nlines = wrap(c, note, 13, pw - 48)
     vlines = wrap(c, verb, 14, pw - 28)
     h = 42 + len(vlines) * 22 + 28 + len(nlines) * 20 + 14 + 46
@@ -437,7 +420,7 @@ def cx_league_sheet(rng, scale, fonts):
     notes = pick(rng, k, [["", "已下单", "", "等报价", "", "见群里"]], [["", "ordered", "", "awaiting quote", "", "see chat"]])
     rows = [[d[1 + i % 4], e[0], e[1], e[2], dates[i], d[1 + (i + 1) % 4], notes[i], "meta"] for i, e in enumerate(errands)]
     target = rng.randrange(0, 5)
-    rows.insert(target, [k["asker"], said102(rng, k, size=False, deadline=False), pick(rng, k, ["全部", "1–8"], ["all", "1-8"]),
+    rows.insert(target, [k["asker"], asked(rng, k, size=False, deadline=False), pick(rng, k, ["全部", "1–8"], ["all", "1-8"]),
                          dash(k["size_text"]), dash(due(k)), ui(rng, k, ["待认领"], ["unclaimed"]) if rng.random() < 0.4 else d[0],
                          ui(rng, k, ["给设计"], ["for design"]), "body"])
     chosen = rng.choice([n for n in range(len(rows)) if n != target and rows[n][5] != k["asker"]])
@@ -542,7 +525,7 @@ def cx_show_doc(rng, scale, fonts):
         y += 32
     cx = px + pw + 24
     cw = c.w - cx - 20
-    ask = "@%s %s" % (d[0], said102(rng, k, joined=rng.random() < 0.6))
+    ask = "@%s %s" % (d[0], asked(rng, k, joined=rng.random() < 0.6))
     threads = [(k["asker"], ask, 100, "body", [(d[0], pick(rng, k, ACKS102, EN_ACKS102))]),
                (d[1], pick(rng, k, ["{n} 的节目能不能挪到冰球表演后面？", "{n} 的音乐剪好了吗？"],
                                ["Can {n}'s solo move after the hockey?", "Has {n}'s music been cut?"]).format(n=skaters[1]),
@@ -558,7 +541,7 @@ def cx_show_doc(rng, scale, fonts):
         mine = role == "body"
         c.rect(cx, y, cw, h, mix((255, 255, 255), accent, 0.06) if mine else (255, 255, 255), radius=8,
                outline=accent if mine else rule)
-        face102(c, cx + 12, y + 12, 26, who_)
+        face(c, cx + 12, y + 12, 26, who_)
         c.text(cx + 46, y + 10, fit(c, who_, 13, cw - 140), 13, fg, "sender" if mine else "meta", bold=True)
         c.text(cx + 46, y + 28, next(stamps) if mine else when102(rng, k), 11, grey, "time")
         if role == "resolved":
@@ -570,7 +553,7 @@ def cx_show_doc(rng, scale, fonts):
         yy += 6
         for (rwho, _), rl in zip(replies, rlines):
             c.rect(cx + 14, yy, cw - 28, 1, rule)
-            face102(c, cx + 14, yy + 10, 20, rwho)
+            face(c, cx + 14, yy + 10, 20, rwho)
             c.text(cx + 42, yy + 11, fit(c, rwho, 12, cw - 150), 12, fg, "meta", bold=True)
             c.text_right(cx + cw - 14, yy + 12, next(stamps), 11, grey, "time")
             yy += 38
@@ -616,7 +599,7 @@ def cx_handover_book(rng, scale, fonts):
     entries = [(pick(rng, k, ["客人 {n} 的球杆忘在 5 号台了，已收进柜台，来取时看下身份证。", "{n} 的会员卡余额有误，明天和财务核对。"],
                      ["{n} left a cue on table 5, it's behind the counter; check ID when collected.",
                       "{n}'s membership balance looks wrong, check with accounts tomorrow."]).format(n=customer), d[2], "meta"),
-               (said102(rng, k, joined=True), k["asker"], "body"),
+               (asked(rng, k, joined=True), k["asker"], "body"),
                (pick(rng, k, ["3号包厢顶灯坏了一只，已报修。", "收银机小票纸只剩一卷。"] + CHATTER102B,
                      ["The light over private room 3 is out, reported.", "Only one till roll left."] + EN_CHATTER102B), d[3], "meta"),
                (pick(rng, k, ["今晚 {n} 订了 2 号包厢，21:00 到，押金已收。", "{n} 打电话问周六的比赛几点开始，请回电。"],
@@ -662,11 +645,11 @@ def cx_bowl_forum(rng, scale, fonts):
     c.text(62, 15, ui(rng, k, ["星瓶保龄 社区"], ["Pinwheel Bowl community"]), 17, fg, "chrome", bold=True)
     c.rect(380, 11, 380, 32, (243, 244, 246), radius=16)
     c.text(400, 18, ui(rng, k, ["搜索帖子"], ["Search posts"]), 13, grey, "chrome")
-    face102(c, c.w - 48, 11, 32, d[5])
+    face(c, c.w - 48, 11, 32, d[5])
     c.text_right(c.w - 58, 18, d[5], 13, fg, "meta")
     mx, mw = 30, 800
     c.text(mx, 70, ui(rng, k, ["社区 › 馆务与活动 › 帖子"], ["Community › Centre & events › Thread"]), 12, grey, "chrome")
-    parts = said102(rng, k, joined=rng.random() < 0.5)
+    parts = asked(rng, k, joined=rng.random() < 0.5)
     context = pick(rng, k, ["新赛季报名下周开放，前台这边想先把宣传弄起来。", "最近来打球的新手很多，前台问得最多的都是同样几个问题。"],
                     ["Sign-ups for the new season open next week, so the desk wants the publicity sorted first.",
                      "Lots of first-timers lately, and the desk keeps getting the same questions."])
@@ -679,7 +662,7 @@ def cx_bowl_forum(rng, scale, fonts):
     c.text(mx + 25 - c.width("46", 13) / 2, 136, str(rng.randrange(8, 90)), 13, fg, "meta", bold=True)
     c.text(mx + 18, 160, "▼", 14, grey, "chrome")
     bx = mx + 66
-    face102(c, bx, 110, 22, k["asker"])
+    face(c, bx, 110, 22, k["asker"])
     by = ui(rng, k, ["{n} 发布于 5小时前"], ["Posted by {n} · 5h ago"]).format(n=k["asker"])
     split_name(c, bx + 30, 113, by, k["asker"], 12, grey)
     c.text(bx, 142, fit(c, title, 19, mw - 90), 19, fg, "meta", bold=True)
@@ -706,7 +689,7 @@ def cx_bowl_forum(rng, scale, fonts):
         c.rect(mx, y, mw, hh + 10, (255, 255, 255))
         if depth:
             c.rect(ix - 22, y - 10, 2, hh, rule)
-        face102(c, ix, y + 8, 24, who)
+        face(c, ix, y + 8, 24, who)
         c.text(ix + 32, y + 12, fit(c, who, 13, 260), 13, fg, "meta", bold=True)
         c.text(ix + 40 + min(c.width(who, 13, True), 260), y + 12, ui(rng, k, ["· {a}前"], ["· {a} ago"]).format(a=ago.replace(
             "h", "小时" if not k["ui_en"] else "h").replace("m", "分钟" if not k["ui_en"] else "m")), 12, grey, "time")
@@ -739,7 +722,7 @@ def cx_bowl_forum(rng, scale, fonts):
              12, grey, "meta", sw - 28)
     c.text(sx + 14, 222, ui(rng, k, ["版主"], ["Moderators"]), 13, fg, "chrome", bold=True)
     for i, m in enumerate((d[3], d[4])):
-        face102(c, sx + 14, 248 + i * 34, 22, m)
+        face(c, sx + 14, 248 + i * 34, 22, m)
         c.text(sx + 44, 250 + i * 34, fit(c, m, 13, sw - 60), 13, fg, "meta")
     return c, k["truth"]
 
@@ -781,7 +764,7 @@ def cx_rink_drawer(rng, scale, fonts):
         c.rect(x, y, cw - 20, 100, (255, 255, 255), radius=6, outline=accent if chosen else rule)
         for j, line in enumerate(wrap(c, t, 13, cw - 48)[:2]):
             c.text(x + 12, y + 12 + j * 20, line, 13, fg, "meta")
-        face102(c, x + 12, y + 66, 22, who)
+        face(c, x + 12, y + 66, 22, who)
         c.text(x + 40, y + 69, fit(c, who, 12, cw - 120), 12, grey, "meta")
         c.text_right(x + cw - 32, y + 69, ui(rng, k, ["12/%d"], ["Dec %d"]) % rng.randrange(18, 31), 11, grey, "time")
     # the drawer
@@ -807,7 +790,7 @@ def cx_rink_drawer(rng, scale, fonts):
         vlines = wrap(c, value, 14, dw - 56 - lw) or ["—"]
         c.text(dx + 28, y + 1, label, 13, grey, "chrome")
         if role == "sender":
-            face102(c, dx + 28 + lw, y - 2, 22, value)
+            face(c, dx + 28 + lw, y - 2, 22, value)
             c.text(dx + 28 + lw + 30, y, vlines[0], 14, fg, role)
         else:
             for j, line in enumerate(vlines):
@@ -820,7 +803,7 @@ def cx_rink_drawer(rng, scale, fonts):
     why = pick(rng, k, ["寒假人多，现在这版已经旧了。", "新店开业后还没有这个。"], ["The holidays get busy and the current one is tired.",
                                                               "The new site never got one."])
     y = lines_at(c, dx + 28, y, why, 14, fg, "meta", dw - 56)
-    y = lines_at(c, dx + 28, y, said102(rng, k, size=False, deadline=False), 14, fg, "body", dw - 56) + 14
+    y = lines_at(c, dx + 28, y, asked(rng, k, size=False, deadline=False), 14, fg, "body", dw - 56) + 14
     c.rect(dx + 28, y, dw - 56, 1, rule)
     y += 16
     c.text(dx + 28, y, ui(rng, k, ["动态"], ["Activity"]), 14, fg, "chrome", bold=True)
@@ -828,7 +811,7 @@ def cx_rink_drawer(rng, scale, fonts):
     acts = [ui(rng, k, ["{n} 创建了卡片 · 昨天"], ["{n} created this card · yesterday"]).format(n=k["asker"]),
             ui(rng, k, ["{n} 把卡片指派给 {m} · 2小时前"], ["{n} assigned {m} · 2h ago"]).format(n=d[4], m=d[0])]
     for i, a in enumerate(acts):
-        face102(c, dx + 28, y - 2, 20, d[4] if i else k["asker"])
+        face(c, dx + 28, y - 2, 20, d[4] if i else k["asker"])
         if i == 0 and k["asker"] in fit(c, a, 12, dw - 90):
             split_name(c, dx + 56, y, fit(c, a, 12, dw - 90), k["asker"], 12, grey)
         else:
@@ -836,7 +819,7 @@ def cx_rink_drawer(rng, scale, fonts):
         y += 28
     # a colleague's comment, and the box to add one
     y += 12
-    face102(c, dx + 28, y, 28, d[2])
+    face(c, dx + 28, y, 28, d[2])
     c.text(dx + 66, y, d[2], 13, fg, "meta", bold=True)
     c.text(dx + 74 + c.width(d[2], 13, True), y + 1, when102(rng, k), 11, grey, "time")
     y = lines_at(c, dx + 66, y + 24, pick(rng, k, ["旧版的源文件在共享盘“冰场物料”里。", "店里的照片我周五补拍。"],

@@ -23,12 +23,10 @@ novel.write_set (genre "novel103.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
-
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, lines_at, mix, pick, wrap
 from novel5 import fit, ui
 from novel16 import field, pen_text, photographed
 
@@ -138,11 +136,6 @@ def when103(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "16:02", "昨天 21:15"], ["just now", "6 min ago", "4:02 PM", "Yesterday 9:15 PM"])
 
 
-def said103(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
 def face103(c, x, y, d, name, square=False):
     """An avatar with the name's first letter, the same colour wherever the same person shows."""
     colour = gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)]
@@ -214,7 +207,7 @@ def cx_crew_group(rng, scale, fonts):
                               ["Kit check, all watches, Sat 8am", "Undress uniform for the open day"]), 12, c.w - 28), 12, fg, "meta")
     posts = ui(rng, k, [("宣传员", "站长", "一班班长", "文员", "消防员")],
                [("Comms officer", "Station manager", "Crew manager", "Admin", "Firefighter")])
-    parts = said103(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     school = pick(rng, k, ["实验小学", "东岚社区", "滨江中学"], ["Marsh Lane Primary", "St Bride's Juniors", "Riverside Academy"])
     items = [("sys", ui(rng, k, ["{a} 邀请 {b} 加入了群聊"], ["{a} added {b} to the group"]).format(a=d[1], b=d[4]), None),
              (d[1], pick(rng, k, ["@{m} 三号水带明天送检，你跟一下", "@{m} 周四消防演练的签到表在你那吗？"],
@@ -332,7 +325,7 @@ def cx_pool_mail(rng, scale, fonts):
                                     ["{o} wrote last week (see above): the pool reopens next month and the safety officers want it all new.",
                                      "{o} passed on the safety officers' notes, in the mail above."]).format(o=operator),
                  14, fg, "meta", w - 60) + 6
-    y = lines_at(c, x + 54, y, said103(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w - 60, 1.6) + 12
+    y = lines_at(c, x + 54, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w - 60, 1.6) + 12
     y = lines_at(c, x + 54, y, pick(rng, k, ["辛苦了，谢谢！"], ["Many thanks,"]), 14, fg, "meta", w - 60) + 6
     c.rect(x + 54, y + 2, 30, 1, grey)
     y += 10
@@ -386,7 +379,7 @@ def cx_course_sheet(rng, scale, fonts):
     for i, (date, course, venue, need, qty) in enumerate(courses):
         trainer = d[(i + 1) % 5]
         if i == target:
-            rows.append([date, course, trainer, venue, said103(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)),
+            rows.append([date, course, trainer, venue, asked(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)),
                          k["asker"], "body"])
         else:
             rows.append([date, course, trainer, venue, need, qty, needs[i], d[(i + 3) % 5], "meta"])
@@ -497,7 +490,7 @@ def cx_outreach_record(rng, scale, fonts):
     c.rect(px + 24, y + 26, pw - 48, 100, (250, 250, 251), radius=4, outline=rule)
     why = pick(rng, k, ["这次要去三个小区和一所学校，旧的都褪色了。", "上级要求各站宣传物料统一样式。"],
                ["Three estates and a school this round; the old ones have faded.", "Brigade wants every station's material to match."])
-    lines_at(c, px + 38, y + 38, why + "\n" + said103(rng, k, size=False, deadline=False), 14, fg, "body", pw - 80, 1.6)
+    lines_at(c, px + 38, y + 38, why + "\n" + asked(rng, k, size=False, deadline=False), 14, fg, "body", pw - 80, 1.6)
     y += 146
     c.text(px + 24, y, ui(rng, k, ["处理记录"], ["History"]), 14, grey, "chrome")
     hist = [(ui(rng, k, ["12-15 09:20"], ["15/12 09:20"]), ui(rng, k, ["{n} 提交申请"], ["{n} submitted the request"]).format(n=k["asker"])),
@@ -570,7 +563,7 @@ def cx_request_paper(rng, scale, fonts):
             (ui(rng, k, ["物料名称"], ["Item"]), k["deliverable"], "meta", 1),
             (ui(rng, k, ["尺寸规格"], ["Size"]), k["size_text"], "body", 1),
             (ui(rng, k, ["需要时间"], ["Needed by"]), due(k), "body", 1),
-            (ui(rng, k, ["用途说明"], ["Details"]), said103(rng, k, size=False, deadline=False), "body", 4)]
+            (ui(rng, k, ["用途说明"], ["Details"]), asked(rng, k, size=False, deadline=False), "body", 4)]
     why = pick(rng, k, ["池边旧的已经褪色看不清了。", "检查组要求下月前更换。", "新招的救生员要用。"],
                 ["The old ones by the pool have faded.", "The safety officers want them replaced.", "For the new lifeguards."])
     y = gy
@@ -668,7 +661,7 @@ def cx_handbook_doc(rng, scale, fonts):
                                        "breaths first, then start compressions."]), 15, fg, "meta", pw - 120, 1.7)
     cx = px + pw + 24
     cw = c.w - cx - 20
-    ask = said103(rng, k, joined=rng.random() < 0.6)
+    ask = asked(rng, k, joined=rng.random() < 0.6)
     threads = [(k["asker"], ask, 100, "body", d[0], [(d[0], pick(rng, k, ACKS103A, EN_ACKS103A))]),
                (d[1], pick(rng, k, ["第3步的频率要不要加“至少”两个字？", "按压示意图能换成新版吗？"],
                                ["Should step 3 say 'at least' 100?", "Can we swap in the new compression picture?"]),
@@ -770,7 +763,7 @@ def cx_drive_share(rng, scale, fonts):
     # the notifications panel, dropped from the bell over the right of the list
     nw = 380
     nx, ny = c.w - nw - 24, 58
-    msg = said103(rng, k, joined=rng.random() < 0.6)
+    msg = asked(rng, k, joined=rng.random() < 0.6)
     mlines = wrap(c, msg, 13, nw - 96)
     nh = 60 + 36 + 24 + len(mlines) * 20 + 20 + 44 + 2 * 76 + 16
     cover(c, nx, ny, nw + 4, nh + 6)
@@ -838,7 +831,7 @@ def cx_trainer_forum(rng, scale, fonts):
     context = pick(rng, k, ["年后我们要在社区开三期急救员课程，报名的人比往年多。", "中心新开了周末班，想在宣传上好好弄一下。"],
                     ["We're running three first-aider courses in the community after New Year, and sign-ups are up.",
                      "The centre has opened weekend classes and we'd like to promote them properly."])
-    body = context + "\n" + said103(rng, k, joined=rng.random() < 0.5)
+    body = context + "\n" + asked(rng, k, joined=rng.random() < 0.5)
     blines = wrap(c, body, 15, mw - 48)
     tlines = wrap(c, title, 20, mw - 48)
     ph = 74 + len(tlines) * 30 + 6 + len(blines) * 26 + 14 + 28 + 22

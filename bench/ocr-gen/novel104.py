@@ -21,12 +21,10 @@ novel.write_set (genre "novel104.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
-
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
 from novel16 import field, pen_text, photographed
 
@@ -114,17 +112,6 @@ def when104(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "14:52", "昨天 21:17"], ["just now", "6 min ago", "2:52 PM", "Yesterday 9:17 PM"])
 
 
-def said104(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
-def face104(c, x, y, d, name):
-    """An avatar with the name's first letter, the same colour wherever the same person shows."""
-    c.circle(x, y, d, gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)])
-    c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
-
-
 def item104(rng, table):
     """One of a look's deliverables as content104 takes it, with the sizes it comes in."""
     zh, en, sizes = rng.choice(table)
@@ -180,7 +167,7 @@ def cx_volunteer_group(rng, scale, fonts):
     c.text(28, 108, fit(c, ui(rng, k, ["正在直播 {s} · 主持 {n}"], ["ON AIR {s} · with {n}"]).format(s=show104(rng, k), n=d[4]), 11,
                         c.w - 40), 11, fg, "meta")
     caller = others104(rng, k, 1)[0]
-    parts = said104(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     tag = pick(rng, k, ["主持", "节目部"], ["presenter", "programming"])
     items = [("time", ui(rng, k, ["昨天 22:05"], ["Yesterday 10:05 PM"])),
              (d[4], pick(rng, k, ["今晚节目顺利结束，谢谢导播和热线组", "下周的歌单我放共享盘了"],
@@ -206,12 +193,12 @@ def cx_volunteer_group(rng, scale, fonts):
             prev = None
             continue
         if name == "me":
-            face104(c, c.w - 48, y, 36, d[5])
+            face(c, c.w - 48, y, 36, d[5])
             y = bubble(c, 0, y, text, 14, 230, (20, 20, 20), th["own"], "meta", right=c.w - 56) + 14
             prev = name
             continue
         if name != prev:
-            face104(c, 12, y, 36, name)
+            face(c, 12, y, 36, name)
             c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
             if name == k["asker"]:
                 chip(c, 62 + c.width(name, 11), y - 3, tag, 9, (255, 255, 255), accent, "chrome")
@@ -252,7 +239,7 @@ def cx_sponsor_mail(rng, scale, fonts):
     w = c.w - x - 40
     subject = pick(rng, k, ["募捐周物料，麻烦设计组", "赞助商那边的东西"], ["Pledge drive artwork", "Something for our sponsors"])
     c.text(x, 72, fit(c, subject, 20, w), 20, fg, "meta", bold=True)
-    face104(c, x, 116, 40, k["asker"])
+    face(c, x, 116, 40, k["asker"])
     labels = ui(rng, k, [("发件人", "收件人", "抄送")], [("From", "To", "Cc")])
     lw = max(c.width(l, 12) for l in labels) + 12
     mail = "%s@%s" % (rng.choice(["programmes", "director", "studio"]), ui(rng, k, ["chensheng-fm.cn"], ["westmoorfm.org.uk"]))
@@ -273,7 +260,7 @@ def cx_sponsor_mail(rng, scale, fonts):
                                        ["{n} has confirmed they're backing this year's pledge drive (their mail is below), so let's thank "
                                         "them properly.", "Good news from {n}, see their note underneath."]).format(n=sponsor),
                  14, fg, "meta", w) + 6
-    y = lines_at(c, x, y, said104(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
     c.text(x, y, pick(rng, k, ["谢谢！"], ["Cheers,", "Thanks ever so much,"]), 14, fg, "meta")
     y += 26
     c.text(x, y, k["asker"].split()[0] if k["english"] and rng.random() < 0.5 else k["asker"], 14, fg, "meta")
@@ -363,7 +350,7 @@ def cx_studio_record(rng, scale, fonts):
     c.text(px + 24, y, ui(rng, k, ["申请说明"], ["Notes"]), 14, grey, "chrome")
     why = pick(rng, k, ["新直播间下个月启用，门口和台面都还空着。", "去年的那批已经旧了，来参观的人看不清。"],
                ["The new studio opens next month and looks bare.", "Last year's ones are tatty and visitors can't read them."])
-    body = why + "\n" + said104(rng, k, size=False, deadline=False)
+    body = why + "\n" + asked(rng, k, size=False, deadline=False)
     blines = wrap(c, body, 14, pw - 80)
     bh = len(blines) * 22 + 24
     c.rect(px + 24, y + 26, pw - 48, bh, (250, 250, 251), radius=4, outline=rule)
@@ -444,7 +431,7 @@ def cx_season_sheet(rng, scale, fonts):
     rows = [["%d" % (31 + i), jobs[i], guests[i], "—", ui(rng, k, ["12/%d"], ["%d Dec"]) % (17 + i), d[1 + i % 3], d[1 + (i + 1) % 3],
              rng.choice(states), "meta"] for i in range(5)]
     target = rng.randrange(1, 5)
-    rows.insert(target, ["%d" % (31 + target), said104(rng, k, size=False, deadline=False), guests[5], dash(k["size_text"]),
+    rows.insert(target, ["%d" % (31 + target), asked(rng, k, size=False, deadline=False), guests[5], dash(k["size_text"]),
                          dash(due(k)), k["asker"], ui(rng, k, ["未分配"], ["Unassigned"]) if rng.random() < 0.4 else d[0],
                          ui(rng, k, ["待设计"], ["For design"]), "body"])
     for n, r in enumerate(rows):
@@ -538,7 +525,7 @@ def cx_minutes_photo(rng, scale, fonts):
               "meta"),
              (d[3], pick(rng, k, ["发射机房的空调上周报警两次，已联系厂家来修。"],
                          ["The transmitter hut air-con alarmed twice last week; the makers are coming out."]), "meta"),
-             (k["asker"], said104(rng, k, joined=True), "body"),
+             (k["asker"], asked(rng, k, joined=True), "body"),
              (d[4], pick(rng, k, ["募捐周目标定为三万元，去年实际筹到两万六。", "赞助商名单已整理好，发在群里了。"],
                          ["The pledge drive target is £3,000; last year we raised £2,600.",
                           "The sponsor list is done and posted in the group."]), "meta")]
@@ -588,10 +575,10 @@ def cx_creator_forum(rng, scale, fonts):
     c.text(62, 16, ui(rng, k, ["声屿 · 电台与播客创作者社区"], ["Podlark Creators · radio & podcast makers"]), 18, fg, "chrome", bold=True)
     c.rect(480, 12, 360, 32, mix(panel, fg, 0.06), radius=16)
     c.text(500, 19, ui(rng, k, ["搜索社区"], ["Search the community"]), 12, grey, "chrome")
-    face104(c, c.w - 52, 12, 32, d[5])
+    face(c, c.w - 52, 12, 32, d[5])
     c.text_right(c.w - 62, 19, d[5], 13, fg, "meta")
     mx, mw = 24, 820
-    text = said104(rng, k, joined=rng.random() < 0.5)
+    text = asked(rng, k, joined=rng.random() < 0.5)
     intro = pick(rng, k, ["我们是一家社区电台，节目也同步做成播客，刚更到第二十期。", "台里的播客做了一年多，订阅终于过千了。"],
                  ["We're a community station that also puts its shows out as a podcast; episode twenty just went up.",
                   "Our station's podcast has been going a year and just passed a thousand followers."])
@@ -635,7 +622,7 @@ def cx_creator_forum(rng, scale, fonts):
         c.rect(mx, y, mw, ch, panel, radius=8 if not depth else 0, outline=rule if not depth else None)
         if depth:
             c.rect(cx - 20, y, 2, ch, rule)
-        face104(c, cx, y + 12, 26, who)
+        face(c, cx, y + 12, 26, who)
         c.text(cx + 36, y + 15, who, 13, fg, "meta", bold=True)
         c.text(cx + 46 + c.width(who, 13, True), y + 16, ui(rng, k, ["· {s}前"], ["· {s} ago"]).format(s=stamp), 12, grey, "time")
         yy = y + 44
@@ -678,7 +665,7 @@ def cx_host_bell(rng, scale, fonts):
     c.rect(220, 60, c.w - 220, 1, rule)
     show = pick(rng, k, ["《街角回声》", "《晚一拍》"], ["Corner Echoes", "Half a Beat Behind"])
     c.text(250, 18, show, 18, fg, "meta", bold=True)
-    face104(c, c.w - 52, 12, 36, me)
+    face(c, c.w - 52, 12, 36, me)
     c.text_right(c.w - 62, 21, me, 13, fg, "meta")
     bell = c.w - 260
     c.circle(bell, 18, 24, mix((255, 255, 255), accent, 0.2))
@@ -703,7 +690,7 @@ def cx_host_bell(rng, scale, fonts):
     # the menu under the bell
     pw = 400
     px = c.w - pw - 24
-    note = said104(rng, k, joined=rng.random() < 0.6)
+    note = asked(rng, k, joined=rng.random() < 0.6)
     nlines = wrap(c, note, 13, pw - 100)
     verb = ui(rng, k, ["{n} 共享给你"], ["{n} shared a file with you"]).format(n=k["asker"])
     doc = pick(rng, k, ["%s_参考素材.zip", "%s 文案.docx"], ["%s - references.zip", "%s copy.docx"]) % k["deliverable"]
@@ -728,7 +715,7 @@ def cx_host_bell(rng, scale, fonts):
         c.rect(px + 1, y, pw - 2, 1, rule)
         if kind == "share":
             c.rect(px + 1, y + 1, pw - 2, h - 1, mix((255, 255, 255), accent, 0.06))
-        face104(c, px + 18, y + 14, 32, who)
+        face(c, px + 18, y + 14, 32, who)
         i = head.index(who)
         hx = px + 62
         hl = fit(c, head, 13, pw - 130)
@@ -788,7 +775,7 @@ def cx_board_card(rng, scale, fonts):
     greet = pick(rng, k, ["设计组的各位好，", "你好，"], ["Hi design folks,", "Hello all,"])
     context = pick(rng, k, ["下个月的现场录制场地定了，在老城图书馆。", "台庆活动的场地和嘉宾都定下来了。"],
                    ["Next month's live taping is booked at the old town library.", "The venue and guests for the big night are sorted."])
-    body = said104(rng, k, joined=rng.random() < 0.5)
+    body = asked(rng, k, joined=rng.random() < 0.5)
     texts = [(greet, "meta"), (context, "meta"), (body, "body")]
     tall = 222 + sum(len(wrap(c, text, 14, mw - 80)) * 22.4 + 6 for text, _ in texts) + 6 + 90 + 34 + 70 + 42 + 42 + 10
     c.rect(mx, 40, mw, min(c.h - 60, tall), (244, 245, 247), radius=10)
@@ -798,7 +785,7 @@ def cx_board_card(rng, scale, fonts):
     c.text(mx + 28, 118, ui(rng, k, ["成员"], ["Members"]), 12, grey, "chrome", bold=True)
     xx = mx + 28
     for who in (d[0], d[1]):
-        face104(c, xx, 138, 28, who)
+        face(c, xx, 138, 28, who)
         c.text(xx + 34, 144, who, 12, fg, "meta")
         xx += 46 + c.width(who, 12)
     c.text(mx + 440, 118, ui(rng, k, ["标签"], ["Labels"]), 12, grey, "chrome", bold=True)
@@ -825,7 +812,7 @@ def cx_board_card(rng, scale, fonts):
     for who, text, comment in acts:
         if dy > c.h - 70:
             break
-        face104(c, mx + 28, dy, 28, who)
+        face(c, mx + 28, dy, 28, who)
         if comment:
             c.text(mx + 66, dy, who, 13, fg, "meta", bold=True)
             c.text(mx + 76 + c.width(who, 13, True), dy + 1, when104(rng, k), 11, grey, "time")

@@ -23,12 +23,10 @@ novel.write_set (genre "novel105.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
-
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
 from novel16 import field, pen_text, photographed
 
@@ -129,21 +127,6 @@ def when105(rng, k):
     return ui(rng, k, ["刚刚", "4分钟前", "14:06", "昨天 21:18"], ["just now", "4 min ago", "2:06 PM", "Yesterday 9:18 PM"])
 
 
-def said105(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
-def face105(c, x, y, d, name, square=False):
-    """An avatar with the name's first letter, the same colour wherever the same person shows."""
-    colour = gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)]
-    if square:
-        c.rect(x, y, d, d, colour, radius=d * 0.2)
-    else:
-        c.circle(x, y, d, colour)
-    c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
-
-
 def item105(rng, table):
     """One of a look's deliverables as content105 takes it, with the sizes it comes in."""
     zh, en, sizes = rng.choice(table)
@@ -197,7 +180,7 @@ def cx_studio_group(rng, scale, fonts):
     c.text(14, 82, fit(c, ui(rng, k, ["置顶 {n}："], ["Pinned · {n}: "]).format(n=d[0])
                        + pick(rng, k, ["本周窑位表已更新", "周四下午全体清理釉房"], ["Kiln rota updated for the week", "Glaze room clean-up Thu pm"]),
                        12, c.w - 28), 12, fg, "meta")
-    parts = said105(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     student = d[5]
     items = [(d[1], "card", pick(rng, k, ["[转发] 本周烧窑安排\n周二素烧 · 周五釉烧 · 周日出窑", "[转发] 窑位登记\n每人限两层板"],
                                  ["[Forwarded] Firing this week\nTue bisque · Fri glaze · Sun unload",
@@ -218,7 +201,7 @@ def cx_studio_group(rng, scale, fonts):
             y += 26
             continue
         if name != prev:
-            face105(c, 12, y, 36, name, square=True)
+            face(c, 12, y, 36, name, square=True)
             c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
             y += 16
         prev = name
@@ -257,7 +240,7 @@ def cx_market_mail(rng, scale, fonts):
     c.rect(260, 11, 420, 30, mix(accent, (255, 255, 255), 0.25), radius=15)
     c.text(280, 17, ui(rng, k, ["搜索邮件"], ["Search mail"]), 12, (255, 255, 255), "chrome")
     c.text_right(c.w - 60, 17, me, 13, (255, 255, 255), "meta")
-    face105(c, c.w - 48, 10, 32, me)
+    face(c, c.w - 48, 10, 32, me)
     c.rect(0, 52, 190, c.h - 52, (242, 242, 244))
     c.rect(16, 68, 140, 36, accent, radius=18)
     c.text(40, 76, ui(rng, k, ["写邮件"], ["Compose"]), 14, (255, 255, 255), "chrome")
@@ -274,7 +257,7 @@ def cx_market_mail(rng, scale, fonts):
     subject = pick(rng, k, ["元旦手作市集的摊位物料", "市集要用的东西"], ["New Year craft market: stall things", "For the market, when you can"])
     c.text(x, 106, fit(c, subject, 20, w - 140), 20, fg, "meta", bold=True)
     chip(c, c.w - 120, 110, ui(rng, k, ["市集"], ["Markets"]), 11, fg, mix((255, 255, 255), accent, 0.2), "chrome")
-    face105(c, x, 148, 40, k["asker"])
+    face(c, x, 148, 40, k["asker"])
     mail = "%s@%s" % (rng.choice(["hello", "studio", "make"]), ui(rng, k, ["nizhouceramics.cn"], ["clayhaven-pottery.co.uk"]))
     labels = ui(rng, k, [("发件人", "收件人", "抄送")], [("From", "To", "Cc")])
     lw = max(c.width(l, 12) for l in labels) + 12
@@ -296,7 +279,7 @@ def cx_market_mail(rng, scale, fonts):
                                         "to see the new glazes, so I'd like the stall to look the part.",
                                         "We're in at the craft market; see the organiser's note underneath. {n} asked after us too."])
                  .format(n=customer), 14, fg, "meta", w) + 6
-    y = lines_at(c, x, y, said105(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
     y = lines_at(c, x, y, pick(rng, k, ["多谢！"], ["Thanks ever so much,"]), 14, fg, "meta", w) + 6
     c.text(x, y, k["asker"], 14, fg, "sender", bold=True)
     c.text(x, y + 22, ui(rng, k, ["泥舟陶艺 主理人 · 柴烧与釉上彩"], ["Potter · Clayhaven Pottery, Deptford"]), 12, grey, "meta")
@@ -377,7 +360,7 @@ def cx_school_record(rng, scale, fonts):
     why = pick(rng, k, ["寒假报名快开始了，教室门口那张还是去年的。", "校长说新学期各校区要统一形象。"],
                ["Winter sign-ups open soon and the classroom door still has last year's.",
                 "The principal wants every campus matching for the new term."])
-    y = lines_at(c, px + 24, y + 28, why + "\n" + said105(rng, k, size=False, deadline=False), 14, fg, "body", pw - 48, 1.6) + 14
+    y = lines_at(c, px + 24, y + 28, why + "\n" + asked(rng, k, size=False, deadline=False), 14, fg, "body", pw - 48, 1.6) + 14
     c.text(px + 24, y, ui(rng, k, ["附件"], ["Files"]), 14, grey, "chrome")
     c.text(px + 24 + lw, y, pick(rng, k, ["教室照片.jpg · 往期海报.pdf"], ["classroom.jpg · old_poster.pdf"]), 13, accent, "meta")
     y += 40
@@ -458,7 +441,7 @@ def cx_term_sheet(rng, scale, fonts):
               "烘焙课桌卡": ("亲子烘焙", "Family baking"), "family baking": ("亲子烘焙", "Family baking"),
               "烹饪结业证": ("西点师结业班", "Pastry diploma"), "cookery course certificate": ("西点师结业班", "Pastry diploma")}
     rows[target] = [course[k["truth"]["title_key"]][1 if k["english"] else 0],
-                    chefs[target], starts[target], said105(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)),
+                    chefs[target], starts[target], asked(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)),
                     k["asker"], d[0] if rng.random() < 0.6 else ui(rng, k, ["待定"], ["TBC"]), "body"]
     chosen = rng.choice([n for n in range(len(rows)) if n != target])
     c.rect(0, 76, c.w, 30, (255, 255, 255))
@@ -557,7 +540,7 @@ def cx_recipe_share(rng, scale, fonts):
         lines = wrap(c, text, 13, cw - 28)
         h = 58 + len(lines) * 20
         c.rect(cx, top, cw, h, (255, 255, 255), radius=8, outline=rule)
-        face105(c, cx + 12, top + 12, 26, who)
+        face(c, cx + 12, top + 12, 26, who)
         c.text(cx + 46, top + 10, fit(c, who, 13, cw - 60), 13, fg, "meta", bold=True)
         c.text(cx + 46, top + 28, when105(rng, k), 11, grey, "time")
         for j, line in enumerate(lines):
@@ -567,13 +550,13 @@ def cx_recipe_share(rng, scale, fonts):
     sx, sy = px + pw - sw + 40, 70
     verb = ui(rng, k, ["{n} 共享给你"], ["{n} shared a document with you"]).format(n=k["asker"])
     what = ui(rng, k, ["《讲义 · {x}》 · 可编辑"], ["Handout · {x} · can edit"]).format(x=dish)
-    note = said105(rng, k, joined=rng.random() < 0.6)
+    note = asked(rng, k, joined=rng.random() < 0.6)
     vlines = wrap(c, verb, 14, sw - 80)
     nlines = wrap(c, note, 13, sw - 100)
     h = 20 + len(vlines) * 22 + 22 + 10 + len(nlines) * 20 + 20 + 48
     c.rect(sx + 4, sy + 6, sw, h, (196, 198, 204), radius=10)
     c.rect(sx, sy, sw, h, (255, 255, 255), radius=10, outline=rule)
-    face105(c, sx + 16, sy + 18, 36, k["asker"])
+    face(c, sx + 16, sy + 18, 36, k["asker"])
     yy = sy + 20
     for line in vlines:
         named(c, sx + 64, yy, line, k["asker"], 14, fg, bold=True)
@@ -607,7 +590,7 @@ def cx_glaze_board(rng, scale, fonts):
     c.rect(0, 0, c.w, 52, mix(accent, (0, 0, 0), 0.25))
     c.text(20, 15, ui(rng, k, ["窑安陶坊 · 工作台"], ["Kettleby Clayworks · Board"]), 16, (255, 255, 255), "chrome", bold=True)
     c.text(340, 18, ui(rng, k, ["看板所有者：{n}"], ["Board owner: {n}"]).format(n=d[4]), 12, (230, 230, 240), "meta")
-    face105(c, c.w - 48, 9, 34, d[5])
+    face(c, c.w - 48, 9, 34, d[5])
     c.text_right(c.w - 58, 18, d[5], 13, (255, 255, 255), "meta")
     cols = ui(rng, k, [["待办", "进行中", "待确认", "已完成"]], [["To do", "Doing", "To check", "Done"]])
     colw, gap = 214, 12
@@ -639,7 +622,7 @@ def cx_glaze_board(rng, scale, fonts):
         for line in lines:
             c.text(x + 20, yy, line, 13, fg, "meta")
             yy += 19
-        face105(c, x + 20, yy + 8, 20, who)
+        face(c, x + 20, yy + 8, 20, who)
         c.text(x + 46, yy + 10, fit(c, who, 11, colw - 70), 11, grey, "meta")
         fill[col] = y + h
     # the drawer
@@ -670,7 +653,7 @@ def cx_glaze_board(rng, scale, fonts):
     y += 6
     c.text(dx + 24, y, ui(rng, k, ["描述"], ["Description"]), 13, fg, "chrome", bold=True)
     y += 24
-    y = lines_at(c, dx + 24, y, said105(rng, k, size=False, deadline=False), 13, fg, "body", dw - 48, 1.6) + 14
+    y = lines_at(c, dx + 24, y, asked(rng, k, size=False, deadline=False), 13, fg, "body", dw - 48, 1.6) + 14
     c.rect(dx + 24, y, dw - 48, 1, rule)
     y += 14
     c.text(dx + 24, y, ui(rng, k, ["动态"], ["Activity"]), 13, fg, "chrome", bold=True)
@@ -678,7 +661,7 @@ def cx_glaze_board(rng, scale, fonts):
     acts = [(k["asker"], ui(rng, k, ["{n} 创建了此卡片"], ["{n} created this card"]), ui(rng, k, ["12月15日 17:02"], ["15 Dec, 17:02"])),
             (d[1], ui(rng, k, ["{n} 将 %s 设为负责人"], ["{n} assigned %s"]) % d[0], ui(rng, k, ["12月15日 18:40"], ["15 Dec, 18:40"]))]
     for who, text, when in acts:
-        face105(c, dx + 24, y, 24, who)
+        face(c, dx + 24, y, 24, who)
         for j, line in enumerate(wrap(c, text.format(n=who), 12, dw - 90)):
             if who == k["asker"]:
                 named(c, dx + 58, y + 2 + j * 18, line, who, 12, fg)
@@ -706,7 +689,7 @@ def cx_staff_thread(rng, scale, fonts):
     c.text(24, 17, ui(rng, k, ["知味 · 员工社区"], ["Saltmarsh · Staff community"]), 18, accent, "chrome", bold=True)
     c.rect(360, 13, 340, 32, (244, 242, 238), radius=16)
     c.text(380, 20, ui(rng, k, ["搜索帖子"], ["Search posts"]), 13, grey, "chrome")
-    face105(c, c.w - 50, 12, 34, d[5])
+    face(c, c.w - 50, 12, 34, d[5])
     c.text_right(c.w - 60, 20, d[5], 13, fg, "meta")
     c.rect(0, 59, 200, c.h - 59, (250, 249, 246))
     for i, ch in enumerate(ui(rng, k, [["全部", "# 教学", "# 校区运营", "# 设计需求", "# 食材采购", "# 闲聊"]],
@@ -721,7 +704,7 @@ def cx_staff_thread(rng, scale, fonts):
     for line in wrap(c, title, 20, w):
         c.text(x, y, line, 20, fg, "meta", bold=True)
         y += 30
-    face105(c, x, y + 4, 30, k["asker"])
+    face(c, x, y + 4, 30, k["asker"])
     campus = pick(rng, k, ["滨江校区", "老城校区"], ["Harbourside campus", "Old Town campus"])
     byline = ui(rng, k, ["由 {n} 发布 · {c} · 3小时前"], ["Posted by {n} · {c} · 3h ago"]).format(n=k["asker"], c=campus)
     named(c, x + 40, y + 10, byline, k["asker"], 12, grey)
@@ -730,7 +713,7 @@ def cx_staff_thread(rng, scale, fonts):
                    ["Hello all, winter classes are half full already and the enquiries keep coming.",
                     "Head office wants every campus selling classes online from next month."])
     y = lines_at(c, x, y, context, 14, fg, "meta", w, 1.6) + 4
-    y = lines_at(c, x, y, said105(rng, k, joined=rng.random() < 0.5), 14, fg, "body", w, 1.6) + 14
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.5), 14, fg, "body", w, 1.6) + 14
     bx = x
     for r in ui(rng, k, [["赞 %d", "收藏 %d"]], [["Like %d", "Save %d"]]):
         r = r % rng.randrange(2, 14)
@@ -750,14 +733,14 @@ def cx_staff_thread(rng, scale, fonts):
         cx = x + depth * 44
         if depth:
             c.rect(cx - 26, y - 12, 2, 50, rule)
-        face105(c, cx, y, 28, who)
+        face(c, cx, y, 28, who)
         c.text(cx + 38, y, fit(c, who, 13, 300), 13, fg, "meta", bold=True)
         c.text(cx + 46 + c.width(fit(c, who, 13, 300), 13, True), y + 1, when, 11, grey, "time")
         y = lines_at(c, cx + 38, y + 22, text, 13, fg, "meta", w - 40 - depth * 44, 1.5) + 4
         c.text(cx + 38, y, ui(rng, k, ["回复   赞"], ["Reply   Like"]), 11, grey, "chrome")
         y += 30
     y += 10
-    face105(c, x, y + 6, 30, d[5])
+    face(c, x, y + 6, 30, d[5])
     c.rect(x + 42, y, w - 42, 44, (250, 249, 246), radius=8, outline=rule)
     c.text(x + 56, y + 13, ui(rng, k, ["以 {n} 的身份评论…"], ["Comment as {n}…"]).format(n=d[5]), 13, grey, "meta")
     return c, k["truth"]
@@ -785,7 +768,7 @@ def cx_message_book(rng, scale, fonts):
     entries = [(d[0], pick(rng, k, ["{n}的那套碗釉烧好了，放在二号架，周六来拿，钱已付。", "{n}打电话说周日下午来上课，时间改到三点。"],
                            ["{n}'s bowls are out of the glaze kiln, shelf two, collecting Sat, paid.",
                             "{n} rang to move Sunday's lesson to 3pm."]).format(n=student), "meta", blue),
-               (k["asker"], greeting + sep + said105(rng, k, joined=True), "body", ink),
+               (k["asker"], greeting + sep + asked(rng, k, joined=True), "body", ink),
                (d[1], pick(rng, k, CHATTER105, EN_CHATTER105), "meta", red)]
     if rng.random() < 0.4:
         entries = entries[2:] + entries[:2]

@@ -21,12 +21,10 @@ novel.write_set (genre "novel106.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
-
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
 from novel16 import pen_text, photographed
 
@@ -128,21 +126,6 @@ def when106(rng, k):
     return ui(rng, k, ["刚刚", "4分钟前", "16:08", "昨天 21:15"], ["just now", "4 min ago", "4:08 PM", "Yesterday 9:15 PM"])
 
 
-def said106(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
-def face106(c, x, y, d, name, square=False):
-    """An avatar with the name's first letter, the same colour wherever the same person shows."""
-    colour = gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)]
-    if square:
-        c.rect(x, y, d, d, colour, radius=d * 0.2)
-    else:
-        c.circle(x, y, d, colour)
-    c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
-
-
 def item106(rng, table):
     """One of a look's deliverables as content106 takes it, with the sizes it comes in."""
     zh, en, sizes = rng.choice(table)
@@ -189,7 +172,7 @@ def cx_field_group(rng, scale, fonts):
     c.text(14, 82, fit(c, ui(rng, k, ["置顶 {n}："], ["Pinned · {n}: "]).format(n=d[0])
                        + pick(rng, k, ["本周巡检表周五前交", "充电枪消毒每天两次"], ["Inspection sheets by Friday", "Wipe the connectors twice a day"]),
                        12, c.w - 28), 12, fg, "meta")
-    parts = said106(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     driver = others106(rng, k, 1)[0]
     bot = ui(rng, k, ["告警助手"], ["Alert bot"])
     post = pick(rng, k, ["场站主管", "片区经理"], ["Site lead", "Area manager"])
@@ -209,7 +192,7 @@ def cx_field_group(rng, scale, fonts):
             y += 26
             continue
         if name != prev:
-            face106(c, 12, y, 36, name, square=True)
+            face(c, 12, y, 36, name, square=True)
             c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
             if name == k["asker"]:
                 chip(c, 62 + c.width(name, 11), y - 3, post, 9, (255, 255, 255), mix(accent, grey, 0.3), "meta")
@@ -254,7 +237,7 @@ def cx_toll_mail(rng, scale, fonts):
     c.text(20, 15, ui(rng, k, ["通衢高速 企业邮箱"], ["Tollvane Motorways Mail"]), 16, (255, 255, 255), "chrome", bold=True)
     c.rect(300, 11, 400, 30, mix(accent, (255, 255, 255), 0.25), radius=4)
     c.text(314, 17, ui(rng, k, ["搜索邮件"], ["Search mail"]), 12, (240, 244, 246), "chrome")
-    face106(c, c.w - 46, 10, 32, me)
+    face(c, c.w - 46, 10, 32, me)
     c.text_right(c.w - 56, 18, me, 13, (255, 255, 255), "meta")
     c.rect(0, 52, 170, c.h - 52, (245, 246, 247))
     c.rect(16, 68, 138, 34, accent, radius=17)
@@ -269,7 +252,7 @@ def cx_toll_mail(rng, scale, fonts):
     c.rect(x, 94, w, 1, rule)
     subject = pick(rng, k, ["转发：关于{d}的需求", "需要设计支持：{d}"], ["Fwd: {d} needed", "Design help: {d}"]).format(d=k["deliverable"])
     c.text(x, 108, fit(c, subject, 19, w), 19, fg, "meta", bold=True)
-    face106(c, x, 148, 40, k["asker"])
+    face(c, x, 148, 40, k["asker"])
     mail = ui(rng, k, ["{p}@tongqu-gs.cn"], ["{p}@tollvane.co.uk"]).format(p=rng.choice(["plaza.ops", "west.plaza", "toll.ops"]))
     labels = ui(rng, k, [("发件人：", "收件人：", "抄送：")], [("From:", "To:", "Cc:")])
     lw = max(c.width(l, 12) for l in labels) + 8
@@ -288,7 +271,7 @@ def cx_toll_mail(rng, scale, fonts):
     y = lines_at(c, x, y, pick(rng, k, ["路政那边发来通知（见下方转发），站里得提前准备。", "下面是路政支队的通知，节前要求各站落实。"],
                                        ["The highway authority's notice is forwarded below; the plaza has to be ready for it.",
                                         "See the authority's note underneath, which every plaza must act on."]), 14, fg, "meta", w) + 6
-    y = lines_at(c, x, y, said106(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
     y = lines_at(c, x, y, pick(rng, k, ["谢谢！"], ["Many thanks,"]), 14, fg, "meta", w) + 6
     c.text(x, y, k["asker"], 14, fg, "sender", bold=True)
     c.text(x, y + 22, ui(rng, k, ["通衢高速 西湾收费站 站长"], ["Plaza Manager · Westbay Plaza, Tollvane Motorways"]), 12, grey, "meta")
@@ -328,7 +311,7 @@ def cx_works_board(rng, scale, fonts):
     c.rect(0, 0, c.w, 50, (30, 36, 48))
     c.text(20, 14, ui(rng, k, ["稳泊停车 · 工单看板"], ["Parkwell · Works board"]), 16, (255, 255, 255), "chrome", bold=True)
     c.text_right(c.w - 60, 17, ui(rng, k, ["当前用户：{n}"], ["Signed in: {n}"]).format(n=d[5]), 12, (210, 214, 222), "meta")
-    face106(c, c.w - 48, 9, 32, d[5])
+    face(c, c.w - 48, 9, 32, d[5])
     site = pick(rng, k, ["万象城P3地库", "高铁站南广场停车场", "市一医院停车楼"], ["Riverside multi-storey", "Station Road car park",
                                                                    "Infirmary car park"])
     c.text(20, 66, ui(rng, k, ["华南区 · 全部车场"], ["South region · all sites"]), 14, fg, "chrome", bold=True)
@@ -351,7 +334,7 @@ def cx_works_board(rng, scale, fonts):
             for j, line in enumerate(wrap(c, title, 13, colw - 36)[:2]):
                 c.text(cx0 + 18, yy + 10 + j * 19, line, 13, fg, "meta")
             if owner:
-                face106(c, cx0 + 18, yy + 58, 22, owner)
+                face(c, cx0 + 18, yy + 58, 22, owner)
                 c.text(cx0 + 46, yy + 61, fit(c, owner, 11, colw - 70), 11, grey, "meta")
             else:
                 c.text(cx0 + 18, yy + 61, "#%d" % rng.randrange(400, 999), 11, grey, "meta")
@@ -376,7 +359,7 @@ def cx_works_board(rng, scale, fonts):
     for label, value, role in rows:
         c.text(px + 28, y, label, 13, grey, "chrome")
         if label in (rows[0][0], rows[1][0]):
-            face106(c, px + 28 + lw, y - 3, 22, value)
+            face(c, px + 28 + lw, y - 3, 22, value)
             c.text(px + 58 + lw, y, fit(c, value, 13, pw - lw - 100), 13, fg, role)
         else:
             c.text(px + 28 + lw, y, fit(c, value, 13, pw - lw - 70), 13, fg, role)
@@ -387,7 +370,7 @@ def cx_works_board(rng, scale, fonts):
     why = pick(rng, k, ["车场换了新的收费系统，旧牌子上的信息不对了。", "最近车主反映找不到出口。"],
                ["The site has a new payment system and the old boards are wrong.", "Drivers keep saying they can't find the exit."])
     y = lines_at(c, px + 28, y + 40, why, 13, fg, "meta", pw - 60, 1.6)
-    y = lines_at(c, px + 28, y, said106(rng, k, size=False, deadline=False), 13, fg, "body", pw - 60, 1.6) + 14
+    y = lines_at(c, px + 28, y, asked(rng, k, size=False, deadline=False), 13, fg, "body", pw - 60, 1.6) + 14
     c.rect(px + 28, y, pw - 56, 1, rule)
     c.text(px + 28, y + 14, ui(rng, k, ["动态"], ["Activity"]), 13, fg, "chrome", bold=True)
     y += 42
@@ -437,7 +420,7 @@ def cx_rollout_sheet(rng, scale, fonts):
     notes = pick(rng, k, [["待供电局", "已下单", "运营商排期", "—"]], [["waiting on grid", "ordered", "booked", "-"]])
     rows = [[sites[i], e[0], e[1], dates[i], d[1 + i % 3], d[4 - i % 3], notes[i], "meta"] for i, e in enumerate(errands)]
     target = rng.randrange(1, 4)
-    rows.insert(target, [sites[4], said106(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"],
+    rows.insert(target, [sites[4], asked(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"],
                          d[0], ui(rng, k, ["设计中"], ["with design"]), "body"])
     chosen = rng.choice([n for n in range(len(rows)) if n != target])
     ref = "G%d" % (chosen + 2)
@@ -539,7 +522,7 @@ def cx_tariff_doc(rng, scale, fonts):
         y += 26
     cx = px + pw + 26
     cw = c.w - cx - 20
-    ask = "@%s %s" % (d[0], said106(rng, k, joined=rng.random() < 0.6))
+    ask = "@%s %s" % (d[0], asked(rng, k, joined=rng.random() < 0.6))
     threads = [(k["asker"], ask, top - 10, "body", [(d[1], pick(rng, k, ["新能源那一列记得用绿色", "夜间那一行要加粗"],
                                                                        ["Use green for the EV column", "Make the overnight row bold"]), "meta"),
                                                    (d[0], pick(rng, k, ACKS106S, EN_ACKS106S), "meta")]),
@@ -557,7 +540,7 @@ def cx_tariff_doc(rng, scale, fonts):
         mine = who == k["asker"]
         c.rect(cx, y, cw, h, mix((255, 255, 255), accent, 0.06) if mine else (255, 255, 255), radius=8,
                outline=accent if mine else rule)
-        face106(c, cx + 12, y + 12, 26, who)
+        face(c, cx + 12, y + 12, 26, who)
         c.text(cx + 46, y + 10, fit(c, who, 13, cw - 140), 13, fg, "sender" if mine else "meta", bold=True)
         c.text(cx + 46, y + 28, next(stamps) if replies else when106(rng, k), 11, grey, "time")
         if role == "resolved":
@@ -569,7 +552,7 @@ def cx_tariff_doc(rng, scale, fonts):
         yy += 6
         for (rwho, rtext, rrole), rl in zip(replies, rlines):
             c.rect(cx + 14, yy, cw - 28, 1, rule)
-            face106(c, cx + 14, yy + 10, 20, rwho)
+            face(c, cx + 14, yy + 10, 20, rwho)
             c.text(cx + 42, yy + 11, fit(c, rwho, 12, cw - 150), 12, fg, "meta", bold=True)
             c.text_right(cx + cw - 14, yy + 12, next(stamps), 11, grey, "time")
             yy += 38
@@ -624,7 +607,7 @@ def cx_handover_photo(rng, scale, fonts):
             y += step
     pen_text(c, HAND106, 84, y, pick(rng, k, ["给设计组："], ["For the design team:"]), 19, red, "meta")
     y += step
-    for line in in_pen(c, HAND106, wrap, said106(rng, k, joined=rng.random() < 0.5), 19, 690):
+    for line in in_pen(c, HAND106, wrap, asked(rng, k, joined=rng.random() < 0.5), 19, 690):
         pen_text(c, HAND106, 104, y, line, 19, ink, "body")
         y += step
     sig = "—— " + k["asker"]
@@ -655,11 +638,11 @@ def cx_staff_post(rng, scale, fonts):
     c.text(62, 16, ui(rng, k, ["电途社区"], ["Ampway Commons"]), 17, fg, "chrome", bold=True)
     c.rect(260, 12, 380, 32, (243, 244, 247), radius=16)
     c.text(280, 19, ui(rng, k, ["搜索帖子、同事"], ["Search posts and people"]), 12, grey, "chrome")
-    face106(c, c.w - 52, 12, 32, d[5])
+    face(c, c.w - 52, 12, 32, d[5])
     c.text_right(c.w - 62, 19, d[5], 13, fg, "meta")
     px, pw = 40, 780
     c.text(px, 76, ui(rng, k, ["首页 / 市场与品牌 / 设计需求"], ["Home / Marketing & brand / Design asks"]), 12, accent, "chrome")
-    body = said106(rng, k, joined=rng.random() < 0.5)
+    body = asked(rng, k, joined=rng.random() < 0.5)
     context = pick(rng, k, ["最近App改版，新版本下周提交审核。", "运营活动定在月底，想提前把物料准备好。"],
                     ["The app has had a refresh and the new build goes for review next week.",
                      "Our campaign lands at month end and I'd like the assets ready early."])
@@ -668,7 +651,7 @@ def cx_staff_post(rng, scale, fonts):
     tlines = wrap(c, title, 22, pw - 64)
     h = 164 + len(tlines) * 32 + len(blines) * 26
     c.rect(px, 104, pw, h, (255, 255, 255), radius=10, outline=rule)
-    face106(c, px + 32, 128, 44, k["asker"])
+    face(c, px + 32, 128, 44, k["asker"])
     by = ui(rng, k, ["{n} 发布于 #设计需求 · 2小时前"], ["Posted by {n} in #design-asks · 2h"])
     head, tail = by.split("{n}")
     xx = px + 88
@@ -704,7 +687,7 @@ def cx_staff_post(rng, scale, fonts):
             break
         cx0 = px + depth * 40
         c.rect(cx0, y, pw - depth * 40, ch, (255, 255, 255), radius=8, outline=rule)
-        face106(c, cx0 + 16, y + 14, 30, who)
+        face(c, cx0 + 16, y + 14, 30, who)
         c.text(cx0 + 58, y + 12, who, 13, fg, "meta", bold=True)
         c.text(cx0 + 64 + c.width(who, 13, True), y + 13, next(stamps), 11, grey, "time")
         yy = y + 36
@@ -717,7 +700,7 @@ def cx_staff_post(rng, scale, fonts):
     c.rect(sx, 104, sw, 280, (255, 255, 255), radius=10, outline=rule)
     c.text(sx + 20, 124, ui(rng, k, ["本周活跃成员"], ["Top members this week"]), 14, fg, "chrome", bold=True)
     for i, m in enumerate([d[3], d[4]] + others106(rng, k, 2)):
-        face106(c, sx + 20, 162 + i * 52, 32, m)
+        face(c, sx + 20, 162 + i * 52, 32, m)
         c.text(sx + 62, 164 + i * 52, fit(c, m, 13, sw - 140), 13, fg, "meta")
         c.text_right(sx + sw - 20, 166 + i * 52, ui(rng, k, ["%d 帖"], ["%d posts"]) % rng.randrange(5, 60), 11, grey, "meta")
     c.rect(sx, 404, sw, 150, (255, 255, 255), radius=10, outline=rule)
@@ -762,7 +745,7 @@ def cx_lock_screen(rng, scale, fonts):
     y += 100
     verb = ui(rng, k, ["{n} 共享给你"], ["{n} shared with you"])
     doc = pick(rng, k, ["《{d} 需求说明》", "《{d} 文字稿》"], ["{d} brief", "{d} wording"]).format(d=k["deliverable"])
-    nlines = wrap(c, said106(rng, k, joined=rng.random() < 0.6), 13, w - 40)
+    nlines = wrap(c, asked(rng, k, joined=rng.random() < 0.6), 13, w - 40)
     dlines = wrap(c, doc, 13, w - 28)
     h = 40 + 24 + len(dlines) * 19 + 8 + len(nlines) * 19 + 16
     yy = note(ui(rng, k, ["云盘"], ["Drive"]), ui(rng, k, ["3分钟前"], ["3m ago"]), h)

@@ -23,12 +23,10 @@ novel.write_set (genre "novel107.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
-
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, lines_at, mix, pick, wrap
 from novel5 import fit, ui
 from novel16 import pen_text, photographed
 
@@ -127,11 +125,6 @@ def when107(rng, k):
     return ui(rng, k, ["刚刚", "4分钟前", "05:36", "昨天 22:17"], ["just now", "4 min ago", "5:36 AM", "Yesterday 10:17 PM"])
 
 
-def said107(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
 def face107(c, x, y, d, name, square=False):
     """An avatar with the name's first letter, the same colour wherever the same person shows."""
     colour = gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)]
@@ -192,7 +185,7 @@ def cx_trader_dm(rng, scale, fonts):
     c.text((c.w - c.width(when107(rng, k), 11)) / 2, y, when107(rng, k), 11, grey, "time")
     y += 28
     buyer = d[2]
-    parts = said107(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     left = [("text", pick(rng, k, ["{n}那边订了春节的货，量比去年大", "{n}的酒店又加了二十箱"],
                           ["{n} at the harbour grill doubled the holiday order", "{n}'s hotel took twenty more cases"]).format(n=buyer)),
             ("record", None)]
@@ -292,7 +285,7 @@ def cx_reefer_mail(rng, scale, fonts):
                                        ["The supermarket account starts on our routes next month; their buyer's mail is below.",
                                         "{n}'s contract is signed and they care how our kit looks, see underneath."]).format(n=buyer),
                  14, fg, "meta", w) + 6
-    y = lines_at(c, x, y, said107(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
     c.text(x, y, pick(rng, k, ["多谢！"], ["Thanks,"]), 14, fg, "meta")
     y += 28
     c.text(x, y, k["asker"], 14, fg, "sender", bold=True)
@@ -361,7 +354,7 @@ def cx_coldstore_record(rng, scale, fonts):
     c.text(tx, y, ui(rng, k, ["申请说明"], ["Notes"]), 14, grey, "chrome")
     why = pick(rng, k, ["客户审厂要求库内标识清楚统一，旧的都结霜看不清了。", "年前新客户要来验库。"],
                ["The customer's audit wants clear signs everywhere and ours are frosted over.", "A new customer walks the store before the holidays."])
-    text = why + "\n" + said107(rng, k, size=False, deadline=False)
+    text = why + "\n" + asked(rng, k, size=False, deadline=False)
     lines = wrap(c, text, 14, tw - 28)
     c.rect(tx, y + 26, tw, len(lines) * 22 + 22, (250, 251, 252), radius=4, outline=rule)
     yy = y + 37
@@ -455,7 +448,7 @@ def cx_fair_sheet(rng, scale, fonts):
         rows.append(["%s-%02d" % ("ABC"[i % 3], rng.randrange(1, 40)), shops[i], what, size, dates[i], d[1 + i % 3],
                      d[(i + 1) % 3 + 1] if i % 2 else d[0], rng.choice(states), "meta"])
     target = rng.randrange(1, 5)
-    rows.insert(target, ["B-%02d" % rng.randrange(1, 40), shops[5], said107(rng, k, size=False, deadline=False), dash(k["size_text"]),
+    rows.insert(target, ["B-%02d" % rng.randrange(1, 40), shops[5], asked(rng, k, size=False, deadline=False), dash(k["size_text"]),
                          dash(due(k)), k["asker"], d[0] if rng.random() < 0.6 else ui(rng, k, ["未分配"], ["—"]),
                          ui(rng, k, ["待排期"], ["Queued"]), "body"])
     c.rect(8, 78, 60, 20, (255, 255, 255), outline=rule)
@@ -572,7 +565,7 @@ def cx_catalogue_doc(rng, scale, fonts):
              13, grey, "meta", pw - 110)
     cx = px + pw + 24
     cw = c.w - cx - 20
-    ask = "@%s %s" % (d[0], said107(rng, k, joined=rng.random() < 0.6))
+    ask = "@%s %s" % (d[0], asked(rng, k, joined=rng.random() < 0.6))
     threads = [(k["asker"], ask, 90, "body", [(d[0], pick(rng, k, ACKS107, EN_ACKS107))]),
                (d[1], pick(rng, k, ["红虾的规格写错了，是20-30只", "三文鱼产地要不要加上渔场名？"],
                                ["The prawn grade is 20-30, not 30-40", "Should the salmon name its farm?"]), anchors[1] - 20, "meta", []),
@@ -654,7 +647,7 @@ def cx_paper_slip(rng, scale, fonts):
     c.rect(tx + tw, y, 1, bh, ink)
     c.text(tx + 12, y + 12, ui(rng, k, ["制作内容及要求："], ["What is wanted:"]), 14, ink, "chrome")
     yy = y + 48
-    for line in in_pen(c, HAND107, wrap, said107(rng, k, size=False, deadline=False), 20, tw - 60):
+    for line in in_pen(c, HAND107, wrap, asked(rng, k, size=False, deadline=False), 20, tw - 60):
         pen_text(c, HAND107, tx + 30, yy, line, 20, blue, "body")
         yy += 36
     extra = "PS: logo as on our cartons, photos to follow" if k["english"] else "附：LOGO按纸箱上的，照片随后发"
@@ -714,7 +707,7 @@ def cx_merchant_post(rng, scale, fonts):
     intro = pick(rng, k, ["今年开海第一船的货下周到，想好好宣传一下。", "档口准备做直播卖货了。"],
                  ["First boat of the season lands next week and we want people to know.", "We're starting live sales from the stall."])
     y = lines_at(c, 16, y, intro, 15, fg, "meta", c.w - 32) + 2
-    y = lines_at(c, 16, y, said107(rng, k, joined=rng.random() < 0.5), 15, fg, "body", c.w - 32) + 10
+    y = lines_at(c, 16, y, asked(rng, k, joined=rng.random() < 0.5), 15, fg, "body", c.w - 32) + 10
     pw = (c.w - 32 - 12) / 3
     for i in range(3):
         c.rect(16 + i * (pw + 6), y, pw, pw, mix(th["panel"], gen.AVATARS[(i + 3) % len(gen.AVATARS)], 0.35), radius=4)
@@ -785,7 +778,7 @@ def cx_lock_notices(rng, scale, fonts):
     # the shared file with its note
     verb = ui(rng, k, ["{n} 共享给你"], ["{n} shared a file with you"]).format(n=k["asker"])
     doc = pick(rng, k, ["「%s 参考图」", "「%s 文字和价格」"], ["\"%s - references\"", "\"%s - copy and prices\""]) % k["deliverable"]
-    note = said107(rng, k, joined=rng.random() < 0.6)
+    note = asked(rng, k, joined=rng.random() < 0.6)
     vlines = wrap(c, verb, 14, pw - 24)
     nlines = wrap(c, note, 13, pw - 40)
     h = 38 + len(vlines) * 21 + 24 + len(nlines) * 19 + 14

@@ -21,12 +21,10 @@ novel.write_set (genre "novel108.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
-
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
 from novel16 import pen_text, photographed
 
@@ -113,21 +111,6 @@ def when108(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "14:52", "昨天 21:13"], ["just now", "6 min ago", "2:52 PM", "Yesterday 9:13 PM"])
 
 
-def said108(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
-def face108(c, x, y, d, name, square=False):
-    """An avatar with the name's first letter, the same colour wherever the same person shows."""
-    colour = gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)]
-    if square:
-        c.rect(x, y, d, d, colour, radius=d * 0.2)
-    else:
-        c.circle(x, y, d, colour)
-    c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
-
-
 def item108(rng, table):
     """One of a look's deliverables as content108 takes it, with the sizes it comes in."""
     zh, en, sizes = rng.choice(table)
@@ -184,7 +167,7 @@ def cx_crew_chat(rng, scale, fonts):
     c.rect((c.w - c.width(system, 11) - 16) / 2, y - 2, c.width(system, 11) + 16, 20, mix(th["bg"], fg, 0.08), radius=4)
     c.text((c.w - c.width(system, 11)) / 2, y, system, 11, grey, "meta")
     y += 32
-    parts = said108(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     spot = pick(rng, k, ["造浪池入口", "儿童戏水区旁边", "彩虹滑道下面"], ["the wave pool gate", "the splash pad", "the foot of the rainbow slide"])
     items = [(d[1], pick(rng, k, ["@{m} 下午两点换班，记得带哨子", "@{m} 二号瞭望台的遮阳伞坏了"],
                          ["@{m} shift change at 2, bring your whistle", "@{m} the umbrella on tower 2 is broken"]).format(m=d[2]), "meta"),
@@ -204,11 +187,11 @@ def cx_crew_chat(rng, scale, fonts):
             y += 26
             continue
         if name == "me":
-            face108(c, c.w - 48, y, 36, d[0])
+            face(c, c.w - 48, y, 36, d[0])
             y = bubble(c, 0, y, text, 14, 230, fg, th["own"], "meta", right=c.w - 56) + 14
             continue
         if name != prev:
-            face108(c, 12, y, 36, name)
+            face(c, 12, y, 36, name)
             c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
             y += 16
         prev = name
@@ -245,7 +228,7 @@ def cx_groups_mail(rng, scale, fonts):
     c.text(22, 15, ui(rng, k, ["奇遇谷乐园 企业邮箱"], ["Wonderhollow Mail"]), 16, (255, 255, 255), "chrome", bold=True)
     c.rect(300, 11, 380, 30, mix(accent, (255, 255, 255), 0.25), radius=4)
     c.text(314, 17, ui(rng, k, ["搜索邮件"], ["Search mail"]), 12, (240, 244, 248), "chrome")
-    face108(c, c.w - 46, 10, 32, me)
+    face(c, c.w - 46, 10, 32, me)
     c.text_right(c.w - 56, 17, me, 13, (255, 255, 255), "meta")
     c.rect(0, 52, c.w, 44, (255, 255, 255))
     x = 22
@@ -260,7 +243,7 @@ def cx_groups_mail(rng, scale, fonts):
     subject = pick(rng, k, ["团队接待物料：{d}", "关于下周团队接待的{d}"], ["Group visit: {d}", "{d} for next week's group"]).format(d=k["deliverable"])
     c.text(x, 132, fit(c, subject, 20, w), 20, fg, "meta", bold=True)
     chip(c, x, 166, ui(rng, k, ["团队销售"], ["Group sales"]), 11, accent, mix((255, 255, 255), accent, 0.15), "chrome")
-    face108(c, x, 200, 44, k["asker"])
+    face(c, x, 200, 44, k["asker"])
     mail = "%s@%s" % (rng.choice(["groups", "sales", "events"]), ui(rng, k, ["qiyugu-park.cn"], ["wonderhollow-park.com"]))
     labels = ui(rng, k, [("发件人：", "收件人：", "抄送：")], [("From:", "To:", "Cc:")])
     lw = max(c.width(l, 12) for l in labels) + 8
@@ -287,7 +270,7 @@ def cx_groups_mail(rng, scale, fonts):
                        ["We have a school party of two hundred coming next week; their teacher's note is below, and "
                         "we'd like them to feel welcome at the gate.", "The school has confirmed numbers, see their mail underneath."])
     y = lines_at(c, x, y, context, 14, fg, "meta", w) + 6
-    y = lines_at(c, x, y, said108(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
     y = lines_at(c, x, y, pick(rng, k, ["多谢！"], ["Many thanks,"]), 14, fg, "meta", w) + 4
     c.text(x, y, k["asker"], 14, fg, "sender", bold=True)
     c.text(x, y + 22, ui(rng, k, ["奇遇谷乐园 · 团队及活动销售"], ["Group & Events Sales · Wonderhollow Park"]), 12, grey, "meta")
@@ -378,7 +361,7 @@ def cx_ride_ticket(rng, scale, fonts):
     why = pick(rng, k, ["原来的牌子被晒得看不清了，游客排到一半才发现身高不够。", "上周设备检修后，入口的告示需要重新做。"],
                ["The old board has faded in the sun and guests only find out halfway down the queue.",
                 "After last week's overhaul the entrance notice needs redoing."])
-    y = lines_at(c, px + 24, y + 28, why + "\n" + said108(rng, k, size=False, deadline=False), 14, fg, "body", pw - 48, 1.6) + 12
+    y = lines_at(c, px + 24, y + 28, why + "\n" + asked(rng, k, size=False, deadline=False), 14, fg, "body", pw - 48, 1.6) + 12
     c.text(px + 24, y, ui(rng, k, ["附件：入口现场.jpg（2.1MB）"], ["Attached: entrance.jpg (2.1 MB)"]), 12, accent, "meta")
     y += 36
     c.rect(px + 24, y, pw - 48, 1, rule)
@@ -393,7 +376,7 @@ def cx_ride_ticket(rng, scale, fonts):
     for who, what, when in log:
         if y > c.h - 60:
             break
-        face108(c, px + 24, y, 26, who)
+        face(c, px + 24, y, 26, who)
         line = fit(c, "%s %s" % (who, what), 13, pw - 220)
         c.text(px + 60, y + 4, line, 13, fg, "meta")
         c.text_right(px + pw - 24, y + 5, when, 11, grey, "time")
@@ -449,7 +432,7 @@ def cx_season_sheet(rng, scale, fonts):
             for i, e in enumerate(errands)]
     target = rng.randrange(1, 5)
     where = pick(rng, k, ["夜场入口", "南门广场", "中央湖区"], ["Night gate", "South plaza", "Central lake"])
-    rows.insert(target, [where, said108(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"],
+    rows.insert(target, [where, asked(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"],
                          d[0] if rng.random() < 0.6 else ui(rng, k, ["待认领"], ["Unclaimed"]), ui(rng, k, ["待设计"], ["To design"]), "body"])
     chosen = rng.choice([n for n in range(len(rows)) if n != target])
     c.rect(0, 46, c.w, 30, (248, 249, 250))
@@ -581,7 +564,7 @@ def cx_launch_doc(rng, scale, fonts):
                            ["Could the soft opening move to 30 June?", "Who is doing the preview day guest list?"]), 150, "meta", []),
                (d[3], pick(rng, k, ["年卡会员的通知已发", "票价已确认"], ["Pass holders have been emailed", "Prices are confirmed"]),
                 ty, "resolved", []),
-               (k["asker"], said108(rng, k, joined=rng.random() < 0.6), hy - 10, "body",
+               (k["asker"], asked(rng, k, joined=rng.random() < 0.6), hy - 10, "body",
                 [(d[0], pick(rng, k, ACKS108, EN_ACKS108))])]
     y = 74
     for who, text, anchor, role, replies in threads:
@@ -591,7 +574,7 @@ def cx_launch_doc(rng, scale, fonts):
         h = 60 + len(lines) * 20 + sum(46 + len(rl) * 20 for rl in rlines) + (36 if role == "body" else 0)
         mine = role == "body"
         c.rect(cx, y, cw, h, (255, 255, 255), radius=8, outline=accent if mine else rule)
-        face108(c, cx + 12, y + 12, 26, who)
+        face(c, cx + 12, y + 12, 26, who)
         c.text(cx + 46, y + 10, fit(c, who, 13, cw - 140), 13, fg, "sender" if mine else "meta", bold=True)
         c.text(cx + 46, y + 28, when108(rng, k), 11, grey, "time")
         if role == "resolved":
@@ -603,7 +586,7 @@ def cx_launch_doc(rng, scale, fonts):
         yy += 6
         for (rwho, rtext), rl in zip(replies, rlines):
             c.rect(cx + 14, yy, cw - 28, 1, rule)
-            face108(c, cx + 14, yy + 10, 20, rwho)
+            face(c, cx + 14, yy + 10, 20, rwho)
             c.text(cx + 42, yy + 11, fit(c, rwho, 12, cw - 80), 12, fg, "meta", bold=True)
             yy += 38
             for line in rl:
@@ -640,7 +623,7 @@ def cx_slip_photo(rng, scale, fonts):
             (ui(rng, k, ["物料名称"], ["Item"]), k["deliverable"], "meta", 1),
             (ui(rng, k, ["尺寸"], ["Size"]), k["size_text"], "body", 1),
             (ui(rng, k, ["需用日期"], ["Needed by"]), due(k), "body", 1),
-            (ui(rng, k, ["内容说明"], ["Details"]), said108(rng, k, size=False, deadline=False), "body", 3)]
+            (ui(rng, k, ["内容说明"], ["Details"]), asked(rng, k, size=False, deadline=False), "body", 3)]
     y = py + 108
     vw = bw - lab - 24
     for label, value, role, n in rows:
@@ -690,7 +673,7 @@ def cx_design_board(rng, scale, fonts):
     c.rect(0, 54, c.w, 1, rule)
     c.text(22, 16, ui(rng, k, ["市场部设计看板"], ["Studio board"]), 17, fg, "chrome", bold=True)
     c.text(200, 19, ui(rng, k, ["看板   列表   日历   时间线"], ["Board   List   Calendar   Timeline"]), 13, grey, "chrome")
-    face108(c, c.w - 46, 11, 32, d[5])
+    face(c, c.w - 46, 11, 32, d[5])
     c.text_right(c.w - 56, 18, d[5], 13, fg, "meta")
     cols = ui(rng, k, [["新需求", "设计中", "待审核", "已完成"]], [["New", "In design", "Review", "Done"]])
     titles = pick(rng, k, [["停车场指引牌", "员工制服胸牌", "水上乐园门票", "暑期直播封面", "美食节菜单", "急救站标识", "会员日海报"]],
@@ -713,7 +696,7 @@ def cx_design_board(rng, scale, fonts):
             c.rect(x, y, cw, h, (255, 255, 255), radius=6, outline=accent if open_ else rule)
             for j, line in enumerate(tl):
                 c.text(x + 12, y + 12 + j * 20, line, 13, fg, "meta")
-            face108(c, x + 12, y + h - 34, 22, who)
+            face(c, x + 12, y + h - 34, 22, who)
             c.text(x + 40, y + h - 31, fit(c, who, 11, cw - 56), 11, grey, "meta")
             y += h + 10
     # the drawer
@@ -739,7 +722,7 @@ def cx_design_board(rng, scale, fonts):
     for label, value, role in rows:
         c.text(x, y + 2, label, 13, grey, "chrome")
         if role != "body" and value in (k["asker"], d[0]):
-            face108(c, x + lab, y, 22, value)
+            face(c, x + lab, y, 22, value)
             c.text(x + lab + 30, y + 2, fit(c, value, 14, w - lab - 30), 14, fg, role)
             y += 34
         else:
@@ -750,7 +733,7 @@ def cx_design_board(rng, scale, fonts):
     y += 6
     c.rect(x, y, w, 1, rule)
     c.text(x, y + 14, ui(rng, k, ["描述"], ["Description"]), 14, fg, "chrome", bold=True)
-    y = lines_at(c, x, y + 42, said108(rng, k, size=False, deadline=False), 14, fg, "body", w, 1.6) + 10
+    y = lines_at(c, x, y + 42, asked(rng, k, size=False, deadline=False), 14, fg, "body", w, 1.6) + 10
     c.rect(x, y, w, 1, rule)
     c.text(x, y + 14, ui(rng, k, ["评论"], ["Comments"]), 14, fg, "chrome", bold=True)
     y += 46
@@ -760,7 +743,7 @@ def cx_design_board(rng, scale, fonts):
     for who, text in comments:
         if y > c.h - 70:
             break
-        face108(c, x, y, 26, who)
+        face(c, x, y, 26, who)
         c.text(x + 36, y + 1, fit(c, who, 13, w - 150), 13, fg, "meta", bold=True)
         c.text_right(x + w, y + 2, when108(rng, k), 11, grey, "time")
         y = lines_at(c, x + 36, y + 24, text, 13, fg, "meta", w - 36) + 14
@@ -782,7 +765,7 @@ def cx_ops_toasts(rng, scale, fonts):
     c.text(22, 15, ui(rng, k, ["碧浪湾 运营指挥中心"], ["Splashmere Ops Centre"]), 17, fg, "chrome", bold=True)
     c.text(330, 18, ui(rng, k, ["实时   排队   客流   告警"], ["Live   Queues   Footfall   Alerts"]), 13, grey, "chrome")
     c.text_right(c.w - 60, 18, me, 13, fg, "meta")
-    face108(c, c.w - 48, 10, 32, me)
+    face(c, c.w - 48, 10, 32, me)
     stats = ui(rng, k, [[("今日入园", "%d"), ("在园人数", "%d"), ("气温", "33°C"), ("水温", "27°C")]],
                [[("Admissions", "%d"), ("In park", "%d"), ("Air", "33°C"), ("Water", "27°C")]])
     for i, (label, value) in enumerate(stats):
@@ -834,7 +817,7 @@ def cx_ops_toasts(rng, scale, fonts):
     y += 104
     verb = ui(rng, k, ["{n} 共享给你一个文件"], ["{n} shared a file with you"]).format(n=k["asker"])
     doc = pick(rng, k, ["《%s 文案》", "《%s 参考图》"], ["%s - wording", "%s - references"]) % k["deliverable"]
-    note = said108(rng, k, joined=rng.random() < 0.6)
+    note = asked(rng, k, joined=rng.random() < 0.6)
     vlines = wrap(c, verb, 14, pw - 28)
     nlines = wrap(c, note, 13, pw - 48)
     h = 42 + len(vlines) * 22 + 28 + len(nlines) * 20 + 14 + 46

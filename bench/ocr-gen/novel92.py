@@ -21,12 +21,10 @@ novel.write_set (genre "novel92.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
-
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, ui
 from novel16 import field, pen_text, photographed
 
@@ -109,17 +107,6 @@ def when92(rng, k):
     return ui(rng, k, ["刚刚", "9分钟前", "16:38", "昨天 19:05"], ["just now", "9 min ago", "4:38 PM", "Yesterday 7:05 PM"])
 
 
-def said92(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
-def face92(c, x, y, d, name):
-    """An avatar with the name's first letter, the same colour wherever the same person shows."""
-    c.circle(x, y, d, gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)])
-    c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
-
-
 def item92(rng, table):
     """One of a look's deliverables as content92 takes it, with the sizes it comes in."""
     zh, en, sizes = rng.choice(table)
@@ -146,7 +133,7 @@ def cx_adviser_dm(rng, scale, fonts):
     d = k["decoys"]
     me = d[5]
     c.rect(0, 0, 64, c.h, rail)
-    face92(c, 12, 18, 40, me)
+    face(c, 12, 18, 40, me)
     for i in range(5):
         c.rect(20, 90 + i * 52, 24, 24, mix(rail, (255, 255, 255), 0.55 if i == 0 else 0.25), radius=6)
     lx, lw = 64, 290
@@ -167,7 +154,7 @@ def cx_adviser_dm(rng, scale, fonts):
         if who == k["asker"]:
             c.rect(lx, y, lw - 1, 66, mix(side, accent, 0.16))
             mine = stamps[i]
-        face92(c, lx + 14, y + 12, 42, who)
+        face(c, lx + 14, y + 12, 42, who)
         c.text(lx + 66, y + 13, fit(c, who, 14, lw - 150), 14, fg, "meta", bold=who == k["asker"])
         c.text_right(lx + lw - 14, y + 15, stamps[i], 11, grey, "time")
         c.text(lx + 66, y + 37, fit(c, last, 12, lw - 84), 12, grey, "meta")
@@ -182,7 +169,7 @@ def cx_adviser_dm(rng, scale, fonts):
     y = 86
     c.text(x0 + (cw - c.width(mine, 11)) / 2, y, mine, 11, grey, "time")
     y += 30
-    parts = said92(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     client = d[4]
     msgs = [("them", pick(rng, k, ["在吗？", "忙不忙"], ["Hi, got a sec?", "Are you free?"]), "meta"),
             ("me", pick(rng, k, ["在的，你说", "在，怎么了"], ["Sure, go ahead", "Yep, what's up"]), "meta"),
@@ -195,11 +182,11 @@ def cx_adviser_dm(rng, scale, fonts):
     for who, text, role in msgs:
         if who == "them":
             if prev != "them":
-                face92(c, x0 + 22, y, 36, k["asker"])
+                face(c, x0 + 22, y, 36, k["asker"])
             y = bubble(c, x0 + 70, y, text, 14, 430, fg, other, role, pad=13) + 12
         else:
             if prev != "me":
-                face92(c, c.w - 58, y, 36, me)
+                face(c, c.w - 58, y, 36, me)
             y = bubble(c, 0, y, text, 14, 430, own_fg, own, role, right=c.w - 70, pad=13) + 12
         prev = who
     c.rect(x0, c.h - 130, cw, 1, mix(side, fg, 0.12))
@@ -238,7 +225,7 @@ def cx_forward_mail(rng, scale, fonts):
                                                                          "Fwd: parent enquiry + a design job"])
     c.text(x, 76, subject, 19, fg, "meta", bold=True)
     chip(c, x + c.width(subject, 19, True) + 12, 78, ui(rng, k, ["收件箱"], ["Inbox"]), 11, grey, (238, 240, 244), "chrome")
-    face92(c, x, 118, 40, k["asker"])
+    face(c, x, 118, 40, k["asker"])
     mail = "%s@%s" % (rng.choice(["adviser", "uk.team", "consult"]), rng.choice(["northstar-study.com", "qiming-liuxue.cn"]))
     labels = ui(rng, k, [("发件人：", "收件人：", "抄送：")], [("From:", "To:", "Cc:")])
     lw = max(c.width(l, 12) for l in labels) + 8
@@ -259,7 +246,7 @@ def cx_forward_mail(rng, scale, fonts):
                                        ["Forwarding a parent's mail below for context; they asked a lot about the evening itself.",
                                         "See the parent's note below; UK master's enquiries are way up this year."]),
                  14, fg, "meta", w) + 6
-    y = lines_at(c, x, y, said92(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 14
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 14
     y = lines_at(c, x, y, pick(rng, k, ["多谢！"], ["Thanks so much,"]), 14, fg, "meta", w) + 8
     c.text(x, y, k["asker"], 14, fg, "sender", bold=True)
     c.text(x, y + 22, ui(rng, k, ["英国部 留学规划顾问 · 启明留学"], ["UK Admissions Adviser · Northstar Study Abroad"]), 12, grey, "meta")
@@ -331,7 +318,7 @@ def cx_request_record(rng, scale, fonts):
     why = pick(rng, k, ["最近来访的客户越来越多，前台和咨询室都需要更新。", "新政策出来以后咨询量翻倍，原来的资料已经过时。"],
                ["Walk-ins have doubled since the new rules and our old material is out of date.",
                 "We're seeing a lot more clients and the current pieces look tired."])
-    lines_at(c, px + 44, y + 38, why + "\n" + said92(rng, k, size=False, deadline=False), 14, fg, "body", pw - 90, 1.6)
+    lines_at(c, px + 44, y + 38, why + "\n" + asked(rng, k, size=False, deadline=False), 14, fg, "body", pw - 90, 1.6)
     y += 196
     c.text(px + 30, y, ui(rng, k, ["附件"], ["Attachments"]), 14, grey, "chrome")
     c.text(px + 200, y, pick(rng, k, ["现场照片.jpg · 旧版.pdf"], ["site_photo.jpg · old_version.pdf"]), 13, accent, "meta")
@@ -354,7 +341,7 @@ def cx_request_record(rng, scale, fonts):
     c.rect(sx, 560, sw, 222, (255, 255, 255), radius=6)
     c.text(sx + 20, 580, ui(rng, k, ["关注人"], ["Followers"]), 15, fg, "chrome", bold=True)
     for i, who in enumerate((d[3], d[4])):
-        face92(c, sx + 20, 618 + i * 44, 30, who)
+        face(c, sx + 20, 618 + i * 44, 30, who)
         c.text(sx + 60, 624 + i * 44, who, 13, fg, "meta")
     return c, k["truth"]
 
@@ -399,7 +386,7 @@ def cx_fair_sheet(rng, scale, fonts):
     dates = ui(rng, k, [["12/18", "12/19", "12/20", "12/17", "12/19"]], [["18 Dec", "19 Dec", "20 Dec", "17 Dec", "19 Dec"]])
     rows = [[errands[i][0], errands[i][1], dates[i], d[1 + i % 4], d[1 + (i + 1) % 4], rng.choice(states), "meta"] for i in range(5)]
     target = rng.randrange(1, 5)
-    rows.insert(target, [said92(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"],
+    rows.insert(target, [asked(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"],
                          ui(rng, k, ["待分配"], ["Unassigned"]) if rng.random() < 0.4 else d[0],
                          ui(rng, k, ["待设计"], ["Needs design"]), "body"])
     y = y0 + 24
@@ -475,14 +462,14 @@ def cx_checklist_doc(rng, scale, fonts):
                                            "years you may not need to again."]), 13, fg, "meta", pw - 120)
     cx = px + pw + 28
     cw = c.w - cx - 22
-    ask = "@%s %s" % (d[0], said92(rng, k, joined=rng.random() < 0.6))
+    ask = "@%s %s" % (d[0], asked(rng, k, joined=rng.random() < 0.6))
     comments = [(k["asker"], ask, 110, "body", [(d[0], pick(rng, k, ACKS92, EN_ACKS92))]),
                 (d[1], pick(rng, k, ["流水是不是要求余额三万以上？", "在职证明要盖公章吧"], ["Do we state a minimum balance here?",
                                                                          "Employer letter needs a stamp, right?"]),
                  anchors[3], "meta", []),
                 (d[2], pick(rng, k, ["保险条款已和使馆要求核对", "照片尺寸已更正"], ["Insurance wording checked against the rules",
                                                                      "Photo wording fixed"]), anchors[5] + 40, "resolved", [])]
-    comment_cards(c, rng, k, comments, (cx, cw), (fg, grey, accent, rule), face92, when92)
+    comment_cards(c, rng, k, comments, (cx, cw), (fg, grey, accent, rule), face, when92)
     return c, k["truth"]
 
 
@@ -530,7 +517,7 @@ def cx_sticky_photo(rng, scale, fonts):
            12, ink, "meta")
     # the sticky note, a little askew in colour only
     nx, ny, nw = rng.choice([120, 200, 300]), 480, 400
-    lines = wrap(c, said92(rng, k, joined=rng.random() < 0.5), 19, nw - 40)
+    lines = wrap(c, asked(rng, k, joined=rng.random() < 0.5), 19, nw - 40)
     nh = 70 + len(lines) * 30 + 40
     paper = rng.choice([(252, 236, 120), (255, 205, 210), (190, 232, 250)])
     c.rect(nx + 5, ny + 6, nw, nh, (200, 196, 180))
@@ -563,7 +550,7 @@ def cx_intranet_post(rng, scale, fonts):
     c.rect(0, 0, c.w, 54, panel)
     c.text(24, 15, ui(rng, k, ["远航移民 · 内网"], ["Farshore intranet"]), 17, accent, "chrome", bold=True)
     c.text(260, 18, ui(rng, k, ["动态   政策库   案例   通讯录"], ["Feed   Policy library   Cases   People"]), 13, grey, "chrome")
-    face92(c, c.w - 54, 9, 36, d[5])
+    face(c, c.w - 54, 9, 36, d[5])
     c.text_right(c.w - 64, 18, d[5], 12, fg, "meta")
     c.rect(20, 74, 200, 250, panel, radius=8)
     for i, ch in enumerate(ui(rng, k, [["# 全员公告", "# 市场需求", "# 政策更新", "# 茶水间"]],
@@ -572,11 +559,11 @@ def cx_intranet_post(rng, scale, fonts):
             c.rect(28, 88 + i * 40, 184, 32, mix(panel, accent, 0.15), radius=6)
         c.text(40, 94 + i * 40, ch, 13, accent if i == 1 else fg, "chrome", bold=i == 1)
     mx, mw = 240, 640
-    text = said92(rng, k, joined=rng.random() < 0.6)
+    text = asked(rng, k, joined=rng.random() < 0.6)
     lines = wrap(c, text, 15, mw - 48)
     h = 224 + len(lines) * 26
     c.rect(mx, 74, mw, h, panel, radius=8)
-    face92(c, mx + 24, 94, 44, k["asker"])
+    face(c, mx + 24, 94, 44, k["asker"])
     c.text(mx + 80, 96, k["asker"], 15, fg, "sender", bold=True)
     c.text(mx + 80, 120, ui(rng, k, ["发布于 # 市场需求 · 昨天 19:05"], ["posted in # design-requests · Yesterday 7:05 PM"]), 12,
            grey, "meta")
@@ -606,7 +593,7 @@ def cx_intranet_post(rng, scale, fonts):
     for (who, ctext), stamp in zip(comments, stamps):
         if y + 60 > c.h - 30:
             break
-        face92(c, mx + 24, y, 32, who)
+        face(c, mx + 24, y, 32, who)
         c.text(mx + 66, y, who, 13, fg, "meta", bold=True)
         c.text(mx + 74 + c.width(who, 13, True), y + 1, stamp, 11, grey, "time")
         y = lines_at(c, mx + 66, y + 22, ctext, 13, fg, "meta", mw - 100) + 16
@@ -614,7 +601,7 @@ def cx_intranet_post(rng, scale, fonts):
     sw = c.w - sx - 20
     c.rect(sx, 74, sw, 220, panel, radius=8)
     c.text(sx + 18, 92, ui(rng, k, ["本周值班顾问"], ["Duty adviser this week"]), 13, grey, "chrome", bold=True)
-    face92(c, sx + 18, 122, 36, d[4])
+    face(c, sx + 18, 122, 36, d[4])
     c.text(sx + 64, 130, fit(c, d[4], 14, sw - 80), 14, fg, "meta")
     c.text(sx + 18, 184, ui(rng, k, ["递签提醒"], ["Lodgement reminders"]), 13, grey, "chrome", bold=True)
     c.text(sx + 18, 212, fit(c, pick(rng, k, CHATTER92, EN_CHATTER92), 12, sw - 36), 12, fg, "meta")
@@ -668,7 +655,7 @@ def cx_share_toasts(rng, scale, fonts):
     # the shared document with its note
     verb = ui(rng, k, ["{n} 共享给你"], ["{n} shared a document with you"]).format(n=k["asker"])
     doc = pick(rng, k, ["《%s 文案》", "《%s 需求说明》"], ["%s - copy", "%s brief"]) % k["deliverable"]
-    note = said92(rng, k, joined=rng.random() < 0.6)
+    note = asked(rng, k, joined=rng.random() < 0.6)
     vlines = wrap(c, verb, 14, pw - 28)
     nlines = wrap(c, note, 13, pw - 48)
     h = 42 + len(vlines) * 22 + 28 + len(nlines) * 20 + 14 + 46

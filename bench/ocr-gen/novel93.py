@@ -22,14 +22,13 @@ novel.write_set (genre "novel93.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
 
 from PIL import Image, ImageDraw
 
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, ui
 from novel16 import field, pen_text, photographed
 
@@ -114,17 +113,6 @@ def when93(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "15:26", "昨天 20:40"], ["just now", "7 min ago", "3:26 PM", "Yesterday 8:40 PM"])
 
 
-def said93(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
-def face93(c, x, y, d, name):
-    """An avatar with the name's first letter, the same colour wherever the same person shows."""
-    c.circle(x, y, d, gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)])
-    c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
-
-
 def item93(rng, table):
     """One of a look's deliverables as content93 takes it, with the sizes it comes in."""
     zh, en, sizes = rng.choice(table)
@@ -168,7 +156,7 @@ def cx_ceremony_group(rng, scale, fonts):
                        + pick(rng, k, ["进厅前手机调静音，着装统一深色", "本周告别厅排班已更新"],
                               ["Phones on silent in the halls, dark suits", "This week's hall rota is up"]), 12, c.w - 28), 12, fg,
            "meta")
-    parts = said93(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     note = pick(rng, k, ["{n}的告别仪式改到明早十点，二号厅", "{n}家属下午来看厅"],
                 ["{n}'s service has moved to 10am in Hall 2", "{n}'s family are viewing the hall this afternoon"]).format(n=late93(k, d[4]))
     items = [(d[0], pick(rng, k, ["[图片]", "明天两场都在一号厅，注意换花"], ["[Photo]", "Both services are in Hall 1 tomorrow"]), "meta"),
@@ -190,12 +178,12 @@ def cx_ceremony_group(rng, scale, fonts):
         if who == "me":
             if y + 50 > limit:
                 break
-            face93(c, c.w - 48, y, 36, d[5])
+            face(c, c.w - 48, y, 36, d[5])
             y = bubble(c, 0, y, text, 14, 230, fg, th["own"], "meta", right=c.w - 56, pad=10) + 12
             prev = who
             continue
         if who != prev:
-            face93(c, 12, y, 36, who)
+            face(c, 12, y, 36, who)
             c.text(56, y, who, 12, grey, "sender" if who == k["asker"] else "meta")
             y += 18
         y = bubble(c, 56, y, text, 14, 250, fg, th["other"], role if role != "quote" else "meta", pad=10) + 8
@@ -281,7 +269,7 @@ def cx_coordinator_mail(rng, scale, fonts):
                                         "their mail is below.", "The family's note is below. The service is in Hall 2 and they "
                                         "would like everything kept simple."]),
                  14, fg, "meta", w) + 6
-    y = lines_at(c, x, y, said93(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
     y = lines_at(c, x, y, pick(rng, k, ["谢谢！", "辛苦了"], ["With thanks,", "Many thanks,"]), 14, fg, "meta", w) + 6
     c.text(x, y, k["asker"], 14, fg, "sender", bold=True)
     c.text(x, y + 22, ui(rng, k, ["治丧服务协调 · 慈恩殡仪"], ["Service Coordinator · Hollowmere Funeral Care"]), 12, grey, "meta")
@@ -351,7 +339,7 @@ def cx_print_request(rng, scale, fonts):
     why = pick(rng, k, ["新馆区启用后家属常常找不到礼厅，现有的标识也旧了。", "年底检查前要把馆内的物料统一换新。"],
                ["Families keep losing their way since the new wing opened, and the old pieces are worn.",
                 "Everything on the premises should be refreshed before the year-end inspection."])
-    lines_at(c, px + 44, y + 38, why + "\n" + said93(rng, k, size=False, deadline=False), 14, fg, "body", pw - 90, 1.6)
+    lines_at(c, px + 44, y + 38, why + "\n" + asked(rng, k, size=False, deadline=False), 14, fg, "body", pw - 90, 1.6)
     y += 192
     c.text(px + 30, y, ui(rng, k, ["附件"], ["Attachments"]), 14, grey, "chrome")
     c.text(px + 180, y, pick(rng, k, ["现场照片.jpg · 旧版标识.pdf"], ["site_photos.jpg · current_signs.pdf"]), 13, accent, "meta")
@@ -410,7 +398,7 @@ def cx_season_sheet(rng, scale, fonts):
     widths = [50, 380, 170, 200, 150, 150, 200]
     x0, y0 = 46, 112
     target = rng.randrange(1, 5)
-    ask = said93(rng, k, size=False, deadline=False)
+    ask = asked(rng, k, size=False, deadline=False)
     cell = "B%d" % (target + 2)
     c.rect(0, 74, c.w, 30, (255, 255, 255))
     c.rect(0, 104, c.w, 1, rule)
@@ -504,13 +492,13 @@ def cx_service_doc(rng, scale, fonts):
              13, fg, "meta", pw - 120)
     cx = px + pw + 28
     cw = c.w - cx - 22
-    ask = "@%s %s" % (d[0], said93(rng, k, joined=rng.random() < 0.6))
+    ask = "@%s %s" % (d[0], asked(rng, k, joined=rng.random() < 0.6))
     comments = [(k["asker"], ask, 110, "body", [(d[0], pick(rng, k, ACKS93, EN_ACKS93))]),
                 (d[1], pick(rng, k, ["悼词控制在五分钟内吧？", "这里加上单位名称"], ["Can we keep the eulogy to five minutes?",
                                                                    "Add where he worked here?"]), anchors[3], "meta", []),
                 (d[5], pick(rng, k, ["日期已和家属核对", "地点已改"], ["Date checked with the family", "Venue corrected"]), anchors[5] + 40,
                  "resolved", [])]
-    comment_cards(c, rng, k, comments, (cx, cw), (fg, grey, accent, rule), face93, when93)
+    comment_cards(c, rng, k, comments, (cx, cw), (fg, grey, accent, rule), face, when93)
     return c, k["truth"]
 
 
@@ -603,7 +591,7 @@ def cx_staff_forum(rng, scale, fonts):
         c.rect(20, y, c.w - 40, h, (255, 255, 255), outline=rule)
         c.rect(20, y, 180, h, (246, 247, 248))
         c.rect(200, y, 1, h, rule)
-        face93(c, 70, y + 20, 64, who)
+        face(c, 70, y + 20, 64, who)
         c.text(36, y + 96, fit(c, who, 13, 150), 13, accent, "sender" if role == "body" else "meta", bold=True)
         c.text(36, y + 118, role_line, 11, grey, "meta")
         c.text(36, y + 136, ui(rng, k, ["帖子 %d"], ["Posts %d"]) % rng.randrange(3, 400), 11, grey, "meta")
@@ -623,7 +611,7 @@ def cx_staff_forum(rng, scale, fonts):
             yy += 24
         return y + h + 12
 
-    body = pick(rng, k, ["各位好，", "大家好，"], ["Hello all,", "Hi everyone,"]) + "\n" + said93(rng, k, joined=rng.random() < 0.5) + "\n" + \
+    body = pick(rng, k, ["各位好，", "大家好，"], ["Hello all,", "Hi everyone,"]) + "\n" + asked(rng, k, joined=rng.random() < 0.5) + "\n" + \
         pick(rng, k, ["素材已放在共享盘“园区宣传”里。", "有问题随时找我。"], ["Photos are in the park publicity folder.", "Shout if you need anything."])
     y = post(170, k["asker"], pick(rng, k, ["客户服务中心", "墓园管理处"], ["Family services", "Grounds office"]), ui(rng, k, ["楼主"], ["#1"]),
              ui(rng, k, ["2025-12-15 09:12"], ["15 Dec 2025 09:12"]), body, "body")
@@ -633,7 +621,7 @@ def cx_staff_forum(rng, scale, fonts):
     if y + 180 < c.h:
         post(y, d[0], ui(rng, k, ["品牌设计"], ["Design"]), ui(rng, k, ["3楼"], ["#3"]), ui(rng, k, ["2025-12-15 11:20"], ["15 Dec 2025 11:20"]),
              pick(rng, k, ["收到，我这周排进去", "好的，活动时间地点定了再发我一下"], ["I'll fit it in this week", "Send me the final times and venue"]),
-             "meta", quote=(k["asker"], said93(rng, k, size=False, deadline=False)))
+             "meta", quote=(k["asker"], asked(rng, k, size=False, deadline=False)))
     return c, k["truth"]
 
 
@@ -650,7 +638,7 @@ def cx_shared_folder(rng, scale, fonts):
     c.text(24, 18, ui(rng, k, ["云笺网盘"], ["Cloudquill Drive"]), 18, accent, "chrome", bold=True)
     c.rect(240, 12, 520, 36, (236, 238, 242), radius=18)
     c.text(264, 21, ui(rng, k, ["在网盘中搜索"], ["Search in Drive"]), 13, grey, "chrome")
-    face93(c, c.w - 56, 12, 36, d[5])
+    face(c, c.w - 56, 12, 36, d[5])
     for i, m in enumerate(ui(rng, k, [["我的网盘", "与我共享", "最近", "已加星标", "回收站"]],
                              [["My Drive", "Shared with me", "Recent", "Starred", "Bin"]])):
         if i == 1:
@@ -676,7 +664,7 @@ def cx_shared_folder(rng, scale, fonts):
         c.rect(x0, y + 32, c.w - x0 - 30, 1, rule)
         y += 48
     # the dialog
-    note = said93(rng, k, joined=rng.random() < 0.6)
+    note = asked(rng, k, joined=rng.random() < 0.6)
     mw = 560
     nlines = wrap(c, note, 14, mw - 80)
     verb = ui(rng, k, ["{n} 共享给你一个文件夹"], ["{n} shared a folder with you"]).format(n=k["asker"])
@@ -684,7 +672,7 @@ def cx_shared_folder(rng, scale, fonts):
     mx, my = (c.w - mw) / 2 + 60, max(70, (c.h - mh) / 2)
     dim93(c, mx, my, mw, mh)
     c.rect(mx, my, mw, mh, (255, 255, 255), radius=12)
-    face93(c, mx + 28, my + 26, 44, k["asker"])
+    face(c, mx + 28, my + 26, 44, k["asker"])
     i = verb.index(k["asker"])
     xx = mx + 86
     if verb[:i]:
@@ -709,7 +697,7 @@ def cx_shared_folder(rng, scale, fonts):
     people = [(k["asker"], ui(rng, k, ["所有者"], ["Owner"])), (d[4], ui(rng, k, ["可编辑"], ["Editor"])),
               (d[5] + ui(rng, k, ["（你）"], [" (you)"]), ui(rng, k, ["可编辑"], ["Editor"]))]
     for who, right in people:
-        face93(c, mx + 28, y, 24, who)
+        face(c, mx + 28, y, 24, who)
         c.text(mx + 62, y + 3, fit(c, who, 13, mw - 200), 13, fg, "meta")
         c.text_right(mx + mw - 28, y + 3, right, 12, grey, "chrome")
         y += 30

@@ -21,14 +21,13 @@ novel.write_set (genre "novel94.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
 
 from PIL import Image, ImageDraw
 
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
 from novel16 import field, pen_text, photographed
 
@@ -125,17 +124,6 @@ def when94(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "17:26", "昨天 20:48"], ["just now", "7 min ago", "5:26 PM", "Yesterday 8:48 PM"])
 
 
-def said94(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
-def face94(c, x, y, d, name):
-    """An avatar with the name's first letter, the same colour wherever the same person shows."""
-    c.circle(x, y, d, gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)])
-    c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
-
-
 def item94(rng, table):
     """One of a look's deliverables as content94 takes it, with the sizes it comes in."""
     zh, en, sizes = rng.choice(table)
@@ -187,7 +175,7 @@ def cx_staff_group(rng, scale, fonts):
                               ["Road test crew meet 6:40 at the centre", "Safety pledge before every lesson from today"]),
                        12, c.w - 28), 12, fg, "meta")
     inside = rng.random() < 0.4
-    parts = said94(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     learner = others94(rng, k, 1, short=True)[0]
     items = [("sys", ui(rng, k, ["“{a}” 拍了拍 “{b}”"], ["{a} nudged {b}"]).format(a=d[1], b=d[2]), "meta"),
              (d[1], pick(rng, k, ["@{m} 下午那台3号车你用完记得加油", "@{m} 明天的夜训你带还是我带"],
@@ -273,7 +261,7 @@ def cx_group_enrol_mail(rng, scale, fonts):
     c.rect(211, 52, c.w - 211, 1, rule)
     c.rect(x, 11, 380, 30, (255, 255, 255), radius=15, outline=rule)
     c.text(x + 18, 17, ui(rng, k, ["搜索邮件、联系人"], ["Search mail and people"]), 12, grey, "chrome")
-    face94(c, c.w - 72, 10, 32, d[0])
+    face(c, c.w - 72, 10, 32, d[0])
     c.text_right(c.w - 82, 17, d[0], 12, fg, "meta")
     firm = pick(rng, k, ["信达物流", "恒远建材", "华屿电子"], ["Brightway Logistics", "Hallgarth Builders' Merchants", "Kestrel Electronics"])
     subject = pick(rng, k, ["回复：{f} 员工团报C1的事", "回复：{f} 团体报名"], ["Re: {f} staff group enrolment", "Re: group lessons for {f}"]) \
@@ -292,13 +280,13 @@ def cx_group_enrol_mail(rng, scale, fonts):
                            "Quote's gone over, we can put two cars on weekends."]), ui(rng, k, ["12月12日"], ["12 Dec"]))]
     for who, snippet, when in folded:
         c.rect(x, y, w, 54, (249, 250, 252), radius=6, outline=rule)
-        face94(c, x + 14, y + 11, 32, who)
+        face(c, x + 14, y + 11, 32, who)
         c.text(x + 58, y + 8, who, 13, fg, "meta", bold=True)
         c.text(x + 58, y + 29, fit(c, snippet, 12, w - 170), 12, grey, "meta")
         c.text_right(x + w - 16, y + 9, when, 11, grey, "time")
         y += 64
     y += 8
-    face94(c, x, y + 2, 40, k["asker"])
+    face(c, x, y + 2, 40, k["asker"])
     mail = "%s@%s" % (rng.choice(["branch.east", "manager", "enrol"]), rng.choice(["steadyway-driving.com", "wentu-jiaxiao.cn"]))
     labels = ui(rng, k, [("发件人：", "收件人：", "抄送：")], [("From:", "To:", "Cc:")])
     lw = max(c.width(l, 12) for l in labels) + 8
@@ -319,7 +307,7 @@ def cx_group_enrol_mail(rng, scale, fonts):
                                        ["{f} have signed up and want a weekend course before the holidays; the mails above "
                                         "give you the background.", "The group deal is more or less done; see the two mails "
                                         "above."]).format(f=firm), 14, fg, "meta", w) + 6
-    y = lines_at(c, x, y, said94(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
     y = lines_at(c, x, y, pick(rng, k, ["谢谢！"], ["Many thanks,"]), 14, fg, "meta", w) + 8
     c.text(x, y, k["asker"], 14, fg, "sender", bold=True)
     c.text(x, y + 22, ui(rng, k, ["东城校区 校长 · 稳途驾校"], ["Branch Manager, East · Steadyway School of Motoring"]), 12, grey, "meta")
@@ -389,7 +377,7 @@ def cx_yard_sheet(rng, scale, fonts):
     rows = [[errands[i][0], errands[i][1], errands[i][2], dues[i], d[1 + i % 4], d[1 + (i + 2) % 4], rng.choice(states), "meta"]
             for i in range(5)]
     target = rng.randrange(1, 6)
-    rows.insert(target, [area, said94(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"],
+    rows.insert(target, [area, asked(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"],
                          ui(rng, k, ["设计部"], ["Design"]) if rng.random() < 0.5 else d[0], ui(rng, k, ["待设计"], ["Needs design"]),
                          "body"])
     rows = [[dates[i]] + r for i, r in enumerate(rows)]
@@ -448,7 +436,7 @@ def cx_booking_dialog(rng, scale, fonts):
             c.rect(0, 66 + i * 42, 200, 40, mix(side, accent, 0.5))
         c.text(24, 76 + i * 42, m, 13, (220, 226, 236), "chrome")
     c.rect(0, c.h - 64, 200, 1, mix(side, (255, 255, 255), 0.15))
-    face94(c, 18, c.h - 50, 34, d[5])
+    face(c, 18, c.h - 50, 34, d[5])
     c.text(62, c.h - 52, fit(c, d[5], 13, 130), 13, (235, 238, 244), "meta")
     c.text(62, c.h - 32, ui(rng, k, ["前台"], ["Front desk"]), 11, (160, 168, 182), "chrome")
     x0 = c.w - 560  # the drawer's left edge: what lies under it is not drawn
@@ -498,7 +486,7 @@ def cx_booking_dialog(rng, scale, fonts):
     c.text(x0 + 30, y, ui(rng, k, ["申请说明"], ["Notes"]), 14, grey, "chrome")
     why = pick(rng, k, ["最近新学员多，前台一直在解释同样的问题。", "旧的用了三年了，褪色严重。"],
                ["We keep explaining the same thing to new learners at the desk.", "The old one is three years old and badly faded."])
-    note = wrap(c, why + "\n" + said94(rng, k, size=False, deadline=False), 14, mw - 90)
+    note = wrap(c, why + "\n" + asked(rng, k, size=False, deadline=False), 14, mw - 90)
     c.rect(x0 + 30, y + 26, mw - 60, len(note) * 22.4 + 28, (250, 251, 252), radius=4, outline=rule)
     lines_at(c, x0 + 44, y + 40, "\n".join(note), 14, fg, "body", mw - 80, 1.6)
     y += 26 + len(note) * 22.4 + 28 + 22
@@ -540,7 +528,7 @@ def cx_shared_handbook(rng, scale, fonts):
     name = ui(rng, k, ["科目一易错题整理（第4版）"], ["Theory test: questions learners get wrong (v4)"])
     c.text(58, 10, name, 16, fg, "chrome")
     c.text(58, 34, ui(rng, k, ["所有者 {o} · 最近修改 {e}"], ["Owner {o} · last edited by {e}"]).format(o=d[4], e=d[3]), 11, grey, "meta")
-    face94(c, c.w - 168, 13, 32, d[5])
+    face(c, c.w - 168, 13, 32, d[5])
     c.rect(c.w - 120, 13, 102, 32, accent, radius=16)
     c.text(c.w - 96, 19, ui(rng, k, ["分享"], ["Share"]), 14, (255, 255, 255), "chrome")
     c.rect(0, 58, c.w, 1, rule)
@@ -571,7 +559,7 @@ def cx_shared_handbook(rng, scale, fonts):
     cx = px + pw + 28
     cw = c.w - cx - 22
     # the pop-over under the share button
-    note = said94(rng, k, joined=rng.random() < 0.6)
+    note = asked(rng, k, joined=rng.random() < 0.6)
     verb = ui(rng, k, ["{n} 与你共享了此文档"], ["{n} shared this document with you"]).format(n=k["asker"])
     vlines = wrap(c, verb, 14, cw - 36)
     nlines = wrap(c, note, 13, cw - 56)
@@ -613,7 +601,7 @@ def cx_shared_handbook(rng, scale, fonts):
         if y + h > c.h - 10:
             break
         c.rect(cx, y, cw, h, (255, 255, 255), radius=8, outline=rule)
-        face94(c, cx + 12, y + 12, 26, who)
+        face(c, cx + 12, y + 12, 26, who)
         c.text(cx + 46, y + 10, fit(c, who, 13, cw - 140), 13, fg, "meta", bold=True)
         c.text(cx + 46, y + 28, when94(rng, k), 11, grey, "time")
         if role == "resolved":
@@ -667,7 +655,7 @@ def cx_roll_photo(rng, scale, fonts):
     c.text(70, y, pick(rng, k, ["请学员本人签到，代签无效；迟到超过15分钟需另约课程。"],
                        ["Sign in yourself; arrive more than 15 minutes late and you must rebook."]), 12, ink, "meta")
     y += 36
-    lines = wrap(c, said94(rng, k, joined=rng.random() < 0.5), 19, 640)
+    lines = wrap(c, asked(rng, k, joined=rng.random() < 0.5), 19, 640)
     bh = 30 + 34 + len(lines) * 30 + 44
     c.rect(60, y, 740, bh, None, outline=ink)
     c.text(72, y + 10, ui(rng, k, ["备注："], ["Remarks:"]), 13, ink, "chrome", bold=True)
@@ -708,7 +696,7 @@ def cx_staff_forum(rng, scale, fonts):
     y = 172
     lw = 180
     learner = others94(rng, k, 1, short=True)[0]
-    posts = [(k["asker"], "op", said94(rng, k, joined=rng.random() < 0.5),
+    posts = [(k["asker"], "op", asked(rng, k, joined=rng.random() < 0.5),
               pick(rng, k, ["招生部 · 帖子 %d", "东城校区 · 帖子 %d"], ["Enrolments · %d posts", "East branch · %d posts"])
               % rng.randrange(40, 900), ui(rng, k, ["2025-12-15 18:22"], ["15 Dec 2025, 18:22"])),
              (d[0], "reply", "@%s %s" % (k["asker"], pick(rng, k, ACKS94, EN_ACKS94)),
@@ -734,7 +722,7 @@ def cx_staff_forum(rng, scale, fonts):
         c.rect(x, y, w, h, (255, 255, 255), outline=rule)
         c.rect(x, y, lw, h, (246, 248, 250))
         c.rect(x + lw, y, 1, h, rule)
-        face94(c, x + (lw - 56) / 2, y + 18, 56, who)
+        face(c, x + (lw - 56) / 2, y + 18, 56, who)
         c.text(x + (lw - c.width(fit(c, who, 14, lw - 20), 14, True)) / 2, y + 84, fit(c, who, 14, lw - 20), 14, fg,
                "sender" if kind == "op" else "meta", bold=True)
         c.text(x + (lw - c.width(rank, 11)) / 2, y + 108, rank, 11, grey, "meta")
@@ -808,7 +796,7 @@ def cx_course_call(rng, scale, fonts):
         c.rect(tx, ty, tw, thh, (44, 46, 52) if i else mix((44, 46, 52), accent, 0.15), radius=6)
         if i == 0:
             c.rect(tx, ty, tw, thh, None, radius=6, outline=accent)
-        face94(c, tx + tw / 2 - 32, ty + thh / 2 - 42, 64, who)
+        face(c, tx + tw / 2 - 32, ty + thh / 2 - 42, 64, who)
         label = fit(c, who + tag, 12, tw - 40)
         c.rect(tx + 8, ty + thh - 30, c.width(label, 12) + 16, 22, (20, 20, 22), radius=4)
         c.text(tx + 16, ty + thh - 27, label, 12, fg, "meta")
@@ -835,7 +823,7 @@ def cx_course_call(rng, scale, fonts):
                                    "break first."]), "meta"),
             (d[1], everyone, pick(rng, k, ["我这边画面卡住了，重新进一下", "测验链接在哪里？"],
                                   ["My video froze, rejoining", "Where's the quiz link?"]), "meta"),
-            (k["asker"], private, said94(rng, k, joined=rng.random() < 0.6), "body"),
+            (k["asker"], private, asked(rng, k, joined=rng.random() < 0.6), "body"),
             (ui(rng, k, ["我"], ["Me"]), k["asker"] + ui(rng, k, ["（私聊）"], [" (privately)"]), pick(rng, k, ACKS94, EN_ACKS94), "meta")]
     stamps = ["10:%02d" % m for m in sorted(rng.sample(range(2, 58), len(msgs)))]
 

@@ -21,12 +21,10 @@ novel.write_set (genre "novel95.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
-
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, share_bar, ui
 from novel16 import field, pen_text, photographed
 
@@ -112,17 +110,6 @@ def when95(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "18:12", "昨天 21:34"], ["just now", "7 min ago", "6:12 PM", "Yesterday 9:34 PM"])
 
 
-def said95(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
-def face95(c, x, y, d, name):
-    """An avatar with the name's first letter, the same colour wherever the same person shows."""
-    c.circle(x, y, d, gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)])
-    c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
-
-
 def item95(rng, table):
     """One of a look's deliverables as content95 takes it, with the sizes it comes in."""
     zh, en, sizes = rng.choice(table)
@@ -164,7 +151,7 @@ def cx_ride_group(rng, scale, fonts):
     stamp = ui(rng, k, ["周四 20:41"], ["Thu 8:41 PM"])
     c.text((c.w - c.width(stamp, 11)) / 2, y, stamp, 11, grey, "time")
     y += 26
-    parts = said95(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     if rng.random() < 0.4:
         parts[0] = "@%s %s" % (d[3], parts[0])
     msgs = [(d[1], "", "photo"),
@@ -187,11 +174,11 @@ def cx_ride_group(rng, scale, fonts):
             bottom = bubble(c, 0, y, text, 14, 230, (20, 20, 20) if not dark else fg, own, role, right=c.w - 60, pad=10)
             if bottom > c.h - 76:
                 break
-            face95(c, c.w - 50, y, 38, d[3])
+            face(c, c.w - 50, y, 38, d[3])
             y = bottom + 14
         else:
             if who != prev:
-                face95(c, 12, y, 38, who)
+                face(c, 12, y, 38, who)
                 c.text(60, y, fit(c, who, 11, 260), 11, grey, "sender" if role == "body" else "meta")
                 y += 17
             if role == "photo":  # a photo from last week's ride
@@ -229,7 +216,7 @@ def cx_shop_reply(rng, scale, fonts):
         if i == 0:
             c.rect(8, 112, 184, 30, mix((243, 244, 247), accent, 0.16), radius=4)
         c.text(26, 118 + i * 34, f, 13, fg, "chrome", bold=i == 0)
-    face95(c, 20, c.h - 56, 32, d[0])
+    face(c, 20, c.h - 56, 32, d[0])
     c.text(62, c.h - 49, fit(c, d[0], 12, 130), 12, fg, "meta")
     lx, lw = 200, 330
     c.rect(lx, 0, 1, c.h, rule)
@@ -246,7 +233,7 @@ def cx_shop_reply(rng, scale, fonts):
             (d[5], pick(rng, k, ["发票已开", "十一月账单"], ["Invoice paid", "November statement"]),
              pick(rng, k, ["款已经转过去了，查收", "请查看附件"], ["Transferred this morning, thanks", "Please see attached"]))]
     target = rng.randrange(0, 2)
-    rows.insert(target, (k["asker"], subject, said95(rng, k, joined=True)))
+    rows.insert(target, (k["asker"], subject, asked(rng, k, joined=True)))
     y = 53
     for i, (who, subj, prev) in enumerate(rows):
         if i == target:
@@ -263,7 +250,7 @@ def cx_shop_reply(rng, scale, fonts):
     w = c.w - x - 36
     c.rect(lx + lw + 1, 0, 1, c.h, rule)
     c.text(x, 24, fit(c, subject, 19, w), 19, fg, "meta", bold=True)
-    face95(c, x, 66, 40, k["asker"])
+    face(c, x, 66, 40, k["asker"])
     mail = rng.choice(["owner", "shop", "hello"]) + "@" + rng.choice(["spokelane.bike", "futiaoxiang-bike.cn"])
     labels = ui(rng, k, [("发件人：", "收件人：", "抄送：")], [("From:", "To:", "Cc:")])
     lw2 = max(c.width(l, 12) for l in labels) + 8
@@ -283,7 +270,7 @@ def cx_shop_reply(rng, scale, fonts):
                                         "上次聊完我想了想，车间那边也同意了。"],
                                        ["Thanks for offering last time; there is one thing before spring.",
                                         "Had a think after we spoke and the workshop agrees."]), 14, fg, "meta", w) + 6
-    y = lines_at(c, x, y, said95(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
     y = lines_at(c, x, y, pick(rng, k, ["辛苦啦！"], ["Cheers,"]), 14, fg, "meta", w) + 6
     c.text(x, y, k["asker"], 14, fg, "sender", bold=True)
     c.text(x, y + 22, ui(rng, k, ["店长 · 辐条巷单车"], ["Owner · Spoke Lane Cycles"]), 12, grey, "meta")
@@ -366,7 +353,7 @@ def cx_fleet_board(rng, scale, fonts):
     why = pick(rng, k, ["最近乱停投诉变多了，用户总说找不到还车点。", "新区域下周开放，骑手需要一眼看懂规则。"],
                ["Complaints about parking are up; riders say they can't find the bays.",
                 "The new zone opens next week and riders need the rules at a glance."])
-    y = lines_at(c, sx + 24, y + 28, why + "\n" + said95(rng, k, size=False, deadline=False), 14, fg, "body", sw - 48, 1.6) + 16
+    y = lines_at(c, sx + 24, y + 28, why + "\n" + asked(rng, k, size=False, deadline=False), 14, fg, "body", sw - 48, 1.6) + 16
     c.text(sx + 24, y, ui(rng, k, ["动态"], ["Activity"]), 14, fg, "chrome", bold=True)
     y += 28
     for who, what, when in [(k["asker"], ui(rng, k, ["创建了任务"], ["created this task"]), ui(rng, k, ["昨天 21:34"], ["Yesterday"])),
@@ -374,7 +361,7 @@ def cx_fleet_board(rng, scale, fonts):
                              ui(rng, k, ["7分钟前"], ["7 min ago"]))]:
         if y + 40 > c.h - 10:
             break
-        face95(c, sx + 24, y, 26, who)
+        face(c, sx + 24, y, 26, who)
         c.text(sx + 60, y + 4, fit(c, who + " " + what, 12, sw - 150), 12, fg, "meta")
         c.text_right(c.w - 24, y + 5, when, 11, grey, "time")
         y += 36
@@ -410,7 +397,7 @@ def cx_member_sheet(rng, scale, fonts):
     rows = [[errands[i][0], errands[i][1], whens[i], d[(i + 1) % 4 + 1], d[i % 4], errands[i][2], "meta"] for i in range(5)]
     target = rng.randrange(1, 5)
     contact = d[0]
-    rows.insert(target, [said95(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"], contact,
+    rows.insert(target, [asked(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"], contact,
                          ui(rng, k, ["待找设计"], ["needs a designer"]), "body"])
     rows = [[dates[i]] + r for i, r in enumerate(rows)]
     sel_row = rng.choice([i for i in range(6) if i != target])
@@ -515,7 +502,7 @@ def cx_till_popup(rng, scale, fonts):
     # the messenger window
     wx, wy, ww = 220, 384, 540
     sep = "：" if not k["ui_en"] else ": "
-    ask = said95(rng, k, joined=True)
+    ask = asked(rng, k, joined=True)
     if rng.random() < 0.5:
         ask = "@%s %s" % (d[3], ask)
     lines = [(d[1], pick(rng, k, CHATTER95, EN_CHATTER95), "meta"), (k["asker"], ask, "body"),
@@ -603,7 +590,7 @@ def cx_route_doc(rng, scale, fonts):
         c.text(px + 59, y + 36 + i * 28, "%s%s%s" % (label, "：" if not k["english"] else ": ", who), 13, fg, "meta")
     cx = px + pw + 28
     cw = c.w - cx - 22
-    ask = "@%s %s" % (d[0], said95(rng, k, joined=rng.random() < 0.6))
+    ask = "@%s %s" % (d[0], asked(rng, k, joined=rng.random() < 0.6))
     opener = pick(rng, k, ["去年打印的路书字太小，路口根本看不清", "新会员老在梅岭岔路口走错"],
                   ["Last year's printout was too small to read at junctions", "New riders keep missing the Ridge Lane turn"])
     threads = [(d[2], opener, 96, [(k["asker"], ask, "body"), (d[0], pick(rng, k, ACKS95, EN_ACKS95), "meta")]),
@@ -617,7 +604,7 @@ def cx_route_doc(rng, scale, fonts):
         h = 56 + len(head) * 20 + sum(40 + len(bl) * 20 for _, bl, _ in body) + 8
         c.rect(cx, y, cw, h, mix((255, 255, 255), accent, 0.05) if replies else (255, 255, 255), radius=8,
                outline=accent if replies else rule)
-        face95(c, cx + 12, y + 12, 26, who)
+        face(c, cx + 12, y + 12, 26, who)
         c.text(cx + 46, y + 10, fit(c, who, 13, cw - 140), 13, fg, "meta", bold=True)
         c.text(cx + 46, y + 28, ui(rng, k, ["昨天 21:34"], ["Yesterday 9:34 PM"]) if replies else when95(rng, k), 11, grey,
                "time")
@@ -627,7 +614,7 @@ def cx_route_doc(rng, scale, fonts):
             yy += 20
         for rwho, blines, role in body:
             c.rect(cx + 14, yy + 4, cw - 28, 1, rule)
-            face95(c, cx + 14, yy + 12, 20, rwho)
+            face(c, cx + 14, yy + 12, 20, rwho)
             c.text(cx + 42, yy + 13, fit(c, rwho, 12, cw - 70), 12, fg, "sender" if role == "body" else "meta", bold=True)
             yy += 40
             for line in blines:
@@ -656,8 +643,8 @@ def cx_club_forum(rng, scale, fonts):
     c.text(30, 120, ui(rng, k, ["回复 2 · 查看 %d"], ["2 replies · %d views"]) % rng.randrange(30, 300), 12, grey, "meta")
     y = 148
     pw = c.w - 60 - 210
-    quote_src = said95(rng, k, size=False, deadline=False)
-    posts = [(k["asker"], said95(rng, k, joined=rng.random() < 0.5), None, "body",
+    quote_src = asked(rng, k, size=False, deadline=False)
+    posts = [(k["asker"], asked(rng, k, joined=rng.random() < 0.5), None, "body",
               ui(rng, k, ["2025-12-14 21:06"], ["Sun Dec 14, 2025 9:06 pm"])),
              (d[0], pick(rng, k, ["顶一个，去年那版确实该换了", "支持，我可以帮忙拍照片"], ["+1, last year's was looking tired",
                                                                          "Good idea, I can take photos for it"]),
@@ -698,7 +685,7 @@ def cx_club_forum(rng, scale, fonts):
             yy += 23
         rx = 30 + pw + 10
         c.rect(rx, y + 10, 1, h - 20, rule)
-        face95(c, rx + 20, y + 14, 40, who)
+        face(c, rx + 20, y + 14, 40, who)
         c.text(rx + 20, y + 62, fit(c, who, 13, 170), 13, accent, "meta", bold=True)
         if h > 110:
             c.text(rx + 20, y + 84, roles[n], 11, grey, "meta")
@@ -752,7 +739,7 @@ def cx_counter_form(rng, scale, fonts):
     c.rect(80, y + 28, 700, 200, None, outline=ink)
     why = pick(rng, k, ["来店里的客人经常问起。", "店门口那块旧的已经褪色了。", "周末活动人多，想做得醒目一点。"],
                ["Customers keep asking about it.", "The old one by the door has faded.", "Busy weekends, so it needs to stand out."])
-    lines = wrap(c, why + "\n" + said95(rng, k, size=False, deadline=False), 20, 660)
+    lines = wrap(c, why + "\n" + asked(rng, k, size=False, deadline=False), 20, 660)
     yy = y + 42
     for line in lines[:6]:
         pen_text(c, HAND95, 96, yy, line, 20, pen, "body")

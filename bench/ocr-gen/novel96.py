@@ -21,12 +21,10 @@ novel.write_set (genre "novel96.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
-
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, lines_at, mix, pick, wrap
 from novel5 import fit, share_bar, ui
 from novel16 import pen_text, photographed
 
@@ -114,11 +112,6 @@ def when96(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "21:48", "昨天 23:10"], ["just now", "7 min ago", "9:48 PM", "Yesterday 11:10 PM"])
 
 
-def said96(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
 def face96(c, x, y, d, name, square=False):
     """An avatar with the name's first letter, the same colour wherever the same person shows."""
     colour = gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)]
@@ -169,7 +162,7 @@ def cx_staff_group(rng, scale, fonts):
                        + pick(rng, k, ["夜场开始前所有房间复位检查", "新员工周日下午培训"],
                               ["Reset every room before the late slots", "New GM training Sunday 2pm"]), 12, c.w - 28), 12, fg,
            "meta")
-    parts = said96(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     team = d[3]
     items = [("time", ui(rng, k, ["下午 5:02"], ["5:02 PM"])),
              (d[1], "@%s %s" % (d[2], pick(rng, k, CHATTER96, EN_CHATTER96)), "meta"),
@@ -241,7 +234,7 @@ def cx_publisher_mail(rng, scale, fonts):
               (d[2], pick(rng, k, ["回复：样品寄送", "新品到货时间"], ["Re: demo copies", "Release date update"]),
                pick(rng, k, ["样品周四发出", "物流已经揽收"], ["Copies ship Thursday", "Courier has collected"]))]
     at = rng.randrange(0, 3)
-    others.insert(at, (k["asker"], subject, said96(rng, k, joined=True)))
+    others.insert(at, (k["asker"], subject, asked(rng, k, joined=True)))
     stamps = ui(rng, k, [["17:42", "16:05", "14:30", "昨天"]], [["5:42 PM", "4:05 PM", "2:30 PM", "Yesterday"]])
     y = 100
     for i, (who, subj, preview) in enumerate(others):
@@ -280,7 +273,7 @@ def cx_publisher_mail(rng, scale, fonts):
                                        ["The publisher has agreed to send demo copies (their mail is below), so we're going ahead.",
                                         "See Quillbright's reply below; they'll send copies and a few giveaways."]), 14, fg, "meta",
                  w) + 6
-    y = lines_at(c, x, y, said96(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 14
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 14
     y = lines_at(c, x, y, pick(rng, k, ["谢谢啦", "辛苦！"], ["Cheers,", "Thanks a lot,"]), 14, fg, "meta", w) + 6
     c.text(x, y, k["asker"], 14, fg, "sender", bold=True)
     c.text(x, y + 22, ui(rng, k, ["店长 · 掷点桌游馆（鼓楼店）"], ["Owner · Tumbledice Café, Old Town"]), 12, grey, "meta")
@@ -355,7 +348,7 @@ def cx_store_request(rng, scale, fonts):
     why = pick(rng, k, ["门口那块已经用了两年，灯管发黄，顾客拍照都不好看。", "新主题下个月开放，门店这边的东西还没准备。"],
                ["The old one has been up two years and looks tired in every photo.",
                 "The new room opens next month and we have nothing ready at the store."])
-    text = why + "\n" + said96(rng, k, size=False, deadline=False)
+    text = why + "\n" + asked(rng, k, size=False, deadline=False)
     lines = wrap(c, text, 14, pw - 80)
     c.rect(px + 26, y + 22, pw - 52, len(lines) * 23 + 26, (249, 249, 251), radius=6, outline=rule)
     lines_at(c, px + 40, y + 34, text, 14, fg, "body", pw - 80, 1.6)
@@ -417,7 +410,7 @@ def cx_arcade_tracker(rng, scale, fonts):
     dates = ui(rng, k, [["12/17", "12/18", "12/19", "12/22", "12/23"]], [["17 Dec", "18 Dec", "19 Dec", "22 Dec", "23 Dec"]])
     rows = [[chores[i], d[1 + i % 4], d[1 + (i + 2) % 4], "—", dates[i], states[i % 3], False] for i in range(5)]
     target = rng.randrange(0, 4)
-    rows.insert(target, [said96(rng, k, size=False, deadline=False), k["asker"],
+    rows.insert(target, [asked(rng, k, size=False, deadline=False), k["asker"],
                          ui(rng, k, ["未分配"], ["Unassigned"]) if rng.random() < 0.4 else d[0], dash(k["size_text"]),
                          dash(due(k)), states[0], True])
     groups = [(ui(rng, k, ["本周"], ["This week"]), rows[:4]), (ui(rng, k, ["下周"], ["Next week"]), rows[4:])]
@@ -505,7 +498,7 @@ def cx_menu_doc(rng, scale, fonts):
         y += 18
     cx = px + pw + 24
     cw = c.w - cx - 20
-    ask = "@%s %s" % (d[0], said96(rng, k, joined=rng.random() < 0.6))
+    ask = "@%s %s" % (d[0], asked(rng, k, joined=rng.random() < 0.6))
     threads = [[(d[1], pick(rng, k, ["今年的菜单排得太挤了，客人都说找不到通宵场的价格。", "封面还是去年的圣诞版，该换了。"],
                              ["Guests keep saying they can't find the all-nighter price on this.",
                               "The cover is still last year's Christmas one."]), "meta"),
@@ -593,7 +586,7 @@ def cx_slip_photo(rng, scale, fonts):
     row(52, [(L[6], due(k), "body")])
     detail = pick(rng, k, ["门口和大厅各一份，颜色跟主题走暗色系。", "参考去年那版，但要换成新的主题照片。"],
                   ["One for the shop front, one for the lobby, dark like the rooms.",
-                   "Like last year's, but with photos of the new rooms."]) + " " + said96(rng, k, size=False, deadline=False)
+                   "Like last year's, but with photos of the new rooms."]) + " " + asked(rng, k, size=False, deadline=False)
     lines = wrap(c, detail, 20, x1 - x0 - lw - 24)
     row(max(110, 24 + 32 * len(lines)), [(L[7], detail, "body")])
     row(56, [(L[8], d[1], "meta"), (L[9], day, "time")])
@@ -637,7 +630,7 @@ def cx_staff_forum(rng, scale, fonts):
     c.text(x + 20, 134, ui(rng, k, ["版主：{m}    查看 %d · 回复 2"], ["Moderator: {m}    %d views · 2 replies"]).format(m=d[3])
            % rng.randrange(30, 400), 12, grey, "meta")
     floors = [(k["asker"], ui(rng, k, ["楼主"], ["OP"]), ui(rng, k, ["店长 · 鼓楼店"], ["Manager · Old Town"]),
-               said96(rng, k, joined=rng.random() < 0.5), "body", "18:22"),
+               asked(rng, k, joined=rng.random() < 0.5), "body", "18:22"),
               (d[0], "", ui(rng, k, ["设计部"], ["Design team"]), pick(rng, k, ACKS96, EN_ACKS96), "meta", "19:40"),
               (d[1], "", ui(rng, k, ["店员 · 滨江店"], ["Staff · Riverside"]),
                pick(rng, k, ["我们店也想要一份，到时候文件共享一下呗", "顺便把我们店的二维码也加上？"],
@@ -735,7 +728,7 @@ def cx_event_popover(rng, scale, fonts):
     c.text(ex + 8, ey + 6, fit(c, pick(rng, k, ["物料沟通"], ["Artwork chat"]), 12, dw - 20), 12, (255, 255, 255), "meta")
     px, pw = gx + 3 * dw + 10, 460
     title = pick(rng, k, ["物料沟通：{d}"], ["Artwork chat: {d}"]).format(d=k["deliverable"])
-    desc = said96(rng, k, joined=False)
+    desc = asked(rng, k, joined=False)
     tlines = wrap(c, title, 18, pw - 60)
     dlines = wrap(c, desc, 14, pw - 60)
     guests = [d[0], d[1], d[5]]

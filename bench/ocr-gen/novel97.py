@@ -26,7 +26,7 @@ import re
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import bubble, chip, dash, due, face, lines_at, mix, pick, said, wrap
 from novel5 import comment_cards, fit, share_bar, ui
 from novel16 import pen_text, photographed
 
@@ -138,12 +138,6 @@ def said97(rng, k, size=True, deadline=True, joined=True):
     return re.sub(r"\n([a-z])", lambda m: "\n" + m.group(1).upper(), text)  # a line of its own starts a sentence
 
 
-def face97(c, x, y, d, name):
-    """An avatar with the name's first letter, the same colour wherever the same person shows."""
-    c.circle(x, y, d, gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)])
-    c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
-
-
 def item97(rng, table):
     """One of a look's deliverables as content97 takes it, with the sizes it comes in."""
     zh, en, sizes = rng.choice(table)
@@ -183,7 +177,7 @@ def cx_space_channel(rng, scale, fonts):
         c.text(lx + 18, 69 + i * 36, "# " + ch, 14, fg if i == 3 else grey, "chrome", bold=i == 3)
     me = d[5]
     c.rect(lx, c.h - 56, lw, 56, mix(rail, side, 0.5))
-    face97(c, lx + 12, c.h - 46, 34, me)
+    face(c, lx + 12, c.h - 46, 34, me)
     c.text(lx + 54, c.h - 46, fit(c, me, 13, lw - 70), 13, fg, "meta", bold=True)
     c.text(lx + 54, c.h - 26, ui(rng, k, ["在线"], ["Online"]), 11, grey, "chrome")
     mx = lx + lw
@@ -215,7 +209,7 @@ def cx_space_channel(rng, scale, fonts):
         return y + 30
 
     y = divider(ui(rng, k, ["12月15日"], ["December 15"]))
-    face97(c, mx + 16, y, 38, d[4])
+    face(c, mx + 16, y, 38, d[4])
     c.text(mx + 68, y, d[4], 14, fg, "meta", bold=True)
     c.text(mx + 78 + c.width(d[4], 14, True), y + 2, ui(rng, k, ["昨天 22:47"], ["Yesterday at 10:47 PM"]), 11, grey, "time")
     y = lines_at(c, mx + 68, y + 24, pick(rng, k, ["新到的胡桃木板试切了一下，参数放这了", "UV打印机的白墨换好了"],
@@ -227,7 +221,7 @@ def cx_space_channel(rng, scale, fonts):
     y += 138
     y = divider(ui(rng, k, ["今天"], ["Today"]))
     for who, when, msgs in groups:
-        face97(c, mx + 16, y, 38, who)
+        face(c, mx + 16, y, 38, who)
         bold_role = "sender" if who == k["asker"] else "meta"
         c.text(mx + 68, y, who, 14, fg, bold_role, bold=True)
         c.text(mx + 78 + c.width(who, 14, True), y + 2, when, 11, grey, "time")
@@ -246,7 +240,7 @@ def cx_space_channel(rng, scale, fonts):
         c.text(rx + 16, y, head, 11, grey, "chrome", bold=True)
         y += 26
         for who in names:
-            face97(c, rx + 16, y, 30, who)
+            face(c, rx + 16, y, 30, who)
             c.text(rx + 56, y + 6, fit(c, who, 13, c.w - rx - 70), 13, fg if who != d[0] else accent, "meta")
             y += 42
         y += 14
@@ -281,10 +275,10 @@ def cx_desk_dm(rng, scale, fonts):
     before = ui(rng, k, ["昨天 19:03"], ["Yesterday 7:03 PM"])
     c.text((c.w - c.width(before, 11)) / 2, y, before, 11, grey, "time")
     y += 26
-    face97(c, 12, y, 34, k["asker"])
+    face(c, 12, y, 34, k["asker"])
     y = bubble(c, 54, y, pick(rng, k, CHATTER97, EN_CHATTER97), 14, 250, fg, th["other"] if not th.get("outline") else
                (242, 242, 244), "meta", pad=11) + 12
-    face97(c, c.w - 46, y, 34, d[5])
+    face(c, c.w - 46, y, 34, d[5])
     y = bubble(c, 0, y, pick(rng, k, ["好的", "知道了"], ["OK", "Noted"]), 14, 250, fg,
                th["own"] if not th.get("outline") else mix(th["bg"], accent, 0.16), "meta", right=c.w - 54, pad=11) + 18
     stamp = ui(rng, k, ["今天 14:26"], ["Today 2:26 PM"])
@@ -307,20 +301,20 @@ def cx_desk_dm(rng, scale, fonts):
             break
         if who == "card":
             if prev != "them":
-                face97(c, 12, y, 34, k["asker"])
+                face(c, 12, y, 34, k["asker"])
             c.rect(54, y, 220, 82, other, radius=8)
             c.text(66, y + 10, ui(rng, k, ["个人名片"], ["Contact card"]), 11, grey, "chrome")
-            face97(c, 66, y + 32, 36, text)
+            face(c, 66, y + 32, 36, text)
             c.text(112, y + 38, fit(c, text, 14, 150), 14, fg, "meta", bold=True)
             y += 96
             prev = "them"
             continue
         if who == "them":
             if prev != "them":
-                face97(c, 12, y, 34, k["asker"])
+                face(c, 12, y, 34, k["asker"])
             y = bubble(c, 54, y, text, 14, 250, fg, other, role, pad=11) + 12
         else:
-            face97(c, c.w - 46, y, 34, d[5])
+            face(c, c.w - 46, y, 34, d[5])
             y = bubble(c, 0, y, text, 14, 250, fg, own, role, right=c.w - 54, pad=11) + 12
         prev = who
     c.rect(0, c.h - 58, c.w, 58, th["bar"])
@@ -370,7 +364,7 @@ def cx_quoted_mail(rng, scale, fonts):
     x = lw + 36
     w = c.w - x - 40
     c.text(x, 70, fit(c, subject, 19, w), 19, fg, "meta", bold=True)
-    face97(c, x, 110, 40, k["asker"])
+    face(c, x, 110, 40, k["asker"])
     mail = "%s@%s" % (rng.choice(["desk", "orders", "studio"]), pick(rng, k, ["qiefeng-laser.cn"], ["kerfwise.co.uk"]))
     labels = ui(rng, k, [("发件人：", "收件人：", "抄送：")], [("From:", "To:", "Cc:")])
     lab = max(c.width(l, 12) for l in labels) + 8
@@ -476,7 +470,7 @@ def cx_job_ticket(rng, scale, fonts):
            (d[0], pick(rng, k, ACKS97, EN_ACKS97), ui(rng, k, ["12-16 09:20"], ["16 Dec 09:20"]))]
     y = 134
     for who, what, when in log:
-        face97(c, sx + 18, y, 28, who)
+        face(c, sx + 18, y, 28, who)
         c.text(sx + 56, y, fit(c, who, 13, sw - 70), 13, fg, "meta", bold=True)
         end = lines_at(c, sx + 56, y + 22, what, 12, fg, "meta", sw - 74)
         c.text(sx + 56, end + 4, when, 11, grey, "time")
@@ -604,7 +598,7 @@ def cx_induction_doc(rng, scale, fonts):
                  anchors[2], "meta", []),
                 (d[2], pick(rng, k, ["急停位置已补充照片", "PVC那条已加粗"], ["Added a photo of the stop button", "Made the PVC rule bold"]),
                  anchors[6] - 20, "resolved", [])]
-    comment_cards(c, rng, k, comments, (cx, cw), (fg, grey, accent, rule), face97, when97, y=78)
+    comment_cards(c, rng, k, comments, (cx, cw), (fg, grey, accent, rule), face, when97, y=78)
     return c, k["truth"]
 
 
@@ -713,7 +707,7 @@ def cx_forum_thread(rng, scale, fonts):
         c.rect(mx, y, mw, h, (255, 255, 255), outline=rule)
         c.rect(mx, y, 170, h, (247, 248, 250))
         c.rect(mx + 170, y, 1, h, rule)
-        face97(c, mx + 55, y + 16, 60, who)
+        face(c, mx + 55, y + 16, 60, who)
         for j, line in enumerate(wrap(c, who, 13, 150)[:2]):
             c.text(mx + 85 - c.width(line, 13, True) / 2, y + 86 + j * 18, line, 13, fg, "sender" if role == "body" else "meta",
                    bold=True)

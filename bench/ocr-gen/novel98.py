@@ -21,14 +21,13 @@ novel.write_set (genre "novel98.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
 
 from PIL import Image, ImageDraw
 
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
 from novel16 import field, pen_text, photographed
 
@@ -123,17 +122,6 @@ def when98(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "15:26", "昨天 20:14"], ["just now", "7 min ago", "3:26 PM", "Yesterday 8:14 PM"])
 
 
-def said98(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
-def face98(c, x, y, d, name):
-    """An avatar with the name's first letter, the same colour wherever the same person shows."""
-    c.circle(x, y, d, gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)])
-    c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
-
-
 def item98(rng, table):
     """One of a look's deliverables as content98 takes it, with the sizes it comes in."""
     zh, en, sizes = rng.choice(table)
@@ -166,7 +154,7 @@ def cx_keeper_chat(rng, scale, fonts):
                               ["Swipe in at every back-of-house door from today", "Cold snap: extra straw in the outdoor dens"]),
                        12, c.w - 28), 12, fg, "meta")
     visitor = d[4]
-    parts = said98(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     lead = pick(rng, k, ["昨天有位游客{n}在留言板上问了半天", "游客{n}投诉说现在的牌子看不清"],
                 ["A visitor, {n}, left a long note on the comments board", "{n} from the public says the old sign is unreadable"])
     items = [("time", ui(rng, k, ["08:12"], ["8:12 AM"]), "time"),
@@ -193,12 +181,12 @@ def cx_keeper_chat(rng, scale, fonts):
             prev = None
             continue
         if who == "me":
-            face98(c, c.w - 48, y, 36, d[5])
+            face(c, c.w - 48, y, 36, d[5])
             y = bubble(c, 0, y, text, 14, 240, fg, th["own"], role, right=c.w - 56) + 14
             prev = who
             continue
         if who != prev:
-            face98(c, 12, y, 36, who)
+            face(c, 12, y, 36, who)
             c.text(58, y - 2, who, 11, grey, "sender" if who == k["asker"] else "meta")
             y += 16
         y = bubble(c, 56, y, text, 14, 250, fg, th["other"], role) + 10
@@ -234,7 +222,7 @@ def cx_tackle_mail(rng, scale, fonts):
     subject = pick(rng, k, ["转发：新品到店物料", "Fwd: 厂家新品陈列的事"], ["Fwd: in-store material for the new range",
                                                                      "Fwd: launch display from the maker"])
     c.text(x, 66, subject, 19, fg, "meta", bold=True)
-    face98(c, x, 108, 42, k["asker"])
+    face(c, x, 108, 42, k["asker"])
     mail = "%s@%s" % (rng.choice(["shop", "manager", "riverside"]), rng.choice(["reelwright.co", "yuqu-tackle.cn"]))
     labels = ui(rng, k, [("发件人：", "收件人：", "抄送：")], [("From:", "To:", "Cc:")])
     lw = max(c.width(l, 12) for l in labels) + 8
@@ -255,7 +243,7 @@ def cx_tackle_mail(rng, scale, fonts):
                                        ["The maker's note is below; stock lands next week and the shop needs something decent.",
                                         "See the rod maker's mail underneath, they care a lot about how it's shown."]),
                  14, fg, "meta", w) + 6
-    y = lines_at(c, x, y, said98(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 14
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 14
     y = lines_at(c, x, y, pick(rng, k, ["谢谢！"], ["Cheers,"]), 14, fg, "meta", w) + 8
     c.text(x, y, k["asker"], 14, fg, "sender", bold=True)
     c.text(x, y + 22, ui(rng, k, ["店长 · 渔趣钓具 滨河店"], ["Shop manager · Reelwright Tackle, Riverside"]), 12, grey, "meta")
@@ -324,7 +312,7 @@ def cx_exhibit_order(rng, scale, fonts):
     why = pick(rng, k, ["展缸换了新的品种，原来的说明牌内容全不对了。", "去年的画面被海水盐雾泡得发白，游客拍照都看不清。"],
                ["The tank has new residents and the old label is wrong now.",
                 "Salt spray has bleached last year's print and visitors can't read it."])
-    lines_at(c, px + 44, y + 38, why + "\n" + said98(rng, k, size=False, deadline=rng.random() < 0.3), 14, fg, "body", pw - 90, 1.6)
+    lines_at(c, px + 44, y + 38, why + "\n" + asked(rng, k, size=False, deadline=rng.random() < 0.3), 14, fg, "body", pw - 90, 1.6)
     y += 180
     c.text(px + 30, y, ui(rng, k, ["附件"], ["Attachments"]), 14, grey, "chrome")
     c.text(px + 160, y, pick(rng, k, ["展缸现场.jpg · 物种资料.docx"], ["tank_front.jpg · animal_notes.docx"]), 13, accent, "meta")
@@ -391,7 +379,7 @@ def cx_weekend_sheet(rng, scale, fonts):
     needs = ui(rng, k, [["周五下午", "周六 9:00", "周五", "周六早上", "周日 8:00"]], [["Fri pm", "Sat 9:00", "Fri", "Sat am", "Sun 8:00"]])
     rows = [[dates[i], areas[i], errands[i], "", needs[i], d[1 + i % 4], d[1 + (i + 2) % 4], rng.choice(states), "meta"] for i in range(5)]
     target = rng.randrange(1, 5)
-    rows.insert(target, [dates[0], areas[5] if rng.random() < 0.5 else areas[1], said98(rng, k, size=False, deadline=False),
+    rows.insert(target, [dates[0], areas[5] if rng.random() < 0.5 else areas[1], asked(rng, k, size=False, deadline=False),
                          dash(k["size_text"]), dash(due(k)), k["asker"],
                          ui(rng, k, ["待认领"], ["Unclaimed"]) if rng.random() < 0.4 else d[0], ui(rng, k, ["待设计"], ["Needs design"]),
                          "body"])
@@ -456,7 +444,7 @@ def cx_water_log_photo(rng, scale, fonts):
     c.text(60, y + 290, pick(rng, k, ["氨氮超过0.02请立即报告主管并复测。"], ["Report any ammonia above 0.02 to the supervisor and retest."]),
            12, ink, "meta")
     c.text(60, y + 316, ui(rng, k, ["备注："], ["Notes:"]), 13, ink, "chrome", bold=True)
-    lines = wrap(c, said98(rng, k, joined=rng.random() < 0.5), 18, 680)
+    lines = wrap(c, asked(rng, k, joined=rng.random() < 0.5), 18, 680)
     for i in range(max(6, len(lines) + 3)):
         c.rect(60, y + 364 + i * 36, 740, 1, (190, 188, 180))
     yy = y + 335
@@ -493,7 +481,7 @@ def cx_angler_forum(rng, scale, fonts):
                 ["Evening all, the spring match on the reservoir is confirmed and we want it to look smart.",
                  "We've more members than ever this year, so it's time our bits and pieces caught up."])
     nudge = pick(rng, k, ["你不是做平面的吗，帮帮忙", "这个你最拿手"], ["you do graphics for a living, don't you?", "right up your street"])
-    posts = [(k["asker"], lead + "\n" + said98(rng, k, joined=rng.random() < 0.5), "body", None, "#1"),
+    posts = [(k["asker"], lead + "\n" + asked(rng, k, joined=rng.random() < 0.5), "body", None, "#1"),
              (d[1], "@%s %s" % (d[0], nudge), "meta", None, "#2"),
              (d[0], pick(rng, k, SHOP_ACKS98, EN_SHOP_ACKS98), "meta", (d[1], nudge), "#3"),
              (d[4], pick(rng, k, ["顺便问下，比赛那天水库几点开闸放人？", "报名费还是跟去年一样吗"],
@@ -513,7 +501,7 @@ def cx_angler_forum(rng, scale, fonts):
         c.rect(x, y, w, h, (255, 255, 255), outline=rule)
         c.rect(x, y, aw, h, (244, 247, 242))
         c.rect(x + aw, y, 1, h, rule)
-        face98(c, x + 20, y + 18, 48, who)
+        face(c, x + 20, y + 18, 48, who)
         c.text(x + 20, y + 76, fit(c, who, 13, aw - 30), 13, accent, "sender" if role == "body" else "meta", bold=True)
         c.text(x + 20, y + 98, ui(rng, k, ["帖子：%d"], ["Posts: %d"]) % rng.randrange(12, 900), 11, grey, "meta")
         joined = (rng.randrange(2014, 2025), rng.randrange(1, 10))
@@ -590,7 +578,7 @@ def cx_till_popup(rng, scale, fonts):
     sy = c.h - 100 - 88
     verb = ui(rng, k, ["{n} 共享给你"], ["{n} shared a file with you"]).format(n=k["asker"])
     doc = pick(rng, k, ["「%s 文案.docx」", "「%s 素材」"], ["%s - copy.docx", "%s assets"]) % k["deliverable"]
-    note = said98(rng, k, joined=rng.random() < 0.6)
+    note = asked(rng, k, joined=rng.random() < 0.6)
     nlines = wrap(c, note, 13, tw - 52)
     h = 164 + len(nlines) * 20
     py = sy - 14 - h
@@ -598,7 +586,7 @@ def cx_till_popup(rng, scale, fonts):
     c.rect(tx, py, tw, h, (255, 255, 255), radius=10, outline=(210, 214, 220))
     c.text(tx + 16, py + 12, ui(rng, k, ["云盘"], ["Drive"]), 12, grey, "chrome")
     c.text_right(tx + tw - 16, py + 10, "×", 16, grey, "chrome")
-    face98(c, tx + 16, py + 38, 34, k["asker"])
+    face(c, tx + 16, py + 38, 34, k["asker"])
     i = verb.index(k["asker"])
     xx = tx + 60
     if i:
@@ -660,7 +648,7 @@ def cx_zoo_board(rng, scale, fonts):
     c.text(mx + 30, my + 60, ui(rng, k, ["位于列表：需求池"], ["in list Requests"]), 12, grey, "chrome")
     c.text_right(mx + mw - 24, my + 22, "×", 22, grey, "chrome")
     c.text(mx + 30, my + 100, ui(rng, k, ["描述"], ["Description"]), 14, fg, "chrome", bold=True)
-    y = lines_at(c, mx + 30, my + 130, said98(rng, k, size=rng.random() < 0.4, deadline=False, joined=rng.random() < 0.5), 14, fg,
+    y = lines_at(c, mx + 30, my + 130, asked(rng, k, size=rng.random() < 0.4, deadline=False, joined=rng.random() < 0.5), 14, fg,
                  "body", 560, 1.6) + 20
     c.text(mx + 30, y, ui(rng, k, ["评论与动态"], ["Comments and activity"]), 14, fg, "chrome", bold=True)
     y += 32
@@ -668,7 +656,7 @@ def cx_zoo_board(rng, scale, fonts):
                                                                                "last year's file is in the drive"]))),
             (d[3], pick(rng, k, ["把卡片移到了 需求池", "添加了标签 印刷"], ["moved this card to Requests", "added the label Print"]))]
     for who, text in acts:
-        face98(c, mx + 30, y, 28, who)
+        face(c, mx + 30, y, 28, who)
         c.text(mx + 70, y + 1, who, 13, fg, "meta", bold=True)
         lines_at(c, mx + 70, y + 22, text, 13, fg, "meta", 500)
         c.text(mx + 70, y + 44, when98(rng, k), 11, grey, "time")

@@ -22,14 +22,13 @@ novel.write_set (genre "novel99.<look>", held out), so score.py reads the set
 unchanged.
 """
 
-import re
 
 from PIL import Image, ImageDraw
 
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dash, due, lines_at, mix, pick, said, wrap
+from novel import asked, bubble, chip, dash, due, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, ui
 from novel16 import pen_text, photographed
 
@@ -116,11 +115,6 @@ def when99(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "23:16", "昨天 02:40"], ["just now", "7 min ago", "11:16 PM", "Yesterday 2:40 AM"])
 
 
-def said99(rng, k, size=True, deadline=True, joined=True):
-    """The request as its asker writes it, without the size or the deadline where a field of the screen holds it."""
-    return re.sub(r"吗(\n|$)", r"吗？\1", said(rng, k, size, deadline, joined))
-
-
 def face99(c, x, y, d, name, square=False):
     """An avatar with the name's first letter, the same colour wherever the same person shows."""
     colour = gen.AVATARS[sum(map(ord, name)) % len(gen.AVATARS)]
@@ -184,7 +178,7 @@ def cx_promoter_chat(rng, scale, fonts):
                               ["Saturday is sold out, deposits on every table", "Bring guests in by the side door"]),
                        12, c.w - 24), 12, fg, "meta")
     tags = {d[0]: ui(rng, k, ["店长"], ["Manager"]), d[1]: ui(rng, k, ["推广"], ["Promoter"])}
-    parts = said99(rng, k, joined=rng.random() < 0.5).split("\n")
+    parts = asked(rng, k, joined=rng.random() < 0.5).split("\n")
     y = 126
 
     def who(name, role):
@@ -265,7 +259,7 @@ def cx_booth_mail(rng, scale, fonts):
              pick(rng, k, ["附件是本月的对账单", "请在月底前处理"], ["Statement attached", "Due by month end"]), "09:47"),
             (d[4], pick(rng, k, ["询价：公司年会拍照亭"], ["Enquiry: office party booth"]), enquiry, ui(rng, k, ["昨天"], ["Yesterday"]))]
     at = rng.randrange(0, 2)
-    rows.insert(at, (k["asker"], subject, said99(rng, k), ui(rng, k, ["11:05"], ["11:05"])))
+    rows.insert(at, (k["asker"], subject, asked(rng, k), ui(rng, k, ["11:05"], ["11:05"])))
     y = 96
     for who, subj, prev, when in rows:
         mine = who == k["asker"]
@@ -302,7 +296,7 @@ def cx_booth_mail(rng, scale, fonts):
                                        ["{c} replied last night (below): they've booked the deluxe package and want the prints "
                                         "to match the wedding theme.", "{c} has confirmed the venue and timings, so it's just our "
                                         "artwork left."]).format(c=client), 14, fg, "meta", w) + 6
-    y = lines_at(c, x, y, said99(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
+    y = lines_at(c, x, y, asked(rng, k, joined=rng.random() < 0.6), 14, fg, "body", w, 1.6) + 12
     y = lines_at(c, x, y, pick(rng, k, ["谢啦！"], ["Cheers,"]), 14, fg, "meta", w) + 6
     c.text(x, y, k["asker"], 14, fg, "sender", bold=True)
     c.text(x, y + 22, ui(rng, k, ["活动统筹 · 闪格拍照亭"], ["Events coordinator · Flashcrate Booth Hire"]), 12, grey, "meta")
@@ -369,7 +363,7 @@ def cx_print_form(rng, scale, fonts):
     reason = pick(rng, k, ["年底包厢生意好，老物料已经褪色了，客人拍照也不好看。", "店里新装修完，原来的画面和新风格对不上。"],
                   ["The old pieces are faded and guests photograph them all the time over the holidays.",
                    "We've just refurbished and the old artwork no longer fits the rooms."])
-    text = reason + "\n" + said99(rng, k, size=False, deadline=False)
+    text = reason + "\n" + asked(rng, k, size=False, deadline=False)
     lines = wrap(c, text, 14, gw - lwid - 28)
     rh = max(96, 24 + len(lines) * 23)
     c.rect(gx, y, lwid, rh, (244, 246, 249), outline=rule)
@@ -458,7 +452,7 @@ def cx_prep_sheet(rng, scale, fonts):
     rows = [[jobs[i][0], jobs[i][1], "", d[1 + i % 4], d[1 + (i + 1) % 4], checks[i], "meta"] for i in range(7)]
     target = rng.randrange(1, 7)
     owner = ui(rng, k, ["待认领"], ["Unclaimed"]) if rng.random() < 0.4 else d[0]
-    rows.insert(target, [said99(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"], owner, "",
+    rows.insert(target, [asked(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"], owner, "",
                          "body"])
     times = ["16:00", "17:00", "18:30", "20:00"] if not k["ui_en"] else ["4 PM", "5 PM", "6:30 PM", "8 PM"]
     for i, r in enumerate(rows):  # each night's jobs are due that night, the rows split four and four
@@ -588,7 +582,7 @@ def cx_plan_doc(rng, scale, fonts):
                                                "snow machine stays in the lobby, never in the rooms."]), 13, fg, "meta", pw - 120)
     cx = px + pw + 28
     cw = c.w - cx - 22
-    ask = "@%s %s" % (d[0], said99(rng, k, joined=rng.random() < 0.6))
+    ask = "@%s %s" % (d[0], asked(rng, k, joined=rng.random() < 0.6))
     comments = [(d[2], pick(rng, k, ["雪花机已经预订好了", "合唱曲目定了三首"], ["Snow machine is booked", "Three songs picked for the singalong"]),
                  flow_y, "resolved", []),
                 (k["asker"], ask, anchor - 40, "body", [(d[0], pick(rng, k, ACKS99, EN_ACKS99))]),
@@ -647,7 +641,7 @@ def cx_slip_photo(rng, scale, fonts):
         y += 46
     y += 10
     c.text(sx + 34, y, ui(rng, k, ["具体要求："], ["Notes:"]), 14, ink, "chrome")
-    lines = wrap(c, said99(rng, k, size=False, deadline=False), 19, sw - 90)[:5]
+    lines = wrap(c, asked(rng, k, size=False, deadline=False), 19, sw - 90)[:5]
     bh = max(120, 40 + 34 * len(lines))
     c.rect(sx + 30, y + 26, sw - 60, bh, None, outline=(120, 120, 120))
     yy = y + 40
@@ -698,7 +692,7 @@ def cx_forum_thread(rng, scale, fonts):
     venues = pick(rng, k, [["万象城店", "江北旗舰店", "大学城店", "总部市场部"]], [["Northgate", "Quayside", "Campus", "Head office"]])
     day, hour, minute = rng.randrange(10, 16), rng.randrange(20, 23), rng.randrange(0, 20)
     y = 158
-    first = said99(rng, k, joined=rng.random() < 0.5)
+    first = asked(rng, k, joined=rng.random() < 0.5)
     why = pick(rng, k, ["下个月店里周年庆，想搞一场比赛把老客人都叫回来。", "最近隔壁新开了一家，我们得把活动做起来。"],
                ["Our anniversary is next month and we want a big night to bring the regulars back.",
                 "A new place opened next door so we need to push our nights harder."])
@@ -790,7 +784,7 @@ def cx_drive_share(rng, scale, fonts):
     mx = (c.w - mw) / 2
     verb = ui(rng, k, ["{n} 共享了一个文件夹给你"], ["{n} shared a folder with you"]).format(n=k["asker"])
     folder = pick(rng, k, ["{d}（素材）"], ["{D} assets"]).format(d=k["deliverable"], D=k["deliverable"].capitalize())
-    note = said99(rng, k, joined=rng.random() < 0.6)
+    note = asked(rng, k, joined=rng.random() < 0.6)
     nlines = wrap(c, note, 14, mw - 80)
     also = ui(rng, k, ["同时共享给：{a}、{b}"], ["Also shared with {a} and {b}"]).format(a=d[1], b=d[2])
     mh = 250 + len(nlines) * 22
