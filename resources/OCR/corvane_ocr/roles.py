@@ -508,8 +508,7 @@ def _sender_name(name, p, cues):
         return False
     if any(len(w) > 1 and not w.isascii() and w in name for w in cues["deadline_words"]):
         return False  # "婚礼是周六": an event, not a name
-    lowered = name.lower()
-    if any(w in lowered for w in cues.get("request_words", [])):
+    if rules.asks(name, cues):
         return False
     return p >= 0.75 or _name_like(name)
 
@@ -610,7 +609,7 @@ def _open_row(it, items, h):
     if len(asking) > 1:  # several rows have dates: the one that asks for work the most
         def asks(o):  # its words of asking first, then how it reads as a request with its values
             text = " ".join(c["text"] for c in row_of(o) if c is not o)
-            return (rules.request_score(text, "", "", cues),
+            return (rules.asks(text, cues), rules.request_score(text, "", "", cues),
                     rules.request_score(text, rules.find_size(text, cues), rules.find_deadline(text, cues), cues))
         ranked = sorted(asking, key=asks, reverse=True)
         if asks(ranked[0]) > asks(ranked[1]):

@@ -727,10 +727,13 @@ def request_score(detail, size, deadline, cues):
         score += 2
     elif has_deliverable(detail, cues):
         score += 1
+    return score + asks(detail, cues)
+
+
+def asks(detail, cues):
+    """Whether a text has words of asking ("帮忙", "could you")."""
     lowered = fold(detail).lower()
-    if any(w in lowered for w in cues.get("request_words", [])):
-        score += 1
-    return score
+    return any(w in lowered for w in cues.get("request_words", []))
 
 
 # ---------------------------------------------------------------- layout

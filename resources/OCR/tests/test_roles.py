@@ -559,6 +559,17 @@ class LabelValueTest(unittest.TestCase):
                                       [("body", 0.9), ("body", 0.9)], CUES)
                 self.assertEqual([m["sender"] for m in msgs if m["rows"]], [sender])
 
+    def test_a_sheet_whose_rows_all_have_sizes_names_the_row_that_asks(self):
+        heads = ["档口", "物料内容", "尺寸", "要货日期", "需求人", "设计", "进度"]
+        table = [("A-06", "价目表灯箱换片", "60×90cm", "1/06", "蔡渔舟", "林舟航", "已完成"),
+                 ("B-14", "满减活动吊旗", "40×60cm", "1/07", "柯鲜蓉", "林舟航", "制作中"),
+                 ("B-32", "年货节档口横额能帮忙排一下吗？", "1220×3650mm", "1月9日前", "翁渔舟", "林舟航", "待排期")]
+        xs = [40, 120, 560, 720, 900, 1060, 1200]
+        rows = [("meta", head, x, 40) for head, x in zip(heads, xs)]
+        rows += [("meta", cell, x, 80 + 32 * r) for r, cells in enumerate(table) for cell, x in zip(cells, xs)]
+        fields, _ = read(rows)
+        self.assertEqual(fields["requester"], "翁渔舟")
+
     def test_a_record_s_other_rows_are_fields_not_senders(self):
         """A record whose label column names who asked: the technician's row above the request's text
         does not send it."""
