@@ -27,7 +27,7 @@ import novel
 from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, share_bar, ui
-from novel16 import pen_text, photographed
+from novel16 import in_pen, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -141,11 +141,6 @@ def others101(rng, k, n):
 def colon(k):
     """The colon after a name in a line of chat, as the line's language writes it."""
     return ": " if k["english"] else "："
-
-
-def in_pen(c, pen, f, *args):
-    """f(c, *args) measured in the pen's fonts rather than the case's: on a canvas of no size drawn in the pen."""
-    return f(Canvas(1, 1, c.s, (255, 255, 255), pen), *args)
 
 
 def named(c, x, y, parts, size, colour, bold=False):

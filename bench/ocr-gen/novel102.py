@@ -27,7 +27,7 @@ import novel
 from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
-from novel16 import pen_text, photographed
+from novel16 import in_pen, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -145,11 +145,6 @@ def others102(rng, k, n, short=False):
         if who not in k["decoys"] and who.split()[0] not in firsts:
             out.append(who)
     return out
-
-
-def in_pen(c, pen, f, *args):
-    """f(c, *args) measured in the pen's fonts rather than the case's: on a canvas of no size drawn in the pen."""
-    return f(Canvas(1, 1, c.s, (255, 255, 255), pen), *args)
 
 
 def split_name(c, x, y, text, name, size, colour, bold=False):

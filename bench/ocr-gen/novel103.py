@@ -28,7 +28,7 @@ import novel
 from draw import Canvas
 from novel import asked, bubble, chip, dash, due, lines_at, mix, pick, wrap
 from novel5 import fit, ui
-from novel16 import field, pen_text, photographed
+from novel16 import field, in_pen, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -160,11 +160,6 @@ def others103(rng, k, n):
         if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
             out.append(who)
     return out
-
-
-def in_pen(c, pen, f, *args):
-    """f(c, *args) measured in the pen's fonts rather than the case's: on a canvas of no size drawn in the pen."""
-    return f(Canvas(1, 1, c.s, (255, 255, 255), pen), *args)
 
 
 HAND103 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2)

@@ -26,7 +26,7 @@ import novel
 from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
-from novel16 import field, pen_text, photographed
+from novel16 import field, in_pen, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -132,11 +132,6 @@ def others104(rng, k, n, short=False):
 
 def show104(rng, k):
     return pick(rng, k, *SHOWS104)
-
-
-def in_pen(c, pen, f, *args):
-    """f(c, *args) measured in the pen's fonts rather than the case's: on a canvas of no size drawn in the pen."""
-    return f(Canvas(1, 1, c.s, (255, 255, 255), pen), *args)
 
 
 PRINT104 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2)

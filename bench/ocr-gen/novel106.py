@@ -26,7 +26,7 @@ import novel
 from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
-from novel16 import pen_text, photographed
+from novel16 import in_pen, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -144,11 +144,6 @@ def others106(rng, k, n):
 
 def plate106(rng, k):
     return ui(rng, k, ["粤B·%s%03d", "沪A·%s%03d", "浙A·%s%03d"], ["KX%s %03d", "LB%s %03d"]) % (rng.choice("DFGK"), rng.randrange(100, 999))
-
-
-def in_pen(c, pen, f, *args):
-    """f(c, *args) measured in the pen's fonts rather than the case's: on a canvas of no size drawn in the pen."""
-    return f(Canvas(1, 1, c.s, (255, 255, 255), pen), *args)
 
 
 HAND106 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2)

@@ -28,7 +28,7 @@ import novel
 from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
-from novel16 import pen_text, photographed
+from novel16 import in_pen, named, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -129,25 +129,6 @@ def others115(rng, k, n):
         if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
             out.append(who)
     return out
-
-
-def in_pen(c, pen, f, *args):
-    """f(c, *args) measured in the pen's fonts rather than the case's: on a canvas of no size drawn in the pen."""
-    return f(Canvas(1, 1, c.s, (255, 255, 255), pen), *args)
-
-
-def named(c, x, y, line, name, size, fg, role, bold=False):
-    """A line with a name in it, the name drawn as the sender and the rest as role."""
-    i = line.find(name)
-    if i < 0:
-        c.text(x, y, line, size, fg, role, bold=bold)
-        return
-    if line[:i]:
-        c.text(x, y, line[:i], size, fg, role, bold=bold)
-    xx = x + c.width(line[:i], size, bold)
-    c.text(xx, y, name, size, fg, "sender", bold=bold)
-    if line[i + len(name):].strip():
-        c.text(xx + c.width(name, size, bold), y, line[i + len(name):], size, fg, role, bold=bold)
 
 
 HAND115 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2)

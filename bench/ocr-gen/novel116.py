@@ -27,8 +27,7 @@ import novel
 from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
-from novel16 import pen_text, photographed
-from novel108 import in_pen, named
+from novel16 import in_pen, named, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 

@@ -142,6 +142,24 @@ def pen_text(c, pen, x, y, text, size, colour, role):
     c.fonts_spec, c.fonts = keep
 
 
+def in_pen(c, pen, f, *args):
+    """f(c, *args) measured in the pen's fonts rather than the case's: on a canvas of no size drawn in the pen."""
+    return f(Canvas(1, 1, c.s, (255, 255, 255), pen), *args)
+
+
+def named(c, x, y, line, name, size, fg, role, bold=False):
+    """A line with a name in it, the name drawn as the sender and the rest as role."""
+    i = line.find(name)
+    if i < 0:
+        c.text(x, y, line, size, fg, role, bold=bold)
+        return
+    if line[:i]:
+        c.text(x, y, line[:i], size, fg, role, bold=bold)
+    xx = x + c.width(line[:i], size, bold)
+    c.text(xx, y, name, size, fg, "sender", bold=bold)
+    if line[i + len(name):].strip():
+        c.text(xx + c.width(name, size, bold), y, line[i + len(name):], size, fg, role, bold=bold)
+
 def photographed(c, rng):
     """A phone's photo of a page on a desk: turned a little, lit from one corner."""
     c.image = c.image.rotate(rng.uniform(-0.8, 0.8), resample=Image.BICUBIC, fillcolor=(70, 62, 55))
