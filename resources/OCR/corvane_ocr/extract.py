@@ -147,10 +147,12 @@ def _greeted(name, lines, fields):
     brief = _squeeze(fields.get("brief") or "")
     boxes = sorted(((roles._box(line), line["text"]) for line in lines), key=lambda b: b[0][1])
     for k, ((x0, y0, x1, y1), above) in enumerate(boxes):
-        greeted = _SALUTATION.match(rules.fold(above))
+        greeted = brief and _SALUTATION.match(rules.fold(above))
+        if not greeted:
+            continue
         # the request's first line: the next in the greeting's column, past a side panel's rows between
         first = next((t for (a, _, _, _), t in boxes[k + 1:] if abs(a - x0) < max(1.0, y1 - y0)), "")
-        if greeted and brief and first and _squeeze(first)[:12] in brief:  # also after any header read into it
+        if first and _squeeze(first)[:12] in brief:  # also after any header read into it
             return _squeeze(greeted.group("a") or greeted.group("b") or greeted.group("c") or greeted.group("d")) == _squeeze(name)
     return False
 

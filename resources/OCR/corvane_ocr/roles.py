@@ -408,7 +408,11 @@ def sharer(text):
     parts = re.split(r"\s*[·•・|｜]\s*", t)
     given = _FROM.match(parts[0]) or _FROM.match(t) or _FROM.search(t) or _BY_ZH.match(t)  # "By Ann Lee · last edited by …"
     raw = next((g for g in given.groups() if g), "") if given else ""
-    return _person_in(raw) or next(filter(None, map(_byline_part, parts[1:] + [_within(t)])), "")
+    named = _person_in(raw) or next(filter(None, map(_byline_part, parts[1:])), "")
+    if named:
+        return named
+    inside = _within(t)  # most lines hold no byline: the parts' patterns run only on one found inside
+    return _byline_part(inside) if inside else ""
 
 
 def _person_in(raw):
