@@ -130,6 +130,107 @@ def others108(rng, k, n):
 HAND108 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2)
 
 
+# ---------------------------------------------------------------- a shared sheet, as this group's and later groups' sheets draw it
+
+SHEET_INK = (32, 33, 36), (95, 99, 104), (214, 216, 220)  # text, grey, rule
+SHEET_LEFT = 46  # the row numbers' column; column A starts here
+
+
+def sheet_top(c, rng, k, accent, title, menu, owner):
+    """A shared sheet's top bar: its icon, title and menu, the owner line at the right and the Share button."""
+    fg, grey, _ = SHEET_INK
+    c.rect(14, 10, 24, 28, accent, radius=3)
+    c.text(50, 8, title, 15, fg, "chrome", bold=True)
+    c.text(50, 28, menu, 11, grey, "chrome")
+    c.text_right(c.w - 130, 15, owner, 12, grey, "meta")
+    c.rect(c.w - 110, 8, 92, 30, accent, radius=15)
+    c.text(c.w - 84, 14, ui(rng, k, ["共享"], ["Share"]), 13, (255, 255, 255), "chrome")
+
+
+def sheet_grid(c, rng, k, accent, heads, rows, widths, states, chosen, tabs, over, text=(1, 2, 3), sender=4, pad=30,
+               head_pad=None, filters=False):
+    """A shared sheet from the formula bar down to its tabs: the selected cell's name and text in the formula bar,
+    the column letters, the header row (a filter arrow on each if filters) and rows, empty rows down to the tab bar,
+    then the tabs (zh, en), the first one open.
+    rows: each row's cells, its status last, then its role: "meta", or "body" for the request's row, whose cells are
+    "body" in the text columns, "sender" at sender and "meta" elsewhere; states: the statuses, the first two tinted.
+    text: the columns that wrap; the first of them is the one whose cell on row chosen (0 is the first under the
+    header) is selected. The other columns' cells keep one line, pad (head_pad on the header) clear at their end.
+    over(cell, bottom) draws what lies over the sheet (a note, a cursor) once its empty rows are in: cell is the
+    selected cell's (x, y, w, h), bottom the foot of the last row."""
+    fg, grey, rule = SHEET_INK
+    x0, y0 = SHEET_LEFT, 96
+    sel = text[0]
+    head_pad = pad if head_pad is None else head_pad
+    c.rect(0, 46, c.w, 30, (248, 249, 250))
+    c.rect(0, 75, c.w, 1, rule)
+    c.rect(8, 50, 60, 22, (255, 255, 255), outline=rule)
+    c.text(16, 54, "%s%d" % ("ABCDEFGH"[sel], chosen + 2), 12, fg, "chrome")
+    c.text(84, 53, "fx", 12, grey, "chrome")
+    c.text(114, 53, fit(c, rows[chosen][sel], 12, 600), 12, fg, "meta")
+    c.rect(0, y0 - 20, c.w, 20, (246, 246, 246))
+    x = x0
+    for i, w in enumerate(widths):
+        c.text(x + w / 2 - 4, y0 - 17, "ABCDEFGH"[i], 11, grey, "chrome")
+        c.rect(x, y0 - 20, 1, 20, rule)
+        x += w
+    y = y0
+    status = len(widths) - 1
+    cell = None
+    for n, r in enumerate([heads + ["chrome"]] + rows):
+        cells = [wrap(c, r[col], 13, w - 16) or [""] if col in text else [fit(c, r[col], 13, w - (pad if n else head_pad))]
+                 for col, w in enumerate(widths)]
+        rh = max(30, 12 + 20 * max(len(lines) for lines in cells))
+        c.rect(0, y, x0, rh, (246, 246, 246), outline=rule)
+        c.text(16, y + 8, str(n + 1), 11, grey, "chrome")
+        x = x0
+        for col, w in enumerate(widths):
+            bg = mix((255, 255, 255), accent, 0.12) if not n else (255, 255, 255)
+            if n and col == status:
+                bg = {0: (226, 244, 230), 1: (255, 243, 214)}.get(states.index(r[col]) if r[col] in states else 2, (255, 255, 255))
+            c.rect(x, y, w, rh, bg, outline=rule)
+            role = r[-1]
+            if role == "body":
+                role = "sender" if col == sender else "body" if col in text else "meta"
+            for j, line in enumerate(cells[col]):
+                c.text(x + 8, y + 7 + j * 20, line, 13, fg, role, bold=not n)
+            if filters and not n:  # a filter arrow on every header
+                c.draw.polygon([(c.px(x + w - 18), c.px(y + 13)), (c.px(x + w - 8), c.px(y + 13)), (c.px(x + w - 13), c.px(y + 19))],
+                               fill=grey)
+            x += w
+        if n == chosen + 1:
+            sx = x0 + sum(widths[:sel])
+            c.rect(sx - 1, y - 1, widths[sel] + 2, rh + 2, None, outline=(26, 115, 232))
+            cell = (sx, y, widths[sel], rh)
+        y += rh
+    bottom = y
+    n += 1
+    while y + 30 < c.h - 32:  # the sheet's empty rows
+        c.rect(0, y, x0, 30, (246, 246, 246), outline=rule)
+        c.text(16, y + 8, str(n + 1), 11, grey, "chrome")
+        x = x0
+        for w in widths:
+            c.rect(x, y, w, 30, (255, 255, 255), outline=rule)
+            x += w
+        y += 30
+        n += 1
+    over(cell, bottom)
+    c.rect(0, c.h - 32, c.w, 32, (243, 243, 243))
+    for i, tab in enumerate(ui(rng, k, [tabs[0]], [tabs[1]])):
+        c.rect(50 + i * 120, c.h - 32, 116, 32, (255, 255, 255) if i == 0 else (243, 243, 243))
+        c.text(66 + i * 120, c.h - 24, tab, 12, accent if i == 0 else grey, "chrome", bold=i == 0)
+
+
+def sheet_note(c, x, y, who, text, w=280, h=96):
+    """A cell's note open over a shared sheet at (x, y), kept above its tabs: who wrote it, and what."""
+    fg = SHEET_INK[0]
+    y = min(y, c.h - 130)
+    c.rect(x + 3, y + 3, w, h, (200, 200, 200), radius=4)
+    c.rect(x, y, w, h, (255, 252, 220), radius=4, outline=(220, 210, 150))
+    c.text(x + 12, y + 10, who, 12, fg, "meta", bold=True)
+    lines_at(c, x + 12, y + 32, text, 12, fg, "meta", w - 24)
+
+
 # ---------------------------------------------------------------- looks
 
 def cx_crew_chat(rng, scale, fonts):
@@ -387,21 +488,14 @@ def cx_season_sheet(rng, scale, fonts):
     owner and who is editing shown at the top."""
     k = content108(rng, *item108(rng, SHEET108), no_size=0.1, no_deadline=0.1)
     c = Canvas(1400, 520, scale, (255, 255, 255), fonts)
-    fg, grey, rule = (32, 33, 36), (95, 99, 104), (214, 216, 220)
     accent = rng.choice([(16, 124, 65), (0, 110, 180), (190, 90, 20)])
     d = k["decoys"]
-    c.rect(14, 10, 24, 28, accent, radius=3)
-    c.text(50, 8, ui(rng, k, ["2025 暑期开园筹备表 · 碧浪湾"], ["Summer 2025 opening prep · Splashmere"]), 15, fg, "chrome", bold=True)
-    c.text(50, 28, ui(rng, k, ["文件   编辑   查看   插入   格式   数据   工具"], ["File   Edit   View   Insert   Format   Data   Tools"]), 11,
-           grey, "chrome")
-    c.text_right(c.w - 130, 15, ui(rng, k, ["所有者：{o} · {n} 正在编辑"], ["Owner: {o} · {n} is editing"]).format(o=d[4], n=d[5]), 12,
-                 grey, "meta")
-    c.rect(c.w - 110, 8, 92, 30, accent, radius=15)
-    c.text(c.w - 84, 14, ui(rng, k, ["共享"], ["Share"]), 13, (255, 255, 255), "chrome")
+    sheet_top(c, rng, k, accent, ui(rng, k, ["2025 暑期开园筹备表 · 碧浪湾"], ["Summer 2025 opening prep · Splashmere"]),
+              ui(rng, k, ["文件   编辑   查看   插入   格式   数据   工具"], ["File   Edit   View   Insert   Format   Data   Tools"]),
+              ui(rng, k, ["所有者：{o} · {n} 正在编辑"], ["Owner: {o} · {n} is editing"]).format(o=d[4], n=d[5]))
     heads = ui(rng, k, [["位置", "事项", "尺寸/数量", "截止", "提出人", "负责人", "状态"]],
                [["Location", "Task", "Size / qty", "Due", "Raised by", "Owner", "Status"]])
     widths = [130, 400, 180, 190, 160, 150, 110]
-    x0, y0 = 46, 96
     states = ui(rng, k, [["已完成", "制作中", "未开始"]], [["Done", "In print", "Not started"]])
     errands = pick(rng, k, [[("北门", "检票闸机调试", "12台"), ("造浪池", "瞭望台遮阳伞更换", "4把"), ("漂流河", "水质检测", "每日2次"),
                              ("美食街", "冷饮车补货", "200箱"), ("更衣区", "铺防滑垫", "60米")]],
@@ -416,68 +510,14 @@ def cx_season_sheet(rng, scale, fonts):
     rows.insert(target, [where, asked(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"],
                          d[0] if rng.random() < 0.6 else ui(rng, k, ["待认领"], ["Unclaimed"]), ui(rng, k, ["待设计"], ["To design"]), "body"])
     chosen = rng.choice([n for n in range(len(rows)) if n != target])
-    c.rect(0, 46, c.w, 30, (248, 249, 250))
-    c.rect(0, 75, c.w, 1, rule)
-    c.rect(8, 50, 60, 22, (255, 255, 255), outline=rule)
-    c.text(16, 54, "B%d" % (chosen + 2), 12, fg, "chrome")
-    c.text(84, 53, "fx", 12, grey, "chrome")
-    c.text(114, 53, fit(c, rows[chosen][1], 12, 600), 12, fg, "meta")
-    c.rect(0, y0 - 20, c.w, 20, (255, 255, 255))
-    c.rect(0, y0 - 20, c.w, 20, (246, 246, 246))
-    x = x0
-    for i, w in enumerate(widths):
-        c.text(x + w / 2 - 4, y0 - 17, "ABCDEFG"[i], 11, grey, "chrome")
-        c.rect(x, y0 - 20, 1, 20, rule)
-        x += w
-    y = y0
-    note_at = None
-    for n, r in enumerate([heads + ["chrome"]] + rows):
-        cells = [wrap(c, r[col], 13, widths[col] - 16) or [""] if col in (1, 2, 3) else [fit(c, r[col], 13, widths[col] - 30)]
-                 for col in range(7)]
-        rh = max(30, 12 + 20 * max(len(cell) for cell in cells))
-        c.rect(0, y, 46, rh, (246, 246, 246), outline=rule)
-        c.text(16, y + 8, str(n + 1), 11, grey, "chrome")
-        x = x0
-        for col, w in enumerate(widths):
-            bg = mix((255, 255, 255), accent, 0.12) if not n else (255, 255, 255)
-            if n and col == 6:
-                bg = {0: (226, 244, 230), 1: (255, 243, 214)}.get(states.index(r[6]) if r[6] in states else 2, (255, 255, 255))
-            c.rect(x, y, w, rh, bg, outline=rule)
-            role = r[7]
-            if role == "body":
-                role = "sender" if col == 4 else "meta" if col in (0, 5, 6) else "body"
-            for j, line in enumerate(cells[col]):
-                c.text(x + 8, y + 7 + j * 20, line, 13, fg, role, bold=not n)
-            if not n:  # a filter arrow on every header
-                c.draw.polygon([(c.px(x + w - 18), c.px(y + 13)), (c.px(x + w - 8), c.px(y + 13)), (c.px(x + w - 13), c.px(y + 19))],
-                               fill=grey)
-            x += w
-        if n == chosen + 1:
-            c.rect(x0 + widths[0] - 1, y - 1, widths[1] + 2, rh + 2, None, outline=(26, 115, 232))
-            note_at = (min(x0 + sum(widths[:5]) + 40, c.w - 300), y + rh - 6)
-        y += rh
-    n += 1
-    while y + 30 < c.h - 32:  # the sheet's empty rows
-        c.rect(0, y, 46, 30, (246, 246, 246), outline=rule)
-        c.text(16, y + 8, str(n + 1), 11, grey, "chrome")
-        x = x0
-        for w in widths:
-            c.rect(x, y, w, 30, (255, 255, 255), outline=rule)
-            x += w
-        y += 30
-        n += 1
-    if note_at:  # a note on the selected row, by someone who is not asking for anything
-        nx, ny = note_at
-        ny = min(ny, c.h - 130)
-        c.rect(nx + 3, ny + 3, 280, 96, (200, 200, 200), radius=4)
-        c.rect(nx, ny, 280, 96, (255, 252, 220), radius=4, outline=(220, 210, 150))
-        c.text(nx + 12, ny + 10, d[2], 12, fg, "meta", bold=True)
-        lines_at(c, nx + 12, ny + 32, pick(rng, k, ["供应商说周五能送到", "这个周三前能搞定"],
-                                            ["Supplier says Friday delivery", "Should be sorted by Wednesday"]), 12, fg, "meta", 256)
-    c.rect(0, c.h - 32, c.w, 32, (243, 243, 243))
-    for i, tab in enumerate(ui(rng, k, [["开园筹备", "夜场", "供应商"]], [["Opening", "Night events", "Suppliers"]])):
-        c.rect(50 + i * 120, c.h - 32, 116, 32, (255, 255, 255) if i == 0 else (243, 243, 243))
-        c.text(66 + i * 120, c.h - 24, tab, 12, accent if i == 0 else grey, "chrome", bold=i == 0)
+
+    def note(cell, bottom):  # a note on the selected row, by someone who is not asking for anything
+        _, y, _, h = cell
+        sheet_note(c, min(SHEET_LEFT + sum(widths[:5]) + 40, c.w - 300), y + h - 6, d[2],
+                   pick(rng, k, ["供应商说周五能送到", "这个周三前能搞定"], ["Supplier says Friday delivery", "Should be sorted by Wednesday"]))
+
+    sheet_grid(c, rng, k, accent, heads, rows, widths, states, chosen, (["开园筹备", "夜场", "供应商"], ["Opening", "Night events", "Suppliers"]),
+               note, filters=True)
     return c, k["truth"]
 
 

@@ -28,6 +28,7 @@ from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
 from novel16 import in_pen, pen_text, photographed
+from novel108 import SHEET_LEFT, sheet_grid, sheet_note, sheet_top
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -495,21 +496,14 @@ def cx_fleet_sheet(rng, scale, fonts):
     colleagues' servicing jobs; a cell's note by someone else open over the sheet; owner and editor at the top."""
     k = content109(rng, *item109(rng, SHEET109), no_size=0.1, no_deadline=0.1)
     c = Canvas(1460, 520, scale, (255, 255, 255), fonts)
-    fg, grey, rule = (32, 33, 36), (95, 99, 104), (214, 216, 220)
     accent = rng.choice([(16, 124, 65), (0, 110, 180), (150, 60, 160)])
     d = k["decoys"]
-    c.rect(14, 10, 24, 28, accent, radius=3)
-    c.text(50, 8, ui(rng, k, ["2025年8月 车队作业表 · 驰程租车"], ["Fleet jobs, August 2025 · Roadwell"]), 15, fg, "chrome", bold=True)
-    c.text(50, 28, ui(rng, k, ["文件   编辑   查看   插入   格式   数据   工具"], ["File   Edit   View   Insert   Format   Data   Tools"]), 11,
-           grey, "chrome")
-    c.text_right(c.w - 130, 15, ui(rng, k, ["所有者：{o} · {n} 正在编辑"], ["Owner: {o} · {n} is editing"]).format(o=d[4], n=d[5]), 12,
-                 grey, "meta")
-    c.rect(c.w - 110, 8, 92, 30, accent, radius=15)
-    c.text(c.w - 84, 14, ui(rng, k, ["共享"], ["Share"]), 13, (255, 255, 255), "chrome")
+    sheet_top(c, rng, k, accent, ui(rng, k, ["2025年8月 车队作业表 · 驰程租车"], ["Fleet jobs, August 2025 · Roadwell"]),
+              ui(rng, k, ["文件   编辑   查看   插入   格式   数据   工具"], ["File   Edit   View   Insert   Format   Data   Tools"]),
+              ui(rng, k, ["所有者：{o} · {n} 正在编辑"], ["Owner: {o} · {n} is editing"]).format(o=d[4], n=d[5]))
     heads = ui(rng, k, [["车牌", "车型", "事项", "尺寸/数量", "截止", "提出人", "执行人", "状态"]],
                [["Plate", "Model", "Job", "Size / qty", "Due", "Raised by", "Done by", "Status"]])
     widths = [110, 150, 320, 160, 230, 170, 150, 104]
-    x0, y0 = 46, 96
     states = ui(rng, k, [["已完成", "进行中", "未开始"]], [["Done", "Under way", "Not started"]])
     jobs = pick(rng, k, [[("二万公里保养", "1次"), ("更换雨刮片", "2根"), ("年检", "—"), ("前保险杠补漆", "1处"), ("更换轮胎", "4条")]],
                 [[("20,000-mile service", "1"), ("New wiper blades", "2"), ("Annual test", "—"), ("Touch up front bumper", "1"),
@@ -523,68 +517,15 @@ def cx_fleet_sheet(rng, scale, fonts):
     rows.insert(target, [plate109(rng, k), models[5], asked(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"],
                          d[0] if rng.random() < 0.6 else ui(rng, k, ["待分配"], ["Unassigned"]), ui(rng, k, ["待设计"], ["To design"]), "body"])
     chosen = len(rows) - 1  # the last row, so its note opens over the empty rows
-    c.rect(0, 46, c.w, 30, (248, 249, 250))
-    c.rect(0, 75, c.w, 1, rule)
-    c.rect(8, 50, 60, 22, (255, 255, 255), outline=rule)
-    c.text(16, 54, "C%d" % (chosen + 2), 12, fg, "chrome")
-    c.text(84, 53, "fx", 12, grey, "chrome")
-    c.text(114, 53, fit(c, rows[chosen][2], 12, 600), 12, fg, "meta")
-    c.rect(0, y0 - 20, c.w, 20, (246, 246, 246))
-    x = x0
-    for i, w in enumerate(widths):
-        c.text(x + w / 2 - 4, y0 - 17, "ABCDEFGH"[i], 11, grey, "chrome")
-        c.rect(x, y0 - 20, 1, 20, rule)
-        x += w
-    y = y0
-    note_at = None
-    for n, r in enumerate([heads + ["chrome"]] + rows):
-        cells = [wrap(c, r[col], 13, widths[col] - 16) or [""] if col in (2, 3, 4) else [fit(c, r[col], 13, widths[col] - (30 if not n else 16))]
-                 for col in range(8)]
-        rh = max(30, 12 + 20 * max(len(cell) for cell in cells))
-        c.rect(0, y, 46, rh, (246, 246, 246), outline=rule)
-        c.text(16, y + 8, str(n + 1), 11, grey, "chrome")
-        x = x0
-        for col, w in enumerate(widths):
-            bg = mix((255, 255, 255), accent, 0.12) if not n else (255, 255, 255)
-            if n and col == 7:
-                bg = {0: (226, 244, 230), 1: (255, 243, 214)}.get(states.index(r[7]) if r[7] in states else 2, (255, 255, 255))
-            c.rect(x, y, w, rh, bg, outline=rule)
-            role = r[8]
-            if role == "body":
-                role = "sender" if col == 5 else "meta" if col in (0, 1, 6, 7) else "body"
-            for j, line in enumerate(cells[col]):
-                c.text(x + 8, y + 7 + j * 20, line, 13, fg, role, bold=not n)
-            if not n:  # a filter arrow on every header
-                c.draw.polygon([(c.px(x + w - 18), c.px(y + 13)), (c.px(x + w - 8), c.px(y + 13)), (c.px(x + w - 13), c.px(y + 19))],
-                               fill=grey)
-            x += w
-        if n == chosen + 1:
-            c.rect(x0 + widths[0] + widths[1] - 1, y - 1, widths[2] + 2, rh + 2, None, outline=(26, 115, 232))
-            note_at = (min(x0 + sum(widths[:6]) + 30, c.w - 300), y + rh - 6)
-        y += rh
-    n += 1
-    while y + 30 < c.h - 32:  # the sheet's empty rows
-        c.rect(0, y, 46, 30, (246, 246, 246), outline=rule)
-        c.text(16, y + 8, str(n + 1), 11, grey, "chrome")
-        x = x0
-        for w in widths:
-            c.rect(x, y, w, 30, (255, 255, 255), outline=rule)
-            x += w
-        y += 30
-        n += 1
-    if note_at:  # a note on the selected row, by someone who is not asking for anything
-        nx, ny = note_at
-        ny = min(ny, c.h - 130)
-        c.rect(nx + 3, ny + 3, 280, 96, (200, 200, 200), radius=4)
-        c.rect(nx, ny, 280, 96, (255, 252, 220), radius=4, outline=(220, 210, 150))
-        c.text(nx + 12, ny + 10, d[2], 12, fg, "meta", bold=True)
-        lines_at(c, nx + 12, ny + 32, pick(rng, k, ["4S店说配件周三到", "这台车周末有长租订单，尽量周五前弄完"],
-                                            ["Dealer says parts arrive Wednesday", "It's on a long hire from the weekend, Friday at the latest"]),
-                 12, fg, "meta", 256)
-    c.rect(0, c.h - 32, c.w, 32, (243, 243, 243))
-    for i, tab in enumerate(ui(rng, k, [["8月", "7月", "车辆清单"]], [["August", "July", "Fleet list"]])):
-        c.rect(50 + i * 120, c.h - 32, 116, 32, (255, 255, 255) if i == 0 else (243, 243, 243))
-        c.text(66 + i * 120, c.h - 24, tab, 12, accent if i == 0 else grey, "chrome", bold=i == 0)
+
+    def note(cell, bottom):  # a note on the selected row, by someone who is not asking for anything
+        _, y, _, h = cell
+        sheet_note(c, min(SHEET_LEFT + sum(widths[:6]) + 30, c.w - 300), y + h - 6, d[2],
+                   pick(rng, k, ["4S店说配件周三到", "这台车周末有长租订单，尽量周五前弄完"],
+                        ["Dealer says parts arrive Wednesday", "It's on a long hire from the weekend, Friday at the latest"]))
+
+    sheet_grid(c, rng, k, accent, heads, rows, widths, states, chosen, (["8月", "7月", "车辆清单"], ["August", "July", "Fleet list"]), note,
+               text=(2, 3, 4), sender=5, pad=16, head_pad=30, filters=True)
     return c, k["truth"]
 
 

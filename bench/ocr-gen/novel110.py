@@ -27,6 +27,7 @@ from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
 from novel16 import in_pen, pen_text, photographed
+from novel108 import sheet_grid, sheet_note, sheet_top
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -472,20 +473,14 @@ def cx_comp_sheet(rng, scale, fonts):
     and who is editing at the top."""
     k = content110(rng, *item110(rng, SHEET110), no_size=0.1, no_deadline=0.1)
     c = Canvas(1400, 540, scale, (255, 255, 255), fonts)
-    fg, grey, rule = (32, 33, 36), (95, 99, 104), (214, 216, 220)
     accent = rng.choice([(16, 124, 65), (0, 110, 180), (180, 60, 60)])
     d = k["decoys"]
-    c.rect(14, 10, 24, 28, accent, radius=3)
-    c.text(50, 8, ui(rng, k, ["第三届抱石公开赛 筹备清单"], ["Boulder Open 3 · prep list"]), 15, fg, "chrome", bold=True)
-    c.text(50, 28, ui(rng, k, ["文件   编辑   查看   插入   格式   数据"], ["File   Edit   View   Insert   Format   Data"]), 11, grey, "chrome")
-    c.text_right(c.w - 130, 15, ui(rng, k, ["{o} 创建 · {n} 正在编辑"], ["Created by {o} · {n} editing"]).format(o=d[4], n=d[5]), 12,
-                 grey, "meta")
-    c.rect(c.w - 110, 8, 92, 30, accent, radius=15)
-    c.text(c.w - 84, 14, ui(rng, k, ["共享"], ["Share"]), 13, (255, 255, 255), "chrome")
+    sheet_top(c, rng, k, accent, ui(rng, k, ["第三届抱石公开赛 筹备清单"], ["Boulder Open 3 · prep list"]),
+              ui(rng, k, ["文件   编辑   查看   插入   格式   数据"], ["File   Edit   View   Insert   Format   Data"]),
+              ui(rng, k, ["{o} 创建 · {n} 正在编辑"], ["Created by {o} · {n} editing"]).format(o=d[4], n=d[5]))
     heads = ui(rng, k, [["类别", "事项", "提出人", "负责人", "规格", "截止", "状态"]],
                [["Area", "Item", "Raised by", "Owner", "Size", "Due", "Status"]])
     widths = [120, 420, 150, 150, 200, 200, 110]
-    x0, y0 = 46, 96
     states = ui(rng, k, [["完成", "进行中", "未开始"]], [["Done", "Doing", "To do"]])
     errands = pick(rng, k, [[("场地", "决赛区铺新垫子", "12块"), ("裁判", "打印评分表", "80份"), ("器材", "清洗全部岩点", "—"),
                              ("报名", "核对选手名单", "—"), ("后勤", "订午餐盒饭", "120份")]],
@@ -499,68 +494,16 @@ def cx_comp_sheet(rng, scale, fonts):
                          d[0] if rng.random() < 0.6 else ui(rng, k, ["待定"], ["TBC"]), dash(k["size_text"]), dash(due(k)),
                          states[2], "body"])
     chosen = rng.choice([n for n in range(len(rows)) if n != target])
-    c.rect(0, 46, c.w, 30, (248, 249, 250))
-    c.rect(0, 75, c.w, 1, rule)
-    c.rect(8, 50, 60, 22, (255, 255, 255), outline=rule)
-    c.text(16, 54, "B%d" % (chosen + 2), 12, fg, "chrome")
-    c.text(84, 53, "fx", 12, grey, "chrome")
-    c.text(114, 53, fit(c, rows[chosen][1], 12, 600), 12, fg, "meta")
-    c.rect(0, y0 - 20, c.w, 20, (246, 246, 246))
-    x = x0
-    for i, w in enumerate(widths):
-        c.text(x + w / 2 - 4, y0 - 17, "ABCDEFG"[i], 11, grey, "chrome")
-        c.rect(x, y0 - 20, 1, 20, rule)
-        x += w
-    y = y0
-    note_at = None
-    for n, r in enumerate([heads + ["chrome"]] + rows):
-        cells = [wrap(c, r[col], 13, widths[col] - 16) or [""] if col in (1, 4, 5) else [fit(c, r[col], 13, widths[col] - 20)]
-                 for col in range(7)]
-        rh = max(30, 12 + 20 * max(len(cell) for cell in cells))
-        c.rect(0, y, 46, rh, (246, 246, 246), outline=rule)
-        c.text(16, y + 8, str(n + 1), 11, grey, "chrome")
-        x = x0
-        for col, w in enumerate(widths):
-            bg = mix((255, 255, 255), accent, 0.12) if not n else (255, 255, 255)
-            if n and col == 6:
-                bg = {0: (226, 244, 230), 1: (255, 243, 214)}.get(states.index(r[6]) if r[6] in states else 2, (255, 255, 255))
-            c.rect(x, y, w, rh, bg, outline=rule)
-            role = r[7]
-            if role == "body":
-                role = "sender" if col == 2 else "meta" if col in (0, 3, 6) else "body"
-            for j, line in enumerate(cells[col]):
-                c.text(x + 8, y + 7 + j * 20, line, 13, fg, role, bold=not n)
-            x += w
-        if n == chosen + 1:
-            c.rect(x0 + widths[0] - 1, y - 1, widths[1] + 2, rh + 2, None, outline=(26, 115, 232))
-            right = x0 + widths[0] + widths[1]
-            c.draw.polygon([(c.px(right - 9), c.px(y)), (c.px(right), c.px(y)), (c.px(right), c.px(y + 9))], fill=(240, 140, 0))
-            note_at = right - 120
-        y += rh
-    if note_at:
-        note_at = (note_at, y + 8)
-    n += 1
-    while y + 30 < c.h - 32:
-        c.rect(0, y, 46, 30, (246, 246, 246), outline=rule)
-        c.text(16, y + 8, str(n + 1), 11, grey, "chrome")
-        x = x0
-        for w in widths:
-            c.rect(x, y, w, 30, (255, 255, 255), outline=rule)
-            x += w
-        y += 30
-        n += 1
-    if note_at:
-        nx, ny = note_at
-        ny = min(ny, c.h - 130)
-        c.rect(nx + 3, ny + 3, 260, 92, (200, 200, 200), radius=4)
-        c.rect(nx, ny, 260, 92, (255, 252, 220), radius=4, outline=(220, 210, 150))
-        c.text(nx + 12, ny + 10, d[2], 12, fg, "meta", bold=True)
-        lines_at(c, nx + 12, ny + 32, pick(rng, k, ["已经跟供应商确认过了", "数量可能还要加"],
-                                            ["Checked with the supplier already", "We may need more of these"]), 12, fg, "meta", 236)
-    c.rect(0, c.h - 32, c.w, 32, (243, 243, 243))
-    for i, tab in enumerate(ui(rng, k, [["筹备", "选手名单", "裁判"]], [["Prep", "Entries", "Judges"]])):
-        c.rect(50 + i * 120, c.h - 32, 116, 32, (255, 255, 255) if i == 0 else (243, 243, 243))
-        c.text(66 + i * 120, c.h - 24, tab, 12, accent if i == 0 else grey, "chrome", bold=i == 0)
+
+    def note(cell, bottom):  # a comment's corner on the selected cell, its note open under the rows
+        x, y, w, _ = cell
+        right = x + w
+        c.draw.polygon([(c.px(right - 9), c.px(y)), (c.px(right), c.px(y)), (c.px(right), c.px(y + 9))], fill=(240, 140, 0))
+        sheet_note(c, right - 120, bottom + 8, d[2], pick(rng, k, ["已经跟供应商确认过了", "数量可能还要加"],
+                                                          ["Checked with the supplier already", "We may need more of these"]), w=260, h=92)
+
+    sheet_grid(c, rng, k, accent, heads, rows, widths, states, chosen, (["筹备", "选手名单", "裁判"], ["Prep", "Entries", "Judges"]), note,
+               text=(1, 4, 5), sender=2, pad=20)
     return c, k["truth"]
 
 

@@ -28,6 +28,7 @@ from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
 from novel16 import in_pen, pen_text, photographed
+from novel108 import SHEET_LEFT, sheet_grid, sheet_note, sheet_top
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -399,21 +400,14 @@ def cx_locker_rollout(rng, scale, fonts):
     sheet's owner and who is editing at the top."""
     k = content113(rng, *item113(rng, SHEET113), no_size=0.1, no_deadline=0.1)
     c = Canvas(1400, 520, scale, (255, 255, 255), fonts)
-    fg, grey, rule = (32, 33, 36), (95, 99, 104), (214, 216, 220)
     accent = rng.choice([(16, 124, 65), (0, 110, 180), (190, 90, 20)])
     d = k["decoys"]
-    c.rect(14, 10, 24, 28, accent, radius=3)
-    c.text(50, 8, ui(rng, k, ["青岗县 智能快递柜进村台账"], ["Greenhowe villages · locker rollout"]), 15, fg, "chrome", bold=True)
-    c.text(50, 28, ui(rng, k, ["文件   编辑   查看   插入   格式   数据   工具"], ["File   Edit   View   Insert   Format   Data   Tools"]), 11,
-           grey, "chrome")
-    c.text_right(c.w - 130, 15, ui(rng, k, ["所有者：{o} · {n} 正在编辑"], ["Owner: {o} · {n} is editing"]).format(o=d[4], n=d[5]), 12,
-                 grey, "meta")
-    c.rect(c.w - 110, 8, 92, 30, accent, radius=15)
-    c.text(c.w - 84, 14, ui(rng, k, ["共享"], ["Share"]), 13, (255, 255, 255), "chrome")
+    sheet_top(c, rng, k, accent, ui(rng, k, ["青岗县 智能快递柜进村台账"], ["Greenhowe villages · locker rollout"]),
+              ui(rng, k, ["文件   编辑   查看   插入   格式   数据   工具"], ["File   Edit   View   Insert   Format   Data   Tools"]),
+              ui(rng, k, ["所有者：{o} · {n} 正在编辑"], ["Owner: {o} · {n} is editing"]).format(o=d[4], n=d[5]))
     heads = ui(rng, k, [["柜点", "事项", "尺寸/数量", "截止", "提出人", "负责人", "状态"]],
                [["Site", "Task", "Size / qty", "Due", "Raised by", "Owner", "Status"]])
     widths = [140, 400, 180, 190, 160, 150, 110]
-    x0, y0 = 46, 96
     states = ui(rng, k, [["已完成", "进行中", "未开始"]], [["Done", "Under way", "Not started"]])
     errands = pick(rng, k, [[("石塘村驿站", "安装第二组柜机", "1组"), ("下坝村委", "开通光纤", "1条"), ("镇中心支局", "装三轮车充电桩", "3个"),
                              ("青岗村", "村邮员培训", "6人"), ("河口超市", "签代收协议", "1份")]],
@@ -428,67 +422,14 @@ def cx_locker_rollout(rng, scale, fonts):
     rows.insert(target, [where, asked(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"],
                          d[0] if rng.random() < 0.6 else ui(rng, k, ["待认领"], ["Unclaimed"]), ui(rng, k, ["待设计"], ["To design"]), "body"])
     chosen = rng.choice([n for n in range(len(rows)) if n != target])
-    c.rect(0, 46, c.w, 30, (248, 249, 250))
-    c.rect(0, 75, c.w, 1, rule)
-    c.rect(8, 50, 60, 22, (255, 255, 255), outline=rule)
-    c.text(16, 54, "B%d" % (chosen + 2), 12, fg, "chrome")
-    c.text(84, 53, "fx", 12, grey, "chrome")
-    c.text(114, 53, fit(c, rows[chosen][1], 12, 600), 12, fg, "meta")
-    c.rect(0, y0 - 20, c.w, 20, (246, 246, 246))
-    x = x0
-    for i, w in enumerate(widths):
-        c.text(x + w / 2 - 4, y0 - 17, "ABCDEFG"[i], 11, grey, "chrome")
-        c.rect(x, y0 - 20, 1, 20, rule)
-        x += w
-    y = y0
-    note_at = None
-    for n, r in enumerate([heads + ["chrome"]] + rows):
-        cells = [wrap(c, r[col], 13, widths[col] - 16) or [""] if col in (1, 2, 3) else [fit(c, r[col], 13, widths[col] - 30)]
-                 for col in range(7)]
-        rh = max(30, 12 + 20 * max(len(cell) for cell in cells))
-        c.rect(0, y, 46, rh, (246, 246, 246), outline=rule)
-        c.text(16, y + 8, str(n + 1), 11, grey, "chrome")
-        x = x0
-        for col, w in enumerate(widths):
-            bg = mix((255, 255, 255), accent, 0.12) if not n else (255, 255, 255)
-            if n and col == 6:
-                bg = {0: (226, 244, 230), 1: (255, 243, 214)}.get(states.index(r[6]) if r[6] in states else 2, (255, 255, 255))
-            c.rect(x, y, w, rh, bg, outline=rule)
-            role = r[7]
-            if role == "body":
-                role = "sender" if col == 4 else "meta" if col in (0, 5, 6) else "body"
-            for j, line in enumerate(cells[col]):
-                c.text(x + 8, y + 7 + j * 20, line, 13, fg, role, bold=not n)
-            if not n:
-                c.draw.polygon([(c.px(x + w - 18), c.px(y + 13)), (c.px(x + w - 8), c.px(y + 13)), (c.px(x + w - 13), c.px(y + 19))],
-                               fill=grey)
-            x += w
-        if n == chosen + 1:
-            c.rect(x0 + widths[0] - 1, y - 1, widths[1] + 2, rh + 2, None, outline=(26, 115, 232))
-            note_at = (min(x0 + sum(widths[:5]) + 40, c.w - 300), y + rh - 6)
-        y += rh
-    n += 1
-    while y + 30 < c.h - 32:
-        c.rect(0, y, 46, 30, (246, 246, 246), outline=rule)
-        c.text(16, y + 8, str(n + 1), 11, grey, "chrome")
-        x = x0
-        for w in widths:
-            c.rect(x, y, w, 30, (255, 255, 255), outline=rule)
-            x += w
-        y += 30
-        n += 1
-    if note_at:
-        nx, ny = note_at
-        ny = min(ny, c.h - 130)
-        c.rect(nx + 3, ny + 3, 280, 96, (200, 200, 200), radius=4)
-        c.rect(nx, ny, 280, 96, (255, 252, 220), radius=4, outline=(220, 210, 150))
-        c.text(nx + 12, ny + 10, d[2], 12, fg, "meta", bold=True)
-        lines_at(c, nx + 12, ny + 32, pick(rng, k, ["厂家说周二能发货", "房东同意了，下周可以动工"],
-                                            ["Maker says it ships Tuesday", "Landlord agreed, work starts next week"]), 12, fg, "meta", 256)
-    c.rect(0, c.h - 32, c.w, 32, (243, 243, 243))
-    for i, tab in enumerate(ui(rng, k, [["进村台账", "柜机清单", "代收点"]], [["Rollout", "Lockers", "Pickup points"]])):
-        c.rect(50 + i * 120, c.h - 32, 116, 32, (255, 255, 255) if i == 0 else (243, 243, 243))
-        c.text(66 + i * 120, c.h - 24, tab, 12, accent if i == 0 else grey, "chrome", bold=i == 0)
+
+    def note(cell, bottom):  # the selected cell's note, by someone who is not asking for anything
+        _, y, _, h = cell
+        sheet_note(c, min(SHEET_LEFT + sum(widths[:5]) + 40, c.w - 300), y + h - 6, d[2],
+                   pick(rng, k, ["厂家说周二能发货", "房东同意了，下周可以动工"], ["Maker says it ships Tuesday", "Landlord agreed, work starts next week"]))
+
+    sheet_grid(c, rng, k, accent, heads, rows, widths, states, chosen, (["进村台账", "柜机清单", "代收点"], ["Rollout", "Lockers", "Pickup points"]),
+               note, filters=True)
     return c, k["truth"]
 
 

@@ -29,6 +29,7 @@ from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
 from novel16 import in_pen, named, pen_text, photographed
+from novel108 import sheet_grid, sheet_top
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -400,20 +401,14 @@ def cx_errand_sheet(rng, scale, fonts):
     the top."""
     k = content115(rng, *item115(rng, SHEET115), no_size=0.1, no_deadline=0.1)
     c = Canvas(1440, 540, scale, (255, 255, 255), fonts)
-    fg, grey, rule = (32, 33, 36), (95, 99, 104), (214, 216, 220)
     accent = rng.choice([(16, 124, 65), (0, 110, 180), (200, 80, 30)])
     d = k["decoys"]
-    c.rect(14, 10, 24, 28, accent, radius=3)
-    c.text(50, 8, ui(rng, k, ["星火夜市 摊位事项登记 · 8月"], ["Emberlane Market · pitch jobs · August"]), 15, fg, "chrome", bold=True)
-    c.text(50, 28, ui(rng, k, ["文件   编辑   查看   插入   格式   数据   工具"], ["File   Edit   View   Insert   Format   Data   Tools"]), 11,
-           grey, "chrome")
-    c.text_right(c.w - 130, 15, ui(rng, k, ["所有者：{o}"], ["Owner: {o}"]).format(o=d[4]), 12, grey, "meta")
-    c.rect(c.w - 110, 8, 92, 30, accent, radius=15)
-    c.text(c.w - 84, 14, ui(rng, k, ["共享"], ["Share"]), 13, (255, 255, 255), "chrome")
+    sheet_top(c, rng, k, accent, ui(rng, k, ["星火夜市 摊位事项登记 · 8月"], ["Emberlane Market · pitch jobs · August"]),
+              ui(rng, k, ["文件   编辑   查看   插入   格式   数据   工具"], ["File   Edit   View   Insert   Format   Data   Tools"]),
+              ui(rng, k, ["所有者：{o}"], ["Owner: {o}"]).format(o=d[4]))
     heads = ui(rng, k, [["摊位", "摊名", "事项", "尺寸", "截止", "登记人", "设计", "进度"]],
                [["Pitch", "Stall", "Job", "Size", "Due", "Entered by", "Designer", "Progress"]])
     widths = [70, 160, 380, 150, 170, 170, 170, 100]
-    x0, y0 = 46, 96
     states = ui(rng, k, [["已办", "进行中", "未开始"]], [["Done", "Ongoing", "Not started"]])
     stalls = pick(rng, k, [["阿婆臭豆腐", "炭火生蚝", "手打柠檬茶", "铁板鱿鱼", "糖画", "烤冷面"]],
                   [["Nana's Dumplings", "Fire Pit Oysters", "Squeeze Lemonade", "Hot Plate Squid", "Sugar Art", "Crepe Corner"]])
@@ -427,65 +422,19 @@ def cx_errand_sheet(rng, scale, fonts):
     rows.insert(target, [pitch[5], stalls[5], asked(rng, k, size=False, deadline=False), dash(k["size_text"]), dash(due(k)), k["asker"],
                          d[0] if rng.random() < 0.6 else ui(rng, k, ["待认领"], ["Unclaimed"]), ui(rng, k, ["待设计"], ["To design"]), "body"])
     chosen = rng.choice([n for n in range(len(rows)) if n not in (target, target + 1)])
-    c.rect(0, 46, c.w, 30, (248, 249, 250))
-    c.rect(0, 75, c.w, 1, rule)
-    c.rect(8, 50, 60, 22, (255, 255, 255), outline=rule)
-    c.text(16, 54, "C%d" % (chosen + 2), 12, fg, "chrome")
-    c.text(84, 53, "fx", 12, grey, "chrome")
-    c.text(114, 53, fit(c, rows[chosen][2], 12, 600), 12, fg, "meta")
-    c.rect(0, y0 - 20, c.w, 20, (246, 246, 246))
-    x = x0
-    for i, w in enumerate(widths):
-        c.text(x + w / 2 - 4, y0 - 17, "ABCDEFGH"[i], 11, grey, "chrome")
-        c.rect(x, y0 - 20, 1, 20, rule)
-        x += w
-    y = y0
-    tag = None
-    for n, r in enumerate([heads + ["chrome"]] + rows):
-        cells = [wrap(c, r[col], 13, widths[col] - 16) or [""] if col in (2, 3, 4) else [fit(c, r[col], 13, widths[col] - 16)]
-                 for col in range(8)]
-        rh = max(30, 12 + 20 * max(len(cell) for cell in cells))
-        c.rect(0, y, 46, rh, (246, 246, 246), outline=rule)
-        c.text(16, y + 8, str(n + 1), 11, grey, "chrome")
-        x = x0
-        for col, w in enumerate(widths):
-            bg = mix((255, 255, 255), accent, 0.12) if not n else (255, 255, 255)
-            if n and col == 7:
-                bg = {0: (226, 244, 230), 1: (255, 243, 214)}.get(states.index(r[7]) if r[7] in states else 2, (255, 255, 255))
-            c.rect(x, y, w, rh, bg, outline=rule)
-            role = r[8]
-            if role == "body":
-                role = "sender" if col == 5 else "meta" if col in (0, 1, 6, 7) else "body"
-            for j, line in enumerate(cells[col]):
-                c.text(x + 8, y + 7 + j * 20, line, 13, fg, role, bold=not n)
-            x += w
-        if n == chosen + 1:
-            cx0 = x0 + sum(widths[:2])
-            c.rect(cx0 - 1, y - 1, widths[2] + 2, rh + 2, None, outline=(26, 115, 232))
-            tag = (cx0 + widths[2], y)
-        y += rh
-    n += 1
-    while y + 30 < c.h - 32:  # the sheet's empty rows
-        c.rect(0, y, 46, 30, (246, 246, 246), outline=rule)
-        c.text(16, y + 8, str(n + 1), 11, grey, "chrome")
-        x = x0
-        for w in widths:
-            c.rect(x, y, w, 30, (255, 255, 255), outline=rule)
-            x += w
-        y += 30
-        n += 1
-    if tag:  # a collaborator's cursor on another row, her name on its flag
-        tx, ty = tag
+
+    def cursor(cell, bottom):  # a collaborator's cursor on another row, her name on its flag
+        x, ty, w, _ = cell
+        tx = x + w
         colour = (170, 60, 200)
         name = d[5]
         c.rect(tx - 2, ty - 2, 2, 32, colour)
         fw = c.width(name, 11) + 12
         c.rect(tx - fw, ty - 20, fw, 18, colour, radius=2)
         c.text(tx - fw + 6, ty - 19, name, 11, (255, 255, 255), "meta")
-    c.rect(0, c.h - 32, c.w, 32, (243, 243, 243))
-    for i, tab in enumerate(ui(rng, k, [["8月", "7月", "摊主通讯录"]], [["August", "July", "Stallholders"]])):
-        c.rect(50 + i * 120, c.h - 32, 116, 32, (255, 255, 255) if i == 0 else (243, 243, 243))
-        c.text(66 + i * 120, c.h - 24, tab, 12, accent if i == 0 else grey, "chrome", bold=i == 0)
+
+    sheet_grid(c, rng, k, accent, heads, rows, widths, states, chosen, (["8月", "7月", "摊主通讯录"], ["August", "July", "Stallholders"]),
+               cursor, text=(2, 3, 4), sender=5, pad=16)
     return c, k["truth"]
 
 
