@@ -143,7 +143,8 @@ def _addressed(name, fields, cues):
 
 
 def _greeted(name, lines, fields):
-    """Whether the request opens by greeting the name ("尉银花，你好：", "Dear Ann Lee,"): it is written to them."""
+    """Whether the request opens by greeting the name ("尉银花，你好：", "Dear Ann Lee,", a note's bare
+    "魏浩泳："): it is written to them."""
     brief = _squeeze(fields.get("brief") or "")
     boxes = sorted(((roles._box(line), line["text"]) for line in lines), key=lambda b: b[0][1])
     for k, ((x0, y0, x1, y1), above) in enumerate(boxes):
@@ -152,8 +153,13 @@ def _greeted(name, lines, fields):
             continue
         # the request's first line: the next in the greeting's column, past a side panel's rows between
         first = next((t for (a, _, _, _), t in boxes[k + 1:] if abs(a - x0) < max(1.0, y1 - y0)), "")
-        if first and _squeeze(first)[:12] in brief:  # also after any header read into it
-            return _squeeze(greeted.group("a") or greeted.group("b") or greeted.group("c") or greeted.group("d")) == _squeeze(name)
+        if not first or _squeeze(first)[:12] not in brief:  # also after any header read into it
+            continue
+        if greeted.group("e"):  # a bare "name：" heads a note to them, not a reply quoting what they wrote
+            quoted = sum(_squeeze(first)[:12] in _squeeze(t) for _, t in boxes) > 1
+            if quoted or _squeeze(greeted.group("e")) != _squeeze(name):
+                continue
+        return _squeeze(next(g for g in greeted.groups() if g)) == _squeeze(name)
     return False
 
 
@@ -171,7 +177,8 @@ def _misread(name, lines):
 _SALUTATION = re.compile(r"^\s*(?:(?:dear|hi|hello|hey)\s+(?P<a>[^,，:：!！]{1,30}?)\s*[,，:：!！]|"
                          r"(?P<b>[^,，:：!！\s]{2,12})\s*(?:[,，]?\s*(?:你好|您好)|[,，]\s*(?:早上好|上午好|下午好|晚上好|早安|早))\s*[,，:：!！]?|"
                          r"(?P<c>[\u4e00-\u9fff]{2,4}?)(?:老师|老板|经理|主任|总|姐|哥|先生|女士|同学)\s*[,，:：]|"
-                         r"致\s*(?:[\u4e00-\u9fff]{2,5}?(?:会|部|处|科|办|组|中心|公司))?(?P<d>[\u4e00-\u9fff]{2,4})\s*[:：])\s*$", re.IGNORECASE)
+                         r"致\s*(?:[\u4e00-\u9fff]{2,5}?(?:会|部|处|科|办|组|中心|公司))?(?P<d>[\u4e00-\u9fff]{2,4})\s*[:：]|"
+                         r"(?P<e>[\u4e00-\u9fff]{2,4})\s*[:：])\s*$", re.IGNORECASE)
 
 
 def read_lines(lines, cues, image=None, use_roles=True):

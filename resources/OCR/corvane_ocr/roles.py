@@ -40,9 +40,11 @@ _GROUP_WORDS = re.compile(r"群|组|团队|项目|team|group|channel|部门|协�
 _PHONE_TAIL = re.compile(r"(?<=\D)[\s,，]*(?:电话|手机|tel|phone|mobile)?\s*[:：]?\s*\+?\d[\d*＊\s-]{6,}\d$", re.IGNORECASE)
 _BRACKET_TAIL = re.compile(r"\s*[(（\[【][^)）\]】]{1,20}[)）\]】]\s*$")
 _TAIL = re.compile(r"\s*(?:[|｜·•—–>〉›]|\s-\s).*$")
+# what follows an author's name: "wrote", "发表于 …", the group a post is in ("Ann Lee in Marketing")
 _AUTHOR_TAIL = re.compile(r"\s*(?:opened this issue|opened|commented|created|wrote|replied|创建于|创建了任务|创建了|发表于|评论于|"
                           r"发布于|回复了|评论了|提交于|提交了|(?:提交|创建)(?=\s*(?:$|[·•|｜]))|通过邮件|通过微信|"
-                          r"(?<=[\u4e00-\u9fff]{2})留言?$|via e-?mail|发送至|与你共享|与你分享|与您共享|to me).*$",
+                          r"(?<=[\u4e00-\u9fff]{2})留言?$|via e-?mail|发送至|与你共享|与你分享|与您共享|to me|"
+                          r"(?<=\s)(?-i:in)\s+(?=[A-Z#])).*$",
                           re.IGNORECASE)
 _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人事|财务|技术|电商|商务|客服|研发|法务|公关|采购|总裁办)"
                    r"(?:部|组|中心|团队)?$")
@@ -50,24 +52,25 @@ _CHIP = re.compile(r"\s*(?:市场|品牌|产品|运营|设计|销售|行政|人�
 _BADGE = re.compile(r"^[【\[(（]?(?:群主|管理员|群管理|管理|置顶|LV\s?[0-9SOIlZ]{1,2}|owner|admin|成员|p[il1r]{1,2}n{1,2}ed)(?-i:(?![a-z]))[】\])）]?\s*",
                     re.IGNORECASE)
 _CJK = re.compile("[\u4e00-\u9fff]")
-_NUMBERED = re.compile(r"^\s*(?:\d{1,2}\s*[.、)]|[(（]\d{1,2}[)）])\s*")
+_NUMBERED = re.compile(r"^\s*(?:\d{1,2}\s*[.、)]|[(（]\d{1,2}[)）]|[●■◆▪•○◦▸►])\s*")  # also a list's bullet
 _REQUIRED = re.compile(r"\s*[*＊]\s*$")
 _TITLED = re.compile(r"(.+?)(?:\s*(?:产品|项目|运营|市场|品牌|设计|技术|研发|销售|行政|人事|财务)?(?:%s|负责人)|(?:\s+|(?<=[\u4e00-\u9fff]))(?:product\s*owner|product\s*manager|project\s*manager|"
                      r"designer|design|QA|PM|PO|lead|manager|engineer|intern|director|editor|coordinator|admin|marketing|sales|support|head\s*of\s*[a-z]+|"
                      r"operations|finance|legal|engineering|brand|growth|content))"
                      % "|".join(sorted(rules.TITLES, key=len, reverse=True)), re.IGNORECASE)
 _QUALIFIED = re.compile(r"(.+?)\s+([A-Za-z]+)\s+(?:manager|lead|director|coordinator|officer|supervisor)", re.IGNORECASE)
-# label rows of forms and cards: who asked, and who is only handling it
+# label rows of forms and cards: who asked, and who is only handling it; a Chinese label may
+# run into a Latin name where the recogniser dropped the space ("发帖人Aneurin")
 _CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|发起(?=\s*[:：])|发布(?=\s*[:：])|申请人|申请者|提交人|提出人|提议人|提需求的人|填报人|填表人|填写人|提报人|需求人|需求方|姓名|你的名字|联系人|报告人|"
                       r"预约人|预订人|来电人|报修人|反馈人|投诉人|咨询人|求助人|委托人|委托方|登记人|报名人|发帖人|楼主|留言人|寄件人|询价人|提问人|"
                       r"发件人|发布人|发布者|分享人|作者|组织者|主持人|买家|顾客|客户姓名|下单人|订购人|from|creator|reporter|requester|author|"
                       r"organi[sz]er|host|buyer|customer|client|your\s*name|caller|applicant|submitter|requestor|"
                       r"full\s*name|name|contact(?:\s*person)?(?:\s*for\s*this\s*(?:request|job|order))?)(?:姓名|名字)?"
-                      r"(?![A-Za-z])|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed|filed|logged|raised|opened|asked|brought\s*up|proposed|booked|reserved|reported|started|initiated|launched|added|prepared|compiled)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
+                      r"(?:(?<=[\u4e00-\u9fff])|(?![A-Za-z]))|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed|filed|logged|raised|opened|asked|brought\s*up|proposed|booked|reserved|reported|started|initiated|launched|added|prepared|compiled)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
 _HANDLER = re.compile(r"^\s*(?:(?:产品|项目|运营|市场|品牌|设计|技术|研发|销售|行政|人事|财务|活动|宣传)?负责人|成员|members|处理人|经办人|执行人|对接人|审批人|指派给|分配给|分派给|收件人|发给|发送给|发送至|抄送|参与人|参与者|参会人|与会者|操作员|操作人|接单员|店员|客服|收货人|受理人|受理坐席|坐席|跟进人|接待人|派单人|to|cc|assignee|assigned to|approver|"
                       r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees|operator|clerk|agent|owner|ship to|"
                       r"chair|facilitator|moderator|note-?taker|notes by|minutes by|scribe|记录人|纪要|主持|"
-                      r"ship-to|deliver to)(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+                      r"ship-to|deliver to)(?:(?<=[\u4e00-\u9fff])|(?![A-Za-z]))\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)": a byline naming who sent it
 _SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|发起了|发起人|发起(?=\s*(?:$|[·•|]))|邀请你|新建了|创建了|提交了|提交的|创建的|发起的|提问|组织者|写了备注|写了评论|添加了备注|留言了|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|a \w+ |it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this|raised\s*an?(?=\s|[a-z])|started(?=\s*$|\s*(?:this|a|an)\b)|posted\s*(?:an?\s*)?(?:update|request|question|idea)|asked\s*[:：]|asks\s*[:：])", re.IGNORECASE)
@@ -889,6 +892,8 @@ def _mail_quotes(items, cues):
 
 
 _FORWARD_LABEL = re.compile(r"^[\[【(（]?(?:转发的消息|转发的聊天记录|forwarded message)[\]】)）]?$", re.IGNORECASE)
+# "Forwarded from Ann Lee · Customer care", "转发自 王娜": a forwarded message's header names who wrote it
+_FORWARDED_FROM = re.compile(r"^(?:forwarded\s*from|转发自|转自)\s*\S", re.IGNORECASE)
 # "在线", "online", "@yuzu80 · 5 分钟前在线", "Active 5m ago": a one-to-one chat's contact is over it
 _PRESENCE = re.compile(r"^(?:@[\w.]+\s*[·•|]?\s*)?(?:(?:\d+\s*(?:分钟|小时|天)前|刚刚)\s*)?"
                        r"(?:在线|离线|正在输入.*|对方正在输入.*|online|offline|active now|active\s.*ago|typing.*|last seen.*)$",
@@ -897,13 +902,16 @@ _PRESENCE = re.compile(r"^(?:@[\w.]+\s*[·•|]?\s*)?(?:(?:\d+\s*(?:分钟|小�
 
 def _forwarded(items):
     """A forwarded message under its label ("转发的消息", "Forwarded message"): its
-    "name：text" row is the forwarded party's, quoted, not the chat's."""
+    "name：text" row is the forwarded party's, quoted, not the chat's; so is the line
+    under a header that names who wrote it ("Forwarded from Ann Lee"), the header too."""
     for k, it in enumerate(items):
-        if _FORWARD_LABEL.match(rules.fold(it["text"]).strip()):
-            it["role"] = "chrome"
+        text = rules.fold(it["text"]).strip()
+        labelled, named = _FORWARD_LABEL.match(text), _FORWARDED_FROM.match(text)
+        if labelled or named:
+            it["role"] = "quote" if named else "chrome"
             h = max(1.0, it["bottom"] - it["top"])
             nxt = next((o for o in items[k + 1:] if _overlaps(o, it) and o["top"] >= it["bottom"] - 0.3 * h), None)
-            if nxt is not None and nxt["top"] - it["bottom"] < 1.5 * h and rules.split_sender(nxt["text"], _cues()):
+            if nxt is not None and nxt["top"] - it["bottom"] < 1.5 * h and (named or rules.split_sender(nxt["text"], _cues())):
                 nxt["role"] = "quote"
 
 

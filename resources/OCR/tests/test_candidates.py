@@ -162,11 +162,11 @@ class GreetingTest(unittest.TestCase):
     def test_the_one_a_request_greets_is_who_it_is_written_to(self):
         for opening, greeted in [("尉银花，你好：", "尉银花"), ("Dear Ann Lee,", "Ann Lee"), ("Hi Sacha,", "Sacha"),
                                  ("韩秋棠老师：", "韩秋棠"), ("致居委会杨朗坤：", "杨朗坤"), ("贺听潮，早：", "贺听潮"),
-                                 ("你好，梁扶摇", "")]:  # a portal greeting its user
+                                 ("魏浩泳：", "魏浩泳"), ("你好，梁扶摇", "")]:  # a portal greeting its user
             with self.subTest(opening=opening):
                 lines, _ = note([(opening, 18, 347), ("会员积分兑换海报得靠设计帮忙啦，画布A1横向", 18, 375)])
                 for brief in ("会员积分兑换海报得靠设计帮忙啦，画布A1横向", "Fitz Hall <fitz@x.com>\n会员积分兑换海报得靠设计帮忙啦"):
-                    for name in ("尉银花", "Ann Lee", "Sacha", "梁扶摇", "韩秋棠", "杨朗坤", "贺听潮"):  # also where a mail's header was read into the request
+                    for name in ("尉银花", "Ann Lee", "Sacha", "梁扶摇", "韩秋棠", "杨朗坤", "贺听潮", "魏浩泳"):  # also where a mail's header was read into the request
                         self.assertEqual(extract._greeted(name, lines, {"brief": brief}), name == greeted)
 
     def test_a_side_panel_s_row_between_the_greeting_and_the_request(self):
@@ -175,6 +175,13 @@ class GreetingTest(unittest.TestCase):
         brief = "贺听潮，早：\n你先看下面厂家的来信\n想托设计部赶一份夜钓灯促销易拉宝"
         self.assertTrue(extract._greeted("贺听潮", lines, {"brief": brief}))
         self.assertFalse(extract._greeted("朱望渊", lines, {"brief": brief}))
+
+
+    def test_a_name_over_what_a_reply_quotes_of_it_is_not_greeted(self):
+        lines, _ = note([("贾拓野发表于3小时前", 101, 195), ("球迷会围巾图案能不能帮忙设计一下，尺码给到宽8米", 99, 248),
+                         ("贾拓野：", 114, 396), ("球迷会围巾图案能不能帮忙设计一下，尺码给到宽8米", 111, 413)])
+        brief = "球迷会围巾图案能不能帮忙设计一下，尺码给到宽8米"
+        self.assertFalse(extract._greeted("贾拓野", lines, {"brief": brief}))
 
 
 class HeadingTest(unittest.TestCase):

@@ -106,6 +106,8 @@ class CleanNameTest(unittest.TestCase):
                  ("Petronella Yardley Practice manager", "Petronella Yardley"),
                  ("关荔，People team", "关荔"), ("Ann Lee, Marketing", "Ann Lee"), ("Liu, Grace", "Liu, Grace"),
                  ("胡松岚 客户", "胡松岚"), ("fx 周佑宁", "周佑宁"), ("fx   Ryker Kessler", "Ryker Kessler"),
+                ("Emmerich Oakroyd in Marketing & design", "Emmerich Oakroyd"), ("Ann Lee in #design", "Ann Lee"),  # a feed's group
+                ("Lin Ming", "Lin Ming"),
                  # a title or a workplace before or after the name, however the recogniser spaced it
                  ("Manager Stuart Cottingham", "Stuart Cottingham"), ("Station keeper Freja Fernsby", "Freja Fernsby"),
                  ("售后经理徐金生·10:15", "徐金生"), ("店长李泓宇", "李泓宇"), ("杨腾飞Club secretary", "杨腾飞"),
@@ -135,7 +137,8 @@ class CleanNameTest(unittest.TestCase):
                 # a post's meta row: the byline after the board's name, its separators kept or lost
                 ("修表铺子交流·由 熊恒顺 发布·5小时前", "熊恒顺"), ("店主互助区·发帖人白雁书·9分钟前", "白雁书"),
                 ("Ideas · Posted by Ann Lee · 2h", "Ann Lee"), ("Shop owners Posted by金雁书Yesterday 7:52PM", "金雁书"),
-                ("Posted by朱观潮", ""), ("Stream schedule · week 51  Created by Paxton", ""), ("Notes · by Friday", "")]
+                ("Posted by朱观潮", ""), ("Stream schedule · week 51  Created by Paxton", ""), ("Notes · by Friday", ""),
+                ("Lin Ming shared this with you", "Lin Ming")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
@@ -232,6 +235,17 @@ class FieldsFromRolesTest(unittest.TestCase):
         fields, _ = read([("sender", "卢子涵", 300, 40), ("meta", "群成员", 800, 40), ("body", "有个招聘长图要做", 300, 60),
                           ("title", "# 图片素材", 20, 70), ("body", "尺寸 A3", 300, 80), ("meta", "赵磊", 800, 80)])
         self.assertEqual((fields["requester"], fields["size"], fields["title"]), ("卢子涵", "A3", "招聘长图"))
+
+    def test_a_chinese_label_run_into_a_latin_name(self):
+        """The recogniser drops the space between a Chinese label and a Latin name; an English label
+        is still no part of a longer word."""
+        for text, creator, handler in [("发帖人Aneurin·3小时前", "发帖人", None), ("申请人Ann Lee", "申请人", None),
+                                       ("负责人Ann Lee", None, "负责人"), ("●组织者 He Baokun", "组织者", None),
+                                       ("Names to follow", None, None), ("Tomorrow 10:00", None, None),
+                                       ("Authored", None, None)]:
+            with self.subTest(text=text):
+                found = [roles.match_label(pattern, rules.fold(text))[0] for pattern in (roles._CREATOR, roles._HANDLER)]
+                self.assertEqual([m.group(0).strip() if m else None for m in found], [creator, handler])
 
     def test_a_label_row_s_value_names_who_asked(self):
         """"创建人 / Created by" rows with the name in a box of its own; the
@@ -331,6 +345,19 @@ class FieldsFromRolesTest(unittest.TestCase):
                           ("body", "需要排一个产品说明书内页", 20, 245), ("body", "大小3m×2.5m", 20, 285),
                           ("body", "最好三天内", 20, 328), ("own", "收到，我问下排期", 248, 377)])
         self.assertEqual((fields["requester"], fields["size"]), ("赵淑贞", "3m×2.5m"))
+
+    def test_a_forwarded_message_under_its_writer_s_name_is_quoted(self):
+        """"Forwarded from 彭骋宇 · Customer care" heads what she wrote, not a message of hers:
+        the ask under it is the chat's sender's."""
+        rows = [("sender", "Clementina 10:02 AM", 360, 280), ("body", "Hi, quick one for you", 360, 307),
+                ("sender", "Forwarded from 彭骋宇 · Customer care", 376, 341),
+                ("body", "From renter Bertilda Shafto: nobody told me to photograph the car", 371, 369),
+                ("body", "Could the studio make us a tariff lightbox? 3.6 m wide by 1.2 m tall", 359, 408),
+                ("sender", "Heledd Ostler 10:21 AM", 357, 464), ("body", "Sure, send me a photo", 361, 492)]
+        messages, _ = roles.read([line(text, x, y) for _, text, x, y in rows], [(role, 0.99) for role, _, _, _ in rows], CUES)
+        asked = [m["sender"] for m in messages for r in m["rows"] if "lightbox" in r["text"]]
+        self.assertEqual(asked, ["Clementina"])
+        self.assertNotIn("彭骋宇", [roles.clean_name(m["sender"] or "") for m in messages])
 
     def test_an_organiser_and_a_form_s_submitter_name_who_asked(self):
         rows = [[("meta", "聊一下周边贴纸", 70, 90), ("sender", "会议室B2-03", 70, 150), ("body", "卓知夏组织者", 100, 180),
