@@ -61,19 +61,20 @@ _TITLED = re.compile(r"(.+?)(?:\s*(?:产品|项目|运营|市场|品牌|设计|�
 _QUALIFIED = re.compile(r"(.+?)\s+([A-Za-z]+)\s+(?:manager|lead|director|coordinator|officer|supervisor)", re.IGNORECASE)
 # label rows of forms and cards: who asked, and who is only handling it; a Chinese label may
 # run into a Latin name where the recogniser dropped the space ("发帖人Aneurin")
-_CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|发起(?=\s*[:：])|发布(?=\s*[:：])|申请人|申请者|提交人|提出人|提议人|提需求的人|填报人|填表人|填写人|提报人|需求人|需求方|姓名|你的名字|联系人|报告人|"
+_CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|发起(?=\s*[:：])|发布(?=\s*[:：])|申请人|申请者|提交人|提出人|提议人|提需求的人|填报人|填表人|填写人|提报人|需求人|需求方|(?:[您你]的)?姓名|[您你]的名字|联系人|报告人|"
                       r"预约人|预订人|来电人|报修人|反馈人|投诉人|咨询人|求助人|委托人|委托方|登记人|报名人|发帖人|楼主|留言人|寄件人|询价人|提问人|"
                       r"发件人|发布人|发布者|分享人|作者|组织者|主持人|买家|顾客|客户姓名|下单人|订购人|from|creator|reporter|requester|author|"
                       r"organi[sz]er|host|buyer|customer|client|your\s*name|caller|applicant|submitter|requestor|"
                       r"full\s*name|name|contact(?:\s*person)?(?:\s*for\s*this\s*(?:request|job|order))?)(?:姓名|名字)?"
                       r"(?:(?<=[\u4e00-\u9fff])|(?![A-Za-z]))|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed|filed|logged|raised|opened|asked|brought\s*up|proposed|booked|reserved|reported|started|initiated|launched|added|prepared|compiled)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
-_HANDLER = re.compile(r"^\s*(?:(?:产品|项目|运营|市场|品牌|设计|技术|研发|销售|行政|人事|财务|活动|宣传)?负责人|成员|members|处理人|经办人|执行人|对接人|审批人|指派给|分配给|分派给|收件人|发给|发送给|发送至|抄送|参与人|参与者|参会人|与会者|操作员|操作人|接单员|店员|客服|收货人|受理人|受理坐席|坐席|跟进人|接待人|派单人|to|cc|assignee|assigned to|approver|"
+_HANDLER = re.compile(r"^\s*(?:(?:产品|项目|运营|市场|品牌|设计|技术|研发|销售|行政|人事|财务|活动|宣传|现场)?(?:负责人|对接人)|成员|members|处理人|经办人|执行人|审批人|指派给|分配给|分派给|收件人|发给|发送给|发送至|抄送|参与人|参与者|参会人|与会者|操作员|操作人|接单员|店员|客服|收货人|受理人|受理坐席|坐席|跟进人|接待人|派单人|to|cc|assignee|assigned to|approver|"
                       r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees|operator|clerk|agent|owner|ship to|"
                       r"chair|facilitator|moderator|note-?taker|notes by|minutes by|scribe|记录人|纪要|主持|"
                       r"ship-to|deliver to)(?:(?<=[\u4e00-\u9fff])|(?![A-Za-z]))\s*[:：]?\s*", re.IGNORECASE)
-# "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)": a byline naming who sent it
+# "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)", "Ann Lee left a note",
+# "Peigi added this card to Requests": a byline naming who sent it
 _SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|发起了|发起人|发起(?=\s*(?:$|[·•|]))|邀请你|新建了|创建了|提交了|提交的|创建的|发起的|提问|组织者|写了备注|写了评论|添加了备注|留言了|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|a \w+ |it\s*)?with\s*you|"
-                     r"invited\s*you|sent\s*you|requested|created\s*this|raised\s*an?(?=\s|[a-z])|started(?=\s*$|\s*(?:this|a|an)\b)|posted\s*(?:an?\s*)?(?:update|request|question|idea)|asked\s*[:：]|asks\s*[:：])", re.IGNORECASE)
+                     r"invited\s*you|sent\s*you|requested|created\s*this|added\s*this\s*(?:card|task|item)|(?:left|added)\s*an?\s*(?:note|comment)|将此卡片添加到|raised\s*an?(?=\s|[a-z])|started(?=\s*$|\s*(?:this|a|an)\b)|posted\s*(?:an?\s*)?(?:update|request|question|idea)|asked\s*[:：]|asks\s*[:：])", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
 _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent in by|sent by|in by|by)\s*[:：]?\s*(.{1,40})$|"
                    r"(?:entry|submission|request|message)\s*from\s*(.{1,40})$|^\s*(?:update|post|question|idea) by\s+(.{1,40})$", re.IGNORECASE)
@@ -915,6 +916,21 @@ def _forwarded(items):
                 nxt["role"] = "quote"
 
 
+# the number under a contact card's name: "手机13570786883", "广告制作·13966075506", "Mobile +44 7700 900123"
+_PHONE_LINE = re.compile(r"^[^\d]{0,12}?[·•:：\s]*\+?\d(?:[\s-]?\d){9,14}$")
+
+
+def _contact_cards(items):
+    """A contact card shared in a chat: the name over its phone number is nobody's message."""
+    for k, it in enumerate(items):
+        if it["role"] != "sender":
+            continue
+        h = max(1.0, it["bottom"] - it["top"])
+        below = next((o for o in items[k + 1:] if _overlaps(o, it) and o["top"] >= it["bottom"] - 0.3 * h), None)
+        if below is not None and below["top"] - it["bottom"] < 0.8 * h and _PHONE_LINE.match(rules.fold(below["text"]).strip()):
+            it["role"] = below["role"] = "meta"
+
+
 def _presence_over(items, it):
     """Whether a line stands over a presence word ("在线", "online"): a chat's contact name."""
     h = max(1.0, it["bottom"] - it["top"])
@@ -1035,6 +1051,7 @@ def read(lines, roles, cues):
             it.update(role="sender", p=max(it["p"], 0.75))
     _mail_quotes(items, cues)
     _forwarded(items)
+    _contact_cards(items)
     contact, present = "", None
     for it in items:
         if (it["role"] == "title" or _presence_over(items, it)) and names_person(it["text"], cues):

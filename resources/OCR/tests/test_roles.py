@@ -138,7 +138,10 @@ class CleanNameTest(unittest.TestCase):
                 ("修表铺子交流·由 熊恒顺 发布·5小时前", "熊恒顺"), ("店主互助区·发帖人白雁书·9分钟前", "白雁书"),
                 ("Ideas · Posted by Ann Lee · 2h", "Ann Lee"), ("Shop owners Posted by金雁书Yesterday 7:52PM", "金雁书"),
                 ("Posted by朱观潮", ""), ("Stream schedule · week 51  Created by Paxton", ""), ("Notes · by Friday", ""),
-                ("Lin Ming shared this with you", "Lin Ming")]
+                ("Lin Ming shared this with you", "Lin Ming"),
+                # a note's or a card's activity line
+                ("Jelle Beeby added a note", "Jelle Beeby"), ("龚韬墨left anote", "龚韬墨"), ("Peigi added this card to Requests", "Peigi"),
+                ("Mairi Yin joined this card", "")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
@@ -242,9 +245,11 @@ class FieldsFromRolesTest(unittest.TestCase):
         for text, creator, handler in [("发帖人Aneurin·3小时前", "发帖人", None), ("申请人Ann Lee", "申请人", None),
                                        ("负责人Ann Lee", None, "负责人"), ("●组织者 He Baokun", "组织者", None),
                                        ("Names to follow", None, None), ("Tomorrow 10:00", None, None),
-                                       ("Authored", None, None)]:
+                                       ("Authored", None, None),
+                                       # a form's question in the polite form, a handler's label with what it handles
+                                       ("您的姓名*", "您的姓名", None), ("现场对接人", None, "现场对接人")]:
             with self.subTest(text=text):
-                found = [roles.match_label(pattern, rules.fold(text))[0] for pattern in (roles._CREATOR, roles._HANDLER)]
+                found = [roles.match_label(pattern, roles.form_label(rules.fold(text)))[0] for pattern in (roles._CREATOR, roles._HANDLER)]
                 self.assertEqual([m.group(0).strip() if m else None for m in found], [creator, handler])
 
     def test_a_label_row_s_value_names_who_asked(self):
@@ -358,6 +363,21 @@ class FieldsFromRolesTest(unittest.TestCase):
         asked = [m["sender"] for m in messages for r in m["rows"] if "lightbox" in r["text"]]
         self.assertEqual(asked, ["Clementina"])
         self.assertNotIn("彭骋宇", [roles.clean_name(m["sender"] or "") for m in messages])
+
+    def test_a_contact_card_in_a_chat_is_nobody_s_message(self):
+        """A card passed on in a one-to-one chat, its name over its number: the contact asks, not the card."""
+        def senders(rows):
+            messages, _ = roles.read([line(text, x, y) for _, text, x, y in rows], [(role, 0.99) for role, _, _, _ in rows], CUES)
+            return [m["sender"] for m in messages if m["sender"]]
+
+        for number in ("手机13570786883", "广告制作·13966075506"):
+            with self.subTest(number=number):
+                self.assertNotIn("叶耘田", senders([("title", "姚椿龄", 167, 36), ("body", "师傅你好，我是上次朋友介绍的", 68, 138),
+                                                  ("sender", "叶耘田", 117, 240), ("time", number, 119, 258),
+                                                  ("body", "叶耘田是跟我跑单的，有事也能找他", 66, 337),
+                                                  ("body", "我们师傅想要个上门疏通服务名片，A6", 68, 482), ("own", "收到", 253, 578)]))
+        # a message that is a long number is still his
+        self.assertEqual(senders([("sender", "叶耘田", 117, 240), ("body", "订单号 2025121500012，帮忙做个A6名片", 119, 258)]), ["叶耘田"])
 
     def test_an_organiser_and_a_form_s_submitter_name_who_asked(self):
         rows = [[("meta", "聊一下周边贴纸", 70, 90), ("sender", "会议室B2-03", 70, 150), ("body", "卓知夏组织者", 100, 180),
