@@ -25,9 +25,9 @@ unchanged.
 import gen
 import novel
 from draw import Canvas
-from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
+from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
-from novel16 import in_pen, named, pen_text, photographed
+from novel16 import chat_feed, in_pen, named, pen_text, photographed
 from novel108 import SHEET_LEFT, sheet_grid, sheet_note, sheet_top
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
@@ -166,52 +166,30 @@ def cx_squad_chat(rng, scale, fonts):
                   + pick(rng, k, ACKS116, EN_ACKS116), "quote"))
     items.append(("me", pick(rng, k, ["我来做，周五给你们看", "行，我晚上弄"], ["I'll do it, will show you Friday", "On it tonight"]), "meta"))
 
+    def photo(c, name, text, role, y):
+        c.rect(56, y, 160, 110, (60, 140, 70), radius=6)
+        c.rect(66, y + 12, 70, 86, (250, 250, 246))
+        c.rect(72, y + 20, 58, 30, poll[3])
+        c.circle(170, y + 40, 26, (250, 250, 250))
+        return y + 122
+
+    def poll_card(c, name, text, role, y):
+        w = 260
+        head = wrap(c, poll[0], 13, w - 24)[:2]
+        c.rect(56, y, w, 110 + 20 * len(head), th["other"], radius=8)
+        c.text(68, y + 10, "POLL" if k["ui_en"] else "投票", 11, grey, "chrome", bold=True)
+        for j, line in enumerate(head):
+            c.text(68, y + 28 + 20 * j, line, 13, fg, "meta", bold=True)
+        for j, (opt, n) in enumerate(zip(poll[1], poll[2])):
+            yy = y + 34 + 20 * len(head) + j * 24
+            c.rect(68, yy + 2, 14, 14, None, outline=grey)
+            c.text(90, yy, opt, 12, fg, "meta")
+            c.rect(160, yy + 6, n * 8, 6, th["accent"], radius=3)
+            c.text_right(56 + w - 12, yy, str(n), 12, grey, "meta")
+        return y + 122 + 20 * len(head)
+
     def feed(c, items, y):
-        prev = None
-        for name, text, role in items:
-            if name == "time":
-                c.text((c.w - c.width(text, 11)) / 2, y, text, 11, grey, "time")
-                y += 26
-                prev = None
-                continue
-            if name == "me":
-                face(c, c.w - 48, y, 36, d[0])
-                y = bubble(c, 0, y, text, 14, 230, fg, th["own"], "meta", right=c.w - 56) + 14
-                continue
-            if name != prev:
-                face(c, 12, y, 36, name)
-                c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
-                y += 16
-            prev = name
-            if text == "photo":
-                c.rect(56, y, 160, 110, (60, 140, 70), radius=6)
-                c.rect(66, y + 12, 70, 86, (250, 250, 246))
-                c.rect(72, y + 20, 58, 30, poll[3])
-                c.circle(170, y + 40, 26, (250, 250, 250))
-                y += 122
-            elif text == "poll":
-                w = 260
-                head = wrap(c, poll[0], 13, w - 24)[:2]
-                c.rect(56, y, w, 110 + 20 * len(head), th["other"], radius=8)
-                c.text(68, y + 10, "POLL" if k["ui_en"] else "投票", 11, grey, "chrome", bold=True)
-                for j, line in enumerate(head):
-                    c.text(68, y + 28 + 20 * j, line, 13, fg, "meta", bold=True)
-                for j, (opt, n) in enumerate(zip(poll[1], poll[2])):
-                    yy = y + 34 + 20 * len(head) + j * 24
-                    c.rect(68, yy + 2, 14, 14, None, outline=grey)
-                    c.text(90, yy, opt, 12, fg, "meta")
-                    c.rect(160, yy + 6, n * 8, 6, th["accent"], radius=3)
-                    c.text_right(56 + w - 12, yy, str(n), 12, grey, "meta")
-                y += 122 + 20 * len(head)
-            elif role == "quote":
-                quote, reply = text.split("\n")
-                y = bubble(c, 56, y, reply, 14, 250, fg, th["other"], "meta") + 4
-                c.rect(56, y, c.width(quote, 11) + 16, 22, mix(th["bg"], fg, 0.08), radius=4)
-                c.text(64, y + 4, quote, 11, grey, "meta")
-                y += 34
-            else:
-                y = bubble(c, 56, y, text, 14, 250, fg, th["other"], role) + 12
-        return y
+        return chat_feed(c, items, y, th, d[0], k["asker"], special={"photo": photo, "poll": poll_card})
 
     bottom = c.h - 64
     while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 86) > bottom and items[0][0] != k["asker"]:

@@ -28,7 +28,7 @@ import novel
 from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
-from novel16 import in_pen, named, pen_text, photographed
+from novel16 import chat_feed, in_pen, named, pen_text, photographed
 from novel103 import cover
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
@@ -182,60 +182,40 @@ def cx_swarm_chat(rng, scale, fonts):
     items.append(("me", "text", pick(rng, k, ["我来弄，周末给你看", "好的，我晚上画"], ["I'll take it, will show you at the weekend",
                                                                         "Sure, I'll sketch tonight"]), "meta"))
 
+    def photo(c, name, text, role, y):  # two hives on the grass
+        c.rect(56, y, 170, 120, (120, 170, 90), radius=6)
+        c.rect(56, y, 170, 48, (190, 215, 235), radius=6)
+        for j, hx in enumerate((74, 146)):
+            for b in range(2 + j):
+                c.rect(hx, y + 86 - b * 22, 58, 20, (245, 236, 200) if b % 2 else (230, 200, 110))
+            c.rect(hx - 4, y + 86 - (2 + j) * 22, 66, 6, (110, 100, 90))
+        return y + 132
+
+    def pin(c, name, text, role, y):  # her words, then the map she sent
+        y = bubble(c, 56, y, text, 14, 250, fg, other, role) + 6
+        c.rect(56, y, 230, 120, other, radius=8)
+        c.rect(56, y, 230, 76, (214, 230, 206), radius=8)
+        c.rect(56, y + 36, 230, 6, (250, 250, 250))
+        c.rect(150, y, 6, 76, (250, 250, 250))
+        c.circle(160, y + 22, 18, (220, 60, 50))
+        c.text(66, y + 84, fit(c, place, 13, 210), 13, fg, "meta")
+        c.text(66, y + 102, located, 10, grey, "chrome")
+        return y + 132
+
+    def voice_note(c, name, text, role, y):
+        w = min(230, 90 + secs * 4)
+        c.rect(56, y, w, 40, other, radius=8)
+        c.draw.polygon([(c.px(68), c.px(y + 12)), (c.px(68), c.px(y + 28)), (c.px(80), c.px(y + 20))], fill=fg)
+        for j in range(int((w - 90) / 6)):
+            hh = 6 + (j * 7) % 14
+            c.rect(90 + j * 6, y + 20 - hh / 2, 3, hh, grey)
+        c.text_right(56 + w - 10, y + 12, "%d″" % secs, 12, grey, "meta")
+        y += 46
+        return bubble(c, 56, y, text, 13, 240, fg, mix(other, th["bg"], 0.5), role) + 12
+
     def feed(c, items, y):
-        prev = None
-        for name, kind, text, role in items:
-            if kind == "time":
-                c.text((c.w - c.width(text, 11)) / 2, y, text, 11, grey, "time")
-                y += 26
-                prev = None
-                continue
-            if name == "me":
-                face(c, c.w - 48, y, 36, d[0])
-                y = bubble(c, 0, y, text, 14, 230, fg, own, role, right=c.w - 56) + 14
-                continue
-            if name != prev:
-                face(c, 12, y, 36, name)
-                c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
-                y += 16
-            prev = name
-            if kind == "photo":  # two hives on the grass
-                c.rect(56, y, 170, 120, (120, 170, 90), radius=6)
-                c.rect(56, y, 170, 48, (190, 215, 235), radius=6)
-                for j, hx in enumerate((74, 146)):
-                    for b in range(2 + j):
-                        c.rect(hx, y + 86 - b * 22, 58, 20, (245, 236, 200) if b % 2 else (230, 200, 110))
-                    c.rect(hx - 4, y + 86 - (2 + j) * 22, 66, 6, (110, 100, 90))
-                y += 132
-            elif kind == "pin":  # her words, then the map she sent
-                y = bubble(c, 56, y, text, 14, 250, fg, other, role) + 6
-                c.rect(56, y, 230, 120, other, radius=8)
-                c.rect(56, y, 230, 76, (214, 230, 206), radius=8)
-                c.rect(56, y + 36, 230, 6, (250, 250, 250))
-                c.rect(150, y, 6, 76, (250, 250, 250))
-                c.circle(160, y + 22, 18, (220, 60, 50))
-                c.text(66, y + 84, fit(c, place, 13, 210), 13, fg, "meta")
-                c.text(66, y + 102, located, 10, grey, "chrome")
-                y += 132
-            elif kind == "voice":
-                w = min(230, 90 + secs * 4)
-                c.rect(56, y, w, 40, other, radius=8)
-                c.draw.polygon([(c.px(68), c.px(y + 12)), (c.px(68), c.px(y + 28)), (c.px(80), c.px(y + 20))], fill=fg)
-                for j in range(int((w - 90) / 6)):
-                    hh = 6 + (j * 7) % 14
-                    c.rect(90 + j * 6, y + 20 - hh / 2, 3, hh, grey)
-                c.text_right(56 + w - 10, y + 12, "%d″" % secs, 12, grey, "meta")
-                y += 46
-                y = bubble(c, 56, y, text, 13, 240, fg, mix(other, th["bg"], 0.5), role) + 12
-            elif kind == "quote":
-                quote, reply = text.split("\n")
-                y = bubble(c, 56, y, reply, 14, 250, fg, other, "meta") + 4
-                c.rect(56, y, c.width(quote, 11) + 16, 22, mix(th["bg"], fg, 0.08), radius=4)
-                c.text(64, y + 4, quote, 11, grey, role)
-                y += 34
-            else:
-                y = bubble(c, 56, y, text, 14, 250, fg, other, role) + 12
-        return y
+        return chat_feed(c, items, y, th, d[0], k["asker"], special={"photo": photo, "pin": pin, "voice": voice_note},
+                         own=own, other=other, quote_role="quote")
 
     def end(items):
         return feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 86)

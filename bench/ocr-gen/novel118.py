@@ -29,9 +29,9 @@ from PIL import ImageOps
 import gen
 import novel
 from draw import Canvas
-from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
+from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
-from novel16 import in_pen, named, pen_text, photographed
+from novel16 import chat_feed, in_pen, named, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -196,40 +196,18 @@ def cx_night_chat(rng, scale, fonts):
     items.append(("me", pick(rng, k, ["我来做，周四给大家看", "交给我，今晚先画个草稿"], ["I'll do it, will share Thursday", "Leave it with me"]),
                   "meta"))
 
+    def sky_message(c, name, text, role, y):
+        return y + sky_card(c, 56, y, 270, *sky, fg, grey, th["other"]) + 12
+
+    def photo(c, name, text, role, y):
+        c.rect(56, y, 172, 120, (12, 16, 38), radius=6)
+        for sx, sy, sd in stars:
+            c.circle(56 + sx, y + sy, sd, (236, 238, 250))
+        c.rect(56, y + 96, 172, 24, (6, 8, 12), radius=6)
+        return y + 132
+
     def feed(c, items, y):
-        prev = None
-        for name, text, role in items:
-            if name == "time":
-                c.text((c.w - c.width(text, 11)) / 2, y, text, 11, grey, "time")
-                y += 26
-                prev = None
-                continue
-            if name == "me":
-                face(c, c.w - 48, y, 36, d[0])
-                y = bubble(c, 0, y, text, 14, 230, fg, th["own"], "meta", right=c.w - 56) + 14
-                continue
-            if name != prev:
-                face(c, 12, y, 36, name)
-                c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
-                y += 16
-            prev = name
-            if text == "sky":
-                y += sky_card(c, 56, y, 270, *sky, fg, grey, th["other"]) + 12
-            elif text == "photo":
-                c.rect(56, y, 172, 120, (12, 16, 38), radius=6)
-                for sx, sy, sd in stars:
-                    c.circle(56 + sx, y + sy, sd, (236, 238, 250))
-                c.rect(56, y + 96, 172, 24, (6, 8, 12), radius=6)
-                y += 132
-            elif role == "quote":
-                quote, reply = text.split("\n")
-                y = bubble(c, 56, y, reply, 14, 250, fg, th["other"], "meta") + 4
-                c.rect(56, y, c.width(quote, 11) + 16, 22, mix(th["bg"], fg, 0.1), radius=4)
-                c.text(64, y + 4, quote, 11, grey, "meta")
-                y += 34
-            else:
-                y = bubble(c, 56, y, text, 14, 250, fg, th["other"], role) + 12
-        return y
+        return chat_feed(c, items, y, th, d[0], k["asker"], special={"sky": sky_message, "photo": photo}, quote_shade=0.1)
 
     while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 86) > c.h - 64 and items[0][0] != k["asker"]:
         items.pop(0)

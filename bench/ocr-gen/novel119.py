@@ -25,9 +25,9 @@ unchanged.
 import gen
 import novel
 from draw import Canvas
-from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
+from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
-from novel16 import in_pen, named, pen_text, photographed
+from novel16 import chat_feed, in_pen, named, pen_text, photographed
 from novel103 import cover
 from novel27 import voice
 
@@ -169,44 +169,19 @@ def cx_range_chat(rng, scale, fonts):
     items.append(("me", pick(rng, k, ACKS119, EN_ACKS119), "meta"))
     secs = rng.randrange(14, 40)
 
+    def photo(c, name, text, role, y):  # the bays under their nets
+        c.rect(56, y, 170, 112, (120, 170, 210), radius=6)
+        c.rect(56, y + 62, 170, 50, (70, 140, 70), radius=6)
+        for i in range(5):
+            c.rect(62 + i * 33, y + 40, 26, 30, (236, 236, 230))
+        c.rect(80, y + 14, 96, 16, (250, 250, 250))
+        return y + 124
+
+    def voice_note(c, name, text, role, y):
+        return voice(c, th, rng, k, 56, y, secs, said, "body") + 12
+
     def feed(c, items, y):
-        prev = None
-        for name, text, role in items:
-            if name in ("time", "system"):
-                w = c.width(text, 11)
-                if name == "system":
-                    c.rect((c.w - w - 16) / 2, y - 2, w + 16, 20, mix(th["bg"], fg, 0.08), radius=4)
-                c.text((c.w - w) / 2, y, text, 11, grey, role)
-                y += 30
-                prev = None
-                continue
-            if name == "me":
-                face(c, c.w - 48, y, 36, d[0])
-                y = bubble(c, 0, y, text, 14, 230, fg, th["own"], "meta", right=c.w - 56) + 14
-                continue
-            if name != prev:
-                face(c, 12, y, 36, name)
-                c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
-                y += 16
-            prev = name
-            if text == "photo":  # the bays under their nets
-                c.rect(56, y, 170, 112, (120, 170, 210), radius=6)
-                c.rect(56, y + 62, 170, 50, (70, 140, 70), radius=6)
-                for i in range(5):
-                    c.rect(62 + i * 33, y + 40, 26, 30, (236, 236, 230))
-                c.rect(80, y + 14, 96, 16, (250, 250, 250))
-                y += 124
-            elif text == "voice":
-                y = voice(c, th, rng, k, 56, y, secs, said, "body") + 12
-            elif role == "quote":
-                quote, reply = text.split("\n")
-                y = bubble(c, 56, y, reply, 14, 250, fg, th["other"], "meta") + 4
-                c.rect(56, y, c.width(quote, 11) + 16, 22, mix(th["bg"], fg, 0.08), radius=4)
-                c.text(64, y + 4, quote, 11, grey, "meta")
-                y += 34
-            else:
-                y = bubble(c, 56, y, text, 14, 250, fg, th["other"], role) + 12
-        return y
+        return chat_feed(c, items, y, th, d[0], k["asker"], special={"photo": photo, "voice": voice_note}, gap=30, system=True)
 
     bottom = c.h - 64
     while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 86) > bottom and items[0][0] != k["asker"]:

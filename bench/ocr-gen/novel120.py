@@ -27,9 +27,9 @@ from PIL import Image, ImageDraw
 import gen
 import novel
 from draw import Canvas
-from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
+from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
-from novel16 import in_pen, named, pen_text, photographed
+from novel16 import chat_feed, in_pen, named, pen_text, photographed
 from novel103 import cover
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
@@ -171,49 +171,23 @@ def cx_desk_voice(rng, scale, fonts):
               + pick(rng, k, ACKS120, EN_ACKS120), "quote"),
              ("me", pick(rng, k, ["我来弄，明天给你看", "行，晚上做"], ["On it, will show you tomorrow", "Doing it tonight"]), "meta")]
 
+    def voice_note(c, name, text, role, y):
+        vw = min(220, 80 + seconds * 3)
+        c.rect(56, y, vw, 40, th["other"], radius=8)
+        for i in range(3):  # the sound waves
+            c.rect(68 + i * 6, y + 20 - 4 * i, 3, 8 * i + 4, fg, radius=1)
+        c.text_right(56 + vw - 12, y + 11, '%d″' % seconds, 13, fg, "meta")
+        y += 46
+        lines = wrap(c, said_, 14, 236)
+        h = len(lines) * 20 + 42
+        c.rect(56, y, 260, h, mix(th["other"], th["accent"], 0.1), radius=8)
+        for j, line in enumerate(lines):
+            c.text(68, y + 10 + j * 20, line, 14, fg, "body")
+        c.text(68, y + h - 24, ui(rng, k, ["已转为文字"], ["Converted to text"]), 10, grey, "chrome")
+        return y + h + 12
+
     def feed(c, items, y):
-        prev = None
-        for name, text, role in items:
-            if name in ("time", "system"):
-                w = c.width(text, 11)
-                if name == "system":
-                    c.rect((c.w - w - 16) / 2, y - 2, w + 16, 20, mix(th["bg"], fg, 0.08), radius=4)
-                c.text((c.w - w) / 2, y, text, 11, grey, role)
-                y += 30
-                prev = None
-                continue
-            if name == "me":
-                face(c, c.w - 48, y, 36, d[0])
-                y = bubble(c, 0, y, text, 14, 230, fg, th["own"], "meta", right=c.w - 56) + 14
-                continue
-            if name != prev:
-                face(c, 12, y, 36, name)
-                c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
-                y += 16
-            prev = name
-            if text == "voice":
-                vw = min(220, 80 + seconds * 3)
-                c.rect(56, y, vw, 40, th["other"], radius=8)
-                for i in range(3):  # the sound waves
-                    c.rect(68 + i * 6, y + 20 - 4 * i, 3, 8 * i + 4, fg, radius=1)
-                c.text_right(56 + vw - 12, y + 11, '%d″' % seconds, 13, fg, "meta")
-                y += 46
-                lines = wrap(c, said_, 14, 236)
-                h = len(lines) * 20 + 42
-                c.rect(56, y, 260, h, mix(th["other"], th["accent"], 0.1), radius=8)
-                for j, line in enumerate(lines):
-                    c.text(68, y + 10 + j * 20, line, 14, fg, "body")
-                c.text(68, y + h - 24, ui(rng, k, ["已转为文字"], ["Converted to text"]), 10, grey, "chrome")
-                y += h + 12
-            elif role == "quote":
-                quote, reply = text.split("\n")
-                y = bubble(c, 56, y, reply, 14, 250, fg, th["other"], "meta") + 4
-                c.rect(56, y, c.width(quote, 11) + 16, 22, mix(th["bg"], fg, 0.08), radius=4)
-                c.text(64, y + 4, quote, 11, grey, "meta")
-                y += 34
-            else:
-                y = bubble(c, 56, y, text, 14, 250, fg, th["other"], role) + 12
-        return y
+        return chat_feed(c, items, y, th, d[0], k["asker"], special={"voice": voice_note}, gap=30, system=True)
 
     bottom = c.h - 64
     while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 88) > bottom and items[0][0] != k["asker"]:

@@ -25,9 +25,9 @@ unchanged.
 import gen
 import novel
 from draw import Canvas
-from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
+from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
-from novel16 import in_pen, pen_text, photographed
+from novel16 import chat_feed, in_pen, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -186,56 +186,34 @@ def cx_owners_voice(rng, scale, fonts):
     items.append(("me", pick(rng, k, ["我来做，周末给大家看", "收到，我晚上弄"], ["I'll do it, will share at the weekend", "On it tonight"]),
                   "meta"))
 
+    def photo(c, name, text, role, y):
+        c.rect(56, y, 170, 120, (150, 190, 225), radius=6)
+        c.rect(56, y + 70, 170, 50, (96, 150, 70), radius=6)
+        c.rect(100, y + 44, 70, 34, (120, 80, 50), radius=12)  # a horse in its field, roughly
+        c.rect(156, y + 26, 22, 34, (120, 80, 50), radius=8)
+        for lx in (106, 118, 150, 162):
+            c.rect(lx, y + 74, 6, 26, (100, 66, 42))
+        return y + 132
+
+    def voice_note(c, name, text, role, y):
+        secs = 8 + len(spoken) // (9 if k["english"] else 4)
+        w = min(230, 80 + secs * 3)
+        c.rect(56, y, w, 40, th["other"], radius=8)
+        for j, h in enumerate((6, 12, 18)):  # the speaker's waves
+            c.rect(68 + j * 6, y + 20 - h / 2, 3, h, fg, radius=1)
+        c.text(56 + w - 40, y + 11, "%d\"" % secs, 13, fg, "chrome")
+        c.circle(56 + w + 8, y + 16, 8, (230, 70, 60))
+        y += 46
+        lines = wrap(c, spoken, 13, 236)
+        h = len(lines) * 20 + 38
+        c.rect(56, y, 256, h, mix(th["bg"], th["other"], 0.6), radius=8)
+        for j, line in enumerate(lines):
+            c.text(66, y + 10 + j * 20, line, 13, fg, role)
+        c.text(66, y + h - 22, ui(rng, k, ["转文字完成"], ["Converted to text"]), 10, grey, "chrome")
+        return y + h + 12
+
     def feed(c, items, y):
-        prev = None
-        for name, text, role in items:
-            if name == "time":
-                c.text((c.w - c.width(text, 11)) / 2, y, text, 11, grey, "time")
-                y += 26
-                prev = None
-                continue
-            if name == "me":
-                face(c, c.w - 48, y, 36, d[0])
-                y = bubble(c, 0, y, text, 14, 230, fg, th["own"], "meta", right=c.w - 56) + 14
-                continue
-            if name != prev:
-                face(c, 12, y, 36, name)
-                c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
-                y += 16
-            prev = name
-            if text == "photo":
-                c.rect(56, y, 170, 120, (150, 190, 225), radius=6)
-                c.rect(56, y + 70, 170, 50, (96, 150, 70), radius=6)
-                c.rect(100, y + 44, 70, 34, (120, 80, 50), radius=12)  # a horse in its field, roughly
-                c.rect(156, y + 26, 22, 34, (120, 80, 50), radius=8)
-                for lx in (106, 118, 150, 162):
-                    c.rect(lx, y + 74, 6, 26, (100, 66, 42))
-                y += 132
-            elif text == "voice":
-                secs = 8 + len(spoken) // (9 if k["english"] else 4)
-                w = min(230, 80 + secs * 3)
-                c.rect(56, y, w, 40, th["other"], radius=8)
-                for j, h in enumerate((6, 12, 18)):  # the speaker's waves
-                    c.rect(68 + j * 6, y + 20 - h / 2, 3, h, fg, radius=1)
-                c.text(56 + w - 40, y + 11, "%d\"" % secs, 13, fg, "chrome")
-                c.circle(56 + w + 8, y + 16, 8, (230, 70, 60))
-                y += 46
-                lines = wrap(c, spoken, 13, 236)
-                h = len(lines) * 20 + 38
-                c.rect(56, y, 256, h, mix(th["bg"], th["other"], 0.6), radius=8)
-                for j, line in enumerate(lines):
-                    c.text(66, y + 10 + j * 20, line, 13, fg, role)
-                c.text(66, y + h - 22, ui(rng, k, ["转文字完成"], ["Converted to text"]), 10, grey, "chrome")
-                y += h + 12
-            elif role == "quote":
-                quote, reply = text.split("\n")
-                y = bubble(c, 56, y, reply, 14, 250, fg, th["other"], "meta") + 4
-                c.rect(56, y, c.width(quote, 11) + 16, 22, mix(th["bg"], fg, 0.08), radius=4)
-                c.text(64, y + 4, quote, 11, grey, "meta")
-                y += 34
-            else:
-                y = bubble(c, 56, y, text, 14, 250, fg, th["other"], role) + 12
-        return y
+        return chat_feed(c, items, y, th, d[0], k["asker"], special={"photo": photo, "voice": voice_note})
 
     def height(items):
         return feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 0)

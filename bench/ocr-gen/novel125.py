@@ -27,7 +27,7 @@ import novel
 from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
-from novel16 import in_pen, pen_text, photographed
+from novel16 import chat_feed, in_pen, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -163,39 +163,17 @@ def cx_buddy_chat(rng, scale, fonts):
     items.append(("me", pick(rng, k, ["我来弄，明晚给你们看", "好，我今晚做"], ["I'll take it, will show you tomorrow night", "Doing it tonight"]),
                   "meta"))
 
+    def site_card(c, name, text, role, y):  # a shared location card: a map strip over the site's name and the boat time
+        c.rect(56, y, 240, 128, th["other"], radius=8)
+        c.rect(56, y, 240, 64, (70, 150, 190), radius=8)
+        c.rect(56, y + 56, 240, 8, (70, 150, 190))
+        c.circle(166, y + 20, 18, (230, 70, 60))
+        c.text(68, y + 74, fit(c, site, 13, 216), 13, fg, "meta", bold=True)
+        c.text(68, y + 98, ui(rng, k, ["出船 07:30 · 两潜"], ["Boat 7:30 · two tanks"]), 11, grey, "meta")
+        return y + 140
+
     def feed(c, items, y):
-        prev = None
-        for name, text, role in items:
-            if name == "time":
-                c.text((c.w - c.width(text, 11)) / 2, y, text, 11, grey, "time")
-                y, prev = y + 26, None
-                continue
-            if name == "me":
-                face(c, c.w - 48, y, 36, d[0])
-                y = bubble(c, 0, y, text, 14, 230, fg, th["own"], "meta", right=c.w - 56) + 14
-                continue
-            if name != prev:
-                face(c, 12, y, 36, name)
-                c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
-                y += 16
-            prev = name
-            if text == "site":  # a shared location card: a map strip over the site's name and the boat time
-                c.rect(56, y, 240, 128, th["other"], radius=8)
-                c.rect(56, y, 240, 64, (70, 150, 190), radius=8)
-                c.rect(56, y + 56, 240, 8, (70, 150, 190))
-                c.circle(166, y + 20, 18, (230, 70, 60))
-                c.text(68, y + 74, fit(c, site, 13, 216), 13, fg, "meta", bold=True)
-                c.text(68, y + 98, ui(rng, k, ["出船 07:30 · 两潜"], ["Boat 7:30 · two tanks"]), 11, grey, "meta")
-                y += 140
-            elif role == "quote":
-                quote, reply = text.split("\n")
-                y = bubble(c, 56, y, reply, 14, 250, fg, th["other"], "meta") + 4
-                c.rect(56, y, c.width(quote, 11) + 16, 22, mix(th["bg"], fg, 0.08), radius=4)
-                c.text(64, y + 4, quote, 11, grey, "meta")
-                y += 34
-            else:
-                y = bubble(c, 56, y, text, 14, 250, fg, th["other"], role) + 12
-        return y
+        return chat_feed(c, items, y, th, d[0], k["asker"], special={"site": site_card})
 
     while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 86) > c.h - 64 and items[0][0] != k["asker"]:
         items.pop(0)

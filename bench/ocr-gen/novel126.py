@@ -23,9 +23,9 @@ unchanged.
 import gen
 import novel
 from draw import Canvas
-from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
+from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
-from novel16 import in_pen, named, pen_text, photographed
+from novel16 import chat_feed, in_pen, named, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -166,46 +166,24 @@ def cx_keepers_chat(rng, scale, fonts):
                   + pick(rng, k, ACKS126, EN_ACKS126), "quote"))
     items.append(("me", pick(rng, k, ["我下班前去拍几张现场", "好，我来跟"], ["I'll grab photos before I leave", "Leave it with me"]), "meta"))
 
+    def photo(c, name, text, role, y):
+        c.rect(56, y, 160, 110, (96, 120, 80), radius=6)
+        c.rect(70, y + 16, 92, 62, (120, 92, 60))
+        c.rect(76, y + 22, 80, 50, (214, 206, 186))
+        c.rect(112, y + 78, 8, 32, (90, 70, 50))
+        return y + 122
+
+    def weights_card(c, name, text, role, y):
+        w = 250
+        c.rect(56, y, w, 44 + 22 * len(weights), th["other"], radius=8)
+        c.text(68, y + 10, ui(rng, k, ["今早称重"], ["This morning's weights"]), 12, grey, "chrome", bold=True)
+        for j, (b, g) in enumerate(weights):
+            c.text(68, y + 34 + 22 * j, fit(c, b, 13, w - 90), 13, fg, "meta")
+            c.text_right(56 + w - 12, y + 34 + 22 * j, g, 13, fg, "meta")
+        return y + 56 + 22 * len(weights)
+
     def feed(c, items, y):
-        prev = None
-        for name, text, role in items:
-            if name == "time":
-                c.text((c.w - c.width(text, 11)) / 2, y, text, 11, grey, "time")
-                y += 26
-                prev = None
-                continue
-            if name == "me":
-                face(c, c.w - 48, y, 36, d[0])
-                y = bubble(c, 0, y, text, 14, 230, fg, th["own"], "meta", right=c.w - 56) + 14
-                continue
-            if name != prev:
-                face(c, 12, y, 36, name)
-                c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
-                y += 16
-            prev = name
-            if text == "photo":
-                c.rect(56, y, 160, 110, (96, 120, 80), radius=6)
-                c.rect(70, y + 16, 92, 62, (120, 92, 60))
-                c.rect(76, y + 22, 80, 50, (214, 206, 186))
-                c.rect(112, y + 78, 8, 32, (90, 70, 50))
-                y += 122
-            elif text == "weights":
-                w = 250
-                c.rect(56, y, w, 44 + 22 * len(weights), th["other"], radius=8)
-                c.text(68, y + 10, ui(rng, k, ["今早称重"], ["This morning's weights"]), 12, grey, "chrome", bold=True)
-                for j, (b, g) in enumerate(weights):
-                    c.text(68, y + 34 + 22 * j, fit(c, b, 13, w - 90), 13, fg, "meta")
-                    c.text_right(56 + w - 12, y + 34 + 22 * j, g, 13, fg, "meta")
-                y += 56 + 22 * len(weights)
-            elif role == "quote":
-                quote, reply = text.split("\n")
-                y = bubble(c, 56, y, reply, 14, 250, fg, th["other"], "meta") + 4
-                c.rect(56, y, c.width(quote, 11) + 16, 22, mix(th["bg"], fg, 0.08), radius=4)
-                c.text(64, y + 4, quote, 11, grey, "meta")
-                y += 34
-            else:
-                y = bubble(c, 56, y, text, 14, 250, fg, th["other"], role) + 12
-        return y
+        return chat_feed(c, items, y, th, d[0], k["asker"], special={"photo": photo, "weights": weights_card})
 
     bottom = c.h - 64
     while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 86) > bottom and items[0][0] != k["asker"]:

@@ -23,9 +23,9 @@ from PIL import Image, ImageDraw
 import gen
 import novel
 from draw import Canvas
-from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
+from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
-from novel16 import in_pen, named, pen_text, photographed
+from novel16 import chat_feed, in_pen, named, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -138,7 +138,7 @@ def cx_layout_chat(rng, scale, fonts):
     k = content129(rng, *item129(rng, CHAT129))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
-    fg, grey = th["text"], th["grey"]
+    grey = th["grey"]
     d = k["decoys"]
     gen.status_bar(c, th, rng)
     title = ui(rng, k, ["展会沙盘小组(%d)"], ["Show layout crew (%d)"]) % rng.randrange(9, 30)
@@ -160,38 +160,15 @@ def cx_layout_chat(rng, scale, fonts):
     items.append(("me", pick(rng, k, ["我来吧，周末前给你们看", "好，我今晚先弄"], ["I'll take it, will show you before the weekend",
                                                                   "Leave it with me tonight"]), "meta"))
 
+    def photo(c, name, text, role, y):  # a snap of last year's hand-painted scenery
+        c.rect(56, y, 170, 110, (150, 190, 225), radius=6)
+        c.rect(56, y + 70, 170, 40, (90, 130, 70), radius=6)
+        c.rect(56, y + 88, 170, 6, (80, 70, 60))
+        c.circle(180, y + 16, 22, (250, 245, 220))
+        return y + 122
+
     def feed(c, items, y):
-        prev = None
-        for name, text, role in items:
-            if name == "time":
-                c.text((c.w - c.width(text, 11)) / 2, y, text, 11, grey, "time")
-                y += 26
-                prev = None
-                continue
-            if name == "me":
-                face(c, c.w - 48, y, 36, d[0])
-                y = bubble(c, 0, y, text, 14, 230, fg, th["own"], "meta", right=c.w - 56) + 14
-                continue
-            if name != prev:
-                face(c, 12, y, 36, name)
-                c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
-                y += 16
-            prev = name
-            if text == "photo":  # a snap of last year's hand-painted scenery
-                c.rect(56, y, 170, 110, (150, 190, 225), radius=6)
-                c.rect(56, y + 70, 170, 40, (90, 130, 70), radius=6)
-                c.rect(56, y + 88, 170, 6, (80, 70, 60))
-                c.circle(180, y + 16, 22, (250, 245, 220))
-                y += 122
-            elif role == "quote":
-                quote, reply = text.split("\n")
-                y = bubble(c, 56, y, reply, 14, 250, fg, th["other"], "meta") + 4
-                c.rect(56, y, c.width(quote, 11) + 16, 22, mix(th["bg"], fg, 0.08), radius=4)
-                c.text(64, y + 4, quote, 11, grey, "meta")
-                y += 34
-            else:
-                y = bubble(c, 56, y, text, 14, 250, fg, th["other"], role) + 12
-        return y
+        return chat_feed(c, items, y, th, d[0], k["asker"], special={"photo": photo})
 
     bottom = c.h - 64
     while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 86) > bottom and items[0][0] != k["asker"]:

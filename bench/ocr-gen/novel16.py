@@ -26,7 +26,7 @@ from PIL import Image
 import gen
 import novel
 from draw import Canvas
-from novel import bubble, chip, dot, due, lines_at, mix, pick, request_text2, wrap
+from novel import bubble, chip, dot, due, face, lines_at, mix, pick, request_text2, wrap
 from novel5 import fit, ui
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
@@ -171,6 +171,51 @@ def photographed(c, rng):
 def field(c, x, y, label, value, size, fg, grey, role, lw):
     c.text(x, y, label, size, grey, "chrome")
     c.text(x + lw, y, value, size, fg, role)
+
+
+def chat_feed(c, items, y, th, me, asker, special=None, own=None, other=None, quote_shade=0.08, quote_role="meta",
+              gap=26, system=False):
+    """A phone group chat's messages from y down, returning the y under the last: time rows centred, the phone
+    owner's ("me", face me) on the right, a face and a name row (the asker's as the sender) where the sender
+    changes, then the bubble; a quote item's text is "quote\nreply", the reply's bubble over the quoted line.
+    Items are (name, text, role), or (name, kind, text, role) when a look tells its items by kind; special maps
+    a kind (for three-item rows the text itself) to f(c, name, text, role, y) -> y, a look's own message under
+    the name row. system: rows named "system" are notices in a shaded box, spaced like the time rows by gap."""
+    fg, grey = th["text"], th["grey"]
+    own = th["own"] if own is None else own
+    other = th["other"] if other is None else other
+    special = special or {}
+    prev = None
+    for item in items:
+        name, kind, text, role = item if len(item) == 4 else (item[0], item[1], item[1], item[2])
+        if name == "time" or (system and name == "system"):
+            w = c.width(text, 11)
+            if name == "system":
+                c.rect((c.w - w - 16) / 2, y - 2, w + 16, 20, mix(th["bg"], fg, 0.08), radius=4)
+            c.text((c.w - w) / 2, y, text, 11, grey, role)
+            y += gap
+            prev = None
+            continue
+        if name == "me":
+            face(c, c.w - 48, y, 36, me)
+            y = bubble(c, 0, y, text, 14, 230, fg, own, "meta", right=c.w - 56) + 14
+            continue
+        if name != prev:
+            face(c, 12, y, 36, name)
+            c.text(56, y, name, 11, grey, "sender" if name == asker else "meta")
+            y += 16
+        prev = name
+        if kind in special:
+            y = special[kind](c, name, text, role, y)
+        elif role == "quote":
+            quote, reply = text.split("\n")
+            y = bubble(c, 56, y, reply, 14, 250, fg, other, "meta") + 4
+            c.rect(56, y, c.width(quote, 11) + 16, 22, mix(th["bg"], fg, quote_shade), radius=4)
+            c.text(64, y + 4, quote, 11, grey, quote_role)
+            y += 34
+        else:
+            y = bubble(c, 56, y, text, 14, 250, fg, other, role) + 12
+    return y
 
 
 # ---------------------------------------------------------------- looks
