@@ -27,7 +27,7 @@ import novel
 from draw import Canvas
 from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
-from novel16 import chat_feed, in_pen, named, pen_text, photographed
+from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, photographed
 from novel108 import SHEET_LEFT, sheet_grid, sheet_note, sheet_top
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
@@ -191,13 +191,7 @@ def cx_squad_chat(rng, scale, fonts):
     def feed(c, items, y):
         return chat_feed(c, items, y, th, d[0], k["asker"], special={"photo": photo, "poll": poll_card})
 
-    bottom = c.h - 64
-    while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 86) > bottom and items[0][0] != k["asker"]:
-        items.pop(0)
-    feed(c, items, 86)
-    c.rect(0, c.h - 52, c.w, 52, th["bar"])
-    c.rect(14, c.h - 44, c.w - 90, 36, th["panel"], radius=6)
-    c.text_right(c.w - 16, c.h - 36, ui(rng, k, ["发送"], ["Send"]), 14, grey, "chrome")
+    chat_end(c, rng, k, th, feed, items)
     return c, k["truth"]
 
 
@@ -530,14 +524,7 @@ def cx_club_record(rng, scale, fonts):
             (ui(rng, k, ["需要日期"], ["Needed by"]), dash(due(k)), "body")]
     y = 180
     lab = 130
-    for label, value, role in rows:
-        c.text(px + 24, y + 2, label, 13, grey, "chrome")
-        if role != "body" and value in (k["asker"], d[0], d[1]):
-            face(c, px + 24 + lab, y, 22, value)
-            c.text(px + 24 + lab + 30, y + 2, fit(c, value, 14, pw - lab - 90), 14, fg, role)
-        else:
-            c.text(px + 24 + lab, y + 2, fit(c, value, 14, pw - lab - 60), 14, fg, role)
-        y += 36
+    y = face_rows(c, px + 24, y, rows, (k["asker"], d[0], d[1]), lab, pw - lab - 60, fg, grey, step=36)
     c.rect(px + 24, y + 4, pw - 48, 1, rule)
     y += 20
     c.text(px + 24, y, ui(rng, k, ["需求说明"], ["Details"]), 14, grey, "chrome")

@@ -31,7 +31,7 @@ import novel
 from draw import Canvas
 from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
-from novel16 import chat_feed, in_pen, named, pen_text, photographed
+from novel16 import chat_end, chat_feed, in_pen, named, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -209,12 +209,7 @@ def cx_night_chat(rng, scale, fonts):
     def feed(c, items, y):
         return chat_feed(c, items, y, th, d[0], k["asker"], special={"sky": sky_message, "photo": photo}, quote_shade=0.1)
 
-    while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 86) > c.h - 64 and items[0][0] != k["asker"]:
-        items.pop(0)
-    feed(c, items, 86)
-    c.rect(0, c.h - 52, c.w, 52, th["bar"])
-    c.rect(14, c.h - 44, c.w - 90, 36, th["panel"], radius=6)
-    c.text_right(c.w - 16, c.h - 36, ui(rng, k, ["发送"], ["Send"]), 14, grey, "chrome")
+    chat_end(c, rng, k, th, feed, items)
     if night:  # the phone's red filter keeps the observers' eyes dark-adapted
         c.image = ImageOps.colorize(c.image.convert("L"), (0, 0, 0), (255, 48, 34))
     return c, k["truth"]

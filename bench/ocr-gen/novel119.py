@@ -27,7 +27,7 @@ import novel
 from draw import Canvas
 from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
-from novel16 import chat_feed, in_pen, named, pen_text, photographed
+from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, photographed
 from novel103 import cover
 from novel27 import voice
 
@@ -183,10 +183,7 @@ def cx_range_chat(rng, scale, fonts):
     def feed(c, items, y):
         return chat_feed(c, items, y, th, d[0], k["asker"], special={"photo": photo, "voice": voice_note}, gap=30, system=True)
 
-    bottom = c.h - 64
-    while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 86) > bottom and items[0][0] != k["asker"]:
-        items.pop(0)
-    feed(c, items, 86)
+    chat_end(c, rng, k, th, feed, items, bar=False)
     c.rect(0, c.h - 52, c.w, 52, th["bar"])
     c.circle(12, c.h - 42, 28, mix(th["bar"], fg, 0.15))
     c.rect(48, c.h - 44, c.w - 130, 36, th["panel"], radius=6)
@@ -367,14 +364,7 @@ def cx_works_ticket(rng, scale, fonts):
             (ui(rng, k, ["需要日期"], ["Needed by"]), dash(due(k)), "body")]
     y = 172
     lab = 124
-    for label, value, role in rows:
-        c.text(px + 24, y + 2, label, 13, grey, "chrome")
-        if role != "body" and value in (k["asker"], d[0], d[3]):
-            face(c, px + 24 + lab, y, 22, value)
-            c.text(px + 24 + lab + 30, y + 2, fit(c, value, 14, pw - lab - 90), 14, fg, role)
-        else:
-            c.text(px + 24 + lab, y + 2, fit(c, value, 14, pw - lab - 60), 14, fg, role)
-        y += 34
+    y = face_rows(c, px + 24, y, rows, (k["asker"], d[0], d[3]), lab, pw - lab - 60, fg, grey)
     c.rect(px + 24, y + 4, pw - 48, 1, rule)
     y += 20
     c.text(px + 24, y, ui(rng, k, ["详情"], ["Details"]), 14, grey, "chrome")

@@ -29,7 +29,7 @@ import novel
 from draw import Canvas
 from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
-from novel16 import chat_feed, in_pen, named, pen_text, photographed
+from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, photographed
 from novel103 import cover
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
@@ -189,13 +189,7 @@ def cx_desk_voice(rng, scale, fonts):
     def feed(c, items, y):
         return chat_feed(c, items, y, th, d[0], k["asker"], special={"voice": voice_note}, gap=30, system=True)
 
-    bottom = c.h - 64
-    while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 88) > bottom and items[0][0] != k["asker"]:
-        items.pop(0)
-    feed(c, items, 88)
-    c.rect(0, c.h - 52, c.w, 52, th["bar"])
-    c.rect(14, c.h - 44, c.w - 90, 36, th["panel"], radius=6)
-    c.text_right(c.w - 16, c.h - 36, ui(rng, k, ["发送"], ["Send"]), 14, grey, "chrome")
+    chat_end(c, rng, k, th, feed, items, top=88)
     return c, k["truth"]
 
 
@@ -364,14 +358,7 @@ def cx_bed_chart(rng, scale, fonts):
             (ui(rng, k, ["尺寸"], ["Size"]), dash(k["size_text"]), "body"),
             (ui(rng, k, ["需要日期"], ["Needed by"]), dash(due(k)), "body")]
     lw = 110
-    for label, value, role in rows:
-        c.text(x, y + 3, label, 13, grey, "chrome")
-        if value in (k["asker"], d[0]):
-            face(c, x + lw, y, 22, value)
-            c.text(x + lw + 30, y + 2, fit(c, value, 14, w - lw - 30), 14, fg, role)
-        else:
-            c.text(x + lw, y + 2, fit(c, value, 14, w - lw), 14, fg, role)
-        y += 36
+    y = face_rows(c, x, y, rows, (k["asker"], d[0]), lw, w - lw, fg, grey, step=36, label_dy=3)
     y += 6
     c.text(x, y, ui(rng, k, ["描述"], ["Description"]), 13, grey, "chrome", bold=True)
     text = asked(rng, k, size=False, deadline=False)

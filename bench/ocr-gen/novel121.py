@@ -23,7 +23,7 @@ import novel
 from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
-from novel16 import in_pen, named, pen_text, photographed
+from novel16 import chat_end, face_rows, in_pen, named, pen_text, photographed
 from novel27 import voice
 from novel103 import cover
 
@@ -210,10 +210,7 @@ def cx_voice_chat(rng, scale, fonts):
                 y = bubble(c, 56, y, what, 14, 250, fg, th["other"], role) + 12
         return y
 
-    bottom = c.h - 64
-    while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 86) > bottom and items[0][0] != k["asker"]:
-        items.pop(0)
-    feed(c, items, 86)
+    chat_end(c, rng, k, th, feed, items, bar=False)
     c.rect(0, c.h - 52, c.w, 52, th["bar"])
     c.circle(12, c.h - 42, 30, mix(th["bar"], fg, 0.12))
     c.rect(52, c.h - 44, c.w - 124, 36, th["panel"], radius=6)
@@ -546,14 +543,7 @@ def cx_room_board(rng, scale, fonts):
     chip(c, end, my + 56, ui(rng, k, ["待接单"], ["Open"]), 12, (255, 255, 255), accent, "chrome")
     c.rect(x, my + 94, w, 1, rule)
     y, lab = my + 110, 120
-    for label, value, role in rows:
-        c.text(x, y + 2, label, 13, grey, "chrome")
-        if value in (k["asker"], d[0]):
-            face(c, x + lab, y, 22, value)
-            c.text(x + lab + 30, y + 2, fit(c, value, 14, w - lab - 30), 14, fg, role)
-        else:
-            c.text(x + lab, y + 2, fit(c, value, 14, w - lab), 14, fg, role)
-        y += 34
+    y = face_rows(c, x, y, rows, (k["asker"], d[0]), lab, w - lab, fg, grey)
     c.text(x, y + 6, ui(rng, k, ["说明"], ["Description"]), 13, grey, "chrome")
     c.rect(x, y + 30, w, 22 * len(lines) + 24, (248, 249, 251), radius=6, outline=rule)
     lines_at(c, x + 14, y + 42, "\n".join(lines), 14, fg, "body", w - 28, 1.57)

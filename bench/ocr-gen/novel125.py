@@ -27,7 +27,7 @@ import novel
 from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
-from novel16 import chat_feed, in_pen, pen_text, photographed
+from novel16 import chat_end, chat_feed, face_rows, in_pen, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -175,12 +175,7 @@ def cx_buddy_chat(rng, scale, fonts):
     def feed(c, items, y):
         return chat_feed(c, items, y, th, d[0], k["asker"], special={"site": site_card})
 
-    while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 86) > c.h - 64 and items[0][0] != k["asker"]:
-        items.pop(0)
-    feed(c, items, 86)
-    c.rect(0, c.h - 52, c.w, 52, th["bar"])
-    c.rect(14, c.h - 44, c.w - 90, 36, th["panel"], radius=6)
-    c.text_right(c.w - 16, c.h - 36, ui(rng, k, ["发送"], ["Send"]), 14, grey, "chrome")
+    chat_end(c, rng, k, th, feed, items)
     return c, k["truth"]
 
 
@@ -365,14 +360,7 @@ def cx_shop_ticket(rng, scale, fonts):
             (ui(rng, k, ["尺寸"], ["Size"]), dash(k["size_text"]), "body"),
             (ui(rng, k, ["需要日期"], ["Needed by"]), dash(due(k)), "body")]
     y, lab = 146, 130
-    for label, value, role in rows:
-        c.text(px + 24, y + 2, label, 13, grey, "chrome")
-        if role != "body":
-            face(c, px + 24 + lab, y, 22, value)
-            c.text(px + 24 + lab + 30, y + 2, fit(c, value, 14, pw - lab - 90), 14, fg, role)
-        else:
-            c.text(px + 24 + lab, y + 2, fit(c, value, 14, pw - lab - 60), 14, fg, role)
-        y += 36
+    y = face_rows(c, px + 24, y, rows, (k["asker"], d[0], d[4]), lab, pw - lab - 60, fg, grey, step=36)
     c.rect(px + 24, y + 4, pw - 48, 1, rule)
     c.text(px + 24, y + 20, ui(rng, k, ["描述"], ["Description"]), 14, grey, "chrome")
     text = asked(rng, k, size=False, deadline=False)

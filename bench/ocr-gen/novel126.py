@@ -25,7 +25,7 @@ import novel
 from draw import Canvas
 from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
-from novel16 import chat_feed, in_pen, named, pen_text, photographed
+from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -185,13 +185,7 @@ def cx_keepers_chat(rng, scale, fonts):
     def feed(c, items, y):
         return chat_feed(c, items, y, th, d[0], k["asker"], special={"photo": photo, "weights": weights_card})
 
-    bottom = c.h - 64
-    while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 86) > bottom and items[0][0] != k["asker"]:
-        items.pop(0)
-    feed(c, items, 86)
-    c.rect(0, c.h - 52, c.w, 52, th["bar"])
-    c.rect(14, c.h - 44, c.w - 90, 36, th["panel"], radius=6)
-    c.text_right(c.w - 16, c.h - 36, ui(rng, k, ["发送"], ["Send"]), 14, grey, "chrome")
+    chat_end(c, rng, k, th, feed, items)
     return c, k["truth"]
 
 
@@ -511,14 +505,7 @@ def cx_record_dialog(rng, scale, fonts):
             (ui(rng, k, ["需要日期"], ["Needed by"]), dash(due(k)), "body")]
     lab = 130
     y = dy + 82
-    for label, value, role in rows:
-        c.text(dx + 26, y + 2, label, 13, grey, "chrome")
-        if value in (k["asker"], d[0]) and role != "body":
-            face(c, dx + 26 + lab, y, 22, value)
-            c.text(dx + 26 + lab + 30, y + 2, fit(c, value, 14, dw - lab - 90), 14, fg, role)
-        else:
-            c.text(dx + 26 + lab, y + 2, fit(c, value, 14, dw - lab - 56), 14, fg, role)
-        y += 34
+    y = face_rows(c, dx + 26, y, rows, (k["asker"], d[0]), lab, dw - lab - 56, fg, grey, cut=34)
     c.text(dx + 26, y + 8, ui(rng, k, ["说明"], ["Details"]), 13, grey, "chrome")
     c.rect(dx + 26, y + 32, dw - 52, 120, (248, 249, 250), radius=4, outline=rule)
     lines_at(c, dx + 40, y + 44, asked(rng, k, size=False, deadline=False), 14, fg, "body", dw - 80, 1.6)

@@ -27,7 +27,7 @@ import novel
 from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
-from novel16 import in_pen, named, pen_text, photographed
+from novel16 import chat_end, in_pen, named, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -184,12 +184,7 @@ def cx_dojo_chat(rng, scale, fonts):
                 y = bubble(c, 56, y, text, 14, 250, fg, th["other"], role) + 12
         return y
 
-    while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 124) > c.h - 64 and items[0][0] != k["asker"]:
-        items.pop(0)
-    feed(c, items, 124)
-    c.rect(0, c.h - 52, c.w, 52, th["bar"])
-    c.rect(14, c.h - 44, c.w - 90, 36, th["panel"], radius=6)
-    c.text_right(c.w - 16, c.h - 36, ui(rng, k, ["发送"], ["Send"]), 14, grey, "chrome")
+    chat_end(c, rng, k, th, feed, items, top=124)
     return c, k["truth"]
 
 

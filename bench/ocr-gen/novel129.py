@@ -25,7 +25,7 @@ import novel
 from draw import Canvas
 from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
-from novel16 import chat_feed, in_pen, named, pen_text, photographed
+from novel16 import chat_end, chat_feed, in_pen, named, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -138,7 +138,6 @@ def cx_layout_chat(rng, scale, fonts):
     k = content129(rng, *item129(rng, CHAT129))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
-    grey = th["grey"]
     d = k["decoys"]
     gen.status_bar(c, th, rng)
     title = ui(rng, k, ["展会沙盘小组(%d)"], ["Show layout crew (%d)"]) % rng.randrange(9, 30)
@@ -170,13 +169,7 @@ def cx_layout_chat(rng, scale, fonts):
     def feed(c, items, y):
         return chat_feed(c, items, y, th, d[0], k["asker"], special={"photo": photo})
 
-    bottom = c.h - 64
-    while feed(Canvas(c.w, 3000, 1, th["bg"], fonts), items, 86) > bottom and items[0][0] != k["asker"]:
-        items.pop(0)
-    feed(c, items, 86)
-    c.rect(0, c.h - 52, c.w, 52, th["bar"])
-    c.rect(14, c.h - 44, c.w - 90, 36, th["panel"], radius=6)
-    c.text_right(c.w - 16, c.h - 36, ui(rng, k, ["发送"], ["Send"]), 14, grey, "chrome")
+    chat_end(c, rng, k, th, feed, items)
     return c, k["truth"]
 
 

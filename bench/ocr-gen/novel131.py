@@ -26,7 +26,7 @@ from PIL import Image, ImageDraw
 from draw import Canvas
 from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
-from novel16 import in_pen, named, pen_text, photographed
+from novel16 import face_rows, in_pen, named, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -325,14 +325,7 @@ def cx_case_dialog(rng, scale, fonts):
             (ui(rng, k, ["期望完成"], ["Wanted by"]), dash(due(k)), "body")]
     y = my + 86
     lab = 120
-    for label, value, role in rows:
-        c.text(mx + 28, y + 2, label, 13, grey, "chrome")
-        if role != "body" and value in (k["asker"], me, d[1]):
-            face(c, mx + 28 + lab, y, 22, value)
-            c.text(mx + 28 + lab + 30, y + 2, fit(c, value, 14, mw - lab - 100), 14, fg, role)
-        else:
-            c.text(mx + 28 + lab, y + 2, fit(c, value, 14, mw - lab - 60), 14, fg, role)
-        y += 36
+    y = face_rows(c, mx + 28, y, rows, (k["asker"], me, d[1]), lab, mw - lab - 60, fg, grey, step=36, cut=40)
     c.text(mx + 28, y + 8, ui(rng, k, ["需求描述"], ["Description"]), 13, grey, "chrome")
     c.rect(mx + 28, y + 32, mw - 56, 130, (248, 249, 251), radius=4, outline=rule)
     lines_at(c, mx + 42, y + 44, asked(rng, k, size=False, deadline=False), 14, fg, "body", mw - 84, 1.6)

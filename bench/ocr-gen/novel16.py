@@ -218,6 +218,34 @@ def chat_feed(c, items, y, th, me, asker, special=None, own=None, other=None, qu
     return y
 
 
+def chat_end(c, rng, k, th, feed, items, top=86, radius=6, bar=True):
+    """A phone chat scrolled to the newest: drops the oldest items until feed(canvas, items, top) ends above the
+    composer bar, an item of the asker's staying, and draws them on c; then, with bar, the composer bar (the input
+    box's corners rounded by radius, and Send). A look with its own bar draws it after, bar=False."""
+    while feed(Canvas(c.w, 3000, 1, th["bg"], c.fonts_spec), items, top) > c.h - 64 and items[0][0] != k["asker"]:
+        items.pop(0)
+    feed(c, items, top)
+    if bar:
+        c.rect(0, c.h - 52, c.w, 52, th["bar"])
+        c.rect(14, c.h - 44, c.w - 90, 36, th["panel"], radius=radius)
+        c.text_right(c.w - 16, c.h - 36, ui(rng, k, ["发送"], ["Send"]), 14, th["grey"], "chrome")
+
+
+def face_rows(c, x, y, rows, names, lab, width, fg, grey, step=34, cut=30, label_dy=2):
+    """A record's (label, value, role) rows from y, returning the y under them: the label at x, the value lab to
+    its right cut to width; a person's name (a value in names, its role not "body") after a face, cut to
+    width - cut."""
+    for label, value, role in rows:
+        c.text(x, y + label_dy, label, 13, grey, "chrome")
+        if role != "body" and value in names:
+            face(c, x + lab, y, 22, value)
+            c.text(x + lab + 30, y + 2, fit(c, value, 14, width - cut), 14, fg, role)
+        else:
+            c.text(x + lab, y + 2, fit(c, value, 14, width), 14, fg, role)
+        y += step
+    return y
+
+
 # ---------------------------------------------------------------- looks
 
 def e_listing_portal(rng, scale, fonts):
