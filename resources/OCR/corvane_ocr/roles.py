@@ -910,10 +910,19 @@ def _forwarded(items):
         labelled, named = _FORWARD_LABEL.match(text), _FORWARDED_FROM.match(text)
         if labelled or named:
             it["role"] = "quote" if named else "chrome"
-            h = max(1.0, it["bottom"] - it["top"])
-            nxt = next((o for o in items[k + 1:] if _overlaps(o, it) and o["top"] >= it["bottom"] - 0.3 * h), None)
-            if nxt is not None and nxt["top"] - it["bottom"] < 1.5 * h and (named or rules.split_sender(nxt["text"], _cues())):
+            nxt = _line_under(items, k)
+            if nxt is not None and nxt["top"] - it["bottom"] < 1.5 * _height(it) and (named or rules.split_sender(nxt["text"], _cues())):
                 nxt["role"] = "quote"
+
+
+def _height(it):
+    return max(1.0, it["bottom"] - it["top"])
+
+
+def _line_under(items, k):
+    """The first line under items[k] that overlaps it sideways, or None."""
+    it = items[k]
+    return next((o for o in items[k + 1:] if _overlaps(o, it) and o["top"] >= it["bottom"] - 0.3 * _height(it)), None)
 
 
 # the number under a contact card's name: "手机13570786883", "广告制作·13966075506", "Mobile +44 7700 900123"
@@ -925,9 +934,8 @@ def _contact_cards(items):
     for k, it in enumerate(items):
         if it["role"] != "sender":
             continue
-        h = max(1.0, it["bottom"] - it["top"])
-        below = next((o for o in items[k + 1:] if _overlaps(o, it) and o["top"] >= it["bottom"] - 0.3 * h), None)
-        if below is not None and below["top"] - it["bottom"] < 0.8 * h and _PHONE_LINE.match(rules.fold(below["text"]).strip()):
+        below = _line_under(items, k)
+        if below is not None and below["top"] - it["bottom"] < 0.8 * _height(it) and _PHONE_LINE.match(rules.fold(below["text"]).strip()):
             it["role"] = below["role"] = "meta"
 
 
