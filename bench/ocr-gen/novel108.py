@@ -24,9 +24,9 @@ unchanged.
 import gen
 import novel
 from draw import Canvas
-from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
+from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
-from novel16 import in_pen, named, pen_text, photographed
+from novel16 import chat_feed, in_pen, named, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -262,34 +262,13 @@ def cx_crew_chat(rng, scale, fonts):
     items.append((d[3], ui(rng, k, ["「{n}：{q}」\n"], ["\"{n}: {q}\"\n"]).format(n=k["asker"], q=fit(c, parts[0], 11, 150))
                   + pick(rng, k, ACKS108, EN_ACKS108), "quote"))
     items.append(("me", pick(rng, k, ["我下午去现场量一下", "好的，辛苦"], ["I'll measure it this afternoon", "Thanks both"]), "meta"))
-    prev = None
-    for name, text, role in items:
-        if name == "time":
-            c.text((c.w - c.width(text, 11)) / 2, y, text, 11, grey, "time")
-            y += 26
-            continue
-        if name == "me":
-            face(c, c.w - 48, y, 36, d[0])
-            y = bubble(c, 0, y, text, 14, 230, fg, th["own"], "meta", right=c.w - 56) + 14
-            continue
-        if name != prev:
-            face(c, 12, y, 36, name)
-            c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
-            y += 16
-        prev = name
-        if text == "photo":
-            c.rect(56, y, 150, 110, mix(rng.choice(gen.AVATARS), (255, 255, 255), 0.5), radius=6)
-            c.rect(56, y + 70, 150, 40, mix((40, 140, 200), (255, 255, 255), 0.3), radius=6)
-            y += 124
-            continue
-        if role == "quote":
-            quote, reply = text.split("\n")
-            y = bubble(c, 56, y, reply, 14, 250, fg, th["other"], "meta") + 4
-            c.rect(56, y, c.width(quote, 11) + 16, 22, mix(th["bg"], fg, 0.08), radius=4)
-            c.text(64, y + 4, quote, 11, grey, "meta")
-            y += 34
-            continue
-        y = bubble(c, 56, y, text, 14, 250, fg, th["other"], role) + 12
+
+    def photo(c, name, text, role, y):
+        c.rect(56, y, 150, 110, mix(rng.choice(gen.AVATARS), (255, 255, 255), 0.5), radius=6)
+        c.rect(56, y + 70, 150, 40, mix((40, 140, 200), (255, 255, 255), 0.3), radius=6)
+        return y + 124
+
+    y = chat_feed(c, items, y, th, d[0], k["asker"], special={"photo": photo})
     c.rect(0, c.h - 52, c.w, 52, th["bar"])
     c.rect(14, c.h - 44, c.w - 90, 36, th["panel"], radius=6)
     c.text_right(c.w - 16, c.h - 36, ui(rng, k, ["发送"], ["Send"]), 14, grey, "chrome")

@@ -25,9 +25,9 @@ unchanged.
 import gen
 import novel
 from draw import Canvas
-from novel import asked, bubble, chip, dash, due, face, lines_at, mix, pick, wrap
+from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
-from novel16 import in_pen, pen_text, photographed
+from novel16 import chat_feed, in_pen, pen_text, photographed
 from novel108 import SHEET_LEFT, sheet_grid, sheet_note, sheet_top
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
@@ -171,39 +171,18 @@ def cx_driver_group(rng, scale, fonts):
     items.append((d[3], ui(rng, k, ["「{n}：{q}」\n"], ["\"{n}: {q}\"\n"]).format(n=k["asker"], q=fit(c, parts[0], 11, 150))
                   + pick(rng, k, ACKS109, EN_ACKS109), "quote"))
     items.append(("me", pick(rng, k, ["我晚点去车库量一下", "好的，辛苦"], ["I'll measure one in the garage later", "Thanks both"]), "meta"))
-    prev = None
-    for name, text, role in items:
-        if name == "time":
-            c.text((c.w - c.width(text, 11)) / 2, y, text, 11, grey, "time")
-            y += 26
-            continue
-        if name == "me":
-            face(c, c.w - 48, y, 36, d[0])
-            y = bubble(c, 0, y, text, 14, 230, fg, th["own"], "meta", right=c.w - 56) + 14
-            continue
-        if name != prev:
-            face(c, 12, y, 36, name)
-            c.text(56, y, name, 11, grey, "sender" if name == k["asker"] else "meta")
-            y += 16
-        prev = name
-        if text == "order":  # a booking card forwarded from the dispatch app
-            card = mix(th["other"], (255, 255, 255), 0.3)
-            c.rect(56, y, 250, 96, card, radius=8)
-            c.text(68, y + 10, ui(rng, k, ["接机订单 #%06d"], ["Pick-up #%06d"]) % rng.randrange(100000, 999999), 12, grey, "meta")
-            c.text(68, y + 32, fit(c, ui(rng, k, ["乘客：{p}"], ["Passenger: {p}"]).format(p=passenger), 14, 226), 14, fg, "meta", bold=True)
-            c.text(68, y + 56, ui(rng, k, ["航班 ZV1839 · 15:20 到达 T2"], ["Flight ZV1839 · lands 15:20 T2"]), 12, fg, "meta")
-            c.rect(56, y + 76, 250, 1, mix(card, fg, 0.15))
-            c.text(68, y + 80, ui(rng, k, ["御途派单"], ["Velvetline Dispatch"]), 9, grey, "chrome")
-            y += 108
-            continue
-        if role == "quote":
-            quote, reply = text.split("\n")
-            y = bubble(c, 56, y, reply, 14, 250, fg, th["other"], "meta") + 4
-            c.rect(56, y, c.width(quote, 11) + 16, 22, mix(th["bg"], fg, 0.08), radius=4)
-            c.text(64, y + 4, quote, 11, grey, "meta")
-            y += 34
-            continue
-        y = bubble(c, 56, y, text, 14, 250, fg, th["other"], role) + 12
+
+    def order(c, name, text, role, y):  # a booking card forwarded from the dispatch app
+        card = mix(th["other"], (255, 255, 255), 0.3)
+        c.rect(56, y, 250, 96, card, radius=8)
+        c.text(68, y + 10, ui(rng, k, ["接机订单 #%06d"], ["Pick-up #%06d"]) % rng.randrange(100000, 999999), 12, grey, "meta")
+        c.text(68, y + 32, fit(c, ui(rng, k, ["乘客：{p}"], ["Passenger: {p}"]).format(p=passenger), 14, 226), 14, fg, "meta", bold=True)
+        c.text(68, y + 56, ui(rng, k, ["航班 ZV1839 · 15:20 到达 T2"], ["Flight ZV1839 · lands 15:20 T2"]), 12, fg, "meta")
+        c.rect(56, y + 76, 250, 1, mix(card, fg, 0.15))
+        c.text(68, y + 80, ui(rng, k, ["御途派单"], ["Velvetline Dispatch"]), 9, grey, "chrome")
+        return y + 108
+
+    y = chat_feed(c, items, y, th, d[0], k["asker"], special={"order": order})
     c.rect(0, c.h - 52, c.w, 52, th["bar"])
     c.rect(14, c.h - 44, c.w - 90, 36, th["panel"], radius=6)
     c.text_right(c.w - 16, c.h - 36, ui(rng, k, ["发送"], ["Send"]), 14, grey, "chrome")
