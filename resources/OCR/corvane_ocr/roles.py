@@ -94,6 +94,15 @@ _DUE_LABEL = re.compile(r"^\s*(?:(?:artwork|art|files?|proofs?|print|design|fina
                         r"deadline|due date|due by|due|needed by|wanted by|required by|required date|date required|finish by|deliver by|install by|ready by|print by|live by|in place by|need(?:ed)? it by|target date|launch date|go-live|"
                         r"delivery date|date needed|when needed|when do you need it\??|when is it due\??|什么时候要\??|何时需要)"
                         r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
+# a calendar invite's guest list: "5 guests", "3位参与者", "Attendees (4)" over rows of a name and
+# its answer, beside or under it ("Yes", "已接受", "you · awaiting", "3人接受·1人未回复")
+_GUESTS = re.compile(r"^\s*(?:\d{1,3}\s*[位人名]?\s*)?(?:guests?|attendees?|invitees?|participants?|参与者|参与人|参会人|参会者|与会者|嘉宾|受邀人|受邀者|邀请对象|受邀对象)"
+                     r"(?![A-Za-z])(?:\s*[(（]\s*\d{1,3}\s*[)）])?(?:\s*[·•,，|]\s*.*)?\s*[:：]?\s*$", re.IGNORECASE)
+_ANSWER = (r"(?:\s*[·•,，|(（]?\s*(?:\d{1,3}\s*[位人名]?\s*)?(?:(?<![A-Za-z])(?:yes|no|maybe|going|not going|awaiting|accepted|declined|tentative|"
+           r"pending|invited|no reply|not responded|attending|optional|organi[sz]er|you|me)(?![A-Za-z])|"
+           r"已接受|接受|已拒绝|拒绝|待定|待回复|未回复|未响应|可能参加|可能|不参加|参加|暂定|组织者|我|你|您)\s*[)）]?)+\s*$")
+_ANSWERS = re.compile(r"^[\s(（]*" + _ANSWER, re.IGNORECASE)
+_ANSWER_TAIL = re.compile(_ANSWER, re.IGNORECASE)
 _MENTION = re.compile(r"@\s?([\u4e00-\u9fff]{2,4}|[A-Z][a-z]{1,10}(?:\s[A-Z][a-z]{1,10})?)")
 _TIME_WORDS = re.compile(r"\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,4})?|\d{1,2}\s*[:：]\s*\d{2}|\d{1,2}\s*月\s*\d{1,2}\s*[日号]?|"
                          r"\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\b|\d+\s*(?:分钟|小时|天|周)前|ago|刚刚|"
@@ -539,9 +548,10 @@ def _lone_label(text):
     return any((m := p.match(t)) and not t[m.end():].strip() for p in (_CREATOR, _HANDLER, _UNIT, _SIZE_LABEL, _DUE_LABEL))
 
 
-def _value_of(it, items):
+def _value_of(it, items, indent=1.0):
     """The value of a lone label: the nearest line right of it on its row, else
-    the line right under it in its column (a form's or a sheet's header); or None."""
+    the line right under it in its column (a form's or a sheet's header), set in
+    from it by up to `indent` line heights; or None."""
     h = max(1.0, it["bottom"] - it["top"])
     beside = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h
               and it["right"] - 2 <= o["left"] < it["right"] + 12 * h]
@@ -549,7 +559,8 @@ def _value_of(it, items):
     first = min(beside, key=lambda o: o["left"]) if beside else None
     # by the middle: a value's box read a little askew starts above the label's bottom
     below = [o for o in items if o is not it and it["bottom"] < _mid(o) and o["top"] < it["bottom"] + 1.8 * h
-             and abs(o["left"] - it["left"]) < 1.0 * h]
+             and -1.0 * h < o["left"] - it["left"] < (indent if not beside and not _led(o, items, it["left"] - h) else 1.0) * h]
+    below = [o for o in below if len(re.sub(r"\W", "", o["text"])) > 1] or below  # not a face's letter
     under = min(below, key=lambda o: o["top"]) if below else None
     # a sheet's header row names the column under each label; a form's row of label-value pairs
     # ("客户姓名 阙砚秋  单位 和光健身") has its value beside the label and another label under it
@@ -566,6 +577,14 @@ def _value_of(it, items):
     # a sheet's last column: its header row's other labels stand left of it, its cells lower than a form's value
     cell = _open_row(it, items, h) if under is None and not right and len(row) >= 2 else None
     return cell or _captioned(it, items, h, under) or under
+
+
+def _led(it, items, start):
+    """Whether a line has another one before it on its row, right of `start`, other than a face's letter:
+    set in under a label, it is then the value of a label of its own ("收件人： 周行川")."""
+    h = max(1.0, it["bottom"] - it["top"])
+    return any(o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h and start < o["right"] and o["left"] < it["left"] - 0.5 * h
+               and len(re.sub(r"\W", "", o["text"])) > 1 for o in items)
 
 
 def _captioned(it, items, h, under):
@@ -681,7 +700,9 @@ def _label_rows(items, cues):
                 value, name = it, clean_name(rest)
             else:
                 it["role"] = "meta"  # the label alone ("抄送", "Cc") names no one
-                value = _value_of(it, items)
+                # a face can set who asked in from the label ("Organiser" over "(T) Torcuil"); a
+                # list of handlers under theirs ("Members") is no one's value
+                value = _value_of(it, items, 3.5 if asker else 1.0)
                 if value is None:
                     break
                 value["label"] = True
@@ -701,7 +722,52 @@ def _label_rows(items, cues):
             break
     if len(records) == 1:  # two records side by side ("Customer", "Submitted by") leave their rows be
         _other_fields(items, *records[0])
+    for name in _guests(items, cues):
+        named["others"].append(name)
+        named["handlers"].append(name)
     return named
+
+
+def _guests(items, cues):
+    """The names an invite's guest list gives, its rows made fields: a guest is invited, not the one
+    who asks. The list runs beside its heading or down its column, a row a name with its answer
+    and perhaps its face's letter, until a line that is none of these."""
+    found = []
+    for head in items:
+        if not _GUESTS.match(rules.fold(head["text"]).strip()):
+            continue
+        h = max(1.0, head["bottom"] - head["top"])
+        rows = sorted((o for o in items if o is not head and abs(_mid(o) - _mid(head)) < 0.5 * h
+                       and head["right"] - 2 <= o["left"] < head["right"] + 12 * h), key=lambda o: o["left"])
+        if not rows:
+            rows = sorted((o for o in items if _mid(o) > head["bottom"] and -h <= o["left"] - head["left"] <= 4 * h),
+                          key=lambda o: o["top"])
+        edge = head
+        for o in rows:
+            if o["top"] - edge["bottom"] > 2.5 * h:
+                break
+            t = rules.fold(o["text"]).strip()
+            bare = re.sub(r"^\W+", "", _ANSWER_TAIL.sub("", t))  # "）资琢秋": the face's edge read as a bracket
+            name = clean_name(bare)
+            if o.get("label") and o["role"] == "sender":  # the organiser's own row ("Ysolda 组织者")
+                pass
+            elif name and rules.valid_name(name, cues) and (_name_like(name) or bare != t or _answered(o, items)):
+                o.update(role="meta", label=True)  # a field: no later reading makes it a sender
+                found.append(name)
+            elif not (len(re.sub(r"\W", "", t)) <= 1 or _ANSWERS.fullmatch(t)):
+                break
+            edge = o if o["bottom"] > edge["bottom"] else edge
+    return found
+
+
+def _answered(it, items):
+    """Whether a guest's answer stands right of the row or under it: a name the name lists do not know
+    ("资证衡  待定") is a guest all the same."""
+    h = max(1.0, it["bottom"] - it["top"])
+    return any(o is not it and _ANSWERS.fullmatch(rules.fold(o["text"]).strip())
+               and (abs(_mid(o) - _mid(it)) < 0.5 * h and o["left"] > it["right"]
+                    or it["bottom"] <= _mid(o) < it["bottom"] + 1.2 * h and abs(o["left"] - it["left"]) < 1.5 * h)
+               for o in items)
 
 
 def _other_fields(items, label, value):

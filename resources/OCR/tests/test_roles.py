@@ -780,6 +780,57 @@ class LabelValueTest(unittest.TestCase):
         self.assertNotIn("这个我看一下", fields["brief"])
 
 
+class InviteTest(unittest.TestCase):
+    """A calendar invite: its organiser asks; its guests, each a name with an answer, are only invited."""
+
+    def read(self, rows, h=26):
+        lines = [line(text, x, y, w=14 * len(text), h=h) for _, text, x, y in rows]
+        fields, _ = extract.read_roles(lines, [(role, 0.99) for role, _, _, _ in rows], CUES)
+        _, names = roles.read(lines, [(role, 0.99) for role, _, _, _ in rows], CUES)
+        return fields["requester"], names
+
+    def test_the_organiser_asks_and_the_guests_are_invited(self):
+        ask = ("body", "Would you have time for a school trips poster? 1242 x 1660 px by the 20th", 1664, 850)
+        invites = {
+            # "Organiser" over its value, set in by the organiser's face; guests' answers on their right
+            "label over a face": ([("meta", "Organiser", 1666, 379), ("meta", "T", 1678, 433), ("meta", "Torcuil", 1746, 433),
+                                   ("meta", "5 guests", 1665, 518), ("meta", "Raonaid", 1734, 571), ("meta", "Awaiting", 2468, 570),
+                                   ("sender", "Peigi Skelbo", 1738, 636), ("meta", "Yes", 2513, 635),
+                                   ("sender", "阮泓渊", 1736, 703), ("meta", "Yes", 2513, 705)], "Torcuil"),
+            # the organiser's own row in the list; a summary line; a guest's answer glued or under the name,
+            # or right of a name the name lists do not know
+            "organiser in the list": ([("meta", "5位参与者", 1665, 400), ("meta", "3人接受·1人未回复", 1665, 440),
+                                       ("meta", "韦砺川组织者", 1710, 480), ("sender", "龚焕卿 (我)", 1710, 520),
+                                       ("sender", "雷韬墨已接受", 1710, 560), ("sender", "资证衡", 1710, 600),
+                                       ("meta", "待定", 2468, 600), ("sender", "Hereswith", 1710, 640),
+                                       ("meta", "you·awaiting", 1712, 668)], "韦砺川"),
+            # guests beside their label, a face's letter before the first
+            "guests beside the label": ([("meta", "组织者", 1666, 379), ("meta", "苏", 1700, 433), ("sender", "苏嘉途", 1736, 433),
+                                         ("meta", "参与者", 1666, 500), ("meta", "余", 1800, 500), ("sender", "余轩驰", 1830, 500),
+                                         ("sender", "彭悦程", 2000, 500)], "苏嘉途"),
+        }
+        for look, (rows, organiser) in invites.items():
+            with self.subTest(look=look):
+                requester, names = self.read(rows + [ask])
+                self.assertEqual(requester, organiser)
+                guests = [text for role, text, _, _ in rows if role == "sender" and organiser not in text]
+                for guest in guests:
+                    self.assertTrue(any(n in guest for n in names["handlers"]), (guest, names["handlers"]))
+
+    def test_a_value_set_in_under_a_label_is_not_another_label_s(self):
+        # a mail's header: "收件人： 周行川" under "发件人：", whose own value is read a little low
+        rows = [("meta", "发件人：", 617, 65), ("sender", "高驰远<hello@spokelane.bike>", 667, 58),
+                ("meta", "收件人：", 617, 92), ("meta", "周行川", 668, 92),
+                ("body", "二手车寄卖区展板谁有空帮做一下，成品出680×1020mm", 564, 211)]
+        lines = [line(text, x, y, w=12 * len(text), h=40 if x == 667 else 20) for _, text, x, y in rows]
+        _, names = roles.read(lines, [(role, 0.99) for role, _, _, _ in rows], CUES)
+        self.assertNotIn("周行川", names["askers"])
+        # a list of members under its label, set in by their faces, names no one's value
+        members = [("meta", "Members", 1396, 90)] + [("meta", n, 1444, 135 + 50 * k) for k, n in enumerate(["谭诗", "范怡子", "姚洋晨"])]
+        requester, names = self.read(members + [("sender", "谭诗（行政）", 95, 293),
+                                                ("body", "我们需要一个App启动页，A3竖版的，3月8日前定稿", 94, 324)], h=20)
+        self.assertEqual(requester, "谭诗")
+
 class SignatureTest(unittest.TestCase):
     def test_the_name_a_text_is_signed_with(self):
         rows = [("— Grace Liu", "Grace Liu"), ("Thanks,\nMia", "Mia"), ("谢谢！李娜", "李娜"), ("一何怡佳", "何怡佳"),
