@@ -73,7 +73,7 @@ def _spans(it, items, cues):
                     value.setdefault("labelled", source)
             break
     out += [(m.group(1), "mention") for m in roles._MENTION.finditer(t)]
-    colon = rules.split_sender(t, cues)
+    colon = rules.split_sender(t, cues, timed=True)
     above = _near(items, items.index(it), -1)
     # a name or a Chinese nickname, not "申请设计：…" (a label before its text) nor a misread "van："
     if colon and rules.nickname(colon[0]) and (rules.name_like(colon[0]) or re.fullmatch(r"[\u4e00-\u9fff]+", colon[0])):
@@ -308,7 +308,7 @@ def heading(lines, labelled, cues, named=None):
             if source == "asker_label":
                 texts.append(_block(items, spans, i, i, 1))  # "联系人：赵翠兰" ends an advert, "Requested by" may head one
         else:
-            colon = rules.split_sender(t, cues) if source == "colon" else None
+            colon = rules.split_sender(t, cues, timed=True) if source == "colon" else None
             texts = [((colon[1] + "\n") if colon else "") + _block(items, spans, i, i, 1)]
             byline = _byline_beside(items, i)
             if byline is not None:

@@ -98,6 +98,8 @@ _DUE_LABEL = re.compile(r"^\s*(?:(?:artwork|art|files?|proofs?|print|design|fina
 # its answer, beside or under it ("Yes", "已接受", "you · awaiting", "3人接受·1人未回复")
 _GUESTS = re.compile(r"^\s*(?:\d{1,3}\s*[位人名]?\s*)?(?:guests?|attendees?|invitees?|participants?|参与者|参与人|参会人|参会者|与会者|嘉宾|受邀人|受邀者|邀请对象|受邀对象)"
                      r"(?![A-Za-z])(?:\s*[(（]\s*\d{1,3}\s*[)）])?(?:\s*[·•,，|]\s*.*)?\s*[:：]?\s*$", re.IGNORECASE)
+# a channel's or group's member list ("Members 22", "群成员 (12)"): names of people who may or may not ask
+_MEMBERS = re.compile(r"^\s*(?:members|群成员|成员|在线成员)\s*(?:[(（]\s*\d{1,4}\s*[)）]|\d{1,4})?\s*$", re.IGNORECASE)
 _ANSWER = (r"(?:\s*[·•,，|(（]?\s*(?:\d{1,3}\s*[位人名]?\s*)?(?:(?<![A-Za-z])(?:yes|no|maybe|going|not going|awaiting|accepted|declined|tentative|"
            r"pending|invited|no reply|not responded|attending|optional|organi[sz]er|you|me)(?![A-Za-z])|"
            r"已接受|接受|已拒绝|拒绝|待定|待回复|未回复|未响应|可能参加|可能|不参加|参加|暂定|组织者|我|你|您)\s*[)）]?)+\s*$")
@@ -731,10 +733,12 @@ def _label_rows(items, cues):
 def _guests(items, cues):
     """The names an invite's guest list gives, its rows made fields: a guest is invited, not the one
     who asks. The list runs beside its heading or down its column, a row a name with its answer
-    and perhaps its face's letter, until a line that is none of these."""
+    and perhaps its face's letter, until a line that is none of these. A member list's rows are
+    fields too, though a member may well be the one who asks in the channel."""
     found = []
     for head in items:
-        if not _GUESTS.match(rules.fold(head["text"]).strip()):
+        invited = _GUESTS.match(rules.fold(head["text"]).strip())
+        if not invited and not _MEMBERS.match(rules.fold(head["text"]).strip()):
             continue
         h = max(1.0, head["bottom"] - head["top"])
         rows = sorted((o for o in items if o is not head and abs(_mid(o) - _mid(head)) < 0.5 * h
@@ -753,7 +757,7 @@ def _guests(items, cues):
                 pass
             elif name and rules.valid_name(name, cues) and (_name_like(name) or bare != t or _answered(o, items)):
                 o.update(role="meta", label=True)  # a field: no later reading makes it a sender
-                found.append(name)
+                found += [name] if invited else []
             elif not (len(re.sub(r"\W", "", t)) <= 1 or _ANSWERS.fullmatch(t)):
                 break
             edge = o if o["bottom"] > edge["bottom"] else edge
@@ -1184,7 +1188,7 @@ def read(lines, roles, cues):
             continue
         if role not in ("body", "quote"):
             continue
-        colon = rules.split_sender(it["text"], cues)
+        colon = rules.split_sender(it["text"], cues, timed=True)
         if colon and colon[0].strip().lower() in _OWN_NAMES:
             continue  # "我：尺寸多少？" quotes one's own message
         current = current_for(it)
@@ -1196,9 +1200,11 @@ def read(lines, roles, cues):
             elif current is not None and current["how"] == "colon":
                 current["rows"].append(it)
             continue
+        # a row of a chat's log ("10:17 Talwyn Gilbey: …") starts a message of its own
+        logged = bool(colon) and colon != rules.split_sender(it["text"], cues)
         if colon and _name_like(colon[0]) and rules.valid_name(colon[0], cues) \
                 and (current is None or current["quoted"] or not current["rows"]
-                                               or current["sender"] == "" or it.get("alone")):
+                     or current["sender"] == "" or it.get("alone") or logged):
             out.append(_new(it, _wrapped_name(out, it, colon[0]), "colon", rows=[dict(it, text=colon[1])] if colon[1] else []))
             continue
         if colon and _name_like(colon[0]) and not rules.valid_name(colon[0], cues):

@@ -287,16 +287,20 @@ def valid_name(name, cues, conversation=False):
 
 _QUOTING = re.compile(r"^\s*(?:引用|quoting|quote)\s*", re.IGNORECASE)
 # a chat export's time before the sender: "[09:03] 邓嵩：", "[9:02 AM] Bryony:"
+_CLOCK_LEAD = re.compile(r"^\s*\d{1,2}\s*[:：]\s*\d{2}(?:\s*[ap]\.?m\.?)?\s+(?=\D)", re.IGNORECASE)
 _STAMP = re.compile(r"^\s*[\[【(（]\s*\d{1,2}\s*[:：]\s*\d{2}(?:\s*[:：]\s*\d{2})?\s*(?:[ap]\.?m\.?)?\s*[\]】)）]\s*", re.IGNORECASE)
 
 
-def split_sender(line, cues):
-    """Returns (name, body) when the line starts with a sender's name and a colon, else None.
+def split_sender(line, cues, timed=False):
+    """Returns (name, body) when the line starts with a sender's name and a colon, else None;
+    `timed` lets the line start with the time it was sent ("10:17 Talwyn Gilbey: …").
 
     A colon between digits (10:30, 16:9) is never a sender's.
     """
     rule = cues["requester"]
     line = _STAMP.sub("", line)
+    if timed:
+        line = _CLOCK_LEAD.sub("", line)
     cut = -1
     for i, c in enumerate(line):
         if c in rule["separators"]:

@@ -780,8 +780,9 @@ class LabelValueTest(unittest.TestCase):
         self.assertNotIn("这个我看一下", fields["brief"])
 
 
-class InviteTest(unittest.TestCase):
-    """A calendar invite: its organiser asks; its guests, each a name with an answer, are only invited."""
+class PeopleListTest(unittest.TestCase):
+    """Lists of people beside a request: an invite's organiser asks, its guests are only invited;
+    a channel's members are no messages."""
 
     def read(self, rows, h=26):
         lines = [line(text, x, y, w=14 * len(text), h=h) for _, text, x, y in rows]
@@ -816,6 +817,20 @@ class InviteTest(unittest.TestCase):
                 guests = [text for role, text, _, _ in rows if role == "sender" and organiser not in text]
                 for guest in guests:
                     self.assertTrue(any(n in guest for n in names["handlers"]), (guest, names["handlers"]))
+
+    def test_a_channel_s_members_beside_messages_stamped_with_their_time(self):
+        rows = [("meta", "# design-asks", 258, 18), ("meta", "Members 22", 999, 74),
+                ("body", "8:06 Goscelin Lapthorne: New volunteer starts 9am tomorrow", 260, 101),
+                ("meta", "M", 999, 104), ("meta", "Mahaut", 1024, 109), ("meta", "G", 1002, 143),
+                ("sender", "Goscelin Lapthorne", 1030, 143),
+                ("body", "10:17 Talwyn Gilbey: We're after an aviary name plaque if you can fit it in, A6", 258, 168),
+                ("sender", "童翱宇", 1027, 180), ("body", "sides, by the cafe's first birthday ideally", 303, 193),
+                ("meta", "Ranulf", 1031, 217), ("body", "10:52 Hawisa: I'll rework last year's", 259, 222)]
+        lines = [line(text, x, y, w=14 * len(text), h=22) for _, text, x, y in rows]
+        messages = roles.messages(lines, [(role, 0.99) for role, _, _, _ in rows], CUES)
+        said = {m["sender"]: " ".join(r["text"] for r in m["rows"]) for m in messages}
+        self.assertEqual(sorted(said), ["Goscelin Lapthorne", "Hawisa", "Talwyn Gilbey"])
+        self.assertTrue(said["Talwyn Gilbey"].startswith("We're after an aviary name plaque"))
 
     def test_a_value_set_in_under_a_label_is_not_another_label_s(self):
         # a mail's header: "收件人： 周行川" under "发件人：", whose own value is read a little low
