@@ -38,6 +38,9 @@ _EMAIL = re.compile(r"<?[\w.+-]+@[\w-]+(?:\.[\w-]+)+>?")
 _COUNT = re.compile(r"[(（]\d{1,4}[)）]")
 _GROUP_WORDS = re.compile(r"群|组|团队|项目|team|group|channel|部门|协作|沟通|#", re.IGNORECASE)
 _PHONE_TAIL = re.compile(r"(?<=\D)[\s,，]*(?:电话|手机|tel|phone|mobile)?\s*[:：]?\s*\+?\d[\d*＊\s-]{6,}\d$", re.IGNORECASE)
+_MONTH = r"(?:jan|feb|mar|apr|may|jun|jul|aug|sep|sept|oct|nov|dec)[a-z]*\.?"
+_ON_DAY = re.compile(r"\s+(?:on|at)\s+(?:[\s,，]*(?:\d{1,2}(?:st|nd|rd|th)?|%s|(?:mon|tues|wednes|thurs|fri|satur|sun)day|today|yesterday|"
+                     r"\d{1,2}\s*[:：]\s*\d{2}(?:\s*[ap]\.?m\.?)?|at)(?![A-Za-z]))+$" % _MONTH, re.IGNORECASE)
 _BRACKET_TAIL = re.compile(r"\s*[(（\[【][^)）\]】]{1,20}[)）\]】]\s*$")
 _TAIL = re.compile(r"\s*(?:[|｜·•—–>〉›]|\s-\s).*$")
 # what follows an author's name: "wrote", "发表于 …", the group a post is in ("Ann Lee in Marketing")
@@ -73,13 +76,15 @@ _HANDLER = re.compile(r"^\s*(?:(?:产品|项目|运营|市场|品牌|设计|技�
                       r"ship-to|deliver to)(?:(?<=[\u4e00-\u9fff])|(?![A-Za-z]))\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)", "Ann Lee left a note",
 # "Peigi added this card to Requests": a byline naming who sent it
-_SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|发起了|发起人|发起(?=\s*(?:$|[·•|]))|邀请你|新建了|创建了|提交了|提交的|创建的|发起的|提问|组织者|写了备注|写了评论|添加了备注|留言了|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|a \w+ |it\s*)?with\s*you|"
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|发起了|发起人|发起(?=\s*(?:$|[·•|]))|邀请你|新建了|创建了|提交了|提交的|创建的|发起的|提问|组织者|写了备注|写了评论|添加了备注|留言了|于\s*[\d\s年月日号:：./-]{2,24}(?:[上下]午[\d\s:：]*)?(?:下单|提交|创建|发起|发布)|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|a \w+ |it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this|added\s*this\s*(?:card|task|item)|(?:left|added)\s*an?\s*(?:note|comment)|将此卡片添加到|raised\s*an?(?=\s|[a-z])|started(?=\s*$|\s*(?:this|a|an)\b)|posted\s*(?:an?\s*)?(?:update|request|question|idea)|asked\s*[:：]|asks\s*[:：])", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
 _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent in by|sent by|in by|by)\s*[:：]?\s*(.{1,40})$|"
                    r"(?:entry|submission|request|message)\s*from\s*(.{1,40})$|^\s*(?:update|post|question|idea) by\s+(.{1,40})$", re.IGNORECASE)
 # "由 Greta 创建", "由王娜发起": the name inside the byline's words
-_BY_ZH = re.compile(r"^\s*由\s*(.{1,16}?)\s*(?:创建|发起|提交|发布|分享|共享|新建|添加)")
+# "由王娜 发起", "由肖玑然于9月4日15:22下单": the name inside the byline's words
+_ON_DAY_ZH = r"(?:于\s*[\d\s年月日号:：./-]{2,24}(?:[上下]午[\d\s:：]*)?)?"
+_BY_ZH = re.compile(r"^\s*由\s*(.{1,16}?)\s*" + _ON_DAY_ZH + r"(?:创建|发起|提交|发布|分享|共享|新建|添加|下单)")
 _WROTE = re.compile(r"(?:写道|wrote)\s*[:：]?\s*$", re.IGNORECASE)
 _UNIT = re.compile(r"^\s*(?:部门|所属部门|团队|小组|公司|单位|team|department|dept\.?|company|organi[sz]ation|business unit)"
                    r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
@@ -356,6 +361,7 @@ def clean_name(text):
     t = re.sub(r"\s*(?:\d+\s*(?:hours?|hrs?|mins?|minutes?|days?|weeks?|h|m|d)\s*ago|刚刚|\d+\s*(?:分钟|小时|天|周)前|现在|now|just now)\s*$", "", t,
                flags=re.IGNORECASE).strip()
     t = _PHONE_TAIL.sub("", t).strip()  # "赵翠兰184****3603": a contact's number read into the name
+    t = _ON_DAY.sub("", t).strip()  # "Placed by Aalin Crellin on 16 Oct at 14:05"
     # a trailing time or date: "李娜 10:15", "李娜 12-15 10:36", "李娜 昨天"
     for _ in range(3):
         stripped = re.sub(r"\s*(?:\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*[:：]\s*\d{2}(?:\s*[:：]\s*\d{2})?(?:\s*[ap]m)?|"

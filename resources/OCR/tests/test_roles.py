@@ -108,6 +108,9 @@ class CleanNameTest(unittest.TestCase):
                  ("胡松岚 客户", "胡松岚"), ("fx 周佑宁", "周佑宁"), ("fx   Ryker Kessler", "Ryker Kessler"),
                 ("Emmerich Oakroyd in Marketing & design", "Emmerich Oakroyd"), ("Ann Lee in #design", "Ann Lee"),  # a feed's group
                 ("Lin Ming", "Lin Ming"),
+                # when a byline's person placed or wrote it
+                ("Walpurga Matthey on 4 Sep,15:22", "Walpurga Matthey"), ("Aalin Crellin on 16 Oct at 14:05", "Aalin Crellin"),
+                ("Beathag Munro today at 9:14 AM", "Beathag Munro"), ("Studio B at 19:00 confirmed", "Studio B at 19:00 confirmed"),
                  # a title or a workplace before or after the name, however the recogniser spaced it
                  ("Manager Stuart Cottingham", "Stuart Cottingham"), ("Station keeper Freja Fernsby", "Freja Fernsby"),
                  ("售后经理徐金生·10:15", "徐金生"), ("店长李泓宇", "李泓宇"), ("杨腾飞Club secretary", "杨腾飞"),
@@ -141,7 +144,9 @@ class CleanNameTest(unittest.TestCase):
                 ("Lin Ming shared this with you", "Lin Ming"),
                 # a note's or a card's activity line
                 ("Jelle Beeby added a note", "Jelle Beeby"), ("龚韬墨left anote", "龚韬墨"), ("Peigi added this card to Requests", "Peigi"),
-                ("Mairi Yin joined this card", "")]
+                ("Mairi Yin joined this card", ""),
+                # an order's byline, with when it was placed
+                ("肖玑然于9月4日15:22下单", "肖玑然"), ("由荀笙远于10月16日 下午2:05下单", "荀笙远"), ("于9月4日下单", "")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
