@@ -71,7 +71,7 @@ _CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|发起
                       r"full\s*name|name|contact(?:\s*person)?(?:\s*for\s*this\s*(?:request|job|order))?)(?:姓名|名字)?"
                       r"(?:(?<=[\u4e00-\u9fff])|(?![A-Za-z]))|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed|filed|logged|raised|opened|asked|brought\s*up|proposed|booked|reserved|reported|started|initiated|launched|added|prepared|compiled)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
 _HANDLER = re.compile(r"^\s*(?:(?:产品|项目|运营|市场|品牌|设计|技术|研发|销售|行政|人事|财务|活动|宣传|现场)?(?:负责人|对接人)|成员|members|处理人|经办人|执行人|审批人|指派给|分配给|分派给|收件人|发给|发送给|发送至|抄送|参与人|参与者|参会人|与会者|操作员|操作人|接单员|店员|客服|收货人|受理人|受理坐席|坐席|跟进人|接待人|派单人|to|cc|assignee|assigned to|approver|"
-                      r"reviewer|handled by|designer|watcher|guests|attendees|participants|invitees|operator|clerk|agent|owner|ship to|"
+                      r"reviewer|handled by|designer|watchers?|watching|followers?|following|subscribers|关注人|关注者|guests|attendees|participants|invitees|operator|clerk|agent|owner|ship to|"
                       r"chair|facilitator|moderator|note-?taker|notes by|minutes by|scribe|记录人|纪要|主持|"
                       r"ship-to|deliver to)(?:(?<=[\u4e00-\u9fff])|(?![A-Za-z]))\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)", "Ann Lee left a note",

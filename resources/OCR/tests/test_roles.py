@@ -694,7 +694,7 @@ class LabelValueTest(unittest.TestCase):
         self.assertEqual(names["askers"], ["Leopold"])
 
     def test_a_meeting_s_chair_and_note_taker_are_no_askers(self):
-        for label in ("Chair", "Facilitator", "Notes by", "记录人", "主持"):
+        for label in ("Chair", "Facilitator", "Notes by", "记录人", "主持", "Watching", "Followers", "关注人"):
             with self.subTest(label=label):
                 _, names = roles.read([line(label, 187, 218, w=8 * len(label)), line("Hamish Prescott", 278, 218, w=120)],
                                       [("meta", 0.99), ("sender", 0.99)], CUES)
