@@ -564,6 +564,7 @@ def _value_of(it, items, indent=1.0):
     beside = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h
               and it["right"] - 2 <= o["left"] < it["right"] + 12 * h]
     right = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h and o["left"] >= it["right"] - 2]
+    beside = [o for o in beside if len(re.sub(r"\W", "", o["text"])) > 1] or beside  # not a face's letter
     first = min(beside, key=lambda o: o["left"]) if beside else None
     # by the middle: a value's box read a little askew starts above the label's bottom
     below = [o for o in items if o is not it and it["bottom"] < _mid(o) and o["top"] < it["bottom"] + 1.8 * h
@@ -789,6 +790,20 @@ def _other_fields(items, label, value):
         if o is not value and o["role"] == "sender" and abs(o["left"] - value["left"]) < h \
                 and any(abs(_mid(o) - _mid(l)) < 0.5 * h for l in labels):
             o["role"] = "meta"
+
+
+def _table_cells(items):
+    """A name in a table's row ("W-40026  07:51  晋A-CEG06  Teilo Cang  光亮铜  1,420") is a cell, no sender:
+    cells stand on both sides of it, three or more in all."""
+    for it in items:
+        if it["role"] != "sender" or it.get("label"):
+            continue
+        h = max(1.0, it["bottom"] - it["top"])
+        row = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.4 * h]
+        if any(o.get("label") or _lone_label(o["text"]) for o in row):
+            continue  # a form's row of label-value pairs
+        if len(row) >= 3 and any(o["right"] <= it["left"] for o in row) and any(o["left"] >= it["right"] for o in row):
+            it["role"] = "meta"
 
 
 def _stacked_names(items):
@@ -1115,6 +1130,7 @@ def read(lines, roles, cues):
     items.sort(key=lambda i: ((i["top"] + i["bottom"]) / 2, i["left"]))
     width = max((i["right"] for i in items), default=0.0)
     named = _label_rows(items, cues)
+    _table_cells(items)
     _stacked_names(items)
     _doubted_names(items)
     _timed_names(items)

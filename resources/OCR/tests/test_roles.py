@@ -775,6 +775,24 @@ class LabelValueTest(unittest.TestCase):
         self.assertEqual((fields["requester"], fields["size"], p["deadline"]),
                          ("Joaquin Osei", "9:16", "before our offsite on the 21st"))
 
+    def test_a_name_in_a_table_s_row_is_a_cell_and_a_face_s_letter_no_value(self):
+        heads = ["磅单", "时间", "车牌", "客户", "物料", "净重(kg)"]
+        table = [("W-40026", "07:51", "晋A-CEG06", "Teilo Cang", "光亮铜", "1,420"),
+                 ("W-40042", "08:39", "豫B-1988J", "Dwynwen Tong", "杂线", "24,240")]
+        rows = [("meta", head, 550 + 130 * k, 120) for k, head in enumerate(heads)]
+        rows += [("sender" if k == 3 else "meta", cell, 550 + 130 * k, 152 + 32 * r)
+                 for r, cells in enumerate(table) for k, cell in enumerate(cells)]
+        _, names = roles.read([line(text, x, y, w=14 * len(text), h=20) for _, text, x, y in rows],
+                              [(role, 0.99) for role, _, _, _ in rows], CUES)
+        messages = roles.messages([line(text, x, y, w=14 * len(text), h=20) for _, text, x, y in rows],
+                                  [(role, 0.99) for role, _, _, _ in rows], CUES)
+        self.assertEqual([m["sender"] for m in messages if m["sender"]], [])
+        # a form's row of label-value pairs stays a record, the face's letter before its value left out
+        fields, _ = read([("meta", "申请人", 629, 412), ("meta", "颜", 821, 412), ("sender", "颜映红", 858, 413),
+                          ("meta", "经办人", 1292, 412), ("sender", "贺锦裁", 1474, 402),
+                          ("body", "剧组取货须知单，尺寸55×95mm，10月28日下午四点前", 630, 480)])
+        self.assertEqual(fields["requester"], "颜映红")
+
     def test_a_long_line_under_a_label_row_stays_in_its_column(self):
         # the document's line reaches into the comment column beside it
         ask = "麻烦出一版展会背景板，尺寸：1080*1920px，明早9点前发我，参考上次那版的风格，谢谢"
