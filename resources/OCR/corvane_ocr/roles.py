@@ -66,8 +66,8 @@ _QUALIFIED = re.compile(r"(.+?)\s+([A-Za-z]+)\s+(?:manager|lead|director|coordin
 # run into a Latin name where the recogniser dropped the space ("发帖人Aneurin")
 _CREATOR = re.compile(r"^\s*(?:(?:创建人|创建者|发起人|发起方|发起(?=\s*[:：])|发布(?=\s*[:：])|申请人|申请者|提交人|提出人|提议人|提需求的人|填报人|填表人|填写人|提报人|需求人|需求方|(?:[您你]的)?姓名|[您你]的名字|联系人|报告人|"
                       r"预约人|预订人|来电人|报修人|反馈人|投诉人|咨询人|求助人|委托人|委托方|登记人|报名人|发帖人|楼主|留言人|寄件人|询价人|提问人|"
-                      r"发件人|发布人|发布者|分享人|作者|组织者|主持人|买家|顾客|客户姓名|下单人|订购人|from|creator|reporter|requester|author|"
-                      r"organi[sz]er|host|buyer|customer|client|your\s*name|caller|applicant|submitter|requestor|"
+                      r"发件人|发布人|发布者|分享人|作者|组织者|主持人|签名|签字|留言人|买家|顾客|客户姓名|下单人|订购人|from|creator|reporter|requester|author|"
+                      r"organi[sz]er|host|buyer|customer|client|your\s*name|signed|signature|caller|applicant|submitter|requestor|"
                       r"full\s*name|name|contact(?:\s*person)?(?:\s*for\s*this\s*(?:request|job|order))?)(?:姓名|名字)?"
                       r"(?:(?<=[\u4e00-\u9fff])|(?![A-Za-z]))|(?:created|requested|submitted|shared|posted|organi[sz]ed|hosted|ordered|placed|filed|logged|raised|opened|asked|brought\s*up|proposed|booked|reserved|reported|started|initiated|launched|added|prepared|compiled)\s*by(?-i:(?![a-z])))\s*[:：]?\s*", re.IGNORECASE)
 _HANDLER = re.compile(r"^\s*(?:(?:产品|项目|运营|市场|品牌|设计|技术|研发|销售|行政|人事|财务|活动|宣传|现场)?(?:负责人|对接人)|成员|members|处理人|经办人|执行人|审批人|指派给|分配给|分派给|收件人|发给|发送给|发送至|抄送|参与人|参与者|参会人|与会者|操作员|操作人|接单员|店员|客服|收货人|受理人|受理坐席|坐席|跟进人|接待人|派单人|to|cc|assignee|assigned to|approver|"

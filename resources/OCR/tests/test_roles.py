@@ -775,6 +775,17 @@ class LabelValueTest(unittest.TestCase):
         self.assertEqual((fields["requester"], fields["size"], p["deadline"]),
                          ("Joaquin Osei", "9:16", "before our offsite on the 21st"))
 
+    def test_a_message_book_s_signed_column_names_who_wrote_the_row_that_asks(self):
+        for heads in (("日期", "留言", "签名"), ("Date", "Message", "Signed")):
+            with self.subTest(heads=heads[2]):
+                rows = [("meta", head, x, 86) for head, x in zip(heads, (569, 638, 915))]
+                rows += [("meta", "10/15", 569, 140), ("body", "松香和E弦补货到了，放在柜台下面。", 638, 140), ("meta", "栾籁安", 912, 140),
+                         ("meta", "10/16", 571, 218), ("body", "工坊这头要个店门玻璃刻字，大小照着160×210厘米来", 641, 250),
+                         ("meta", "荀瑟言", 916, 250), ("meta", "10/17", 572, 392), ("body", "下午我去北岭送琴，店里四点关门。", 646, 389),
+                         ("sender", "荀清微", 917, 389)]
+                fields, _ = read(rows)
+                self.assertEqual(fields["requester"], "荀瑟言")
+
     def test_a_name_in_a_table_s_row_is_a_cell_and_a_face_s_letter_no_value(self):
         heads = ["磅单", "时间", "车牌", "客户", "物料", "净重(kg)"]
         table = [("W-40026", "07:51", "晋A-CEG06", "Teilo Cang", "光亮铜", "1,420"),
