@@ -38,6 +38,9 @@ _EMAIL = re.compile(r"<?[\w.+-]+@[\w-]+(?:\.[\w-]+)+>?")
 _COUNT = re.compile(r"[(（]\d{1,4}[)）]")
 _GROUP_WORDS = re.compile(r"群|组|团队|项目|team|group|channel|部门|协作|沟通|#", re.IGNORECASE)
 _PHONE_TAIL = re.compile(r"(?<=\D)[\s,，]*(?:电话|手机|tel|phone|mobile)?\s*[:：]?\s*\+?\d[\d*＊\s-]{6,}\d$", re.IGNORECASE)
+# a call's chat: "甘巍然 对 所有人", "Seraina Taugwalder to Everyone", "Ann to You (privately)"
+_ADDRESSED = r"(?:\s*对\s*|\s+to\s+)(?:所有人|大家|everyone|all|你|您|me|you)(?:\s*[(（]?\s*(?:私聊|privately|direct message)\s*[)）]?)?"
+_ADDRESSED_TAIL = re.compile(_ADDRESSED + r"\s*$", re.IGNORECASE)
 _MONTH = r"(?:jan|feb|mar|apr|may|jun|jul|aug|sep|sept|oct|nov|dec)[a-z]*\.?"
 _ON_DAY = re.compile(r"\s+(?:on|at)\s+(?:[\s,，]*(?:\d{1,2}(?:st|nd|rd|th)?|%s|(?:mon|tues|wednes|thurs|fri|satur|sun)day|today|yesterday|"
                      r"\d{1,2}\s*[:：]\s*\d{2}(?:\s*[ap]\.?m\.?)?|at)(?![A-Za-z]))+$" % _MONTH, re.IGNORECASE)
@@ -77,7 +80,7 @@ _HANDLER = re.compile(r"^\s*(?:(?:产品|项目|运营|市场|品牌|设计|技�
 # "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)", "Ann Lee left a note",
 # "Peigi added this card to Requests": a byline naming who sent it
 _SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|发起了|发起人|发起(?=\s*(?:$|[·•|]))|邀请你|新建了|创建了|提交了|提交的|创建的|发起的|提问|组织者|写了备注|写了评论|添加了备注|留言了|于\s*[\d\s年月日号:：./-]{2,24}(?:[上下]午[\d\s:：]*)?(?:下单|提交|创建|发起|发布)|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|a \w+ |it\s*)?with\s*you|"
-                     r"invited\s*you|sent\s*you|requested|created\s*this|added\s*this\s*(?:card|task|item)|(?:left|added)\s*an?\s*(?:note|comment)|将此卡片添加到|raised\s*an?(?=\s|[a-z])|started(?=\s*$|\s*(?:this|a|an)\b)|posted\s*(?:an?\s*)?(?:update|request|question|idea)|asked\s*[:：]|asks\s*[:：])", re.IGNORECASE)
+                     r"invited\s*you|sent\s*you|requested|created\s*this|added\s*this\s*(?:card|task|item)|(?:left|added)\s*an?\s*(?:internal\s*|private\s*)?(?:note|comment)|将此卡片添加到|raised\s*an?(?=\s|[a-z])|started(?=\s*$|\s*(?:this|a|an)\b)|posted\s*(?:an?\s*)?(?:update|request|question|idea)|asked\s*[:：]|asks\s*[:：])", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
 _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent in by|sent by|in by|by)\s*[:：]?\s*(.{1,40})$|"
                    r"(?:entry|submission|request|message)\s*from\s*(.{1,40})$|^\s*(?:update|post|question|idea) by\s+(.{1,40})$", re.IGNORECASE)
@@ -362,6 +365,7 @@ def clean_name(text):
                flags=re.IGNORECASE).strip()
     t = _PHONE_TAIL.sub("", t).strip()  # "赵翠兰184****3603": a contact's number read into the name
     t = _ON_DAY.sub("", t).strip()  # "Placed by Aalin Crellin on 16 Oct at 14:05"
+    t = _ADDRESSED_TAIL.sub("", t).strip()
     # a trailing time or date: "李娜 10:15", "李娜 12-15 10:36", "李娜 昨天"
     for _ in range(3):
         stripped = re.sub(r"\s*(?:\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*[:：]\s*\d{2}(?:\s*[:：]\s*\d{2})?(?:\s*[ap]m)?|"
@@ -841,16 +845,17 @@ def _doubted_names(items):
 
 
 def _timed_names(items):
-    """"Jiang Ruohan 刚刚", "皇甫明哲 9:52 AM": a name with its time on one row heads the text right under it,
-    whatever role the line model gave the row."""
+    """"Jiang Ruohan 刚刚", "皇甫明哲 9:52 AM", "甘巍然 对 所有人": a name with its time or whom it is said to
+    on one row heads the text right under it, whatever role the line model gave the row."""
     for it in items:
         if it["role"] not in ("time", "meta", "chrome") or it.get("label"):
             continue
         t = rules.fold(it["text"]).strip()
         name = clean_name(t)
         rest = t[len(name):].strip(" ·•|") if name and t.startswith(name) else ""
-        if not rest or not _time_row(rest) or not rules.name_like(name) or not rules.valid_name(name, _cues()) \
-                or re.fullmatch(r"[A-Za-z]+", name):  # one Latin word beside a time is as often an app ("Relay · now")
+        said = bool(rest) and bool(_ADDRESSED_TAIL.fullmatch(" " + rest))
+        if not rest or not (_time_row(rest) or said) or not rules.name_like(name) or not rules.valid_name(name, _cues()) \
+                or (re.fullmatch(r"[A-Za-z]+", name) and not said):  # one Latin word beside a time is as often an app ("Relay · now")
             continue
         h = max(1.0, it["bottom"] - it["top"])
         below = [o for o in items if o is not it and _mid(it) < o["top"] < it["bottom"] + 1.5 * h

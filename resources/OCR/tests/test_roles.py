@@ -144,7 +144,7 @@ class CleanNameTest(unittest.TestCase):
                 ("Lin Ming shared this with you", "Lin Ming"),
                 # a note's or a card's activity line
                 ("Jelle Beeby added a note", "Jelle Beeby"), ("龚韬墨left anote", "龚韬墨"), ("Peigi added this card to Requests", "Peigi"),
-                ("Mairi Yin joined this card", ""),
+                ("Mairi Yin joined this card", ""), ("Jachen added an internal note· 20 min ago", "Jachen"),
                 # an order's byline, with when it was placed
                 ("肖玑然于9月4日15:22下单", "肖玑然"), ("由荀笙远于10月16日 下午2:05下单", "荀笙远"), ("于9月4日下单", "")]
         for text, name in rows:
@@ -449,6 +449,14 @@ class FieldsFromRolesTest(unittest.TestCase):
         rows = [("time", 0.8, "Relay · now", 100, 40), ("body", 0.99, "Banner for the launch, 1200x628 by Friday", 100, 62)]
         fields, _ = extract.read_roles([line(t, x, y) for _, _, t, x, y in rows], [(r, p) for r, p, _, _, _ in rows], CUES)
         self.assertNotEqual(fields["requester"], "Relay")
+        # a call's chat: each message headed by whom it was said to
+        for head in ("Corsin to Everyone", "邢崇岭 对 所有人", "Seraina Taugwalder 对所有人"):
+            with self.subTest(head=head):
+                rows = [("meta", 0.85, "甘巍然 对 所有人", 1345, 92), ("body", 0.99, "我这边能听清", 1345, 120),
+                        ("meta", 0.8, head, 1345, 182), ("body", 0.99, "Could design do us a hut supply poster, A3, by Friday?", 1345, 210),
+                        ("meta", 0.85, "你对所有人", 1346, 300), ("body", 0.99, "好的", 1346, 328)]
+                fields, _ = extract.read_roles([line(t, x, y) for _, _, t, x, y in rows], [(r, p) for r, p, _, _, _ in rows], CUES)
+                self.assertEqual(fields["requester"], roles.clean_name(head))
 
     def test_a_role_and_time_under_a_name_leave_the_message_its(self):
         fields, _ = read([("sender", "濮阳松涛", 90, 425), ("sender", "教练·刚刚", 90, 450),
