@@ -79,7 +79,7 @@ _HANDLER = re.compile(r"^\s*(?:(?:产品|项目|运营|市场|品牌|设计|技�
                       r"ship-to|deliver to)(?:(?<=[\u4e00-\u9fff])|(?![A-Za-z]))\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)", "Ann Lee left a note",
 # "Peigi added this card to Requests": a byline naming who sent it
-_SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|发起了|发起人|发起(?=\s*(?:$|[·•|]))|邀请你|新建了|创建了|提交了|提交的|创建的|发起的|提问|组织者|写了备注|写了评论|添加了备注|留言了|于\s*[\d\s年月日号:：./-]{2,24}(?:[上下]午[\d\s:：]*)?(?:下单|提交|创建|发起|发布)|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|a \w+ |it\s*)?with\s*you|"
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|(?:给你)?发来(?:了)?(?:一条|\d+条)?(?:新)?(?:消息|信息|留言)|发起了|发起人|发起(?=\s*(?:$|[·•|]))|邀请你|新建了|创建了|提交了|提交的|创建的|发起的|提问|组织者|写了备注|写了评论|添加了备注|留言了|于\s*[\d\s年月日号:：./-]{2,24}(?:[上下]午[\d\s:：]*)?(?:下单|提交|创建|发起|发布)|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|an?\s*[a-z]+?\s*|it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this|added\s*this\s*(?:card|task|item)|(?:left|added)\s*an?\s*(?:internal\s*|private\s*)?(?:note|comment)|将此卡片添加到|raised\s*an?(?=\s|[a-z])|started(?=\s*$|\s*(?:this|a|an)\b)|posted\s*(?:an?\s*)?(?:update|request|question|idea)|asked\s*[:：]|asks\s*[:：])", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
 _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent in by|sent by|in by|by)\s*[:：]?\s*(.{1,40})$|"
