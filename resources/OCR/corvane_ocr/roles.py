@@ -41,8 +41,10 @@ _PHONE_TAIL = re.compile(r"(?<=\D)[\s,，]*(?:电话|手机|tel|phone|mobile)?\s
 # a call's chat: "甘巍然 对 所有人", "Seraina Taugwalder to Everyone", "Ann to You (privately)"
 _ADDRESSED = r"(?:\s*对\s*|\s+to\s+)(?:所有人|大家|everyone|all|你|您|me|you)(?:\s*[(（]?\s*(?:私聊|privately|direct message)\s*[)）]?)?"
 _ADDRESSED_TAIL = re.compile(_ADDRESSED + r"\s*$", re.IGNORECASE)
-_MONTH = r"(?:jan|feb|mar|apr|may|jun|jul|aug|sep|sept|oct|nov|dec)[a-z]*\.?"
-_ON_DAY = re.compile(r"\s+(?:on|at)\s+(?:[\s,，]*(?:\d{1,2}(?:st|nd|rd|th)?|%s|(?:mon|tues|wednes|thurs|fri|satur|sun)day|today|yesterday|"
+_EDIT_STAMP = re.compile(r"^\s*(?:last\s*)?(?:edited|modified|updated)\s*by(?![a-z])|^\s*最后(?:编辑|修改|更新)", re.IGNORECASE)
+_MONTH = (r"(?:jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|june?|july?|aug(?:ust)?|sep(?:t(?:ember)?)?|oct(?:ober)?|"
+          r"nov(?:ember)?|dec(?:ember)?)(?![A-Za-z])\.?")
+_ON_DAY = re.compile(r"(?:\s+|(?<=[\u4e00-\u9fff]))(?:on|at)\s+(?:[\s,，]*(?:\d{1,2}(?:st|nd|rd|th)?|%s|(?:mon|tues|wednes|thurs|fri|satur|sun)day|today|yesterday|"
                      r"\d{1,2}\s*[:：]\s*\d{2}(?:\s*[ap]\.?m\.?)?|at)(?![A-Za-z]))+$" % _MONTH, re.IGNORECASE)
 _BRACKET_TAIL = re.compile(r"\s*[(（\[【][^)）\]】]{1,20}[)）\]】]\s*$")
 _TAIL = re.compile(r"\s*(?:[|｜·•—–>〉›]|\s-\s).*$")
@@ -353,8 +355,8 @@ def clean_name(text):
     "周可可>" → "周可可", "李晓雯（市场部）" → "李晓雯", "群主 王珊珊" → "王珊珊",
     "Tony Wu 10:36" → "Tony Wu"."""
     t = rules.fold(text).strip()
-    if _NO_REPLY.search(t):
-        return ""  # a program's address names no one
+    if _NO_REPLY.search(t) or _EDIT_STAMP.match(t):
+        return ""  # a program's address, or who last edited a page, names no sender
     t = _MAIL_LABEL.sub("", t).strip()
     t = _EMAIL.sub("", t).strip()
     t = _BADGE.sub("", t.lstrip("·•・●○◦▪■□◆◇▸►* ")).strip()  # a list's bullet or a status dot read into the name ("·宿月笙")
@@ -368,9 +370,10 @@ def clean_name(text):
     t = _ADDRESSED_TAIL.sub("", t).strip()
     # a trailing time or date: "李娜 10:15", "李娜 12-15 10:36", "李娜 昨天"
     for _ in range(3):
-        stripped = re.sub(r"\s*(?:\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*[:：]\s*\d{2}(?:\s*[:：]\s*\d{2})?(?:\s*[ap]m)?|"
+        stripped = re.sub(r"[\s,，]*(?:\d{1,4}[-/.]\d{1,2}(?:[-/.]\d{1,2})?|\d{1,2}\s*[:：]\s*\d{2}(?:\s*[:：]\s*\d{2})?(?:\s*[ap]m)?|"
                           r"\d{1,2}\s*月\s*\d{1,2}\s*[日号]|昨天|前天|今天|星期[一二三四五六日天]|周[一二三四五六日天]|"
-                          r"[上下]午|中午|晚上|凌晨|yesterday|today)\s*$", "", t,
+                          r"(?<![A-Za-z])\d{1,2}\s*%s(?:\s*\d{4})?|(?<![A-Za-z])%s\s*\d{1,2}(?:st|nd|rd|th)?(?:,?\s*\d{4})?|"
+                          r"[上下]午|中午|晚上|凌晨|yesterday|today)\s*$" % (_MONTH, _MONTH), "", t,
                           flags=re.IGNORECASE).strip()
         if stripped == t:
             break

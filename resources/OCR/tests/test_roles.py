@@ -111,6 +111,8 @@ class CleanNameTest(unittest.TestCase):
                 # when a byline's person placed or wrote it
                 ("Walpurga Matthey on 4 Sep,15:22", "Walpurga Matthey"), ("Aalin Crellin on 16 Oct at 14:05", "Aalin Crellin"),
                 ("Beathag Munro today at 9:14 AM", "Beathag Munro"), ("Studio B at 19:00 confirmed", "Studio B at 19:00 confirmed"),
+                ("Parthenia 14 Dec 2025,20:31", "Parthenia"), ("尹奇峰on 3 June at 22:14", "尹奇峰"), ("Decker 12", "Decker 12"),
+                ("Lastedited by程若棋 3 Dec", ""), ("最后编辑：李娜", ""),
                  # a title or a workplace before or after the name, however the recogniser spaced it
                  ("Manager Stuart Cottingham", "Stuart Cottingham"), ("Station keeper Freja Fernsby", "Freja Fernsby"),
                  ("售后经理徐金生·10:15", "徐金生"), ("店长李泓宇", "李泓宇"), ("杨腾飞Club secretary", "杨腾飞"),
