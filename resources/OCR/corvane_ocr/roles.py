@@ -571,12 +571,12 @@ def _value_of(it, items, indent=1.0):
     beside = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h
               and it["right"] - 2 <= o["left"] < it["right"] + 12 * h]
     right = [o for o in items if o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h and o["left"] >= it["right"] - 2]
-    beside = [o for o in beside if len(re.sub(r"\W", "", o["text"])) > 1] or beside  # not a face's letter
+    beside = [o for o in beside if not _face_letter(o)] or beside
     first = min(beside, key=lambda o: o["left"]) if beside else None
     # by the middle: a value's box read a little askew starts above the label's bottom
     below = [o for o in items if o is not it and it["bottom"] < _mid(o) and o["top"] < it["bottom"] + 1.8 * h
              and -1.0 * h < o["left"] - it["left"] < (indent if not beside and not _led(o, items, it["left"] - h) else 1.0) * h]
-    below = [o for o in below if len(re.sub(r"\W", "", o["text"])) > 1] or below  # not a face's letter
+    below = [o for o in below if not _face_letter(o)] or below
     under = min(below, key=lambda o: o["top"]) if below else None
     # a sheet's header row names the column under each label; a form's row of label-value pairs
     # ("客户姓名 阙砚秋  单位 和光健身") has its value beside the label and another label under it
@@ -595,12 +595,17 @@ def _value_of(it, items, indent=1.0):
     return cell or _captioned(it, items, h, under) or under
 
 
+def _face_letter(it):
+    """Whether a line is only a face's letter ("T", "余"), read beside or over the name it stands for."""
+    return len(re.sub(r"\W", "", it["text"])) <= 1
+
+
 def _led(it, items, start):
     """Whether a line has another one before it on its row, right of `start`, other than a face's letter:
     set in under a label, it is then the value of a label of its own ("收件人： 周行川")."""
     h = max(1.0, it["bottom"] - it["top"])
     return any(o is not it and abs(_mid(o) - _mid(it)) < 0.5 * h and start < o["right"] and o["left"] < it["left"] - 0.5 * h
-               and len(re.sub(r"\W", "", o["text"])) > 1 for o in items)
+               and not _face_letter(o) for o in items)
 
 
 def _captioned(it, items, h, under):
@@ -772,7 +777,7 @@ def _guests(items, cues):
             elif name and rules.valid_name(name, cues) and (_name_like(name) or bare != t or _answered(o, items)):
                 o.update(role="meta", label=True)  # a field: no later reading makes it a sender
                 found += [name] if invited else []
-            elif not (len(re.sub(r"\W", "", t)) <= 1 or _ANSWERS.fullmatch(t)):
+            elif not (_face_letter(o) or _ANSWERS.fullmatch(t)):
                 break
             edge = o if o["bottom"] > edge["bottom"] else edge
     return found

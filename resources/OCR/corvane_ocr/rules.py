@@ -287,8 +287,9 @@ def valid_name(name, cues, conversation=False):
 
 _QUOTING = re.compile(r"^\s*(?:引用|quoting|quote)\s*", re.IGNORECASE)
 # a chat export's time before the sender: "[09:03] 邓嵩：", "[9:02 AM] Bryony:"
-_CLOCK_LEAD = re.compile(r"^\s*\d{1,2}\s*[:：]\s*\d{2}(?:\s*[ap]\.?m\.?)?\s+(?=\D)", re.IGNORECASE)
 _STAMP = re.compile(r"^\s*[\[【(（]\s*\d{1,2}\s*[:：]\s*\d{2}(?:\s*[:：]\s*\d{2})?\s*(?:[ap]\.?m\.?)?\s*[\]】)）]\s*", re.IGNORECASE)
+# a chat log's row: "10:17 Talwyn Gilbey: …"
+_CLOCK_LEAD = re.compile(r"^\s*\d{1,2}\s*[:：]\s*\d{2}(?:\s*[ap]\.?m\.?)?\s+(?=\D)", re.IGNORECASE)
 
 
 def split_sender(line, cues, timed=False):
