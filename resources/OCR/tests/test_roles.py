@@ -147,7 +147,8 @@ class CleanNameTest(unittest.TestCase):
                 # a note's or a card's activity line
                 ("Jelle Beeby added a note", "Jelle Beeby"), ("龚韬墨left anote", "龚韬墨"), ("Peigi added this card to Requests", "Peigi"),
                 ("Mairi Yin joined this card", ""), ("Jachen added an internal note· 20 min ago", "Jachen"),
-                ("肖凛昭发来一条消息", "肖凛昭"), ("熊荆山shared afolderwithyou", "熊荆山"), ("Ann shared an album with you", "Ann"), ("肖凛昭 给你发来了2条新消息", "肖凛昭"), ("发来一条消息", ""),
+                ("肖凛昭发来一条消息", "肖凛昭"), ("熊荆山shared afolderwithyou", "熊荆山"), ("柳莓予添加了3张照片", "柳莓予"), ("Ann Lee added 3 photos", "Ann Lee"),
+                ("Leonora Cheveley uploaded a file", ""), ("Ann shared an album with you", "Ann"), ("肖凛昭 给你发来了2条新消息", "肖凛昭"), ("发来一条消息", ""),
                 # an order's byline, with when it was placed
                 ("肖玑然于9月4日15:22下单", "肖玑然"), ("由荀笙远于10月16日 下午2:05下单", "荀笙远"), ("于9月4日下单", "")]
         for text, name in rows:
