@@ -161,6 +161,20 @@ def lines_at(c, x, y, text, size, colour, role, maxw, gap=1.5, bold=False):
     return y
 
 
+def lines_to(c, x, y, text, size, colour, role, maxw, bottom, gap=1.5):
+    """lines_at() that stops at the first line which would reach bottom: a toolbar or a pane's foot covers the rest."""
+    for line in wrap(c, text, size, maxw):
+        if y + size * 1.3 > bottom:
+            break
+        c.text(x, y, line, size, colour, role)
+        y += size * gap
+    return y
+
+
+def capital(text):
+    return text[0].upper() + text[1:]
+
+
 def chip(c, x, y, text, size, fg, bg, role):
     w = c.width(text, size) + 12
     c.rect(x, y, w, size + 10, bg, radius=(size + 10) / 2)

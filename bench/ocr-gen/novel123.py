@@ -25,7 +25,7 @@ unchanged.
 import gen
 import novel
 from draw import Canvas
-from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
+from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, ui
 from novel16 import chat_feed, in_pen, pen_text, photographed
 
@@ -127,10 +127,6 @@ def others123(rng, k, n):
         if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
             out.append(who)
     return out
-
-
-def capital(text):
-    return text[0].upper() + text[1:]
 
 
 CENTRE123 = (["枫丘马术中心", "溪岸骑士俱乐部", "松坡马场"], ["Brackenholt Equestrian", "Fernleigh Riding School", "Whinfell Livery"])

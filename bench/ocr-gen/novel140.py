@@ -27,7 +27,7 @@ import math
 import gen
 import novel
 from draw import Canvas
-from novel import asked, bubble, chip, face, lines_at, mix, pick, wrap
+from novel import asked, bubble, capital, chip, face, lines_at, mix, pick, wrap
 from novel5 import comment_cards, fit, share_bar, ui
 from novel16 import chat_end, chat_feed, in_pen, named, pen_text, photographed
 
@@ -138,10 +138,6 @@ def others140(rng, k, n):
         if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
             out.append(who)
     return out
-
-
-def capital(text):
-    return text[0].upper() + text[1:]
 
 
 HAND140 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2)

@@ -26,7 +26,7 @@ unchanged.
 import gen
 import novel
 from draw import Canvas
-from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
+from novel import asked, capital, chip, dash, due, face, lines_at, lines_to, mix, pick, wrap
 from novel5 import fit, ui
 from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, photographed
 
@@ -139,20 +139,6 @@ def others143(rng, k, n):
         if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
             out.append(who)
     return out
-
-
-def capital(text):
-    return text[0].upper() + text[1:]
-
-
-def lines_above(c, x, y, text, size, colour, role, maxw, bottom, gap=1.5):
-    """lines_at() that stops at the first line which would reach bottom: a phone's toolbar covers the rest."""
-    for line in wrap(c, text, size, maxw):
-        if y + size * 1.3 > bottom:
-            break
-        c.text(x, y, line, size, colour, role)
-        y += size * gap
-    return y
 
 
 MARKER143 = ("/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc", 2)
@@ -414,19 +400,19 @@ def cx_forward_on_phone(rng, scale, fonts):
     y += 16
     bottom = c.h - 60
     w = c.w - 32
-    y = lines_above(c, 16, y, pick(rng, k, ["{n}，早：", "{n}："], ["Morning {n},", "Hi {n},"]).format(n=me.split()[0]), 15, fg, "meta", w,
+    y = lines_to(c, 16, y, pick(rng, k, ["{n}，早：", "{n}："], ["Morning {n},", "Hi {n},"]).format(n=me.split()[0]), 15, fg, "meta", w,
                     bottom) + 4
-    y = lines_above(c, 16, y, pick(rng, k, ["航道那边发了夏季的安排（见下面转发的邮件），乘客肯定要问。", "港务局刚发的通知，下面是原文。"],
+    y = lines_to(c, 16, y, pick(rng, k, ["航道那边发了夏季的安排（见下面转发的邮件），乘客肯定要问。", "港务局刚发的通知，下面是原文。"],
                                     ["The harbour office has sent the summer arrangements (forwarded below) and passengers "
                                      "are bound to ask.", "Notice from the harbour office just in, original below."]),
                     15, fg, "meta", w, bottom) + 4
-    y = lines_above(c, 16, y, asked(rng, k, joined=rng.random() < 0.6), 15, fg, "body", w, bottom, 1.55) + 8
-    y = lines_above(c, 16, y, pick(rng, k, ["谢谢！"], ["Thanks!"]), 15, fg, "meta", w, bottom) + 4
-    y = lines_above(c, 16, y, ui(rng, k, ["发自我的手机"], ["Sent from my phone"]), 13, grey, "chrome", w, bottom) + 14
-    y = lines_above(c, 16, y, ui(rng, k, ["———— 转发的邮件 ————"], ["—— Forwarded message ——"]), 12, grey, "chrome", w, bottom) + 4
+    y = lines_to(c, 16, y, asked(rng, k, joined=rng.random() < 0.6), 15, fg, "body", w, bottom, 1.55) + 8
+    y = lines_to(c, 16, y, pick(rng, k, ["谢谢！"], ["Thanks!"]), 15, fg, "meta", w, bottom) + 4
+    y = lines_to(c, 16, y, ui(rng, k, ["发自我的手机"], ["Sent from my phone"]), 13, grey, "chrome", w, bottom) + 14
+    y = lines_to(c, 16, y, ui(rng, k, ["———— 转发的邮件 ————"], ["—— Forwarded message ——"]), 12, grey, "chrome", w, bottom) + 4
     for head in ui(rng, k, [["发件人：{n}（{o}）<{m}>", "日期：2025年5月5日 16:40", "主题：{t}", "收件人：{a}"]],
                    [["From: {n}, {o} <{m}>", "Date: 5 May 2025 at 16:40", "Subject: {t}", "To: {a}"]]):
-        y = lines_above(c, 16, y, head.format(o=office, n=d[3], m=mail, t=title, a=k["asker"]), 12, grey, "quote", w, bottom, 1.45)
+        y = lines_to(c, 16, y, head.format(o=office, n=d[3], m=mail, t=title, a=k["asker"]), 12, grey, "quote", w, bottom, 1.45)
     y += 8
     quoted = pick(rng, k, ["各航运单位：6月1日起执行夏季时刻表，早晚高峰加开班次。6月3日至7月15日北航道疏浚施工，途经灯塔湾的船只须绕行外侧浮标。"
                            "请在各码头和船上张贴告示，提前告知乘客。"],
@@ -434,8 +420,8 @@ def cx_forward_on_phone(rng, scale, fonts):
                        "15 July the north channel is closed for dredging and boats for Lighthouse Steps must pass outside "
                        "the buoys. Please post notices on every quay and vessel so passengers know in advance."])
     top = y
-    y = lines_above(c, 28, y, quoted, 13, grey, "quote", w - 26, bottom)
-    y = lines_above(c, 28, y + 4, "%s · %s" % (d[3], office), 13, grey, "quote", w - 26, bottom)
+    y = lines_to(c, 28, y, quoted, 13, grey, "quote", w - 26, bottom)
+    y = lines_to(c, 28, y + 4, "%s · %s" % (d[3], office), 13, grey, "quote", w - 26, bottom)
     if y > top:
         c.rect(16, top - 2, 3, y - top, mix(th["panel"], th["accent"], 0.5))
     if y + 70 < bottom:  # the notice's attachment travels with the forward

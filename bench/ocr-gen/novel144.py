@@ -134,10 +134,6 @@ def hosts144(rng, k):
     return pick(rng, k, [CLUBS144[0][i]], [CLUBS144[1][i]]), pick(rng, k, [REGATTAS144[0][i]], [REGATTAS144[1][i]])
 
 
-def capital(text):
-    return text[0].upper() + text[1:]
-
-
 def scrolled(c, k, draw, items, top, bottom, keep):
     """A feed scrolled to its newest: drops the oldest items until draw(canvas, items, top) ends above bottom, the
     item keep(item) is true of staying, then draws the rest on c."""

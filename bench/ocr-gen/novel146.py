@@ -27,7 +27,7 @@ import re
 import gen
 import novel
 from draw import Canvas
-from novel import asked, chip, dash, due, face, lines_at, mix, pick, wrap
+from novel import asked, capital, chip, dash, due, face, lines_at, lines_to, mix, pick, wrap
 from novel5 import fit, ui
 from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, photographed
 
@@ -130,20 +130,6 @@ def others146(rng, k, n):
         if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
             out.append(who)
     return out
-
-
-def capital(text):
-    return text[0].upper() + text[1:]
-
-
-def lines_within(c, x, y, text, size, colour, role, maxw, bottom, gap=1.5):
-    """lines_at() that stops above bottom, as a pane cuts what scrolls past its foot."""
-    for line in wrap(c, text, size, maxw):
-        if y + size * 1.3 > bottom:
-            break
-        c.text(x, y, line, size, colour, role)
-        y += size * gap
-    return y
 
 
 def triangle(c, x, y, w, colour, down=False):
@@ -318,8 +304,8 @@ def cx_festival_mail(rng, scale, fonts):
                    "You are welcome to design your own stall backdrop and tickets; please send files for approval two weeks "
                    "before opening."])
     top = y
-    y = lines_within(c, x + 14, y, quoted, 13, grey, "quote", w - 20, bottom, 1.55)
-    y = lines_within(c, x + 14, y + 4, "%s · %s" % (organiser, festival), 13, grey, "quote", w - 20, bottom)
+    y = lines_to(c, x + 14, y, quoted, 13, grey, "quote", w - 20, bottom, 1.55)
+    y = lines_to(c, x + 14, y + 4, "%s · %s" % (organiser, festival), 13, grey, "quote", w - 20, bottom)
     c.rect(x, top - 2, 3, min(y, bottom) - top, mix((255, 255, 255), accent, 0.4))
     return c, k["truth"]
 
