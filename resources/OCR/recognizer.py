@@ -285,15 +285,17 @@ def _failure(done):
 
 
 def parse_native(output, limit):
-    """Lines from the recogniser's output: "x,y x,y x,y x,y<TAB>confidence<TAB>text[<TAB>p,p,...]".
+    """Lines from the recogniser's output:
+    "x,y x,y x,y x,y<TAB>confidence<TAB>text[<TAB>p,p,...[<TAB>s,s,...]]".
 
     The positions (where each character stands along the line, 0 to 1) are
-    kept as "positions" when there is one for each character of the text.
+    kept as "positions" when there is one for each character of the text, and
+    the characters' scores (how sure the model was of each) as "scores" beside them.
     """
     lines = []
     size = 0
     for raw in output.decode("utf-8", "replace").split("\n"):
-        fields = raw.split("\t", 3)
+        fields = raw.split("\t", 4)
         if len(fields) < 3 or not fields[2].strip():
             continue
         try:
@@ -308,8 +310,11 @@ def parse_native(output, limit):
             break
         line = {"text": fields[2], "box": box, "confidence": confidence}
         positions = _positions(fields[3] if len(fields) > 3 else "", len(fields[2]))
+        scores = _positions(fields[4] if len(fields) > 4 else "", len(fields[2]))
         if positions is not None:
             line["positions"] = positions
+            if scores is not None:
+                line["scores"] = scores
         lines.append(line)
     return lines
 

@@ -233,12 +233,15 @@ TextLine decodeCtc(const cv::Mat& scores, const std::vector<std::string>& charac
         if (known && index != previous) {
             line.text += characters[index];
             line.positions.push_back(0);
+            line.scores.push_back(0);
             runStart = t;
             total += score;
             ++kept;
         }
-        if (known) // the character read at runStart, still under way
+        if (known) { // the character read at runStart, still under way
             line.positions.back() = (runStart + t + 1) / (2 * steps);
+            line.scores.back() = std::max(line.scores.back(), static_cast<float>(score));
+        }
         previous = index;
     }
     line.confidence = kept ? static_cast<float>(total / kept) : 0.0f;

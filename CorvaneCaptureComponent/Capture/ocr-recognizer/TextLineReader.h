@@ -56,6 +56,10 @@ struct TextLine {
     // steps that read it, as a fraction of the line's length (0 at its start).
     // The engine restores the spaces the model leaves out from the gaps.
     std::vector<float> positions;
+    // How sure the model was of each decoded character: its best score over
+    // the steps that read it. A name read with one unsure character is one
+    // the engine would rather leave to the user than fill in wrong.
+    std::vector<float> scores;
 };
 
 class TextLineReader {
@@ -97,7 +101,8 @@ private:
 
 // Greedy CTC decoding of one [time, classes] score matrix: repeats merged,
 // blanks (class 0) dropped. Confidence is the mean score of the kept steps;
-// each character's position is the middle of its run of steps.
+// each character's position is the middle of its run of steps, its score
+// the best of them.
 TextLine decodeCtc(const cv::Mat& scores, const std::vector<std::string>& characters);
 
 // Whether a recognised line is kept: confident enough, not empty, and not

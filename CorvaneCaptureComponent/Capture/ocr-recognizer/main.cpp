@@ -16,9 +16,10 @@
 // the image cannot be decoded; a failed write is not an error.
 //
 // One line per text line on standard output, in reading order:
-//   x1,y1 x2,y2 x3,y3 x4,y4 <TAB> confidence <TAB> text <TAB> p1,p2,...
+//   x1,y1 x2,y2 x3,y3 x4,y4 <TAB> confidence <TAB> text <TAB> p1,p2,... <TAB> s1,s2,...
 // (corners clockwise from top-left, in image pixels; p: where each character
-// of the text stands along the line, as a fraction of its length).
+// of the text stands along the line, as a fraction of its length; s: how sure
+// the model was of each character, 0 to 1).
 // Recognised text never holds a tab or a line break: the character list has
 // neither.
 //
@@ -295,6 +296,12 @@ int main(int argc, char** argv)
                 char position[16];
                 std::snprintf(position, sizeof position, i ? ",%.3f" : "%.3f", line.positions[i]);
                 out += position;
+            }
+            out += '\t';
+            for (std::size_t i = 0; i < line.scores.size(); ++i) {
+                char score[16];
+                std::snprintf(score, sizeof score, i ? ",%.3f" : "%.3f", line.scores[i]);
+                out += score;
             }
             out += '\n';
         }

@@ -165,12 +165,41 @@ def _greeted(name, lines, fields):
 
 # The recogniser's confidence in a line under which the name it holds is more often misread than right.
 READ_SURE = 0.78
+# A character's score (see recognizer) under which the model itself holds the character more likely
+# another: a rare one read as a common one ("凇" as "淞").
+CHARACTER_SURE = 0.5
+# The widest step between two Chinese characters of a name, in line heights, that leaves no room
+# for one the recogniser dropped ("傅扬" read from "傅楫扬").
+NAME_STEP = 1.15
+_HAN = re.compile(r"[\u4e00-\u9fff]")
 
 
 def _misread(name, lines):
-    """Whether every line that holds the name was read with little confidence."""
-    confidences = [line.get("confidence", 1.0) for line in lines if _squeeze(name) in _squeeze(line["text"])]
-    return bool(confidences) and max(confidences) < READ_SURE
+    """Whether no line that holds the name reads it surely: each was read with little
+    confidence, or with one of the name's characters unsure or missing."""
+    held = [line for line in lines if _squeeze(name) in _squeeze(line["text"])]
+    return bool(held) and not any(line.get("confidence", 1.0) >= READ_SURE and _surely_read(name, line) for line in held)
+
+
+def _surely_read(name, line):
+    """Whether the line reads the name without an unsure character or a gap between two of
+    its Chinese characters where one was dropped (by the characters' scores and positions,
+    where the recogniser gave them)."""
+    text, wanted = line["text"], _squeeze(name)
+    at = [i for i, c in enumerate(text) if _squeeze(c)]
+    start = "".join(_squeeze(text[i]) for i in at).find(wanted)
+    if start < 0 or len(at) != len("".join(_squeeze(text[i]) for i in at)):
+        return True  # folding changed the text's length: nothing to say about its characters
+    span = at[start:start + len(wanted)]
+    scores, positions = line.get("scores"), line.get("positions")
+    if scores and len(scores) == len(text) and min(scores[i] for i in span) < CHARACTER_SURE:
+        return False
+    if positions and len(positions) == len(text):
+        (x0, y0, x1, y1) = roles._box(line)
+        step = (x1 - x0) / max(1.0, y1 - y0)
+        return not any((positions[b] - positions[a]) * step > NAME_STEP
+                       for a, b in zip(span, span[1:]) if _HAN.match(text[a]) and _HAN.match(text[b]))
+    return True
 
 
 # a letter's opening line: "Dear Ann Lee,", "Hi Sacha,", "尉银花，你好：", "贺听潮，早：", "韩秋棠老师：", "致居委会杨朗坤："

@@ -1098,10 +1098,12 @@ def _sign(out, items, cues):
             last = rows.pop()  # the name was read as the text's last row
             m["sender"], m["how"] = _signer(last["text"], cues), "signature"
             continue
-        last, left = rows[-1], min(r["left"] for r in rows)
+        last, left, right = rows[-1], min(r["left"] for r in rows), max(r["right"] for r in rows)
         h = max(1.0, last["bottom"] - last["top"])
-        under = sorted((o for o in items if o["top"] >= last["bottom"] - 0.3 * h and abs(o["left"] - left) < 2.5 * h
-                        and not any(o is r for r in rows)), key=lambda o: o["top"])[:2]
+        # set under the text's left edge, or right-aligned under its right edge ("—— Annora" on a note)
+        under = sorted((o for o in items if o["top"] >= last["bottom"] - 0.3 * h and not any(o is r for r in rows)
+                        and (abs(o["left"] - left) < 2.5 * h or o["left"] > left and abs(o["right"] - right) < 2.5 * h)),
+                       key=lambda o: o["top"])[:2]
         edge = last
         for o in under:
             if o["top"] - edge["bottom"] > 2 * h:
@@ -1118,6 +1120,27 @@ def _sign(out, items, cues):
                 m["sender"], m["how"] = name, "signature"
                 out[:] = [n for n in out if not any(n is k for k in heads)]
             break
+
+
+def _signed_off(out, cues):
+    """A note headed by one name and closed by another: "茹蕾 (design)" over the
+    text, "Thank you!", then "—— Annora" set right under it. The closing name
+    wrote it; the heading names whom it was for."""
+    closings = cues["requester"].get("closings", ())
+    signers = [n for n in out if n["sender"] and n["how"] == "name_row" and not n["rows"] and n["anchor"] is not None]
+    for n in signers:
+        sign = n["anchor"]
+        for m in out:
+            if not (m["sender"] and m["how"] == "name_row" and m["rows"] and not m["own"]):
+                continue
+            last = m["rows"][-1]
+            h = max(1.0, last["bottom"] - last["top"])
+            left, right = min(r["left"] for r in m["rows"]), max(r["right"] for r in m["rows"])
+            if rules.fold(last["text"]).strip(" ,，!！.。").lower() in closings \
+                    and -0.3 * h <= sign["top"] - last["bottom"] < 2.5 * h and left + 2 * h < sign["left"] < right:
+                m["sender"], m["how"] = n["sender"], "signature"
+                out.remove(n)
+                break
 
 
 def messages(lines, roles, cues):
@@ -1261,6 +1284,7 @@ def read(lines, roles, cues):
         _one_to_one(out, present, contact)
     _previewed(out, items, cues)
     _sign(out, items, cues)
+    _signed_off(out, cues)
     # A bubble cut by the screenshot's top edge lost its name: it is the next
     # sender's when only one's own messages come between.
     first = next((m for m in out if not m["own"]), None)

@@ -108,6 +108,30 @@ class ChoiceTest(unittest.TestCase):
             with self.subTest(title):
                 self.assertEqual(extract._misread("沈缩缩", lines), want)
 
+    def test_a_name_with_an_unsure_or_a_dropped_character_is_left_for_the_user(self):
+        """By the recogniser's scores and positions for each character: "傅扬" read from "傅楫扬"
+        leaves a character's room between its two; "原骁淞" read from "原骁凇" is unsure of its last."""
+        def read_as(text, positions, scores=None, width=None):
+            line = {"text": text, "confidence": 0.95, "positions": positions,
+                    "box": [[0, 0], [width or 20 * len(text), 0], [width or 20 * len(text), 20], [0, 20]]}
+            return dict(line, scores=scores) if scores else line
+        rows = [("read surely", "原骁凇", [read_as("原骁凇", [0.17, 0.5, 0.83], [0.99, 0.95, 0.97])], False),
+                ("one character unsure", "原骁淞", [read_as("原骁淞", [0.17, 0.5, 0.83], [0.99, 0.95, 0.41])], True),
+                ("unsure, and read surely elsewhere", "原骁淞",
+                 [read_as("原骁淞", [0.17, 0.5, 0.83], [0.99, 0.95, 0.41]), read_as("@原骁淞 收到", [0.07, 0.2, 0.35, 0.5, 0.7, 0.9])], False),
+                ("a character more likely right than wrong", "顾一",
+                 [read_as("顾一分享了此文档", [0.06, 0.18, 0.3, 0.42, 0.54, 0.66, 0.78, 0.9], [0.56, 0.98, 1, 1, 0.98, 1, 1, 1])], False),
+                ("an unsure character outside the name", "原骁凇",
+                 [read_as("原骁凇：好", [0.1, 0.3, 0.5, 0.7, 0.9], [0.99, 0.95, 0.97, 0.99, 0.4])], False),
+                ("a character's room dropped", "傅扬", [read_as("傅扬 10:32", [0.07, 0.3, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95], width=160)], True),
+                ("side by side", "傅扬", [read_as("傅扬 10:32", [0.07, 0.17, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95], width=160)], False),
+                ("Latin letters are narrow whatever their gaps", "Ann Lee",
+                 [read_as("Ann Lee", [0.05, 0.2, 0.3, 0.45, 0.6, 0.8, 0.95], width=80)], False),
+                ("no positions or scores: the line's confidence alone", "傅扬", [{"text": "傅扬", "confidence": 0.9}], False)]
+        for title, name, lines, want in rows:
+            with self.subTest(title):
+                self.assertEqual(extract._misread(name, lines), want)
+
     def test_a_title_or_a_label_is_no_one_to_ask_back(self):
         rows = [("a bulletin's title first", [("圣恩堂主日周报", [1.0]), ("Zhou Wangshu", [-1.0])], ""),
                 ("a label first, a name clearly next", [("编制", [1.0]), ("贡彧", [0.9])], "贡彧"),

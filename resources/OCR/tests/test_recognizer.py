@@ -234,12 +234,15 @@ class FakeRecognizerTest(unittest.TestCase):
                   "1,2 3,4 5,6 7,8\t0.9\tkept\n"
                   "1,2 3,4 5,6 7,8\t0.9\tA3纸\t0.1,0.3,0.8\n"
                   "1,2 3,4 5,6 7,8\t0.9\tone short\t0.1,0.3\n"
-                  "1,2 3,4 5,6 7,8\t0.9\tbad\t0.1,x,0.8\n").encode()
+                  "1,2 3,4 5,6 7,8\t0.9\tbad\t0.1,x,0.8\n"
+                  "1,2 3,4 5,6 7,8\t0.9\t尺寸\t0.2,0.7\t0.99,0.61\n"
+                  "1,2 3,4 5,6 7,8\t0.9\t周五\t0.2,0.7\t0.99\n").encode()
         lines = recognizer.parse_native(output, 1 << 20)
-        self.assertEqual([l["text"] for l in lines], ["kept", "A3纸", "one short", "bad"])
+        self.assertEqual([l["text"] for l in lines], ["kept", "A3纸", "one short", "bad", "尺寸", "周五"])
         self.assertEqual(lines[0]["box"], [[1, 2], [3, 4], [5, 6], [7, 8]])
-        # one position for each character, or none kept
-        self.assertEqual([l.get("positions") for l in lines], [None, [0.1, 0.3, 0.8], None, None])
+        # one position and one score for each character, or none kept
+        self.assertEqual([l.get("positions") for l in lines], [None, [0.1, 0.3, 0.8], None, None, [0.2, 0.7], [0.2, 0.7]])
+        self.assertEqual([l.get("scores") for l in lines], [None, None, None, None, [0.99, 0.61], None])
 
     def test_text_beyond_the_limit_is_cut_at_a_line(self):
         output = "".join("0,0 9,0 9,9 0,9\t0.9\t%s\n" % ("字" * 10) for _ in range(5)).encode()
@@ -478,6 +481,9 @@ class RealRecognizerTest(unittest.TestCase):
         self.assertEqual(len(positions), len(lines[0]["text"]))
         self.assertEqual(positions, sorted(positions))
         self.assertTrue(0 < positions[0] < 0.1 and 0.9 < positions[-1] < 1, positions)
+        scores = lines[0]["scores"]  # and how sure the model was of each: plain print, surely
+        self.assertEqual(len(scores), len(positions))
+        self.assertTrue(all(0.5 < s <= 1 for s in scores), scores)
 
     def test_chat_screenshot_end_to_end(self):
         from PIL import Image, ImageDraw, ImageFont

@@ -932,6 +932,22 @@ class SignatureTest(unittest.TestCase):
         self.assertNotIn("Requester", [m["sender"] for m in messages])
 
 
+    def test_a_note_signed_at_its_right_edge(self):
+        """A pinned note's signature set right under its text is who wrote it: bare, or under a
+        heading that names whom the note is for."""
+        note = [("body", "We'd love a set of shelf labels", 500, 60), ("body", "from design, before Saturday", 500, 82),
+                ("body", "Thank you!", 500, 104), ("sender", "Annora", 890, 130)]
+        board = [("meta", "Bench duty:", 40, 20), ("meta", "Isolda Honeywell", 40, 44)]
+        for title, head in [("bare", []), ("for the designer", [("sender", "茹蕾 (design)", 500, 30)])]:
+            with self.subTest(title):
+                fields, _ = read(board + head + note)
+                self.assertEqual((fields["requester"], fields["size"]), ("Annora", ""))
+        # a name set right under a chat's message that ends in thanks heads a message of its own
+        chat = [("sender", "白浩然", 40, 20), ("body", "帮忙做一张海报，尺寸A3", 40, 44), ("body", "谢谢", 40, 68),
+                ("sender", "王雪", 40, 100), ("body", "收到", 40, 124)]
+        self.assertEqual(read(chat)[0]["requester"], "白浩然")
+
+
 class DeadlineChoiceTest(unittest.TestCase):
     def test_the_ask_s_deadline_wins_over_an_event(self):
         for text, want in [("本周内给我，下周一上线", "本周内给我"), ("ASAP，今天要发给客户", "ASAP"),

@@ -57,6 +57,11 @@ TEST(TextLineReaderTest, EachCharacterStandsInTheMiddleOfItsSteps)
     EXPECT_FLOAT_EQ(line.positions[0], 0.05f); // step 0 of 10
     EXPECT_FLOAT_EQ(line.positions[1], 0.5f);  // steps 4 and 5
     EXPECT_FLOAT_EQ(line.positions[2], 0.75f); // step 7
+    // each character's score is the surest of its steps: step 5's 0.8 does not lower "b"
+    ASSERT_EQ(line.scores.size(), 3u);
+    EXPECT_FLOAT_EQ(line.scores[0], 0.9f);
+    EXPECT_FLOAT_EQ(line.scores[1], 0.9f);
+    EXPECT_FLOAT_EQ(line.scores[2], 0.8f);
     EXPECT_TRUE(decodeCtc(scoresOf({0, 0}, 5), characters).positions.empty());
 }
 
