@@ -274,6 +274,8 @@ def _labelled_value(it, items, h):
 
 # a signature under what it signs: "—Ann Lee", "宣宝山·店长·7分钟前", "一李娜·市场部"
 _SIGNED_ROW = re.compile(r"^\s*(?:[—–~-]|一(?=\S{2,}\s*[·•]))|^[^·•]{2,24}[·•].*(?:\d|[刚昨前今]|ago|now)", re.IGNORECASE)
+# a note's line naming whom it is for, not who wrote it: "For Fiammetta (design):", "To Ann", "Hi Dirk,"
+_ADDRESSED = re.compile(r"^\s*(?:for|to|attn\.?|dear|hi|hello|hey)\s+[A-Z\u4e00-\u9fff]", re.IGNORECASE)
 # a post's byline row beside the poster's name in a forum's left column: "发表于 2026-12-12 17:48", "Posted 3h ago"
 _POSTED = re.compile(r"^\s*(?:发表于|发布于|回复于|posted(?:\s+on)?|replied(?:\s+on)?)\s*", re.IGNORECASE)
 
@@ -300,7 +302,9 @@ def heading(lines, labelled, cues, named=None):
         if not rules.name_like(name) or len(name) < 3 and name.isascii() or _labelled_value(it, items, h):
             continue  # a header names someone plainly, and first in its row ("Picked up by  Ann Lee" does not)
         t = rules.fold(it["text"])
-        signs_off = key(name) == key(roles.clean_name(it["text"])) and _signs_off(items, i)
+        if _ADDRESSED.match(t):
+            continue
+        signs_off = key(name) == key(roles.clean_name(it["text"])) and (_signs_off(items, i) or _closed(items, i, cues))
         if _SIGNED_ROW.search(t) or source == "asker_label" or signs_off:
             texts = [_block(items, spans, i, i, -1)]  # a signature signs what is above it, not the next note
             if signs_off and not texts[0]:  # a notice's signature set right of and well below its text
@@ -333,6 +337,14 @@ def _signs_off(items, i):
         return False
     after = _near(items, items.index(below), 1)
     return after is None or after["top"] - below["bottom"] > 2.5 * h
+
+
+def _closed(items, i, cues):
+    """Whether a name stands alone right under a closing ("Cheers!", "谢谢"): it signs what is above."""
+    above = _near(items, i, -1)
+    h = max(1.0, items[i]["bottom"] - items[i]["top"])
+    return above is not None and items[i]["top"] - above["bottom"] < 2 * h \
+        and rules.fold(above["text"]).strip(" ,，!！.。~～").lower() in cues["requester"].get("closings", ())
 
 
 def footer(lines, labelled, cues, named=None):

@@ -168,9 +168,12 @@ READ_SURE = 0.78
 # A character's score (see recognizer) under which the model itself holds the character more likely
 # another: a rare one read as a common one ("凇" as "淞").
 CHARACTER_SURE = 0.5
-# The widest step between two Chinese characters of a name, in line heights, that leaves no room
-# for one the recogniser dropped ("傅扬" read from "傅楫扬").
-NAME_STEP = 1.15
+# The widest step between two Chinese characters of a name that leaves no room for one the
+# recogniser dropped ("傅扬" read from "傅楫扬"), in line heights (a box drawn tight round large
+# type is some 0.8 of a character's advance); where the line has a few other such steps, it must
+# also be wider than theirs by NAME_STEP.
+NAME_STEP_HEIGHTS = 1.3
+NAME_STEP = 1.6
 _HAN = re.compile(r"[\u4e00-\u9fff]")
 
 
@@ -194,12 +197,15 @@ def _surely_read(name, line):
     scores, positions = line.get("scores"), line.get("positions")
     if scores and len(scores) == len(text) and min(scores[i] for i in span) < CHARACTER_SURE:
         return False
-    if positions and len(positions) == len(text):
-        (x0, y0, x1, y1) = roles._box(line)
-        step = (x1 - x0) / max(1.0, y1 - y0)
-        return not any((positions[b] - positions[a]) * step > NAME_STEP
-                       for a, b in zip(span, span[1:]) if _HAN.match(text[a]) and _HAN.match(text[b]))
-    return True
+    if not positions or len(positions) != len(text):
+        return True
+    x0, y0, x1, y1 = roles._box(line)
+    widest = NAME_STEP_HEIGHTS * max(1.0, y1 - y0) / max(1.0, x1 - x0)
+    steps = sorted(b - a for a, b, c, d in zip(positions, positions[1:], text, text[1:]) if _HAN.match(c) and _HAN.match(d))
+    if len(steps) >= 3:
+        widest = max(widest, NAME_STEP * steps[len(steps) // 2])
+    return not any(positions[b] - positions[a] > widest
+                   for a, b in zip(span, span[1:]) if _HAN.match(text[a]) and _HAN.match(text[b]))
 
 
 # a letter's opening line: "Dear Ann Lee,", "Hi Sacha,", "尉银花，你好：", "贺听潮，早：", "韩秋棠老师：", "致居委会杨朗坤："

@@ -124,6 +124,11 @@ class ChoiceTest(unittest.TestCase):
                 ("an unsure character outside the name", "原骁凇",
                  [read_as("原骁凇：好", [0.1, 0.3, 0.5, 0.7, 0.9], [0.99, 0.95, 0.97, 0.99, 0.4])], False),
                 ("a character's room dropped", "傅扬", [read_as("傅扬 10:32", [0.07, 0.3, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95], width=160)], True),
+                ("a tight box: the line's own steps measure", "张三",
+                 [dict(read_as("张三：请做一张活动海报", [0.031, 0.117, 0.191, 0.315, 0.401, 0.488, 0.599, 0.685, 0.784, 0.87, 0.957]),
+                       box=[[46, 60], [517, 60], [517, 95], [46, 95]])], False),
+                ("a dropped one among the line's own steps", "张三",
+                 [read_as("张三：请做一张活动海报", [0.031, 0.2, 0.25, 0.315, 0.401, 0.488, 0.599, 0.685, 0.784, 0.87, 0.957])], True),
                 ("side by side", "傅扬", [read_as("傅扬 10:32", [0.07, 0.17, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95], width=160)], False),
                 ("Latin letters are narrow whatever their gaps", "Ann Lee",
                  [read_as("Ann Lee", [0.05, 0.2, 0.3, 0.45, 0.6, 0.8, 0.95], width=80)], False),
@@ -232,7 +237,12 @@ class HeadingTest(unittest.TestCase):
                  ("a notice's sign-off, right of and well below it", [(t, 160, y - 60) for t, _, y in self.ASK]
                   + [("站长 李汐远", 900, 700), ("12月4日", 900, 728)], "李汐远"),
                  ("a comment card's header", [("Toner on level 3 is empty", 160, 500), ("Lindsay陈", 160, 527),
-                                               ("2 Dec", 160, 552), ("ok, noted", 160, 580)], "")]
+                                               ("2 Dec", 160, 552), ("ok, noted", 160, 580)], ""),
+                 # a note for the designer, closed with thanks and the writer's name
+                 ("signed under a closing", [("For Fiammetta (design):", 160, 490)] + [(t, 160, y - 60) for t, _, y in self.ASK]
+                  + [("Cheers!", 160, 580), ("Pietrina", 160, 606)], "Pietrina"),
+                 ("for someone, unsigned", [("For Fiammetta (design):", 160, 490)] + [(t, 160, y - 60) for t, _, y in self.ASK], ""),
+                 ("a mail's greeting", [("Hi Dirk,", 160, 490)] + [(t, 160, y - 60) for t, _, y in self.ASK], "")]
         for what, rows, want in cases:
             with self.subTest(what):
                 self.assertEqual(candidates.heading(*note(rows), CUES), want)
