@@ -40,13 +40,20 @@ for tool in sway Xwayland grim swaybg pipewire swaymsg xhost; do
   command -v "$tool" >/dev/null || { echo "run-under-sway: $tool is missing (scripts/install-deps)" >&2; exit 1; }
 done
 
+# XWayland's display starts and stops under the lock the virtual X displays of
+# run-under-xvfb.sh take: one stopping lets go of its number before its socket,
+# and a display started on that number meanwhile refused its first clients.
+exec 9<"$here/../../../tests/support/run-under-xvfb.sh"
+
 work="$(mktemp -d "${TMPDIR:-/tmp}/corvane-sway-XXXXXX")"
 chmod 755 "$work"
 pids=()
 cleanup() {
   # A test may have stopped the portal to make it hang.
+  flock 9
   for pid in "${pids[@]}"; do kill -CONT "$pid" 2>/dev/null || true; kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  flock -u 9
   # The bus starts the document portal, which mounts its files in the runtime folder.
   if mountpoint -q "$XDG_RUNTIME_DIR/doc" 2>/dev/null; then
     fusermount3 -u -z "$XDG_RUNTIME_DIR/doc" 2>/dev/null || fusermount -u -z "$XDG_RUNTIME_DIR/doc" 2>/dev/null \
@@ -81,6 +88,7 @@ default_border none
 default_floating_border none
 focus_follows_mouse no
 EOF
+flock 9
 HOME="$XDG_RUNTIME_DIR" "${as_sway[@]}" sway -c "$work/sway.conf" > "$work/sway.log" 2>&1 &
 pids+=($!)
 
@@ -98,6 +106,7 @@ export WAYLAND_DISPLAY="$(ls "$XDG_RUNTIME_DIR" | grep -E '^wayland-[0-9]+$' | h
 wait_for 'swaymsg -q exec "printenv DISPLAY > \"$XDG_RUNTIME_DIR/display\"" && sleep 0.05 && [ -s "$XDG_RUNTIME_DIR/display" ]' \
   "XWayland did not start"
 export DISPLAY="$(cat "$XDG_RUNTIME_DIR/display")"
+flock -u 9
 if [ "${#as_sway[@]}" -gt 0 ]; then
   # XWayland admits only the user it runs as; the clients run as we are.
   "${as_sway[@]}" xhost "+si:localuser:$(id -un)" >/dev/null || fail "XWayland refused our user"
