@@ -28,7 +28,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import asked, bubble, capital, chip, face, lines_at, mix, pick, wrap
-from novel5 import comment_cards, fit, share_bar, ui
+from novel5 import comment_cards, fit, share_bar, timeline, ui
 from novel16 import chat_end, chat_feed, in_pen, named, pen_text, photographed
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
@@ -468,13 +468,7 @@ def cx_shop_order(rng, scale, fonts):
            (d[5], ui(rng, k, ["添加了标签 定制"], ["added the tag Custom"]), ui(rng, k, ["今天 09:40"], ["Today 09:40"])),
            (None, ui(rng, k, ["{n} 下单，已付款"], ["{n} placed this order and paid"]).format(n=k["asker"]),
             ui(rng, k, ["4月2日 21:14"], ["2 Apr 21:14"]))]
-    for who, what, when in log:
-        if y + 40 > c.h - 10:
-            break
-        c.circle(mx + 4, y + 4, 10, accent if who else grey)
-        c.text(mx + 26, y, fit(c, "%s %s" % (who, what) if who else what, 13, mw - 160), 13, fg, "meta")
-        c.text_right(mx + mw, y, when, 12, grey, "time")
-        y += 34
+    y = timeline(c, mx, y, mw, log, (fg, grey, accent), bottom=40, step=34)
     # the right column
     sx, sw = mx + mw + 20, c.w - mx - mw - 44
     c.rect(sx, 74, sw, 196, (255, 255, 255), radius=10, outline=rule)

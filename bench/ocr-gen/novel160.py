@@ -29,7 +29,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
-from novel5 import fit, ui
+from novel5 import fit, timeline, ui
 from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, photographed
 from novel118 import spoken
 from novel130 import hide_under
@@ -945,13 +945,7 @@ def cx_shop_order(rng, scale, fonts):
                        ["noted: rang the customer back to confirm the spelling", "noted: navy bag out of stock, sending charcoal"]),
             ui(rng, k, ["今天 08:40"], ["Today 08:40"])),
            (None, ui(rng, k, ["客户下单并付款"], ["Order placed and paid"]), ui(rng, k, ["4月11日 20:37"], ["11 Apr 20:37"]))]
-    for who, what, when in log:
-        if y + 30 > c.h - 10:
-            break
-        c.circle(mx + 4, y + 4, 10, accent if who else grey)
-        c.text(mx + 26, y, fit(c, "%s %s" % (who, what) if who else what, 13, mw - 160), 13, fg, "meta")
-        c.text_right(mx + mw, y, when, 12, grey, "time")
-        y += 32
+    y = timeline(c, mx, y, mw, log, (fg, grey, accent))
     # the right column
     sx, sw = mx + mw + 20, c.w - mx - mw - 50
     y = cy + 116

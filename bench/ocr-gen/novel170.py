@@ -26,7 +26,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
-from novel5 import comment_cards, fit, share_bar, ui
+from novel5 import comment_cards, fit, share_bar, timeline, ui
 from novel16 import chat_end, chat_feed, in_pen, named, pen_text, photographed
 from novel118 import spoken
 from novel130 import hide_under
@@ -941,13 +941,7 @@ def cx_trade_order(rng, scale, fonts):
                        ["noted: verbena short till next week, send the rest first", "noted: Thursday delivery agreed with the customer"]),
             ui(rng, k, ["昨天 16:45"], ["Yesterday 16:45"])),
            (None, ui(rng, k, ["客户下单"], ["Order placed"]), ui(rng, k, ["3月12日 14:08"], ["12 Mar 14:08"]))]
-    for who, what, when in log:
-        if y + 30 > c.h - 10:
-            break
-        c.circle(mx + 4, y + 4, 10, accent if who else grey)
-        c.text(mx + 26, y, fit(c, "%s %s" % (who, what) if who else what, 13, mw - 170), 13, fg, "meta")
-        c.text_right(mx + mw, y, when, 12, grey, "time")
-        y += 32
+    y = timeline(c, mx, y, mw, log, (fg, grey, accent), cut=170)
     # the right column
     sx = mx + mw + 22
     sw = c.w - sx - 28

@@ -162,6 +162,20 @@ def fit(c, text, size, maxw):
     return text if c.width(text, size) <= maxw else wrap(c, text, size, maxw - c.width("…", size))[0] + "…"
 
 
+def timeline(c, x, y, w, log, colours, bottom=30, step=32, cut=160):
+    """An order's or a record's timeline under it: a dot, who did what (the dot grey where no one did) and when,
+    one row each until the pane's foot. colours: (text, grey, accent). The y under the last row."""
+    fg, grey, accent = colours
+    for who, what, when in log:
+        if y + bottom > c.h - 10:
+            break
+        c.circle(x + 4, y + 4, 10, accent if who else grey)
+        c.text(x + 26, y, fit(c, "%s %s" % (who, what) if who else what, 13, w - cut), 13, fg, "meta")
+        c.text_right(x + w, y, when, 12, grey, "time")
+        y += step
+    return y
+
+
 def due5(k):
     """The deadline as a form's field holds it."""
     return re.sub(r"^by ", "", k["deadline_text"])
