@@ -343,8 +343,7 @@ def _closed(items, i, cues):
     """Whether a name stands alone right under a closing ("Cheers!", "谢谢"): it signs what is above."""
     above = _near(items, i, -1)
     h = max(1.0, items[i]["bottom"] - items[i]["top"])
-    return above is not None and items[i]["top"] - above["bottom"] < 2 * h \
-        and rules.fold(above["text"]).strip(" ,，!！.。~～").lower() in cues["requester"].get("closings", ())
+    return above is not None and items[i]["top"] - above["bottom"] < 2 * h and rules.closing(above["text"], cues)
 
 
 def footer(lines, labelled, cues, named=None):

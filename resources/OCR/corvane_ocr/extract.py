@@ -190,8 +190,9 @@ def _surely_read(name, line):
     where the recogniser gave them)."""
     text, wanted = line["text"], _squeeze(name)
     at = [i for i, c in enumerate(text) if _squeeze(c)]
-    start = "".join(_squeeze(text[i]) for i in at).find(wanted)
-    if start < 0 or len(at) != len("".join(_squeeze(text[i]) for i in at)):
+    squeezed = "".join(_squeeze(text[i]) for i in at)
+    start = squeezed.find(wanted)
+    if start < 0 or len(at) != len(squeezed):
         return True  # folding changed the text's length: nothing to say about its characters
     span = at[start:start + len(wanted)]
     scores, positions = line.get("scores"), line.get("positions")

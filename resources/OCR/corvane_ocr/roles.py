@@ -1108,7 +1108,7 @@ def _sign(out, items, cues):
         for o in under:
             if o["top"] - edge["bottom"] > 2 * h:
                 break
-            if rules.fold(o["text"]).strip(" ,，!！.。").lower() in cues["requester"].get("closings", ()):
+            if rules.closing(o["text"], cues):
                 edge = o
                 continue
             name = _signer(o["text"], cues)
@@ -1126,7 +1126,6 @@ def _signed_off(out, cues):
     """A note headed by one name and closed by another: "茹蕾 (design)" over the
     text, "Thank you!", then "—— Annora" set right under it. The closing name
     wrote it; the heading names whom it was for."""
-    closings = cues["requester"].get("closings", ())
     signers = [n for n in out if n["sender"] and n["how"] == "name_row" and not n["rows"] and n["anchor"] is not None]
     for n in signers:
         sign = n["anchor"]
@@ -1136,8 +1135,8 @@ def _signed_off(out, cues):
             last = m["rows"][-1]
             h = max(1.0, last["bottom"] - last["top"])
             left, right = min(r["left"] for r in m["rows"]), max(r["right"] for r in m["rows"])
-            if rules.fold(last["text"]).strip(" ,，!！.。").lower() in closings \
-                    and -0.3 * h <= sign["top"] - last["bottom"] < 2.5 * h and left + 2 * h < sign["left"] < right:
+            if rules.closing(last["text"], cues) and -0.3 * h <= sign["top"] - last["bottom"] < 2.5 * h \
+                    and left + 2 * h < sign["left"] < right:
                 m["sender"], m["how"] = n["sender"], "signature"
                 out.remove(n)
                 break

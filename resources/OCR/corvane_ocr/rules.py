@@ -963,6 +963,11 @@ _DASH = re.compile(r"(?:^|(?<=[^\w\s]))\s*(?:[—–~～]{1,2}|-{1,2}|一{1,2}(?
 _DASH_TALK = re.compile(r"(?:[—–]{1,3}|-{2})\s*([^—–()（）,，]{2,24}?)\s*[(（][^)）]{1,8}[)）][^—–]*$")
 
 
+def closing(text, cues):
+    """Whether a line is only a letter's closing ("Thanks,", "Cheers!", "谢谢！")."""
+    return fold(text).strip().lower().strip(" ,，!！.。") in cues["requester"].get("closings", ())
+
+
 def signature(detail, cues):
     """The name a message is signed with at its end ("— Grace Liu", "Thanks,\nMia",
     "谢谢！李娜", "李娜\n市场部"), or ""."""
@@ -974,10 +979,10 @@ def signature(detail, cues):
     tails = []
     # a closing or a dash before the name, also at the end of a row the name was read into
     lowered = last.lower()
-    for closing in closings:
-        at = lowered.rfind(closing)
+    for word in closings:
+        at = lowered.rfind(word)
         if at >= 0:
-            tails.append(last[at + len(closing):])
+            tails.append(last[at + len(word):])
     dash = list(_DASH.finditer(last))
     if dash:
         tails.append(last[dash[-1].end():])
@@ -989,7 +994,7 @@ def signature(detail, cues):
         tails.append(closed.group(1))  # a letter's close: "杜宛白 敬上"
     if last.startswith("一") and len(last) <= 5:
         tails.append(last[1:])  # "一李娜": the dash read as 一
-    if len(lines) > 1 and lines[-2].lower().rstrip(" ,，!！.。") in closings:
+    if len(lines) > 1 and closing(lines[-2], cues):
         tails.append(last)
     if len(lines) > 1 and len(last) <= 8 and not name_like(last):
         tails.append(lines[-2])  # a name over its department ("李娜" / "市场部")
