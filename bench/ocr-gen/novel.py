@@ -86,6 +86,17 @@ ACKS = ["好嘞，排上了", "收到，我先出草稿", "这个我来跟", "OK
 EN_ACKS = ["On it", "Picked this up", "I'll draft something today", "Adding it to my queue"]
 
 
+def others(rng, k, n, draw_person):
+    """n more people of a screen, drawn by draw_person(rng, english), who are neither the asker nor a
+    decoy, nor share the asker's first word."""
+    out = []
+    while len(out) < n:
+        who = draw_person(rng, k["english"])
+        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
+            out.append(who)
+    return out
+
+
 def person(rng, english=False):
     r = rng.random()
     if english and r < 0.8 or not english and r < 0.12:

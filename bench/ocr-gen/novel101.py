@@ -130,12 +130,7 @@ def item101(rng, table):
 
 def others101(rng, k, n):
     """n more people of the screen (customers, residents) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person101(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person101)
 
 
 def colon(k):

@@ -154,12 +154,7 @@ def item103(rng, table):
 
 def others103(rng, k, n):
     """n more people of the screen (trainees, residents, swimmers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person103(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person103)
 
 
 HAND103 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2)

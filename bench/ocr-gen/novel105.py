@@ -135,12 +135,7 @@ def item105(rng, table):
 
 def others105(rng, k, n):
     """n more people of the screen (students, customers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person105(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person105)
 
 
 def named(c, x, y, line, name, size, colour, bold=False):

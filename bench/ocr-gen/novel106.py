@@ -134,12 +134,7 @@ def item106(rng, table):
 
 def others106(rng, k, n):
     """n more people of the screen (drivers, customers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person106(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person106)
 
 
 def plate106(rng, k):

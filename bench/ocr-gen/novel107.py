@@ -143,12 +143,7 @@ def item107(rng, table):
 
 def others107(rng, k, n):
     """n more people of the screen (buyers, drivers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person107(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person107)
 
 
 def named_line(c, x, y, line, name, size, colour, bold=False):

@@ -119,12 +119,7 @@ def item108(rng, table):
 
 def others108(rng, k, n):
     """n more people of the screen (guests, school teachers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person108(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person108)
 
 
 HAND108 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2)

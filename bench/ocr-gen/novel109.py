@@ -122,12 +122,7 @@ def item109(rng, table):
 
 def others109(rng, k, n):
     """n more people of the screen (passengers, renters, drivers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person109(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person109)
 
 
 def plate109(rng, k):

@@ -119,12 +119,7 @@ def item110(rng, table):
 
 def others110(rng, k, n):
     """n more people of the screen (members, parents, coaches) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person110(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person110)
 
 
 HAND110 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-SemiBold.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-SemiBold.ttc", 2)

@@ -128,12 +128,7 @@ def item112(rng, table):
 
 def others112(rng, k, n):
     """n more people of the screen (bands, session players) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person112(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person112)
 
 
 def wave(c, rng, x, y, w, h, colour):

@@ -119,12 +119,7 @@ def item113(rng, table):
 
 def others113(rng, k, n):
     """n more people of the screen (villagers, couriers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person113(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person113)
 
 
 HAND113 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2)

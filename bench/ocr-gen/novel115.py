@@ -124,12 +124,7 @@ def item115(rng, table):
 
 def others115(rng, k, n):
     """n more people of the screen (customers, stallholders) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person115(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person115)
 
 
 HAND115 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2)

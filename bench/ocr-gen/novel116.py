@@ -119,12 +119,7 @@ def item116(rng, table):
 
 def others116(rng, k, n):
     """n more people of the screen (players, referees, fans) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person116(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person116)
 
 
 HAND116 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2)

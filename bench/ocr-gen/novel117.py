@@ -121,12 +121,7 @@ def item117(rng, table):
 
 def others117(rng, k, n):
     """n more people of the screen (members, customers, pickers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person117(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person117)
 
 
 MARKER117 = ("/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc", 2)

@@ -123,12 +123,7 @@ def item119(rng, table):
 
 def others119(rng, k, n):
     """n more people of the screen (members, visitors, greenstaff) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person119(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person119)
 
 
 HAND119 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-SemiBold.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-SemiBold.ttc", 2)

@@ -122,12 +122,7 @@ def item120(rng, table):
 
 def others120(rng, k, n):
     """n more people of the screen (guests, group leaders) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person120(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person120)
 
 
 def title120(k):

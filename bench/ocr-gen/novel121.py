@@ -118,12 +118,7 @@ def item121(rng, table):
 
 def others121(rng, k, n):
     """n more people of the screen (guests, attendants, therapists) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person121(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person121)
 
 
 PLACE121 = (["清池浴场", "松汤温泉", "云雾汤泉"], ["Steamhollow Sauna", "Birchwater Hot Springs", "Mossgrove Bathhouse"])

@@ -124,12 +124,7 @@ def item122(rng, table):
 
 def others122(rng, k, n):
     """n more people of the screen (customers on the round, other kiosks' owners) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person122(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person122)
 
 
 HAND122 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-SemiBold.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-SemiBold.ttc", 2)

@@ -121,12 +121,7 @@ def item123(rng, table):
 
 def others123(rng, k, n):
     """n more people of the screen (riders, parents, livery owners) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person123(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person123)
 
 
 CENTRE123 = (["枫丘马术中心", "溪岸骑士俱乐部", "松坡马场"], ["Brackenholt Equestrian", "Fernleigh Riding School", "Whinfell Livery"])

@@ -123,12 +123,7 @@ def item124(rng, table):
 
 def others124(rng, k, n):
     """n more people of the screen (customers, clients, students) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person124(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person124)
 
 
 def scrolled(draw, items, keep, bottom, *args):

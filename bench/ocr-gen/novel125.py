@@ -119,12 +119,7 @@ def item125(rng, table):
 
 def others125(rng, k, n):
     """n more people of the screen (students, boat crew) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person125(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person125)
 
 
 MARKER125 = ("/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc", 2)

@@ -118,12 +118,7 @@ def item126(rng, table):
 
 def others126(rng, k, n):
     """n more people of the screen (visitors, volunteers, vets) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person126(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person126)
 
 
 MARKER126 = ("/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc", 2)

@@ -118,12 +118,7 @@ def item127(rng, table):
 
 def others127(rng, k, n):
     """n more people of the screen (students, coaches, archers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person127(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person127)
 
 
 MARKER127 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc", 2)

@@ -113,12 +113,7 @@ def item128(rng, table):
 
 def others128(rng, k, n):
     """n more people of the screen (residents, relatives, carers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person128(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person128)
 
 
 def relabel(c, text, role):

@@ -116,12 +116,7 @@ def item129(rng, table):
 
 def others129(rng, k, n):
     """n more people of the screen (members, customers, staff) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person129(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person129)
 
 
 PEN129 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-SemiBold.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-SemiBold.ttc", 2)

@@ -120,12 +120,7 @@ def item130(rng, table):
 
 def others130(rng, k, n):
     """n more people of the screen (pond hands, drivers, visitors) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person130(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person130)
 
 
 MARKER130 = ("/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc", 2)

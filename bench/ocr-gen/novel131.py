@@ -118,12 +118,7 @@ def item131(rng, table):
 
 def others131(rng, k, n):
     """n more people of the screen (clients, translators, witnesses) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person131(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person131)
 
 
 HAND131 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2)

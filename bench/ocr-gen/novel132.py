@@ -116,12 +116,7 @@ def item132(rng, table):
 
 def others132(rng, k, n):
     """n more people of the screen (pilots, crew, passengers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person132(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person132)
 
 
 MARKER132 = ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0)

@@ -122,12 +122,7 @@ def item133(rng, table):
 
 def others133(rng, k, n):
     """n more people of the screen (skaters, curlers, coaches) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person133(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person133)
 
 
 def upper1(text):

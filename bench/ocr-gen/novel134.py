@@ -119,12 +119,7 @@ def item134(rng, table):
 
 def others134(rng, k, n):
     """n more people of the screen (performers, riggers, clients) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person134(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person134)
 
 
 def tint(name):

@@ -120,12 +120,7 @@ def item135(rng, table):
 
 def others135(rng, k, n):
     """n more people of the screen (customers, organists, churchwardens) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person135(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person135)
 
 
 TUNERS135 = (["清弦钢琴服务", "老巷乐器修理铺"], ["Ballaugh Piano Service", "Peel Street Instrument Repairs"])

@@ -122,12 +122,7 @@ def item136(rng, table):
 
 def others136(rng, k, n):
     """n more people of the screen (pickers, growers, buyers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person136(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person136)
 
 
 def spoken(k, text, lead=True):

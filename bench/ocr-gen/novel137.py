@@ -130,12 +130,7 @@ def item137(rng, table):
 
 def others137(rng, k, n):
     """n more people of the screen (clients, pilots, hut staff) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person137(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person137)
 
 
 def peak(c, x, y, w, h, rock, snow=(250, 250, 252)):

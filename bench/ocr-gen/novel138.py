@@ -121,12 +121,7 @@ def item138(rng, table):
 
 def others138(rng, k, n):
     """n more people of the screen (customers, staff of other branches) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person138(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person138)
 
 
 HAND138 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2)

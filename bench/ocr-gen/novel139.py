@@ -119,12 +119,7 @@ def item139(rng, table):
 
 def others139(rng, k, n):
     """n more people of the screen (drivers, customers, volunteers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person139(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person139)
 
 
 def plate139(rng, k):

@@ -132,12 +132,7 @@ def item140(rng, table):
 
 def others140(rng, k, n):
     """n more people of the screen (baristas, roasters, customers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person140(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person140)
 
 
 HAND140 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2)

@@ -126,12 +126,7 @@ def item141(rng, table):
 
 def others141(rng, k, n):
     """n more people of the screen (donors, nurses, drivers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person141(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person141)
 
 
 HAND141 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2)

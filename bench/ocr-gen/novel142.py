@@ -134,12 +134,7 @@ def item142(rng, table):
 
 def others142(rng, k, n):
     """n more people of the screen (players, members, casters) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person142(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person142)
 
 
 HAND142 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-ExtraLight.ttc", 2,

@@ -133,12 +133,7 @@ def item143(rng, table):
 
 def others143(rng, k, n):
     """n more people of the screen (skippers, deckhands, passengers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person143(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person143)
 
 
 MARKER143 = ("/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc", 2)

@@ -120,12 +120,7 @@ def item144(rng, table):
 
 def others144(rng, k, n):
     """n more people of the screen (rowers, coxes, umpires) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person144(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person144)
 
 
 def hosts144(rng, k):

@@ -126,12 +126,7 @@ def item145(rng, table):
 
 def others145(rng, k, n):
     """n more people of the screen (scoopers, lab hands, customers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person145(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person145)
 
 
 HAND145 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-ExtraLight.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-ExtraLight.ttc", 2)

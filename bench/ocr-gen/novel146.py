@@ -124,12 +124,7 @@ def item146(rng, table):
 
 def others146(rng, k, n):
     """n more people of the screen (puppeteers, carvers, audience) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person146(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person146)
 
 
 def triangle(c, x, y, w, colour, down=False):

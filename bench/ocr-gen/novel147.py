@@ -125,12 +125,7 @@ def item147(rng, table):
 
 def others147(rng, k, n):
     """n more people of the screen (observers, site hosts, radio amateurs) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person147(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person147)
 
 
 def code147(rng, k):

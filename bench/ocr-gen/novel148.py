@@ -121,12 +121,7 @@ def item148(rng, table):
 
 def others148(rng, k, n):
     """n more people of the screen (dealers, members, visitors) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person148(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person148)
 
 
 HAND148 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-SemiBold.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-SemiBold.ttc", 2)

@@ -121,12 +121,7 @@ def item149(rng, table):
 
 def others149(rng, k, n):
     """n more people of the screen (ringers, moulders, parishioners) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person149(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person149)
 
 
 HAND149 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2)

@@ -118,12 +118,7 @@ def item150(rng, table):
 
 def others150(rng, k, n):
     """n more people of the screen (guides, handlers, guests) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person150(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person150)
 
 
 MARKER150 = ("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2)

@@ -121,12 +121,7 @@ def item151(rng, table):
 
 def others151(rng, k, n):
     """n more people of the screen (customers, fitters, reps) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person151(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person151)
 
 
 def plate(rng, k):

@@ -117,12 +117,7 @@ def item153(rng, table):
 
 def others153(rng, k, n):
     """n more people of the screen (guides, visitors, cavers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person153(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person153)
 
 
 def cap(text):

@@ -129,12 +129,7 @@ def item154(rng, table):
 
 def others154(rng, k, n):
     """n more people of the screen (students, tutors, customers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person154(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person154)
 
 
 HAND154 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2)

@@ -118,12 +118,7 @@ def item155(rng, table):
 
 def others155(rng, k, n):
     """n more people of the screen (players, conductors, hire staff) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person155(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person155)
 
 
 def works155(rng, k, n):

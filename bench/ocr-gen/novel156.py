@@ -121,12 +121,7 @@ def item156(rng, table):
 
 def others156(rng, k, n):
     """n more people of the screen (rakers, buyers, visitors) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person156(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person156)
 
 
 MARKER156 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2)

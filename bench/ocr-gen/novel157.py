@@ -124,12 +124,7 @@ def item157(rng, table):
 
 def others157(rng, k, n):
     """n more people of the screen (sweeps, roofers, customers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person157(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person157)
 
 
 HAND157 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2)

@@ -125,12 +125,7 @@ def item158(rng, table):
 
 def others158(rng, k, n):
     """n more people of the screen (pluckers, tasters, buyers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person158(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person158)
 
 
 HAND158 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2)

@@ -152,12 +152,7 @@ def item160(rng, table):
 
 def others160(rng, k, n):
     """n more people of the screen (owners, shipwrights, students) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person160(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person160)
 
 
 HAND160 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2)

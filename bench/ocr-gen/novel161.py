@@ -125,12 +125,7 @@ def item161(rng, table):
 
 def others161(rng, k, n):
     """n more people of the screen (clients, suppliers, members) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person161(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person161)
 
 
 HAND161 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2)

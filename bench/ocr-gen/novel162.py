@@ -118,12 +118,7 @@ def item162(rng, table):
 
 def others162(rng, k, n):
     """n more people of the screen (members, pickers, drivers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person162(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person162)
 
 
 HAND162 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2)

@@ -126,12 +126,7 @@ def item163(rng, table):
 
 def others163(rng, k, n):
     """n more people of the screen (members, customers, printers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person163(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person163)
 
 
 HAND163 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2)

@@ -129,12 +129,7 @@ def item164(rng, table):
 
 def others164(rng, k, n):
     """n more people of the screen (customers, fitters, reviewers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person164(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person164)
 
 
 HAND164 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2)

@@ -143,12 +143,7 @@ def item165(rng, table):
 
 def others165(rng, k, n):
     """n more people of the screen (clients, collectors, curators) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person165(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person165)
 
 
 HAND165 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2)

@@ -146,12 +146,7 @@ def item166(rng, table):
 
 def others166(rng, k, n):
     """n more people of the screen (drillers, clients, inspectors) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person166(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person166)
 
 
 HAND166 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2)

@@ -120,12 +120,7 @@ def item167(rng, table):
 
 def others167(rng, k, n):
     """n more people of the screen (farmers, wallers, walkers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person167(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person167)
 
 
 HAND167 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2)

@@ -127,12 +127,7 @@ def item168(rng, table):
 
 def others168(rng, k, n):
     """n more people of the screen (makers, players, customers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person168(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person168)
 
 
 HAND168 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2)

@@ -157,12 +157,7 @@ def item170(rng, table):
 
 def others170(rng, k, n):
     """n more people of the screen (growers, collectors, members) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person170(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person170)
 
 
 def settled(c, draw, items, keep, top, bottom):

@@ -145,12 +145,7 @@ def item171(rng, table):
 
 def others171(rng, k, n):
     """n more people of the screen (operators, buyers, makers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person171(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person171)
 
 
 HAND171 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Medium.ttc", 2)

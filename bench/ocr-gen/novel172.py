@@ -146,12 +146,7 @@ def item172(rng, table):
 
 def others172(rng, k, n):
     """n more people of the screen (customers, club members, repairers) who are neither the asker nor a decoy."""
-    out = []
-    while len(out) < n:
-        who = person172(rng, k["english"])
-        if who != k["asker"] and who not in k["decoys"] and who not in out and who.split()[0] != k["asker"].split()[0]:
-            out.append(who)
-    return out
+    return novel.others(rng, k, n, person172)
 
 
 NOTO = "/usr/share/fonts/opentype/noto/"
