@@ -304,11 +304,16 @@ def heading(lines, labelled, cues, named=None):
         t = rules.fold(it["text"])
         if _ADDRESSED.match(t):
             continue
-        signs_off = key(name) == key(roles.clean_name(it["text"])) and (_signs_off(items, i) or _closed(items, i, cues))
+        alone = key(name) == key(roles.clean_name(_DASHED.sub("", it["text"])))
+        # the line is the name alone, after a dash perhaps read as "一"
+        signed = key(name) == key(re.sub(r"^\s*[—–~一·•・-]+\s*", "", t)) and _set_right(items, i)
+        signs_off = alone and (_signs_off(items, i) or _closed(items, i, cues) or bool(signed))
         if _SIGNED_ROW.search(t) or source == "asker_label" or signs_off:
             texts = [_block(items, spans, i, i, -1)]  # a signature signs what is above it, not the next note
             if signs_off and not texts[0]:  # a notice's signature set right of and well below its text
                 texts = [_block(items, spans, i, i, -1, any_column=True)]
+            if signed:
+                texts.append(signed)
             if source == "asker_label":
                 texts.append(_block(items, spans, i, i, 1))  # "联系人：赵翠兰" ends an advert, "Requested by" may head one
         else:
@@ -344,6 +349,39 @@ def _closed(items, i, cues):
     above = _near(items, i, -1)
     h = max(1.0, items[i]["bottom"] - items[i]["top"])
     return above is not None and items[i]["top"] - above["bottom"] < 2 * h and rules.closing(above["text"], cues)
+
+
+def _set_right(items, i):
+    """The text a name signs where it stands alone right under the text's last line, set well in from
+    the text's left edge: a note signed at its right ("—— 安沁柏", its dash often not read), where a
+    message's sender stands at its left; "" else."""
+    it = items[i]
+    h = max(1.0, it["bottom"] - it["top"])
+    beside = [o for o in items if o is not it and o["right"] > it["left"] - 6 * h]  # not another column's
+    if any(abs((o["top"] + o["bottom"]) / 2 - (it["top"] + it["bottom"]) / 2) < 0.5 * h for o in beside):
+        return ""
+    edge = it
+    for o in sorted((o for o in beside if o["top"] >= it["bottom"] - 0.3 * h
+                     and min(o["right"], it["right"]) - max(o["left"], it["left"]) > -h), key=lambda o: o["top"]):
+        if o["top"] - edge["bottom"] > 1.5 * h:
+            break
+        dated = _SIGN_DATE.search(rules.fold(o["text"])) or re.match(r"\s*\d{1,2}\s*[/.-]\s*\d{1,2}\b", o["text"])
+        if not (roles._time_row(o["text"]) or dated and len(o["text"]) < 24):
+            return ""  # a comment's author over its text, under its time perhaps; a signature has at most its date
+        edge = o
+    edge, block = it, []
+    for o in items[i - 1::-1] if i else ():
+        if o["right"] <= it["left"] - 6 * h or o["left"] >= it["right"]:
+            continue
+        if edge["top"] - o["bottom"] > 2.5 * h or len(block) == 6:
+            break
+        if o["left"] > it["left"] - 4 * h:
+            return ""  # a line set as far in: a list's names, not a text's lines
+        block.append(o)
+        edge = o
+    if not block or it["left"] > max(o["right"] for o in block):
+        return ""
+    return "\n".join(o["text"] for o in block[::-1])
 
 
 def footer(lines, labelled, cues, named=None):

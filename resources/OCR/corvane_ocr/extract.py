@@ -156,7 +156,9 @@ def _greeted(name, lines, fields):
         if not first or _squeeze(first)[:12] not in brief:  # also after any header read into it
             continue
         if greeted.group("e"):  # a bare "name：" heads a note to them, not a reply quoting what they wrote
-            quoted = sum(_squeeze(first)[:12] in _squeeze(t) for _, t in boxes) > 1
+            # quoted in the note's own column; a mail list's preview of it stands in another
+            quoted = sum(_squeeze(first)[:12] in _squeeze(t) and abs(a - x0) < 6 * max(1.0, y1 - y0)
+                         for (a, _, _, _), t in boxes) > 1
             if quoted or _squeeze(greeted.group("e")) != _squeeze(name):
                 continue
         return _squeeze(next(g for g in greeted.groups() if g)) == _squeeze(name)
@@ -174,14 +176,50 @@ CHARACTER_SURE = 0.5
 # also be wider than theirs by NAME_STEP.
 NAME_STEP_HEIGHTS = 1.3
 NAME_STEP = 1.6
+# A name alone on its line whose box runs on past its last character by this much more than it
+# starts before its first (in line heights), over ink of the name's own colour as tall as
+# NAME_INK of the line, ends in a character the recogniser dropped ("边云" boxed round "边云鹄");
+# a presence dot or a badge after the name is another colour, or shorter.
+NAME_TAIL = 0.45
+NAME_INK = 0.55
 _HAN = re.compile(r"[\u4e00-\u9fff]")
 
 
-def _misread(name, lines):
+def _misread(name, lines, image=None):
     """Whether no line that holds the name reads it surely: each was read with little
     confidence, or with one of the name's characters unsure or missing."""
     held = [line for line in lines if _squeeze(name) in _squeeze(line["text"])]
-    return bool(held) and not any(line.get("confidence", 1.0) >= READ_SURE and _surely_read(name, line) for line in held)
+    return bool(held) and not any(line.get("confidence", 1.0) >= READ_SURE and _surely_read(name, line)
+                                  and not _unread_tail(name, line, image) for line in held)
+
+
+def _unread_tail(name, line, image):
+    """Whether a Chinese name alone on its line is followed, inside the line's box, by ink of
+    its own colour that the recogniser read nothing from (see NAME_TAIL)."""
+    text, positions = line["text"].strip(), line.get("positions")
+    if (image is None or text != _squeeze(name) or len(text) < 2 or not all(_HAN.match(c) for c in text)
+            or not positions or len(positions) != len(line["text"])):
+        return False
+    import numpy
+    x0, y0, x1, y1 = roles._box(line)
+    height = max(1.0, y1 - y0)
+    xs = [x0 + positions[i] * (x1 - x0) for i, c in enumerate(line["text"]) if not c.isspace()]
+    step = (xs[-1] - xs[0]) / (len(xs) - 1)
+    if (x1 - xs[-1]) - (xs[0] - x0) < NAME_TAIL * height:
+        return False
+    top, bottom, cut = int(y0), int(y1) + 1, int(xs[-1] + step / 2)
+    box = image[top:bottom, int(x0):int(x1) + 1].astype(numpy.int16)
+    if box.shape[0] < 2 or not 0 < cut - int(x0) < box.shape[1]:
+        return False
+    paper = numpy.median(numpy.concatenate([box[0], box[-1]]), axis=0)
+    inked = numpy.abs(box - paper).sum(axis=2) > 120
+    named = inked[:, :cut - int(x0)]
+    if not named.any():
+        return False
+    colour = numpy.median(box[:, :cut - int(x0)][named], axis=0)
+    tail = inked[:, cut - int(x0):] & (numpy.abs(box[:, cut - int(x0):] - colour).sum(axis=2) < 150)
+    rows = numpy.nonzero(tail.any(axis=1))[0]
+    return len(rows) > 0 and rows[-1] - rows[0] + 1 >= NAME_INK * height
 
 
 def _surely_read(name, line):
@@ -243,7 +281,7 @@ def read_lines(lines, cues, image=None, use_roles=True):
             _name(fields, prediction, footed)
     if fields["requester"] and context and _greeted(fields["requester"], context["lines"], fields):
         _unclear(fields, prediction, fields["requester"])  # the one the request is written to
-    if fields["requester"] and _misread(fields["requester"], lines):
+    if fields["requester"] and _misread(fields["requester"], lines, image):
         _unclear(fields, prediction, fields["requester"])  # a rare character read as another one
     _named_or_unclear(fields, prediction, placed)
     if context:

@@ -104,9 +104,9 @@ _DUE_LABEL = re.compile(r"^\s*(?:(?:artwork|art|files?|proofs?|print|design|fina
                         r"deadline|due date|due by|due|needed by|wanted by|required by|required date|date required|finish by|deliver by|install by|ready by|print by|live by|in place by|need(?:ed)? it by|target date|launch date|go-live|"
                         r"delivery date|date needed|when needed|when do you need it\??|when is it due\??|什么时候要\??|何时需要)"
                         r"(?![A-Za-z])\s*[:：]?\s*", re.IGNORECASE)
-# a calendar invite's guest list: "5 guests", "3位参与者", "Attendees (4)" over rows of a name and
+# a calendar invite's guest list: "5 guests", "3位参与者", "Attendees (4)", "5人受邀·2人会来" over rows of a name and
 # its answer, beside or under it ("Yes", "已接受", "you · awaiting", "3人接受·1人未回复")
-_GUESTS = re.compile(r"^\s*(?:\d{1,3}\s*[位人名]?\s*)?(?:guests?|attendees?|invitees?|participants?|参与者|参与人|参会人|参会者|与会者|嘉宾|受邀人|受邀者|邀请对象|受邀对象)"
+_GUESTS = re.compile(r"^\s*(?:\d{1,3}\s*[位人名]?\s*)?(?:guests?|attendees?|invitees?|participants?|参与者|参与人|参会人|参会者|与会者|嘉宾|受邀人|受邀者|邀请对象|受邀对象|受邀|invited)"
                      r"(?![A-Za-z])(?:\s*[(（]\s*\d{1,3}\s*[)）])?(?:\s*[·•,，|]\s*.*)?\s*[:：]?\s*$", re.IGNORECASE)
 # a channel's or group's member list ("Members 22", "群成员 (12)"): names of people who may or may not ask
 _MEMBERS = re.compile(r"^\s*(?:members|群成员|成员|在线成员)\s*(?:[(（]\s*\d{1,4}\s*[)）]|\d{1,4})?\s*$", re.IGNORECASE)
@@ -1116,7 +1116,8 @@ def _sign(out, items, cues):
             # a label with its value beside it ("Requester  白琪宇") signs nothing
             labelled = _CREATOR.match(o["text"]) or _HANDLER.match(o["text"]) or any(
                 p is not o and abs(_mid(p) - _mid(o)) < 0.5 * h and 0 <= p["left"] - o["right"] < 4 * h for p in items)
-            if name and not labelled and not any(n["rows"] for n in heads):
+            # the name read as a message of its own, set right as the phone's owner's are, heads nothing
+            if name and not labelled and not any(r is not o for n in heads for r in n["rows"]):
                 m["sender"], m["how"] = name, "signature"
                 out[:] = [n for n in out if not any(n is k for k in heads)]
             break

@@ -43,7 +43,7 @@ EVERYDAY_WORDS = frozenset("""
     容易 容量 容器 危险 步骤 牧场 车位 车贴 车身 车库 车展 弓形 伏天 查看 查收 查询 查一 苗头 费用 东西 东区 东门 东方 司机
     易拉 易用 易读 文件 文案 文字 文档 文章 文化 文创 文本 文具 安排 安装 安全 安静 安卓 颜色 颜值 归档 归类 归属 归还 归来
     归纳 索引 索取 索性 索要 索赔 相关 相同 相似 相比 相应 相信 相机 相册 相当 相对 相互 相处 相约 相聚 相遇 相框 相片
-    相识 蓬松 蓬勃 豆腐 豆浆 豆瓣 豆子 豆包 豆芽 原因 原来 原稿 原图 原始 原本 原价 原创 原文 原则 原件 原版 原有 原先
+    相识 相簿 蓬松 蓬勃 豆腐 豆浆 豆瓣 豆子 豆包 豆芽 原因 原来 原稿 原图 原始 原本 原价 原创 原文 原则 原件 原版 原有 原先
     原定 原计 原样 原尺 原色 原片 原地 原装 原料 原理 扶手 扶持 盖章 盖子 盖住 盖印 全部 全体 全员 全新 全场 全国 全屏
     全套 全面 全是 全都 全年 全天 全程 全家 全球 全称 全选 全文 全彩 全价 全力 全景 仰望 师傅 师兄 师姐 师父 师生 师资
     慎重 蔚蓝 楼层 楼下 楼上 楼道 楼梯 楼主 楼盘 楼书 楼宇 楼顶 楼栋 敬请 敬礼 敬业 敬上 敬老 沐浴 明天 明早 明晚 明年
@@ -65,7 +65,7 @@ COMPOUND_SURNAMES = ("欧阳", "司马", "上官", "司徒", "慕容", "诸葛",
 TITLES = frozenset("""
     老师 讲师 教授 助教 学生 同学 队长 队员 教练 经理 总监 主管 主任 店长 医生 护士 律师 工程师 设计师 专员 助理 组长 班长
     部长 科长 处长 校长 院长 老板 先生 女士 小姐 师傅 博士 会长 社长 站长 馆长 团长 志愿者 家长 业主 房东 楼主 版主 实习生
-    顾问 秘书 主编 记者 员工 委员 书记 干事 理事 主席 导师 班主任 辅导员 客户 甲方""".split())
+    顾问 秘书 主编 记者 员工 委员 书记 干事 理事 主席 导师 班主任 辅导员 客户 甲方 车主""".split())
 LATIN_NAME = re.compile(r"^[A-Z][a-z]{1,10}$|^[A-Z][a-z]{1,12}\s[A-Z][a-z]{0,13}$")
 _CJK_CHAR = re.compile("[\u4e00-\u9fff]")
 
@@ -166,7 +166,8 @@ _DIAMETER = re.compile(r"(?:直径|diameter|Ø)\s{0,3}[:：]?\s{0,3}(%s)\s{0,3}(
 _SHAPE = "landscape|portrait|upright|sideways"
 # "sizeA3", "A5landscape", "formatA3": a space OCR dropped; not room B2-03
 _PAPER = re.compile(r"(?:(?<![a-z0-9–-])|(?<=size)|(?<=format)|(?<=at))([ab][0-6])(?!(?!%s|folded|tall|wide|double|single)[a-z0-9]|\s?[-–]\s?b?\d)|"
-                    r"(?:(?<![a-z0-9])|(?<=size))([ab])o(?=\s?,?\s?(?:%s|横|竖))" % (_SHAPE, _SHAPE),  # "Ao landscape": the zero read as an o
+                    r"(?:(?<![a-z0-9])|(?<=size))([ab])o(?=\s?,?\s?(?:%s|横|竖))|"  # "Ao landscape": the zero read as an o
+                    r"(?<=[\u4e00-\u9fff:：])(?-i:(A)O)(?![a-z0-9])" % (_SHAPE, _SHAPE),  # "成品AO满幅", "Size:AO 挂墙"
                     re.IGNORECASE)
 # "Car park B2", "B4层", "levels B1-B3": a basement, not a paper size
 _LEVEL = re.compile(r"(?:level|floor|car\s*park|basement|停车场|车库|负)\s*[:：]?\s*$|^\s*(?:层|楼|车库|停车)", re.IGNORECASE)
@@ -273,6 +274,9 @@ def valid_name(name, cues, conversation=False):
     if words and any((len(words) == 1 or len(word) >= 4) and common_word(word)
                      and word.lower() not in rule.get("word_names", ()) for word in checked):
         return False  # a window's word, a business or a place, not a person ("Flow", "Marlow Paints", "Noodle Lane")
+    glued = re.fullmatch(r"([A-Z][a-z]+)([A-Z][a-z]+)", name)
+    if glued and all(common_word(word) for word in glued.groups()):
+        return False  # a form's label read without its space ("YourAnswer"), unlike "TonySmith"
     if words and name[0].isupper() and any(len(word) > 2 and word[0].islower() and word not in _PARTICLES
                                            for word in words[1:]):
         return False  # a sentence's start ("Tell us more"); "tony wu" as typed and "Rya n" as read stay names
@@ -280,6 +284,10 @@ def valid_name(name, cues, conversation=False):
         return False  # "队长", "GuildBot", a file's version ("文化衫图案v2")
     if not conversation and re.fullmatch(r"[\u4e00-\u9fff]{2,4}", name) and any(word in name for word in _WORK_WORDS):
         return False  # "转设计：…" says where the text goes, not who wrote it
+    if re.fullmatch(r"[\u4e00-\u9fff]{1,3}[了啦吧呢吗呀哦嘛]", name):
+        return False  # a reply ("谢了", "收到啦") ends in a particle, a name never does
+    if not conversation and re.fullmatch(r"[\u4e00-\u9fff]{2,3}[店馆厂站室坊社部所处组队场单局]", name):
+        return False  # a shop, a branch or a form ("东坡站", "竹影茶室", "施工单"), where a chat's header may name a group
     if not conversation and not nickname(name):
         return False  # a form's or a panel's label ("需求或建议", "本地化经理")
     return not is_greeting(name, cues)
@@ -487,7 +495,7 @@ def find_size(text, cues=None):
         break
     for paper in _PAPER.finditer(text):
         if not (_LEVEL.search(text[max(0, paper.start() - 12):paper.start()]) or _LEVEL.search(text[paper.end():paper.end() + 3])):
-            found.append((paper.start(), (paper.group(1) or paper.group(2) + "0").upper()))
+            found.append((paper.start(), (paper.group(1) or (paper.group(2) or paper.group(3)) + "0").upper()))
             break
     diameter = _DIAMETER.search(text)
     if diameter:

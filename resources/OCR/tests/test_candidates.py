@@ -137,6 +137,30 @@ class ChoiceTest(unittest.TestCase):
             with self.subTest(title):
                 self.assertEqual(extract._misread(name, lines), want)
 
+    def test_a_name_boxed_round_a_character_it_lost_is_left_for_the_user(self):
+        """"边云" read alone from a box drawn round "边云鹄": the box runs on over a third character
+        in the name's own ink; a presence dot after a name is another colour and shorter."""
+        import numpy
+        def screen(tail):
+            image = numpy.full((40, 140, 3), 255, dtype=numpy.uint8)
+            for left in (10, 40):
+                image[8:32, left:left + 22] = 40  # the two characters read
+            if tail == "character":
+                image[8:32, 70:92] = 40
+            elif tail == "dot":
+                image[16:26, 72:82] = (40, 190, 90)
+            return image
+        line = {"text": "边云", "confidence": 0.99, "positions": [0.24, 0.6],
+                "box": [[0, 4], [95, 4], [95, 36], [0, 36]]}
+        tight = dict(line, positions=[0.33, 0.83], box=[[5, 4], [66, 4], [66, 36], [5, 36]])
+        rows = [("a character's ink after the name", line, "character", True),
+                ("a presence dot after the name", line, "dot", False),
+                ("a box tight round the name", tight, "", False),
+                ("the same ink with no pixels to see", line, None, False)]
+        for title, read, tail, want in rows:
+            with self.subTest(title):
+                self.assertEqual(extract._misread("边云", [read], None if tail is None else screen(tail)), want)
+
     def test_a_title_or_a_label_is_no_one_to_ask_back(self):
         rows = [("a bulletin's title first", [("圣恩堂主日周报", [1.0]), ("Zhou Wangshu", [-1.0])], ""),
                 ("a label first, a name clearly next", [("编制", [1.0]), ("贡彧", [0.9])], "贡彧"),
@@ -213,6 +237,15 @@ class GreetingTest(unittest.TestCase):
         self.assertFalse(extract._greeted("贾拓野", lines, {"brief": brief}))
 
 
+    def test_a_mail_list_s_preview_of_the_note_is_no_quote(self):
+        rows = [("钱律泉", 322, 386), ("华通色带厂的邮件在下面，你先看一下。", 327, 446),  # the list's row for the mail
+                ("雷键澄：", 878, 389), ("华通色带厂的邮件在下面，你先看一下。", 878, 425),
+                ("求设计同事给拾个柜台展示卡头，版面放成128×82毫米", 875, 463)]
+        lines, _ = note(rows)
+        brief = "华通色带厂的邮件在下面，你先看一下。\n求设计同事给拾个柜台展示卡头，版面放成128×82毫米"
+        self.assertTrue(extract._greeted("雷键澄", lines, {"brief": brief}))
+
+
 class HeadingTest(unittest.TestCase):
     ASK = [("Hoping to commission a cover for the", 160, 583), ("staff podcast poster, A3, any chance before Jan 9?", 160, 610)]
 
@@ -242,7 +275,18 @@ class HeadingTest(unittest.TestCase):
                  ("signed under a closing", [("For Fiammetta (design):", 160, 490)] + [(t, 160, y - 60) for t, _, y in self.ASK]
                   + [("Cheers!", 160, 580), ("Pietrina", 160, 606)], "Pietrina"),
                  ("for someone, unsigned", [("For Fiammetta (design):", 160, 490)] + [(t, 160, y - 60) for t, _, y in self.ASK], ""),
-                 ("a mail's greeting", [("Hi Dirk,", 160, 490)] + [(t, 160, y - 60) for t, _, y in self.ASK], "")]
+                 ("a mail's greeting", [("Hi Dirk,", 160, 490)] + [(t, 160, y - 60) for t, _, y in self.ASK], ""),
+                 # a note on a board signed at its right, its dash not read, a menu's lines in the column left of it
+                 ("signed at its right", [(t, 160, y - 60) for t, _, y in self.ASK] + [("A dram on me for this!", 160, 577),
+                  ("Hendrika", 560, 604), ("elderflower, lime", 0, 606)], "Hendrika"),
+                 ("signed at its right with a dash", [(t, 160, y - 60) for t, _, y in self.ASK] + [("- Hendrika", 560, 580)],
+                  "Hendrika"),
+                 ("a name with its time set right", [(t, 160, y - 60) for t, _, y in self.ASK] + [("Hendrika", 560, 580),
+                  ("12:30", 700, 580)], ""),
+                 ("signed at its right over its date, the dash read as a dot", [(t, 160, y - 60) for t, _, y in self.ASK]
+                  + [("·顾浮岚", 560, 580), ("6/8, night", 560, 606)], "顾浮岚"),
+                 ("a comment's author set right over its time and text", [(t, 160, y - 60) for t, _, y in self.ASK]
+                  + [("余可", 560, 580), ("Yesterday 4:20 PM", 560, 606), ("Added to sprint", 560, 632)], "")]
         for what, rows, want in cases:
             with self.subTest(what):
                 self.assertEqual(candidates.heading(*note(rows), CUES), want)

@@ -173,7 +173,7 @@ class CleanNameTest(unittest.TestCase):
                            ("简芳", True), ("凌语嫣", True), ("左丘沁雪", True), ("傅雷", True), ("商机", False),
                            ("简单", False), ("凌晨三点", False), ("关于海报", False), ("单位", False),
                            ("相德顺", True), ("全含章", True), ("明韬", True), ("郇若水", True), ("淳于松涛", True),
-                           ("相关", False), ("全部", False), ("明天见", False), ("原图", False), ("项目组", False)]:
+                           ("相关", False), ("全部", False), ("明天见", False), ("原图", False), ("项目组", False), ("相簿", False)]:
             with self.subTest(name=name):
                 self.assertEqual(rules.name_like(name), like)
 
@@ -855,6 +855,10 @@ class PeopleListTest(unittest.TestCase):
             "guests beside the label": ([("meta", "组织者", 1666, 379), ("meta", "苏", 1700, 433), ("sender", "苏嘉途", 1736, 433),
                                          ("meta", "参与者", 1666, 500), ("meta", "余", 1800, 500), ("sender", "余轩驰", 1830, 500),
                                          ("sender", "彭悦程", 2000, 500)], "苏嘉途"),
+            # a summary of who is invited over the rows, each name over its answer
+            "invited and answered": ([("meta", "5人受邀·2人会来·1人未定", 1665, 400), ("sender", "路岭安", 1710, 440),
+                                      ("meta", "组织者", 1710, 470), ("sender", "安岩篱", 1710, 520), ("meta", "已接受", 1710, 550),
+                                      ("sender", "左篱生", 1710, 600), ("meta", "未回复", 1710, 630)], "路岭安"),
         }
         for look, (rows, organiser) in invites.items():
             with self.subTest(look=look):
@@ -942,6 +946,10 @@ class SignatureTest(unittest.TestCase):
             with self.subTest(title):
                 fields, _ = read(board + head + note)
                 self.assertEqual((fields["requester"], fields["size"]), ("Annora", ""))
+        # the name set right is read as a message of the screen's owner: it still signs the note
+        owned = note[:-1] + [("own", "Annora", 890, 130)]
+        messages, _ = roles.read([line(r[1], r[2], r[3]) for r in owned], [(r[0], 0.99) for r in owned], CUES)
+        self.assertEqual([m["sender"] for m in messages if m["rows"]], ["Annora"])
         # a name set right under a chat's message that ends in thanks heads a message of its own
         chat = [("sender", "白浩然", 40, 20), ("body", "帮忙做一张海报，尺寸A3", 40, 44), ("body", "谢谢", 40, 68),
                 ("sender", "王雪", 40, 100), ("body", "收到", 40, 124)]

@@ -63,6 +63,10 @@ class PersonNameTest(unittest.TestCase):
             ("Evangeline Bhattacharya", True),
             ("队长", False), ("讲师", False), ("GuildBot", False), ("Talbot", True),  # a role, a program
             ("团建文化衫图案v2", False), ("转设计", False), ("联系", False),  # a file, where a text goes
+            ("谢了", False), ("收到啦", False), ("车主", False),  # a reply, a role
+            ("东坡站", False), ("竹影茶室", False), ("施工单", False), ("东坪分场", False),  # a branch, a shop, a form
+            ("谢安", True), ("周子轩", True), ("边巴次旦", True),
+            ("YourAnswer", False), ("TonySmith", True), ("BaukjeWen", True),  # a label read glued
         ]
         for name, expected in rows:
             with self.subTest(name=name):
@@ -142,7 +146,8 @@ class SizeTest(unittest.TestCase):
             ("1080x1920 in Figma", "1080×1920"), ("做成10寸", "10寸"), ("size 10 inch,", "10in"), ("roughly0inch", ""),
             ("Letter size is fine", "letter"), ("on US Letter", "letter"), ("a letter to members", ""),
             # the zero of A0 read as an o; a car park's basement levels are no paper
-            ("sizeAo landscape", "A0"), ("尺寸AO横版", "A0"), ("Car park B2", ""), ("B4层车库照明在换灯管", ""),
+            ("sizeAo landscape", "A0"), ("尺寸AO横版", "A0"), ("做足AO满幅", "A0"), ("Size:AO 挂墙竖放", "A0"),
+            ("请Ao Li帮忙", ""), ("跟Bo说一下", ""), ("AOC海报", ""),  # the zero read as an o, not a name or a word ("Car park B2", ""), ("B4层车库照明在换灯管", ""),
             ("levels B1-B3", ""), ("B2 poster", "B2"),
             # words the recogniser ran together, an o for a zero before a unit, width without "tall"
             ("9cmwideby12cmtall,give", "9cm×12cm"), ("size 2.5 m wide by 1.8 m, please", "2.5m×1.8m"), ("7omm x 105mm", "70mm×105mm"),
