@@ -369,18 +369,18 @@ def _set_right(items, i):
         if not (roles._time_row(o["text"]) or dated and len(o["text"]) < 24):
             return ""  # a comment's author over its text, under its time perhaps; a signature has at most its date
         edge = o
+    above = [o for o in items[:i] if o["bottom"] <= it["top"] + 0.3 * h and o["left"] < it["right"]]
+    if any(abs(o["left"] - it["left"]) < 2 * h and it["top"] - o["bottom"] < 2.5 * h for o in above):
+        return ""  # a line set as far in right over it: a list's names, not a text's lines
+    # the text's column: that of the nearest line over the name reaching in under it, its last lines perhaps short
+    anchor = max((o for o in above if o["right"] > it["left"] and o["left"] < it["left"] - 4 * h),
+                 key=lambda o: o["bottom"], default=None)
     edge, block = it, []
-    for o in items[i - 1::-1] if i else ():
-        if o["right"] <= it["left"] - 6 * h or o["left"] >= it["right"]:
-            continue
+    for o in sorted((o for o in above if anchor and abs(o["left"] - anchor["left"]) < 2 * h), key=lambda o: -o["bottom"]):
         if edge["top"] - o["bottom"] > 2.5 * h or len(block) == 6:
             break
-        if o["left"] > it["left"] - 4 * h:
-            return ""  # a line set as far in: a list's names, not a text's lines
         block.append(o)
         edge = o
-    if not block or it["left"] > max(o["right"] for o in block):
-        return ""
     return "\n".join(o["text"] for o in block[::-1])
 
 

@@ -173,7 +173,9 @@ class CleanNameTest(unittest.TestCase):
                            ("简芳", True), ("凌语嫣", True), ("左丘沁雪", True), ("傅雷", True), ("商机", False),
                            ("简单", False), ("凌晨三点", False), ("关于海报", False), ("单位", False),
                            ("相德顺", True), ("全含章", True), ("明韬", True), ("郇若水", True), ("淳于松涛", True),
-                           ("相关", False), ("全部", False), ("明天见", False), ("原图", False), ("项目组", False), ("相簿", False)]:
+                           ("相关", False), ("全部", False), ("明天见", False), ("原图", False), ("项目组", False), ("相簿", False),
+                           ("温桂澄", True), ("申坡禾", True), ("管骊雪", True), ("成雨杉", True), ("路驿帆", True),
+                           ("申请设计", False), ("辛苦了", False), ("成品尺寸", False), ("管理员", False), ("路线图", False)]:
             with self.subTest(name=name):
                 self.assertEqual(rules.name_like(name), like)
 
