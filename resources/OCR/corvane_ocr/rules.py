@@ -282,6 +282,8 @@ def valid_name(name, cues, conversation=False):
     if words and any((len(words) == 1 or len(word) >= 4) and common_word(word)
                      and word.lower() not in rule.get("word_names", ()) for word in checked):
         return False  # a window's word, a business or a place, not a person ("Flow", "Marlow Paints", "Noodle Lane")
+    if re.match(r"(?:for|to|dear|hi|hello|hey|attn|from|cc|re|morning|evening|afternoon|thanks|cheers)\s", lowered):
+        return False  # "For Hamo", "Morning Agnella": whom a note is for, or a greeting, read with the name
     glued = re.fullmatch(r"([A-Z][a-z]+)([A-Z][a-z]+)", name)
     if glued and all(common_word(word) for word in glued.groups()):
         return False  # a form's label read without its space ("YourAnswer"), unlike "TonySmith"

@@ -67,6 +67,7 @@ class PersonNameTest(unittest.TestCase):
             ("东坡站", False), ("竹影茶室", False), ("施工单", False), ("东坪分场", False),  # a branch, a shop, a form
             ("谢安", True), ("周子轩", True), ("边巴次旦", True),
             ("YourAnswer", False), ("TonySmith", True), ("BaukjeWen", True),  # a label read glued
+            ("For Hamo", False), ("Morning Agnella", False), ("Hi Dirk", False), ("Forbes Lee", True),  # a note's heading
         ]
         for name, expected in rows:
             with self.subTest(name=name):
