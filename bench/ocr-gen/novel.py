@@ -97,6 +97,13 @@ def others(rng, k, n, draw_person):
     return out
 
 
+def item(rng, table):
+    """One of a look's deliverables, as content_of takes it, with one of the sizes it comes in:
+    table holds (zh, en, sizes, ...) rows."""
+    zh, en, sizes = rng.choice(table)[:3]
+    return ([zh], [en]), rng.choice(sizes)
+
+
 def person(rng, english=False):
     r = rng.random()
     if english and r < 0.8 or not english and r < 0.12:

@@ -134,12 +134,6 @@ def face100(c, x, y, d, name, square=False):
     c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
 
 
-def item100(rng, table):
-    """One of a look's deliverables as content100 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others100(rng, k, n, short=False):
     """n more people of the screen (customers, consignors) who are neither the asker nor a decoy."""
     out = []
@@ -161,7 +155,7 @@ def cx_sale_group(rng, scale, fonts):
     """An auction house's sale team in a group chat on a phone: the head of sale's pinned notice, an expert
     @-mentioning a colleague, chatter, then the asker (her name over her bubbles, or in their head) telling of a
     consignor's collection and asking for the design work; the designer replies quoting her."""
-    k = content100(rng, *item100(rng, CHAT100))
+    k = content100(rng, *novel.item(rng, CHAT100))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, accent = th["text"], th["grey"], th["accent"]
@@ -224,7 +218,7 @@ def cx_dealer_mail(rng, scale, fonts):
     """An antique dealer's mail in a three-pane client: folders, the message list with the asker's mail selected
     among others, then the open mail with From, To and Cc rows, the request, the asker's signature and the fair
     organiser's earlier mail quoted under it; the mailbox's owner named in the top bar."""
-    k = shop100(rng, *item100(rng, MAIL100), no_size=0.1)
+    k = shop100(rng, *novel.item(rng, MAIL100), no_size=0.1)
     c = Canvas(1300, 660, scale, (255, 255, 255), fonts)
     fg, grey, rule = (34, 34, 38), (112, 114, 122), (228, 229, 233)
     accent = rng.choice([(120, 70, 30), (30, 90, 160), (130, 30, 50)])
@@ -319,7 +313,7 @@ def cx_pawn_record(rng, scale, fonts):
     store, the item, its size and the date it is needed, the handler it is given to and the approver; the
     explanation; beside it the day's pledge tickets falling due with their customers; the operator signed in at
     the top and a toast about another ticket renewed by a colleague."""
-    k = shop100(rng, *item100(rng, PAWN100), no_size=0.1, no_deadline=0.1)
+    k = shop100(rng, *novel.item(rng, PAWN100), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 830, scale, (238, 240, 243), fonts)
     fg, grey, rule = (30, 33, 40), (110, 116, 128), (222, 225, 230)
     accent = rng.choice([(160, 110, 20), (150, 30, 40), (20, 90, 140)])
@@ -436,7 +430,7 @@ def cx_viewing_sheet(rng, scale, fonts):
     columns; the other rows are errands, one row is the asker's design request with its size and date in their
     cells; another row's cell selected with its text in the formula bar; who created the sheet and who is editing
     shown at the top."""
-    k = content100(rng, *item100(rng, VIEW100), no_size=0.1, no_deadline=0.1)
+    k = content100(rng, *novel.item(rng, VIEW100), no_size=0.1, no_deadline=0.1)
     c = Canvas(1380, 500, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (216, 218, 222)
     accent = rng.choice([(16, 124, 65), (120, 80, 40), (60, 80, 170)])
@@ -517,7 +511,7 @@ def cx_catalogue_doc(rng, scale, fonts):
     the heading, the asker answers in it asking for the design work with the designer @-mentioned, the designer
     replies; another comment on an estimate and a resolved one; the consignor named in a lot's provenance, the
     last editor and a viewer named in the top bar."""
-    k = content100(rng, *item100(rng, CATALOGUE100))
+    k = content100(rng, *novel.item(rng, CATALOGUE100))
     c = Canvas(1280, 820, scale, (246, 246, 244), fonts)
     fg, grey, rule = (32, 32, 34), (104, 104, 110), (224, 224, 226)
     accent = rng.choice([(26, 115, 232), (150, 90, 30), (140, 40, 70)])
@@ -609,7 +603,7 @@ def cx_backroom_board(rng, scale, fonts):
     right each written as "name: text" (a colleague's about a customer collecting, the asker's asking for the
     design work, another's about the scanner), the week's duty at the foot and a printed sale calendar held on by
     a magnet."""
-    k = shop100(rng, *item100(rng, BOARD100), no_size=0.15)
+    k = shop100(rng, *novel.item(rng, BOARD100), no_size=0.15)
     c = Canvas(980, 740, scale, (206, 198, 184), fonts)
     d = k["decoys"]
     c.rect(34, 30, 912, 650, (178, 182, 188), radius=6)
@@ -672,7 +666,7 @@ def cx_branch_forum(rng, scale, fonts):
     """The pawn chain's staff forum on a thread page: breadcrumbs and the board's moderator, the thread's title, the
     first floor by the asker ("Posted by" her, her name in the user column) with the request, the designer's floor
     quoting her and answering, a third floor's chatter @-mentioning someone; the signed-in user at the top."""
-    k = shop100(rng, *item100(rng, FORUM100))
+    k = shop100(rng, *novel.item(rng, FORUM100))
     c = Canvas(1180, 860, scale, (232, 234, 237), fonts)
     fg, grey, rule = (34, 36, 42), (110, 114, 124), (214, 217, 222)
     accent = rng.choice([(150, 100, 20), (40, 80, 150), (130, 40, 40)])
@@ -743,7 +737,7 @@ def cx_sale_invite(rng, scale, fonts):
     """A calendar's week at an auction house with one event's pop-up open: the event's title, time and room, the
     organiser (the asker), the guests with their answers, and the description with the request; the other events
     of the week carry colleagues' names; the calendar's owner at the top."""
-    k = content100(rng, *item100(rng, INVITE100), no_deadline=0.0)
+    k = content100(rng, *novel.item(rng, INVITE100), no_deadline=0.0)
     c = Canvas(1280, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 112), (226, 228, 232)
     accent = rng.choice([(11, 87, 208), (0, 120, 110), (150, 60, 130)])

@@ -122,12 +122,6 @@ def when101(rng, k):
     return ui(rng, k, ["刚刚", "4分钟前", "10:17", "昨天 21:36"], ["just now", "4 min ago", "10:17 AM", "Yesterday 9:36 PM"])
 
 
-def item101(rng, table):
-    """One of a look's deliverables as content101 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others101(rng, k, n):
     """n more people of the screen (customers, residents) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person101)
@@ -167,7 +161,7 @@ def cx_lockout_dm(rng, scale, fonts):
     colleagues and the crew's group, the open conversation headed with the asker's name, her message about a
     customer, a forwarded chat history between the dispatcher and that customer, then her request; the designer
     (the signed-in user) answers on the right."""
-    k = content101(rng, *item101(rng, DM101))
+    k = content101(rng, *novel.item(rng, DM101))
     c = Canvas(1220, 760, scale, (255, 255, 255), fonts)
     if rng.random() < 0.3:
         bg, side, panel, fg, grey, rule, other = ((30, 31, 35), (24, 25, 28), (46, 48, 54), (228, 230, 234), (150, 154, 162),
@@ -257,7 +251,7 @@ def cx_fitter_mail(rng, scale, fonts):
     """A security-door fitter's mail open in a web client: the subject, From (the asker), To (the designer, whose
     mailbox it is), Cc, the request with the asker's signature under it, then the builder's site manager's
     earlier mail forwarded below; attachments at the foot."""
-    k = fitter101(rng, *item101(rng, MAIL101), no_size=0.1)
+    k = fitter101(rng, *novel.item(rng, MAIL101), no_size=0.1)
     c = Canvas(1240, 740, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 32, 38), (110, 114, 124), (226, 228, 232)
     accent = rng.choice([(150, 40, 40), (40, 70, 130), (60, 90, 60)])
@@ -348,7 +342,7 @@ def cx_dispatch_record(rng, scale, fonts):
     requested by, the branch, the item, its size and the date it is wanted, the assignee and who is copied in; the
     description and the request's activity; beside it today's call-outs with their technicians and customers, and a
     toast over the corner about a job another technician has closed."""
-    k = content101(rng, *item101(rng, RECORD101), no_size=0.1, no_deadline=0.1)
+    k = content101(rng, *novel.item(rng, RECORD101), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 820, scale, (236, 238, 242), fonts)
     fg, grey, rule = (28, 32, 40), (108, 114, 126), (222, 225, 230)
     accent = rng.choice([(210, 120, 20), (30, 100, 170), (40, 130, 90)])
@@ -447,7 +441,7 @@ def cx_counter_sheet(rng, scale, fonts):
     """A key shop's shared sheet of errands: item, branch, size, due, asked-by, owner and notes columns; the other
     rows are errands, one row is the asker's design request with its size and date in their cells; a note hovering
     on another row's cell with its writer's name; who is editing at the top."""
-    k = content101(rng, *item101(rng, SHEET101), no_size=0.1, no_deadline=0.1)
+    k = content101(rng, *novel.item(rng, SHEET101), no_size=0.1, no_deadline=0.1)
     c = Canvas(1660, 440, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (216, 218, 222)
     accent = rng.choice([(16, 124, 65), (30, 100, 180), (170, 90, 20)])
@@ -538,7 +532,7 @@ def cx_keying_doc(rng, scale, fonts):
     comment on a door, the asker's own comment asking for the design work with the designer @-mentioned and the
     designer's reply under it, and a resolved one; the client's contact named in the document, the last editor
     and a viewer in the top bar."""
-    k = content101(rng, *item101(rng, DOC101))
+    k = content101(rng, *novel.item(rng, DOC101))
     c = Canvas(1280, 820, scale, (246, 246, 244), fonts)
     fg, grey, rule = (32, 32, 34), (104, 104, 110), (224, 224, 226)
     accent = rng.choice([(26, 115, 232), (180, 100, 20), (90, 60, 150)])
@@ -636,7 +630,7 @@ def cx_counter_book(rng, scale, fonts):
     """The key counter's job book photographed: a printed ruled page with date, customer, job and taken-by columns
     filled in by hand, and a sticky note on the desk beside it addressed to the designer, the request written on it
     and the asker's signature under it."""
-    k = content101(rng, *item101(rng, PAD101), no_size=0.15)
+    k = content101(rng, *novel.item(rng, PAD101), no_size=0.15)
     c = Canvas(1000, 760, scale, (150, 118, 84), fonts)
     d = k["decoys"]
     for i in range(0, 760, 38):  # the desk's grain
@@ -716,7 +710,7 @@ def cx_fitting_board(rng, scale, fonts):
     """A door fitting team's board with one card open over it: the card's title, its list, members, labels and due
     date, the description with the request, and the activity under it (the asker having added the card, a member
     joining, a colleague's comment @-mentioning another); the lists' edges and their cards showing either side."""
-    k = fitter101(rng, *item101(rng, BOARD101), no_deadline=0.05)
+    k = fitter101(rng, *novel.item(rng, BOARD101), no_deadline=0.05)
     c = Canvas(1300, 780, scale, (40, 70, 110), fonts)
     base = rng.choice([(40, 70, 110), (70, 50, 90), (40, 90, 70)])
     dim = mix(base, (0, 0, 0), 0.5)
@@ -818,7 +812,7 @@ def cx_lock_screen(rng, scale, fonts):
     """A locksmith's phone lock screen: the clock, then notifications (a dispatch app's new job with its customer
     and dispatcher, "X shared with you" from a documents app carrying the asker's note with the request, a missed
     call, a chat message from the crew's group)."""
-    k = content101(rng, *item101(rng, SHARE101))
+    k = content101(rng, *novel.item(rng, SHARE101))
     top, bottom = rng.choice([((30, 40, 70), (120, 90, 130)), ((20, 60, 70), (150, 150, 110)), ((50, 50, 56), (140, 120, 100))])
     c = Canvas(390, 844, scale, top, fonts)
     for i in range(0, 844, 6):

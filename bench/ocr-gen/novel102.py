@@ -128,12 +128,6 @@ def when102(rng, k):
     return ui(rng, k, ["刚刚", "4分钟前", "18:06", "昨天 22:15"], ["just now", "4 min ago", "6:06 PM", "Yesterday 10:15 PM"])
 
 
-def item102(rng, table):
-    """One of a look's deliverables as content102 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others102(rng, k, n, short=False):
     """n more people of the screen (customers, skaters, bowlers) who are neither the asker nor a decoy."""
     out = []
@@ -165,7 +159,7 @@ def cx_lanes_group(rng, scale, fonts):
     """A bowling centre's front-desk crew in a group chat on a phone: a note that someone joined the group, a
     colleague's photo of a lane's score and a captain's booking, chatter with an @-mention, then the asker (name over
     her bubbles) telling of a league team and asking for the design work; the designer answers @-mentioning her."""
-    k = content102(rng, *item102(rng, CHAT102))
+    k = content102(rng, *novel.item(rng, CHAT102))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -223,7 +217,7 @@ def cx_rink_mail(rng, scale, fonts):
     """An ice rink's mail in a webmail client, one message open: From names the asker, To the mailbox's owner, Cc a
     manager and the coach; the request and her signature, then a skating club coach's earlier mail forwarded under it
     with its own From, Date and To rows; folders on the left, the owner in the top bar."""
-    k = rink102(rng, *item102(rng, MAIL102), no_size=0.1)
+    k = rink102(rng, *novel.item(rng, MAIL102), no_size=0.1)
     c = Canvas(1240, 760, scale, (248, 249, 251), fonts)
     fg, grey, rule = (30, 32, 38), (108, 112, 122), (224, 226, 231)
     accent = rng.choice([(20, 110, 170), (40, 70, 140), (0, 120, 140)])
@@ -302,7 +296,7 @@ def cx_table_pos(rng, scale, fonts):
     """A billiard hall's table screen: twelve tables with their timers and the players on them, the operator and the
     shift at the top; over the right side the desk's notifications, a member's top-up, "X shared a file with you"
     carrying the asker's note with the request, and a booking by a colleague."""
-    k = hall102(rng, *item102(rng, POS102))
+    k = hall102(rng, *novel.item(rng, POS102))
     c = Canvas(1360, 830, scale, (24, 28, 34), fonts)
     fg, grey = (232, 236, 240), (150, 158, 170)
     felt = rng.choice([(24, 110, 70), (30, 80, 140), (120, 40, 50)])
@@ -388,7 +382,7 @@ def cx_league_sheet(rng, scale, fonts):
     columns; the other rows are errands, one row is the asker's design request with its size and date in their
     cells; another row's owner cell selected with the name in the formula bar; the sheet's creator and who is editing
     at the top."""
-    k = content102(rng, *item102(rng, LEAGUE102), no_size=0.1, no_deadline=0.1)
+    k = content102(rng, *novel.item(rng, LEAGUE102), no_size=0.1, no_deadline=0.1)
     c = Canvas(1400, 450, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (216, 218, 222)
     accent = rng.choice([(16, 124, 65), (180, 90, 20), (60, 80, 170)])
@@ -465,7 +459,7 @@ def cx_show_doc(rng, scale, fonts):
     the title asking for the design work with the designer @-mentioned and the designer answers; a colleague's
     comment on a skater's number and a resolved one; the skaters named in the running order, the last editor and a
     viewer named in the top bar."""
-    k = rink102(rng, *item102(rng, SHOW102))
+    k = rink102(rng, *novel.item(rng, SHOW102))
     c = Canvas(1280, 820, scale, (241, 243, 246), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 114), (222, 224, 228)
     accent = rng.choice([(26, 115, 232), (0, 130, 150), (120, 60, 160)])
@@ -564,7 +558,7 @@ def cx_handover_book(rng, scale, fonts):
     """The billiard hall's shift handover book photographed on the counter: a printed head with the date, who hands
     over and who takes over written in; the shift's entries in pen, each signed under it by whoever wrote it (a lost
     cue and its owner, the asker's request for the design work, a broken light), the manager's tick at the foot."""
-    k = hall102(rng, *item102(rng, BOOK102), no_size=0.15)
+    k = hall102(rng, *novel.item(rng, BOOK102), no_size=0.15)
     c = Canvas(900, 980, scale, (96, 74, 58), fonts)
     paper, line_c = (250, 248, 240), (190, 205, 222)
     ink = (40, 40, 44)
@@ -629,7 +623,7 @@ def cx_bowl_forum(rng, scale, fonts):
     post "Posted by" the asker with the request in its text and its votes; replies under it, nested, where the designer
     answers, a bowler @-mentions someone and another answers him; the signed-in member at the top and the board's
     moderators in the side column."""
-    k = content102(rng, *item102(rng, FORUM102))
+    k = content102(rng, *novel.item(rng, FORUM102))
     c = Canvas(1200, 780, scale, (236, 238, 241), fonts)
     fg, grey, rule = (28, 30, 36), (112, 116, 126), (218, 221, 226)
     accent = rng.choice([(210, 80, 30), (30, 100, 180), (120, 50, 150)])
@@ -726,7 +720,7 @@ def cx_rink_drawer(rng, scale, fonts):
     """The rink chain's request board with one card open in a drawer: columns of cards each with its assignee's
     avatar and name; the drawer's rows give the requester (the asker), the assignee, the watchers, the size and the
     due date, then the description and the card's activity, where a colleague moved it."""
-    k = rink102(rng, *item102(rng, BOARD102), no_size=0.1, no_deadline=0.1)
+    k = rink102(rng, *novel.item(rng, BOARD102), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 820, scale, (232, 236, 242), fonts)
     fg, grey, rule = (28, 32, 40), (108, 114, 126), (218, 222, 228)
     accent = rng.choice([(0, 120, 190), (70, 90, 200), (0, 140, 120)])

@@ -146,12 +146,6 @@ def face103(c, x, y, d, name, square=False):
     c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
 
 
-def item103(rng, table):
-    """One of a look's deliverables as content103 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others103(rng, k, n):
     """n more people of the screen (trainees, residents, swimmers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person103)
@@ -184,7 +178,7 @@ def cx_crew_group(rng, scale, fonts):
     """A fire station's crew in a group chat on a phone: the watch commander's pinned notice, a system line of
     someone added by a colleague, an officer @-mentioning a firefighter, then the asker (her name and post over
     her bubbles) telling of the open day and asking for the design work; the designer replies quoting her."""
-    k = content103(rng, *item103(rng, CREW103))
+    k = content103(rng, *novel.item(rng, CREW103))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, accent = th["text"], th["grey"], th["accent"]
@@ -249,7 +243,7 @@ def cx_pool_mail(rng, scale, fonts):
     """A lifeguard company's mail in a conversation view: the subject, the pool operator's earlier mail folded to
     one line, then the asker's mail open with its header details shown (From, To, Cc, date), the request, a sign-off
     and her signature; the mailbox's owner at the top and the folder rail at the left."""
-    k = guard103(rng, *item103(rng, POOL103), no_size=0.1)
+    k = guard103(rng, *novel.item(rng, POOL103), no_size=0.1)
     c = Canvas(1200, 760, scale, (248, 249, 251), fonts)
     fg, grey, rule = (30, 34, 40), (108, 114, 124), (222, 226, 232)
     accent = rng.choice([(0, 110, 160), (200, 60, 40), (30, 120, 90)])
@@ -334,7 +328,7 @@ def cx_course_sheet(rng, scale, fonts):
     """A first-aid training centre's shared course sheet: date, course, trainer, venue, what is needed, size, needed
     by and requested-by columns; each row a course with its errand, one row the asker's design request with its size
     and date in their cells; a note on another row's cell open; the sheet's owner and who is editing at the top."""
-    k = aid103(rng, *item103(rng, COURSE103), no_size=0.1, no_deadline=0.1)
+    k = aid103(rng, *novel.item(rng, COURSE103), no_size=0.1, no_deadline=0.1)
     c = Canvas(1400, 520, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (216, 218, 222)
     accent = rng.choice([(16, 124, 65), (200, 50, 50), (40, 90, 170)])
@@ -441,7 +435,7 @@ def cx_outreach_record(rng, scale, fonts):
     (the activity, the requester, her watch, the item, its size, the date it is needed, the person it is assigned to,
     who is copied), the remarks with the request, the record's history; the duty log beside it with colleagues'
     names; the user signed in at the top and a call-out toast in the corner."""
-    k = content103(rng, *item103(rng, OUTREACH103), no_size=0.1, no_deadline=0.1)
+    k = content103(rng, *novel.item(rng, OUTREACH103), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 860, scale, (236, 238, 242), fonts)
     fg, grey, rule = (28, 32, 40), (108, 114, 126), (220, 224, 230)
     red = rng.choice([(190, 30, 36), (170, 40, 30), (200, 60, 20)])
@@ -529,7 +523,7 @@ def cx_request_paper(rng, scale, fonts):
     labels with handwritten values (the item, its size, when it is needed, what it is for), the requester's
     signature under the request, the team leader's approval and the design desk's own box; a sticky note with a
     colleague's number stuck on its corner."""
-    k = guard103(rng, *item103(rng, PAPER103), no_size=0.1, no_deadline=0.1)
+    k = guard103(rng, *novel.item(rng, PAPER103), no_size=0.1, no_deadline=0.1)
     k["ui_en"] = k["english"]  # a printed form is in one language
     c = Canvas(900, 940, scale, (120, 104, 86), fonts)
     d = k["decoys"]
@@ -607,7 +601,7 @@ def cx_handbook_doc(rng, scale, fonts):
     """A first-aid handbook in an online document with its comment column: the asker's comment on a highlighted
     heading asks for the design work, assigned to the designer, who replies; another comment by a trainer about a
     step, and a resolved one; a trainee named in the text, the last editor and a viewer in the top bar."""
-    k = aid103(rng, *item103(rng, HANDBOOK103))
+    k = aid103(rng, *novel.item(rng, HANDBOOK103))
     c = Canvas(1280, 780, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 114), (224, 225, 229)
     accent = rng.choice([(26, 115, 232), (200, 50, 50), (20, 130, 100)])
@@ -699,7 +693,7 @@ def cx_drive_share(rng, scale, fonts):
     """A fire station's shared drive: the folder's files with their owners and dates, the notifications panel open
     from the bell with the asker's "shared with you" at the top carrying her message (the request), under it a
     colleague's comment and another's edit; the signed-in user at the top and an upload toast at the foot."""
-    k = content103(rng, *item103(rng, DRIVE103))
+    k = content103(rng, *novel.item(rng, DRIVE103))
     c = Canvas(1240, 780, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (226, 228, 232)
     accent = rng.choice([(26, 115, 232), (190, 40, 40), (0, 120, 110)])
@@ -801,7 +795,7 @@ def cx_trainer_forum(rng, scale, fonts):
     the post's byline ("Posted by" the asker) over her title and text asking for the design work, its reactions,
     then comments: the designer's reply to her, a trainer @-mentioning another about a learner; the signed-in
     user at the top."""
-    k = aid103(rng, *item103(rng, FORUM103))
+    k = aid103(rng, *novel.item(rng, FORUM103))
     c = Canvas(1200, 820, scale, (236, 238, 241), fonts)
     fg, grey, rule = (28, 30, 36), (112, 116, 126), (218, 221, 226)
     accent = rng.choice([(210, 60, 40), (30, 110, 180), (40, 140, 80)])

@@ -112,12 +112,6 @@ def when104(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "14:52", "昨天 21:17"], ["just now", "6 min ago", "2:52 PM", "Yesterday 9:17 PM"])
 
 
-def item104(rng, table):
-    """One of a look's deliverables as content104 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others104(rng, k, n, short=False):
     """n more people of the screen (listeners, guests, callers) who are neither the asker nor a decoy."""
     out = []
@@ -146,7 +140,7 @@ def cx_volunteer_group(rng, scale, fonts):
     "now on air" strip, a presenter @-mentioning the engineer, chatter, then the asker (her name over her bubbles,
     with a show tag after it) telling of a listener's call and asking for the design work; the signed-in designer's
     own reply on the right, green and unnamed, and another volunteer's after it."""
-    k = content104(rng, *item104(rng, CHAT104))
+    k = content104(rng, *novel.item(rng, CHAT104))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, accent = th["text"], th["grey"], th["accent"]
@@ -210,7 +204,7 @@ def cx_sponsor_mail(rng, scale, fonts):
     """A programme director's mail in a webmail client: a slim folder rail, then the message alone with From, To and
     Cc rows (the From row names the asker), the request, a short signature, and a local sponsor's earlier mail
     quoted under a rule with its own sender; the mailbox's owner at the top."""
-    k = content104(rng, *item104(rng, MAIL104), no_size=0.1)
+    k = content104(rng, *novel.item(rng, MAIL104), no_size=0.1)
     c = Canvas(1180, 760, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 38), (110, 114, 122), (226, 228, 232)
     accent = rng.choice([(190, 60, 40), (30, 100, 170), (40, 120, 80)])
@@ -296,7 +290,7 @@ def cx_studio_record(rng, scale, fonts):
     show, the item, its size and the date it is needed, the designer it is assigned to and the engineer who checks
     it; the reason; the day's studio bookings beside it with their presenters; the operator signed in at the top and
     a toast about a studio booking confirmed by a colleague."""
-    k = content104(rng, *item104(rng, RECORD104), no_size=0.1, no_deadline=0.1)
+    k = content104(rng, *novel.item(rng, RECORD104), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 740, scale, (236, 238, 242), fonts)
     fg, grey, rule = (30, 33, 40), (108, 114, 126), (220, 223, 228)
     accent = rng.choice([(200, 50, 50), (30, 110, 160), (110, 60, 160)])
@@ -401,7 +395,7 @@ def cx_season_sheet(rng, scale, fonts):
     """A podcast studio's shared sheet of a season's episodes and jobs: episode, job, guest, size, due, requested-by,
     owner and status columns; the other rows are editing and booking jobs raised by colleagues, one row is the
     asker's design request with its size and date in their cells; the sheet's owner and who is editing at the top."""
-    k = content104(rng, *item104(rng, SHEET104), no_size=0.1, no_deadline=0.1)
+    k = content104(rng, *novel.item(rng, SHEET104), no_size=0.1, no_deadline=0.1)
     c = Canvas(1400, 470, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (216, 218, 222)
     accent = rng.choice([(16, 124, 65), (200, 90, 20), (60, 80, 170)])
@@ -478,7 +472,7 @@ def cx_minutes_photo(rng, scale, fonts):
     minutes and who came; the discussion written as "name: text" (a presenter on the schedule, the engineer on the
     transmitter, the asker asking for the design work, the treasurer on the pledge drive); the actions at the foot
     name the designer who follows it up."""
-    k = content104(rng, *item104(rng, MINUTES104), no_size=0.15)
+    k = content104(rng, *novel.item(rng, MINUTES104), no_size=0.15)
     c = Canvas(900, 860, scale, (120, 98, 76), fonts)
     ink, grey = (28, 28, 30), (90, 90, 96)
     d = k["decoys"]
@@ -557,7 +551,7 @@ def cx_creator_forum(rng, scale, fonts):
     """A podcast network's creators' forum on a thread page: the board's sidebar with its moderator, a vote column,
     the opening post with its byline ("Posted by" the asker) and the request, then comments: the designer answering,
     a third creator @-mentioning someone; the signed-in user at the top."""
-    k = content104(rng, *item104(rng, FORUM104))
+    k = content104(rng, *novel.item(rng, FORUM104))
     dark = rng.random() < 0.3
     bg, panel = ((20, 22, 26), (32, 35, 40)) if dark else ((232, 235, 238), (255, 255, 255))
     fg, grey = ((222, 224, 228), (140, 146, 156)) if dark else ((28, 30, 36), (112, 118, 128))
@@ -644,7 +638,7 @@ def cx_host_bell(rng, scale, fonts):
     """A podcast hosting dashboard (the show's downloads chart, its episode list) with the notifications menu open
     under the bell: a listener's review, "X shared a file with you" carrying the asker's note with the request, a
     co-host's upload, a comment on an episode by someone else; the signed-in user by the bell."""
-    k = content104(rng, *item104(rng, BELL104))
+    k = content104(rng, *novel.item(rng, BELL104))
     c = Canvas(1280, 800, scale, (244, 245, 248), fonts)
     fg, grey, rule = (28, 30, 38), (110, 116, 128), (222, 225, 230)
     accent = rng.choice([(120, 60, 220), (230, 90, 40), (0, 130, 150)])
@@ -740,7 +734,7 @@ def cx_board_card(rng, scale, fonts):
     """A podcast studio's production board with one card open over it: the card was made from a mail by the board's
     mail robot, so its description is the mail's text, the request signed at the foot by the asker; the card's
     members, a watcher and a comment @-mentioning the designer name others; cards behind carry colleagues' names."""
-    k = content104(rng, *item104(rng, CARD104))
+    k = content104(rng, *novel.item(rng, CARD104))
     top = rng.choice([(30, 90, 150), (120, 60, 110), (40, 110, 90)])
     c = Canvas(1280, 780, scale, top, fonts)
     d = k["decoys"]

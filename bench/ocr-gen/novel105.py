@@ -127,12 +127,6 @@ def when105(rng, k):
     return ui(rng, k, ["刚刚", "4分钟前", "14:06", "昨天 21:18"], ["just now", "4 min ago", "2:06 PM", "Yesterday 9:18 PM"])
 
 
-def item105(rng, table):
-    """One of a look's deliverables as content105 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others105(rng, k, n):
     """n more people of the screen (students, customers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person105)
@@ -159,7 +153,7 @@ def cx_studio_group(rng, scale, fonts):
     """A pottery studio's group chat on a phone, read by the studio's designer: a pinned kiln rota, a colleague's
     forwarded firing notice, another @-mentioning someone, then the asker (her name over her first bubble) telling
     of a student's order and asking for the design work; the phone's owner answers on the right, quoting her."""
-    k = content105(rng, *item105(rng, GROUP105))
+    k = content105(rng, *novel.item(rng, GROUP105))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, accent = th["text"], th["grey"], th["accent"]
@@ -219,7 +213,7 @@ def cx_market_mail(rng, scale, fonts):
     """A ceramicist's mail open in a webmail reader: subject, From, To and Cc rows, the greeting to the mailbox's
     owner, the request, her signature, then the craft market organiser's earlier mail quoted; a customer named in
     the body; the mailbox's owner named in the top bar and the folder list on the left."""
-    k = content105(rng, *item105(rng, MAIL105), no_size=0.1)
+    k = content105(rng, *novel.item(rng, MAIL105), no_size=0.1)
     c = Canvas(1180, 680, scale, (250, 250, 251), fonts)
     fg, grey, rule = (36, 36, 40), (110, 112, 120), (226, 227, 231)
     accent = rng.choice([(176, 90, 50), (46, 110, 90), (70, 70, 150)])
@@ -300,7 +294,7 @@ def cx_school_record(rng, scale, fonts):
     """A cooking school's admin system open on a material request: one column of label and value rows (the
     submitter, campus, item, size, date needed, the handler and who is copied), the reason; beside it today's
     classes with their chefs; the operator signed in at the top and a toast of a student's new booking."""
-    k = school105(rng, *item105(rng, RECORD105), no_size=0.1, no_deadline=0.1)
+    k = school105(rng, *novel.item(rng, RECORD105), no_size=0.1, no_deadline=0.1)
     c = Canvas(1260, 800, scale, (241, 242, 240), fonts)
     fg, grey, rule = (34, 36, 32), (112, 116, 110), (222, 224, 220)
     accent = rng.choice([(200, 90, 40), (40, 120, 80), (150, 40, 60)])
@@ -403,7 +397,7 @@ def cx_term_sheet(rng, scale, fonts):
     by and designer columns; the other classes reuse last term's material and name no asker, one class's row asks
     for a new piece, its chef a different person from its asker; a chef's cell selected with its name in the formula
     bar; the sheet's owner and who is editing at the top."""
-    k = school105(rng, *item105(rng, SHEET105), no_size=0.1, no_deadline=0.1)
+    k = school105(rng, *novel.item(rng, SHEET105), no_size=0.1, no_deadline=0.1)
     c = Canvas(1400, 440, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (216, 218, 222)
     accent = rng.choice([(16, 124, 65), (190, 100, 30), (60, 80, 170)])
@@ -478,7 +472,7 @@ def cx_recipe_share(rng, scale, fonts):
     """A recipe handout in an online document with its comment column: the recipe credited to a chef, comments by
     colleagues on the method, and over the page a card "X shared with you" carrying the asker's note with the
     request; the last editor and a viewer in the top bar."""
-    k = school105(rng, *item105(rng, DOC105))
+    k = school105(rng, *novel.item(rng, DOC105))
     c = Canvas(1280, 800, scale, (244, 244, 242), fonts)
     fg, grey, rule = (34, 34, 36), (106, 106, 112), (224, 224, 226)
     accent = rng.choice([(26, 115, 232), (190, 90, 40), (60, 130, 80)])
@@ -572,7 +566,7 @@ def cx_glaze_board(rng, scale, fonts):
     """A pottery workshop's task board: columns of cards with their assignees' initials and names, one card
     highlighted and open in a drawer on the right with its requester, assignee, size, date wanted, description and
     activity (the requester created it, a colleague assigned it); the board's owner and the signed-in member shown."""
-    k = content105(rng, *item105(rng, BOARD105), no_size=0.1, no_deadline=0.1)
+    k = content105(rng, *novel.item(rng, BOARD105), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 660, scale, (236, 238, 241), fonts)
     fg, grey, rule = (38, 40, 46), (114, 118, 128), (220, 223, 228)
     accent = rng.choice([(120, 80, 200), (200, 110, 40), (30, 130, 150)])
@@ -669,7 +663,7 @@ def cx_staff_thread(rng, scale, fonts):
     """The cooking school chain's staff community on a thread: the post's title, the byline "Posted by X" under it
     (the asker) with her campus, the post with the request, reactions, then comments: the designer answering with
     her name @-mentioned, a chef's reply naming another colleague; the signed-in user's comment box at the foot."""
-    k = school105(rng, *item105(rng, THREAD105))
+    k = school105(rng, *novel.item(rng, THREAD105))
     c = Canvas(1100, 780, scale, (246, 244, 240), fonts)
     fg, grey, rule = (36, 34, 32), (116, 112, 106), (226, 222, 216)
     accent = rng.choice([(210, 100, 40), (60, 120, 90), (120, 70, 150)])
@@ -740,7 +734,7 @@ def cx_message_book(rng, scale, fonts):
     """A pottery studio's message book on the counter, photographed: a ruled page with dated entries in hand, each
     signed under it ("—— name"); one is addressed to a colleague and signed by the asker with the request; another's
     is about a student collecting pots; the studio's stamp and the day's kiln log in print along the margin."""
-    k = content105(rng, *item105(rng, NOTE105), no_size=0.15)
+    k = content105(rng, *novel.item(rng, NOTE105), no_size=0.15)
     c = Canvas(900, 1000, scale, (120, 96, 74), fonts)
     d = k["decoys"]
     paper = (250, 247, 238)

@@ -126,12 +126,6 @@ def when106(rng, k):
     return ui(rng, k, ["刚刚", "4分钟前", "16:08", "昨天 21:15"], ["just now", "4 min ago", "4:08 PM", "Yesterday 9:15 PM"])
 
 
-def item106(rng, table):
-    """One of a look's deliverables as content106 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others106(rng, k, n):
     """n more people of the screen (drivers, customers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person106)
@@ -151,7 +145,7 @@ def cx_field_group(rng, scale, fonts):
     posted by the monitoring bot naming the engineer it is given to, chatter, then the asker (the name and a post tag
     over the bubbles) telling of a driver's complaint and asking for the design work; the designer replies quoting
     the asker."""
-    k = content106(rng, *item106(rng, CHAT106))
+    k = content106(rng, *novel.item(rng, CHAT106))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, accent = th["text"], th["grey"], th["accent"]
@@ -217,7 +211,7 @@ def cx_toll_mail(rng, scale, fonts):
     """A toll road company's webmail open on one message: From, To and Cc rows, the request under a greeting to the
     designer, the asker's signature block, and under it the highway authority's notice forwarded with its own From
     and To rows; the mailbox owner named at the top right."""
-    k = road106(rng, *item106(rng, MAIL106), no_size=0.1)
+    k = road106(rng, *novel.item(rng, MAIL106), no_size=0.1)
     c = Canvas(1200, 740, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 32, 36), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(0, 100, 70), (20, 80, 160), (170, 90, 0)])
@@ -293,7 +287,7 @@ def cx_works_board(rng, scale, fonts):
     """A car-park operator's works board: columns of cards (each with its owner's name), one card's drawer open on
     the right with label and value rows (requested by, assignee, site, size, due, watchers), the description and
     the card's activity; the signed-in user at the top."""
-    k = road106(rng, *item106(rng, BOARD106), no_size=0.1, no_deadline=0.1)
+    k = road106(rng, *novel.item(rng, BOARD106), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 820, scale, (240, 242, 245), fonts)
     fg, grey, rule = (28, 31, 38), (108, 114, 126), (220, 223, 228)
     accent = rng.choice([(0, 120, 200), (220, 120, 0), (110, 70, 180)])
@@ -384,7 +378,7 @@ def cx_rollout_sheet(rng, scale, fonts):
     columns, a filter row; the other rows are installation errands, one row is the asker's design request with its
     size and date in their cells; another row's cell selected with its text in the formula bar; the sheet's owner
     and who is editing at the top."""
-    k = content106(rng, *item106(rng, SHEET106), no_size=0.1, no_deadline=0.1)
+    k = content106(rng, *novel.item(rng, SHEET106), no_size=0.1, no_deadline=0.1)
     c = Canvas(1400, 480, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (216, 218, 222)
     accent = rng.choice([(16, 124, 65), (0, 110, 160), (150, 80, 20)])
@@ -460,7 +454,7 @@ def cx_tariff_doc(rng, scale, fonts):
     thread on the tariff table asking for the design work with the designer @-mentioned, a colleague adds to it and
     the designer answers; another colleague's comment on the opening hours, a resolved one; the author in the top
     bar, a viewer beside the share button."""
-    k = road106(rng, *item106(rng, DOC106))
+    k = road106(rng, *novel.item(rng, DOC106))
     c = Canvas(1280, 820, scale, (246, 246, 244), fonts)
     fg, grey, rule = (32, 32, 34), (104, 104, 110), (224, 224, 226)
     accent = rng.choice([(26, 115, 232), (0, 128, 110), (180, 80, 20)])
@@ -559,7 +553,7 @@ def cx_handover_photo(rng, scale, fonts):
     taken over by) filled in by hand, numbered entries about lanes and a customer's underpaid toll, then a note to
     the design team with the request and the asker's signature under it; the duty manager's countersignature at
     the foot."""
-    k = road106(rng, *item106(rng, HANDOVER106), no_size=0.15)
+    k = road106(rng, *novel.item(rng, HANDOVER106), no_size=0.15)
     c = Canvas(900, 1000, scale, (120, 104, 88), fonts)
     d = k["decoys"]
     paper = (250, 247, 236)
@@ -617,7 +611,7 @@ def cx_staff_post(rng, scale, fonts):
     """The charging network's staff community on a post page: the space's name, the post's title, its byline
     ("Posted by" the asker, in a channel), the body with the request, reactions; comments under it (the designer
     answering the asker, a colleague @-mentioning another); top members in a side card; the signed-in user at the top."""
-    k = content106(rng, *item106(rng, POST106))
+    k = content106(rng, *novel.item(rng, POST106))
     c = Canvas(1220, 820, scale, (243, 244, 247), fonts)
     fg, grey, rule = (26, 28, 34), (106, 112, 124), (222, 225, 231)
     accent = rng.choice([(90, 60, 200), (0, 130, 120), (210, 80, 40)])
@@ -704,7 +698,7 @@ def cx_lock_screen(rng, scale, fonts):
     """A phone's lock screen full of notifications: the clock and date, a charging app's offline alert assigned to
     an engineer, a parking payment by a customer's plate, the drive's "X shared with you" carrying the asker's note
     with the request, a mail from a colleague; torch and camera at the foot."""
-    k = content106(rng, *item106(rng, LOCK106))
+    k = content106(rng, *novel.item(rng, LOCK106))
     top, bottom = rng.choice([((20, 40, 80), (90, 60, 120)), ((16, 60, 60), (40, 120, 110)), ((50, 30, 30), (150, 90, 60))])
     c = Canvas(390, 844, scale, top, fonts)
     for i in range(0, 844, 6):

@@ -135,12 +135,6 @@ def face107(c, x, y, d, name, square=False):
     c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
 
 
-def item107(rng, table):
-    """One of a look's deliverables as content107 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others107(rng, k, n):
     """n more people of the screen (buyers, drivers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person107)
@@ -164,7 +158,7 @@ def cx_trader_dm(rng, scale, fonts):
     """A seafood trader's direct messages with the designer on a phone: the asker named only in the chat's title,
     her bubbles on the left carry no name; she tells of a restaurant buyer's order, forwards a chat record between two
     colleagues, then asks for the design work; the designer's own replies on the right."""
-    k = stall107(rng, *item107(rng, DM107))
+    k = stall107(rng, *novel.item(rng, DM107))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -218,7 +212,7 @@ def cx_reefer_mail(rng, scale, fonts):
     """A cold-chain firm's mail open in a webmail client: the subject, the From row naming the asker, To the
     mailbox's owner, Cc two colleagues; the request, the asker's signature, then a supermarket buyer's earlier mail
     under an 'original message' rule with its own From, Sent and To rows."""
-    k = content107(rng, *item107(rng, MAIL107), no_size=0.1)
+    k = content107(rng, *novel.item(rng, MAIL107), no_size=0.1)
     c = Canvas(1240, 760, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 32, 38), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(0, 110, 160), (20, 120, 110), (60, 70, 150)])
@@ -305,7 +299,7 @@ def cx_coldstore_record(rng, scale, fonts):
     submitter, her area, the item, its size and the date it is wanted, the handler, who is copied and the customer it is
     for; the explanation; the store's room temperatures beside it with the shift on duty; the user signed in at the top
     and an alarm's toast acknowledged by a colleague."""
-    k = content107(rng, *item107(rng, STORE107), no_size=0.1, no_deadline=0.1)
+    k = content107(rng, *novel.item(rng, STORE107), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 800, scale, (234, 238, 242), fonts)
     fg, grey, rule = (28, 34, 42), (104, 114, 126), (210, 216, 224)
     accent = rng.choice([(0, 98, 150), (14, 110, 120), (40, 70, 130)])
@@ -407,7 +401,7 @@ def cx_fair_sheet(rng, scale, fonts):
     item, size, wanted-by, requested-by, designer and progress columns; one row is the asker's request with its size
     and date in their cells, the others are other stalls' orders; a cell's note open on another row; the sheet's
     owner and who else is editing at the top."""
-    k = stall107(rng, *item107(rng, FAIR107), no_size=0.1, no_deadline=0.1)
+    k = stall107(rng, *novel.item(rng, FAIR107), no_size=0.1, no_deadline=0.1)
     c = Canvas(1620, 500, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (212, 214, 218)
     accent = rng.choice([(33, 115, 70), (200, 90, 20), (40, 90, 170)])
@@ -504,7 +498,7 @@ def cx_catalogue_doc(rng, scale, fonts):
     """A frozen food trader's catalogue copy in an online document, its comment column open: the asker's own comment
     on the heading asking for the design work with the designer @-mentioned, the designer's reply under it; a
     colleague's comment on a product's line and a resolved one; the document's owner and a viewer at the top."""
-    k = content107(rng, *item107(rng, CATALOGUE107))
+    k = content107(rng, *novel.item(rng, CATALOGUE107))
     c = Canvas(1280, 800, scale, (243, 244, 246), fonts)
     fg, grey, rule = (30, 32, 36), (102, 106, 114), (222, 224, 228)
     accent = rng.choice([(0, 102, 204), (0, 128, 128), (170, 60, 40)])
@@ -599,7 +593,7 @@ def cx_paper_slip(rng, scale, fonts):
     desk: printed labels in a ruled table (date, department, item, size, wanted by, what it is for, the request), the
     use naming a customer; at the foot the applicant's signature under the request, the department head's and the
     design desk's receiver beside it; a red company stamp."""
-    k = content107(rng, *item107(rng, SLIP107), no_size=0.1, no_deadline=0.1)
+    k = content107(rng, *novel.item(rng, SLIP107), no_size=0.1, no_deadline=0.1)
     c = Canvas(900, 1000, scale, (96, 84, 72), fonts)
     d = k["decoys"]
     paper = (250, 248, 240)
@@ -671,7 +665,7 @@ def cx_merchant_post(rng, scale, fonts):
     """A post in the wholesale market's merchant app on a phone: the asker's byline over it ("Posted by" her, or her
     name over "published at" with her stall), the request in its text, photos, who liked it, then comments written
     as "name: text" where the market's design desk answers her and another merchant @-mentions a third."""
-    k = stall107(rng, *item107(rng, FORUM107))
+    k = stall107(rng, *novel.item(rng, FORUM107))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["panel"], fonts)
     fg, grey, accent = th["text"], th["grey"], th["accent"]
@@ -734,7 +728,7 @@ def cx_lock_notices(rng, scale, fonts):
     """A phone's lock screen before dawn: the clock and date, then notifications: the market's group chat with two
     merchants' lines, a cloud drive's "X shared a file with you" carrying the asker's note with the request, a
     reefer truck's arrival with its driver, and the day's first calendar item with its organiser."""
-    k = content107(rng, *item107(rng, LOCK107))
+    k = content107(rng, *novel.item(rng, LOCK107))
     top, bottom = rng.choice([((18, 40, 70), (60, 110, 140)), ((30, 30, 46), (90, 60, 90)), ((10, 60, 70), (30, 120, 120))])
     c = Canvas(390, 844, scale, top, fonts)
     for i in range(0, 844, 6):

@@ -111,12 +111,6 @@ def when108(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "14:52", "昨天 21:13"], ["just now", "6 min ago", "2:52 PM", "Yesterday 9:13 PM"])
 
 
-def item108(rng, table):
-    """One of a look's deliverables as content108 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others108(rng, k, n):
     """n more people of the screen (guests, school teachers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person108)
@@ -232,7 +226,7 @@ def cx_crew_chat(rng, scale, fonts):
     """A water park's crew in a group chat on a phone: a system line of someone added by a colleague, a lifeguard
     lead @-mentioning another, chatter, the asker (her name over her bubbles) sending a photo of the spot and asking
     for the design work; a colleague answers quoting her; the phone's owner writes on the right, unnamed."""
-    k = content108(rng, *item108(rng, CHAT108))
+    k = content108(rng, *novel.item(rng, CHAT108))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -274,7 +268,7 @@ def cx_groups_mail(rng, scale, fonts):
     """A theme park's group-sales mail read in a webmail's reading pane: the toolbar, the subject, From (the asker),
     To (the designer, who is signed in) and Cc rows, the request with the asker's signature under it, and the
     school's or company's earlier mail to her quoted below an "Original message" rule."""
-    k = content108(rng, *item108(rng, MAIL108), no_size=0.1)
+    k = content108(rng, *novel.item(rng, MAIL108), no_size=0.1)
     c = Canvas(1100, 780, scale, (243, 244, 246), fonts)
     fg, grey, rule = (30, 32, 36), (108, 112, 120), (222, 224, 228)
     accent = rng.choice([(0, 120, 200), (200, 80, 30), (20, 130, 110)])
@@ -365,7 +359,7 @@ def cx_ride_ticket(rng, scale, fonts):
     value rows (submitted by the asker, assigned to a designer, the attraction and zone, the size and the date it is
     needed), the description, and the activity log with other staff and a guest's complaint; beside it the rides'
     status with the technicians on them; the signed-in user at the top."""
-    k = content108(rng, *item108(rng, TICKET108), no_size=0.1, no_deadline=0.1)
+    k = content108(rng, *novel.item(rng, TICKET108), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 760, scale, (236, 239, 243), fonts)
     fg, grey, rule = (28, 32, 40), (108, 114, 126), (220, 224, 230)
     accent = rng.choice([(230, 120, 20), (30, 110, 190), (160, 40, 120)])
@@ -460,7 +454,7 @@ def cx_season_sheet(rng, scale, fonts):
     and status columns, with filter arrows on the header; one row is the asker's design request with its size and
     date in their cells, the rest are colleagues' errands; a cell's note from someone else open over the sheet; the sheet's
     owner and who is editing shown at the top."""
-    k = content108(rng, *item108(rng, SHEET108), no_size=0.1, no_deadline=0.1)
+    k = content108(rng, *novel.item(rng, SHEET108), no_size=0.1, no_deadline=0.1)
     c = Canvas(1400, 520, scale, (255, 255, 255), fonts)
     accent = rng.choice([(16, 124, 65), (0, 110, 180), (190, 90, 20)])
     d = k["decoys"]
@@ -499,7 +493,7 @@ def cx_launch_doc(rng, scale, fonts):
     """A new ride's opening plan in an online document, its comment column open: the asker opens a thread on a
     heading asking for the design work, the designer answers in it; another colleague's comment on the schedule and
     a resolved one; the plan's owner table names the leads of each area; the doc's owner and a viewer at the top."""
-    k = content108(rng, *item108(rng, DOC108))
+    k = content108(rng, *novel.item(rng, DOC108))
     c = Canvas(1280, 840, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (210, 90, 30), (110, 60, 170)])
@@ -599,7 +593,7 @@ def cx_slip_photo(rng, scale, fonts):
     """A printed design request slip of the park's, filled in by hand and photographed on a desk: boxes for the
     department, the applicant (the asker, in her hand), the date, the item, the size, the date needed and what it is
     for, then the department head's and the studio's signatures; a colleague's sticky note over its edge."""
-    k = content108(rng, *item108(rng, SLIP108), no_size=0.1, no_deadline=0.1)
+    k = content108(rng, *novel.item(rng, SLIP108), no_size=0.1, no_deadline=0.1)
     c = Canvas(960, 900, scale, (150, 128, 104), fonts)
     d = k["decoys"]
     ink, print_ = rng.choice([(30, 50, 140), (30, 30, 36)]), (50, 50, 54)
@@ -659,7 +653,7 @@ def cx_design_board(rng, scale, fonts):
     """The marketing studio's board of cards (new, in design, for review, done), each card with its owner; one card
     open in a drawer on the right with its requested-by and assignee rows, the size and the due date, the
     description with the request, and comments by others, one @-mentioning a colleague."""
-    k = content108(rng, *item108(rng, CARD108), no_size=0.1, no_deadline=0.1)
+    k = content108(rng, *novel.item(rng, CARD108), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 680, scale, (240, 242, 246), fonts)
     fg, grey, rule = (30, 34, 42), (110, 116, 128), (218, 222, 228)
     accent = rng.choice([(120, 70, 200), (0, 130, 160), (220, 80, 60)])
@@ -749,7 +743,7 @@ def cx_ops_toasts(rng, scale, fonts):
     """The park's operations dashboard (queue times, weather, attendance) with its notification stack over the right
     side: a ride stoppage reported by a technician, "X shared a file with you" from the asker carrying her note with
     the request, a colleague mentioning the signed-in user in the shift handover."""
-    k = content108(rng, *item108(rng, SHARE108))
+    k = content108(rng, *novel.item(rng, SHARE108))
     c = Canvas(1280, 640, scale, (20, 26, 38), fonts)
     fg, grey = (230, 234, 240), (150, 158, 172)
     accent = rng.choice([(40, 180, 220), (90, 200, 120), (250, 170, 40)])

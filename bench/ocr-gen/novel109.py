@@ -114,12 +114,6 @@ def when109(rng, k):
     return ui(rng, k, ["刚刚", "9分钟前", "16:38", "昨天 22:05"], ["just now", "9 min ago", "4:38 PM", "Yesterday 10:05 PM"])
 
 
-def item109(rng, table):
-    """One of a look's deliverables as content109 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others109(rng, k, n):
     """n more people of the screen (passengers, renters, drivers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person109)
@@ -141,7 +135,7 @@ def cx_driver_group(rng, scale, fonts):
     """A chauffeur firm's drivers in a group chat on a phone: a system line of someone added by a colleague, a
     dispatcher @-mentioning a driver, chatter and a booking card with its passenger's name, the asker (her name over
     her bubbles) asking for the design work; a driver answers quoting her; the phone's owner writes on the right."""
-    k = content109(rng, *item109(rng, CHAT109))
+    k = content109(rng, *novel.item(rng, CHAT109))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -188,7 +182,7 @@ def cx_branch_dm(rng, scale, fonts):
     """A desktop messenger open on direct messages between a rental branch's manager (the asker, named in the
     conversation's header and over her messages) and the in-house designer, who is signed in; the sidebar lists
     other conversations; she forwards a renter's complaint as a quoted card, then asks for the design work."""
-    k = content109(rng, *item109(rng, DM109))
+    k = content109(rng, *novel.item(rng, DM109))
     c = Canvas(1200, 760, scale, (255, 255, 255), fonts)
     fg, grey, rule = (29, 28, 33), (110, 108, 118), (226, 226, 230)
     side = rng.choice([(52, 28, 64), (24, 44, 70), (30, 60, 52)])
@@ -282,7 +276,7 @@ def cx_account_mail(rng, scale, fonts):
     """A three-pane mail client: folders, the inbox's list (the asker's row selected among others'), and the reading
     pane with a corporate-account manager's forward: From (the asker), To (the designer) and Cc rows, her request and
     signature, and under a "Forwarded message" rule the client's travel coordinator's mail about the cars."""
-    k = content109(rng, *item109(rng, MAIL109), no_size=0.1)
+    k = content109(rng, *novel.item(rng, MAIL109), no_size=0.1)
     c = Canvas(1280, 760, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (104, 108, 118), (224, 226, 230)
     accent = rng.choice([(0, 100, 190), (180, 60, 40), (40, 120, 100)])
@@ -381,7 +375,7 @@ def cx_ops_request(rng, scale, fonts):
     (applicant the asker, her branch, the handler a designer, the approver, the size, the date needed, the car it is
     for), the description, and the approval steps with names and times; beside it today's pick-ups with renters and
     agents; the signed-in user at the top."""
-    k = content109(rng, *item109(rng, RECORD109), no_size=0.1, no_deadline=0.1)
+    k = content109(rng, *novel.item(rng, RECORD109), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 710, scale, (238, 240, 244), fonts)
     fg, grey, rule = (28, 32, 40), (108, 114, 126), (220, 224, 230)
     accent = rng.choice([(0, 140, 120), (40, 90, 200), (200, 100, 20)])
@@ -468,7 +462,7 @@ def cx_fleet_sheet(rng, scale, fonts):
     """A shared sheet of the fleet's jobs for the month: plate, model, job, size or quantity, due, raised-by, fitter
     and status columns; one row is the asker's design request with its size and date in their cells, the others are
     colleagues' servicing jobs; a cell's note by someone else open over the sheet; owner and editor at the top."""
-    k = content109(rng, *item109(rng, SHEET109), no_size=0.1, no_deadline=0.1)
+    k = content109(rng, *novel.item(rng, SHEET109), no_size=0.1, no_deadline=0.1)
     c = Canvas(1460, 520, scale, (255, 255, 255), fonts)
     accent = rng.choice([(16, 124, 65), (0, 110, 180), (150, 60, 160)])
     d = k["decoys"]
@@ -507,7 +501,7 @@ def cx_standards_doc(rng, scale, fonts):
     """The chauffeur service's standards in an online document, its comment column open: the asker's comment on the
     heading of the printed material asks for the design work and the designer answers in it; another colleague's
     comment on the pick-up times and a resolved one; a table of who looks after what; the owner and a viewer at the top."""
-    k = content109(rng, *item109(rng, DOC109))
+    k = content109(rng, *novel.item(rng, DOC109))
     c = Canvas(1280, 860, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (170, 110, 20), (110, 60, 170)])
@@ -575,7 +569,7 @@ def cx_branch_memo(rng, scale, fonts):
     letterhead, To / Cc / Date / Re rows (a colleague copied), the body with the request and a renter it mentions,
     the asker's signature over her printed name and title; the studio's "received" stamp with a designer's initials;
     a sticky note of someone else's over a corner."""
-    k = content109(rng, *item109(rng, MEMO109), no_size=0.1, no_deadline=0.1)
+    k = content109(rng, *novel.item(rng, MEMO109), no_size=0.1, no_deadline=0.1)
     c = Canvas(940, 710, scale, (112, 118, 126), fonts)
     d = k["decoys"]
     ink, print_ = rng.choice([(24, 44, 130), (30, 30, 36)]), (40, 40, 44)
@@ -643,7 +637,7 @@ def cx_dispatch_calendar(rng, scale, fonts):
     """The dispatchers' shared calendar, a working week of chauffeur jobs (passenger and driver in each), with one
     meeting's pop-up open: its title, time and room, the organiser (the asker) with her face, the guests (the designer
     and a colleague), and the description with the request; the calendar's owner signed in at the top."""
-    k = content109(rng, *item109(rng, CAL109), no_size=0.1, no_deadline=0.1)
+    k = content109(rng, *novel.item(rng, CAL109), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 760, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 112), (226, 228, 232)
     accent = rng.choice([(26, 115, 232), (0, 137, 123), (190, 70, 40)])

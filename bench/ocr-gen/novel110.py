@@ -111,12 +111,6 @@ def when110(rng, k):
     return ui(rng, k, ["刚刚", "4分钟前", "16:38", "昨天 20:05"], ["just now", "4 min ago", "4:38 PM", "Yesterday 8:05 PM"])
 
 
-def item110(rng, table):
-    """One of a look's deliverables as content110 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others110(rng, k, n):
     """n more people of the screen (members, parents, coaches) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person110)
@@ -132,7 +126,7 @@ def cx_setter_channel(rng, scale, fonts):
     a message pinned by the head setter, a colleague @-mentioning another, the reset rota, then the asker (her
     name on the sender row over her messages) asking for the design work; the designer answers in a thread under
     it; the signed-in user at the foot of the sidebar."""
-    k = content110(rng, *item110(rng, CHANNEL110), no_size=0.1)
+    k = content110(rng, *novel.item(rng, CHANNEL110), no_size=0.1)
     dark = rng.random() < 0.35
     bg, side, fg, grey, rule = (((26, 29, 33), (19, 21, 25), (222, 224, 228), (140, 144, 152), (48, 52, 58)) if dark else
                                 ((255, 255, 255), (52, 30, 60), (29, 28, 29), (97, 96, 97), (226, 226, 228)))
@@ -222,7 +216,7 @@ def cx_desk_dm(rng, scale, fonts):
     """A front-desk lead's direct messages with the designer on a phone: her name in the title bar, a parent's chat
     she forwards as a card (the parent's name on it), a colleague she names as the one who took the booking, and
     her request; the phone's owner answers on the right."""
-    k = content110(rng, *item110(rng, DM110))
+    k = content110(rng, *novel.item(rng, DM110))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -278,7 +272,7 @@ def cx_events_mail(rng, scale, fonts):
     """A climbing gym's events mail in a three-pane mail client: folders, the inbox list (other senders, the open
     mail selected), and the reading pane with From (the asker), To (the designer, signed in) and Cc rows, the
     request signed by the asker, and a club's or company's earlier mail quoted under "wrote:"."""
-    k = content110(rng, *item110(rng, MAIL110), no_size=0.1)
+    k = content110(rng, *novel.item(rng, MAIL110), no_size=0.1)
     c = Canvas(1320, 720, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 38), (110, 114, 122), (224, 226, 230)
     accent = rng.choice([(0, 103, 184), (120, 60, 160), (30, 130, 90)])
@@ -371,7 +365,7 @@ def cx_request_dialog(rng, scale, fonts):
     dialog's label and value rows (the applicant is the asker, the handler a designer, the approver a manager, a
     booking's customer under "Related booking"), the size and date needed, the description; a toast of a comment
     at the corner; the signed-in user at the top."""
-    k = content110(rng, *item110(rng, RECORD110), no_size=0.1, no_deadline=0.1)
+    k = content110(rng, *novel.item(rng, RECORD110), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 780, scale, (240, 242, 245), fonts)
     fg, grey, rule = (30, 33, 40), (108, 113, 124), (222, 225, 230)
     accent = rng.choice([(245, 110, 30), (30, 160, 140), (80, 90, 220)])
@@ -466,7 +460,7 @@ def cx_comp_sheet(rng, scale, fonts):
     status columns; one row is the asker's design request, her name in its raised-by cell, the size and date in
     theirs; the rest are colleagues' errands with other names; a cell's note by someone else, and the sheet's owner
     and who is editing at the top."""
-    k = content110(rng, *item110(rng, SHEET110), no_size=0.1, no_deadline=0.1)
+    k = content110(rng, *novel.item(rng, SHEET110), no_size=0.1, no_deadline=0.1)
     c = Canvas(1400, 540, scale, (255, 255, 255), fonts)
     accent = rng.choice([(16, 124, 65), (0, 110, 180), (180, 60, 60)])
     d = k["decoys"]
@@ -506,7 +500,7 @@ def cx_squad_doc(rng, scale, fonts):
     """A youth climbing squad's season plan in an online document with its comment column: the asker's comment on
     the publicity heading carries the request, the designer replies under it; a coach's comment on the training
     table and a resolved one; the coaches' table names others; the doc's owner and a viewer at the top."""
-    k = content110(rng, *item110(rng, DOC110))
+    k = content110(rng, *novel.item(rng, DOC110))
     c = Canvas(1280, 860, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (200, 90, 40), (40, 140, 100)])
@@ -567,7 +561,7 @@ def cx_handover_book(rng, scale, fonts):
     """The front desk's handover book photographed: a printed page header, handwritten entries each signed under
     it; one entry, addressed to the designer by name, is the asker's request, her signature under it; the entries
     around it are colleagues' notes with their own signatures; a sticky note by another colleague."""
-    k = content110(rng, *item110(rng, BOOK110), no_size=0.1, no_deadline=0.1)
+    k = content110(rng, *novel.item(rng, BOOK110), no_size=0.1, no_deadline=0.1)
     c = Canvas(900, 900, scale, (122, 104, 86), fonts)
     d = k["decoys"]
     ink = rng.choice([(28, 48, 140), (30, 30, 36)])
@@ -629,7 +623,7 @@ def cx_staff_feed(rng, scale, fonts):
     right, one post in the middle with its byline ("Posted by" the asker, in a group) carrying the request, the
     likes, and comments under it by the designer and by a colleague @-mentioning another; the signed-in user at
     the top and in the comment box."""
-    k = content110(rng, *item110(rng, FEED110))
+    k = content110(rng, *novel.item(rng, FEED110))
     c = Canvas(1240, 780, scale, (238, 240, 244), fonts)
     fg, grey, rule = (28, 30, 36), (106, 110, 120), (220, 223, 228)
     accent = rng.choice([(230, 80, 120), (40, 110, 220), (20, 150, 120)])

@@ -111,12 +111,6 @@ def when111(rng, k):
     return ui(rng, k, ["刚刚", "9分钟前", "15:37", "昨天 20:26"], ["just now", "9 min ago", "3:37 PM", "Yesterday 8:26 PM"])
 
 
-def item111(rng, table):
-    """One of a look's deliverables as content111 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others111(rng, k, n):
     """n more people of the screen (customers, shop staff) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person111)
@@ -132,7 +126,7 @@ def cx_floor_group(rng, scale, fonts):
     colleague, a voice message, someone @-mentioning another, a customer's chat forwarded as a record card by a
     colleague, then the asker (her name over her bubbles) asking for the design work; a colleague answers quoting
     her; the phone's owner writes on the right, unnamed."""
-    k = content111(rng, *item111(rng, CHAT111))
+    k = content111(rng, *novel.item(rng, CHAT111))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -212,7 +206,7 @@ def cx_desk_mail(rng, scale, fonts):
     """The hire desk's mail in a three-pane client: folders, a message list with the open mail selected among
     others, and the reading pane with From (the asker), To (the designer, signed in) and Cc rows, the request with
     her signature, and a drama teacher's or production's earlier mail forwarded under it."""
-    k = content111(rng, *item111(rng, MAIL111), no_size=0.1)
+    k = content111(rng, *novel.item(rng, MAIL111), no_size=0.1)
     c = Canvas(1320, 820, scale, (246, 246, 248), fonts)
     fg, grey, rule = (30, 32, 38), (110, 114, 122), (222, 224, 229)
     accent = rng.choice([(150, 40, 90), (40, 100, 170), (30, 120, 90)])
@@ -327,7 +321,7 @@ def cx_jobs_list(rng, scale, fonts):
     needed-by, requested-by, handler and status columns; one row is the asker's design job with its size and date in
     their cells, the rest colleagues' errands; the row under the pointer shows its actions; the signed-in user at
     the top."""
-    k = content111(rng, *item111(rng, JOBS111), no_size=0.1, no_deadline=0.1)
+    k = content111(rng, *novel.item(rng, JOBS111), no_size=0.1, no_deadline=0.1)
     c = Canvas(1440, 600, scale, (242, 243, 246), fonts)
     fg, grey, rule = (34, 36, 44), (112, 116, 126), (224, 226, 232)
     accent = rng.choice([(170, 50, 80), (60, 90, 180), (190, 120, 20)])
@@ -415,7 +409,7 @@ def cx_request_modal(rng, scale, fonts):
     across the week): the form's number and status, label and value rows (the asker as applicant, a designer as
     handler, the hire order and its customer, the size and the date it is needed), the description, and who last
     changed it in the footer."""
-    k = content111(rng, *item111(rng, FORM111), no_size=0.1, no_deadline=0.1)
+    k = content111(rng, *novel.item(rng, FORM111), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 800, scale, (248, 248, 250), fonts)
     fg, grey, rule = (30, 32, 40), (110, 114, 124), (222, 224, 230)
     accent = rng.choice([(120, 60, 160), (20, 120, 150), (200, 70, 60)])
@@ -504,7 +498,7 @@ def cx_catalogue_doc(rng, scale, fonts):
     heading asks for the design work and the designer replies under it; a colleague asks about the stock count and
     another's comment is resolved; the catalogue's table names the lead of each section; the doc's owner and a
     viewer at the top."""
-    k = content111(rng, *item111(rng, DOC111))
+    k = content111(rng, *novel.item(rng, DOC111))
     c = Canvas(1280, 860, scale, (243, 244, 246), fonts)
     fg, grey, rule = (32, 32, 38), (106, 108, 116), (224, 225, 229)
     accent = rng.choice([(150, 50, 110), (30, 110, 200), (40, 130, 90)])
@@ -562,7 +556,7 @@ def cx_memo_photo(rng, scale, fonts):
     """A printed internal memo of the rental house, photographed on the counter: the company's header, To (the
     studio's designer), Cc, date and subject rows, the typed body about a customer and the request, and the asker's
     signature in pen under it; the studio's received-by box signed by someone else in the corner."""
-    k = content111(rng, *item111(rng, MEMO111), no_size=0.1, no_deadline=0.1)
+    k = content111(rng, *novel.item(rng, MEMO111), no_size=0.1, no_deadline=0.1)
     c = Canvas(960, 940, scale, (118, 96, 78), fonts)
     d = k["decoys"]
     ink = rng.choice([(24, 40, 130), (20, 20, 26)])
@@ -619,7 +613,7 @@ def cx_staff_feed(rng, scale, fonts):
     """The rental house's staff intranet on a channel's feed: a pinned notice by a manager, then the asker's post
     ("Posted by" her) with the request, a reference photo, likes naming colleagues, comments by the designer and by
     someone @-mentioning another; who is on the shop floor today in the side column; the signed-in user at the top."""
-    k = content111(rng, *item111(rng, FEED111))
+    k = content111(rng, *novel.item(rng, FEED111))
     c = Canvas(1240, 880, scale, (238, 239, 242), fonts)
     fg, grey, rule = (30, 32, 40), (108, 112, 122), (220, 222, 228)
     accent = rng.choice([(180, 60, 60), (50, 100, 180), (100, 70, 170)])
@@ -697,7 +691,7 @@ def cx_counter_toasts(rng, scale, fonts):
     """The hire counter's returns check-in (the customer's order, the costumes and props back with their condition,
     the deposit) with notifications stacked over the right side: a low-stock alert, "X shared a file with you" from
     the asker carrying her note with the request, a colleague mentioning the signed-in clerk in the shift handover."""
-    k = content111(rng, *item111(rng, SHARE111))
+    k = content111(rng, *novel.item(rng, SHARE111))
     c = Canvas(1280, 680, scale, (236, 238, 242), fonts)
     fg, grey, rule = (30, 32, 40), (110, 114, 124), (220, 223, 228)
     accent = rng.choice([(170, 40, 80), (30, 110, 170), (200, 120, 20)])

@@ -120,12 +120,6 @@ def when112(rng, k):
     return ui(rng, k, ["刚刚", "9分钟前", "16:37", "昨天 22:05"], ["just now", "9 min ago", "4:37 PM", "Yesterday 10:05 PM"])
 
 
-def item112(rng, table):
-    """One of a look's deliverables as content112 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others112(rng, k, n):
     """n more people of the screen (bands, session players) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person112)
@@ -151,7 +145,7 @@ def cx_studio_dm(rng, scale, fonts):
     """The studio's desktop messenger open on a direct message: the sidebar's channels and direct messages (the
     signed-in engineer at its foot), the conversation's header with the asker's name, her messages under her name
     with a front-desk message she forwards from a band's booker, and the signed-in user's answer under his own."""
-    k = content112(rng, *item112(rng, DM112))
+    k = content112(rng, *novel.item(rng, DM112))
     c = Canvas(1240, 780, scale, (255, 255, 255), fonts)
     fg, grey, rule = (29, 28, 29), (97, 96, 97), (221, 221, 221)
     side = rng.choice([(63, 14, 64), (26, 40, 66), (30, 60, 50)])
@@ -249,7 +243,7 @@ def cx_label_mail(rng, scale, fonts):
     """A record label's mail in a desktop client: the folders, the inbox list with other senders, and the reading
     pane with the subject, From (the asker), To (the designer, who is signed in) and Cc rows, the request with her
     signature under it, and the band manager's earlier mail quoted below "wrote:"."""
-    k = content112(rng, *item112(rng, MAIL112), no_size=0.1)
+    k = content112(rng, *novel.item(rng, MAIL112), no_size=0.1)
     c = Canvas(1320, 820, scale, (250, 250, 250), fonts)
     fg, grey, rule = (36, 36, 40), (110, 112, 118), (224, 224, 228)
     accent = rng.choice([(0, 99, 177), (180, 60, 60), (70, 90, 170)])
@@ -348,7 +342,7 @@ def cx_booking_record(rng, scale, fonts):
     """The rehearsal rooms' booking system open on a print request: label and value rows (requested by the asker,
     handled by a designer, the store, the booking it belongs to with the band's contact, the size and the date
     needed), the details, the approval steps; today's rooms beside it; a new booking's toast at the top."""
-    k = content112(rng, *item112(rng, RECORD112), no_size=0.1, no_deadline=0.1)
+    k = content112(rng, *novel.item(rng, RECORD112), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 780, scale, (238, 240, 244), fonts)
     fg, grey, rule = (30, 34, 42), (106, 112, 124), (220, 224, 230)
     accent = rng.choice([(230, 90, 40), (40, 120, 200), (120, 80, 190)])
@@ -455,7 +449,7 @@ def cx_release_grid(rng, scale, fonts):
     """A label's release plan in a grid of records grouped by release: item, size, due, requester and assignee
     columns, person cells as chips; one row is the asker's design request with its size and date in their cells,
     the other rows colleagues' errands; the collaborators' faces and the base's owner at the top."""
-    k = content112(rng, *item112(rng, GRID112), no_size=0.1, no_deadline=0.1)
+    k = content112(rng, *novel.item(rng, GRID112), no_size=0.1, no_deadline=0.1)
     c = Canvas(1420, 600, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 32, 38), (110, 114, 122), (226, 228, 232)
     accent = rng.choice([(45, 127, 249), (230, 120, 40), (20, 150, 120)])
@@ -537,7 +531,7 @@ def cx_session_doc(rng, scale, fonts):
     table naming the players and the engineers, a highlighted heading for the artwork that carries the asker's
     comment with the request and the designer's reply under it; another colleague's comment and a resolved one;
     the doc's owner and a viewer at the top."""
-    k = content112(rng, *item112(rng, DOC112))
+    k = content112(rng, *novel.item(rng, DOC112))
     c = Canvas(1280, 860, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (200, 80, 40), (100, 70, 170)])
@@ -603,7 +597,7 @@ def cx_corkboard_photo(rng, scale, fonts):
     a "drummer wanted" flyer with tear-off tabs naming its band's contact, a colleague's sticky note written as
     "name: text", and an index card addressed to the desk's designer with the request and the asker's signature
     under it."""
-    k = content112(rng, *item112(rng, CORK112), no_size=0.1)
+    k = content112(rng, *novel.item(rng, CORK112), no_size=0.1)
     c = Canvas(1000, 780, scale, (150, 110, 70), fonts)
     d = k["decoys"]
     # the cork
@@ -690,7 +684,7 @@ def cx_players_board(rng, scale, fonts):
     """The rehearsal rooms' players' community board on a thread page: the board's sidebar with its moderator, the
     thread with its vote count, a "Posted by" byline naming the asker and the request; comments under it, the
     designer's answer, another member @-mentioning someone and a nested reply; the signed-in member at the top."""
-    k = band112(rng, *item112(rng, FORUM112))
+    k = band112(rng, *novel.item(rng, FORUM112))
     c = Canvas(1200, 740, scale, (218, 224, 230), fonts)
     fg, grey, rule = (26, 26, 27), (120, 124, 126), (220, 222, 225)
     accent = rng.choice([(255, 69, 0), (0, 121, 211), (70, 160, 90)])
@@ -781,7 +775,7 @@ def cx_mix_toasts(rng, scale, fonts):
     """A mixing session open in a dark editor (transport, the song's title with its engineer, tracks named after
     the players, clips with waveforms) with its notifications stacked over the right: "X shared with you" from the
     asker carrying her note with the request, a colleague's comment on the mix, a finished bounce."""
-    k = content112(rng, *item112(rng, SHARE112))
+    k = content112(rng, *novel.item(rng, SHARE112))
     c = Canvas(1360, 720, scale, (30, 32, 36), fonts)
     fg, grey = (220, 222, 228), (140, 146, 156)
     accent = rng.choice([(250, 170, 40), (90, 190, 240), (120, 210, 120)])

@@ -111,12 +111,6 @@ def when113(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "15:26", "昨天 19:48"], ["just now", "7 min ago", "3:26 PM", "Yesterday 7:48 PM"])
 
 
-def item113(rng, table):
-    """One of a look's deliverables as content113 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others113(rng, k, n):
     """n more people of the screen (villagers, couriers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person113)
@@ -132,7 +126,7 @@ def cx_counter_group(rng, scale, fonts):
     added by a colleague, a carrier @-mentioning another, chatter, the asker (her name over her bubbles) sending a
     photo of the counter and asking for the design work; a colleague answers quoting her; the phone's owner writes
     on the right, unnamed."""
-    k = content113(rng, *item113(rng, CHAT113))
+    k = content113(rng, *novel.item(rng, CHAT113))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -177,7 +171,7 @@ def cx_parcel_point_dm(rng, scale, fonts):
     app: the conversation list (other people's chats with their last lines), the chat's title naming the keeper (the
     asker), messages headed by name and time, one of them a forwarded villager's complaint; the coordinator, who is
     signed in, answers."""
-    k = content113(rng, *item113(rng, DM113))
+    k = content113(rng, *novel.item(rng, DM113))
     c = Canvas(1180, 760, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 34), (120, 124, 132), (228, 230, 234)
     accent = rng.choice([(7, 170, 96), (40, 120, 230), (230, 120, 30)])
@@ -261,7 +255,7 @@ def cx_county_mail(rng, scale, fonts):
     """The county postal branch's mail in a three-pane client: folders, the inbox's list (the asker's mail selected
     among colleagues'), and the reading pane with From (the asker), To (the designer, signed in) and Cc rows, the
     request with her signature under it, and a village committee's earlier mail to her quoted below."""
-    k = content113(rng, *item113(rng, MAIL113), no_size=0.1)
+    k = content113(rng, *novel.item(rng, MAIL113), no_size=0.1)
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 32, 36), (108, 112, 120), (222, 224, 228)
     accent = rng.choice([(0, 110, 70), (20, 90, 170), (180, 60, 40)])
@@ -372,7 +366,7 @@ def cx_locker_rollout(rng, scale, fonts):
     raised-by, owner and status columns; one row is the asker's design request with its size and date in their
     cells, the rest are colleagues' errands; the selected cell's note by someone else open over the sheet; the
     sheet's owner and who is editing at the top."""
-    k = content113(rng, *item113(rng, SHEET113), no_size=0.1, no_deadline=0.1)
+    k = content113(rng, *novel.item(rng, SHEET113), no_size=0.1, no_deadline=0.1)
     c = Canvas(1400, 520, scale, (255, 255, 255), fonts)
     accent = rng.choice([(16, 124, 65), (0, 110, 180), (190, 90, 20)])
     d = k["decoys"]
@@ -412,7 +406,7 @@ def cx_locker_console(rng, scale, fonts):
     rows (the applicant is the asker; the handler, the approver and the site's landlord contact are others), the
     size and the date needed, the description and the record of changes; the console's notices stacked in the
     right column, one a fault reported by a courier, one an export by a colleague."""
-    k = content113(rng, *item113(rng, CONSOLE113), no_size=0.1, no_deadline=0.1)
+    k = content113(rng, *novel.item(rng, CONSOLE113), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 780, scale, (238, 241, 245), fonts)
     fg, grey, rule = (28, 32, 40), (108, 114, 126), (220, 224, 230)
     accent = rng.choice([(0, 140, 120), (220, 100, 20), (60, 90, 200)])
@@ -511,7 +505,7 @@ def cx_delivery_doc(rng, scale, fonts):
     """A rural delivery plan in an online document with its comment column: the asker's comment on the publicity
     heading asks for the design work and the designer replies under it; another colleague's comment on the schedule
     and a resolved one; the plan's table names the leads of each village; the doc's owner and a viewer at the top."""
-    k = content113(rng, *item113(rng, DOC113))
+    k = content113(rng, *novel.item(rng, DOC113))
     c = Canvas(1280, 840, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (0, 130, 80), (170, 60, 60)])
@@ -577,7 +571,7 @@ def cx_counter_note(rng, scale, fonts):
     """A handwritten note on a lined pad left at a post office counter and photographed: addressed to the county
     office's designer, the request in the writer's hand, the branch and her name signed under it with the date; a
     printed counter receipt with the clerk's name beside it and a colleague's sticky note over the pad's corner."""
-    k = content113(rng, *item113(rng, NOTE113))
+    k = content113(rng, *novel.item(rng, NOTE113))
     c = Canvas(980, 860, scale, (122, 104, 86), fonts)
     d = k["decoys"]
     ink = rng.choice([(28, 48, 140), (30, 30, 36), (20, 90, 60)])
@@ -649,7 +643,7 @@ def cx_postal_forum(rng, scale, fonts):
     """The county's postal staff forum on a thread page: breadcrumbs and the board's moderator, the thread's title
     and its starter ("Posted by" the asker) with the request, a reply @-mentioning a colleague, the designer's
     reply; the hot threads by others in a side column; the signed-in user at the top."""
-    k = content113(rng, *item113(rng, FORUM113))
+    k = content113(rng, *novel.item(rng, FORUM113))
     c = Canvas(1240, 740, scale, (236, 238, 241), fonts)
     fg, grey, rule = (34, 36, 42), (110, 114, 124), (214, 217, 222)
     accent = rng.choice([(0, 110, 70), (40, 80, 150), (160, 60, 30)])

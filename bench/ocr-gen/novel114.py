@@ -111,12 +111,6 @@ def when114(rng, k):
     return ui(rng, k, ["刚刚", "4分钟前", "13:37", "昨天 19:25"], ["just now", "4 min ago", "1:37 PM", "Yesterday 7:25 PM"])
 
 
-def item114(rng, table):
-    """One of a look's deliverables as content114 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others114(rng, k, n):
     """n more people of the screen (swimmers, parents, club members) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person114)
@@ -137,7 +131,7 @@ def cx_guard_chat(rng, scale, fonts):
     the water test, another @-mentioning a colleague, the asker (her name over her bubbles) @-mentioning the phone's
     owner, the designer, and asking for the work; a colleague replies with her message quoted in his bubble; the
     phone's owner answers on the right."""
-    k = content114(rng, *item114(rng, CHAT114))
+    k = content114(rng, *novel.item(rng, CHAT114))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -196,7 +190,7 @@ def cx_club_forward(rng, scale, fonts):
     """A three-pane mail client: folders, the inbox's list with the asker's forward selected among other senders, and
     the reading pane with From (the asker), To (the signed-in designer) and Cc rows, her request and signature, then
     the swim club secretary's mail she forwards, which asks the pool about lane hire, not about design."""
-    k = content114(rng, *item114(rng, MAIL114), no_size=0.1)
+    k = content114(rng, *novel.item(rng, MAIL114), no_size=0.1)
     c = Canvas(1280, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 34, 40), (110, 114, 122), (226, 228, 232)
     accent = rng.choice([(0, 114, 198), (0, 140, 140), (90, 80, 190)])
@@ -300,7 +294,7 @@ def cx_closure_sheet(rng, scale, fonts):
     area, job, size or quantity, done by, asked by, picked up by and progress columns; one row under print is the
     asker's design request with its size and date in their cells; a cell comment by another colleague open beside a
     neighbouring row; the sheet's owner and the people in it at the top."""
-    k = content114(rng, *item114(rng, SHEET114), no_size=0.1, no_deadline=0.1)
+    k = content114(rng, *novel.item(rng, SHEET114), no_size=0.1, no_deadline=0.1)
     c = Canvas(1400, 560, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (214, 216, 220)
     accent = rng.choice([(16, 124, 65), (0, 110, 180), (150, 70, 160)])
@@ -413,7 +407,7 @@ def cx_print_approval(rng, scale, fonts):
     """A print request open in the leisure centre's approval app on a phone: the request's header naming whose it is,
     label and value rows (applicant, department, item, size, date needed, what it is for), the approval flow with the
     applicant starting it, her manager approving, the designer handling it and colleagues copied in, and the buttons."""
-    k = content114(rng, *item114(rng, APPLY114), no_size=0.1, no_deadline=0.1)
+    k = content114(rng, *novel.item(rng, APPLY114), no_size=0.1, no_deadline=0.1)
     c = Canvas(390, 844, scale, (244, 245, 247), fonts)
     fg, grey, rule = (28, 30, 36), (120, 124, 132), (230, 231, 234)
     accent = rng.choice([(22, 119, 255), (0, 150, 110), (240, 120, 30)])
@@ -494,7 +488,7 @@ def cx_gala_doc(rng, scale, fonts):
     officials' table naming the referee, starter and others, a section on printed items; the asker's comment on it asks
     for the design work and the designer replies; other comments on the schedule and a resolved one; the doc's owner
     and a viewer at the top."""
-    k = content114(rng, *item114(rng, DOC114))
+    k = content114(rng, *novel.item(rng, DOC114))
     c = Canvas(1280, 860, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(0, 120, 212), (0, 150, 136), (200, 70, 60)])
@@ -560,7 +554,7 @@ def cx_corkboard_photo(rng, scale, fonts):
     """The staff room's cork board photographed: the week's printed lifeguard rota with its names, a swimming lesson
     notice, and a handwritten note to the designer with the request, signed by the asker under it; a colleague's
     sticky note beside it."""
-    k = content114(rng, *item114(rng, BOARD114), no_size=0.1, no_deadline=0.1)
+    k = content114(rng, *novel.item(rng, BOARD114), no_size=0.1, no_deadline=0.1)
     c = Canvas(1000, 820, scale, (176, 136, 92), fonts)
     d = k["decoys"]
     print_ = (40, 40, 46)
@@ -638,7 +632,7 @@ def cx_staff_forum(rng, scale, fonts):
     byline (posted by the asker) and her request with an @-mention of a colleague to be kept in the loop; further floors
     by the designer and others, one quoting a colleague; a side column with the board's moderators and who is online;
     the signed-in user at the top."""
-    k = content114(rng, *item114(rng, FORUM114))
+    k = content114(rng, *novel.item(rng, FORUM114))
     c = Canvas(1240, 860, scale, (238, 240, 243), fonts)
     fg, grey, rule = (34, 36, 40), (112, 116, 124), (222, 224, 228)
     accent = rng.choice([(0, 110, 170), (30, 140, 100), (170, 70, 40)])
@@ -727,7 +721,7 @@ def cx_desk_message(rng, scale, fonts):
     till) with a direct message window docked at the bottom right: its title bar names the colleague writing, the
     asker, whose messages carry the request and mention a member; the signed-in receptionist answers on the right.
     A toast from another colleague sits over the top."""
-    k = content114(rng, *item114(rng, DESK114))
+    k = content114(rng, *novel.item(rng, DESK114))
     c = Canvas(1300, 760, scale, (241, 244, 247), fonts)
     fg, grey, rule = (30, 34, 42), (112, 118, 128), (220, 224, 230)
     accent = rng.choice([(0, 122, 204), (0, 150, 160), (220, 90, 40)])

@@ -116,12 +116,6 @@ def when115(rng, k):
     return ui(rng, k, ["刚刚", "9分钟前", "19:47", "昨天 22:35"], ["just now", "9 min ago", "7:47 PM", "Yesterday 10:35 PM"])
 
 
-def item115(rng, table):
-    """One of a look's deliverables as content115 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others115(rng, k, n):
     """n more people of the screen (customers, stallholders) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person115)
@@ -137,7 +131,7 @@ def cx_stall_group(rng, scale, fonts):
     under the title, a stallholder @-mentioning another, a voice message, the asker (her name over her bubbles)
     sending a photo of her stall and asking for the design work; a neighbour answers quoting her; the phone's owner
     writes on the right, unnamed."""
-    k = content115(rng, *item115(rng, CHAT115))
+    k = content115(rng, *novel.item(rng, CHAT115))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -219,7 +213,7 @@ def cx_truck_dm(rng, scale, fonts):
     truck in the title bar, her bubbles on the left without names; an earlier message of the phone's owner on the
     right, a forwarded chat record between two others, a contact card of the printer she passes on, and her
     request with a photo of the truck."""
-    k = content115(rng, *item115(rng, DM115))
+    k = content115(rng, *novel.item(rng, DM115))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -291,7 +285,7 @@ def cx_office_mail(rng, scale, fonts):
     """The night market office's mail in a three-pane desktop client: folders, a list of mails from others with
     the one open highlighted, and the reading pane with From (the asker), To (the designer, signed in) and Cc rows,
     the request with her signature, and a sponsor's earlier mail to her quoted under a rule."""
-    k = content115(rng, *item115(rng, MAIL115), no_size=0.1)
+    k = content115(rng, *novel.item(rng, MAIL115), no_size=0.1)
     c = Canvas(1300, 720, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (104, 110, 120), (224, 226, 230)
     accent = rng.choice([(200, 90, 20), (30, 100, 180), (150, 40, 90)])
@@ -394,7 +388,7 @@ def cx_errand_sheet(rng, scale, fonts):
     progress columns; one row is the asker's design request with its size and date in their cells, the rest are
     other stallholders' errands; a collaborator's cursor with her name tag over another row; the sheet's owner at
     the top."""
-    k = content115(rng, *item115(rng, SHEET115), no_size=0.1, no_deadline=0.1)
+    k = content115(rng, *novel.item(rng, SHEET115), no_size=0.1, no_deadline=0.1)
     c = Canvas(1440, 540, scale, (255, 255, 255), fonts)
     accent = rng.choice([(16, 124, 65), (0, 110, 180), (200, 80, 30)])
     d = k["decoys"]
@@ -438,7 +432,7 @@ def cx_festival_doc(rng, scale, fonts):
     schedule, a resolved comment on the line-up, the asker's comment on the publicity heading asking for the design
     work with the designer's reply under it; the line-up table names the trucks' owners; the doc's owner and a
     viewer at the top."""
-    k = content115(rng, *item115(rng, DOC115))
+    k = content115(rng, *novel.item(rng, DOC115))
     c = Canvas(1280, 790, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (220, 100, 30), (20, 140, 110)])
@@ -503,7 +497,7 @@ def cx_market_record(rng, scale, fonts):
     her stall, the item, its size and the date it is needed, the handler and the approver; the reason; the approval
     steps with the names on them; beside it tonight's pitches with their stallholders; the operator signed in at the
     top."""
-    k = content115(rng, *item115(rng, RECORD115), no_size=0.1, no_deadline=0.1)
+    k = content115(rng, *novel.item(rng, RECORD115), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 740, scale, (237, 240, 244), fonts)
     fg, grey, rule = (30, 33, 40), (110, 116, 128), (222, 225, 230)
     accent = rng.choice([(210, 100, 20), (40, 90, 170), (160, 40, 70)])
@@ -591,7 +585,7 @@ def cx_till_share(rng, scale, fonts):
     """A food truck's till on a tablet: the menu's buttons, the current order with its customer and pick-up number,
     the queue of orders with customers' names, the cashier on the top bar; over it a notification "X shared a file
     with you" from the asker carrying her note with the request, and another about a delivery order."""
-    k = content115(rng, *item115(rng, TILL115))
+    k = content115(rng, *novel.item(rng, TILL115))
     c = Canvas(1194, 834, scale, (30, 32, 38), fonts)
     fg, grey = (236, 238, 242), (150, 156, 168)
     accent = rng.choice([(250, 150, 40), (60, 190, 120), (230, 70, 80)])
@@ -693,7 +687,7 @@ def cx_counter_note(rng, scale, fonts):
     """A handwritten note on a squared notepad page left on the truck's counter for the designer and photographed:
     "to" the designer at the top, the request with a colleague named in it for the photos, and the asker's
     signature and date under it; a till receipt with the cashier's name lies beside it."""
-    k = content115(rng, *item115(rng, NOTE115), no_size=0.1, no_deadline=0.1)
+    k = content115(rng, *novel.item(rng, NOTE115), no_size=0.1, no_deadline=0.1)
     c = Canvas(960, 700, scale, (168, 170, 172), fonts)
     d = k["decoys"]
     ink = rng.choice([(30, 50, 140), (30, 30, 36), (20, 90, 60)])

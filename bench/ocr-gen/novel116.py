@@ -111,12 +111,6 @@ def when116(rng, k):
     return ui(rng, k, ["刚刚", "9分钟前", "20:47", "昨天 22:05"], ["just now", "9 min ago", "8:47 PM", "Yesterday 10:05 PM"])
 
 
-def item116(rng, table):
-    """One of a look's deliverables as content116 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others116(rng, k, n):
     """n more people of the screen (players, referees, fans) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person116)
@@ -133,7 +127,7 @@ def cx_squad_chat(rng, scale, fonts):
     poll for Sunday, the asker (her name over her bubbles) sending a photo of last season's effort and asking for
     the design work; a team-mate answers quoting her; the phone's owner writes on the right, unnamed. The oldest
     messages scroll away when the request would not fit."""
-    k = content116(rng, *item116(rng, CHAT116))
+    k = content116(rng, *novel.item(rng, CHAT116))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -194,7 +188,7 @@ def cx_secretary_mail(rng, scale, fonts):
     """The club secretary's mail in a three-pane client: folders, the message list (the league's and the
     sponsors' mail round the selected one), and the reading pane with From (the asker), To (the designer, signed
     in) and Cc rows, the request with her signature under it and the league's earlier mail quoted below."""
-    k = content116(rng, *item116(rng, MAIL116), no_size=0.1)
+    k = content116(rng, *novel.item(rng, MAIL116), no_size=0.1)
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 32, 38), (110, 114, 122), (224, 226, 230)
     accent = rng.choice([(0, 100, 180), (170, 30, 40), (20, 120, 80)])
@@ -306,7 +300,7 @@ def cx_matchday_sheet(rng, scale, fonts):
     status columns; one row is the asker's design request with its size and date in their cells, the rest are
     team-mates' jobs (lining the pitch, the tea hut, the referee); the sheet's owner and who is editing at the top,
     a cell's note by someone else open over the sheet."""
-    k = content116(rng, *item116(rng, SHEET116), no_size=0.1, no_deadline=0.1)
+    k = content116(rng, *novel.item(rng, SHEET116), no_size=0.1, no_deadline=0.1)
     c = Canvas(1400, 520, scale, (255, 255, 255), fonts)
     accent = rng.choice([(16, 124, 65), (0, 110, 180), (170, 40, 60)])
     d = k["decoys"]
@@ -346,7 +340,7 @@ def cx_programme_doc(rng, scale, fonts):
     their byline, the squad list, the club shop page; the asker opens a thread on the shop page's heading asking
     for the design work and the designer answers in it; another's comment @-mentions someone, a third is resolved;
     the document's owner and a viewer at the top."""
-    k = content116(rng, *item116(rng, DOC116))
+    k = content116(rng, *novel.item(rng, DOC116))
     c = Canvas(1280, 840, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (180, 40, 50), (30, 120, 70)])
@@ -408,7 +402,7 @@ def cx_fans_forum(rng, scale, fonts):
     with its byline "Posted by" the asker and the request, the designer's reply quoting her, a third post's chatter
     @-mentioning another member; a side column with the moderators and the next away trip; the signed-in member at
     the top."""
-    k = content116(rng, *item116(rng, FORUM116))
+    k = content116(rng, *novel.item(rng, FORUM116))
     c = Canvas(1200, 860, scale, (242, 243, 245), fonts)
     fg, grey, rule = (30, 32, 38), (108, 112, 120), (218, 220, 226)
     accent = rng.choice([(180, 30, 40), (20, 60, 140), (10, 110, 70)])
@@ -485,7 +479,7 @@ def cx_club_record(rng, scale, fonts):
     team, handled by a designer, approved by the chairman, the size and the date needed), the details with the
     request, about a player whose milestone it is now and then; the activity on the right; a "saved" toast
     by the signed-in user over the top."""
-    k = content116(rng, *item116(rng, RECORD116), no_size=0.1, no_deadline=0.1)
+    k = content116(rng, *novel.item(rng, RECORD116), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 780, scale, (238, 240, 244), fonts)
     fg, grey, rule = (30, 34, 42), (112, 118, 130), (222, 225, 230)
     accent = rng.choice([(0, 110, 90), (40, 70, 170), (190, 60, 30)])
@@ -565,7 +559,7 @@ def cx_corkboard_photo(rng, scale, fonts):
     """The clubhouse corkboard, photographed: a printed fixture list with the referees, the tea hut rota, a
     lost-property note, and a lined card handwritten to the design volunteer with the request, signed by the
     asker under it."""
-    k = content116(rng, *item116(rng, BOARD116), no_size=0.15)
+    k = content116(rng, *novel.item(rng, BOARD116), no_size=0.15)
     c = Canvas(1000, 760, scale, (120, 96, 70), fonts)
     d = k["decoys"]
     c.rect(30, 26, 940, 708, (92, 70, 48))
@@ -636,7 +630,7 @@ def cx_lock_screen(rng, scale, fonts):
     """A phone's lock screen after training: the clock over the wallpaper and a stack of notifications, a team-mate's
     direct message, the asker's "shared a folder with you" from the drive carrying her note with the request
     expanded, the club app's full-time score with the scorers, a committee meeting's reminder with its organiser."""
-    k = content116(rng, *item116(rng, LOCK116))
+    k = content116(rng, *novel.item(rng, LOCK116))
     c = Canvas(390, 844, scale, (20, 40, 30), fonts)
     d = k["decoys"]
     top, low = rng.choice([((20, 70, 50), (10, 24, 40)), ((40, 30, 80), (12, 14, 30)), ((90, 40, 30), (20, 16, 24))])

@@ -113,12 +113,6 @@ def when117(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "06:48", "昨天 19:26"], ["just now", "7 min ago", "6:48 AM", "Yesterday 7:26 PM"])
 
 
-def item117(rng, table):
-    """One of a look's deliverables as content117 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others117(rng, k, n):
     """n more people of the screen (members, customers, pickers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person117)
@@ -139,7 +133,7 @@ def cx_swarm_chat(rng, scale, fonts):
     @-mentioning a third, the asker (her name over her bubbles) with a photo of her hives and her request, typed or
     sent as a voice message with its text turned out under it; a member answers quoting her; the phone's owner
     writes on the right, unnamed. Scrolled to the newest, the oldest messages gone under the title bar."""
-    k = content117(rng, *item117(rng, CHAT117))
+    k = content117(rng, *novel.item(rng, CHAT117))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -235,7 +229,7 @@ def cx_coop_channel(rng, scale, fonts):
     left, the design channel's messages each under its "name  time" header (a pinned notice, a member's chatter,
     someone joining, the asker's request with her photo of the old jar, a member @-mentioning the designer about the
     printer), and the thread of that member's message open on the right with others' replies."""
-    k = content117(rng, *item117(rng, CHANNEL117))
+    k = content117(rng, *novel.item(rng, CHANNEL117))
     c = Canvas(1280, 780, scale, (255, 255, 255), fonts)
     fg, grey, rule = (29, 28, 29), (97, 96, 97), (226, 226, 228)
     side = rng.choice([(63, 14, 64), (26, 56, 46), (36, 40, 56)])
@@ -358,7 +352,7 @@ def cx_forward_mail(rng, scale, fonts):
     """A honey farm's sales mail read in a webmail's reading pane: Fwd: subject, From (the asker), To (the designer,
     signed in) and Cc rows, her note with the request and her signature, then the shop buyer's mail forwarded under
     a "Forwarded message" rule with its own From, Date and To rows."""
-    k = content117(rng, *item117(rng, MAIL117), no_size=0.1)
+    k = content117(rng, *novel.item(rng, MAIL117), no_size=0.1)
     c = Canvas(1120, 820, scale, (246, 246, 244), fonts)
     fg, grey, rule = (32, 32, 30), (112, 112, 108), (224, 224, 220)
     accent = rng.choice([(196, 130, 20), (60, 110, 60), (40, 90, 160)])
@@ -445,7 +439,7 @@ def cx_shop_order(rng, scale, fonts):
     the customer's note with the names to print, the customer and a gift's recipient on the right; the timeline
     under the order with the staff's events and the asker's internal note, "X added a note", holding the request;
     the signed-in colleague at the top."""
-    k = content117(rng, *item117(rng, ORDER117))
+    k = content117(rng, *novel.item(rng, ORDER117))
     c = Canvas(1320, 840, scale, (241, 241, 241), fonts)
     fg, grey, rule = (32, 32, 32), (110, 110, 110), (222, 222, 222)
     accent = rng.choice([(0, 128, 96), (90, 60, 160), (200, 110, 20)])
@@ -556,7 +550,7 @@ def cx_inspection_memo(rng, scale, fonts):
     """A voice memo of a walk round the hives, transcribed on a phone: the recording's title and length, then turns
     as "name: text" under their time into the memo, the asker's turn holding her request among her helpers' talk
     (one naming someone who is not there); the player at the bottom."""
-    k = content117(rng, *item117(rng, MEMO117), no_size=0.15)
+    k = content117(rng, *novel.item(rng, MEMO117), no_size=0.15)
     dark = rng.random() < 0.35
     bg, card, fg, grey = ((0, 0, 0), (28, 28, 30), (236, 236, 240), (150, 150, 158)) if dark else \
         ((242, 242, 247), (255, 255, 255), (20, 20, 24), (118, 118, 126))
@@ -640,7 +634,7 @@ def cx_batch_record(rng, scale, fonts):
     when it was taken off the hives and by whom, the moisture reading and who tested it, and its label request with
     requested by (the asker), the designer, the size and the date needed, and her notes; the batch's activity; the
     hives in the batch with their keepers beside it; a colleague's "updated" toast over the corner."""
-    k = content117(rng, *item117(rng, BATCH117), no_size=0.1, no_deadline=0.1)
+    k = content117(rng, *novel.item(rng, BATCH117), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 800, scale, (236, 238, 232), fonts)
     fg, grey, rule = (34, 36, 30), (112, 116, 106), (220, 222, 214)
     accent = rng.choice([(190, 130, 0), (70, 120, 50), (150, 80, 30)])
@@ -746,7 +740,7 @@ def cx_honeyhouse_whiteboard(rng, scale, fonts):
     """The honey house whiteboard, photographed: the week's hive inspections drawn as a table in marker with who
     checks which hives, the jar counts, a reminder naming a colleague, and in another colour the asker's request to
     the designer, signed with her name under it; a printed sheet held on with magnets."""
-    k = content117(rng, *item117(rng, BOARD117), no_size=0.15)
+    k = content117(rng, *novel.item(rng, BOARD117), no_size=0.15)
     c = Canvas(1040, 740, scale, (196, 190, 178), fonts)
     d = k["decoys"]
     c.rect(26, 24, 988, 692, (160, 162, 166))
@@ -822,7 +816,7 @@ def cx_newsletter_share(rng, scale, fonts):
     """The association newsletter's draft in an online document, its comment column open (one comment @-mentioning a
     member, one resolved), an article's byline, the owner and a viewer at the top; over it a desktop notice from the
     drive, "X shared a folder with you", carrying the asker's note with the request."""
-    k = content117(rng, *item117(rng, SHARE117))
+    k = content117(rng, *novel.item(rng, SHARE117))
     c = Canvas(1280, 820, scale, (244, 244, 240), fonts)
     fg, grey, rule = (32, 32, 30), (104, 104, 100), (224, 224, 218)
     accent = rng.choice([(26, 115, 232), (200, 140, 0), (40, 130, 80)])

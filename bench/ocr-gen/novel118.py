@@ -115,12 +115,6 @@ def when118(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "22:18", "昨天 23:40"], ["just now", "12 min ago", "10:18 PM", "Yesterday 11:40 PM"])
 
 
-def item118(rng, table):
-    """One of a look's deliverables as content118 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others118(rng, k, n):
     """n more people of the screen (members, visitors, volunteers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person118)
@@ -155,7 +149,7 @@ def cx_night_chat(rng, scale, fonts):
     pastes the night's sky forecast, another @-mentions who brings which telescope, chatter; the asker (her name over
     her bubbles) sends a photo of the sky and asks for the design work; a member answers quoting her; the phone's
     owner writes on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content118(rng, *item118(rng, CHAT118))
+    k = content118(rng, *novel.item(rng, CHAT118))
     night = rng.random() < 0.4
     th = gen.THEMES["dark"] if night else gen.theme(rng)[1]
     c = Canvas(390, 844, scale, th["bg"], fonts)
@@ -214,7 +208,7 @@ def cx_forward_mail(rng, scale, fonts):
     """The planetarium's education officer forwards a school's booking to the in-house designer, read in a webmail:
     the folder rail, the toolbar, From (the asker), To (the designer, signed in) and Cc rows, her request with her
     signature, and the teacher's mail under a "Forwarded message" rule with its own From, Date and To rows."""
-    k = content118(rng, *item118(rng, MAIL118), no_size=0.1)
+    k = content118(rng, *novel.item(rng, MAIL118), no_size=0.1)
     c = Canvas(1240, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 40), (112, 116, 124), (226, 228, 232)
     white = (255, 255, 255)
@@ -317,7 +311,7 @@ def cx_script_doc(rng, scale, fonts):
     the scene table (time, picture, narration), the titles-and-publicity heading the asker's comment thread hangs on
     with the designer's reply, another's comment @-mentioning a colleague, a resolved one; the document's owner and a
     viewer at the top."""
-    k = content118(rng, *item118(rng, DOC118))
+    k = content118(rng, *novel.item(rng, DOC118))
     c = Canvas(1280, 860, scale, (241, 243, 246), fonts)
     fg, grey, rule = (32, 32, 38), (104, 108, 116), (222, 224, 228)
     accent = rng.choice([(26, 115, 232), (110, 60, 170), (0, 120, 110)])
@@ -401,7 +395,7 @@ def cx_society_forum(rng, scale, fonts):
     breadcrumbs at the top, each post with its subject, its byline ("Posted by" the asker on the first), the text, the
     poster's gear signature and a profile column; a reply quotes her, another @-mentions a member; the moderators and
     who is online at the foot."""
-    k = content118(rng, *item118(rng, FORUM118))
+    k = content118(rng, *novel.item(rng, FORUM118))
     c = Canvas(1200, 960, scale, (232, 236, 241), fonts)
     fg, grey, rule = (28, 32, 40), (96, 104, 116), (196, 206, 216)
     accent = rng.choice([(16, 40, 90), (60, 30, 90), (10, 70, 80)])
@@ -492,7 +486,7 @@ def cx_visitor_ticket(rng, scale, fonts):
     strip, the description with the request, internal notes by others (one @-mentioning a colleague) and a priority
     change; the details column with label and value rows (the requester is the asker, the assignee and a follower are
     not, the size and the date needed)."""
-    k = content118(rng, *item118(rng, TICKET118), no_size=0.1, no_deadline=0.1)
+    k = content118(rng, *novel.item(rng, TICKET118), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 740, scale, (244, 245, 248), fonts)
     fg, grey, rule = (30, 34, 44), (110, 116, 128), (222, 225, 231)
     white = (255, 255, 255)
@@ -609,7 +603,7 @@ def cx_form_responses(rng, scale, fonts):
     """A request form's responses read one at a time: the form's title with its owner signed in, the tabs, the
     respondents down the left (neighbours of the asker's row), and her answers card by card: her name in the name
     field, her group, what she needs, the size, when she needs it, and a note pointing to a colleague."""
-    k = content118(rng, *item118(rng, FORM118), no_size=0.1, no_deadline=0.1)
+    k = content118(rng, *novel.item(rng, FORM118), no_size=0.1, no_deadline=0.1)
     c = Canvas(1240, 940, scale, (238, 234, 246), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     white = (255, 255, 255)
@@ -693,7 +687,7 @@ def cx_logbook_photo(rng, scale, fonts):
     """The observing log on the warm-room table, photographed: the printed columns (date, time, object, instrument,
     seeing, observer) filled in by the night's observers, and in the notes under them a request written to the
     designer, signed by the asker; a red torch lies on the table."""
-    k = content118(rng, *item118(rng, LOG118), no_size=0.15)
+    k = content118(rng, *novel.item(rng, LOG118), no_size=0.15)
     c = Canvas(1000, 800, scale, (70, 58, 48), fonts)
     d = k["decoys"]
     for i in range(0, c.h, 9):  # the table's grain
@@ -778,7 +772,7 @@ def cx_memo_transcript(rng, scale, fonts):
     was said" beside its time; the chair opens, members talk about the dome and the rota, the asker (by her name before
     her words) explains and then asks for the design work, and the designer, in the meeting, answers; the turn being
     played is lit, the player at the foot. The earliest turns scroll away when the request would not fit."""
-    k = content118(rng, *item118(rng, MEMO118))
+    k = content118(rng, *novel.item(rng, MEMO118))
     th = gen.THEMES[rng.choice(["white", "dark"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]

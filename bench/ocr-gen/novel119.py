@@ -115,12 +115,6 @@ def when119(rng, k):
     return ui(rng, k, ["刚刚", "11分钟前", "16:52", "昨天 19:37"], ["just now", "11 min ago", "4:52 PM", "Yesterday 7:37 PM"])
 
 
-def item119(rng, table):
-    """One of a look's deliverables as content119 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others119(rng, k, n):
     """n more people of the screen (members, visitors, greenstaff) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person119)
@@ -138,7 +132,7 @@ def cx_range_chat(rng, scale, fonts):
     @-mentioning another, chatter, the asker (her name over her bubbles) out on the bays, sending a photo of the spot
     and the request as a voice message turned into text; a colleague answers quoting her; the phone's owner writes
     on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content119(rng, *item119(rng, CHAT119))
+    k = content119(rng, *novel.item(rng, CHAT119))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -191,7 +185,7 @@ def cx_society_mail(rng, scale, fonts):
     course report, the buggy service, a visitor's query round it) and the reading pane with From (the asker), To
     (the designer, signed in) and Cc rows, the asker's few lines with the request above the forwarded message, whose
     own header names the society's organiser, who signs it too."""
-    k = content119(rng, *item119(rng, MAIL119), no_size=0.1)
+    k = content119(rng, *novel.item(rng, MAIL119), no_size=0.1)
     c = Canvas(1280, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(20, 100, 60), (30, 80, 160), (120, 60, 30)])
@@ -304,7 +298,7 @@ def cx_works_ticket(rng, scale, fonts):
     raised it, and the selected one's record with label and value rows (requested by the asker, her department, the
     hole, assigned to a designer, approved by the course manager, the size and the date needed), the details, a
     sketch of the hole with the sign's spot, and the order's history."""
-    k = content119(rng, *item119(rng, TICKET119), no_size=0.1, no_deadline=0.1)
+    k = content119(rng, *novel.item(rng, TICKET119), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 800, scale, (238, 241, 238), fonts)
     fg, grey, rule = (30, 36, 32), (110, 118, 112), (218, 224, 220)
     accent = rng.choice([(30, 110, 60), (20, 90, 140), (150, 100, 20)])
@@ -402,7 +396,7 @@ def cx_draw_invite(rng, scale, fonts):
     """A desktop calendar's week with the competition secretary's invite open over it: the week's events (a greens
     meeting, a pro's lessons, the monthly medal), and the invite's card with its time and room, "X invited you" for
     the asker, the guests with their answers, and the description carrying the request."""
-    k = content119(rng, *item119(rng, INVITE119), no_size=0.15)
+    k = content119(rng, *novel.item(rng, INVITE119), no_size=0.15)
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 40), (110, 114, 122), (228, 230, 234)
     accent = rng.choice([(24, 110, 200), (10, 130, 90), (180, 70, 40)])
@@ -517,7 +511,7 @@ def cx_staff_board(rng, scale, fonts):
     """The club staff app's noticeboard on a phone: a pinned course status from greenkeeping, the asker's post
     with its byline ("Posted by X", her role) and the request, its likes and the comments under it (a colleague
     @-mentioning another, the designer's answer), the medal results after it; the app's tabs at the foot."""
-    k = content119(rng, *item119(rng, FEED119), no_size=0.1)
+    k = content119(rng, *novel.item(rng, FEED119), no_size=0.1)
     c = Canvas(390, 844, scale, (242, 244, 242), fonts)
     fg, grey, rule = (28, 32, 30), (112, 118, 114), (222, 226, 224)
     accent = rng.choice([(24, 110, 64), (20, 80, 140), (140, 40, 60)])
@@ -607,7 +601,7 @@ def cx_till_popup(rng, scale, fonts):
     """The pro shop's till on a tablet: a member's sale under way down the left (balls, tees, a range card), the
     cashier signed in, the shop's keys on the right; the staff group's banners drop over the keys, each
     "name: message": the asker's with the request, an older one of chatter from a colleague under it."""
-    k = content119(rng, *item119(rng, TILL119), no_size=0.1, no_deadline=0.15)
+    k = content119(rng, *novel.item(rng, TILL119), no_size=0.1, no_deadline=0.15)
     c = Canvas(1194, 834, scale, (236, 238, 236), fonts)
     fg, grey, rule = (30, 32, 34), (110, 114, 118), (220, 222, 224)
     accent = rng.choice([(20, 110, 70), (30, 70, 150), (170, 90, 20)])
@@ -703,7 +697,7 @@ def cx_message_slip(rng, scale, fonts):
     """A "while you were out" slip from the office's pad, filled in by hand and photographed on the desk: for the
     designer, the caller (the asker) and her department, her mobile, the boxes ticked, the message with the
     request, taken by the receptionist; beside it the day's tee sheet printout with the members' names."""
-    k = content119(rng, *item119(rng, SLIP119), no_size=0.15, no_deadline=0.1)
+    k = content119(rng, *novel.item(rng, SLIP119), no_size=0.15, no_deadline=0.1)
     c = Canvas(1000, 820, scale, (140, 108, 80), fonts)
     d = k["decoys"]
     for i in range(0, 820, 20):  # the desk's grain
@@ -778,7 +772,7 @@ def cx_guide_doc(rng, scale, fonts):
     the front nine, the local rules; the asker's comment on the rules' heading asks for the design work and the
     designer answers in it, another's comment @-mentions someone, a third is resolved; the owner and a viewer at
     the top."""
-    k = content119(rng, *item119(rng, DOC119))
+    k = content119(rng, *novel.item(rng, DOC119))
     c = Canvas(1280, 840, scale, (244, 245, 244), fonts)
     fg, grey, rule = (32, 34, 34), (104, 108, 108), (224, 226, 226)
     accent = rng.choice([(26, 115, 232), (20, 120, 70), (160, 60, 40)])

@@ -114,12 +114,6 @@ def when120(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "22:18", "昨天 23:40"], ["just now", "7 min ago", "10:18 PM", "Yesterday 11:40 PM"])
 
 
-def item120(rng, table):
-    """One of a look's deliverables as content120 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others120(rng, k, n):
     """n more people of the screen (guests, group leaders) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person120)
@@ -141,7 +135,7 @@ def cx_desk_voice(rng, scale, fonts):
     colleague, the asker (her name over her bubbles) saying why, then a voice message whose transcript is open
     under it with the request; a colleague answers quoting the voice message; the phone's owner writes on the
     right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content120(rng, *item120(rng, CHAT120))
+    k = content120(rng, *novel.item(rng, CHAT120))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -193,7 +187,7 @@ def cx_forwarded_mail(rng, scale, fonts):
     the asker in From with her note, the request and her signature over the forwarded block; the designer (To), a
     colleague (Cc) and the organiser (the forwarded mail's From) are named too. The group's arrival in the forwarded
     mail is not the designer's deadline, so the asker always gives one."""
-    k = content120(rng, *item120(rng, MAIL120), no_size=0.1, no_deadline=0)
+    k = content120(rng, *novel.item(rng, MAIL120), no_size=0.1, no_deadline=0)
     dark = rng.random() < 0.25
     bg, fg, grey, rule = ((18, 18, 20), (232, 232, 236), (150, 152, 160), (52, 52, 58)) if dark else \
         ((255, 255, 255), (24, 24, 28), (118, 120, 128), (226, 226, 230))
@@ -276,7 +270,7 @@ def cx_bed_chart(rng, scale, fonts):
     task open in a drawer beside it: label and value rows (requested by the asker, assigned to the designer,
     watchers, where, the size and the date needed), the description with the request, a colleague's comment; the
     signed-in receptionist at the top."""
-    k = content120(rng, *item120(rng, TASK120), no_size=0.1, no_deadline=0.1)
+    k = content120(rng, *novel.item(rng, TASK120), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 780, scale, (246, 247, 249), fonts)
     fg, grey, rule = (30, 34, 42), (110, 116, 128), (222, 225, 231)
     accent = rng.choice([(0, 120, 110), (60, 80, 190), (200, 90, 40)])
@@ -377,7 +371,7 @@ def cx_guide_doc(rng, scale, fonts):
     and hook-ups with their writer's byline, quiet hours, things to do nearby; the asker opens a thread on the last
     heading asking for the design work and the designer answers in it; another's comment @-mentions someone, a third
     is resolved; the document's owner and a viewer at the top."""
-    k = content120(rng, *item120(rng, DOC120))
+    k = content120(rng, *novel.item(rng, DOC120))
     c = Canvas(1280, 840, scale, (243, 245, 244), fonts)
     fg, grey, rule = (32, 34, 34), (104, 108, 108), (222, 226, 224)
     accent = rng.choice([(26, 115, 232), (30, 120, 80), (200, 100, 20)])
@@ -447,7 +441,7 @@ def cx_phone_invite(rng, scale, fonts):
     """A meeting invite opened in a phone's calendar: its title, time and place (the meeting's own date is no
     deadline), "X invited you" naming the asker with the answer buttons, the notes with the request, the guests with
     their answers (the asker marked as organiser) and the calendar it sits in."""
-    k = content120(rng, *item120(rng, CAL120))
+    k = content120(rng, *novel.item(rng, CAL120))
     dark = rng.random() < 0.3
     bg, card, fg, grey, rule = ((0, 0, 0), (28, 28, 30), (236, 236, 240), (152, 152, 160), (56, 56, 60)) if dark else \
         ((242, 242, 247), (255, 255, 255), (20, 20, 24), (120, 120, 128), (224, 224, 230))
@@ -522,7 +516,7 @@ def cx_request_form(rng, scale, fonts):
     """A print and signage request form's responses, one response open: the list of responses down the left (who
     sent each and when), and the open one's answers in cards: the asker's name in its name field, the site, what is
     needed, the size, when by, and the manager who approved it; the form's owner signed in at the top."""
-    k = content120(rng, *item120(rng, FORM120), no_size=0.1, no_deadline=0.1)
+    k = content120(rng, *novel.item(rng, FORM120), no_size=0.1, no_deadline=0.1)
     accent = rng.choice([(103, 58, 183), (0, 121, 107), (211, 84, 0)])
     c = Canvas(1260, 800, scale, mix((255, 255, 255), accent, 0.1), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
@@ -594,7 +588,7 @@ def cx_handover_whiteboard(rng, scale, fonts):
     """The reception's handover whiteboard, photographed: the date and who is on, lines in marker each starting with
     its writer's name and a colon (one of them the asker's request), a printed list of this week's groups with their
     leaders held on by magnets, and a sticky note asking to ring someone back."""
-    k = content120(rng, *item120(rng, BOARD120), no_size=0.15)
+    k = content120(rng, *novel.item(rng, BOARD120), no_size=0.15)
     c = Canvas(1000, 760, scale, (196, 188, 172), fonts)
     d = k["decoys"]
     c.rect(30, 24, 940, 690, (160, 164, 170))
@@ -669,7 +663,7 @@ def cx_opening_board(rng, scale, fonts):
     card open in a pop-up over the dimmed board: its list, its member (the designer), labels, the description with
     the request, and the activity, where "X added this card" is the only place the asker is named; a colleague's
     comment @-mentions someone and another joined the card."""
-    k = content120(rng, *item120(rng, CARD120))
+    k = content120(rng, *novel.item(rng, CARD120))
     accent = rng.choice([(0, 121, 191), (81, 152, 57), (137, 96, 158), (176, 70, 50)])
     c = Canvas(1280, 800, scale, accent, fonts)
     fg, grey, rule = (23, 43, 77), (94, 108, 132), (223, 225, 230)

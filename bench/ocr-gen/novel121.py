@@ -110,12 +110,6 @@ def when121(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "21:18", "昨天 23:02"], ["just now", "7 min ago", "9:18 PM", "Yesterday 11:02 PM"])
 
 
-def item121(rng, table):
-    """One of a look's deliverables as content121 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others121(rng, k, n):
     """n more people of the screen (guests, attendants, therapists) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person121)
@@ -134,7 +128,7 @@ def cx_voice_chat(rng, scale, fonts):
     what is wrong and then asking for the design work in a voice message shown as text, now and then after one left
     unconverted; a colleague answers quoting her; the phone's owner writes on the right, unnamed. The oldest
     messages scroll away when the request would not fit."""
-    k = content121(rng, *item121(rng, VOICE121))
+    k = content121(rng, *novel.item(rng, VOICE121))
     _, th = gen.theme(rng)
     if th.get("outline"):  # white bubbles on white want a tint of their own here
         th = dict(th, other=(242, 243, 245), own=(222, 238, 255))
@@ -220,7 +214,7 @@ def cx_team_channel(rng, scale, fonts):
     design requests channel with its topic naming the designer, a colleague's chatter, someone joining, the asker's
     message ("name  time" over it) with its replies folded under it, a photo shared by another; the thread panel open
     on the right with the asker's message again and the replies, the designer's and one @-mentioning a colleague."""
-    k = content121(rng, *item121(rng, CHANNEL121))
+    k = content121(rng, *novel.item(rng, CHANNEL121))
     c = Canvas(1360, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (29, 28, 29), (97, 96, 97), (226, 226, 228)
     side = rng.choice([(63, 14, 64), (25, 60, 74), (40, 44, 52)])
@@ -464,7 +458,7 @@ def cx_room_board(rng, scale, fonts):
     """A hot spring resort's front-desk system on the room board (floors of rooms, each with its guest and the day
     they leave), dimmed under a work order opened over it: raised by the asker, assigned to the designer, watched by
     two others, with its area, size, due date and description; the duty manager is signed in at the top."""
-    k = content121(rng, *item121(rng, ROOM121), no_size=0.1, no_deadline=0.1)
+    k = content121(rng, *novel.item(rng, ROOM121), no_size=0.1, no_deadline=0.1)
     c = Canvas(1366, 780, scale, (236, 238, 242), fonts)
     d = k["decoys"]
     place = pick(rng, k, *PLACE121)
@@ -559,7 +553,7 @@ def cx_gift_order(rng, scale, fonts):
     steps, the buyer (the asker, with her company) and a different recipient with the address, the buyer's note
     holding the request, the items; the order's log and the seller's note by the shop's service staff on the right;
     the shop's account signed in at the top."""
-    k = content121(rng, *item121(rng, ORDER121), no_size=0.1)
+    k = content121(rng, *novel.item(rng, ORDER121), no_size=0.1)
     c = Canvas(1300, 850, scale, (243, 244, 246), fonts)
     fg, grey, rule = (34, 36, 40), (112, 116, 124), (228, 229, 232)
     accent = rng.choice([(255, 80, 0), (230, 30, 90), (20, 110, 220)])
@@ -674,7 +668,7 @@ def cx_whiteboard_photo(rng, scale, fonts):
     """The staff room's whiteboard, photographed: the week's rota in marker, the saunas' temperature log with who
     checked, a printed "star of the month" held by a magnet, and a boxed note to the designer with the request, signed
     by the asker under it."""
-    k = content121(rng, *item121(rng, BOARD121), no_size=0.1)
+    k = content121(rng, *novel.item(rng, BOARD121), no_size=0.1)
     c = Canvas(1100, 780, scale, (196, 190, 178), fonts)
     d = k["decoys"]
     c.rect(40, 30, 1020, 690, (170, 172, 176), radius=4)
@@ -759,7 +753,7 @@ def cx_request_form(rng, scale, fonts):
     """A request form's responses, one response open: the form's title and its owner's note, the responses down
     the left with their names and times, and the open response's answers: the name (the asker), the site, a contact
     on site (someone else), what is needed, the size and the date, a photo."""
-    k = content121(rng, *item121(rng, FORM121), no_size=0.15, no_deadline=0.1)
+    k = content121(rng, *novel.item(rng, FORM121), no_size=0.15, no_deadline=0.1)
     c = Canvas(1280, 900, scale, (240, 235, 248), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(103, 58, 183), (0, 137, 123), (26, 115, 232)])
@@ -841,7 +835,7 @@ def cx_shared_note(rng, scale, fonts):
     """A note shared on a phone's notes app: "X shared this note with you" over it (the asker), the people in it, the
     week's list with others' jobs @-named and ticked, the asker's lines to the designer with the request among them,
     a line of opening hours, and who last edited which line at the foot."""
-    k = content121(rng, *item121(rng, NOTE121))
+    k = content121(rng, *novel.item(rng, NOTE121))
     dark = rng.random() < 0.25
     bg, fg, grey, tint = ((28, 28, 30), (236, 236, 238), (150, 150, 156), (58, 52, 30)) if dark else \
         ((255, 253, 248), (28, 28, 30), (128, 128, 134), (255, 244, 204))

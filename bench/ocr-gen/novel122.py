@@ -116,12 +116,6 @@ def when122(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "19:26", "昨天 06:12"], ["just now", "7 min ago", "7:26 PM", "Yesterday 6:12 AM"])
 
 
-def item122(rng, table):
-    """One of a look's deliverables as content122 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others122(rng, k, n):
     """n more people of the screen (customers on the round, other kiosks' owners) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person122)
@@ -155,7 +149,7 @@ def cx_owner_texts(rng, scale, fonts):
     thread and nowhere else; last week's small talk, a contact card of her sign maker with a line naming him, a
     word about someone from the lottery centre, then the request in one or more texts and the phone owner's answer
     on the right. The oldest texts scroll away when the request would not fit."""
-    k = content122(rng, *item122(rng, SMS122))
+    k = content122(rng, *novel.item(rng, SMS122))
     dark = rng.random() < 0.3
     bg, fg, grey = ((0, 0, 0), (242, 242, 246), (142, 142, 147)) if dark else ((255, 255, 255), (20, 20, 22), (138, 138, 142))
     theirs = (38, 38, 40) if dark else (233, 233, 235)
@@ -230,7 +224,7 @@ def cx_shop_feed(rng, scale, fonts):
     """A newsagent's post on a phone's social feed, opened on its own page: her name over the post, her words with
     the request and three photos, the shop's place under it; the likes' names and the comments, each "name: text",
     a reply by someone to her and her own comment adding a word; the next post of someone else below."""
-    k = content122(rng, *item122(rng, FEED122))
+    k = content122(rng, *novel.item(rng, FEED122))
     dark = rng.random() < 0.25
     bg, fg, grey = ((24, 24, 26), (232, 232, 236), (140, 140, 146)) if dark else ((255, 255, 255), (24, 24, 26), (150, 150, 154))
     link = (126, 150, 200) if dark else (87, 107, 149)
@@ -312,7 +306,7 @@ def cx_thread_mail(rng, scale, fonts):
     """A mail client's conversation view: folders on the left, the thread's subject, the lottery office's first mail
     and a neighbouring kiosk's reply folded to one line each with their senders, then the asker's mail open with her
     From (the asker), To (the designer, signed in) and Cc rows, the request and her signature; the attachments beside."""
-    k = content122(rng, *item122(rng, MAIL122), no_size=0.1)
+    k = content122(rng, *novel.item(rng, MAIL122), no_size=0.1)
     c = Canvas(1280, 720, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (112, 116, 124), (226, 228, 232)
     accent = rng.choice([(200, 40, 50), (0, 104, 170), (30, 130, 90)])
@@ -405,7 +399,7 @@ def cx_station_record(rng, scale, fonts):
     the kiosk's owner and account manager in its header, the request's steps with who holds each, label and value
     rows (requested by the asker, a counter clerk; approved by a manager; designed by the designer), the size, the
     date it is needed and the details; the last inspections beside it; the signed-in user at the top."""
-    k = content122(rng, *item122(rng, RECORD122), no_size=0.1, no_deadline=0.1)
+    k = content122(rng, *novel.item(rng, RECORD122), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 800, scale, (240, 242, 245), fonts)
     fg, grey, rule = (30, 34, 42), (110, 116, 128), (222, 225, 230)
     accent = rng.choice([(200, 40, 40), (30, 100, 180), (200, 120, 20)])
@@ -516,7 +510,7 @@ def cx_docket_photo(rng, scale, fonts):
     """The news wholesaler's printed delivery note on the shop counter, photographed: the shop and its contact, the
     titles dropped and their counts, the driver's and the checker's signatures, and across its blank foot a note in
     pen to the designer with the request, signed by the asker."""
-    k = content122(rng, *item122(rng, DOCKET122), no_size=0.15, no_deadline=0.1)
+    k = content122(rng, *novel.item(rng, DOCKET122), no_size=0.15, no_deadline=0.1)
     c = Canvas(980, 800, scale, (128, 100, 72), fonts)
     d = k["decoys"]
     for i in range(0, 800, 20):  # the counter's wood
@@ -581,7 +575,7 @@ def cx_todo_task(rng, scale, fonts):
     """A shared to-do list on a phone with one task open: "assigned to you by" the asker under its title, the due
     date, the list and its members, the notes with the request; the subtasks, and the activity with a member's
     comment @-mentioning another."""
-    k = content122(rng, *item122(rng, TASK122), no_size=0.1, no_deadline=0.15)
+    k = content122(rng, *novel.item(rng, TASK122), no_size=0.1, no_deadline=0.15)
     dark = rng.random() < 0.3
     bg, card, fg, grey = ((18, 18, 20), (32, 32, 36), (236, 236, 240), (142, 142, 150)) if dark else \
         ((244, 244, 247), (255, 255, 255), (24, 26, 30), (118, 120, 128))
@@ -663,7 +657,7 @@ def cx_owners_call(rng, scale, fonts):
     month's sales, the others' tiles with their names, and in the chat each message under "from X to everyone";
     the asker's holds the request, the designer (the screen's user, "me") answers her privately, another owner
     @-mentions the host."""
-    k = content122(rng, *item122(rng, CALL122))
+    k = content122(rng, *novel.item(rng, CALL122))
     c = Canvas(1366, 800, scale, (28, 29, 33), fonts)
     fg, grey = (236, 237, 240), (150, 153, 160)
     accent = rng.choice([(46, 140, 255), (60, 180, 110), (240, 140, 40)])
@@ -749,7 +743,7 @@ def cx_visit_invite(rng, scale, fonts):
     on the left; the invitation's "X has invited you" line under its subject (the asker), the answer buttons, the
     time and place, the guests (an optional one among them) and the event's notes with the request; the visit's
     own time is not the deadline."""
-    k = content122(rng, *item122(rng, INVITE122), no_size=0.12)
+    k = content122(rng, *novel.item(rng, INVITE122), no_size=0.12)
     c = Canvas(1240, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 38), (112, 114, 122), (228, 229, 233)
     accent = rng.choice([(26, 115, 232), (16, 120, 90), (180, 60, 120)])

@@ -113,12 +113,6 @@ def when123(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "16:38", "昨天 19:24"], ["just now", "7 min ago", "4:38 PM", "Yesterday 7:24 PM"])
 
 
-def item123(rng, table):
-    """One of a look's deliverables as content123 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others123(rng, k, n):
     """n more people of the screen (riders, parents, livery owners) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person123)
@@ -140,7 +134,7 @@ def cx_owners_voice(rng, scale, fonts):
     name, an owner @-mentioning another, chatter, the asker (her name over her bubbles) explaining in a line and then
     sending a voice message the app has turned into text, which holds the request; an owner answers quoting her; the
     phone's owner writes on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content123(rng, *item123(rng, VOICE123))
+    k = content123(rng, *novel.item(rng, VOICE123))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -235,7 +229,7 @@ def cx_staff_channel(rng, scale, fonts):
     asker's messages with the request and its thread folded under it, then another's message; the thread open on the
     right with the request again and the designer's and a colleague's replies; the channels and direct messages down
     the side, the signed-in designer at its foot."""
-    k = content123(rng, *item123(rng, CHANNEL123))
+    k = content123(rng, *novel.item(rng, CHANNEL123))
     dark = rng.random() < 0.35
     bg, fg, grey, side, rule = ((26, 29, 33), (220, 222, 226), (140, 146, 154), (19, 21, 25), (48, 52, 58)) if dark else \
         ((255, 255, 255), (29, 28, 29), (97, 96, 97), rng.choice([(63, 14, 64), (25, 60, 50), (40, 48, 84)]), (226, 226, 226))
@@ -375,7 +369,7 @@ def cx_forwarded_mail(rng, scale, fonts):
     """A show secretary's mail forwarded by the asker and read in a phone's mail app: the subject, From (the asker),
     To (the designer, who holds the phone) and Cc rows, the asker's few lines with the request over the forwarded
     mail's own From, Date, Subject and To, and the secretary's text signed with her name."""
-    k = content123(rng, *item123(rng, FORWARD123), no_size=0.1)
+    k = content123(rng, *novel.item(rng, FORWARD123), no_size=0.1)
     dark = rng.random() < 0.3
     bg, fg, grey, rule = ((0, 0, 0), (235, 235, 240), (142, 142, 147), (44, 44, 48)) if dark else \
         ((255, 255, 255), (20, 20, 24), (128, 128, 134), (226, 226, 230))
@@ -458,7 +452,7 @@ def cx_request_form(rng, scale, fonts):
     the list of submissions down the left (other staff's requests round the selected one), and the answers to each
     question, the asker's name in the name field, the request in the details, the size and the date in their own
     answers or "No answer" where she left them empty."""
-    k = content123(rng, *item123(rng, FORM123), no_size=0.15, no_deadline=0.1)
+    k = content123(rng, *novel.item(rng, FORM123), no_size=0.15, no_deadline=0.1)
     c = Canvas(1240, 860, scale, (240, 235, 248), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(103, 58, 183), (0, 121, 107), (194, 24, 91)])
@@ -563,7 +557,7 @@ def cx_lesson_calendar(rng, scale, fonts):
     """A calendar's week of the centre's lessons (private lessons with the riders' names, the farrier, the vet) with
     a design meeting's details open at the side: its title, time and place, the organiser (the asker), the guests
     with their answers, and the description with the request; the signed-in designer at the top."""
-    k = content123(rng, *item123(rng, INVITE123), no_size=0.1, no_deadline=0.1)
+    k = content123(rng, *novel.item(rng, INVITE123), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (222, 224, 228)
     accent = rng.choice([(26, 115, 232), (11, 128, 67), (213, 0, 0)])
@@ -688,7 +682,7 @@ def cx_tackroom_whiteboard(rng, scale, fonts):
     """The tack room whiteboard, photographed: the week's lessons in a grid of days and instructors' names, the
     farrier's and the vet's days in red, a to-do list, a printed feed chart held on by magnets, and a note in marker
     to the designer with the request, signed under it by the asker."""
-    k = content123(rng, *item123(rng, BOARD123), no_size=0.15)
+    k = content123(rng, *novel.item(rng, BOARD123), no_size=0.15)
     c = Canvas(1120, 780, scale, (196, 188, 172), fonts)
     d = k["decoys"]
     c.rect(30, 28, 1060, 720, (170, 172, 176))
@@ -795,7 +789,7 @@ def cx_meeting_transcript(rng, scale, fonts):
     recorded it, then the speakers' turns, each under the speaker's name and the time into the recording; the asker's
     turn holds the request among the others' talk of horses and hay; the player at the foot. Earlier turns scroll away
     when the asker's would not fit."""
-    k = content123(rng, *item123(rng, MEETING123))
+    k = content123(rng, *novel.item(rng, MEETING123))
     dark = rng.random() < 0.3
     bg, fg, grey, panel = ((18, 18, 20), (232, 232, 236), (140, 140, 148), (36, 36, 40)) if dark else \
         ((250, 250, 252), (24, 24, 28), (120, 120, 128), (238, 238, 242))
@@ -869,7 +863,7 @@ def cx_jobs_card(rng, scale, fonts):
     members, labels and due date, the custom fields with the asker under "Requested by" and the size, the description
     with the request, the card's activity (another's comment @-mentioning someone, a move by a third); the buttons
     down the card's right."""
-    k = content123(rng, *item123(rng, CARD123), no_size=0.1, no_deadline=0.1)
+    k = content123(rng, *novel.item(rng, CARD123), no_size=0.1, no_deadline=0.1)
     board = rng.choice([(0, 101, 120), (137, 96, 158), (81, 152, 57), (176, 70, 50)])
     c = Canvas(1320, 820, scale, mix(board, (0, 0, 0), 0.55), fonts)
     fg, grey, rule = (23, 43, 77), (94, 108, 132), (223, 225, 230)

@@ -115,12 +115,6 @@ def when124(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "21:18", "昨天 16:42"], ["just now", "7 min ago", "9:18 PM", "Yesterday 4:42 PM"])
 
 
-def item124(rng, table):
-    """One of a look's deliverables as content124 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others124(rng, k, n):
     """n more people of the screen (customers, clients, students) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person124)
@@ -146,7 +140,7 @@ def cx_hotshop_chat(rng, scale, fonts):
     the studio lead's pinned notice, a gaffer @-mentioning an assistant, chatter, then the asker with a photo of the
     pieces and the request; another member @-mentions her, and the phone's owner (the designer) answers on the
     right with her words quoted in the reply's head. The oldest messages scroll away when the request would not fit."""
-    k = content124(rng, *item124(rng, CHAT124))
+    k = content124(rng, *novel.item(rng, CHAT124))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, accent = th["text"], th["grey"], th["accent"]
@@ -226,7 +220,7 @@ def cx_forge_transcript(rng, scale, fonts):
     they spoke over what they said; the sharer opens the meeting, a smith tells of a customer's pick-up, another
     speaker's chatter, the asker's turn (why, then the request), and a colleague's answer after it. The earliest
     turns scroll away when the request would not fit."""
-    k = content124(rng, *item124(rng, MEMO124))
+    k = content124(rng, *novel.item(rng, MEMO124))
     dark = rng.random() < 0.3
     bg, fg, grey = ((16, 16, 18), (236, 236, 240), (150, 150, 158)) if dark else ((255, 255, 255), (22, 22, 26), (120, 120, 128))
     accent = rng.choice([(230, 100, 40), (0, 150, 140), (200, 60, 70)])
@@ -306,7 +300,7 @@ def cx_bindery_mail(rng, scale, fonts):
     customer's, the fair's and colleagues' mail round the selected one), and the reading pane with From (the asker), To (the designer, signed
     in) and Cc rows, her note with the request and her signature, and under it the library's mail to her forwarded
     whole, its own From, Date, Subject and To rows."""
-    k = content124(rng, *item124(rng, MAIL124), no_size=0.1)
+    k = content124(rng, *novel.item(rng, MAIL124), no_size=0.1)
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 30, 28), (112, 108, 104), (226, 222, 218)
     accent = rng.choice([(120, 60, 40), (40, 90, 120), (80, 100, 50)])
@@ -422,7 +416,7 @@ def cx_commission_doc(rng, scale, fonts):
     design notes with their author's byline, the materials, what the client is handed at the end, a photo of the
     site and the quote; the asker opens a thread on the handover's heading asking for the design work and the designer answers in it; another's
     comment @-mentions someone, a third is resolved; the document's owner and a viewer at the top."""
-    k = content124(rng, *item124(rng, DOC124))
+    k = content124(rng, *novel.item(rng, DOC124))
     c = Canvas(1280, 840, scale, (243, 242, 240), fonts)
     fg, grey, rule = (34, 32, 30), (108, 104, 100), (224, 222, 218)
     accent = rng.choice([(26, 115, 232), (190, 80, 30), (60, 60, 70)])
@@ -488,7 +482,7 @@ def cx_shop_order(rng, scale, fonts):
     delivery address on the right; under the items the order's timeline, where the asker's note (her name in its
     byline, "X left a note") @-mentions the designer with the request, a packer's note before it, and the order's
     own events; the signed-in designer at the top."""
-    k = content124(rng, *item124(rng, ORDER124), no_size=0.1)
+    k = content124(rng, *novel.item(rng, ORDER124), no_size=0.1)
     c = Canvas(1280, 800, scale, (241, 241, 239), fonts)
     fg, grey, rule = (30, 30, 34), (110, 110, 118), (222, 222, 226)
     accent = rng.choice([(0, 120, 110), (90, 70, 170), (200, 90, 40)])
@@ -600,7 +594,7 @@ def cx_open_day_invite(rng, scale, fonts):
     event's title, time and place, the organiser (the asker, with the organiser tag by her name), the guests with
     their answers (the designer among them), and the notes with the request; the meeting's own time is not the
     deadline."""
-    k = content124(rng, *item124(rng, INVITE124))
+    k = content124(rng, *novel.item(rng, INVITE124))
     c = Canvas(1120, 760, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(11, 87, 208), (0, 121, 107), (183, 28, 28)])
@@ -682,7 +676,7 @@ def cx_chalkboard_photo(rng, scale, fonts):
     delivery, a smith telling another his tongs are mended, a broken belt, the new apprentice) with the asker's note
     and the request among them; under them the work waiting to be collected by the customers' names, where there is
     room; a tally of firings and a chalk horseshoe in the corner."""
-    k = content124(rng, *item124(rng, BOARD124), no_size=0.15)
+    k = content124(rng, *novel.item(rng, BOARD124), no_size=0.15)
     c = Canvas(1000, 760, scale, (96, 84, 72), fonts)
     d = k["decoys"]
     slate = rng.choice([(38, 46, 42), (34, 36, 40), (44, 54, 46)])
@@ -755,7 +749,7 @@ def cx_request_form(rng, scale, fonts):
     """The workshops' design request form open on one response in the form builder: the form's title and owner,
     the Questions / Responses / Settings tabs, the count and the pager, when it came in, then each question with its
     answer: the asker's name, her workshop ticked, what she needs, the size, the date, and who else to keep told."""
-    k = content124(rng, *item124(rng, FORM124), no_size=0.1, no_deadline=0.1)
+    k = content124(rng, *novel.item(rng, FORM124), no_size=0.1, no_deadline=0.1)
     c = Canvas(1240, 900, scale, (240, 235, 248), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(103, 58, 183), (0, 120, 150), (190, 80, 50)])

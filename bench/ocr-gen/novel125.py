@@ -111,12 +111,6 @@ def when125(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "16:38", "昨天 20:26"], ["just now", "7 min ago", "4:38 PM", "Yesterday 8:26 PM"])
 
 
-def item125(rng, table):
-    """One of a look's deliverables as content125 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others125(rng, k, n):
     """n more people of the screen (students, boat crew) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person125)
@@ -134,7 +128,7 @@ def cx_buddy_chat(rng, scale, fonts):
     with its depth and the boat time, chatter, the asker (her name over her bubbles) asking for the design work;
     a diver answers quoting her; the phone's owner writes on the right, unnamed. The oldest messages scroll away
     when the request would not fit."""
-    k = content125(rng, *item125(rng, CHAT125))
+    k = content125(rng, *novel.item(rng, CHAT125))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -178,7 +172,7 @@ def cx_forwarded_mail(rng, scale, fonts):
     """A dive shop's mail in a two-pane client: the folder and message list narrow on the left, the reading pane
     with From (the asker), To (the designer, signed in) and Cc; her note with the request signed with her name, and
     under it the liveaboard operator's mail she forwards, from its trip coordinator, with its boarding date."""
-    k = content125(rng, *item125(rng, MAIL125), no_size=0.1, no_deadline=0)
+    k = content125(rng, *novel.item(rng, MAIL125), no_size=0.1, no_deadline=0)
     c = Canvas(1240, 840, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(0, 120, 170), (20, 90, 160), (0, 140, 130)])
@@ -252,7 +246,7 @@ def cx_manual_doc(rng, scale, fonts):
     buddy check and buoyancy with an instructor's byline, the kit list; the asker opens a thread on a heading asking
     for the design work and the designer answers in it; another's comment @-mentions someone, a third is resolved;
     the document's owner and a viewer at the top."""
-    k = content125(rng, *item125(rng, DOC125))
+    k = content125(rng, *novel.item(rng, DOC125))
     c = Canvas(1280, 840, scale, (243, 245, 247), fonts)
     fg, grey, rule = (30, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(0, 120, 200), (0, 130, 120), (40, 80, 170)])
@@ -309,7 +303,7 @@ def cx_shop_ticket(rng, scale, fonts):
     selected, and its detail beside it in label and value rows (raised by the asker, handled by a designer, watched
     by the manager, the size and the date needed) with the description; a toast by the signed-in user over the
     corner."""
-    k = content125(rng, *item125(rng, TICKET125), no_size=0.1, no_deadline=0.1)
+    k = content125(rng, *novel.item(rng, TICKET125), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 780, scale, (240, 243, 246), fonts)
     fg, grey, rule = (28, 34, 44), (110, 118, 130), (220, 224, 230)
     accent = rng.choice([(0, 120, 160), (30, 90, 190), (0, 140, 110)])
@@ -385,7 +379,7 @@ def cx_whiteboard_photo(rng, scale, fonts):
     """The dive centre's whiteboard, photographed: the week's boats in marker (day, site, divemaster, divers), a
     printed tide table held by a magnet, and a note to the designer written in the corner with the request, signed
     by the asker under it."""
-    k = content125(rng, *item125(rng, BOARD125), no_size=0.15)
+    k = content125(rng, *novel.item(rng, BOARD125), no_size=0.15)
     c = Canvas(1040, 740, scale, (150, 140, 128), fonts)
     d = k["decoys"]
     c.rect(24, 20, 992, 700, (170, 172, 176))
@@ -439,7 +433,7 @@ def cx_pool_invite(rng, scale, fonts):
     """A calendar's invite for the pool session's planning, opened from a mail: the event's title, time and the pool
     as its place, the organiser (the asker) over the guests with their answers, and the notes with the request;
     the meeting's own date is not the deadline."""
-    k = content125(rng, *item125(rng, INVITE125), no_deadline=0)
+    k = content125(rng, *novel.item(rng, INVITE125), no_deadline=0)
     _, th = gen.theme(rng)
     c = Canvas(980, 660, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -490,7 +484,7 @@ def cx_voice_memo(rng, scale, fonts):
     """A direct chat on a phone with the asker, her name as the chat's title: the owner's question on the right, a
     chat record she forwarded earlier (two divers' messages), and her voice message with its text shown under it
     holding the request and naming who has the photos."""
-    k = content125(rng, *item125(rng, MEMO125))
+    k = content125(rng, *novel.item(rng, MEMO125))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -545,7 +539,7 @@ def cx_request_form(rng, scale, fonts):
     """The shop's design request form open on its responses: the list of who answered on the left with the asker's
     selected among the staff's, and her answer on the right, question by question (her name, her role, what she
     needs, the size, when); the form's owner and who gets notified at the top."""
-    k = content125(rng, *item125(rng, FORM125), no_size=0.1, no_deadline=0.1)
+    k = content125(rng, *novel.item(rng, FORM125), no_size=0.1, no_deadline=0.1)
     c = Canvas(1240, 800, scale, (246, 244, 250), fonts)
     fg, grey, rule = (32, 33, 40), (108, 110, 120), (224, 222, 232)
     accent = rng.choice([(103, 58, 183), (0, 121, 107), (33, 100, 200)])

@@ -110,12 +110,6 @@ def when126(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "16:38", "昨天 19:24"], ["just now", "12 min ago", "4:38 PM", "Yesterday 7:24 PM"])
 
 
-def item126(rng, table):
-    """One of a look's deliverables as content126 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others126(rng, k, n):
     """n more people of the screen (visitors, volunteers, vets) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person126)
@@ -135,7 +129,7 @@ def cx_keepers_chat(rng, scale, fonts):
     another about the afternoon flight, the asker (her name over her bubbles) with a photo of the tired old board and
     the request; a keeper answers quoting her; the phone's owner writes on the right, unnamed. The oldest messages
     scroll away when the request would not fit."""
-    k = content126(rng, *item126(rng, CHAT126))
+    k = content126(rng, *novel.item(rng, CHAT126))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -189,7 +183,7 @@ def cx_compact_channel(rng, scale, fonts):
     direct messages down the left, a volunteer's rota note, the vet's visit, the asker's request over two or three
     lines, a reply by the designer and another keeper's line @-mentioning someone; the channel's members on the
     right, the signed-in user at the foot of the sidebar."""
-    k = content126(rng, *item126(rng, CHANNEL126))
+    k = content126(rng, *novel.item(rng, CHANNEL126))
     c = Canvas(1240, 600, scale, (255, 255, 255), fonts)
     fg, grey, rule = (29, 28, 29), (97, 96, 97), (226, 226, 226)
     side = rng.choice([(63, 14, 64), (26, 45, 60), (50, 62, 40)])
@@ -267,7 +261,7 @@ def cx_show_forward(rng, scale, fonts):
     """The display manager's mail in a three-pane client, forwarding a county show's booking: folders, the message
     list, the reading pane with From (the asker), To (the designer, signed in) and Cc, her note with the request and
     her signature, then the show organiser's mail under a "Forwarded message" rule with its own From and To."""
-    k = content126(rng, *item126(rng, MAIL126), no_size=0.1)
+    k = content126(rng, *novel.item(rng, MAIL126), no_size=0.1)
     c = Canvas(1320, 660, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (225, 227, 230)
     accent = rng.choice([(120, 80, 40), (30, 90, 150), (60, 110, 60)])
@@ -361,7 +355,7 @@ def cx_cafe_order(rng, scale, fonts):
     """The owl café's web shop back end on one order: the buyer's details and items (a decoy's order), the fulfilment
     by a colleague, and the timeline of the order with the staff's notes; one note, by the asker under her name,
     asks the designer for the work; the signed-in user at the top."""
-    k = content126(rng, *item126(rng, ORDER126), no_size=0.1, no_deadline=0.1)
+    k = content126(rng, *novel.item(rng, ORDER126), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 800, scale, (241, 241, 241), fonts)
     fg, grey, rule = (32, 32, 32), (110, 110, 110), (222, 222, 222)
     accent = rng.choice([(0, 128, 96), (90, 60, 160), (170, 90, 30)])
@@ -449,7 +443,7 @@ def cx_record_dialog(rng, scale, fonts):
     """The bird records system on one bird's page (species, ring number, keeper, vet, recent weights), with a
     "Signage request" dialog open over it: label and value rows (requested by the asker, for the aviary, assigned
     to the designer, the size, the date needed) and the request's details, read-only after submitting."""
-    k = content126(rng, *item126(rng, RECORD126), no_size=0.1, no_deadline=0.1)
+    k = content126(rng, *novel.item(rng, RECORD126), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 780, scale, (236, 238, 240), fonts)
     fg, grey, rule = (33, 37, 41), (108, 117, 125), (222, 226, 230)
     accent = rng.choice([(13, 110, 253), (25, 135, 84), (111, 66, 193)])
@@ -513,7 +507,7 @@ def cx_record_dialog(rng, scale, fonts):
 def cx_mews_whiteboard(rng, scale, fonts):
     """The mews whiteboard photographed: the day's flying list with each bird's handler, a feeding line, a magnet
     holding a vet's card, and a note in marker asking the designer for the work, signed by the asker under it."""
-    k = content126(rng, *item126(rng, BOARD126), no_size=0.15)
+    k = content126(rng, *novel.item(rng, BOARD126), no_size=0.15)
     c = Canvas(1000, 720, scale, (140, 128, 112), fonts)
     d = k["decoys"]
     c.rect(28, 24, 944, 672, (170, 170, 174))
@@ -564,7 +558,7 @@ def cx_mews_whiteboard(rng, scale, fonts):
 def cx_planning_invite(rng, scale, fonts):
     """A planning meeting's invite opened in a phone's calendar: its title, time and place, the organiser (the asker)
     with her note holding the request, the guests with their answers, and the reader's own reply buttons."""
-    k = content126(rng, *item126(rng, INVITE126))
+    k = content126(rng, *novel.item(rng, INVITE126))
     dark = rng.random() < 0.3
     bg, card, fg, grey = ((0, 0, 0), (28, 28, 30), (240, 240, 245), (142, 142, 147)) if dark else \
         ((242, 242, 247), (255, 255, 255), (20, 20, 22), (120, 120, 126))
@@ -625,7 +619,7 @@ def cx_notice_post(rng, scale, fonts):
     """The staff noticeboard of the centres on a post: the byline "Posted by" the asker over the request, a picture
     of the last one, the likes, and comments by others (the designer answering, a keeper @-mentioning another); a
     side column with the week's events and who organises them."""
-    k = content126(rng, *item126(rng, POST126))
+    k = content126(rng, *novel.item(rng, POST126))
     c = Canvas(1180, 680, scale, (240, 242, 245), fonts)
     fg, grey, rule = (28, 30, 34), (101, 103, 107), (220, 222, 226)
     accent = rng.choice([(24, 119, 242), (200, 90, 20), (30, 130, 90)])

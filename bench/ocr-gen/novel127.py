@@ -110,12 +110,6 @@ def when127(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "21:12", "昨天 20:30"], ["just now", "6 min ago", "9:12 PM", "Yesterday 8:30 PM"])
 
 
-def item127(rng, table):
-    """One of a look's deliverables as content127 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others127(rng, k, n):
     """n more people of the screen (students, coaches, archers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person127)
@@ -131,7 +125,7 @@ def cx_dojo_chat(rng, scale, fonts):
     """A dojo's group chat on a phone: the sensei's pinned notice at the top, a student's chatter, the asker (her
     name over her bubbles) asking for the design work; a team-mate answers quoting her; the phone's owner writes on
     the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content127(rng, *item127(rng, CHAT127))
+    k = content127(rng, *novel.item(rng, CHAT127))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -187,7 +181,7 @@ def cx_forward_mail(rng, scale, fonts):
     """A forwarded mail in a desktop client: folders at the left, the reading pane with From (the asker), To (the
     designer, signed in) and Cc rows, her note with the request and her signature, and under it the county archery
     association's mail she forwards, with its own From and To."""
-    k = content127(rng, *item127(rng, MAIL127), no_size=0.1)
+    k = content127(rng, *novel.item(rng, MAIL127), no_size=0.1)
     c = Canvas(1180, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (108, 112, 120), (222, 224, 228)
     accent = rng.choice([(30, 90, 170), (120, 60, 150), (20, 120, 100)])
@@ -245,7 +239,7 @@ def cx_entry_form(rng, scale, fonts):
     """A fencing open's request form as the club's inbox of submissions shows one: the list of submissions on the
     left (other members' names), the open one with its label and value rows, the asker in the name field, the
     coach and the person it was passed to in rows of their own; the signed-in volunteer at the top."""
-    k = content127(rng, *item127(rng, FORM127), no_size=0.1, no_deadline=0.1)
+    k = content127(rng, *novel.item(rng, FORM127), no_size=0.1, no_deadline=0.1)
     c = Canvas(1240, 780, scale, (240, 242, 245), fonts)
     fg, grey, rule = (30, 34, 40), (110, 116, 126), (222, 225, 230)
     accent = rng.choice([(180, 30, 50), (30, 60, 140), (0, 120, 120)])
@@ -295,7 +289,7 @@ def cx_task_card(rng, scale, fonts):
     """The club's task board with one card open over it: the card's title, "Created by" the asker, the designer
     assigned, a watcher, the due field, the description with the request and a comment by someone else; the board's
     other cards behind carry their own assignees."""
-    k = content127(rng, *item127(rng, BOARD127), no_deadline=0.1)
+    k = content127(rng, *novel.item(rng, BOARD127), no_deadline=0.1)
     c = Canvas(1240, 800, scale, (226, 230, 236), fonts)
     fg, grey, rule = (30, 34, 40), (110, 116, 126), (220, 223, 228)
     accent = rng.choice([(0, 100, 160), (150, 60, 30), (60, 120, 40)])
@@ -354,7 +348,7 @@ def cx_invite_popover(rng, scale, fonts):
     """A calendar invite open over the week: the event's title, its time, the organiser (the asker) with her face,
     the guests with their answers, the description holding the request; the week's other events carry the names of
     who runs them."""
-    k = content127(rng, *item127(rng, INVITE127))
+    k = content127(rng, *novel.item(rng, INVITE127))
     c = Canvas(1280, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 40), (112, 116, 124), (228, 230, 234)
     accent = rng.choice([(26, 115, 232), (200, 80, 20), (110, 60, 170)])
@@ -411,7 +405,7 @@ def cx_invite_popover(rng, scale, fonts):
 def cx_range_whiteboard(rng, scale, fonts):
     """The range hut's whiteboard, photographed: this week's jobs written up in marker as "name: what", the asker's
     line the request, the others' lines chores; a printed class timetable with its coaches taped beside it."""
-    k = content127(rng, *item127(rng, WALL127), no_size=0.15)
+    k = content127(rng, *novel.item(rng, WALL127), no_size=0.15)
     c = Canvas(1000, 720, scale, (150, 140, 128), fonts)
     d = k["decoys"]
     c.rect(30, 30, 640, 660, (200, 200, 204))
@@ -450,7 +444,7 @@ def cx_voice_dm(rng, scale, fonts):
     """A direct chat on a phone with the asker's name as its title: the owner's question, her voice message with its
     text underneath holding the request, a contact card of someone else she passes on; another chat's banner drops
     over the top."""
-    k = content127(rng, *item127(rng, VOICE127))
+    k = content127(rng, *novel.item(rng, VOICE127))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -489,7 +483,7 @@ def cx_team_channel(rng, scale, fonts):
     """The club's team channel on a desktop: channels and direct chats at the left, the channel's messages in the
     middle, and the thread open at the right with the asker's message at its root and replies under it; an
     @-mention of the designer by someone else in the channel."""
-    k = content127(rng, *item127(rng, CHANNEL127))
+    k = content127(rng, *novel.item(rng, CHANNEL127))
     c = Canvas(1280, 760, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 30, 36), (110, 112, 120), (226, 226, 230)
     side = rng.choice([(60, 20, 70), (20, 50, 70), (40, 40, 44)])

@@ -105,12 +105,6 @@ def when128(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "15:26", "昨天 16:48"], ["just now", "12 min ago", "3:26 PM", "Yesterday 4:48 PM"])
 
 
-def item128(rng, table):
-    """One of a look's deliverables as content128 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others128(rng, k, n):
     """n more people of the screen (residents, relatives, carers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person128)
@@ -134,7 +128,7 @@ def cx_activity_chat(rng, scale, fonts):
     """The activities team's group chat on a phone, each sender's name inside the top of her bubble: a carer's chatter,
     the nurse in charge @-mentioning a colleague, the asker's request, a colleague's reply quoting her; the phone's
     owner answers on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content128(rng, *item128(rng, CHAT128))
+    k = content128(rng, *novel.item(rng, CHAT128))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -185,7 +179,7 @@ def cx_forwarded_mail(rng, scale, fonts):
     """A forwarded mail in a webmail reading pane: From (the asker, the home's activities coordinator), To (the
     designer, signed in) and Cc rows, her request and signature, and under it the forwarded mail from a resident's
     daughter with its own From, date and subject."""
-    k = content128(rng, *item128(rng, MAIL128), no_size=0.1)
+    k = content128(rng, *novel.item(rng, MAIL128), no_size=0.1)
     c = Canvas(1180, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (34, 36, 40), (112, 116, 124), (226, 228, 232)
     accent = rng.choice([(90, 60, 140), (0, 120, 110), (190, 90, 30)])
@@ -254,7 +248,7 @@ def cx_request_list(rng, scale, fonts):
     """The care group's intranet list of design requests: ref, item, home, requested by, size, needed by, assignee and
     status columns, the asker's row selected and its details open under the list; other homes' requests round it and a
     toast of the signed-in user's colleague assigning one of them."""
-    k = content128(rng, *item128(rng, TABLE128), no_size=0.1, no_deadline=0.1)
+    k = content128(rng, *novel.item(rng, TABLE128), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 780, scale, (244, 245, 248), fonts)
     fg, grey, rule = (32, 36, 44), (110, 116, 128), (222, 225, 232)
     accent = rng.choice([(30, 110, 160), (120, 70, 150), (40, 130, 90)])
@@ -335,7 +329,7 @@ def cx_board_card(rng, scale, fonts):
     """A task board with one card open over it: the card's title, list, members and labels, the description with the
     request, and the activity under it, where the asker added the card and a colleague's comment @-mentions another;
     the board's lists dimmed behind."""
-    k = content128(rng, *item128(rng, CARD128))
+    k = content128(rng, *novel.item(rng, CARD128))
     c = Canvas(1280, 820, scale, (60, 110, 150), fonts)
     d = k["decoys"]
     fg, grey, rule = (30, 34, 40), (100, 106, 116), (220, 223, 228)
@@ -406,7 +400,7 @@ def cx_calendar_event(rng, scale, fonts):
     """A calendar's week with one event opened beside it: the design catch-up's title, time and room, its organiser
     (the asker) and the guests with their answers, the description with the request; other events in the week name
     a relative's visit and a carer's training."""
-    k = content128(rng, *item128(rng, INVITE128))
+    k = content128(rng, *novel.item(rng, INVITE128))
     c = Canvas(1300, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 110), (226, 228, 232)
     accent = rng.choice([(26, 115, 232), (11, 128, 67), (142, 36, 170)])
@@ -474,7 +468,7 @@ def cx_form_responses(rng, scale, fonts):
     """A request form's responses: the form's title and owner, the list of who answered on the left (the asker among
     other homes' staff), and her answer open: her name in the name field, her home, her line manager, what she needs,
     the size and the date she needs it by, each in its own field."""
-    k = content128(rng, *item128(rng, FORM128), no_size=0.15, no_deadline=0.1)
+    k = content128(rng, *novel.item(rng, FORM128), no_size=0.15, no_deadline=0.1)
     c = Canvas(1200, 840, scale, (240, 235, 248), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(103, 58, 183), (0, 137, 123), (219, 68, 55)])
@@ -534,7 +528,7 @@ def cx_handover_book(rng, scale, fonts):
     """The staff handover book on the nurses' station, photographed: the day's lined page with entries in several
     hands, each "time name: what", the asker's entry with the request for the designer, the shift lead's name on a
     sticky note and a pen lying across the desk."""
-    k = content128(rng, *item128(rng, BOOK128), no_size=0.15)
+    k = content128(rng, *novel.item(rng, BOOK128), no_size=0.15)
     c = Canvas(1000, 780, scale, (150, 120, 90), fonts)
     d = k["decoys"]
     for i in range(0, 780, 6):  # the desk's grain
@@ -586,7 +580,7 @@ def cx_handover_book(rng, scale, fonts):
 def cx_voice_memo(rng, scale, fonts):
     """A phone's direct chat with the asker, her name over the chat: the owner's earlier line naming the home's manager,
     her voice message with its text written out under it, a line naming who will send the photos, the owner's reply."""
-    k = content128(rng, *item128(rng, MEMO128))
+    k = content128(rng, *novel.item(rng, MEMO128))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]

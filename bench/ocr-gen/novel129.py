@@ -108,12 +108,6 @@ def when129(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "19:48", "昨天 21:17"], ["just now", "6 min ago", "7:48 PM", "Yesterday 9:17 PM"])
 
 
-def item129(rng, table):
-    """One of a look's deliverables as content129 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others129(rng, k, n):
     """n more people of the screen (members, customers, staff) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person129)
@@ -130,7 +124,7 @@ def cx_layout_chat(rng, scale, fonts):
     """The exhibition layout team's group chat on a phone: a member @-mentioning another about the wiring, chatter,
     the asker (her name over her bubbles) asking for the design work; a member answers quoting her; the phone's
     owner writes on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content129(rng, *item129(rng, CHAT129))
+    k = content129(rng, *novel.item(rng, CHAT129))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     d = k["decoys"]
@@ -172,7 +166,7 @@ def cx_huddle_memo(rng, scale, fonts):
     """A voice memo of the shop's morning huddle, transcribed on a phone: the recording's title, who recorded it and
     its waveform, then the transcript with each speaker's name before their words ("name: text"); the manager
     opens, staff chat, the asker makes the request, the designer (the recording's owner) answers."""
-    k = content129(rng, *item129(rng, MEMO129), no_size=0.15)
+    k = content129(rng, *novel.item(rng, MEMO129), no_size=0.15)
     c = Canvas(390, 844, scale, (250, 250, 252), fonts)
     fg, grey = (24, 24, 28), (120, 120, 128)
     accent = rng.choice([(220, 60, 50), (240, 120, 20), (60, 100, 220)])
@@ -225,7 +219,7 @@ def cx_huddle_memo(rng, scale, fonts):
 def cx_supplier_mail(rng, scale, fonts):
     """A mail open on a phone's mail app: the asker in From, the designer in To and a colleague in Cc, the request
     and her signature, and under it the supplier's earlier mail quoted, its sender a decoy."""
-    k = content129(rng, *item129(rng, MAIL129), no_size=0.1)
+    k = content129(rng, *novel.item(rng, MAIL129), no_size=0.1)
     c = Canvas(390, 844, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 28, 32), (118, 118, 126), (228, 228, 232)
     accent = rng.choice([(0, 122, 255), (30, 130, 90), (180, 60, 40)])
@@ -277,7 +271,7 @@ def cx_backoffice_job(rng, scale, fonts):
     """The shop's back office open on a design job: a two-column grid of label and value rows (requested by the
     asker, the branch, assigned to a designer, signed off by the owner, a customer order it is linked to, the size
     and the date needed), the notes with the request, the job's history on the right and a toast over the top."""
-    k = content129(rng, *item129(rng, RECORD129), no_size=0.1, no_deadline=0.1)
+    k = content129(rng, *novel.item(rng, RECORD129), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 760, scale, (242, 243, 246), fonts)
     fg, grey, rule = (32, 34, 40), (116, 120, 130), (220, 223, 228)
     accent = rng.choice([(150, 40, 40), (20, 90, 150), (60, 110, 50)])
@@ -357,7 +351,7 @@ def cx_forum_thread(rng, scale, fonts):
     """A model railway forum's thread page: the board's path, the thread's title, the first post with its byline
     ("Posted by" the asker) quoting an earlier member's post and making the request, replies by other members,
     and the board's moderators on the side."""
-    k = content129(rng, *item129(rng, FORUM129), no_size=0.1)
+    k = content129(rng, *novel.item(rng, FORUM129), no_size=0.1)
     c = Canvas(1200, 860, scale, (236, 238, 234), fonts)
     fg, grey, rule = (34, 36, 34), (110, 116, 110), (214, 218, 212)
     accent = rng.choice([(30, 90, 60), (110, 50, 30), (40, 70, 120)])
@@ -428,7 +422,7 @@ def cx_forum_thread(rng, scale, fonts):
 def cx_drive_share(rng, scale, fonts):
     """A drive's file list (each file with its owner and who last changed it) with a "X shared with you" dialog
     open over it, the sharer's note holding the request; the file's other editors are named in the dialog."""
-    k = content129(rng, *item129(rng, SHARE129), no_deadline=0.15)
+    k = content129(rng, *novel.item(rng, SHARE129), no_deadline=0.15)
     c = Canvas(1200, 760, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(26, 115, 232), (200, 80, 20), (20, 130, 110)])
@@ -492,7 +486,7 @@ def cx_drive_share(rng, scale, fonts):
 def cx_whiteboard_photo(rng, scale, fonts):
     """The workshop's whiteboard, photographed: this week's jobs written up in marker with who is on each, the
     club night's rota, and a sticky note with the request written to the designer and signed by the asker."""
-    k = content129(rng, *item129(rng, BOARD129), no_size=0.15)
+    k = content129(rng, *novel.item(rng, BOARD129), no_size=0.15)
     c = Canvas(1000, 740, scale, (110, 104, 96), fonts)
     d = k["decoys"]
     c.rect(24, 20, 952, 700, (170, 172, 176))
@@ -544,7 +538,7 @@ def cx_form_mail(rng, scale, fonts):
     """A web form's response mailed to the designer, open in a desktop mail client: the form tool in From, the
     designer in To, the form's owner named in the header line, and the answers as label and value rows with the
     asker in the "Your name" field; the list on the left shows the earlier responses with their names."""
-    k = content129(rng, *item129(rng, FORM129), no_size=0.1, no_deadline=0.1)
+    k = content129(rng, *novel.item(rng, FORM129), no_size=0.1, no_deadline=0.1)
     c = Canvas(1240, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 30, 36), (112, 114, 122), (226, 228, 232)
     accent = rng.choice([(103, 58, 183), (0, 120, 140), (200, 90, 20)])

@@ -112,12 +112,6 @@ def when130(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "07:42", "昨天 16:20"], ["just now", "6 min ago", "7:42 AM", "Yesterday 4:20 PM"])
 
 
-def item130(rng, table):
-    """One of a look's deliverables as content130 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others130(rng, k, n):
     """n more people of the screen (pond hands, drivers, visitors) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person130)
@@ -145,7 +139,7 @@ def cx_crew_chat(rng, scale, fonts):
     card posted by one hand @-mentioning another, chatter, the asker's photo of the fry and her request, a reply
     quoting her; the phone's owner writes on the right, unnamed. The oldest messages scroll away when the request
     would not fit."""
-    k = content130(rng, *item130(rng, CHAT130))
+    k = content130(rng, *novel.item(rng, CHAT130))
     _, th = gen.theme(rng)
     if th.get("outline"):  # on the white theme the bubbles carry a rule, and one's own a tint
         th = dict(th, own=(222, 238, 255))
@@ -226,7 +220,7 @@ def cx_supplier_mail(rng, scale, fonts):
     """A phone's mail app open on the asker's message: the subject, her name under From with her address, the To
     and Cc rows unfolded (the designer, who owns the phone, and two colleagues), the request with her signature,
     and the tin or box supplier's earlier mail quoted under it."""
-    k = content130(rng, *item130(rng, MAIL130), no_size=0.1)
+    k = content130(rng, *novel.item(rng, MAIL130), no_size=0.1)
     c = Canvas(390, 844, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 34), (120, 124, 132), (228, 230, 234)
     accent = rng.choice([(0, 122, 255), (20, 140, 110), (200, 60, 40)])
@@ -297,7 +291,7 @@ def cx_materials_approval(rng, scale, fonts):
     value rows (applicant, section, item, size, date needed, purpose), then the approval flow with the section
     head who agreed, the designer whose turn it is and the people copied in; the phone's owner approves at the
     bottom."""
-    k = content130(rng, *item130(rng, APPROVAL130), no_size=0.1, no_deadline=0.1)
+    k = content130(rng, *novel.item(rng, APPROVAL130), no_size=0.1, no_deadline=0.1)
     c = Canvas(390, 844, scale, (242, 243, 245), fonts)
     fg, grey, rule = (30, 32, 36), (130, 134, 140), (232, 233, 236)
     accent = rng.choice([(48, 110, 250), (0, 150, 120), (240, 120, 20)])
@@ -362,7 +356,7 @@ def cx_marketing_board(rng, scale, fonts):
     assignee and watchers, labels, a due date, the request in the description and the comments under it, one by
     the assignee and one @-mentioning someone; the board's other cards carry their owners' names behind the dimmed
     backdrop."""
-    k = content130(rng, *item130(rng, CARD130), no_size=0.1, no_deadline=0.1)
+    k = content130(rng, *novel.item(rng, CARD130), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 820, scale, (236, 239, 243), fonts)
     fg, grey, rule = (26, 30, 38), (112, 118, 128), (220, 223, 228)
     accent = rng.choice([(0, 121, 191), (90, 60, 170), (0, 130, 110)])
@@ -450,7 +444,7 @@ def cx_office_whiteboard(rng, scale, fonts):
     """The hatchery office's whiteboard, photographed: the week's pond rota and the morning readings with who took
     them in one marker, a boxed note to the designer in another with the request and the asker's name signed
     under it, and a reminder about the feed-store key."""
-    k = content130(rng, *item130(rng, BOARD130), no_size=0.15)
+    k = content130(rng, *novel.item(rng, BOARD130), no_size=0.15)
     c = Canvas(1040, 760, scale, (150, 150, 146), fonts)
     d = k["decoys"]
     c.rect(24, 20, 992, 700, (190, 192, 194))
@@ -514,7 +508,7 @@ def cx_meeting_invite(rng, scale, fonts):
     """A planning meeting's invite open in a desktop calendar: the week behind with the farm's other events, and the
     event's pane with the time and room, the organiser (the asker) and the guests with their answers, and her
     description carrying the request; the signed-in designer answers at the foot."""
-    k = content130(rng, *item130(rng, INVITE130), no_size=0.1, no_deadline=0.1)
+    k = content130(rng, *novel.item(rng, INVITE130), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (112, 116, 122), (224, 226, 230)
     accent = rng.choice([(26, 115, 232), (11, 128, 67), (142, 36, 170)])
@@ -589,7 +583,7 @@ def cx_form_response(rng, scale, fonts):
     """One response to the design request form in an online form tool: the form's owner at the top, the list of
     respondents on the left with the asker's selected, and the answers on the right, her name in the name field,
     the size and the date in fields of their own and someone to keep informed in the last."""
-    k = content130(rng, *item130(rng, FORM130), no_size=0.12, no_deadline=0.1)
+    k = content130(rng, *novel.item(rng, FORM130), no_size=0.12, no_deadline=0.1)
     c = Canvas(1280, 840, scale, (240, 235, 248), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(103, 58, 183), (0, 121, 107), (220, 80, 40)])
@@ -656,7 +650,7 @@ def cx_tank_popups(rng, scale, fonts):
     """The water-quality monitoring dashboard with chat pop-ups over it: tiles of the tanks with their readings, an
     alarm acknowledged by one hand, the duty officer and the signed-in user at the top; in the corner a pop-up from
     the crew's group "name: text" with the asker's request, and an older one above it from someone else."""
-    k = content130(rng, *item130(rng, POPUP130), no_size=0.1)
+    k = content130(rng, *novel.item(rng, POPUP130), no_size=0.1)
     c = Canvas(1366, 800, scale, (18, 26, 36), fonts)
     fg, grey, rule = (226, 232, 240), (140, 152, 168), (44, 56, 72)
     accent = rng.choice([(0, 180, 200), (60, 200, 120), (90, 140, 255)])

@@ -110,12 +110,6 @@ def when131(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "16:22", "昨天 11:48"], ["just now", "6 min ago", "4:22 PM", "Yesterday 11:48 AM"])
 
 
-def item131(rng, table):
-    """One of a look's deliverables as content131 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others131(rng, k, n):
     """n more people of the screen (clients, translators, witnesses) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person131)
@@ -133,7 +127,7 @@ def cx_bureau_channel(rng, scale, fonts):
     the design channel's messages with each name over its message (a translator's chatter, a project manager
     @-mentioning a proof-reader, the asker's request with its thread of replies under it, the last one by the
     designer), and the signed-in user at the top."""
-    k = content131(rng, *item131(rng, CHANNEL131))
+    k = content131(rng, *novel.item(rng, CHANNEL131))
     dark = rng.random() < 0.35
     bg, side, fg, grey, rule = ((26, 29, 33), (18, 20, 24), (220, 222, 226), (140, 144, 150), (48, 52, 58)) if dark else \
         ((255, 255, 255), (63, 14, 64), (29, 28, 29), (110, 108, 112), (226, 226, 228))
@@ -201,7 +195,7 @@ def cx_forwarded_mail(rng, scale, fonts):
     """A notary's clerk forwarding a client's mail, read in a webmail reading view: the toolbar, the subject, From (the
     asker), To (the designer) and Cc; her request above her signature; under it the forwarded header and the client's
     own mail, its From another person."""
-    k = content131(rng, *item131(rng, MAIL131), no_size=0.1)
+    k = content131(rng, *novel.item(rng, MAIL131), no_size=0.1)
     c = Canvas(1100, 860, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (225, 227, 230)
     accent = rng.choice([(11, 87, 208), (120, 40, 40), (30, 100, 90)])
@@ -272,7 +266,7 @@ def cx_case_dialog(rng, scale, fonts):
     """The notary office's case system: the list of today's cases (number, client, matter, notary, state) greyed under
     a dialog with a design request's details, its label-value rows naming who submitted it, who it is assigned to and
     who is copied in, the size and the date wanted, the details under them; the signed-in designer at the top."""
-    k = content131(rng, *item131(rng, MODAL131), no_size=0.1, no_deadline=0.1)
+    k = content131(rng, *novel.item(rng, MODAL131), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 800, scale, (240, 242, 245), fonts)
     fg, grey, rule = (32, 36, 44), (112, 118, 128), (222, 225, 230)
     accent = rng.choice([(150, 30, 40), (30, 80, 150), (20, 110, 100)])
@@ -337,7 +331,7 @@ def cx_job_board(rng, scale, fonts):
     """The translation bureau's job board: columns of cards (a document, its language pair, who holds it, when it is
     due back), one card open in a drawer on the right with the design request: its byline "created by" the asker,
     the designer who holds it and the watchers, the description with the request, a comment by another."""
-    k = content131(rng, *item131(rng, BOARD131))
+    k = content131(rng, *novel.item(rng, BOARD131))
     c = Canvas(1360, 820, scale, (236, 238, 242), fonts)
     fg, grey, rule = (28, 32, 40), (110, 116, 126), (218, 222, 228)
     accent = rng.choice([(0, 121, 191), (94, 60, 170), (200, 90, 20)])
@@ -403,7 +397,7 @@ def cx_desk_note(rng, scale, fonts):
     """The designer's desk, photographed: the day's printed appointment list with the clients and their notaries, a
     client's business card, and a sticky note handwritten to the designer with the request, signed by the asker
     under it."""
-    k = content131(rng, *item131(rng, NOTE131), no_size=0.15)
+    k = content131(rng, *novel.item(rng, NOTE131), no_size=0.15)
     c = Canvas(1000, 760, scale, (150, 118, 86), fonts)
     d = k["decoys"]
     for i in range(0, 760, 38):  # the desk's grain
@@ -461,7 +455,7 @@ def cx_voice_dm(rng, scale, fonts):
     """A phone's direct chat with the asker, her name in the title bar: a chat history she forwarded between two
     colleagues, her voice message turned into text under it, a line of her own; the phone's owner answers on the
     right, unnamed."""
-    k = content131(rng, *item131(rng, VOICE131))
+    k = content131(rng, *novel.item(rng, VOICE131))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -515,7 +509,7 @@ def cx_voice_dm(rng, scale, fonts):
 def cx_signing_invite(rng, scale, fonts):
     """A calendar's week with a signing ceremony's invitation open over it: the title, the time and room, the organiser
     (the asker), the guests with their answers, the notes with her request; the week's other appointments behind."""
-    k = content131(rng, *item131(rng, INVITE131), no_size=0.12)
+    k = content131(rng, *novel.item(rng, INVITE131), no_size=0.12)
     c = Canvas(1280, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (226, 228, 231)
     accent = rng.choice([(3, 155, 229), (121, 134, 203), (51, 182, 121)])
@@ -576,7 +570,7 @@ def cx_guide_doc(rng, scale, fonts):
     """The clients' guide in an online document, its comment column open: the steps of a notarisation, the fees; a
     proof-reader @-mentioned on the steps, a resolved note on the fees, and the asker's thread on the guide's heading
     with the designer's answer in it; the document's owner and a viewer at the top."""
-    k = content131(rng, *item131(rng, GUIDE131))
+    k = content131(rng, *novel.item(rng, GUIDE131))
     c = Canvas(1280, 840, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (150, 40, 60), (30, 110, 90)])

@@ -108,12 +108,6 @@ def when132(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "05:42", "昨天 19:18"], ["just now", "6 min ago", "5:42 AM", "Yesterday 7:18 PM"])
 
 
-def item132(rng, table):
-    """One of a look's deliverables as content132 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others132(rng, k, n):
     """n more people of the screen (pilots, crew, passengers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person132)
@@ -129,7 +123,7 @@ def cx_crew_channel(rng, scale, fonts):
     """The launch crew's channel in a desktop team chat: channels and direct messages down the side, the signed-in
     user at its foot; messages with the name and time over each, the weather chatter, someone @-mentioning a
     pilot, the asker's request, a reply from the designer; the oldest scroll away when the request would not fit."""
-    k = content132(rng, *item132(rng, CHANNEL132))
+    k = content132(rng, *novel.item(rng, CHANNEL132))
     dark = rng.random() < 0.3
     bg, side, fg, grey = ((26, 29, 33), (19, 21, 25), (222, 224, 228), (140, 146, 154)) if dark else \
         ((255, 255, 255), (60, 24, 70), (29, 28, 29), (110, 110, 116))
@@ -197,7 +191,7 @@ def cx_forward_mail(rng, scale, fonts):
     """A forwarded mail read on a phone: From (the asker), To (the designer, the phone's owner) and the date, her
     request and signature, then the fiesta organiser's mail as it was forwarded, with its own From, date and
     To; the festival's dates in it are not the deadline. The tail runs off the screen."""
-    k = content132(rng, *item132(rng, MAIL132))
+    k = content132(rng, *novel.item(rng, MAIL132))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -251,7 +245,7 @@ def cx_voicemail(rng, scale, fonts):
     """A phone's visual voicemail: the newest message open at the top, the caller (the asker) named over its
     player, the transcript with the request; older messages from other callers listed under it with a line of
     their own transcripts; the phone app's tabs at the foot."""
-    k = content132(rng, *item132(rng, VOICE132))
+    k = content132(rng, *novel.item(rng, VOICE132))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -312,7 +306,7 @@ def cx_task_card(rng, scale, fonts):
     """The marketing studio's task board with one card open over it: the card's title, its list, label and value
     rows (requested by the asker, assigned to the designer, watchers, the size and the due date), the description,
     and the activity (someone's @-mention, the asker's "created this card"); the board dimmed behind."""
-    k = content132(rng, *item132(rng, CARD132), no_size=0.1, no_deadline=0.1)
+    k = content132(rng, *novel.item(rng, CARD132), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 800, scale, (0, 90, 140), fonts)
     fg, grey = (23, 43, 77), (94, 108, 132)
     d = k["decoys"]
@@ -382,7 +376,7 @@ def cx_hangar_whiteboard(rng, scale, fonts):
     """The hangar whiteboard, photographed: the day's slots with their pilots and the wind, a printed weather sheet
     held by magnets, and the request written in marker as "name: text" for the designer; a crew member's note
     in another colour under it."""
-    k = content132(rng, *item132(rng, BOARD132), no_size=0.15)
+    k = content132(rng, *novel.item(rng, BOARD132), no_size=0.15)
     c = Canvas(1000, 720, scale, (150, 140, 128), fonts)
     d = k["decoys"]
     c.rect(20, 20, 960, 660, (170, 172, 176))
@@ -443,7 +437,7 @@ def cx_fiesta_invite(rng, scale, fonts):
     """A desktop calendar's week with one event's invite open beside it: the meeting's title and time (not the
     deadline), the place, the organiser (the asker) and the guests with their answers, the description with the
     request; the calendar's owner at the top."""
-    k = content132(rng, *item132(rng, INVITE132))
+    k = content132(rng, *novel.item(rng, INVITE132))
     c = Canvas(1300, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(26, 115, 232), (11, 128, 67), (142, 36, 170)])
@@ -512,7 +506,7 @@ def cx_enquiry_form(rng, scale, fonts):
     """The website's form inbox showing one submission of the design request form: the submissions down the left
     (others' names and times), the fields of the open one (name, role, phone, item, size, needed by, notes),
     the form's owner and an "assign to" box holding the designer; a toast saying it was marked read."""
-    k = content132(rng, *item132(rng, FORM132), no_size=0.1, no_deadline=0.1)
+    k = content132(rng, *novel.item(rng, FORM132), no_size=0.1, no_deadline=0.1)
     c = Canvas(1240, 800, scale, (246, 247, 249), fonts)
     fg, grey, rule = (28, 32, 40), (110, 116, 126), (224, 226, 230)
     accent = rng.choice([(90, 60, 200), (0, 130, 120), (220, 90, 40)])
@@ -574,7 +568,7 @@ def cx_drive_share(rng, scale, fonts):
     """A cloud drive's file list with a "shared with you" pop-up over its corner: the asker's name in its head, the
     shared file, her message with the request; behind it the files with their owners and who modified them
     last; the signed-in user at the top."""
-    k = content132(rng, *item132(rng, SHARE132))
+    k = content132(rng, *novel.item(rng, SHARE132))
     c = Canvas(1280, 780, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (226, 228, 232)
     accent = rng.choice([(26, 115, 232), (0, 120, 212), (20, 130, 90)])

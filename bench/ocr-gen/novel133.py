@@ -114,12 +114,6 @@ def when133(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "21:38", "昨天 23:02"], ["just now", "7 min ago", "9:38 PM", "Yesterday 11:02 PM"])
 
 
-def item133(rng, table):
-    """One of a look's deliverables as content133 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others133(rng, k, n):
     """n more people of the screen (skaters, curlers, coaches) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person133)
@@ -154,7 +148,7 @@ def cx_rink_chat(rng, scale, fonts):
     @-mentioning the resurfacer's driver, the chatter, then the asker (her name over her bubbles) with a photo of
     what is up now, why it wants redoing and the request; a colleague answers quoting her; the phone's owner writes on the right,
     unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content133(rng, *item133(rng, CHAT133))
+    k = content133(rng, *novel.item(rng, CHAT133))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -213,7 +207,7 @@ def cx_secretary_forward(rng, scale, fonts):
     rail, the toolbar, the subject, From (the asker) with her address, To (the designer, signed in) and Cc rows; her
     request and signature, then the forwarded mail with its own From (the association's officer), date and To;
     the competition's dates in it are not the deadline."""
-    k = content133(rng, *item133(rng, MAIL133), no_size=0.1)
+    k = content133(rng, *novel.item(rng, MAIL133), no_size=0.1)
     c = Canvas(1280, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(20, 90, 170), (0, 120, 110), (150, 40, 60)])
@@ -298,7 +292,7 @@ def cx_committee_minutes(rng, scale, fonts):
     ("name: text"): who chaired and who took the minutes, who came and who sent apologies, the ice, the money,
     the chair opening the promotion item and the asker's request under it, then the actions with their owners;
     a member's comments in the column beside; the document's owner and a viewer at the top."""
-    k = content133(rng, *item133(rng, MINUTES133))
+    k = content133(rng, *novel.item(rng, MINUTES133))
     c = Canvas(1280, 880, scale, (241, 243, 246), fonts)
     fg, grey, rule = (32, 33, 38), (104, 108, 116), (222, 224, 228)
     accent = rng.choice([(26, 115, 232), (0, 128, 96), (176, 60, 40)])
@@ -385,7 +379,7 @@ def cx_bonspiel_thread(rng, scale, fonts):
     its title and flair, the request in its text, the votes and comments; the designer's comment, a member
     @-mentioning another, a third's chatter; the moderators and the coming bonspiels at the side; the signed-in
     member at the top."""
-    k = content133(rng, *item133(rng, FORUM133))
+    k = content133(rng, *novel.item(rng, FORUM133))
     dark = rng.random() < 0.3
     bg, card, fg, grey, rule = ((14, 16, 20), (26, 28, 34), (222, 224, 228), (140, 144, 152), (52, 55, 62)) if dark else \
         ((234, 237, 241), (255, 255, 255), (28, 30, 36), (110, 114, 122), (220, 222, 226))
@@ -506,7 +500,7 @@ def cx_service_ticket(rng, scale, fonts):
     ticket's title and description with the request (its size and date left to the fields), the designer's public
     reply and the duty manager's internal note under it; the properties panel on the right names the requester
     (the asker), the assignee, a follower, the size and the due date; the signed-in agent at the top."""
-    k = content133(rng, *item133(rng, TICKET133), no_size=0.1, no_deadline=0.1)
+    k = content133(rng, *novel.item(rng, TICKET133), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 800, scale, (246, 247, 249), fonts)
     fg, grey, rule = (30, 34, 42), (108, 114, 126), (222, 225, 230)
     accent = rng.choice([(3, 54, 61), (40, 60, 140), (120, 40, 90)])
@@ -614,7 +608,7 @@ def cx_scorecard_note(rng, scale, fonts):
     """A curling league scorecard, photographed on the clubhouse table: the printed card with the sheet and draw, the
     two skips' rinks with the ends filled in pen and the umpire's name; under the ends, a note handwritten to the
     designer with the request, signed by the asker; the pencil beside it."""
-    k = content133(rng, *item133(rng, CARD133), no_size=0.15)
+    k = content133(rng, *novel.item(rng, CARD133), no_size=0.15)
     c = Canvas(1000, 780, scale, (120, 84, 56), fonts)
     d = k["decoys"]
     for j in range(0, 780, 26):  # the table's boards
@@ -689,7 +683,7 @@ def cx_plant_popup(rng, scale, fonts):
     the slab, brine and hall readings, a day's curve, the compressors, the alarms with who acknowledged them and
     the shift log; the pop-up's head names the asker, her message holds the request; the engineer on duty and the
     log's author are other names."""
-    k = content133(rng, *item133(rng, POPUP133))
+    k = content133(rng, *novel.item(rng, POPUP133))
     c = Canvas(1366, 800, scale, (20, 24, 32), fonts)
     fg, grey, panel, rule = (226, 230, 236), (138, 146, 160), (32, 38, 50), (52, 60, 76)
     ok, warn = (80, 200, 130), (240, 170, 40)
@@ -801,7 +795,7 @@ def cx_form_mail(rng, scale, fonts):
     person's name in From) to the phone's owner; the earlier ones folded above with a line of another's answers;
     the open one's fields, the asker's name in the name field, what she needs, the size, the date and her note with
     the request; the form's owner named in the footer."""
-    k = content133(rng, *item133(rng, FORM133), no_size=0.1, no_deadline=0.1)
+    k = content133(rng, *novel.item(rng, FORM133), no_size=0.1, no_deadline=0.1)
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]

@@ -111,12 +111,6 @@ def when134(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "23:18", "昨天 22:40"], ["just now", "7 min ago", "11:18 PM", "Yesterday 10:40 PM"])
 
 
-def item134(rng, table):
-    """One of a look's deliverables as content134 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others134(rng, k, n):
     """n more people of the screen (performers, riggers, clients) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person134)
@@ -138,7 +132,7 @@ def cx_tour_chat(rng, scale, fonts):
     the strike time, a rigger @-mentioning a hand, the asker (her name over her bubbles) with a photo of the tired
     banner and the request; a performer answers quoting her; the phone's owner writes on the right, unnamed. The
     oldest messages scroll away when the request would not fit."""
-    k = content134(rng, *item134(rng, CHAT134))
+    k = content134(rng, *novel.item(rng, CHAT134))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -204,7 +198,7 @@ def cx_collective_chat(rng, scale, fonts):
     time, the name in its colour and a colon, then the text; the pitch rota's chatter, someone @-mentioning a
     juggler, a member joining, the asker's two lines with the request, the designer's answer; the channels down the
     left with the signed-in user at the foot, the members down the right. The oldest lines scroll away."""
-    k = content134(rng, *item134(rng, SERVER134))
+    k = content134(rng, *novel.item(rng, SERVER134))
     dark = rng.random() < 0.6
     bg, side, rail, fg, grey = ((49, 51, 56), (43, 45, 49), (30, 31, 34), (222, 224, 228), (150, 156, 166)) if dark else \
         ((255, 255, 255), (242, 243, 245), (226, 228, 232), (40, 42, 48), (96, 100, 110))
@@ -330,7 +324,7 @@ def cx_agent_mail(rng, scale, fonts):
     the forward selected among the bookings' mail, and the reading pane with From (the asker), To (the designer,
     signed in) and Cc rows, her request and signature, then the client's mail as forwarded with its own From, date
     and To; the client's party date in it is not the deadline."""
-    k = content134(rng, *item134(rng, MAIL134), no_size=0.1, no_deadline=0)
+    k = content134(rng, *novel.item(rng, MAIL134), no_size=0.1, no_deadline=0)
     c = Canvas(1320, 840, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 30, 36), (108, 112, 120), (226, 227, 231)
     accent = rng.choice([(110, 40, 140), (20, 100, 170), (170, 50, 40)])
@@ -440,7 +434,7 @@ def cx_request_portal(rng, scale, fonts):
     """The circus's production request portal: a table of requests (number, what, requested by, team, handled by,
     status), the asker's row selected and its drawer open on the right with the team, the handler, a watcher, the
     size and the date needed, the description and the activity; the signed-in user at the top."""
-    k = content134(rng, *item134(rng, PORTAL134), no_size=0.1, no_deadline=0.1)
+    k = content134(rng, *novel.item(rng, PORTAL134), no_size=0.1, no_deadline=0.1)
     c = Canvas(1460, 800, scale, (244, 245, 248), fonts)
     fg, grey, rule = (28, 32, 40), (108, 114, 126), (222, 225, 231)
     accent = rng.choice([(200, 40, 60), (30, 90, 180), (0, 120, 100)])
@@ -543,7 +537,7 @@ def cx_mirror_photo(rng, scale, fonts):
     """A dressing-room mirror, photographed: bulbs round its frame, the printed running order taped to its corner
     with each act and its performers, a stage manager's sticky note, and a card handwritten to the designer with the
     request, signed by the asker under it; make-up on the counter below."""
-    k = content134(rng, *item134(rng, MIRROR134), no_size=0.15)
+    k = content134(rng, *novel.item(rng, MIRROR134), no_size=0.15)
     c = Canvas(1000, 780, scale, (96, 70, 64), fonts)
     d = k["decoys"]
     ink = (36, 36, 42)
@@ -619,7 +613,7 @@ def cx_magic_forum(rng, scale, fonts):
     over it, then its floors, each with an author card on the left (name, rank, posts) and the text on the right:
     the asker's first floor with the request, the designer's reply quoting her, a member's chatter @-mentioning
     another; the signed-in member at the top."""
-    k = content134(rng, *item134(rng, FORUM134))
+    k = content134(rng, *novel.item(rng, FORUM134))
     c = Canvas(1200, 880, scale, (236, 232, 226), fonts)
     fg, grey, rule = (34, 30, 30), (112, 106, 100), (214, 208, 200)
     accent = rng.choice([(120, 30, 50), (30, 50, 110), (40, 90, 60)])
@@ -702,7 +696,7 @@ def cx_notice_shade(rng, scale, fonts):
     bar, then the notifications, a chat message from a performer, the drive's "shared a folder with you" from the
     asker with her note expanded and its buttons, the box office app's sales with the buyer, a rehearsal reminder
     with its organiser; "Manage" and "Clear all" at the foot."""
-    k = content134(rng, *item134(rng, SHADE134))
+    k = content134(rng, *novel.item(rng, SHADE134))
     dark = rng.random() < 0.6
     bg, card, fg, grey = ((18, 20, 26), (44, 47, 56), (236, 238, 242), (160, 164, 174)) if dark else \
         ((226, 230, 238), (250, 251, 253), (24, 26, 32), (96, 100, 110))
@@ -777,7 +771,7 @@ def cx_meeting_event(rng, scale, fonts):
     """A phone calendar's event open: the meeting's title, its time and place (not the deadline), the organiser row
     with the asker's face and name, the invitees with their answers, the reminder and the notes holding the
     request; the answer buttons at the foot."""
-    k = content134(rng, *item134(rng, INVITE134))
+    k = content134(rng, *novel.item(rng, INVITE134))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]

@@ -112,12 +112,6 @@ def when135(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "16:24", "昨天 11:37"], ["just now", "7 min ago", "4:24 PM", "Yesterday 11:37 AM"])
 
 
-def item135(rng, table):
-    """One of a look's deliverables as content135 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others135(rng, k, n):
     """n more people of the screen (customers, organists, churchwardens) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person135)
@@ -144,7 +138,7 @@ def cx_tuners_chat(rng, scale, fonts):
     customer's location card, chatter, the asker (her name over her bubbles) sending a photo of what the shop
     hands out now and asking for the design work; a colleague answers quoting her; the phone's owner writes on
     the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content135(rng, *item135(rng, CHAT135))
+    k = content135(rng, *novel.item(rng, CHAT135))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -204,7 +198,7 @@ def cx_parish_mail(rng, scale, fonts):
     organist's reply and a colleague's note folded into a line each, then the asker's message open: From (the
     asker), To (the designer, signed in) and Cc rows, the request, her signature and the attachments; reply and
     forward at the foot."""
-    k = content135(rng, *item135(rng, MAIL135), no_size=0.1)
+    k = content135(rng, *novel.item(rng, MAIL135), no_size=0.1)
     c = Canvas(1240, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (34, 36, 40), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(40, 90, 160), (130, 40, 60), (30, 110, 90)])
@@ -302,7 +296,7 @@ def cx_stoplist_doc(rng, scale, fonts):
     by division, the timetable, the rededication; the asker opens a thread on the rededication's heading asking
     for the design work and the designer answers in it; another comment @-mentions a colleague, a third is
     resolved; the document's owner and a viewer at the top."""
-    k = content135(rng, *item135(rng, DOC135))
+    k = content135(rng, *novel.item(rng, DOC135))
     c = Canvas(1280, 860, scale, (243, 244, 246), fonts)
     fg, grey, rule = (30, 32, 36), (104, 106, 114), (222, 224, 228)
     accent = rng.choice([(26, 115, 232), (150, 60, 40), (60, 110, 60)])
@@ -379,7 +373,7 @@ def cx_repair_record(rng, scale, fonts):
     the branch, assigned to the designer, cc a colleague, the size and the date needed), the details, the repair
     jobs it is linked to with their customers and technicians, a colleague's comment; a toast by the signed-in
     user over the corner."""
-    k = content135(rng, *item135(rng, RECORD135), no_size=0.1, no_deadline=0.1)
+    k = content135(rng, *novel.item(rng, RECORD135), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 800, scale, (239, 241, 244), fonts)
     fg, grey, rule = (28, 32, 40), (112, 118, 128), (220, 223, 228)
     accent = rng.choice([(180, 90, 30), (40, 100, 160), (90, 70, 160)])
@@ -467,7 +461,7 @@ def cx_voice_clip(rng, scale, fonts):
     open on the right), a colleague @-mentioning another, the asker's voice message (her name and the time over
     it) with its transcript open holding the request, the designer's answer; channels and direct messages down the
     side, the signed-in user at its foot."""
-    k = content135(rng, *item135(rng, CHANNEL135))
+    k = content135(rng, *novel.item(rng, CHANNEL135))
     dark = rng.random() < 0.3
     bg, side, fg, grey = ((27, 29, 34), (20, 22, 26), (220, 222, 226), (140, 146, 156)) if dark else \
         ((255, 255, 255), (44, 52, 64), (30, 30, 34), (108, 110, 118))
@@ -583,7 +577,7 @@ def cx_message_book(rng, scale, fonts):
     entries in several hands (a note for a technician about a customer's violin, chatter, a later note), the
     asker's entry to the designer with the request and her name in the signature column; a customer's repair tag
     and a pencil lying on the pages."""
-    k = content135(rng, *item135(rng, BOOK135), no_size=0.15)
+    k = content135(rng, *novel.item(rng, BOOK135), no_size=0.15)
     c = Canvas(1100, 820, scale, (118, 86, 60), fonts)
     d = k["decoys"]
     for i in range(0, 820, 14):  # the counter's grain
@@ -669,7 +663,7 @@ def cx_print_order(rng, scale, fonts):
     job with its size in the format cell, quantity and price), the date wanted, her order note with the request;
     beside it who it is delivered to, who approved it and who does the artwork; recent orders by others under it;
     the signed-in designer at the top."""
-    k = content135(rng, *item135(rng, ORDER135), no_size=0.1, no_deadline=0.1)
+    k = content135(rng, *novel.item(rng, ORDER135), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 780, scale, (246, 246, 244), fonts)
     fg, grey, rule = (34, 34, 38), (112, 112, 120), (224, 224, 226)
     accent = rng.choice([(200, 80, 40), (30, 110, 150), (110, 60, 140)])
@@ -767,7 +761,7 @@ def cx_tuning_tablet(rng, scale, fonts):
     the keyboard; notification banners stacked over the right side: the workshop group's message "name: text"
     (the asker's request, expanded), the calendar's next visit with its customer, a payment from a customer, a
     colleague's mention."""
-    k = content135(rng, *item135(rng, TABLET135))
+    k = content135(rng, *novel.item(rng, TABLET135))
     dark = rng.random() < 0.6
     bg, panel, fg, grey = ((18, 20, 24), (32, 35, 42), (226, 228, 232), (140, 146, 156)) if dark else \
         ((236, 238, 240), (255, 255, 255), (30, 32, 36), (110, 114, 122))

@@ -114,12 +114,6 @@ def when136(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "06:18", "昨天 21:34"], ["just now", "7 min ago", "6:18 AM", "Yesterday 9:34 PM"])
 
 
-def item136(rng, table):
-    """One of a look's deliverables as content136 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others136(rng, k, n):
     """n more people of the screen (pickers, growers, buyers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person136)
@@ -168,7 +162,7 @@ def cx_foray_chat(rng, scale, fonts):
     @-mentioning a third, the asker (her name over her bubbles) with a photo of the morning's finds and the
     request; the one she mentioned answers quoting her; the phone's owner writes on the right, unnamed. The
     oldest messages scroll away when the request would not fit."""
-    k = content136(rng, *item136(rng, CHAT136))
+    k = content136(rng, *novel.item(rng, CHAT136))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -232,7 +226,7 @@ def cx_chef_mail(rng, scale, fonts):
     """The co-op's sales mail in a webmail's conversation view: a colleague's earlier message folded at the top,
     the asker's open under it with From (the asker), To (the signed-in designer) and Cc rows, the request and her
     signature, and the chef's mail she answers quoted below it."""
-    k = content136(rng, *item136(rng, MAIL136))
+    k = content136(rng, *novel.item(rng, MAIL136))
     c = Canvas(1280, 720, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (225, 227, 231)
     accent = rng.choice([(11, 87, 208), (0, 121, 107), (176, 58, 46)])
@@ -320,7 +314,7 @@ def cx_spawn_approval(rng, scale, fonts):
     """A materials request in the co-op's approval app on a phone: the form's label and value rows (the applicant,
     the base, the item, the size, the date needed, what it is for), then the approval steps with the base
     manager who agreed, the chair who has it now and the people copied in."""
-    k = content136(rng, *item136(rng, APPROVAL136), no_size=0.1, no_deadline=0.1)
+    k = content136(rng, *novel.item(rng, APPROVAL136), no_size=0.1, no_deadline=0.1)
     fg, grey, rule = (25, 31, 40), (128, 134, 145), (232, 234, 238)
     accent = rng.choice([(22, 119, 255), (0, 150, 110), (235, 110, 30)])
     c = Canvas(390, 844, scale, (242, 243, 246), fonts)
@@ -404,7 +398,7 @@ def cx_group_post(rng, scale, fonts):
     ("Posted by" her), the request and photos of finds, who liked it, comments by the designer and by a member
     @-mentioning another; the admins and an upcoming class with its organiser down the side; the signed-in member
     at the top."""
-    k = content136(rng, *item136(rng, POST136))
+    k = content136(rng, *novel.item(rng, POST136))
     c = Canvas(1280, 900, scale, (240, 242, 245), fonts)
     fg, grey, rule = (28, 30, 33), (101, 103, 107), (222, 224, 228)
     accent = rng.choice([(24, 119, 242), (46, 125, 50), (160, 82, 45)])
@@ -523,7 +517,7 @@ def cx_jobs_table(rng, scale, fonts):
     and status columns; one row, the one the pointer is on, is the asker's design job with its size and date in
     its cells, the rest are colleagues' jobs (the cold rooms, the scales, the spawn delivery); the page's last
     editor at the top."""
-    k = content136(rng, *item136(rng, TABLE136), no_size=0.1, no_deadline=0.1)
+    k = content136(rng, *novel.item(rng, TABLE136), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 600, scale, (255, 255, 255), fonts)
     fg, grey, rule = (55, 53, 47), (120, 119, 116), (233, 233, 231)
     accent = rng.choice([(35, 131, 226), (15, 123, 108), (217, 115, 13)])
@@ -610,7 +604,7 @@ def cx_climate_desk(rng, scale, fonts):
     """The grow rooms' climate dashboard on a desktop, its notifications stacked top right: the asker's "shared
     with you" from the drive carrying her note with the request, a humidity alarm someone acknowledged, a
     colleague's message and a meeting's reminder with its organiser; the signed-in user in the side bar."""
-    k = content136(rng, *item136(rng, NOTICE136))
+    k = content136(rng, *novel.item(rng, NOTICE136))
     dark = rng.random() < 0.4
     bg, panel, fg, grey = ((22, 25, 30), (34, 38, 45), (226, 229, 234), (140, 146, 156)) if dark else \
         ((241, 243, 246), (255, 255, 255), (30, 34, 40), (112, 118, 128))
@@ -725,7 +719,7 @@ def cx_slip_photo(rng, scale, fonts):
     """An intake slip photographed on the packing table: the co-op's printed slip with the picker, the weigher and
     the checker named and the morning's weights, and beside it a sticky note handwritten to the designer with
     the request, signed by the asker under it."""
-    k = content136(rng, *item136(rng, SLIP136), no_size=0.15)
+    k = content136(rng, *novel.item(rng, SLIP136), no_size=0.15)
     c = Canvas(1000, 700, scale, (150, 112, 76), fonts)
     d = k["decoys"]
     for i in range(0, 700, 38):  # the table's boards
@@ -817,7 +811,7 @@ def cx_meeting_memo(rng, scale, fonts):
     waveform and player, then the transcript with each speaker's turn as "name: words" under its time (the chair,
     the buyer, the asker with the request, the designer answering); the oldest turns scroll away when the
     request would not fit."""
-    k = content136(rng, *item136(rng, MEMO136))
+    k = content136(rng, *novel.item(rng, MEMO136))
     dark = rng.random() < 0.35
     bg, fg, grey = ((16, 16, 18), (232, 232, 236), (142, 142, 150)) if dark else ((252, 252, 252), (24, 24, 28), (120, 120, 128))
     accent = rng.choice([(250, 80, 70), (255, 149, 0), (52, 120, 246)])

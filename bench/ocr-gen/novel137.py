@@ -122,12 +122,6 @@ def when137(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "06:18", "昨天 20:36"], ["just now", "12 min ago", "6:18 AM", "Yesterday 8:36 PM"])
 
 
-def item137(rng, table):
-    """One of a look's deliverables as content137 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others137(rng, k, n):
     """n more people of the screen (clients, pilots, hut staff) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person137)
@@ -155,7 +149,7 @@ def cx_sat_thread(rng, scale, fonts):
     over them, each stamped with where it was sent from) asking for the design work, a colleague answering with
     her words quoted, the phone's owner on the right; the oldest scroll away when the request would not fit, and
     the composer counts the characters a satellite message allows."""
-    k = content137(rng, *item137(rng, SAT137))
+    k = content137(rng, *novel.item(rng, SAT137))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -229,7 +223,7 @@ def cx_supply_manifest(rng, scale, fonts):
     over its list of loads (what, how heavy, requested by, status), the staff's loads round the asker's printed
     item, whose row is open on her note to the design office; the weather window and who approved the flight at
     the side; the signed-in user at the top."""
-    k = content137(rng, *item137(rng, MANIFEST137), no_size=0.1, no_deadline=0.1)
+    k = content137(rng, *novel.item(rng, MANIFEST137), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 760, scale, (241, 243, 246), fonts)
     fg, grey, rule = (28, 34, 44), (108, 116, 128), (222, 226, 232)
     white = (255, 255, 255)
@@ -326,7 +320,7 @@ def cx_forward_mail(rng, scale, fonts):
     statement round the selected one), and the reading pane with From (the asker), To (the designer, signed in)
     and Cc, the request and her signature, then the tourist board's mail she forwards, with its own From, date
     and To; the summer's dates in it are not the deadline."""
-    k = content137(rng, *item137(rng, MAIL137))
+    k = content137(rng, *novel.item(rng, MAIL137))
     c = Canvas(1320, 760, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 34, 40), (112, 116, 124), (226, 228, 232)
     accent = rng.choice([(0, 95, 160), (150, 40, 60), (30, 110, 100)])
@@ -427,7 +421,7 @@ def cx_hut_postcard(rng, scale, fonts):
     """A postcard from the hut, written by hand and photographed on the office desk: the printed caption, the stamp
     and the hut's rubber stamp, the address naming the designer, the message with the request and the others'
     greetings, signed by the asker under it; a colleague's sticky note beside it."""
-    k = content137(rng, *item137(rng, POSTCARD137), no_size=0.15)
+    k = content137(rng, *novel.item(rng, POSTCARD137), no_size=0.15)
     c = Canvas(1000, 700, scale, (150, 112, 76), fonts)
     d = k["decoys"]
     me = d[0]
@@ -506,7 +500,7 @@ def cx_pdf_annotation(rng, scale, fonts):
     the page itself (a route table, a dashed box where a piece of design is to go, the credits naming the writer
     and the photographer) with a note's pop-up open in the margin beside the box, the asker's name at its head
     and the request in it; the comments column lists her note among others' highlights and notes."""
-    k = content137(rng, *item137(rng, PDF137))
+    k = content137(rng, *novel.item(rng, PDF137))
     c = Canvas(1360, 820, scale, (86, 90, 98), fonts)
     fg, grey, rule = (30, 32, 38), (110, 114, 122), (222, 224, 228)
     pale = (200, 204, 210)
@@ -617,7 +611,7 @@ def cx_briefing_call(rng, scale, fonts):
     tiles of those on the call under it, and the meeting chat open at the side, each message headed "name to
     Everyone"; the asker's message asks for the design work, another's is sent privately to the designer, whose
     own reply closes it; the call's controls at the foot."""
-    k = content137(rng, *item137(rng, CALL137))
+    k = content137(rng, *novel.item(rng, CALL137))
     c = Canvas(1280, 780, scale, (26, 28, 32), fonts)
     white, light = (240, 242, 246), (200, 204, 212)
     d = k["decoys"]
@@ -708,7 +702,7 @@ def cx_tour_order(rng, scale, fonts):
     dates, the items and the client's own note; the notes and history beside it, newest first, where the asker
     adds an internal note asking the designer for the design work, under the booking's events by others; the
     signed-in user at the top."""
-    k = content137(rng, *item137(rng, ORDER137))
+    k = content137(rng, *novel.item(rng, ORDER137))
     c = Canvas(1280, 800, scale, (243, 244, 246), fonts)
     fg, grey, rule = (30, 34, 40), (110, 116, 126), (224, 226, 230)
     white = (255, 255, 255)
@@ -813,7 +807,7 @@ def cx_shared_album(rng, scale, fonts):
     """A shared photo album on a phone: the summit day's album with the asker's invitation at its top ("name shared
     this album with you", her note with the request, accept or decline), the members, the photos, and the
     activity of the others who added photos and commented; the tabs at the foot."""
-    k = content137(rng, *item137(rng, ALBUM137))
+    k = content137(rng, *novel.item(rng, ALBUM137))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]

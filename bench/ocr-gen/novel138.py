@@ -113,12 +113,6 @@ def when138(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "10:26", "昨天 19:52"], ["just now", "7 min ago", "10:26 AM", "Yesterday 7:52 PM"])
 
 
-def item138(rng, table):
-    """One of a look's deliverables as content138 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others138(rng, k, n):
     """n more people of the screen (customers, staff of other branches) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person138)
@@ -140,7 +134,7 @@ def cx_counter_chat(rng, scale, fonts):
     chatter, the asker (her name over her bubbles) sharing the piece's card from the shop's app and asking for the
     design work; a colleague answers quoting her; the phone's owner writes on the right, unnamed. The oldest
     messages scroll away when the request would not fit."""
-    k = content138(rng, *item138(rng, CHAT138))
+    k = content138(rng, *novel.item(rng, CHAT138))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -191,7 +185,7 @@ def cx_forwarded_mail(rng, scale, fonts):
     (the asker), To (the designer, signed in) and Cc rows, the request with her signature, then the wholesaler's
     mail forwarded under it with its own From and dates (the goods' arrival is not the deadline); a reply box
     at the foot."""
-    k = content138(rng, *item138(rng, MAIL138))
+    k = content138(rng, *novel.item(rng, MAIL138))
     c = Canvas(1280, 860, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (224, 226, 230)
     accent = rng.choice([(176, 130, 40), (26, 90, 160), (120, 40, 80)])
@@ -273,7 +267,7 @@ def cx_request_record(rng, scale, fonts):
     branch, the designer it is assigned to, who is copied, the size and the date needed), the details with the
     request; on the right the approval flow (the asker's submission, the manager's and the area manager's
     approvals, the designer's step still open); a banner for the signed-in user over the top."""
-    k = content138(rng, *item138(rng, RECORD138), no_size=0.1, no_deadline=0.1)
+    k = content138(rng, *novel.item(rng, RECORD138), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 780, scale, (240, 241, 244), fonts)
     fg, grey, rule = (30, 34, 42), (112, 118, 130), (222, 225, 230)
     accent = rng.choice([(150, 110, 40), (40, 70, 150), (120, 30, 60)])
@@ -355,7 +349,7 @@ def cx_catalogue_doc(rng, scale, fonts):
     its writer's byline, the key pieces with their codes and prices, the counter display section; the asker opens
     a thread on the display heading asking for the design work and the designer answers in it; another's comment
     @-mentions someone, a third is resolved; the document's owner and a viewer at the top."""
-    k = content138(rng, *item138(rng, DOC138))
+    k = content138(rng, *novel.item(rng, DOC138))
     c = Canvas(1280, 840, scale, (244, 244, 246), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (160, 110, 30), (140, 40, 70)])
@@ -419,7 +413,7 @@ def cx_repair_envelope(rng, scale, fonts):
     """A watch repair envelope on the bench, photographed: its printed fields filled in by hand (the customer, the
     watch, the fault, who took it in and the promised collection date, which is not the deadline), a loupe and
     tweezers beside it, and a sticky note stuck on its edge to the designer with the request, signed by the asker."""
-    k = content138(rng, *item138(rng, BENCH138), no_size=0.15)
+    k = content138(rng, *novel.item(rng, BENCH138), no_size=0.15)
     c = Canvas(1000, 760, scale, (118, 92, 66), fonts)
     d = k["decoys"]
     for i in range(0, 760, 38):  # the bench's boards
@@ -489,7 +483,7 @@ def cx_supplies_order(rng, scale, fonts):
     branch, the delivery card with another colleague as the recipient, the items (bags and boxes, and the design
     service with its size and date), the asker's note with the request, the approver it waits on; the shop's
     help agent in the bottom bar."""
-    k = content138(rng, *item138(rng, ORDER138), no_size=0.1, no_deadline=0.1)
+    k = content138(rng, *novel.item(rng, ORDER138), no_size=0.1, no_deadline=0.1)
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -574,7 +568,7 @@ def cx_timing_toasts(rng, scale, fonts):
     positions) for a customer's repair job, with the notification stack over its right side: the shop group's
     messages as "name: text" (the asker's request among them, a colleague's chatter above it), a supplier's mail,
     a reminder with its organiser."""
-    k = content138(rng, *item138(rng, TIMING138))
+    k = content138(rng, *novel.item(rng, TIMING138))
     c = Canvas(1280, 720, scale, (22, 24, 28), fonts)
     fg, grey = (226, 230, 236), (140, 146, 158)
     green = rng.choice([(90, 210, 120), (80, 190, 230), (240, 190, 60)])
@@ -681,7 +675,7 @@ def cx_staff_intranet(rng, scale, fonts):
     the request and two photos of the old display, the reactions, comments under it (the designer's answer, a
     colleague's @-mention); the month's top sellers and today's birthdays in the side column; the signed-in
     user at the top."""
-    k = content138(rng, *item138(rng, FEED138))
+    k = content138(rng, *novel.item(rng, FEED138))
     c = Canvas(1240, 860, scale, (238, 239, 242), fonts)
     fg, grey, rule = (30, 32, 38), (108, 112, 120), (220, 222, 228)
     accent = rng.choice([(150, 110, 40), (30, 70, 140), (130, 30, 60)])

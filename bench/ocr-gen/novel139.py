@@ -111,12 +111,6 @@ def when139(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "07:26", "昨天 16:50"], ["just now", "7 min ago", "7:26 AM", "Yesterday 4:50 PM"])
 
 
-def item139(rng, table):
-    """One of a look's deliverables as content139 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others139(rng, k, n):
     """n more people of the screen (drivers, customers, volunteers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person139)
@@ -144,7 +138,7 @@ def cx_weighbridge_popup(rng, scale, fonts):
     the material, the weights and who weighed it) and the day's tickets with their customers; over its corner the
     team chat's pop-ups, the newest from the office group holding the asker's request as "name: text", an older one
     from the plant crew's group; the signed-in operator in the status line."""
-    k = content139(rng, *item139(rng, POPUP139))
+    k = content139(rng, *novel.item(rng, POPUP139))
     c = Canvas(1280, 760, scale, (228, 231, 236), fonts)
     fg, grey, rule = (24, 28, 34), (104, 110, 120), (204, 208, 214)
     accent = rng.choice([(0, 90, 160), (30, 110, 60), (150, 70, 20)])
@@ -279,7 +273,7 @@ def cx_sorting_chat(rng, scale, fonts):
     prices, chatter; the asker (her name over her bubbles) says why, then asks in a voice message turned to text
     under it, or in bubbles; a colleague answers quoting her; the phone's owner writes on the right, unnamed. The
     oldest messages scroll away when the request would not fit."""
-    k = content139(rng, *item139(rng, CHAT139))
+    k = content139(rng, *novel.item(rng, CHAT139))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -357,7 +351,7 @@ def cx_council_mail(rng, scale, fonts):
     """A council contract's mail thread in a webmail's conversation view: the council officer's first mail and a
     colleague's answer folded to a line each, the newest expanded with the asker as its sender, to the designer
     (signed in) with a colleague copied, the request and her signature; the labels and folders round it."""
-    k = content139(rng, *item139(rng, MAIL139), no_size=0.1)
+    k = content139(rng, *novel.item(rng, MAIL139), no_size=0.1)
     c = Canvas(1300, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (224, 226, 230)
     accent = rng.choice([(26, 115, 232), (0, 120, 110), (180, 50, 40)])
@@ -450,7 +444,7 @@ def cx_message_slip(rng, scale, fonts):
     """A phone message slip from the weighbridge office's pad, filled in by hand and photographed on the desk: for
     the designer, who rang (the asker, from the other yard), the number to call back, the boxes ticked, the message
     with the request and who answered the call; a weigh ticket beside it names the driver and the weighman."""
-    k = content139(rng, *item139(rng, SLIP139), no_size=0.15)
+    k = content139(rng, *novel.item(rng, SLIP139), no_size=0.15)
     c = Canvas(1000, 760, scale, (138, 100, 66), fonts)
     d = k["decoys"]
     for i in range(0, 760, 6):  # the desk's grain
@@ -549,7 +543,7 @@ def cx_site_ticket(rng, scale, fonts):
     open ticket with label and value rows (raised by the asker, the site, assigned to the designer, a watcher, the
     size and the date needed), the details with the request, the comments of others, and the ticket's timers and
     related tickets on the right; the signed-in agent at the top."""
-    k = content139(rng, *item139(rng, TICKET139), no_size=0.1, no_deadline=0.1)
+    k = content139(rng, *novel.item(rng, TICKET139), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 800, scale, (243, 244, 246), fonts)
     fg, grey, rule = (30, 34, 40), (110, 116, 126), (222, 225, 230)
     accent = rng.choice([(3, 105, 161), (120, 60, 160), (200, 90, 30)])
@@ -648,7 +642,7 @@ def cx_repair_post(rng, scale, fonts):
     """The recycling centre volunteers' repair group in a community app on a phone: the group's name and its admin,
     the post's title and its byline "Posted by" the asker, the why and the request, a photo, and the comments of
     others under it, the designer's reply and one @-mentioning another; the comment box at the foot."""
-    k = content139(rng, *item139(rng, POST139))
+    k = content139(rng, *novel.item(rng, POST139))
     light = rng.random() < 0.7
     bg, panel, fg, grey = ((244, 242, 238), (255, 255, 255), (30, 30, 32), (112, 112, 118)) if light else \
         ((22, 24, 26), (34, 36, 40), (230, 230, 234), (150, 152, 158))
@@ -715,7 +709,7 @@ def cx_planning_invite(rng, scale, fonts):
     """A phone calendar's invitation: the meeting's title, its time (not the deadline) and place, "X invited you"
     with the asker as the organiser, the invitees with their answers, the alert and the notes holding the request;
     the answer buttons at the foot."""
-    k = content139(rng, *item139(rng, INVITE139))
+    k = content139(rng, *novel.item(rng, INVITE139))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, accent = th["text"], th["grey"], th["accent"]
@@ -783,7 +777,7 @@ def cx_booklet_doc(rng, scale, fonts):
     takes, its opening hours and how to book a bulky collection; the asker opens a thread on one section's heading
     with the request and the designer answers in it; another's comment @-mentions someone, a third is resolved;
     the document's owner and a viewer at the top."""
-    k = content139(rng, *item139(rng, DOC139))
+    k = content139(rng, *novel.item(rng, DOC139))
     c = Canvas(1280, 840, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (30, 120, 70), (140, 60, 160)])

@@ -124,12 +124,6 @@ def when140(rng, k):
     return ui(rng, k, ["刚刚", "5分钟前", "07:18", "昨天 20:53"], ["just now", "5 min ago", "7:18 AM", "Yesterday 8:53 PM"])
 
 
-def item140(rng, table):
-    """One of a look's deliverables as content140 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others140(rng, k, n):
     """n more people of the screen (baristas, roasters, customers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person140)
@@ -156,7 +150,7 @@ def cx_bar_chat(rng, scale, fonts):
     card naming who covers, chatter, then the asker (her name over her bubbles) with a photo of the chalked menu and
     the request; a team-mate answers quoting her; the phone's owner writes on the right, unnamed. The oldest
     messages scroll away when the request would not fit."""
-    k = content140(rng, *item140(rng, CHAT140))
+    k = content140(rng, *novel.item(rng, CHAT140))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg = th["text"]
@@ -218,7 +212,7 @@ def cx_forward_thread(rng, scale, fonts):
     """A webmail thread: the importer's first mail and a colleague's reply folded to a line each, then the asker's
     forward open (From her, to the designer, cc a colleague) with the request and her signature, and the importer's
     mail as it was forwarded under it, its own sender, date and arrival dates in it; the signed-in user at the top."""
-    k = content140(rng, *item140(rng, MAIL140))
+    k = content140(rng, *novel.item(rng, MAIL140))
     c = Canvas(1280, 860, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (225, 227, 231)
     accent = rng.choice([(11, 87, 208), (176, 58, 46), (24, 128, 56)])
@@ -318,7 +312,7 @@ def cx_cupping_notes(rng, scale, fonts):
     scores, the roast notes with their author, the shop display section; the asker opens a thread on that section's
     heading asking for the design work and the designer answers in it; another's comment @-mentions someone, a
     third is resolved; the document's owner and a viewer at the top."""
-    k = content140(rng, *item140(rng, DOC140))
+    k = content140(rng, *novel.item(rng, DOC140))
     c = Canvas(1280, 860, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (150, 80, 40), (30, 120, 70)])
@@ -389,7 +383,7 @@ def cx_shop_order(rng, scale, fonts):
     size among them now and then, and the beans), the customer's note with the request, the staff's timeline;
     down the right the customer (the asker) with her contact details, the shipping address with someone else
     receiving it, the order's tags; the signed-in member of staff at the top."""
-    k = order140(rng, *item140(rng, ORDER140), no_size=0.1)
+    k = order140(rng, *novel.item(rng, ORDER140), no_size=0.1)
     c = Canvas(1320, 860, scale, (241, 242, 244), fonts)
     fg, grey, rule = (30, 32, 38), (108, 112, 120), (222, 224, 228)
     accent = rng.choice([(0, 128, 96), (44, 110, 203), (160, 82, 45)])
@@ -496,7 +490,7 @@ def cx_handover_book(rng, scale, fonts):
     """The bar's handover notebook photographed on the counter: the day's entries in different pens, each signed, one
     of them the asker's request to the designer with her signature under it, another naming who to ring about the
     milk; the end-of-day till slip with the cashier's name and a supplier's sticky note beside the book."""
-    k = content140(rng, *item140(rng, BOOK140), no_size=0.15)
+    k = content140(rng, *novel.item(rng, BOOK140), no_size=0.15)
     c = Canvas(1000, 800, scale, (140, 100, 66), fonts)
     d = k["decoys"]
     for i in range(40):  # the counter's grain
@@ -578,7 +572,7 @@ def cx_voice_chat(rng, scale, fonts):
     """A direct chat on a phone with the asker, her name only in the title bar: a forwarded chat history card from
     the managers' group (two others' lines in it), the owner's question, then her voice message with its text
     under it holding the request (someone she talked it over with named in it); the owner answers on the right."""
-    k = content140(rng, *item140(rng, VOICE140))
+    k = content140(rng, *novel.item(rng, VOICE140))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -663,7 +657,7 @@ def cx_materials_board(rng, scale, fonts):
     each with its due date and who has it; the open card's title, "opened by" the asker in its byline, the
     assignee and the shop, the description with the request, and comments (one @-mentioning someone, the
     designer's answer); the board's members and the signed-in user at the top."""
-    k = content140(rng, *item140(rng, BOARD140))
+    k = content140(rng, *novel.item(rng, BOARD140))
     c = Canvas(1360, 820, scale, (236, 238, 242), fonts)
     fg, grey, rule = (30, 34, 42), (110, 116, 128), (220, 223, 229)
     accent = rng.choice([(92, 60, 200), (0, 121, 150), (200, 90, 40)])
@@ -775,7 +769,7 @@ def cx_roast_logger(rng, scale, fonts):
     """The roast logger on the roastery's laptop: today's batches down the side with their roasters, the open batch's
     curves with its events and figures, the roaster's batch note; a team chat's toast in the corner with the
     asker's name over her message and the request, under (or over) a calendar reminder with its organiser."""
-    k = content140(rng, *item140(rng, ROAST140))
+    k = content140(rng, *novel.item(rng, ROAST140))
     c = Canvas(1366, 800, scale, (24, 26, 30), fonts)
     fg, grey, panel, rule = (225, 228, 232), (140, 146, 156), (34, 37, 43), (52, 56, 64)
     d = k["decoys"]

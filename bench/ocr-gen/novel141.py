@@ -118,12 +118,6 @@ def when141(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "11:26", "昨天 19:48"], ["just now", "7 min ago", "11:26 AM", "Yesterday 7:48 PM"])
 
 
-def item141(rng, table):
-    """One of a look's deliverables as content141 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others141(rng, k, n):
     """n more people of the screen (donors, nurses, drivers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person141)
@@ -151,7 +145,7 @@ def cx_bus_chat(rng, scale, fonts):
     sharing the day's stop as a location card, the morning's tally card, chatter, then the asker (her name over her
     bubbles) with a photo of the bus at its stop and the request; a colleague answers quoting her; the phone's owner
     writes on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content141(rng, *item141(rng, CHAT141))
+    k = content141(rng, *novel.item(rng, CHAT141))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -232,7 +226,7 @@ def cx_forward_window(rng, scale, fonts):
     """A forwarded mail open in a desktop mail client's own message window: the ribbon, the subject, From (the asker)
     with her address, To (the designer) and Cc rows, the attachments, the request with her signature under it, and
     the students' union's mail as it was forwarded, its own sender, date and week of dates in it."""
-    k = content141(rng, *item141(rng, MAIL141))
+    k = content141(rng, *novel.item(rng, MAIL141))
     c = Canvas(1180, 780, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (104, 108, 118), (222, 224, 230)
     accent = rng.choice([(0, 95, 184), (160, 30, 50), (40, 110, 90)])
@@ -325,7 +319,7 @@ def cx_service_ticket(rng, scale, fonts):
     the detail rows), an internal note @-mentioning the designer and the designer's answer; down the right the detail
     rows (requested by the asker, her department, the assignee, the watchers, the size and the date needed) and the
     response clock; the signed-in agent at the top."""
-    k = content141(rng, *item141(rng, TICKET141), no_size=0.1, no_deadline=0.1)
+    k = content141(rng, *novel.item(rng, TICKET141), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 760, scale, (244, 245, 248), fonts)
     fg, grey, rule = (30, 34, 42), (110, 116, 128), (222, 225, 231)
     accent = rng.choice([(196, 38, 56), (34, 96, 170), (20, 120, 110)])
@@ -428,7 +422,7 @@ def cx_message_slip(rng, scale, fonts):
     (the designer), the date and time, who called (the asker, in the receptionist's hand) and from where, her number,
     the ticked boxes, the message with the request and who took it; beside it the day's printed list of mobile
     sessions with their team leads."""
-    k = content141(rng, *item141(rng, SLIP141), no_size=0.12, no_deadline=0.1)
+    k = content141(rng, *novel.item(rng, SLIP141), no_size=0.12, no_deadline=0.1)
     wood = rng.choice([(168, 132, 96), (150, 152, 156)])
     c = Canvas(1000, 840, scale, wood, fonts)
     d = k["decoys"]
@@ -518,7 +512,7 @@ def cx_drive_invite(rng, scale, fonts):
     the week's events (one a colleague's talk, one a call with another), and the invitation's pane on the right with
     its time and place, "X invited you" by the asker, the guests with their answers and the notes holding the
     request; the meeting's own time is not the deadline."""
-    k = content141(rng, *item141(rng, INVITE141))
+    k = content141(rng, *novel.item(rng, INVITE141))
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 112), (226, 228, 232)
     accent = rng.choice([(11, 87, 208), (200, 50, 60), (0, 128, 100)])
@@ -646,7 +640,7 @@ def cx_volunteer_forum(rng, scale, fonts):
     (name, rank, posts, joined) and a byline "by X » date" over its text; the asker's first post with the request and
     her signature line, the designer's reply quoting her, a third member's chatter @-mentioning another, last edited
     by a moderator; the signed-in member at the top."""
-    k = content141(rng, *item141(rng, FORUM141))
+    k = content141(rng, *novel.item(rng, FORUM141))
     c = Canvas(1200, 900, scale, (232, 235, 238), fonts)
     fg, grey, rule = (30, 34, 40), (100, 106, 116), (206, 211, 218)
     accent = rng.choice([(150, 24, 40), (24, 84, 140), (90, 60, 130)])
@@ -728,7 +722,7 @@ def cx_shared_folder(rng, scale, fonts):
     """A drive's shared-with-me page: the files others shared with their sharers and dates, the asker's folder
     selected, and its activity open on the right: "X shared this folder with you" by the asker with her message
     holding the request, a colleague adding files under it, and who has access; the signed-in designer at the top."""
-    k = content141(rng, *item141(rng, SHARE141))
+    k = content141(rng, *novel.item(rng, SHARE141))
     c = Canvas(1320, 720, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (224, 226, 230)
     accent = rng.choice([(26, 115, 232), (0, 120, 110), (190, 60, 40)])
@@ -842,7 +836,7 @@ def cx_session_tablet(rng, scale, fonts):
     """A session's bed board on the clinic's tablet: the beds with their donors, draws and nurses, the counts for the
     day, the waiting list; a group chat's banner over the top with the crew's group as its title and the asker's
     message in it as "name: text", more notifications stacked under it; the nurse on shift named in the corner."""
-    k = content141(rng, *item141(rng, TABLET141))
+    k = content141(rng, *novel.item(rng, TABLET141))
     c = Canvas(1180, 820, scale, (241, 243, 246), fonts)
     fg, grey, rule = (28, 32, 40), (106, 112, 124), (220, 224, 230)
     accent = rng.choice([(200, 40, 60), (20, 110, 160), (40, 130, 90)])

@@ -126,12 +126,6 @@ def when142(rng, k):
     return ui(rng, k, ["刚刚", "17分钟前", "23:41", "昨天 02:16"], ["just now", "17 min ago", "11:41 PM", "Yesterday 2:16 AM"])
 
 
-def item142(rng, table):
-    """One of a look's deliverables as content142 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others142(rng, k, n):
     """n more people of the screen (players, members, casters) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person142)
@@ -157,7 +151,7 @@ def cx_night_crew(rng, scale, fonts):
     repair slip card for a seat (who reported it, who fixes it), chatter, then the asker (her name over her bubbles)
     with a photo of the tired sheet taped up by the counter and the request; a crew member answers quoting her; the
     phone's owner writes on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content142(rng, *item142(rng, CHAT142))
+    k = content142(rng, *novel.item(rng, CHAT142))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -221,7 +215,7 @@ def cx_sponsor_forward(rng, scale, fonts):
     """The arena's partnerships manager's forward open in a desktop mail window: the toolbar, the header rows (From
     the asker, sent, To the designer, Cc two colleagues, subject), the attachments, her note with the request and
     her signature, then the sponsor's original mail under a divider with its own From, To and sender's colleague."""
-    k = content142(rng, *item142(rng, MAIL142), no_size=0.1)
+    k = content142(rng, *novel.item(rng, MAIL142), no_size=0.1)
     c = Canvas(1180, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (100, 104, 112), (226, 228, 232)
     accent = rng.choice([(0, 95, 184), (112, 48, 160), (196, 60, 30)])
@@ -313,7 +307,7 @@ def cx_show_rundown(rng, scale, fonts):
     of times, segments, what is on screen and who owns it, the casters and guests, the stage and screens section;
     the asker opens a thread on that section's heading asking for the design work and the designer answers in it;
     another's comment @-mentions someone, a third is resolved; the document's owner and a viewer at the top."""
-    k = content142(rng, *item142(rng, DOC142))
+    k = content142(rng, *novel.item(rng, DOC142))
     c = Canvas(1280, 860, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (120, 60, 200), (200, 60, 80)])
@@ -394,7 +388,7 @@ def cx_seat_console(rng, scale, fonts):
     seat in use and the time left, seats out of order or calling for help; the manager's notes popped up over it,
     each note "name: text", one of them the asker's request, with the desk's reply box; a seat's call in the corner;
     who is on duty in the top bar."""
-    k = content142(rng, *item142(rng, CONSOLE142), no_size=0.15)
+    k = content142(rng, *novel.item(rng, CONSOLE142), no_size=0.15)
     dark = rng.random() < 0.5
     bg, panel, fg, grey, rule = ((26, 28, 34), (38, 41, 49), (226, 229, 235), (140, 146, 158), (56, 60, 70)) if dark else \
         ((236, 239, 244), (255, 255, 255), (30, 33, 40), (112, 118, 130), (220, 223, 229))
@@ -507,7 +501,7 @@ def cx_venue_ticket(rng, scale, fonts):
     description with the request, the activity with comments (one @-mentioning a colleague, the designer's answer)
     and its history; down the right the details (assignee, reporter the asker, watchers, venue, due date, size);
     the signed-in user at the top."""
-    k = content142(rng, *item142(rng, TICKET142), no_size=0.1, no_deadline=0.1)
+    k = content142(rng, *novel.item(rng, TICKET142), no_size=0.1, no_deadline=0.1)
     c = Canvas(1340, 780, scale, (255, 255, 255), fonts)
     fg, grey, rule = (23, 43, 77), (94, 108, 132), (223, 225, 230)
     accent = rng.choice([(0, 82, 204), (101, 84, 192), (0, 135, 90)])
@@ -609,7 +603,7 @@ def cx_checkin_clipboard(rng, scale, fonts):
     players, ticked in by hand), the head referee and the scorekeeper at its foot; a sticky note over its corner
     handwritten to the designer with the request, signed by the asker, stuck on half off the board; a staff pass lying
     beside it."""
-    k = content142(rng, *item142(rng, CLIP142), no_size=0.15)
+    k = content142(rng, *novel.item(rng, CLIP142), no_size=0.15)
     c = Canvas(1000, 800, scale, (58, 60, 66), fonts)
     d = k["decoys"]
     for i in range(30):  # the desk mat's weave
@@ -701,7 +695,7 @@ def cx_hire_responses(rng, scale, fonts):
     side, the open response's answers as cards (the name field the asker's, the organisation, the event, what
     to design with the request, the size if known, when the artwork is needed, who referred them); the form's
     owner at the top."""
-    k = enquiry142(rng, *item142(rng, FORM142), no_size=0.2, no_deadline=0)
+    k = enquiry142(rng, *novel.item(rng, FORM142), no_size=0.2, no_deadline=0)
     accent = rng.choice([(103, 58, 183), (0, 121, 107), (211, 47, 47)])
     c = Canvas(1280, 860, scale, mix(accent, (255, 255, 255), 0.9), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
@@ -777,7 +771,7 @@ def cx_phone_invite(rng, scale, fonts):
     """A calendar invite open on a phone: the meeting's title, its day and time (not the deadline), the room, "X
     invited you" with the asker's face, the invitees with their answers, the reminder, the notes with the request
     and a call link; the answer buttons at the foot."""
-    k = content142(rng, *item142(rng, INVITE142))
+    k = content142(rng, *novel.item(rng, INVITE142))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["panel"], fonts)
     fg, grey, rule = th["text"], th["grey"], th["rule"]

@@ -125,12 +125,6 @@ def when143(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "06:48", "昨天 19:26"], ["just now", "6 min ago", "6:48 AM", "Yesterday 7:26 PM"])
 
 
-def item143(rng, table):
-    """One of a look's deliverables as content143 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others143(rng, k, n):
     """n more people of the screen (skippers, deckhands, passengers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person143)
@@ -168,7 +162,7 @@ def cx_deck_chat(rng, scale, fonts):
     sailing update card naming the skipper, chatter, then the asker (her name over her bubbles) with a photo of the
     weathered board on the quay and the request; a crewmate answers quoting her; the phone's owner writes on the
     right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content143(rng, *item143(rng, CHAT143))
+    k = content143(rng, *novel.item(rng, CHAT143))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -235,7 +229,7 @@ def cx_dispatch_console(rng, scale, fonts):
     its piers and boats, and the ops channel's log down the right, each line "time name: text"; after the shift's
     first lines and a skipper's @-mention the asker writes two lines there, the trouble and the request, and the
     designer answers under them; the dispatcher on shift is signed in at the top."""
-    k = content143(rng, *item143(rng, DISPATCH143))
+    k = content143(rng, *novel.item(rng, DISPATCH143))
     c = Canvas(1366, 800, scale, (236, 239, 243), fonts)
     fg, grey, rule = (28, 32, 40), (108, 116, 128), (218, 222, 228)
     accent = rng.choice([(0, 120, 160), (20, 90, 180), (0, 130, 110)])
@@ -350,7 +344,7 @@ def cx_forward_on_phone(rng, scale, fonts):
     """A forwarded mail read in a phone's mail app: the subject, the sender's row (the asker) with its details opened
     now and then (From, To the phone's owner, Cc), the request over "sent from my phone" and no signature, and the
     harbour office's notice forwarded under it with its own sender; the toolbar covers what does not fit."""
-    k = content143(rng, *item143(rng, MAIL143), no_size=0.1)
+    k = content143(rng, *novel.item(rng, MAIL143), no_size=0.1)
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["panel"], fonts)
     fg, grey, rule = th["text"], th["grey"], th["rule"]
@@ -438,7 +432,7 @@ def cx_fleet_ticket(rng, scale, fonts):
     @-mention, the designer's answer); down the right the details with label and value rows, requested by the
     asker, assigned to the designer, the vessel, the size and the date needed, the watchers, then the ticket's dates
     and its linked tickets; the signed-in user at the top."""
-    k = content143(rng, *item143(rng, TICKET143), no_size=0.1, no_deadline=0.1)
+    k = content143(rng, *novel.item(rng, TICKET143), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 800, scale, (246, 247, 249), fonts)
     fg, grey, rule = (26, 30, 38), (110, 116, 126), (222, 225, 230)
     accent = rng.choice([(0, 102, 204), (0, 128, 128), (120, 60, 170)])
@@ -547,7 +541,7 @@ def cx_charter_responses(rng, scale, fonts):
     open on the right with its fields, the contact's name (the asker) among them, the charter's own date, the
     pier and the party, and in the last field the request with its own date; the response is assigned to the
     designer and a colleague's internal note sits under it."""
-    k = charter143(rng, *item143(rng, CHARTER143), no_size=0.15)
+    k = charter143(rng, *novel.item(rng, CHARTER143), no_size=0.15)
     c = Canvas(1280, 820, scale, (245, 243, 248), fonts)
     fg, grey, rule = (30, 28, 40), (112, 108, 124), (226, 222, 232)
     accent = rng.choice([(110, 60, 200), (210, 80, 60), (0, 120, 140)])
@@ -652,7 +646,7 @@ def cx_crew_whiteboard(rng, scale, fonts):
     """The crew room whiteboard, photographed: the week's skippers written up in marker by shift (first names only,
     as a rota has them), the tide times, a fire drill notice held on by a magnet with who runs it, the days without
     incident, and a sticky note to the designer with the request, signed by the asker under it."""
-    k = content143(rng, *item143(rng, BOARD143), no_size=0.15)
+    k = content143(rng, *novel.item(rng, BOARD143), no_size=0.15)
     c = Canvas(1100, 780, scale, (196, 190, 178), fonts)
     d = k["decoys"]
     c.rect(40, 30, 1020, 700, (170, 172, 176))
@@ -728,7 +722,7 @@ def cx_visual_voicemail(rng, scale, fonts):
     """A phone's visual voicemail: the messages listed with their callers, a number unknown among them; the asker's
     message open at the top with its player and its transcript holding the request (someone she talked it over
     with named in it), and call back and delete under it."""
-    k = content143(rng, *item143(rng, VOICE143), no_size=0.2)
+    k = content143(rng, *novel.item(rng, VOICE143), no_size=0.2)
     dark = rng.random() < 0.35
     bg, card = ((0, 0, 0), (28, 28, 30)) if dark else ((242, 242, 247), (255, 255, 255))
     fg, grey, rule = ((240, 240, 245), (142, 142, 148), (56, 56, 60)) if dark else ((20, 20, 24), (132, 132, 138), (222, 222, 226))
@@ -813,7 +807,7 @@ def cx_drive_bell(rng, scale, fonts):
     """A shared drive's "shared with me" list (each file with who shared it and when) with the
     notifications panel open over it: the asker's "shared a folder with you" with her message holding the request,
     a colleague's comment @-mentioning another, an edit by a third; the signed-in user at the top."""
-    k = content143(rng, *item143(rng, DRIVE143))
+    k = content143(rng, *novel.item(rng, DRIVE143))
     c = Canvas(1320, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (226, 228, 232)
     accent = rng.choice([(26, 115, 232), (0, 120, 100), (200, 80, 40)])

@@ -112,12 +112,6 @@ def when144(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "06:48", "昨天 21:26"], ["just now", "7 min ago", "6:48 AM", "Yesterday 9:26 PM"])
 
 
-def item144(rng, table):
-    """One of a look's deliverables as content144 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others144(rng, k, n):
     """n more people of the screen (rowers, coxes, umpires) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person144)
@@ -157,7 +151,7 @@ def cx_crew_chat(rng, scale, fonts):
     captain with its boat and cox, chatter, then the asker (her name over her bubbles) with a photo from the bank
     and the request; a crew-mate answers quoting her; the phone's owner writes on the right, unnamed. The oldest
     messages scroll away when the request would not fit."""
-    k = content144(rng, *item144(rng, CHAT144))
+    k = content144(rng, *novel.item(rng, CHAT144))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -226,7 +220,7 @@ def cx_committee_channel(rng, scale, fonts):
     down the side, the signed-in member under them; messages with a name over each (one @-mentioning someone),
     the asker's with the request, an attachment and its replies folded; the channel's details with its members and
     a pinned file on the right."""
-    k = content144(rng, *item144(rng, CHANNEL144), no_size=0.1)
+    k = content144(rng, *novel.item(rng, CHANNEL144), no_size=0.1)
     c = Canvas(1366, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (29, 28, 29), (97, 96, 97), (226, 226, 226)
     side = rng.choice([(26, 54, 93), (63, 14, 64), (20, 70, 60)])
@@ -351,7 +345,7 @@ def cx_forwarded_mail(rng, scale, fonts):
     her) with the designer as To and a colleague as Cc, the request with her signature under it, then the chief
     umpire's mail as forwarded, its own sender, date and race dates in it, signed, with the course map attached;
     the reply bar at the foot."""
-    k = content144(rng, *item144(rng, MAIL144))
+    k = content144(rng, *novel.item(rng, MAIL144))
     dark = rng.random() < 0.25
     bg, fg, grey, rule = ((0, 0, 0), (236, 236, 240), (150, 150, 158), (50, 50, 54)) if dark else \
         ((255, 255, 255), (28, 28, 30), (118, 118, 126), (226, 226, 230))
@@ -420,7 +414,7 @@ def cx_booklet_doc(rng, scale, fonts):
     officials named, the publicity section; the asker opens a thread on that section's heading asking for the
     design work and the designer answers in it; another comment @-mentions someone, a third is resolved; the
     document's owner and a viewer at the top."""
-    k = content144(rng, *item144(rng, DOC144))
+    k = content144(rng, *novel.item(rng, DOC144))
     c = Canvas(1280, 860, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (16, 110, 150), (140, 40, 70)])
@@ -501,7 +495,7 @@ def cx_log_popup(rng, scale, fonts):
     """The club's training log on a desktop open on the week's 2k ranking (rowers, times, splits, rates), the week's
     metres and the coach's signed note beside it; a "liked your workout" toast and a chat app's pop-up stacked in
     the corner, the pop-up carrying "asker: request" under the group's name."""
-    k = content144(rng, *item144(rng, LOG144), no_size=0.1)
+    k = content144(rng, *novel.item(rng, LOG144), no_size=0.1)
     c = Canvas(1366, 800, scale, (242, 244, 247), fonts)
     fg, grey, rule = (26, 30, 38), (108, 114, 126), (221, 224, 230)
     accent = rng.choice([(0, 90, 160), (180, 40, 60), (20, 120, 100)])
@@ -605,7 +599,7 @@ def cx_whiteboard_photo(rng, scale, fonts):
     the coach under them, the days to the regatta counted down, the river status sheet held on with magnets naming
     who is on duty, a sticky note about blade repairs, and the request written to the designer in another colour,
     signed by the asker under it."""
-    k = content144(rng, *item144(rng, BOARD144), no_size=0.15)
+    k = content144(rng, *novel.item(rng, BOARD144), no_size=0.15)
     c = Canvas(1000, 760, scale, (176, 170, 158), fonts)
     d = k["decoys"]
     _, regatta = hosts144(rng, k)
@@ -692,7 +686,7 @@ def cx_meeting_transcript(rng, scale, fonts):
     speaker's name and time, the chair moving on to publicity, the asker's turn with the request as she said it,
     others answering (one naming someone who took photos); the player at the foot. Earlier turns scroll away
     when the request would not fit."""
-    k = content144(rng, *item144(rng, MEETING144))
+    k = content144(rng, *novel.item(rng, MEETING144))
     dark = rng.random() < 0.3
     bg, fg, grey, rule = ((18, 18, 20), (234, 234, 238), (150, 150, 160), (52, 52, 58)) if dark else \
         ((250, 250, 252), (24, 24, 28), (120, 120, 130), (226, 226, 232))
@@ -772,7 +766,7 @@ def cx_request_form(rng, scale, fonts):
     """A publicity request form's responses in a forms tool, one response open: the list of who responded down the
     left with the asker's row chosen; the open response's answers (her name in the name field, her crew, what she
     needs, the size and when, someone to keep informed); the form's owner and where new responses go at the right."""
-    k = content144(rng, *item144(rng, FORM144), no_size=0.15, no_deadline=0.1)
+    k = content144(rng, *novel.item(rng, FORM144), no_size=0.15, no_deadline=0.1)
     c = Canvas(1320, 880, scale, (240, 235, 248), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(103, 58, 183), (0, 121, 107), (30, 100, 200)])

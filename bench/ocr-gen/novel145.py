@@ -118,12 +118,6 @@ def when145(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "16:24", "昨天 22:31"], ["just now", "7 min ago", "4:24 PM", "Yesterday 10:31 PM"])
 
 
-def item145(rng, table):
-    """One of a look's deliverables as content145 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others145(rng, k, n):
     """n more people of the screen (scoopers, lab hands, customers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person145)
@@ -153,7 +147,7 @@ def cx_scoop_chat(rng, scale, fonts):
     the evening's stock, chatter, then the asker (her name over her bubbles) with a photo of the display case and
     the request; a team-mate answers quoting her; the phone's owner writes on the right, unnamed. The oldest
     messages scroll away when the request would not fit."""
-    k = content145(rng, *item145(rng, CHAT145))
+    k = content145(rng, *novel.item(rng, CHAT145))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -217,7 +211,7 @@ def cx_trade_mail(rng, scale, fonts):
     """The wholesale manager's mail in a desktop client: an icon rail, the message list in today's and yesterday's
     groups, and the reading pane with the asker's face, name and address, the designer (signed in) and a colleague
     copied, the request with her signature, and the restaurant chef's earlier mail quoted under it line by line."""
-    k = content145(rng, *item145(rng, MAIL145), no_size=0.1)
+    k = content145(rng, *novel.item(rng, MAIL145), no_size=0.1)
     c = Canvas(1300, 830, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(0, 120, 212), (196, 70, 110), (16, 124, 110)])
@@ -331,7 +325,7 @@ def cx_flavour_doc(rng, scale, fonts):
     bases and allergens, the lab's schedule with its author, the parlours' display section; the asker opens a thread
     on that section's heading asking for the design work and the designer answers in it; another's comment
     @-mentions someone, a third is resolved; the document's owner and a viewer at the top."""
-    k = content145(rng, *item145(rng, DOC145))
+    k = content145(rng, *novel.item(rng, DOC145))
     c = Canvas(1280, 860, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (200, 80, 120), (20, 130, 110)])
@@ -416,7 +410,7 @@ def cx_request_drawer(rng, scale, fonts):
     row; the asker's row is selected and open in a drawer on the right: label and value rows (requested by the asker,
     the site, assigned to the designer, the approver, the size and the date needed), the details and the activity;
     the signed-in user at the top and a toast of their last change under the list."""
-    k = content145(rng, *item145(rng, DRAWER145), no_size=0.1, no_deadline=0.1)
+    k = content145(rng, *novel.item(rng, DRAWER145), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 800, scale, (244, 245, 248), fonts)
     fg, grey, rule = (30, 34, 42), (112, 118, 130), (222, 225, 230)
     accent = rng.choice([(214, 84, 120), (36, 120, 200), (0, 140, 120)])
@@ -547,7 +541,7 @@ def cx_batch_clipboard(rng, scale, fonts):
     """The lab's batch log on a clipboard photographed on the steel bench: the printed sheet with the day's batches
     written in by hand, each with who made it, and who checked the sheet at its foot; beside it an index card
     handwritten to the designer with the request, signed by the asker under it; a spatula and a roll of labels."""
-    k = content145(rng, *item145(rng, CLIP145), no_size=0.15)
+    k = content145(rng, *novel.item(rng, CLIP145), no_size=0.15)
     c = Canvas(1000, 780, scale, (196, 199, 204), fonts)
     d = k["decoys"]
     for i in range(90):  # the bench's brushed steel
@@ -622,7 +616,7 @@ def cx_tasting_invite(rng, scale, fonts):
     """A tasting's invite open in a desktop calendar: the designer's week with the lab's and the parlours' other
     events, the invite not yet answered, and its pane on the right headed "invited you" by the asker, with the time
     and place, the organiser, the guests and their answers, and the description carrying the request."""
-    k = content145(rng, *item145(rng, INVITE145), no_size=0.1, no_deadline=0.1)
+    k = content145(rng, *novel.item(rng, INVITE145), no_size=0.1, no_deadline=0.1)
     c = Canvas(1340, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (112, 116, 122), (226, 228, 232)
     accent = rng.choice([(3, 120, 212), (196, 60, 100), (11, 128, 67)])
@@ -720,7 +714,7 @@ def cx_album_lightbox(rng, scale, fonts):
     backdrop with the strip of the album's photos under it; on the right the album's members, the asker's "added
     photos" line over her caption with the request, who liked it, and comments, one @-mentioning someone, the
     designer's answer."""
-    k = content145(rng, *item145(rng, ALBUM145))
+    k = content145(rng, *novel.item(rng, ALBUM145))
     c = Canvas(1280, 800, scale, (22, 22, 24), fonts)
     fg, grey, panel, rule = (232, 232, 236), (150, 152, 160), (36, 37, 41), (58, 60, 66)
     d = k["decoys"]
@@ -816,7 +810,7 @@ def cx_huddle_transcript(rng, scale, fonts):
     with its speaker's name and the time into the recording over what they said; the asker's turn carries the
     request, another names who is off today, the designer answers; the oldest turns scroll away when hers would not
     fit, and the player sits at the foot."""
-    k = content145(rng, *item145(rng, MEMO145))
+    k = content145(rng, *novel.item(rng, MEMO145))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["panel"], fonts)
     fg, grey = th["text"], th["grey"]

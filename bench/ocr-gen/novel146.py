@@ -116,12 +116,6 @@ def when146(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "15:26", "昨天 22:40"], ["just now", "7 min ago", "3:26 PM", "Yesterday 10:40 PM"])
 
 
-def item146(rng, table):
-    """One of a look's deliverables as content146 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others146(rng, k, n):
     """n more people of the screen (puppeteers, carvers, audience) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person146)
@@ -152,7 +146,7 @@ def cx_troupe_chat(rng, scale, fonts):
     sheet shared as a file by another, chatter, then the asker (her name over her bubbles) with a photo of a
     marionette and the request; a puppeteer answers quoting her; the phone's owner writes on the right, unnamed.
     The oldest messages scroll away when the request would not fit."""
-    k = content146(rng, *item146(rng, CHAT146))
+    k = content146(rng, *novel.item(rng, CHAT146))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -216,7 +210,7 @@ def cx_festival_mail(rng, scale, fonts):
     """The company manager's reply open in a desktop mail window: the ribbon, then From (the asker), Sent, To (the
     designer) and Cc rows, the festival's floor plan attached, the request with her signature under it, and the
     festival organiser's original message below with its own From, To and Subject."""
-    k = content146(rng, *item146(rng, MAIL146), no_size=0.1)
+    k = content146(rng, *novel.item(rng, MAIL146), no_size=0.1)
     c = Canvas(1100, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (100, 104, 112), (222, 224, 228)
     accent = rng.choice([(0, 95, 184), (120, 60, 150), (176, 70, 30)])
@@ -310,7 +304,7 @@ def cx_production_drawer(rng, scale, fonts):
     open in a drawer over its right side: label and value rows (requested by the asker, the show, the designer on
     it, a watcher, the size and the date needed), the details and a colleague's comment @-mentioning another;
     the signed-in member of staff at the top."""
-    k = content146(rng, *item146(rng, RECORD146), no_size=0.1, no_deadline=0.1)
+    k = content146(rng, *novel.item(rng, RECORD146), no_size=0.1, no_deadline=0.1)
     c = Canvas(1366, 800, scale, (245, 246, 248), fonts)
     fg, grey, rule = (30, 33, 40), (110, 116, 126), (224, 226, 231)
     accent = rng.choice([(96, 56, 160), (0, 120, 110), (190, 80, 40)])
@@ -413,7 +407,7 @@ def cx_slip_photo(rng, scale, fonts):
     """The workshop bench photographed: a printed design request slip filled in by hand (the asker's name in its
     requested-by field, the request, the size and the date wanted in theirs, the designer who took it in another
     pen), a half-strung marionette beside it with a customer's hang tag, and a phone message note stuck by it."""
-    k = content146(rng, *item146(rng, SLIP146), no_size=0.15, no_deadline=0.1)
+    k = content146(rng, *novel.item(rng, SLIP146), no_size=0.15, no_deadline=0.1)
     c = Canvas(1000, 780, scale, (150, 112, 74), fonts)
     d = k["decoys"]
     for i in range(36):  # the bench's grain
@@ -521,7 +515,7 @@ def cx_guild_thread(rng, scale, fonts):
     its flair and the request; comments under it, the designer volunteer's answer, a member's chatter @-mentioning
     another, a reply quoting the asker's first line; the moderators in the side column and the signed-in member at
     the top."""
-    k = content146(rng, *item146(rng, FORUM146))
+    k = content146(rng, *novel.item(rng, FORUM146))
     c = Canvas(1200, 900, scale, (232, 235, 239), fonts)
     fg, grey, rule = (26, 28, 32), (110, 114, 122), (216, 219, 224)
     accent = rng.choice([(200, 70, 30), (40, 90, 170), (120, 50, 120)])
@@ -638,7 +632,7 @@ def cx_design_invite(rng, scale, fonts):
     it, the meeting's time and room (not the deadline), the description with the request, the guests (the asker
     as organiser, the designer, a puppeteer and a director) with their answers; a colleague's calendar among the
     shared ones on the left."""
-    k = content146(rng, *item146(rng, INVITE146))
+    k = content146(rng, *novel.item(rng, INVITE146))
     c = Canvas(1200, 720, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(26, 115, 232), (11, 128, 67), (180, 60, 120)])
@@ -737,7 +731,7 @@ def cx_memo_transcript(rng, scale, fonts):
     and length, the waveform and the player; then each turn with its time and "name: words", the director's and
     a puppeteer's, the asker's with the request and someone she means to ask named in it, the phone owner's answer.
     The earliest turns scroll away when the request would not fit."""
-    k = content146(rng, *item146(rng, VOICE146))
+    k = content146(rng, *novel.item(rng, VOICE146))
     dark = rng.random() < 0.4
     bg, panel, fg, grey = ((0, 0, 0), (28, 28, 30), (236, 236, 240), (142, 142, 148)) if dark else \
         ((255, 255, 255), (242, 242, 247), (20, 20, 24), (118, 118, 126))
@@ -824,7 +818,7 @@ def cx_drive_share(rng, scale, fonts):
     """A cloud drive's "shared with me" list (name, who shared it, when), the asker's folder at the top of it, with
     the notifications open over the right: her "shared a folder with you" with her message holding the request,
     a comment mentioning the signed-in designer by another, an upload by a third."""
-    k = content146(rng, *item146(rng, SHARE146))
+    k = content146(rng, *novel.item(rng, SHARE146))
     c = Canvas(1320, 720, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (225, 227, 231)
     accent = rng.choice([(26, 115, 232), (0, 120, 212), (200, 90, 30)])

@@ -117,12 +117,6 @@ def when147(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "06:48", "昨天 23:16"], ["just now", "7 min ago", "6:48 AM", "Yesterday 11:16 PM"])
 
 
-def item147(rng, table):
-    """One of a look's deliverables as content147 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others147(rng, k, n):
     """n more people of the screen (observers, site hosts, radio amateurs) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person147)
@@ -183,7 +177,7 @@ def cx_spotter_chat(rng, scale, fonts):
     missing, a member's daily rain report card, chatter, then the asker (her name over her bubbles) with a radar
     screenshot and the request; a member answers quoting her; the phone's owner writes on the right, unnamed. The
     oldest messages scroll away when the request would not fit."""
-    k = content147(rng, *item147(rng, CHAT147))
+    k = content147(rng, *novel.item(rng, CHAT147))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -245,7 +239,7 @@ def cx_coordinator_mail(rng, scale, fonts):
     """The network coordinator's mail open in a phone's mail app: the subject, her name as the sender over her
     address, to the designer (the phone's owner, named in the greeting) and cc a colleague; the request, her
     signature under it, and the forecast office's earlier mail quoted below with its own sender."""
-    k = content147(rng, *item147(rng, MAIL147), no_size=0.1)
+    k = content147(rng, *novel.item(rng, MAIL147), no_size=0.1)
     c = Canvas(390, 844, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 28, 30), (118, 118, 124), (228, 228, 232)
     accent = rng.choice([(10, 110, 230), (196, 58, 48), (36, 128, 88)])
@@ -326,7 +320,7 @@ def cx_station_record(rng, scale, fonts):
     date needed), the notes with the request, a member who took photos named now and then; down the right the
     station's latest readings, its maintenance jobs with who did them, and who watches the request; the signed-in
     user at the top."""
-    k = content147(rng, *item147(rng, RECORD147), no_size=0.1, no_deadline=0.1)
+    k = content147(rng, *novel.item(rng, RECORD147), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 800, scale, (236, 239, 243), fonts)
     fg, grey, rule = (28, 33, 42), (110, 117, 130), (221, 225, 231)
     accent = rng.choice([(0, 105, 160), (46, 125, 50), (120, 70, 170)])
@@ -452,7 +446,7 @@ def cx_logbook_photo(rng, scale, fonts):
     observer's name in its head and each day signed (a neighbour covering a day or two); beside it a lined card
     handwritten to the designer with the request, signed by the asker under it, and a sticky note signed by
     another member."""
-    k = content147(rng, *item147(rng, LOG147), no_size=0.15)
+    k = content147(rng, *novel.item(rng, LOG147), no_size=0.15)
     c = Canvas(1000, 760, scale, (150, 118, 86), fonts)
     d = k["decoys"]
     for i in range(36):  # the table's grain
@@ -556,7 +550,7 @@ def cx_site_invite(rng, scale, fonts):
     event's title, its own time and place, "invited you" by the asker (the organiser), the guests and their
     answers, the description with the request and the agenda; the signed-in designer at the top. The meeting's
     time is not the deadline."""
-    k = content147(rng, *item147(rng, INVITE147), no_size=0.15)
+    k = content147(rng, *novel.item(rng, INVITE147), no_size=0.15)
     c = Canvas(1200, 780, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(3, 155, 229), (121, 134, 203), (51, 182, 121), (246, 145, 30)])
@@ -666,7 +660,7 @@ def cx_station_dashboard(rng, scale, fonts):
     wind on a compass, pressure, the day's temperature curve, the week's rain in bars, the station's details with
     its host and who services it; in the corner a drive's toast "shared with you" by the asker carrying her note
     with the request, under (or over) a rain warning's toast signed by a duty forecaster."""
-    k = content147(rng, *item147(rng, DASH147))
+    k = content147(rng, *novel.item(rng, DASH147))
     dark = rng.random() < 0.5
     bg, panel, fg, grey, rule = (((18, 22, 30), (30, 35, 46), (230, 233, 238), (140, 148, 160), (50, 56, 70)) if dark else
                                  ((238, 241, 246), (255, 255, 255), (28, 32, 40), (112, 118, 130), (222, 226, 232)))
@@ -823,7 +817,7 @@ def cx_net_transcript(rng, scale, fonts):
     and length, then each turn as "name: words" with its time, the net controller opening, members checking in with
     their rain, the asker checking in and asking for the design work, another naming the designer; the player at the
     bottom. The earliest turns scroll away when the asker's would not fit."""
-    k = content147(rng, *item147(rng, NET147))
+    k = content147(rng, *novel.item(rng, NET147))
     dark = rng.random() < 0.4
     bg, fg, grey, panel = (((16, 16, 18), (236, 236, 240), (150, 150, 158), (38, 38, 44)) if dark else
                            ((250, 250, 252), (24, 24, 28), (120, 120, 128), (236, 236, 240)))
@@ -909,7 +903,7 @@ def cx_materials_form(rng, scale, fonts):
     each one's first words (the asker's highlighted among neighbours), and the open response's questions with the
     answers, the asker's name in "Your name", the request, the size and the date where she gave them, another member
     to copy in; the signed-in designer at the top."""
-    k = content147(rng, *item147(rng, FORM147), no_size=0.2)
+    k = content147(rng, *novel.item(rng, FORM147), no_size=0.2)
     c = Canvas(1280, 820, scale, (240, 235, 248), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(103, 58, 183), (0, 137, 123), (63, 81, 181)])

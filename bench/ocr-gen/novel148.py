@@ -113,12 +113,6 @@ def when148(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "19:36", "昨天 22:18"], ["just now", "7 min ago", "7:36 PM", "Yesterday 10:18 PM"])
 
 
-def item148(rng, table):
-    """One of a look's deliverables as content148 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others148(rng, k, n):
     """n more people of the screen (dealers, members, visitors) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person148)
@@ -193,7 +187,7 @@ def cx_society_chat(rng, scale, fonts):
     meeting, an auction house's lot card another shares in, chatter, then the asker (her name over her bubbles),
     with a photo of an old cover now and then, and the request; a member answers quoting her; the phone's owner
     writes on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content148(rng, *item148(rng, CHAT148))
+    k = content148(rng, *novel.item(rng, CHAT148))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -266,7 +260,7 @@ def cx_fair_mail(rng, scale, fonts):
     """The fair organiser's mail read on a phone: the subject, the sender (the asker) with her address, the header's
     details opened (to the designer, cc two dealers on the committee, the date), the request with her signature,
     and the venue's earlier mail quoted under it with its own sender; the mail app's bar at the foot."""
-    k = content148(rng, *item148(rng, MAIL148), no_size=0.1)
+    k = content148(rng, *novel.item(rng, MAIL148), no_size=0.1)
     th = gen.THEMES[rng.choice(["white", "dark", "blue"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule, accent = th["text"], th["grey"], th["rule"], th["link"]
@@ -346,7 +340,7 @@ def cx_bulletin_doc(rng, scale, fonts):
     its byline, the coming stamps in a table, the cover and inserts section; the asker opens a thread on that
     section's heading asking for the design work and the designer answers in it; another's comment @-mentions
     someone, a third is resolved; the document's owner and a viewer at the top."""
-    k = content148(rng, *item148(rng, DOC148))
+    k = content148(rng, *novel.item(rng, DOC148))
     c = Canvas(1280, 860, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (140, 40, 60), (30, 110, 90)])
@@ -430,7 +424,7 @@ def cx_coin_forum(rng, scale, fonts):
     (face, name, rank, posts, joined) and the first floor's marked as the thread's starter, the asker's; her post with
     the request and a photo of both sides of a coin, the designer's reply quoting her, a third floor's chatter
     @-mentioning another member; the signed-in member and who is online at the foot."""
-    k = content148(rng, *item148(rng, BBS148))
+    k = content148(rng, *novel.item(rng, BBS148))
     c = Canvas(1200, 1000, scale, (232, 235, 239), fonts)
     fg, grey, rule = (34, 36, 40), (112, 116, 124), (208, 212, 218)
     accent = rng.choice([(150, 60, 30), (30, 80, 130), (90, 70, 30)])
@@ -518,7 +512,7 @@ def cx_form_inbox(rng, scale, fonts):
     dealer's name, table and when), one open on the right with its answers, the dealer's name the first of them
     (the asker), then her table, what she deals in, what she needs designed, its size and when by, and a note
     naming her neighbour; the form's owner signed in at the top and a colleague's star on the submission."""
-    k = content148(rng, *item148(rng, FORM148), no_size=0.15, no_deadline=0.1)
+    k = content148(rng, *novel.item(rng, FORM148), no_size=0.15, no_deadline=0.1)
     accent = rng.choice([(96, 60, 180), (0, 120, 110), (200, 90, 30)])
     c = Canvas(1280, 900, scale, (244, 245, 248), fonts)
     fg, grey, rule = (30, 32, 38), (108, 112, 120), (222, 224, 230)
@@ -606,7 +600,7 @@ def cx_desk_photo(rng, scale, fonts):
     """The fair's registration desk photographed on its baize: the printed table plan with each dealer's name by
     their table, one dealer's exhibitor badge, a coin in its card holder, a loupe, and a page torn off the fair's
     notepad with the request handwritten to the designer and signed by the asker under it."""
-    k = content148(rng, *item148(rng, DESK148), no_size=0.15)
+    k = content148(rng, *novel.item(rng, DESK148), no_size=0.15)
     baize = rng.choice([(38, 92, 62), (30, 70, 100), (110, 36, 40)])
     c = Canvas(1040, 800, scale, baize, fonts)
     d = k["decoys"]
@@ -676,7 +670,7 @@ def cx_shared_folder(rng, scale, fonts):
     """A coin dealer's cloud drive on the "shared with me" page: the banner of the asker's "shared a folder with you"
     with her message holding the request, the list of what others shared (each row with its sharer), and the
     folder's details on the right with who has access (her as owner, the designer, someone who can only view)."""
-    k = content148(rng, *item148(rng, DRIVE148))
+    k = content148(rng, *novel.item(rng, DRIVE148))
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (226, 228, 232)
     accent = rng.choice([(26, 115, 232), (0, 120, 212), (15, 130, 90)])
@@ -788,7 +782,7 @@ def cx_exhibitor_ticket(rng, scale, fonts):
     middle (the asker's first message with the request, an automatic reply, who assigned it, a colleague's
     internal note @-mentioning another), and its properties down the right as label and value rows: requested by
     the asker, her table, the size and the date needed, the assignee, a follower, the status."""
-    k = content148(rng, *item148(rng, TICKET148), no_size=0.1)
+    k = content148(rng, *novel.item(rng, TICKET148), no_size=0.1)
     c = Canvas(1340, 820, scale, (246, 247, 249), fonts)
     fg, grey, rule = (30, 34, 42), (110, 116, 128), (222, 225, 230)
     accent = rng.choice([(3, 120, 110), (70, 60, 190), (190, 70, 40)])

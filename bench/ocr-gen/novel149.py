@@ -113,12 +113,6 @@ def when149(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "20:12", "昨天 21:37"], ["just now", "6 min ago", "8:12 PM", "Yesterday 9:37 PM"])
 
 
-def item149(rng, table):
-    """One of a look's deliverables as content149 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others149(rng, k, n):
     """n more people of the screen (ringers, moulders, parishioners) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person149)
@@ -137,7 +131,7 @@ def cx_tower_chat(rng, scale, fonts):
     posted by the steeple keeper, chatter, then the asker (her name over her bubbles) with a photo of the old
     noticeboard and the request; a ringer answers quoting her; the phone's owner writes on the right, unnamed. The
     oldest messages scroll away when the request would not fit."""
-    k = content149(rng, *item149(rng, CHAT149))
+    k = content149(rng, *novel.item(rng, CHAT149))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -193,7 +187,7 @@ def cx_forwarded_mail(rng, scale, fonts):
     """A desktop mail client open on one message: the foundry's project manager (the From row) forwards the vicar's
     mail to the designer (To, signed in) with a colleague in Cc, her note with the request and her signature
     above the forwarded block, whose own From, Date and To rows name the vicar and her."""
-    k = content149(rng, *item149(rng, MAIL149), no_size=0.1)
+    k = content149(rng, *novel.item(rng, MAIL149), no_size=0.1)
     c = Canvas(1180, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 38), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(150, 90, 30), (30, 90, 150), (110, 60, 120)])
@@ -282,7 +276,7 @@ def cx_casting_invite(rng, scale, fonts):
     """A phone calendar's event for a casting at the foundry: its time and place, the organiser's row (the asker,
     by her face), the invitees with their answers, the signed-in user among them, and the notes holding the
     request; the event's own day is not the deadline."""
-    k = content149(rng, *item149(rng, INVITE149))
+    k = content149(rng, *novel.item(rng, INVITE149))
     dark = rng.random() < 0.3
     bg, card = ((16, 16, 20), (32, 33, 38)) if dark else ((242, 242, 247), (255, 255, 255))
     fg, grey = ((236, 236, 240), (150, 152, 160)) if dark else ((24, 24, 28), (118, 120, 128))
@@ -352,7 +346,7 @@ def cx_meeting_transcript(rng, scale, fonts):
     left, the recording's title with who recorded it, the waveform, and the transcript by speaker with the
     times; the asker speaks the request under the publicity item, the chair and others speak round it; the
     speakers' share of the talk on the right."""
-    k = content149(rng, *item149(rng, TALK149))
+    k = content149(rng, *novel.item(rng, TALK149))
     c = Canvas(1280, 820, scale, (250, 250, 251), fonts)
     fg, grey, rule = (28, 30, 36), (112, 116, 124), (226, 228, 232)
     accent = rng.choice([(230, 70, 70), (60, 110, 220), (20, 140, 120)])
@@ -432,7 +426,7 @@ def cx_shop_order(rng, scale, fonts):
     """The foundry's web shop admin open on an order: the items with the artwork add-on, the timeline with the
     staff's notes, and down the right the customer's note holding the request, the customer's card (the asker)
     and the delivery contact at the tower, a different person; the signed-in staff member at the top."""
-    k = content149(rng, *item149(rng, ORDER149))
+    k = content149(rng, *novel.item(rng, ORDER149))
     c = Canvas(1300, 700, scale, (241, 242, 245), fonts)
     fg, grey, rule = (30, 32, 38), (110, 114, 122), (222, 224, 229)
     accent = rng.choice([(0, 120, 100), (50, 80, 170), (160, 80, 30)])
@@ -528,7 +522,7 @@ def cx_whiteboard_photo(rng, scale, fonts):
     """The casting shop's whiteboard, photographed: the week's castings in marker (bell, weight, note, moulder),
     magnets and sticky notes, one of them the request written to the designers and signed by the asker under
     it, another a reminder signed by a moulder."""
-    k = content149(rng, *item149(rng, BOARD149), no_size=0.15)
+    k = content149(rng, *novel.item(rng, BOARD149), no_size=0.15)
     c = Canvas(1040, 740, scale, (96, 92, 88), fonts)
     d = k["decoys"]
     c.rect(30, 24, 980, 690, (178, 182, 188))
@@ -598,7 +592,7 @@ def cx_tuning_toasts(rng, scale, fonts):
     """The tuning bench's overtone analysis on a dark desktop app (the bell's details with its tuner, a spectrum,
     the overtones with their cents) and a chat app's notifications stacked over the right: the asker mentioning the
     signed-in designer in the publicity channel with the request, a colleague's message, the lathe's job done."""
-    k = content149(rng, *item149(rng, TUNE149))
+    k = content149(rng, *novel.item(rng, TUNE149))
     c = Canvas(1280, 720, scale, (24, 26, 32), fonts)
     fg, grey = (226, 230, 236), (140, 146, 158)
     accent = rng.choice([(240, 170, 60), (90, 200, 170), (120, 160, 255)])
@@ -704,7 +698,7 @@ def cx_events_board(rng, scale, fonts):
     """The guild's events board with one card open over it: the card's list, its members and labels, the
     description with the request, and the activity, where the asker is named only as the one who added the
     card; comments by others, one @-mentioning a ringer."""
-    k = content149(rng, *item149(rng, CARD149))
+    k = content149(rng, *novel.item(rng, CARD149))
     c = Canvas(1280, 680, scale, (70, 110, 150), fonts)
     d = k["decoys"]
     fg, grey, rule = (30, 32, 40), (100, 106, 118), (222, 224, 230)

@@ -110,12 +110,6 @@ def when150(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "17:52", "昨天 21:33"], ["just now", "6 min ago", "5:52 PM", "Yesterday 9:33 PM"])
 
 
-def item150(rng, table):
-    """One of a look's deliverables as content150 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others150(rng, k, n):
     """n more people of the screen (guides, handlers, guests) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person150)
@@ -154,7 +148,7 @@ def cx_kennel_chat(rng, scale, fonts):
     vet's visit noted, chatter, then the asker (her name over her bubbles) with a photo of the dogs now and then
     and the request; a hand answers quoting her; the phone's owner writes on the right, unnamed. The oldest
     messages scroll away when the request would not fit."""
-    k = content150(rng, *item150(rng, CHAT150))
+    k = content150(rng, *novel.item(rng, CHAT150))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     d = k["decoys"]
@@ -199,7 +193,7 @@ def cx_desk_channel(rng, scale, fonts):
     day's rule: the channel's topic set by someone else, guides talking about the bookings, one @-mentioning
     another, then the asker's lines with the request and the designer's answer; the signed-in user at the
     bottom of the sidebar."""
-    k = content150(rng, *item150(rng, CHANNEL150))
+    k = content150(rng, *novel.item(rng, CHANNEL150))
     dark = rng.random() < 0.4
     bg, side, fg, grey, rule = ((30, 31, 35), (22, 23, 26), (226, 228, 232), (140, 144, 152), (54, 56, 62)) if dark else \
         ((255, 255, 255), (48, 36, 62), (30, 30, 34), (110, 112, 118), (226, 226, 230))
@@ -303,7 +297,7 @@ def cx_forwarded_mail(rng, scale, fonts):
     """A mail read in a web mail client: From the asker, To the designer (signed in), Cc the head guide; her note
     with the request and her signature, then the travel agency's mail she forwards, with its own sender, date and
     subject, under the forward's rule."""
-    k = content150(rng, *item150(rng, MAIL150), no_size=0.1)
+    k = content150(rng, *novel.item(rng, MAIL150), no_size=0.1)
     c = Canvas(1200, 860, scale, (246, 247, 250), fonts)
     fg, grey, rule = (28, 30, 36), (108, 112, 122), (222, 224, 230)
     accent = rng.choice([(212, 60, 50), (30, 110, 200), (100, 70, 170)])
@@ -386,7 +380,7 @@ def cx_planning_invite(rng, scale, fonts):
     """A planning meeting's invite open over a week's calendar: the week's runs and the vet behind it, each with its
     owner, and the event's card with its time, the organiser (the asker), the guests (the designer signed in and
     two others) and her description with the request."""
-    k = content150(rng, *item150(rng, INVITE150), no_deadline=0.05)
+    k = content150(rng, *novel.item(rng, INVITE150), no_deadline=0.05)
     c = Canvas(1300, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 110), (226, 228, 232)
     accent = rng.choice([(26, 115, 232), (11, 128, 67), (142, 36, 170)])
@@ -470,7 +464,7 @@ def cx_yard_whiteboard(rng, scale, fonts):
     """The dog yard's whiteboard, photographed: today's teams with their mushers, who feeds and who cleans, the vet's
     day and the dogs resting, a shopping list, and a note in another colour to the designer with the request,
     signed by the asker under it."""
-    k = content150(rng, *item150(rng, BOARD150), no_size=0.15)
+    k = content150(rng, *novel.item(rng, BOARD150), no_size=0.15)
     c = Canvas(1040, 760, scale, (104, 88, 72), fonts)
     d = k["decoys"]
     for i in range(0, 760, 40):  # the shed's boards behind
@@ -530,7 +524,7 @@ def cx_task_card(rng, scale, fonts):
     """A task board's card open over the dimmed board: its list, labels, created by the asker, the assignee and
     the card's members, a due date and a size field, the description with the request; the activity under it
     with a colleague's comment @-mentioning another."""
-    k = content150(rng, *item150(rng, CARD150), no_size=0.1, no_deadline=0.1)
+    k = content150(rng, *novel.item(rng, CARD150), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 840, scale, (0, 82, 150), fonts)
     fg, grey, rule = (23, 43, 77), (94, 108, 132), (223, 225, 230)
     d = k["decoys"]
@@ -621,7 +615,7 @@ def cx_voice_notes(rng, scale, fonts):
     """A one-to-one chat on a phone with the asker, her name over the chat: her voice messages, each shown with its
     length and the text it was turned into, one holding the request; a contact card she passes on for the vet and
     a hand she names in passing; the phone's owner answers on the right."""
-    k = content150(rng, *item150(rng, VOICE150), no_size=0.15)
+    k = content150(rng, *novel.item(rng, VOICE150), no_size=0.15)
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -705,7 +699,7 @@ def cx_brochure_doc(rng, scale, fonts):
     the dogs' roster, a byline; the asker opens a thread on the cover's heading asking for the design work and the
     designer answers in it; another comment @-mentions someone, a third is resolved; the owner and a viewer at
     the top."""
-    k = content150(rng, *item150(rng, DOC150))
+    k = content150(rng, *novel.item(rng, DOC150))
     c = Canvas(1280, 840, scale, (241, 243, 244), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 110), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (0, 128, 128), (190, 60, 40)])

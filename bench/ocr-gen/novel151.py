@@ -113,12 +113,6 @@ def when151(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "08:26", "昨天 18:50"], ["just now", "6 min ago", "8:26 AM", "Yesterday 6:50 PM"])
 
 
-def item151(rng, table):
-    """One of a look's deliverables as content151 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others151(rng, k, n):
     """n more people of the screen (customers, fitters, reps) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person151)
@@ -159,7 +153,7 @@ def cx_fitters_chat(rng, scale, fonts):
     a worn tyre's photo, chatter, then the asker (her name over her bubbles) with a photo of the faded old sign now
     and then and the request; a fitter answers quoting her; the phone's owner writes on the right, unnamed. The
     oldest messages scroll away when the request would not fit."""
-    k = content151(rng, *item151(rng, CHAT151))
+    k = content151(rng, *novel.item(rng, CHAT151))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -224,7 +218,7 @@ def cx_forwarded_mail(rng, scale, fonts):
     forward selected among the area manager's and the supplier's mail, and the reading pane with From (the asker),
     To (the designer, signed in) and Cc rows, her note with the request and her signature, and under it the forwarded
     message's own header (the supplier's rep as its sender, the asker as its recipient) and text."""
-    k = content151(rng, *item151(rng, MAIL151), no_size=0.1)
+    k = content151(rng, *novel.item(rng, MAIL151), no_size=0.1)
     c = Canvas(1280, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(0, 95, 184), (196, 80, 20), (40, 110, 60)])
@@ -346,7 +340,7 @@ def cx_workshop_record(rng, scale, fonts):
     """The workshop system open on an internal request record: label and value rows (requested by the asker, her
     branch, assigned to the designer, cc the area manager, the size and the date needed), the details; the day's
     bookings down the right with customers, cars and fitters; a toast for a new booking over the corner."""
-    k = content151(rng, *item151(rng, RECORD151), no_size=0.1, no_deadline=0.1)
+    k = content151(rng, *novel.item(rng, RECORD151), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 800, scale, (240, 242, 245), fonts)
     fg, grey, rule = (30, 34, 42), (112, 118, 130), (222, 225, 230)
     accent = rng.choice([(214, 110, 20), (30, 90, 160), (0, 120, 100)])
@@ -435,7 +429,7 @@ def cx_printout_photo(rng, scale, fonts):
     """The front counter photographed: the alignment printout of a customer's car (customer, registration, the
     fitter, the angles before and after), a car key with its paper tag, and a sticky note stuck over the printout,
     handwritten to the designer with the request and signed by the asker under it."""
-    k = content151(rng, *item151(rng, PHOTO151), no_size=0.15)
+    k = content151(rng, *novel.item(rng, PHOTO151), no_size=0.15)
     c = Canvas(1000, 780, scale, (150, 146, 140), fonts)
     d = k["decoys"]
     top = rng.choice([(176, 172, 164), (120, 128, 136), (190, 180, 160)])
@@ -518,7 +512,7 @@ def cx_team_channel(rng, scale, fonts):
     manager @-mentioning someone, someone joining, then the asker's lines (a word of why, the request), a thread
     under it with its last replier; the channel list and direct messages down the left, the signed-in designer at
     its foot."""
-    k = content151(rng, *item151(rng, CHANNEL151))
+    k = content151(rng, *novel.item(rng, CHANNEL151))
     dark = rng.random() < 0.35
     bg, side = ((26, 29, 33), (19, 21, 24)) if dark else ((255, 255, 255), rng.choice([(63, 14, 64), (25, 50, 90), (40, 44, 52)]))
     fg, grey = ((220, 222, 226), (140, 144, 152)) if dark else ((29, 28, 29), (110, 110, 116))
@@ -619,7 +613,7 @@ def cx_form_response(rng, scale, fonts):
     """An online form's responses page open on one answer: the branch materials request form, the owner at the top,
     the response count and the arrows between them, then a card per question: the name field (the asker), the
     branch, the manager who signs it off, what is wanted, the size, the date needed, who else to tell."""
-    k = content151(rng, *item151(rng, FORM151), no_size=0.1, no_deadline=0.1)
+    k = content151(rng, *novel.item(rng, FORM151), no_size=0.1, no_deadline=0.1)
     c = Canvas(1080, 960, scale, rng.choice([(240, 235, 248), (232, 240, 250), (236, 244, 238)]), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(103, 58, 183), (26, 115, 232), (15, 130, 90)])
@@ -679,7 +673,7 @@ def cx_calendar_invite(rng, scale, fonts):
     """A desktop calendar's week with one event's details open beside it: the event's title, its own time and place,
     the organiser row (the asker), the guests with their answers (the designer, a fitter, the area manager), and the
     description holding the request; the week's other events carry other people's names."""
-    k = content151(rng, *item151(rng, INVITE151), no_deadline=0)
+    k = content151(rng, *novel.item(rng, INVITE151), no_deadline=0)
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (228, 230, 234)
     accent = rng.choice([(3, 155, 229), (11, 128, 67), (213, 0, 0), (142, 36, 170)])
@@ -762,7 +756,7 @@ def cx_board_card(rng, scale, fonts):
     """A task board with a card opened over it: the board's columns dimmed behind, the card's title, its list, the
     members (the designer) and labels, the description with the request, the activity with the asker's "added this
     card" line and comments by others (one @-mentioning someone), watchers on the right."""
-    k = content151(rng, *item151(rng, CARD151))
+    k = content151(rng, *novel.item(rng, CARD151))
     bgc = rng.choice([(0, 101, 163), (81, 152, 57), (176, 70, 50), (90, 70, 150)])
     c = Canvas(1280, 840, scale, bgc, fonts)
     fg, grey, rule = (23, 43, 77), (94, 108, 132), (223, 225, 230)

@@ -111,12 +111,6 @@ def when152(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "16:24", "昨天 11:52"], ["just now", "6 min ago", "4:24 PM", "Yesterday 11:52 AM"])
 
 
-def item152(rng, table):
-    """One of a look's deliverables as content152 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others152(rng, k, n):
     """n more people of the screen (clients, makers, suppliers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person152)
@@ -140,7 +134,7 @@ def cx_studio_chat(rng, scale, fonts):
     of the blocks on the bench, the asker (her name over her bubbles) sending a voice message whose transcript is
     shown under it with the request, a colleague's reply quoting her; the phone's owner on the right, unnamed. The
     oldest messages scroll away when the request would not fit."""
-    k = content152(rng, *item152(rng, CHAT152))
+    k = content152(rng, *novel.item(rng, CHAT152))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -202,7 +196,7 @@ def cx_workroom_order(rng, scale, fonts):
     """The workroom's order system open on a bespoke order's record: the order's client and her head measurement,
     label and value rows (requested by the asker, the maker, the designer it is assigned to, the size and the date
     needed), the request in the details, the order's timeline down the right; a reminder pop-up in the corner."""
-    k = content152(rng, *item152(rng, ORDER152), no_size=0.1, no_deadline=0.1)
+    k = content152(rng, *novel.item(rng, ORDER152), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 690, scale, (246, 243, 240), fonts)
     fg, grey, rule = (40, 34, 32), (120, 112, 108), (226, 220, 214)
     accent = rng.choice([(130, 50, 70), (40, 80, 110), (90, 100, 50)])
@@ -275,7 +269,7 @@ def cx_forwarded_mail(rng, scale, fonts):
     """A mail read in a web client: the subject, From (the asker) with her address, To (the designer, signed in) and
     Cc, her note with the request and her signature, and under it the bridal boutique's mail she forwarded, with its
     own From, date and To."""
-    k = content152(rng, *item152(rng, MAIL152), no_size=0.1)
+    k = content152(rng, *novel.item(rng, MAIL152), no_size=0.1)
     c = Canvas(1100, 790, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 32, 36), (112, 114, 120), (226, 226, 230)
     accent = rng.choice([(180, 60, 80), (60, 90, 160), (40, 120, 110)])
@@ -345,7 +339,7 @@ def cx_collection_doc(rng, scale, fonts):
     """The season's collection booklet in an online document with its comment column: the foreword with its byline,
     the hats and their makers, the care page; the asker opens a thread on a heading with the request and the
     designer answers; another's comment @-mentions someone, a third is resolved; the owner and a viewer at the top."""
-    k = content152(rng, *item152(rng, DOC152))
+    k = content152(rng, *novel.item(rng, DOC152))
     c = Canvas(1280, 780, scale, (243, 242, 241), fonts)
     fg, grey, rule = (34, 32, 32), (108, 104, 104), (226, 224, 222)
     accent = rng.choice([(26, 115, 232), (160, 60, 90), (60, 110, 80)])
@@ -406,7 +400,7 @@ def cx_makers_thread(rng, scale, fonts):
     """A hat makers' community thread: votes down the left of the post, the byline "Posted by" the asker with her
     studio's flair, the request in the post, then replies, the designer's under hers and a member's @-mentioning
     another; the community's rules and its moderators in a side column, the signed-in member at the top."""
-    k = content152(rng, *item152(rng, FORUM152))
+    k = content152(rng, *novel.item(rng, FORUM152))
     c = Canvas(1200, 740, scale, (236, 234, 232), fonts)
     fg, grey, rule = (28, 28, 30), (112, 110, 112), (216, 214, 212)
     accent = rng.choice([(200, 80, 40), (90, 70, 150), (30, 110, 120)])
@@ -475,7 +469,7 @@ def cx_task_card(rng, scale, fonts):
     """A task board with one card open over its lists: the card's title, "created by" the asker under it, its
     members and due date chips (the due date the designer set, not the asker's), the description with the request,
     a member's comment and the activity; the lists behind with others' cards."""
-    k = content152(rng, *item152(rng, TASK152), no_size=0.12, no_deadline=0.1)
+    k = content152(rng, *novel.item(rng, TASK152), no_size=0.12, no_deadline=0.1)
     c = Canvas(1280, 800, scale, (0, 0, 0), fonts)
     d = k["decoys"]
     top, low = rng.choice([((120, 80, 140), (60, 90, 150)), ((40, 120, 110), (30, 70, 110)), ((170, 90, 70), (110, 60, 90))])
@@ -557,7 +551,7 @@ def cx_whiteboard_photo(rng, scale, fonts):
     """The workroom whiteboard, photographed: the week's fittings in marker by day with the clients' names, a
     printed supplier's note held by a magnet, and a boxed corner headed for design with the request, signed by the
     asker under it."""
-    k = content152(rng, *item152(rng, BOARD152), no_size=0.15, no_deadline=0.1)
+    k = content152(rng, *novel.item(rng, BOARD152), no_size=0.15, no_deadline=0.1)
     c = Canvas(1000, 720, scale, (150, 146, 140), fonts)
     d = k["decoys"]
     c.rect(24, 24, 952, 672, (190, 192, 196))
@@ -612,7 +606,7 @@ def cx_salon_invite(rng, scale, fonts):
     """A calendar's week with an invite's details open over it: the event's title and time, "invited you" by the
     asker as organiser, the guests with their answers, the place, and the description with the request; the week's
     other events (fittings with clients) behind."""
-    k = content152(rng, *item152(rng, INVITE152), no_size=0.1)
+    k = content152(rng, *novel.item(rng, INVITE152), no_size=0.1)
     c = Canvas(1280, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(3, 155, 229), (142, 36, 170), (11, 128, 67)])

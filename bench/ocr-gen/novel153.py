@@ -109,12 +109,6 @@ def when153(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "08:12", "昨天 17:35"], ["just now", "6 min ago", "8:12 AM", "Yesterday 5:35 PM"])
 
 
-def item153(rng, table):
-    """One of a look's deliverables as content153 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others153(rng, k, n):
     """n more people of the screen (guides, visitors, cavers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person153)
@@ -151,7 +145,7 @@ def cx_guides_chat(rng, scale, fonts):
     the asker (her name over her bubbles) sending a photo of a chamber and asking for the design work; a guide answers
     quoting her; the phone's owner writes on the right, unnamed. The oldest messages scroll away when the request
     would not fit."""
-    k = content153(rng, *item153(rng, CHAT153))
+    k = content153(rng, *novel.item(rng, CHAT153))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     d = k["decoys"]
@@ -201,7 +195,7 @@ def cx_operator_mail(rng, scale, fonts):
     """The asker's mail in a desktop client, forwarding a tour operator's mail: a folder column, the message with From
     (the asker), To (the designer, signed in) and Cc rows, the request and her signature, then the forwarded mail's
     own header (the operator as its sender) and its text."""
-    k = content153(rng, *item153(rng, MAIL153), no_size=0.1)
+    k = content153(rng, *novel.item(rng, MAIL153), no_size=0.1)
     c = Canvas(1200, 760, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(30, 90, 160), (120, 60, 140), (20, 110, 100)])
@@ -277,7 +271,7 @@ def cx_briefing_memo(rng, scale, fonts):
     """A voice memo of the guides' morning briefing on a phone: its name, the waveform and the controls, then the
     transcript with a time and a "name:" before each speaker's turn; the asker's turn holds the request, the others
     the day's tours and chatter, and the one who recorded it is named under the memo's title."""
-    k = content153(rng, *item153(rng, MEMO153), no_size=0.15)
+    k = content153(rng, *novel.item(rng, MEMO153), no_size=0.15)
     c = Canvas(390, 844, scale, (255, 255, 255), fonts)
     fg, grey, rule = (24, 24, 28), (118, 118, 126), (228, 228, 232)
     accent = rng.choice([(230, 60, 50), (40, 110, 220)])
@@ -333,7 +327,7 @@ def cx_task_board(rng, scale, fonts):
     """The cave's task board with one card open over it: the columns of cards behind, dimmed, and the card's detail
     with label and value rows (requested by the asker, assigned to the designer, watchers, size, due), the request in
     its description and someone's comment under it."""
-    k = content153(rng, *item153(rng, BOARD153), no_size=0.1, no_deadline=0.1)
+    k = content153(rng, *novel.item(rng, BOARD153), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 800, scale, (232, 236, 241), fonts)
     fg, grey, rule = (30, 34, 42), (110, 116, 128), (220, 224, 230)
     accent = rng.choice([(0, 121, 191), (90, 70, 170), (200, 90, 30)])
@@ -412,7 +406,7 @@ def cx_calendar_invite(rng, scale, fonts):
     """A calendar's week view with an invitation open over it: "the asker invited you", the event's time and place,
     the organiser (the asker) and the guests, and the event's description holding the request; other events of
     the week are organised by others."""
-    k = content153(rng, *item153(rng, INVITE153))
+    k = content153(rng, *novel.item(rng, INVITE153))
     c = Canvas(1240, 780, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (226, 228, 232)
     accent = rng.choice([(26, 115, 232), (11, 128, 67), (161, 66, 244)])
@@ -486,7 +480,7 @@ def cx_hut_whiteboard(rng, scale, fonts):
     """The ticket hut's whiteboard, photographed: today's tours in marker with their guides, a printed notice of the
     lamp checks by someone, and a card stuck to the board handwritten to the designer with the request, signed by the
     asker under it."""
-    k = content153(rng, *item153(rng, HUT153), no_size=0.15)
+    k = content153(rng, *novel.item(rng, HUT153), no_size=0.15)
     c = Canvas(1000, 740, scale, (90, 86, 80), fonts)
     d = k["decoys"]
     c.rect(24, 20, 952, 700, (170, 172, 176))
@@ -535,7 +529,7 @@ def cx_form_answers(rng, scale, fonts):
     """An online form's responses, open on one answer: the form's title and owner, the respondents in a list down the
     left (the asker's selected among others'), and the answer's question cards: name (the asker), team, what they
     need, the size, when, anything else with the request, and who else should be told."""
-    k = content153(rng, *item153(rng, FORM153), no_size=0.1, no_deadline=0.1)
+    k = content153(rng, *novel.item(rng, FORM153), no_size=0.1, no_deadline=0.1)
     c = Canvas(1200, 900, scale, (240, 235, 248), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(103, 58, 183), (0, 121, 107), (63, 81, 181)])
@@ -604,7 +598,7 @@ def cx_friends_thread(rng, scale, fonts):
     """The cave's friends' community on a phone, a thread open: the title, the byline "posted by" the asker, the post
     with the request and a photo, then the comments, one replying to her and one @-mentioning another member; the
     signed-in member's comment box at the foot."""
-    k = content153(rng, *item153(rng, FORUM153))
+    k = content153(rng, *novel.item(rng, FORUM153))
     th = dict(gen.THEMES[rng.choice(["white", "light"])])
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule = th["text"], th["grey"], th["rule"]

@@ -121,12 +121,6 @@ def when154(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "16:42", "昨天 21:37"], ["just now", "6 min ago", "4:42 PM", "Yesterday 9:37 PM"])
 
 
-def item154(rng, table):
-    """One of a look's deliverables as content154 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others154(rng, k, n):
     """n more people of the screen (students, tutors, customers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person154)
@@ -179,7 +173,7 @@ def cx_flower_class_chat(rng, scale, fonts):
     a student's photo of her cake, chatter, then the asker (her name over her bubbles) with why and the request;
     a classmate answers quoting her; the phone's owner writes on the right, unnamed. The oldest messages scroll
     away when the request would not fit."""
-    k = content154(rng, *item154(rng, CHAT154))
+    k = content154(rng, *novel.item(rng, CHAT154))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     d = k["decoys"]
@@ -223,7 +217,7 @@ def cx_office_forward(rng, scale, fonts):
     """The school office's forward of a tutor's mail, read in a webmail window: the forward's own header (from the
     office manager, to the designer, signed in), her short note, then the forwarded header with the asker as its
     From, its date, subject, To and Cc, and the asker's mail with her signature under it."""
-    k = content154(rng, *item154(rng, MAIL154), no_size=0.1)
+    k = content154(rng, *novel.item(rng, MAIL154), no_size=0.1)
     c = Canvas(1280, 860, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 38), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(196, 60, 110), (30, 110, 200), (120, 80, 170)])
@@ -310,7 +304,7 @@ def cx_studio_board(rng, scale, fonts):
     """The school studio's task board with one card open over it, the board dimmed: the card's list, its member
     (the designer), labels, due date, the description with the request, and its activity: the asker's line that
     she added the card, someone adding the member, a comment @-mentioning a colleague."""
-    k = content154(rng, *item154(rng, BOARD154), no_size=0.1, no_deadline=0.1)
+    k = content154(rng, *novel.item(rng, BOARD154), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (23, 43, 77), (94, 108, 132), (223, 225, 230)
     board = rng.choice([(138, 70, 110), (0, 101, 140), (70, 120, 80)])
@@ -423,7 +417,7 @@ def cx_kickoff_invite(rng, scale, fonts):
     """A kick-off invite open over the tutors' week in a calendar: the week's classes in their slots, and the
     event's card with its title, its time (the meeting's, not the deadline), the room, the organiser (the asker),
     the guests with their answers (the designer among them), and the description with the request."""
-    k = content154(rng, *item154(rng, INVITE154), no_deadline=0.05)
+    k = content154(rng, *novel.item(rng, INVITE154), no_deadline=0.05)
     c = Canvas(1300, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (225, 227, 230)
     accent = rng.choice([(3, 155, 229), (121, 134, 203), (213, 0, 110)])
@@ -509,7 +503,7 @@ def cx_tutor_call(rng, scale, fonts):
     """The chat column of the tutors' weekly video call beside the speaker tiles: each message as "name: text" on its
     own rows with its time, the asker's carrying the request; others' chatter, one @-mentioning a colleague, the
     designer's answer; the participants' names on their tiles, the asker's among them or only in the chat."""
-    k = content154(rng, *item154(rng, CALL154), no_size=0.15)
+    k = content154(rng, *novel.item(rng, CALL154), no_size=0.15)
     c = Canvas(1320, 800, scale, (30, 31, 35), fonts)
     white, dim = (236, 238, 242), (150, 154, 162)
     d = k["decoys"]
@@ -575,7 +569,7 @@ def cx_staff_forum(rng, scale, fonts):
     """A post on the school's staff community board: the board's path, the vote column, the title, the byline
     "posted by" the asker, her post with the request; the comments under it nested, the designer's answer,
     the asker's thanks, a colleague's chatter @-mentioning another; the board's side panel with its moderators."""
-    k = content154(rng, *item154(rng, FORUM154))
+    k = content154(rng, *novel.item(rng, FORUM154))
     c = Canvas(1200, 880, scale, (234, 237, 240), fonts)
     fg, grey, rule = (28, 28, 30), (120, 124, 128), (214, 218, 222)
     accent = rng.choice([(210, 80, 120), (0, 121, 211), (60, 140, 100)])
@@ -667,7 +661,7 @@ def cx_whiteboard_photo(rng, scale, fonts):
     """The practice room's whiteboard, photographed: marker notes (this week's bench duty, a reminder), the printed
     class timetable with its tutors held up by magnets, and an index card handwritten to the designer with the
     request, signed by the asker under it."""
-    k = content154(rng, *item154(rng, WALL154), no_size=0.15)
+    k = content154(rng, *novel.item(rng, WALL154), no_size=0.15)
     c = Canvas(1000, 760, scale, (150, 140, 128), fonts)
     d = k["decoys"]
     c.rect(24, 24, 952, 712, (176, 180, 186))
@@ -727,7 +721,7 @@ def cx_shop_order(rng, scale, fonts):
     """The school shop's back office open on a custom edible-print order: the order list down the left (other
     buyers), the order's label and value rows (the buyer, the item, the size and the date wanted, who handles it and
     who designs it), the buyer's note with the request, and a staff member's internal note @-mentioning another."""
-    k = buyer154(rng, *item154(rng, ORDER154), no_size=0.1, no_deadline=0.15)
+    k = buyer154(rng, *novel.item(rng, ORDER154), no_size=0.1, no_deadline=0.15)
     c = Canvas(1300, 800, scale, (243, 244, 247), fonts)
     fg, grey, rule = (30, 33, 40), (112, 117, 128), (223, 226, 231)
     accent = rng.choice([(230, 90, 120), (250, 120, 40), (60, 130, 210)])

@@ -110,12 +110,6 @@ def when155(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "16:24", "昨天 21:37"], ["just now", "6 min ago", "4:24 PM", "Yesterday 9:37 PM"])
 
 
-def item155(rng, table):
-    """One of a look's deliverables as content155 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others155(rng, k, n):
     """n more people of the screen (players, conductors, hire staff) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person155)
@@ -164,7 +158,7 @@ def cx_players_chat(rng, scale, fonts):
     part's PDF, chatter, then the asker (her name over her bubbles) with the request; a player answers quoting
     her; the phone's owner writes on the right, unnamed. The oldest messages scroll away when the request would not
     fit."""
-    k = content155(rng, *item155(rng, CHAT155))
+    k = content155(rng, *novel.item(rng, CHAT155))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -210,7 +204,7 @@ def cx_forwarded_mail(rng, scale, fonts):
     """The orchestra librarian's mail in a desktop client, read in a wide pane: the asker in From, the designer
     (signed in) in To and a colleague in Cc; her request and signature, then the hire library's mail she forwards
     under it with its own From, Date and To rows."""
-    k = content155(rng, *item155(rng, MAIL155), no_size=0.1)
+    k = content155(rng, *novel.item(rng, MAIL155), no_size=0.1)
     c = Canvas(1180, 860, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (108, 112, 120), (224, 226, 230)
     accent = rng.choice([(40, 90, 170), (120, 40, 90), (20, 110, 100)])
@@ -284,7 +278,7 @@ def cx_notes_doc(rng, scale, fonts):
     """The concert's programme notes in an online document, its comment column open: the running order, a note's
     byline, the players' list; the asker opens a thread on a heading with the request and the designer answers in
     it; another comment @-mentions someone, a third is resolved; the document's owner and a viewer at the top."""
-    k = content155(rng, *item155(rng, DOC155))
+    k = content155(rng, *novel.item(rng, DOC155))
     c = Canvas(1280, 860, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (150, 60, 120), (30, 120, 70)])
@@ -347,7 +341,7 @@ def cx_hire_order(rng, scale, fonts):
     """The music-hire library's web shop, open on one order in its admin: the hired sets as line items with their
     dates, the customer's note to the library with the request, a customer card with the asker's name, the
     delivery contact and the staff member handling it, and the order's timeline."""
-    k = content155(rng, *item155(rng, ORDER155), no_size=0.1, no_deadline=0.1)
+    k = content155(rng, *novel.item(rng, ORDER155), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 820, scale, (241, 242, 245), fonts)
     fg, grey, rule = (26, 30, 38), (110, 116, 126), (222, 225, 230)
     accent = rng.choice([(0, 102, 94), (92, 60, 150), (170, 80, 20)])
@@ -430,7 +424,7 @@ def cx_parts_board(rng, scale, fonts):
     """The library's task board with one card open over it: the lists behind (marking, bowing, to design, done)
     with their cards and members, and the open card with its list, members, labels, due date, the request as its
     description, and the activity: the asker's "added this card", a member's comment @-mentioning another."""
-    k = content155(rng, *item155(rng, BOARD155), no_size=0.1, no_deadline=0.15)
+    k = content155(rng, *novel.item(rng, BOARD155), no_size=0.1, no_deadline=0.15)
     c = Canvas(1300, 820, scale, (60, 90, 140), fonts)
     accent = rng.choice([(60, 90, 140), (90, 70, 130), (30, 110, 110)])
     c.rect(0, 0, c.w, c.h, accent)
@@ -504,7 +498,7 @@ def cx_library_whiteboard(rng, scale, fonts):
     """The orchestra library's whiteboard, photographed: this week's works in marker with who is marking or bowing
     each, a printed rota stuck on with magnets, and a marker note to the designer with the request, signed by the
     asker under it."""
-    k = content155(rng, *item155(rng, WHITE155), no_size=0.15, no_deadline=0.1)
+    k = content155(rng, *novel.item(rng, WHITE155), no_size=0.15, no_deadline=0.1)
     c = Canvas(1060, 760, scale, (150, 146, 138), fonts)
     d = k["decoys"]
     c.rect(30, 30, 1000, 690, (190, 192, 196))
@@ -564,7 +558,7 @@ def cx_meeting_invite(rng, scale, fonts):
     """A desktop calendar's week with rehearsals and concerts in it and one meeting's details open over it: its
     title, time and room, the organiser (the asker) with her face, the guests with their answers, and the
     description with the request."""
-    k = content155(rng, *item155(rng, INVITE155), no_deadline=0.12)
+    k = content155(rng, *novel.item(rng, INVITE155), no_deadline=0.12)
     c = Canvas(1300, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 40), (110, 114, 122), (226, 228, 232)
     accent = rng.choice([(26, 115, 232), (0, 120, 110), (150, 70, 140)])
@@ -637,7 +631,7 @@ def cx_meeting_invite(rng, scale, fonts):
 def cx_voice_note(rng, scale, fonts):
     """A direct chat on a phone with the asker, her name in the title bar: an older message of hers forwarded from a
     player, the phone owner's replies on the right, then her voice message with the request written out under it."""
-    k = content155(rng, *item155(rng, VOICE155), no_size=0.12)
+    k = content155(rng, *novel.item(rng, VOICE155), no_size=0.12)
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]

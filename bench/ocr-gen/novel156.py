@@ -113,12 +113,6 @@ def when156(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "05:48", "昨天 19:30"], ["just now", "6 min ago", "5:48 AM", "Yesterday 7:30 PM"])
 
 
-def item156(rng, table):
-    """One of a look's deliverables as content156 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others156(rng, k, n):
     """n more people of the screen (rakers, buyers, visitors) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person156)
@@ -148,7 +142,7 @@ def cx_pans_chat(rng, scale, fonts):
     chatter, the asker (her name over her bubbles) sending a photo of the beds and asking for the design work; a
     crew member answers quoting her; the phone's owner writes on the right, unnamed. The oldest messages scroll
     away when the request would not fit."""
-    k = content156(rng, *item156(rng, CHAT156))
+    k = content156(rng, *novel.item(rng, CHAT156))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     d = k["decoys"]
@@ -188,7 +182,7 @@ def cx_grocer_forward(rng, scale, fonts):
     """The works' office mail in a webmail client: the folder list, the message list, and the open message the asker
     forwards to the designer (From the asker, To the designer, Cc the manager), her request and signature above the
     forwarded mail of a grocer's buyer, with its own From, To and signature."""
-    k = content156(rng, *item156(rng, MAIL156), no_size=0.1)
+    k = content156(rng, *novel.item(rng, MAIL156), no_size=0.1)
     c = Canvas(1300, 740, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 40), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(0, 95, 150), (0, 130, 120), (120, 60, 150)])
@@ -282,7 +276,7 @@ def cx_task_card(rng, scale, fonts):
     """The works' task board with one card opened over it: the columns behind (the card's neighbours with their
     assignees), and the card's dialog with its label and value rows (created by the asker, assigned to the designer,
     watchers, the size and the due date), the description with the request, and a colleague's comment under it."""
-    k = content156(rng, *item156(rng, BOARD156), no_size=0.1, no_deadline=0.1)
+    k = content156(rng, *novel.item(rng, BOARD156), no_size=0.1, no_deadline=0.1)
     def dim(colour):  # the board as it shows behind the dialog's veil
         return mix(colour, (18, 20, 24), 0.5)
 
@@ -361,7 +355,7 @@ def cx_walk_invite(rng, scale, fonts):
     """A calendar's week with an invite opened beside it: "X invited you" over the event (a walk round the pans,
     its own time and place), the guests and their answers (the designer, the manager, rakers), the asker's note in
     the event's description with the request, and the answer buttons."""
-    k = content156(rng, *item156(rng, INVITE156))
+    k = content156(rng, *novel.item(rng, INVITE156))
     c = Canvas(1300, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (222, 225, 229)
     accent = rng.choice([(3, 155, 229), (11, 128, 67), (142, 36, 170)])
@@ -442,7 +436,7 @@ def cx_shed_whiteboard(rng, scale, fonts):
     """The whiteboard in the salt shed, photographed: the week's tide times, the rakers' rota, a printed safety
     notice held by a magnet with the safety officer's name, and the request written in marker with the asker's name
     under it."""
-    k = content156(rng, *item156(rng, SHED156), no_size=0.15)
+    k = content156(rng, *novel.item(rng, SHED156), no_size=0.15)
     c = Canvas(1040, 740, scale, (96, 88, 78), fonts)
     d = k["decoys"]
     c.rect(24, 20, 992, 700, (170, 172, 176))
@@ -507,7 +501,7 @@ def cx_form_answers(rng, scale, fonts):
     """An online form's responses page open on one answer: the form's title and owner, the respondents listed by name
     down the left (the asker's row selected, her neighbours' names around it), and her answers as question and
     answer cards: her name, her team, what she needs, the size, the date needed, anything else."""
-    k = content156(rng, *item156(rng, FORM156), no_size=0.12, no_deadline=0.12)
+    k = content156(rng, *novel.item(rng, FORM156), no_size=0.12, no_deadline=0.12)
     c = Canvas(1240, 860, scale, (240, 235, 248), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(103, 58, 183), (0, 137, 123), (220, 90, 20)])
@@ -578,7 +572,7 @@ def cx_briefing_memo(rng, scale, fonts):
     """A phone's voice memo of the morning briefing at the pans, its transcript by speaker: each line "name: words"
     with its time; the foreman on the tides, a raker's chatter, the asker asking for the design work, the phone's
     owner answering. The recording's title, date and length over a waveform at the top."""
-    k = content156(rng, *item156(rng, MEMO156))
+    k = content156(rng, *novel.item(rng, MEMO156))
     dark = rng.random() < 0.4
     bg, fg, grey = ((18, 18, 20), (236, 236, 240), (140, 140, 148)) if dark else ((250, 250, 252), (24, 24, 28), (120, 122, 130))
     accent = (240, 70, 60) if rng.random() < 0.5 else (0, 122, 255)
@@ -641,7 +635,7 @@ def cx_shop_share(rng, scale, fonts):
     """The farm shop's back office on its orders list (order number, customer, items, total, state), with a drive's
     pop-up over it: "X shared a file with you", her note holding the request, the file, and the buttons; the
     signed-in user at the top and the customers' names in the rows behind."""
-    k = content156(rng, *item156(rng, SHOP156))
+    k = content156(rng, *novel.item(rng, SHOP156))
     c = Canvas(1300, 680, scale, (244, 246, 248), fonts)
     fg, grey, rule = (30, 34, 42), (108, 114, 126), (222, 226, 232)
     accent = rng.choice([(0, 128, 96), (30, 90, 200), (200, 90, 30)])

@@ -116,12 +116,6 @@ def when157(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "13:58", "昨天 17:32"], ["just now", "6 min ago", "1:58 PM", "Yesterday 5:32 PM"])
 
 
-def item157(rng, table):
-    """One of a look's deliverables as content157 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others157(rng, k, n):
     """n more people of the screen (sweeps, roofers, customers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person157)
@@ -203,7 +197,7 @@ def cx_voicemail(rng, scale, fonts):
     """The office phone's visual voicemail: the messages left (callers, when, how long; some unheard), the asker's
     opened under her name with its transcript holding the request and a crew mate named in passing, the player and
     its buttons; the phone's tab bar at the foot."""
-    k = content157(rng, *item157(rng, VOICE157), no_size=0.15)
+    k = content157(rng, *novel.item(rng, VOICE157), no_size=0.15)
     th = gen.THEMES[rng.choice(["white", "dark", "blue"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule, accent = th["text"], th["grey"], th["rule"], th["link"]
@@ -304,7 +298,7 @@ def cx_crew_channel(rng, scale, fonts):
     under their authors' names (chatter, a crew's photos of a finished roof, the asker's request with its replies
     folded, someone @-mentioning another), and the request's thread open on the right with the designer's and a
     crew mate's replies."""
-    k = content157(rng, *item157(rng, CHANNEL157))
+    k = content157(rng, *novel.item(rng, CHANNEL157))
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (29, 28, 29), (97, 96, 97), (226, 226, 228)
     side = rng.choice([(63, 14, 64), (26, 48, 70), (44, 52, 40)])
@@ -432,7 +426,7 @@ def cx_forwarded_mail(rng, scale, fonts):
     the left, the subject, the sender (the asker) with her address, "to me, cc" a colleague, her request and her
     signature; under it the forwarded mail's own header (the customer, the date, the firm's office address) and the
     customer's words naming her landlord, an attachment and the reply buttons."""
-    k = content157(rng, *item157(rng, MAIL157), no_size=0.1)
+    k = content157(rng, *novel.item(rng, MAIL157), no_size=0.1)
     c = Canvas(1240, 860, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (225, 227, 231)
     accent = rng.choice([(26, 115, 232), (0, 120, 212), (176, 58, 46)])
@@ -537,7 +531,7 @@ def cx_message_slip(rng, scale, fonts):
     it is for (the designer), the date and time, who rang (the asker) and from where, the number, the ticks, the
     message with the request and who took it; beside it a printed job sheet with the customer and the sweep, a slate
     left on the desk and a pen."""
-    k = content157(rng, *item157(rng, SLIP157), no_size=0.1)
+    k = content157(rng, *novel.item(rng, SLIP157), no_size=0.1)
     wood = rng.choice([(146, 104, 66), (120, 86, 58), (170, 132, 92)])
     sx, sy, sw = 56, 40, 480
     text = asked(rng, k, joined=True)
@@ -631,7 +625,7 @@ def cx_job_record(rng, scale, fonts):
     value rows (requested by the asker, her crew, a linked job with its customer, assigned to the designer, approved
     by the boss, the size and the date needed), the notes with the request and the attachments; down the right the
     crews out today with their leads, and a comment @-mentioning the designer."""
-    k = content157(rng, *item157(rng, RECORD157), no_size=0.1, no_deadline=0.1)
+    k = content157(rng, *novel.item(rng, RECORD157), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 800, scale, (240, 242, 245), fonts)
     fg, grey, rule = (28, 32, 40), (108, 114, 126), (220, 223, 228)
     accent = rng.choice([(214, 92, 32), (30, 96, 170), (20, 120, 96)])
@@ -733,7 +727,7 @@ def cx_board_card(rng, scale, fonts):
     card's title and list, "created by" the asker, its members, labels and due date, the description with the
     request, a photo attached, and its activity (the designer's comment, a colleague's @-mentioning another, who
     added whom, and the asker's adding the card); the card's buttons down its right."""
-    k = content157(rng, *item157(rng, BOARD157), no_size=0.1, no_deadline=0.15)
+    k = content157(rng, *novel.item(rng, BOARD157), no_size=0.1, no_deadline=0.15)
     base = rng.choice([(0, 121, 191), (81, 152, 57), (176, 70, 50), (94, 74, 160)])
     c = Canvas(1320, 840, scale, mix(base, (0, 0, 0), 0.55), fonts)
     d = k["decoys"]
@@ -862,7 +856,7 @@ def cx_site_invite(rng, scale, fonts):
     some) with an invitation the designer has not answered open over it: "X invited you" by the asker, the
     meeting's time and place, the guests and how they answered, and the request in its notes; the meeting's own
     time is not the deadline."""
-    k = content157(rng, *item157(rng, INVITE157))
+    k = content157(rng, *novel.item(rng, INVITE157))
     c = Canvas(1280, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (226, 228, 232)
     accent = rng.choice([(26, 115, 232), (11, 128, 67), (213, 0, 0)])
@@ -991,7 +985,7 @@ def cx_notice_shade(rng, scale, fonts):
     brightness bar, then the stacked notifications: the crew's group chat with its newest messages as "name: text"
     (the asker's with the request among them), a wind warning, a missed call, a supplier's mail and tomorrow's job
     with its customer; "Clear all" at the foot."""
-    k = content157(rng, *item157(rng, SHADE157))
+    k = content157(rng, *novel.item(rng, SHADE157))
     dark = rng.random() < 0.6
     bg, card, fg, grey = ((22, 24, 28), (44, 47, 54), (236, 238, 242), (160, 166, 176)) if dark else \
         ((232, 236, 242), (252, 252, 254), (28, 30, 36), (100, 106, 118))

@@ -117,12 +117,6 @@ def when158(rng, k):
     return ui(rng, k, ["刚刚", "5分钟前", "16:24", "昨天 20:51"], ["just now", "5 min ago", "4:24 PM", "Yesterday 8:51 PM"])
 
 
-def item158(rng, table):
-    """One of a look's deliverables as content158 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others158(rng, k, n):
     """n more people of the screen (pluckers, tasters, buyers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person158)
@@ -171,7 +165,7 @@ def cx_pluckers_chat(rng, scale, fonts):
     manager @-mentioning a supervisor, chatter, then the asker (her name over her bubbles) with a photo of the rows
     now and then and the request; a supervisor answers quoting her; the phone's owner writes on the right, unnamed.
     The oldest messages scroll away when the request would not fit, the tall card first."""
-    k = content158(rng, *item158(rng, CHAT158))
+    k = content158(rng, *novel.item(rng, CHAT158))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -230,7 +224,7 @@ def cx_broker_forward(rng, scale, fonts):
     """A tasting room manager's mail open in its own desktop window: the toolbar, the subject, From (the asker) with
     her address, To (the designer) and Cc rows, the request with her signature under it, then the tea broker's mail
     she forwards, with its own From, Date, Subject and To lines, and the broker's price list attached."""
-    k = content158(rng, *item158(rng, MAIL158), no_size=0.1)
+    k = content158(rng, *novel.item(rng, MAIL158), no_size=0.1)
     c = Canvas(1060, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (108, 112, 120), (224, 226, 230)
     accent = rng.choice([(0, 99, 177), (24, 120, 90), (150, 60, 40)])
@@ -328,7 +322,7 @@ def cx_cupping_photo(rng, scale, fonts):
     (the tasters and each lot's marks), a row of bowls with their liquor and the sample tins behind them with their
     lot numbers in pen, and an index card handwritten to the designer with the request, signed by the asker under
     it."""
-    k = content158(rng, *item158(rng, BENCH158), no_size=0.15)
+    k = content158(rng, *novel.item(rng, BENCH158), no_size=0.15)
     wood = rng.choice([(156, 116, 76), (120, 86, 58), (186, 150, 108)])
     c = Canvas(1060, 800, scale, wood, fonts)
     d = k["decoys"]
@@ -418,7 +412,7 @@ def cx_factory_popups(rng, scale, fonts):
     inlet temperature, the day's batches with their leaders) and the team chat's pop-ups stacked down its right-hand
     side: a colleague's line in the factory channel, the asker's message in the print and design channel (her name
     its title) with the request and a reply box, a blending trial's reminder with its organiser."""
-    k = content158(rng, *item158(rng, FACTORY158))
+    k = content158(rng, *novel.item(rng, FACTORY158))
     dark = rng.random() < 0.5
     bg, panel, fg, grey = ((22, 28, 26), (34, 42, 40), (226, 232, 228), (146, 156, 152)) if dark else \
         ((236, 240, 238), (255, 255, 255), (28, 34, 32), (110, 118, 114))
@@ -530,7 +524,7 @@ def cx_estate_record(rng, scale, fonts):
     asker, approved by the department head, taken by the designer), label and value rows (requested by the asker,
     her department, cost centre, the designer, the approver, the size and the date needed), the details with the
     request, and a colleague's comment @-mentioning another; other people's requests in a list on the right."""
-    k = content158(rng, *item158(rng, RECORD158), no_size=0.1, no_deadline=0.1)
+    k = content158(rng, *novel.item(rng, RECORD158), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 780, scale, (240, 242, 240), fonts)
     fg, grey, rule = (30, 36, 34), (110, 118, 114), (220, 224, 222)
     accent = rng.choice([(46, 125, 50), (0, 105, 120), (160, 100, 20)])
@@ -620,7 +614,7 @@ def cx_circle_post(rng, scale, fonts):
     """A tea circle's post in a community app on a phone: the circle's name and an admin's pin notice, the post's
     byline ("posted by" the asker), its title, the request with three photos of cups under it, then the comments:
     the designer answering her, a member @-mentioning another, a third's chatter; the comment box at the foot."""
-    k = content158(rng, *item158(rng, CIRCLE158))
+    k = content158(rng, *novel.item(rng, CIRCLE158))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["panel"], fonts)
     fg, grey, rule = th["text"], th["grey"], th["rule"]
@@ -699,7 +693,7 @@ def cx_session_transcript(rng, scale, fonts):
     timestamp: the head taster on the lots, another taster on a liquor, the asker (her name before her words) with
     the request, the designer's answer; the recording's title, who recorded it, the waveform and the player's
     controls."""
-    k = content158(rng, *item158(rng, MEMO158), no_size=0.12)
+    k = content158(rng, *novel.item(rng, MEMO158), no_size=0.12)
     dark = rng.random() < 0.4
     bg, fg, grey, rule = ((16, 16, 18), (232, 232, 236), (140, 140, 148), (48, 48, 54)) if dark else \
         ((252, 252, 252), (24, 24, 28), (120, 120, 128), (226, 226, 230))
@@ -775,7 +769,7 @@ def cx_planning_invite(rng, scale, fonts):
     asker, also the organiser in the guest list), its time and room, the guests with their answers, the notes with
     the request and the answer buttons; the week's other events carry other people's names; the event's own time is
     not the deadline."""
-    k = content158(rng, *item158(rng, INVITE158))
+    k = content158(rng, *novel.item(rng, INVITE158))
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (112, 116, 122), (228, 230, 232)
     accent = rng.choice([(11, 128, 67), (3, 105, 161), (180, 80, 20)])

@@ -128,12 +128,6 @@ def when159(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "07:26", "昨天 17:55"], ["just now", "12 min ago", "7:26 AM", "Yesterday 5:55 PM"])
 
 
-def item159(rng, table):
-    """One of a look's deliverables as content159 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others159(rng, k, n):
     """n more people of the screen (masons, families, customers) who are neither the asker nor a decoy, nor share
     a first name with one of them: "Agnolo" beside "Agnolo Rockliffe" would leave a reader guessing."""
@@ -212,7 +206,7 @@ def cx_yard_chat(rng, scale, fonts):
     sharing a cemetery's location, chatter, then the asker (her name over her bubbles), now and then with a photo of
     a finished headstone, and the request; a carver answers quoting her; the phone's owner writes on the right,
     unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content159(rng, *item159(rng, CHAT159))
+    k = content159(rng, *novel.item(rng, CHAT159))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -278,7 +272,7 @@ def cx_forward_mail(rng, scale, fonts):
     it the cemetery office's mail she forwards, with its own From, date and To rows and its dates and heights, and
     its attachments. Folders down the left; the reply buttons at the foot."""
     i = rng.randrange(len(MAIL159))
-    k = content159(rng, *item159(rng, MAIL159[i:i + 1]), no_size=0.1)
+    k = content159(rng, *novel.item(rng, MAIL159[i:i + 1]), no_size=0.1)
     c = Canvas(1120, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 40), (110, 114, 124), (226, 228, 232)
     accent = rng.choice([(11, 87, 208), (190, 50, 40), (30, 120, 90)])
@@ -374,7 +368,7 @@ def cx_job_record(rng, scale, fonts):
     for, the cemetery, the stone, the letter cutter, the fixer, the size and the date needed), the notes for design
     with the request; the stone's elevation on the right with the inscription set out (another name, the one it
     remembers), and the activity under it; the signed-in user at the top."""
-    k = content159(rng, *item159(rng, RECORD159), no_size=0.1, no_deadline=0.1)
+    k = content159(rng, *novel.item(rng, RECORD159), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 740, scale, (240, 241, 243), fonts)
     fg, grey, rule = (30, 32, 38), (112, 116, 126), (222, 224, 228)
     accent = rng.choice([(80, 86, 98), (120, 80, 50), (40, 90, 110)])
@@ -463,7 +457,7 @@ def cx_clipboard_photo(rng, scale, fonts):
     """The workshop's clipboard photographed where it lies on a granite slab: the printed cutting list (job, stone,
     sawn size, the mason on each) checked and initialled by the foreman, and beside it a page off a yellow pad with
     the request written in pen to the designer and signed by the asker under it; a chisel and the stone's dust."""
-    k = content159(rng, *item159(rng, CLIP159), no_size=0.15)
+    k = content159(rng, *novel.item(rng, CLIP159), no_size=0.15)
     slab = rng.choice([(124, 124, 128), (96, 88, 86), (150, 146, 140)])
     c = Canvas(1040, 800, scale, slab, fonts)
     d = k["decoys"]
@@ -536,7 +530,7 @@ def cx_carvers_thread(rng, scale, fonts):
     title, a flair, her words and the request over a photo of a cut inscription; the comments under it, one quoting
     her first line, another answering it with an @-mention; the community's card and its moderators on the right,
     the signed-in member at the top."""
-    k = content159(rng, *item159(rng, FORUM159))
+    k = content159(rng, *novel.item(rng, FORUM159))
     c = Canvas(1200, 860, scale, (222, 226, 230), fonts)
     fg, grey, rule = (28, 30, 34), (110, 114, 122), (214, 218, 224)
     accent = rng.choice([(200, 70, 30), (60, 90, 160), (90, 110, 60)])
@@ -642,7 +636,7 @@ def cx_meeting_notes(rng, scale, fonts):
     recorded it and who was there, a small player, and the transcript line by line as "[time] name: words" (the
     foreman on the day's fixings, chatter, the asker with the request, the tablet's owner answering); the action
     items on the right, each with another hand's name."""
-    k = content159(rng, *item159(rng, TALK159))
+    k = content159(rng, *novel.item(rng, TALK159))
     dark = rng.random() < 0.3
     bg, panel, fg, grey = ((22, 24, 28), (32, 34, 40), (232, 234, 238), (140, 144, 152)) if dark else \
         ((246, 246, 248), (255, 255, 255), (26, 28, 32), (118, 122, 132))
@@ -762,7 +756,7 @@ def cx_shop_order(rng, scale, fonts):
     lettering, the payment, the customer's note holding the request, and the order's timeline (the shop's staff);
     on the right the customer's card (the asker: her name, orders and contact) and the delivery address, which
     names someone else, the one it is sent to."""
-    k = customer159(rng, *item159(rng, ORDER159))
+    k = customer159(rng, *novel.item(rng, ORDER159))
     c = Canvas(1300, 800, scale, (241, 242, 244), fonts)
     fg, grey, rule = (30, 32, 38), (108, 112, 122), (222, 224, 229)
     accent = rng.choice([(0, 128, 96), (46, 84, 170), (160, 80, 40)])
@@ -871,7 +865,7 @@ def cx_drawing_board(rng, scale, fonts):
     drawer and a checker) and labels, the description holding the request, an attachment, and its activity, the
     newest first: comments by others (one @-mentioning a mason), a move, and at the foot who added the card, the
     asker. The board's columns and their cards, each with its mason, dimmed behind."""
-    k = content159(rng, *item159(rng, BOARD159), no_size=0.1)
+    k = content159(rng, *novel.item(rng, BOARD159), no_size=0.1)
     c = Canvas(1320, 800, scale, (60, 66, 74), fonts)
     d = k["decoys"]
     fg, grey, rule = (23, 43, 77), (94, 108, 132), (223, 225, 230)

@@ -144,12 +144,6 @@ def when160(rng, k):
     return ui(rng, k, ["刚刚", "19分钟前", "07:58", "昨天 18:26"], ["just now", "19 min ago", "7:58 AM", "Yesterday 6:26 PM"])
 
 
-def item160(rng, table):
-    """One of a look's deliverables as content160 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)[:3]
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others160(rng, k, n):
     """n more people of the screen (owners, shipwrights, students) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person160)
@@ -218,7 +212,7 @@ def cx_loft_chat(rng, scale, fonts):
     another shares in, chatter, then the asker (her name over her bubbles), a photo of a sail lofted on the floor
     now and then, and the request; a sailmaker answers quoting her; the phone's owner writes on the right, unnamed.
     The oldest messages scroll away when the request would not fit."""
-    k = content160(rng, *item160(rng, CHAT160))
+    k = content160(rng, *novel.item(rng, CHAT160))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -373,7 +367,7 @@ def cx_build_dialog(rng, scale, fonts):
     """The yard's build schedule (each hull's row with its lead shipwright, the stages in bars across the weeks)
     dimmed under a design request's dialog: label and value rows (requested by the asker, the boat's owner, the
     hull's lead shipwright, assigned to the designer, the size and the date needed), then the request's details."""
-    k = content160(rng, *item160(rng, DIALOG160), no_size=0.1, no_deadline=0.1)
+    k = content160(rng, *novel.item(rng, DIALOG160), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 820, scale, (244, 245, 247), fonts)
     fg, grey, rule = (28, 32, 40), (110, 116, 126), (222, 225, 230)
     accent = rng.choice([(16, 110, 150), (150, 90, 30), (60, 120, 60)])
@@ -470,7 +464,7 @@ def cx_builders_thread(rng, scale, fonts):
     """A wooden boat builders' community group on a phone, one post open: its byline "Posted by" the asker over the
     title, her words with the request and a photo of the hull on its trestles; the comments under it, the designer
     answering her, a member @-mentioning another, one more; the phone's owner named in the comment box."""
-    k = content160(rng, *item160(rng, THREAD160))
+    k = content160(rng, *novel.item(rng, THREAD160))
     th = gen.THEMES[rng.choice(["white", "light", "dark"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule, accent = th["text"], th["grey"], th["rule"], th["link"]
@@ -550,7 +544,7 @@ def cx_call_recap(rng, scale, fonts):
     the notes, and the transcript down the right with each turn "Name: what was said" beside its time; the
     organiser opens, sailmakers talk about the week's work, the asker explains and then asks for the design work,
     the designer answers. The earliest turns scroll away when the request would not fit."""
-    k = content160(rng, *item160(rng, CALL160))
+    k = content160(rng, *novel.item(rng, CALL160))
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 32, 38), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(90, 80, 220), (20, 130, 120), (200, 90, 40)])
@@ -661,7 +655,7 @@ def cx_sail_cad(rng, scale, fonts):
     sail's project details (the boat, her owner, the sail designer) down the right; the desktop's notifications
     stacked over the lower right: a colleague's chat message, the asker's "shared a file with you" with her note
     holding the request, a fitting on the pontoon with its organiser."""
-    k = content160(rng, *item160(rng, CAD160))
+    k = content160(rng, *novel.item(rng, CAD160))
     c = Canvas(1360, 820, scale, (232, 234, 238), fonts)
     fg, grey, rule = (30, 32, 38), (104, 108, 118), (210, 214, 220)
     accent = rng.choice([(0, 110, 200), (200, 80, 40), (40, 140, 100)])
@@ -767,7 +761,7 @@ def cx_bench_photo(rng, scale, fonts):
     """The boat shed's bench photographed: a printed lines plan with its title block (drawn by, checked by, the
     owner), a steel rule, a pencil and shavings, a colleague's sticky note, and an index card handwritten to the
     designer with the request, signed by the asker under it."""
-    k = content160(rng, *item160(rng, BENCH160), no_size=0.15)
+    k = content160(rng, *novel.item(rng, BENCH160), no_size=0.15)
     wood = rng.choice([(182, 138, 92), (160, 116, 76), (196, 160, 112)])
     c = Canvas(1040, 800, scale, wood, fonts)
     d = k["decoys"]
@@ -856,7 +850,7 @@ def cx_shop_order(rng, scale, fonts):
     service with its options, and a bag), the customer's note with the request, the staff's timeline; the customer
     (the asker) in the header's card with her contact details, the shipping address with someone else receiving
     it, the designer it was handed to; the signed-in member of staff at the top."""
-    k = order160(rng, *item160(rng, ORDER160), no_size=0.1)
+    k = order160(rng, *novel.item(rng, ORDER160), no_size=0.1)
     c = Canvas(1320, 860, scale, (240, 241, 244), fonts)
     fg, grey, rule = (30, 32, 38), (108, 112, 120), (222, 224, 228)
     accent = rng.choice([(0, 96, 160), (180, 70, 40), (20, 120, 90)])

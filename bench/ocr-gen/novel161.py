@@ -117,12 +117,6 @@ def when161(rng, k):
     return ui(rng, k, ["刚刚", "5分钟前", "16:24", "昨天 20:37"], ["just now", "5 min ago", "4:24 PM", "Yesterday 8:37 PM"])
 
 
-def item161(rng, table):
-    """One of a look's deliverables as content161 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others161(rng, k, n):
     """n more people of the screen (clients, suppliers, members) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person161)
@@ -204,7 +198,7 @@ def cx_workshop_chat(rng, scale, fonts):
     swatch card, chatter, then the asker (her name over her bubbles) with a photo of a finished chair now and then,
     and the request; a colleague answers quoting her; the phone's owner writes on the right, unnamed. The oldest
     messages scroll away when the request would not fit."""
-    k = content161(rng, *item161(rng, CHAT161))
+    k = content161(rng, *novel.item(rng, CHAT161))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -264,7 +258,7 @@ def cx_compact_channel(rng, scale, fonts):
     member joining, chatter, one member @-mentioning another, the asker's lines with the request and a thread's
     replies under them, the designer answering her; the channels and direct messages down the left with the
     signed-in member at the foot, the channel's members and a pinned message on the right."""
-    k = content161(rng, *item161(rng, CHANNEL161))
+    k = content161(rng, *novel.item(rng, CHANNEL161))
     dark = rng.random() < 0.35
     if dark:
         bg, side, side_fg, fg, grey, rule = (26, 29, 33), (19, 21, 25), (190, 194, 200), (222, 224, 228), (140, 146, 156), (52, 56, 62)
@@ -404,7 +398,7 @@ def cx_forwarded_mail(rng, scale, fonts):
     the header rows (From the asker with her address, To the designer, Cc a colleague, the date), her note with the
     request and her signature, then the forwarded message with its own From, date, subject and To, and the photos
     that came with it."""
-    k = content161(rng, *item161(rng, MAIL161), no_size=0.1)
+    k = content161(rng, *novel.item(rng, MAIL161), no_size=0.1)
     c = Canvas(1200, 840, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (226, 228, 232)
     accent = rng.choice([(26, 115, 232), (200, 60, 40), (20, 120, 90)])
@@ -510,7 +504,7 @@ def cx_job_record(rng, scale, fonts):
     """The workshop's job system open on a design request record: label and value rows (requested by the asker,
     her bench, the designer handling it, a colleague copied in, the size and the date needed), the details with
     the request, the client's job it belongs to with its client and craftsman; the job's log down the right."""
-    k = content161(rng, *item161(rng, RECORD161), no_size=0.1, no_deadline=0.1)
+    k = content161(rng, *novel.item(rng, RECORD161), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 780, scale, (241, 239, 235), fonts)
     fg, grey, rule = (36, 32, 28), (118, 110, 102), (222, 216, 208)
     accent = rng.choice([(120, 70, 40), (40, 96, 90), (150, 50, 60)])
@@ -615,7 +609,7 @@ def cx_circle_post(rng, scale, fonts):
     a photo of a chair before and after, the request, the reactions; comments under it, the designer's answering
     her, another @-mentioning a member; the group's admins and coming events on the right; the signed-in member at
     the top."""
-    k = content161(rng, *item161(rng, POST161))
+    k = content161(rng, *novel.item(rng, POST161))
     c = Canvas(1220, 880, scale, (240, 238, 234), fonts)
     fg, grey, rule = (34, 32, 30), (112, 108, 104), (220, 216, 210)
     accent = rng.choice([(150, 84, 40), (60, 100, 80), (90, 70, 140)])
@@ -713,7 +707,7 @@ def cx_bench_photo(rng, scale, fonts):
     """The workbench photographed: a drop-in seat with the workshop's job tag tied on (the client and the craftsman
     written in), cut swatches, tacks and a tape measure, a sticky note left for a colleague, and an index card
     handwritten to the designer with the request, signed by the asker under it."""
-    k = content161(rng, *item161(rng, BENCH161), no_size=0.15)
+    k = content161(rng, *novel.item(rng, BENCH161), no_size=0.15)
     wood = rng.choice(WOODS161)
     c = Canvas(1040, 780, scale, wood, fonts)
     d = k["decoys"]
@@ -794,7 +788,7 @@ def cx_briefing_invite(rng, scale, fonts):
     """A desktop calendar's week with an invite's details open beside it: the asker organised a short briefing with
     the designer and wrote the request in its description; the guests with their answers, the other events of the
     week carrying other names. The briefing's own time is not the deadline."""
-    k = content161(rng, *item161(rng, INVITE161))
+    k = content161(rng, *novel.item(rng, INVITE161))
     c = Canvas(1340, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 110), (228, 230, 234)
     accent = rng.choice([(26, 115, 232), (11, 128, 67), (170, 60, 120)])
@@ -903,7 +897,7 @@ def cx_album_share(rng, scale, fonts):
     """A photo library on a desktop, dimmed under a shared album's invitation: the asker "shared an album with you",
     the album's first photos and her message with the request, who else has joined; the albums others share in the
     sidebar and a like from a colleague in the corner."""
-    k = content161(rng, *item161(rng, ALBUM161))
+    k = content161(rng, *novel.item(rng, ALBUM161))
     c = Canvas(1280, 800, scale, (250, 250, 250), fonts)
     fg, grey, rule = (30, 30, 32), (110, 110, 116), (226, 226, 230)
     accent = rng.choice([(0, 122, 255), (230, 90, 60), (50, 140, 100)])

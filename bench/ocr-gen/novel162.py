@@ -110,12 +110,6 @@ def when162(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "06:48", "昨天 21:12"], ["just now", "6 min ago", "6:48 AM", "Yesterday 9:12 PM"])
 
 
-def item162(rng, table):
-    """One of a look's deliverables as content162 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others162(rng, k, n):
     """n more people of the screen (members, pickers, drivers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person162)
@@ -209,7 +203,7 @@ def cx_packing_chat(rng, scale, fonts):
     picker about the morning's jobs, chatter, then the asker (her name over her bubbles) with a photo of a packed
     crate now and then and the request; a packer answers quoting her; the phone's owner writes on the right,
     unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content162(rng, *item162(rng, CHAT162))
+    k = content162(rng, *novel.item(rng, CHAT162))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -267,7 +261,7 @@ def cx_market_mail(rng, scale, fonts):
     """The market stall lead's mail open in a webmail reading pane: From (the asker, with her address), To (the
     designer, signed in) and Cc rows, the request with her signature under it, and the market organiser's mail
     forwarded below with its own From, Date, Subject and To rows; the folders down the left."""
-    k = content162(rng, *item162(rng, MAIL162), no_size=0.1)
+    k = content162(rng, *novel.item(rng, MAIL162), no_size=0.1)
     c = Canvas(1240, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 38), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(46, 125, 50), (0, 105, 150), (150, 90, 20)])
@@ -370,7 +364,7 @@ def cx_box_order(rng, scale, fonts):
     note holding the request, the timeline (a colleague's comment @-mentioning the designer, who packed it, the
     driver it went to); down the right the customer's card (the asker, her restaurant, her orders), the delivery
     with a kitchen hand to receive it, and the tags; the signed-in staff member at the top."""
-    k = content162(rng, *item162(rng, ORDER162), no_size=0.1)
+    k = content162(rng, *novel.item(rng, ORDER162), no_size=0.1)
     c = Canvas(1320, 860, scale, (243, 244, 241), fonts)
     fg, grey, rule = (30, 34, 30), (110, 116, 110), (222, 226, 220)
     accent = rng.choice([(46, 110, 60), (90, 120, 40), (30, 100, 110)])
@@ -493,7 +487,7 @@ def cx_members_post(rng, scale, fonts):
     times, then a post with its byline "Posted by" the asker, her words with the request and two of the farm's
     photos, its likes, and the comments under it (the designer's answer, a member @-mentioning another); the
     comment box at the foot."""
-    k = content162(rng, *item162(rng, POST162))
+    k = content162(rng, *novel.item(rng, POST162))
     th = gen.THEMES[rng.choice(["light", "white", "dark", "blue"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, panel, accent = th["text"], th["grey"], th["panel"], th["accent"]
@@ -583,7 +577,7 @@ def cx_album_share(rng, scale, fonts):
     with her message holding the request and the buttons to join, the album's photos under it, and down the
     right who is in the album (her as owner, two pickers adding photos, the designer invited) and its activity
     with others' comments."""
-    k = content162(rng, *item162(rng, ALBUM162))
+    k = content162(rng, *novel.item(rng, ALBUM162))
     dark = rng.random() < 0.3
     bg, side, fg, grey, rule = ((28, 28, 30), (40, 40, 44), (236, 236, 240), (150, 150, 158), (58, 58, 62)) if dark else \
         ((255, 255, 255), (244, 244, 246), (28, 28, 30), (120, 120, 128), (224, 224, 228))
@@ -695,7 +689,7 @@ def cx_runsheet_photo(rng, scale, fonts):
     member, their street, box size and a note) with the driver named at the top, and beside the clipboard an
     index card handwritten to the designer with the request and signed by the asker under it; a bunch of
     carrots and a mug on the bench."""
-    k = content162(rng, *item162(rng, ROUND162), no_size=0.15)
+    k = content162(rng, *novel.item(rng, ROUND162), no_size=0.15)
     wood = rng.choice([(150, 112, 76), (128, 96, 66), (170, 134, 96)])
     c = Canvas(1060, 880, scale, wood, fonts)
     d = k["decoys"]
@@ -808,7 +802,7 @@ def cx_field_memo(rng, scale, fonts):
     its waveform and controls, then the transcript in paragraphs, each "name: words" under its time, the speakers
     named by the phone's owner (one left as a numbered speaker); the grower's jobs, chatter, the asker's request
     in her own paragraph after her lead-in, a colleague saying he will pass the recording to the designer."""
-    k = content162(rng, *item162(rng, MEMO162))
+    k = content162(rng, *novel.item(rng, MEMO162))
     th = gen.THEMES[rng.choice(["white", "dark", "light"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, accent = th["text"], th["grey"], th["accent"]
@@ -873,7 +867,7 @@ def cx_openday_invite(rng, scale, fonts):
     events in the grid, and in the panel the meeting's time and place, its guests with the asker marked as the
     organiser and the others' answers, and the description holding the request; the meeting's own time is not
     the deadline."""
-    k = content162(rng, *item162(rng, INVITE162))
+    k = content162(rng, *novel.item(rng, INVITE162))
     c = Canvas(1320, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (112, 116, 122), (226, 228, 232)
     accent = rng.choice([(26, 115, 232), (11, 128, 67), (180, 90, 20)])

@@ -118,12 +118,6 @@ def when163(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "21:08", "昨天 23:14"], ["just now", "6 min ago", "9:08 PM", "Yesterday 11:14 PM"])
 
 
-def item163(rng, table):
-    """One of a look's deliverables as content163 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others163(rng, k, n):
     """n more people of the screen (members, customers, printers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person163)
@@ -175,7 +169,7 @@ def cx_members_chat(rng, scale, fonts):
     @-mentioning a third, a member's press booking card, chatter, then the asker (her name over her bubbles), with a
     photo of a proof now and then, why, and the request; a member answers quoting her; the phone's owner writes on
     the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content163(rng, *item163(rng, CHAT163))
+    k = content163(rng, *novel.item(rng, CHAT163))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -237,7 +231,7 @@ def cx_press_channel(rng, scale, fonts):
     hand, yesterday's last lines, then today's chatter, the asker's request over two or three lines, a question by
     another hand about the type cases with its thread open on the right (the designer and a third answering in it),
     a last line @-mentioning someone."""
-    k = content163(rng, *item163(rng, CHANNEL163))
+    k = content163(rng, *novel.item(rng, CHANNEL163))
     c = Canvas(1280, 680, scale, (255, 255, 255), fonts)
     fg, grey, rule = (29, 28, 29), (97, 96, 97), (226, 226, 228)
     side = rng.choice([(52, 38, 30), (28, 40, 56), (40, 52, 44)])
@@ -392,7 +386,7 @@ def cx_forwarded_mail(rng, scale, fonts):
     (the designer) and Cc rows, the date; her note with the request and her signature, then the art fair's mail
     forwarded under a "Forwarded message" rule with its own From, Date, Subject and To rows, signed by the fair's
     organiser."""
-    k = content163(rng, *item163(rng, MAIL163), no_size=0.1)
+    k = content163(rng, *novel.item(rng, MAIL163), no_size=0.1)
     c = Canvas(1160, 820, scale, rng.choice([(70, 84, 100), (96, 88, 80), (54, 64, 60)]), fonts)
     fg, grey, rule = (30, 30, 32), (108, 108, 114), (224, 224, 228)
     accent = rng.choice([(30, 110, 200), (150, 60, 40), (40, 120, 90)])
@@ -492,7 +486,7 @@ def cx_shop_order(rng, scale, fonts):
     size and date she asked for (or her note holding them), the paper she added, the customer's card with her name
     (the asker), the gift's delivery address in another's name, and the order's timeline with the staff's notes;
     the signed-in member of staff at the top."""
-    k = content163(rng, *item163(rng, ORDER163), no_size=0.1, no_deadline=0.1)
+    k = content163(rng, *novel.item(rng, ORDER163), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 880, scale, (241, 241, 239), fonts)
     fg, grey, rule = (32, 32, 32), (110, 110, 110), (222, 222, 220)
     accent = rng.choice([(30, 110, 90), (120, 50, 110), (40, 80, 160)])
@@ -611,7 +605,7 @@ def cx_circle_thread(rng, scale, fonts):
     "posted by" the asker with her face, her words with the request and a photo of a cut block, the likes, then the
     comments (the designer answering her, a member @-mentioning another, a third's chatter); the box to comment as
     the phone's owner at the foot."""
-    k = content163(rng, *item163(rng, FORUM163))
+    k = content163(rng, *novel.item(rng, FORUM163))
     th = gen.THEMES[rng.choice(["white", "blue", "dark", "light"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule = th["text"], th["grey"], th["rule"]
@@ -687,7 +681,7 @@ def cx_ink_notices(rng, scale, fonts):
     weights, who mixed it), with the desktop's notifications stacked over its right side: the asker's "shared a
     folder with you" from the drive carrying her note with the request, a press service reminder with its organiser,
     a colleague's chat message and a supplier's mail."""
-    k = content163(rng, *item163(rng, NOTIFY163))
+    k = content163(rng, *novel.item(rng, NOTIFY163))
     c = Canvas(1280, 800, scale, (250, 250, 248), fonts)
     fg, grey, rule = (30, 30, 34), (110, 112, 118), (222, 222, 226)
     accent = rng.choice([(200, 70, 40), (40, 90, 170), (30, 120, 90)])
@@ -791,7 +785,7 @@ def cx_job_bag_photo(rng, scale, fonts):
     """A job bag lying on the press bed, photographed: its printed docket filled in by hand (the customer, the job,
     the paper, the inks, the press and who runs it), a proof beside it, a composing stick of type and an ink roller,
     and a sticky note on the bag written to the designer with the request, signed by the asker under it."""
-    k = content163(rng, *item163(rng, BAG163), no_size=0.15)
+    k = content163(rng, *novel.item(rng, BAG163), no_size=0.15)
     bed = rng.choice([(120, 124, 128), (96, 100, 104), (140, 120, 96)])
     c = Canvas(1040, 780, scale, bed, fonts)
     d = k["decoys"]
@@ -864,7 +858,7 @@ def cx_board_drawer(rng, scale, fonts):
     (each card with its assignee's face), the card's title and list, rows of labels and values (requested by the
     asker, assigned to the designer, a watcher, the size and the date needed), the description with the request,
     and the activity (another adding a label, a comment @-mentioning someone, the asker's creating the card)."""
-    k = content163(rng, *item163(rng, CARD163), no_size=0.1, no_deadline=0.1)
+    k = content163(rng, *novel.item(rng, CARD163), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 820, scale, (244, 242, 238), fonts)
     fg, grey, rule = (34, 34, 38), (112, 114, 120), (224, 222, 218)
     accent = rng.choice([(190, 80, 40), (40, 100, 170), (60, 120, 70)])

@@ -121,12 +121,6 @@ def when164(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "17:52", "昨天 23:08"], ["just now", "6 min ago", "5:52 PM", "Yesterday 11:08 PM"])
 
 
-def item164(rng, table):
-    """One of a look's deliverables as content164 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others164(rng, k, n):
     """n more people of the screen (customers, fitters, reviewers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person164)
@@ -193,7 +187,7 @@ def cx_bench_chat(rng, scale, fonts):
     a test piece lit on the bench photographed in by another, then the asker (her name over her bubbles), now
     and then with the client's own pencil sketch, and the request; a colleague answers quoting her; the phone's
     owner writes on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content164(rng, *item164(rng, CHAT164))
+    k = content164(rng, *novel.item(rng, CHAT164))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     d = k["decoys"]
@@ -253,7 +247,7 @@ def cx_dm_inbox(rng, scale, fonts):
     friend who sent her to the shop, a photo of her wall now and then, the request) and the shop's answer signed
     by the staff member; her profile on the right with who the conversation is assigned to and a colleague's
     note."""
-    k = content164(rng, *item164(rng, DM164))
+    k = content164(rng, *novel.item(rng, DM164))
     c = Canvas(1280, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (20, 20, 24), (112, 114, 122), (226, 227, 231)
     accent = rng.choice([(225, 48, 108), (88, 81, 219), (0, 120, 220)])
@@ -384,7 +378,7 @@ def cx_thread_mail(rng, scale, fonts):
     each (a colleague's quote, the client's go-ahead, the fitter's site notes), and the newest open: the asker in
     From with her address, to the designer signed in and a colleague, the request and her signature, the
     attachments; the reply buttons under it."""
-    k = content164(rng, *item164(rng, MAIL164), no_size=0.1)
+    k = content164(rng, *novel.item(rng, MAIL164), no_size=0.1)
     c = Canvas(1240, 860, scale, (242, 244, 248), fonts)
     fg, grey, rule = (30, 32, 38), (108, 112, 120), (222, 225, 230)
     accent = rng.choice([(180, 60, 40), (30, 90, 170), (20, 120, 90)])
@@ -488,7 +482,7 @@ def cx_docket_photo(rng, scale, fonts):
     hand (the date, who asked for the artwork, the client and their contact, the job, its size and when it is
     wanted, who took it down, a note naming someone else), a full-size pattern for a neon piece half under it, a book of gold leaf and a
     lettering brush beside."""
-    k = content164(rng, *item164(rng, DOCKET164), no_size=0.15, no_deadline=0.1)
+    k = content164(rng, *novel.item(rng, DOCKET164), no_size=0.15, no_deadline=0.1)
     mat = rng.choice([(40, 110, 80), (40, 80, 130), (70, 70, 76)])
     c = Canvas(1000, 760, scale, mat, fonts)
     d = k["decoys"]
@@ -570,7 +564,7 @@ def cx_order_board(rng, scale, fonts):
     its byline "added by" the asker, the members and labels, the description with the request, a photo
     attached, a checklist with a fitter's name on an item, and the activity (a colleague's comment @-mentioning someone, the move between
     columns, her adding it)."""
-    k = content164(rng, *item164(rng, CARD164), no_size=0.1, no_deadline=0.1)
+    k = content164(rng, *novel.item(rng, CARD164), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 900, scale, (60, 64, 72), fonts)
     accent = rng.choice([(0, 121, 191), (137, 96, 158), (210, 144, 52), (81, 152, 57)])
     d = k["decoys"]
@@ -683,7 +677,7 @@ def cx_review_page(rng, scale, fonts):
     the reviewer's name, stars, date and photos of their sign lit up; the asker's review praises her first sign
     and asks for the next, the owner's reply under it names the designer; other reviewers' shorter reviews; the
     rating breakdown and a question someone asked on the right."""
-    k = content164(rng, *item164(rng, REVIEW164), no_size=0.1)
+    k = content164(rng, *novel.item(rng, REVIEW164), no_size=0.1)
     c = Canvas(1120, 980, scale, (245, 246, 248), fonts)
     fg, grey, rule = (28, 30, 36), (110, 114, 122), (224, 226, 230)
     star = (242, 170, 30)
@@ -799,7 +793,7 @@ def cx_share_toast(rng, scale, fonts):
     left, the tube's appearance on the right, colleagues' faces on the document; toasts stacked in the corner, a
     colleague's comment on another file, the autosave, and the newest: the asker "shared a file with you" with
     her message holding the request."""
-    k = content164(rng, *item164(rng, TOAST164))
+    k = content164(rng, *novel.item(rng, TOAST164))
     c = Canvas(1440, 860, scale, (30, 30, 34), fonts)
     fg, grey, rule, panel = (230, 230, 234), (150, 152, 160), (58, 58, 64), (40, 40, 46)
     accent = rng.choice([(13, 153, 255), (150, 90, 255), (240, 90, 60)])
@@ -897,7 +891,7 @@ def cx_compact_channel(rng, scale, fonts):
     and direct messages down the left with the signed-in user at the foot; yesterday's last lines as far as they
     fit, then today's: someone joining, a fitter's chatter, a bender @-mentioning someone, the asker's context
     and her request over a line or three, the designer's answer; the channel's members on the right."""
-    k = content164(rng, *item164(rng, CHANNEL164))
+    k = content164(rng, *novel.item(rng, CHANNEL164))
     c = Canvas(1240, 660, scale, (255, 255, 255), fonts)
     fg, grey, rule = (29, 28, 29), (97, 96, 97), (226, 226, 226)
     side = rng.choice([(60, 20, 60), (20, 46, 62), (44, 56, 40)])

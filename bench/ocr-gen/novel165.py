@@ -135,12 +135,6 @@ def when165(rng, k):
     return ui(rng, k, ["刚刚", "13分钟前", "08:17", "昨天 19:52"], ["just now", "13 min ago", "8:17 AM", "Yesterday 7:52 PM"])
 
 
-def item165(rng, table):
-    """One of a look's deliverables as content165 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others165(rng, k, n):
     """n more people of the screen (clients, collectors, curators) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person165)
@@ -208,7 +202,7 @@ def cx_workroom_chat(rng, scale, fonts):
     a client's intake slip another shares in, chatter, then the asker (her name over her bubbles), a photo of a
     finished mount now and then, and the request; a preparator answers quoting her; the phone's owner writes on the
     right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content165(rng, *item165(rng, CHAT165))
+    k = content165(rng, *novel.item(rng, CHAT165))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -280,7 +274,7 @@ def cx_contest_thread(rng, scale, fonts):
     """A webmail conversation about the championship: the folders down the left, the subject with its label, the
     earlier messages folded to one row each (the show's secretary, a colleague), and the newest opened: From (the
     asker) with her address, to the designer signed in, cc a colleague, the request and her signature under it."""
-    k = content165(rng, *item165(rng, MAIL165), no_size=0.1)
+    k = content165(rng, *novel.item(rng, MAIL165), no_size=0.1)
     c = Canvas(1280, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 110), (226, 228, 232)
     accent = rng.choice([(26, 115, 232), (180, 60, 40), (40, 120, 90)])
@@ -374,7 +368,7 @@ def cx_specimen_record(rng, scale, fonts):
     who determined it, where it is kept) on the left, and on the right the graphics request raised against it as
     label and value rows (requested by the asker, her department, assigned to the designer, copied to a curator,
     the size and the date needed), its details and its history; the signed-in user at the top."""
-    k = content165(rng, *item165(rng, RECORD165), no_size=0.1, no_deadline=0.1)
+    k = content165(rng, *novel.item(rng, RECORD165), no_size=0.1, no_deadline=0.1)
     c = Canvas(1340, 840, scale, (238, 240, 243), fonts)
     fg, grey, rule = (30, 34, 40), (108, 114, 124), (220, 223, 228)
     accent = rng.choice([(30, 90, 80), (70, 60, 130), (130, 70, 40)])
@@ -474,7 +468,7 @@ def cx_mounts_card(rng, scale, fonts):
     animal) dimmed under one card opened: its list, members (the designer and a preparator), labels, the
     description naming the client, then the comments, newest first: the designer's answer, the asker's comment
     with the request under her name, a preparator moving the card, the asker adding it."""
-    k = content165(rng, *item165(rng, CARD165), no_size=0.1, no_deadline=0.1)
+    k = content165(rng, *novel.item(rng, CARD165), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 840, scale, (255, 255, 255), fonts)
     fg, grey, rule = (23, 43, 77), (94, 108, 132), (223, 225, 230)
     board = rng.choice([(0, 101, 120), (137, 96, 158), (81, 152, 57), (176, 70, 50)])
@@ -570,7 +564,7 @@ def cx_proof_desk(rng, scale, fonts):
     """The prep room's cutting mat photographed: a printed proof of specimen labels (each with the collector's name)
     marked up in red and initialled by the curator who checked it, a scalpel and a pair of glass eyes, a colleague's
     sticky note, and an index card handwritten to the designer with the request, signed by the asker under it."""
-    k = content165(rng, *item165(rng, DESK165), no_size=0.15)
+    k = content165(rng, *novel.item(rng, DESK165), no_size=0.15)
     c = Canvas(1040, 780, scale, MAT, fonts)
     d = k["decoys"]
     for i in range(0, 1040, 26):  # the mat's grid
@@ -645,7 +639,7 @@ def cx_form_notice(rng, scale, fonts):
     """A form's new-response mail read in a desktop mail client: sent by the forms service on behalf of the
     form's owner, to the designer; the answers as question and answer pairs, the respondent's name field holding
     the asker, her line manager and who else to keep informed naming others, the request, its size and date."""
-    k = content165(rng, *item165(rng, FORM165), no_size=0.15, no_deadline=0.1)
+    k = content165(rng, *novel.item(rng, FORM165), no_size=0.15, no_deadline=0.1)
     c = Canvas(1180, 960, scale, (241, 243, 246), fonts)
     fg, grey, rule = (32, 33, 36), (104, 108, 116), (222, 225, 230)
     accent = rng.choice([(103, 58, 183), (0, 121, 107), (200, 80, 30)])
@@ -708,7 +702,7 @@ def cx_freezer_recording(rng, scale, fonts):
     preparators read out what is on the shelves, the asker (by her name before her words) explains and asks for
     the design work, and the one who recorded it says she will pass it to the designer; the turn being played is
     lit. The earliest turns scroll away when the request would not fit."""
-    k = content165(rng, *item165(rng, MEMO165))
+    k = content165(rng, *novel.item(rng, MEMO165))
     th = gen.THEMES[rng.choice(["white", "dark", "light"])]
     c = Canvas(1180, 820, scale, th["bg"], fonts)
     fg, grey, rule = th["text"], th["grey"], th["rule"]
@@ -813,7 +807,7 @@ def cx_commission_orders(rng, scale, fonts):
     the neighbouring rows other clients' commissions; one row (the asker's, under the customer column) opened to
     show its items, her note with the request, who it ships to and the designer it went to; the signed-in member
     of staff at the top."""
-    k = order165(rng, *item165(rng, ORDER165), no_size=0.1)
+    k = order165(rng, *novel.item(rng, ORDER165), no_size=0.1)
     c = Canvas(1340, 820, scale, (244, 245, 247), fonts)
     fg, grey, rule = (28, 32, 40), (106, 112, 122), (224, 226, 230)
     accent = rng.choice([(60, 90, 60), (120, 70, 40), (40, 80, 140)])

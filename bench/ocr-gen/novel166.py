@@ -138,12 +138,6 @@ def when166(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "06:54", "昨天 19:31"], ["just now", "12 min ago", "6:54 AM", "Yesterday 7:31 PM"])
 
 
-def item166(rng, table):
-    """One of a look's deliverables as content166 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)[:3]
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others166(rng, k, n):
     """n more people of the screen (drillers, clients, inspectors) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person166)
@@ -260,7 +254,7 @@ def cx_rig_chat(rng, scale, fonts):
     location, chatter, then the asker (her name over her bubbles), a photo of the rig now and then, and the request;
     a driller answers quoting her; the phone's owner writes on the right, unnamed. The oldest messages scroll away
     when the request would not fit."""
-    k = content166(rng, *item166(rng, CHAT166))
+    k = content166(rng, *novel.item(rng, CHAT166))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -334,7 +328,7 @@ def cx_office_channel(rng, scale, fonts):
     another joining, then the asker explaining and asking for the design work; the designer answers @-mentioning
     her; the channel's members and a pinned schedule down the right. The oldest lines scroll away when the
     request would not fit."""
-    k = office166(rng, *item166(rng, CHANNEL166))
+    k = office166(rng, *novel.item(rng, CHANNEL166))
     dark = rng.random() < 0.3
     bg, side, fg, grey, rule = ((26, 29, 33), (19, 21, 25), (222, 224, 228), (140, 144, 152), (52, 56, 62)) if dark else \
         ((255, 255, 255), (62, 40, 64), (29, 28, 29), (110, 108, 112), (226, 226, 228))
@@ -578,7 +572,7 @@ def cx_method_doc(rng, scale, fonts):
     section; the asker opens a thread on that section's heading asking for the design work and the designer
     answers in it; another's comment @-mentions someone, a third is resolved; the document's owner and a viewer at
     the top."""
-    k = content166(rng, *item166(rng, DOC166))
+    k = content166(rng, *novel.item(rng, DOC166))
     c = Canvas(1280, 880, scale, (243, 244, 246), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 110), (222, 224, 228)
     accent = rng.choice([(26, 115, 232), (20, 120, 90), (160, 70, 30)])
@@ -666,7 +660,7 @@ def cx_job_board(rng, scale, fonts):
     driller; one card, the asker's design request, opened in a drawer over the right of the board: label and value
     rows (requested by the asker, assigned to the designer, a watcher, the site, the size and the date due), the
     details with the request, a checklist, the activity and a comment box."""
-    k = content166(rng, *item166(rng, BOARD166), no_size=0.1, no_deadline=0.1)
+    k = content166(rng, *novel.item(rng, BOARD166), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 820, scale, (236, 239, 243), fonts)
     fg, grey, rule = (28, 32, 40), (106, 112, 124), (218, 222, 228)
     accent = rng.choice([(0, 101, 255), (90, 70, 200), (0, 130, 110)])
@@ -782,7 +776,7 @@ def cx_intranet_notice(rng, scale, fonts):
     the office wants the thing and the request, the attachment, who read it; the comments under it, the designer
     answering her, a colleague @-mentioning another, one more; the latest notices with their authors and the week's
     on-call crew down the right; the signed-in colleague at the top."""
-    k = office166(rng, *item166(rng, NOTICE166), no_size=0.1)
+    k = office166(rng, *novel.item(rng, NOTICE166), no_size=0.1)
     c = Canvas(1240, 880, scale, (240, 242, 245), fonts)
     fg, grey, rule = (30, 32, 38), (108, 112, 120), (222, 224, 228)
     accent = rng.choice([(196, 60, 40), (20, 90, 160), (30, 120, 80)])
@@ -893,7 +887,7 @@ def cx_report_photo(rng, scale, fonts):
     pen (the site, the hole, the rig, the driller and who logged it, the ground met from one depth to the next), and
     in its remarks a note to the designer with the request, signed by the asker under it; the supervisor's
     signature at the foot; a core box's end and a pen beside it."""
-    k = content166(rng, *item166(rng, PHOTO166), no_size=0.15)
+    k = content166(rng, *novel.item(rng, PHOTO166), no_size=0.15)
     steel = rng.choice([(120, 124, 128), (96, 100, 92), (136, 120, 100)])
     c = Canvas(1000, 1080, scale, steel, fonts)
     d = k["decoys"]
@@ -1004,7 +998,7 @@ def cx_map_toast(rng, scale, fonts):
     the map with a pin per hole, its scale and zoom; two pop-ups in the lower right, a colleague's edit to a hole
     and, newest at the foot, the asker's "shared a layer with you" with her note holding the request and its
     buttons; the signed-in designer at the top."""
-    k = office166(rng, *item166(rng, MAP166))
+    k = office166(rng, *novel.item(rng, MAP166))
     c = Canvas(1360, 820, scale, (246, 247, 249), fonts)
     fg, grey, rule = (30, 34, 40), (104, 110, 120), (220, 224, 230)
     accent = rng.choice([(0, 120, 200), (200, 90, 20), (30, 140, 90)])

@@ -112,12 +112,6 @@ def when167(rng, k):
     return ui(rng, k, ["刚刚", "23分钟前", "06:58", "昨天 19:33"], ["just now", "23 min ago", "6:58 AM", "Yesterday 7:33 PM"])
 
 
-def item167(rng, table):
-    """One of a look's deliverables as content167 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others167(rng, k, n):
     """n more people of the screen (farmers, wallers, walkers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person167)
@@ -218,7 +212,7 @@ def cx_gang_chat(rng, scale, fonts):
     dropping the field's location in, chatter, then the asker (her name over her bubbles), a photo of the finished
     length now and then, and the request; a waller answers quoting her; the phone's owner writes on the right,
     unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content167(rng, *item167(rng, CHAT167))
+    k = content167(rng, *novel.item(rng, CHAT167))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -282,7 +276,7 @@ def cx_walk_memo(rng, scale, fonts):
     talk over the hedge, the asker (by her name before her words) turns to the society's business and asks for
     the design work, the designer, along on the walk, answers; the turn being played is lit. The earliest turns
     scroll away when the request would not fit."""
-    k = content167(rng, *item167(rng, MEMO167))
+    k = content167(rng, *novel.item(rng, MEMO167))
     dark = rng.random() < 0.3
     bg, panel, fg, grey, rule = ((28, 28, 30), (44, 44, 46), (236, 236, 240), (150, 150, 158), (60, 60, 64)) if dark else \
         ((255, 255, 255), (246, 246, 248), (28, 28, 30), (120, 120, 128), (226, 226, 230))
@@ -378,7 +372,7 @@ def cx_secretary_thread(rng, scale, fonts):
     subject, the farmer's and a judge's earlier mails folded to a line each, and the asker's mail open under them,
     her name and address at its head, to the designer (signed in) and copied to another; the request, the
     society's sign-off, the attachment, and the reply buttons."""
-    k = content167(rng, *item167(rng, MAIL167), no_size=0.1)
+    k = content167(rng, *novel.item(rng, MAIL167), no_size=0.1)
     c = Canvas(1300, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 110), (228, 229, 232)
     accent = rng.choice([(11, 87, 208), (26, 120, 80), (160, 50, 40)])
@@ -492,7 +486,7 @@ def cx_estate_job(rng, scale, fonts):
     """An estate's works system open on a job: the menu, the job's rows of label and value (requested by the asker,
     the holding and field, the tenant, the walling contractor, assigned to the designer, the size and the date
     needed), the details with why and the request; the boundary's map and the job's activity down the right."""
-    k = content167(rng, *item167(rng, ESTATE167), no_size=0.1, no_deadline=0.1)
+    k = content167(rng, *novel.item(rng, ESTATE167), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 800, scale, (240, 242, 240), fonts)
     fg, grey, rule = (30, 36, 32), (110, 118, 112), (220, 224, 220)
     accent = rng.choice([(46, 110, 60), (120, 80, 40), (40, 90, 130)])
@@ -585,7 +579,7 @@ def cx_craft_qa(rng, scale, fonts):
     and a photo of a laid hedge, the tags, the card of the member who last edited it and the asked-by card of the
     asker beside it; a member's comment @-mentioning another; the designer's answer with its own card; related
     questions down the right; the signed-in member at the top."""
-    k = content167(rng, *item167(rng, QA167))
+    k = content167(rng, *novel.item(rng, QA167))
     c = Canvas(1240, 900, scale, (255, 255, 255), fonts)
     fg, grey, rule = (35, 38, 41), (106, 115, 124), (227, 230, 232)
     accent = rng.choice([(0, 116, 204), (80, 110, 40), (150, 70, 30)])
@@ -710,7 +704,7 @@ def cx_wall_album(rng, scale, fonts):
     """A shared photo album's invitation on a phone: the asker's invitation to share it with her face, the
     album's name, her note on it with the request, accept and decline, the photos of walls and hedges others added,
     and what the subscribers did lately (added photos, a comment, a like)."""
-    k = content167(rng, *item167(rng, ALBUM167))
+    k = content167(rng, *novel.item(rng, ALBUM167))
     th = gen.THEMES[rng.choice(["white", "dark", "light"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule, accent = th["text"], th["grey"], th["rule"], th["link"]
@@ -795,7 +789,7 @@ def cx_diary_photo(rng, scale, fonts):
     """A walling gang's site diary photographed open on the top of a wall: the left page the day's tally in pencil
     (each waller's name and the length he built, the weather, who checked it), the right page a note handwritten
     to the designer with the request and signed by the asker under it; a pencil across the book."""
-    k = content167(rng, *item167(rng, DIARY167), no_size=0.15)
+    k = content167(rng, *novel.item(rng, DIARY167), no_size=0.15)
     c = Canvas(1040, 800, scale, (120, 116, 106), fonts)
     d = k["decoys"]
     r = random.Random(rng.randrange(1 << 30))
@@ -865,7 +859,7 @@ def cx_site_invite(rng, scale, fonts):
     """A desktop calendar's week with a site meeting's details open over it: the meeting's time and place (not the
     deadline), the guests with the asker marked as organiser, the designer (signed in) and others with their
     replies, then her description with the request; the week's other entries around it."""
-    k = content167(rng, *item167(rng, INVITE167))
+    k = content167(rng, *novel.item(rng, INVITE167))
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (226, 228, 231)
     accent = rng.choice([(11, 87, 208), (3, 130, 100), (180, 60, 60)])

@@ -119,12 +119,6 @@ def when168(rng, k):
     return ui(rng, k, ["刚刚", "11分钟前", "16:24", "昨天 21:37"], ["just now", "11 min ago", "4:24 PM", "Yesterday 9:37 PM"])
 
 
-def item168(rng, table):
-    """One of a look's deliverables as content168 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others168(rng, k, n):
     """n more people of the screen (makers, players, customers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person168)
@@ -215,7 +209,7 @@ def cx_bench_chat(rng, scale, fonts):
     dealer's billet card another shares in, chatter, then the asker (her name over her bubbles), with a photo of a
     fiddle in the white now and then, and the request; a maker answers quoting her; the phone's owner writes on the
     right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content168(rng, *item168(rng, CHAT168))
+    k = content168(rng, *novel.item(rng, CHAT168))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -282,7 +276,7 @@ def cx_workshop_mail(rng, scale, fonts):
     """The workshop's mail in a three-pane client, the conversation view open: folders, the message list in days, and
     the thread with the competition office's earlier mail folded to one line above the asker's reply, which is open:
     From (the asker) with her address, to the designer (signed in) and cc two makers, the request, her signature."""
-    k = content168(rng, *item168(rng, MAIL168), no_size=0.1)
+    k = content168(rng, *novel.item(rng, MAIL168), no_size=0.1)
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(30, 100, 190), (150, 60, 40), (20, 120, 100)])
@@ -421,7 +415,7 @@ def cx_commission_tasks(rng, scale, fonts):
     its tasks tab a table of task, raised by, assigned to, size, due and status; one row is the asker's design request
     with its size and date in their cells, the rest are the makers' own jobs; the activity under it, a toast of the
     signed-in user's change over the top."""
-    k = content168(rng, *item168(rng, TASK168), no_size=0.1, no_deadline=0.1)
+    k = content168(rng, *novel.item(rng, TASK168), no_size=0.1, no_deadline=0.1)
     c = Canvas(1340, 740, scale, (242, 243, 246), fonts)
     fg, grey, rule = (28, 32, 40), (110, 116, 126), (222, 225, 230)
     accent = rng.choice([(150, 70, 30), (40, 90, 150), (30, 120, 90)])
@@ -549,7 +543,7 @@ def cx_catalogue_doc(rng, scale, fonts):
     the table of exhibited instruments with their makers, the cover and prize pages' section; the asker opens a
     thread on that section's heading asking for the design work and the designer answers in it; another's comment
     @-mentions someone, a third is resolved; the document's owner and a viewer at the top."""
-    k = content168(rng, *item168(rng, DOC168))
+    k = content168(rng, *novel.item(rng, DOC168))
     c = Canvas(1280, 860, scale, (243, 244, 246), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (150, 70, 40), (40, 110, 90)])
@@ -633,7 +627,7 @@ def cx_bench_qa(rng, scale, fonts):
     the request, its tags; under them the card of who edited it and the card of who asked it (the asker); a comment
     signed "– name"; the designer's answer with his card, another maker's answer; related questions and this week's
     active members down the side; the signed-in member at the top."""
-    k = content168(rng, *item168(rng, QA168))
+    k = content168(rng, *novel.item(rng, QA168))
     c = Canvas(1240, 900, scale, (255, 255, 255), fonts)
     fg, grey, rule = (34, 36, 40), (106, 112, 120), (226, 228, 232)
     accent = rng.choice([(240, 130, 40), (40, 110, 200), (140, 80, 40)])
@@ -751,7 +745,7 @@ def cx_slip_photo(rng, scale, fonts):
     in its name field, what is needed, the size and the date wanted in theirs, a note naming a colleague, who took it
     in another hand; beside it a fiddle's top in the white, a chisel, shavings and a repair tag tied with string,
     written out for a customer's instrument."""
-    k = content168(rng, *item168(rng, SLIP168), no_size=0.12, no_deadline=0.1)
+    k = content168(rng, *novel.item(rng, SLIP168), no_size=0.12, no_deadline=0.1)
     wood = rng.choice([(186, 146, 100), (168, 128, 86), (200, 166, 118)])
     c = Canvas(1040, 800, scale, wood, fonts)
     d = k["decoys"]
@@ -827,7 +821,7 @@ def cx_tablet_invite(rng, scale, fonts):
     """A tablet's file app dimmed under a sharing invitation: the asker's face and "invited you to a folder", the
     folder, her message holding the request, who else is in it, Join and Not now; behind it the recent files, each
     with the name of who last changed it."""
-    k = content168(rng, *item168(rng, SHARE168), no_size=0.1)
+    k = content168(rng, *novel.item(rng, SHARE168), no_size=0.1)
     th = gen.THEMES[rng.choice(["white", "blue", "dark"])]
     c = Canvas(1180, 820, scale, th["bg"], fonts)
     fg, grey, rule = th["text"], th["grey"], th["rule"]
@@ -926,7 +920,7 @@ def cx_photo_popup(rng, scale, fonts):
     selected with its details (who photographed it, its owner, its pixel size); over the lower right the team
     chat's pop-up, each line "name: text", a maker's chatter then the asker's lines with the request; an export's
     toast over it."""
-    k = content168(rng, *item168(rng, POPUP168), no_size=0.1)
+    k = content168(rng, *novel.item(rng, POPUP168), no_size=0.1)
     c = Canvas(1360, 820, scale, (30, 31, 34), fonts)
     fg, grey, rule = (226, 228, 232), (140, 144, 152), (58, 60, 66)
     accent = rng.choice([(230, 160, 60), (80, 150, 240), (120, 200, 140)])

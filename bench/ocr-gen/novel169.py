@@ -168,12 +168,6 @@ def when169(rng, k):
     return ui(rng, k, ["刚刚", "11分钟前", "07:14", "昨天 21:37"], ["just now", "11 min ago", "7:14 AM", "Yesterday 9:37 PM"])
 
 
-def item169(rng, table):
-    """One of a look's deliverables as content169 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)[:3]
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others169(rng, k, n):
     """n more people of the screen (stillmen, guides, customers) who are neither the asker nor a decoy."""
     out = []
@@ -256,7 +250,7 @@ def cx_stillhouse_chat(rng, scale, fonts):
     card another posts, chatter, then the asker (her name over her bubbles), a photo of the copper still now and then,
     and the request; a stillman answers quoting her; the phone's owner writes on the right, unnamed. The oldest
     messages scroll away when the request would not fit."""
-    k = content169(rng, *item169(rng, CHAT169))
+    k = content169(rng, *novel.item(rng, CHAT169))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -317,7 +311,7 @@ def cx_buyer_mail(rng, scale, fonts):
     """The export manager's mail in a webmail conversation view: the travel retail buyer's earlier message collapsed
     at the top, then the asker's own expanded with From (her), To (the designer, signed in) and Cc rows, her note with
     the request and her signature, the buyer's mail quoted under it; the buyer's contact card on the right."""
-    k = content169(rng, *item169(rng, MAIL169), no_size=0.1)
+    k = content169(rng, *novel.item(rng, MAIL169), no_size=0.1)
     c = Canvas(1320, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 40), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(176, 98, 44), (34, 92, 120), (60, 110, 70)])
@@ -433,7 +427,7 @@ def cx_label_board(rng, scale, fonts):
     chips, the description holding the request, a checklist, the activity (a colleague's comment @-mentioning
     another, who moved the card); down the card's right, label and value rows: requested by the asker, assigned to
     the designer, a watcher, the size and the date due."""
-    k = content169(rng, *item169(rng, BOARD169), no_size=0.1, no_deadline=0.1)
+    k = content169(rng, *novel.item(rng, BOARD169), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 760, scale, (236, 238, 242), fonts)
     fg, grey, rule = (30, 34, 42), (110, 116, 126), (220, 223, 228)
     accent = rng.choice([(176, 98, 44), (44, 96, 140), (70, 120, 80)])
@@ -551,7 +545,7 @@ def cx_masterclass_invite(rng, scale, fonts):
     """A desktop calendar's week (the still runs, bottling, tours and the customs visit, each with whose it is) with
     one event's invitation open over the end of the week: the masterclass run-through's title, time and room, "invited
     you" by the asker, the guests with her marked as the organiser, the description with the request, the RSVP."""
-    k = content169(rng, *item169(rng, INVITE169), no_deadline=0)
+    k = content169(rng, *novel.item(rng, INVITE169), no_deadline=0)
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 40), (110, 114, 122), (228, 230, 234)
     accent = rng.choice([(26, 115, 232), (176, 98, 44), (20, 130, 110)])
@@ -779,7 +773,7 @@ def cx_counter_photo(rng, scale, fonts):
     """The tasting room's counter photographed: the printed flight menu with the host's name, a bottle lying by a
     glass, a colleague's sticky note, and a page off a notepad handwritten to the designer with the request, signed by
     the asker under it."""
-    k = content169(rng, *item169(rng, COUNTER169), no_size=0.15)
+    k = content169(rng, *novel.item(rng, COUNTER169), no_size=0.15)
     top = rng.choice([(150, 110, 72), (128, 132, 136), (96, 70, 52)])
     c = Canvas(1000, 760, scale, top, fonts)
     d = k["decoys"]
@@ -850,7 +844,7 @@ def cx_meeting_recording(rng, scale, fonts):
     "Name: what was said" under its time; the production manager opens, the crew talk about the runs and the bottling,
     the asker (by her name before her words) explains and then asks for the design work, the designer answers; the
     turn being played is lit, the player at the foot. The earliest turns scroll away when the request would not fit."""
-    k = content169(rng, *item169(rng, MEMO169))
+    k = content169(rng, *novel.item(rng, MEMO169))
     th = gen.THEMES[rng.choice(["white", "light", "dark"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -931,7 +925,7 @@ def cx_staff_feed(rng, scale, fonts):
     asker's post with its byline "Posted by" her in a group, her words with the request and a picture of a bottle;
     reactions, and the comments under it (the designer answering, a colleague @-mentioning another); the signed-in
     member of staff at the top, events with their hosts and new starters down the right."""
-    k = content169(rng, *item169(rng, FEED169))
+    k = content169(rng, *novel.item(rng, FEED169))
     c = Canvas(1280, 880, scale, (240, 241, 244), fonts)
     fg, grey, rule = (30, 32, 38), (106, 110, 118), (222, 224, 228)
     accent = rng.choice([(176, 98, 44), (40, 90, 150), (50, 120, 90)])

@@ -149,12 +149,6 @@ def when170(rng, k):
     return ui(rng, k, ["刚刚", "11分钟前", "07:26", "昨天 19:54"], ["just now", "11 min ago", "7:26 AM", "Yesterday 7:54 PM"])
 
 
-def item170(rng, table):
-    """One of a look's deliverables as content170 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)[:3]
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others170(rng, k, n):
     """n more people of the screen (growers, collectors, members) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person170)
@@ -259,7 +253,7 @@ def cx_propagation_chat(rng, scale, fonts):
     the mist bench, the seed room's germination test card shared in by another, chatter, then the asker (her name
     over her bubbles), a photo of plug trays now and then, and the request; a grower answers quoting her; the
     phone's owner writes on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content170(rng, *item170(rng, CHAT170))
+    k = content170(rng, *novel.item(rng, CHAT170))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -422,7 +416,7 @@ def cx_seedlist_doc(rng, scale, fonts):
     the new varieties in a table with their Latin, the layout section; the asker opens a thread on that section's
     heading asking for the design work and the designer answers in it; another's comment @-mentions someone, a third
     is resolved; the document's owner and a viewer at the top."""
-    k = content170(rng, *item170(rng, DOC170))
+    k = content170(rng, *novel.item(rng, DOC170))
     c = Canvas(1280, 860, scale, (243, 245, 243), fonts)
     fg, grey, rule = (32, 34, 32), (104, 108, 104), (222, 226, 222)
     accent = rng.choice([(26, 115, 232), (40, 120, 70), (160, 80, 40)])
@@ -503,7 +497,7 @@ def cx_savers_thread(rng, scale, fonts):
     asker over the title, her words with the request and a photo of saved seed in jars; the comments under it,
     nested, the designer answering her, a member @-mentioning another and that one's reply; the circle's side
     column with its moderators and the next seed-sharing day; the signed-in member at the top."""
-    k = forum170(rng, *item170(rng, FORUM170))
+    k = forum170(rng, *novel.item(rng, FORUM170))
     c = Canvas(1200, 880, scale, (236, 238, 234), fonts)
     fg, grey, rule = (28, 32, 28), (108, 114, 108), (214, 218, 212)
     accent = rng.choice([(60, 120, 60), (150, 90, 40), (40, 100, 140)])
@@ -611,7 +605,7 @@ def cx_outreach_card(rng, scale, fonts):
     list, the request in the description, a checklist, the comments and history (a colleague @-mentioning another,
     who named the reviewer, the asker's creating it); down the dialog's right the card's fields as label and value
     rows, requested by the asker, the designer assigned, a reviewer, the size and the date needed."""
-    k = bank170(rng, *item170(rng, BOARD170), no_size=0.1, no_deadline=0.1)
+    k = bank170(rng, *novel.item(rng, BOARD170), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 860, scale, (226, 234, 228), fonts)
     fg, grey, rule = (30, 34, 32), (108, 114, 110), (222, 226, 224)
     accent = rng.choice([(40, 110, 80), (60, 80, 170), (170, 90, 40)])
@@ -724,7 +718,7 @@ def cx_cleaning_bench(rng, scale, fonts):
     """The seed bank's cleaning bench photographed: its sieves with seed in them, an accession envelope with its
     printed label (collected by one, named by another), a tray of cleaned seed, a colleague's sticky note, and an
     index card handwritten to the designer with the request, signed by the asker under it."""
-    k = bank170(rng, *item170(rng, BENCH170), no_size=0.15)
+    k = bank170(rng, *novel.item(rng, BENCH170), no_size=0.15)
     top = rng.choice([(206, 210, 212), (226, 222, 212), (190, 196, 192)])
     c = Canvas(1040, 800, scale, top, fonts)
     d = k["decoys"]
@@ -796,7 +790,7 @@ def cx_floor_talk(rng, scale, fonts):
     "Name: what was said"; the shift lead's and others' clips, the asker's lead-in and her request, a grower saying
     he will pass it to the designer; the big talk button at the foot with the phone's owner named under it. The
     oldest clips scroll away when the request would not fit."""
-    k = content170(rng, *item170(rng, PTT170))
+    k = content170(rng, *novel.item(rng, PTT170))
     th = gen.THEMES[rng.choice(["white", "dark", "light"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule, accent = th["text"], th["grey"], th["rule"], th["accent"]
@@ -866,7 +860,7 @@ def cx_trade_order(rng, scale, fonts):
     note with the request, the staff's timeline; down the right the customer (the asker, buying for her shop) with
     her details, the delivery address with someone else receiving it, the account manager; the signed-in member of
     staff at the top."""
-    k = order170(rng, *item170(rng, ORDER170), no_size=0.1)
+    k = order170(rng, *novel.item(rng, ORDER170), no_size=0.1)
     c = Canvas(1320, 780, scale, (242, 244, 241), fonts)
     fg, grey, rule = (30, 34, 30), (106, 112, 106), (220, 224, 218)
     accent = rng.choice([(40, 120, 70), (140, 70, 110), (30, 100, 150)])

@@ -137,12 +137,6 @@ def when171(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "08:26", "昨天 17:44"], ["just now", "12 min ago", "8:26 AM", "Yesterday 5:44 PM"])
 
 
-def item171(rng, table):
-    """One of a look's deliverables as content171 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others171(rng, k, n):
     """n more people of the screen (operators, buyers, makers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person171)
@@ -207,7 +201,7 @@ def cx_floor_channel(rng, scale, fonts):
     morning, someone joining; then the asker (her name over her messages) with a photo of a side laid out now and
     then and the request, its thread's replies folded under it, a colleague's word after. The oldest messages scroll
     away when the request would not fit."""
-    k = content171(rng, *item171(rng, CHANNEL171))
+    k = content171(rng, *novel.item(rng, CHANNEL171))
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule, white = (29, 28, 29), (97, 96, 97), (226, 226, 226), (255, 255, 255)
     side = rng.choice([(63, 14, 64), (26, 46, 68), (44, 58, 40)])
@@ -334,7 +328,7 @@ def cx_buyer_thread(rng, scale, fonts):
     """A buyer's thread in a webmail's conversation view: the buyer's first mail and a colleague's reply folded to a
     line each, the asker's mail open under them with From (the asker) and her address, to the designer (signed in)
     and cc the colleague; the request with her signature, and the reply buttons."""
-    k = content171(rng, *item171(rng, MAIL171), no_size=0.1)
+    k = content171(rng, *novel.item(rng, MAIL171), no_size=0.1)
     c = Canvas(1280, 780, scale, (246, 248, 252), fonts)
     fg, grey, rule, white = (32, 33, 36), (95, 99, 104), (226, 229, 234), (255, 255, 255)
     accent = rng.choice([(11, 87, 208), (20, 120, 90), (170, 60, 40)])
@@ -441,7 +435,7 @@ def cx_lot_record(rng, scale, fonts):
     (requested by the asker, the buyer's contact, the merchandiser, assigned to the designer, the size and the date
     needed) and the request's details; the lot's process log down the right with each stage's operator; the
     signed-in clerk at the top."""
-    k = content171(rng, *item171(rng, RECORD171), no_size=0.1, no_deadline=0.1)
+    k = content171(rng, *novel.item(rng, RECORD171), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 800, scale, (240, 242, 245), fonts)
     fg, grey, rule, white = (30, 34, 42), (112, 118, 130), (222, 225, 230), (255, 255, 255)
     accent = rng.choice([(150, 84, 40), (30, 96, 150), (60, 110, 70)])
@@ -548,7 +542,7 @@ def cx_maker_forum(rng, scale, fonts):
     asker over its title and flair, her words with the request and a photo of her cut pieces on the mat; the
     comments under it (the designer answering her, a member @-mentioning another, a reply nested under that); the
     board's about card and its moderators down the right; the signed-in member at the top."""
-    k = work171(rng, *item171(rng, FORUM171))
+    k = work171(rng, *novel.item(rng, FORUM171))
     c = Canvas(1240, 900, scale, (236, 238, 240), fonts)
     fg, grey, rule, white = (26, 26, 27), (112, 116, 122), (218, 220, 224), (255, 255, 255)
     accent = rng.choice([(196, 84, 36), (120, 80, 50), (40, 110, 140)])
@@ -680,7 +674,7 @@ def cx_colour_toast(rng, scale, fonts):
     colourist, the standard and the batch side by side with their readings and the difference, the reflectance
     curves, the recipe's dyes and who it is for down the right; a drive's toast over the lower right, the asker's
     "shared a file with you" carrying her note with the request."""
-    k = content171(rng, *item171(rng, COLOUR171))
+    k = content171(rng, *novel.item(rng, COLOUR171))
     c = Canvas(1360, 820, scale, (236, 238, 241), fonts)
     fg, grey, rule, white = (30, 32, 38), (104, 108, 118), (208, 212, 218), (255, 255, 255)
     accent = rng.choice([(0, 104, 180), (170, 80, 30), (30, 130, 100)])
@@ -812,7 +806,7 @@ def cx_swatch_desk(rng, scale, fonts):
     """The tannery's sales desk photographed: the article's printed swatch card with its shades and the sales and QC
     contacts at its foot, a buyer's business card, a tape measure, and a page of the tannery's memo pad with the
     request handwritten to the designer, signed by the asker under it."""
-    k = content171(rng, *item171(rng, DESK171), no_size=0.15)
+    k = content171(rng, *novel.item(rng, DESK171), no_size=0.15)
     wood = rng.choice([(150, 110, 76), (120, 86, 60), (176, 140, 100)])
     c = Canvas(1080, 800, scale, wood, fonts)
     planks(c, rng, 0, c.h, wood)
@@ -882,7 +876,7 @@ def cx_notice_shade(rng, scale, fonts):
     workshop's group chat bundled in one notification, each message "name: text" under the group's name (a maker's
     chatter, the asker's lead-in and her request, now and then the phone owner's own answer); a maker's direct
     message, a parcel signed for by someone, a class with its organiser; the shade's buttons at the foot."""
-    k = work171(rng, *item171(rng, SHADE171))
+    k = work171(rng, *novel.item(rng, SHADE171))
     dark = rng.random() < 0.5
     bg, card, fg, grey = ((24, 25, 28), (44, 46, 51), (236, 236, 240), (160, 162, 170)) if dark else \
         ((232, 234, 238), (252, 252, 253), (24, 26, 30), (100, 104, 112))
@@ -973,7 +967,7 @@ def cx_counter_tablet(rng, scale, fonts):
     designer in today at the top, the steps, then the customer's answers for her to check: her name first (the
     asker), her phone, the piece, what she wants designed, its size and the day she needs it, the leather's colour,
     a note naming who it is a present for; her signature's scribble and the buttons."""
-    k = shop171(rng, *item171(rng, FORM171), no_size=0.2, no_deadline=0.15)
+    k = shop171(rng, *novel.item(rng, FORM171), no_size=0.2, no_deadline=0.15)
     c = Canvas(834, 1112, scale, (247, 245, 242), fonts)
     fg, grey, rule, white = (34, 30, 28), (118, 110, 104), (222, 216, 210), (255, 255, 255)
     accent = rng.choice([(150, 84, 44), (60, 96, 80), (120, 50, 50)])

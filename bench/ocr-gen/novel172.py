@@ -138,12 +138,6 @@ def when172(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "16:42", "昨天 19:07"], ["just now", "12 min ago", "4:42 PM", "Yesterday 7:07 PM"])
 
 
-def item172(rng, table):
-    """One of a look's deliverables as content172 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)[:3]
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others172(rng, k, n):
     """n more people of the screen (customers, club members, repairers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person172)
@@ -256,7 +250,7 @@ def cx_bench_chat(rng, scale, fonts):
     machine, a repair tag another shares in, chatter, then the asker (her name over her bubbles), a photo of a wireless
     set on the bench now and then, and the request; a repairer answers quoting her; the phone's owner writes on the
     right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content172(rng, *item172(rng, CHAT172))
+    k = content172(rng, *novel.item(rng, CHAT172))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     d = k["decoys"]
@@ -320,7 +314,7 @@ def cx_net_chatroom(rng, scale, fonts):
     chatter), the asker's lines explaining and asking for the design work, the designer answering her; who is on down
     the right with the operators first; the signed-in member at the top and in the box at the foot. The oldest lines
     scroll away when the request would not fit."""
-    k = content172(rng, *item172(rng, NET172))
+    k = content172(rng, *novel.item(rng, NET172))
     if rng.random() < 0.35:
         bg, side, fg, grey, rule = (34, 36, 41), (26, 27, 31), (222, 224, 228), (142, 146, 154), (56, 58, 64)
     else:
@@ -564,7 +558,7 @@ def cx_wireless_forum(rng, scale, fonts):
     byline "Posted by" the asker, the title and flair, her words with the request and a photo of the old dial, the
     comments under it (the designer answering her, a member @-mentioning another and the answer); the community's card
     and its moderators on the right; the signed-in member at the top."""
-    k = content172(rng, *item172(rng, FORUM172))
+    k = content172(rng, *novel.item(rng, FORUM172))
     c = Canvas(1220, 920, scale, (218, 224, 230), fonts)
     fg, grey, rule = (26, 28, 32), (110, 116, 124), (216, 220, 226)
     accent = rng.choice([(255, 69, 0), (0, 121, 211), (60, 130, 80)])
@@ -687,7 +681,7 @@ def cx_job_record(rng, scale, fonts):
     value rows (requested by the asker, the repair job it belongs to with its customer, assigned to the designer;
     the size, the date needed, approved by the owner, the state), the details with the request, the photos attached,
     and the comments on the right; a snackbar over the top saying who it was just assigned to."""
-    k = content172(rng, *item172(rng, RECORD172), no_size=0.1, no_deadline=0.1)
+    k = content172(rng, *novel.item(rng, RECORD172), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 800, scale, (240, 242, 245), fonts)
     fg, grey, rule = (30, 34, 42), (110, 116, 128), (222, 225, 230)
     accent = rng.choice([(190, 90, 30), (40, 90, 170), (20, 120, 100)])
@@ -793,7 +787,7 @@ def cx_typed_memo(rng, scale, fonts):
     date and what it is about typed at the top, the request under it, and the asker's signature in pen at its foot;
     beside it the typewriter it was typed on, a customer's repair tag on its string, a screwdriver, and a colleague's
     sticky note."""
-    k = content172(rng, *item172(rng, MEMO172), no_size=0.15)
+    k = content172(rng, *novel.item(rng, MEMO172), no_size=0.15)
     mat = rng.choice([(46, 96, 74), (52, 70, 96), (150, 118, 82)])
     c = Canvas(1060, 800, scale, mat, fonts)
     d = k["decoys"]
@@ -876,7 +870,7 @@ def cx_invite_phone(rng, scale, fonts):
     """A calendar invitation open on a phone: the banner "invited you" with the asker's name and face, the event's
     title, its own time and place (not the deadline), a clash with another call, the guests (the phone's owner among
     them), the notes with the request, an attachment, and the reply buttons at the foot."""
-    k = content172(rng, *item172(rng, INVITE172))
+    k = content172(rng, *novel.item(rng, INVITE172))
     th = gen.THEMES[rng.choice(["white", "dark", "light"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule, accent = th["text"], th["grey"], th["rule"], th["link"]
@@ -966,7 +960,7 @@ def cx_shop_orders(rng, scale, fonts):
     customer (the asker's row ticked and lit), and her order open in a drawer on the right: what she bought (the
     design service with its options), her note with the request, and the staff's timeline (who it was handed to, a
     note by another); the signed-in member of staff at the top."""
-    k = order172(rng, *item172(rng, ORDER172), no_size=0.1)
+    k = order172(rng, *novel.item(rng, ORDER172), no_size=0.1)
     c = Canvas(1400, 840, scale, (244, 245, 247), fonts)
     fg, grey, rule = (30, 32, 38), (108, 112, 120), (222, 224, 228)
     accent = rng.choice([(0, 110, 100), (90, 60, 170), (200, 80, 30)])

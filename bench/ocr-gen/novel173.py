@@ -134,12 +134,6 @@ def when173(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "08:14", "昨天 17:52"], ["just now", "12 min ago", "8:14 AM", "Yesterday 5:52 PM"])
 
 
-def item173(rng, table):
-    """One of a look's deliverables as content173 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others173(rng, k, n):
     """n more people of the screen (vatmen, binders, customers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person173)
@@ -210,7 +204,7 @@ def cx_vat_chat(rng, scale, fonts):
     batch's card another shares in, chatter, then the asker (her name over her bubbles), a photo of the drying loft
     now and then, and the request; a colleague answers quoting her; the phone's owner writes on the right, unnamed.
     Scrolled to the newest, the oldest messages run up under the bars."""
-    k = content173(rng, *item173(rng, CHAT173))
+    k = content173(rng, *novel.item(rng, CHAT173))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -276,7 +270,7 @@ def cx_bindery_forward(rng, scale, fonts):
     among others) and the reading pane with the forward open: From (the asker) with her address, To the designer,
     Cc two binders; her note with the request and her signature, then the library's mail under a rule with its own
     From, Sent, To and Subject lines, as the client quotes a forward."""
-    k = content173(rng, *item173(rng, MAIL173), no_size=0.1)
+    k = content173(rng, *novel.item(rng, MAIL173), no_size=0.1)
     c = Canvas(1320, 840, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 32, 36), (100, 104, 112), (225, 226, 230)
     white = (255, 255, 255)
@@ -400,7 +394,7 @@ def cx_commission_order(rng, scale, fonts):
     commission open beside it: the items (a design service with its options, handmade flyleaves), the customer's note
     with the request, the staff's timeline; down the right the customer's card (the asker), who it ships to, the
     binder and the designer it was handed to; the signed-in member of staff at the top."""
-    k = order173(rng, *item173(rng, ORDER173), no_size=0.1)
+    k = order173(rng, *novel.item(rng, ORDER173), no_size=0.1)
     c = Canvas(1360, 800, scale, (242, 242, 240), fonts)
     fg, grey, rule = (34, 32, 30), (110, 106, 100), (224, 221, 216)
     white = (255, 255, 255)
@@ -536,7 +530,7 @@ def cx_range_board(rng, scale, fonts):
     """The paper mill's marketing board (columns of cards, each with its assignee's face) dimmed under one card's
     dialog: its labels, label and value rows (requested by the asker, the assignee, the watchers, the size and the
     due date), the description with the request, a checklist, and a comment @-mentioning a colleague."""
-    k = content173(rng, *item173(rng, BOARD173), no_size=0.1, no_deadline=0.1)
+    k = content173(rng, *novel.item(rng, BOARD173), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 820, scale, (226, 232, 238), fonts)
     fg, grey, rule = (30, 34, 40), (108, 114, 124), (222, 225, 230)
     white = (255, 255, 255)
@@ -628,7 +622,7 @@ def cx_circle_forum(rng, scale, fonts):
     asker, its title, her words with the request and a photo of a book and its sewn text block; replies under it,
     the designer's quoting her, a member @-mentioning another, one more; the moderators and the next meeting in a
     side column, the signed-in member at the top."""
-    k = content173(rng, *item173(rng, FORUM173))
+    k = content173(rng, *novel.item(rng, FORUM173))
     c = Canvas(1200, 900, scale, (244, 242, 238), fonts)
     fg, grey, rule = (36, 32, 28), (112, 106, 98), (222, 216, 208)
     white = (255, 255, 255)
@@ -719,7 +713,7 @@ def cx_bench_note(rng, scale, fonts):
     """The binding bench photographed: a cutting mat, a printed job ticket (customer, binder, materials), a bone folder,
     an awl and a spool of thread, a colleague's sticky note, and a deckle-edged offcut of handmade paper with the
     request written on it in pen to the designer, signed by the asker under it."""
-    k = content173(rng, *item173(rng, BENCH173), no_size=0.15)
+    k = content173(rng, *novel.item(rng, BENCH173), no_size=0.15)
     mat = rng.choice([(46, 96, 76), (38, 70, 96), (60, 60, 64)])
     c = Canvas(1040, 780, scale, (150, 116, 82), fonts)
     d = k["decoys"]
@@ -788,7 +782,7 @@ def cx_walk_memo(rng, scale, fonts):
     waveform, each turn "Name: what was said" under its time; the mill manager opens, the crew talk about the vats
     and the loft, the asker explains and then asks for the design work, the designer answers. The turn being played
     is lit; the earliest turns scroll away when the request would not fit."""
-    k = content173(rng, *item173(rng, MEMO173))
+    k = content173(rng, *novel.item(rng, MEMO173))
     th = gen.THEMES[rng.choice(["white", "light", "dark"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule, accent = th["text"], th["grey"], th["rule"], th["link"]
@@ -872,7 +866,7 @@ def cx_form_mail(rng, scale, fonts):
     """A request form's new-response mail read on a phone: the form service as its sender, to the designer; the
     answers as label and value boxes (the asker in the name field, her team, what she needs, the size and the date),
     a note naming a colleague who holds the samples; the form's owner named in the mail's foot."""
-    k = content173(rng, *item173(rng, FORM173), no_size=0.15, no_deadline=0.1)
+    k = content173(rng, *novel.item(rng, FORM173), no_size=0.15, no_deadline=0.1)
     th = gen.THEMES[rng.choice(["white", "light", "blue"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule, accent = th["text"], th["grey"], th["rule"], th["link"]

@@ -120,12 +120,6 @@ def when174(rng, k):
     return ui(rng, k, ["刚刚", "11分钟前", "06:52", "昨天 19:47"], ["just now", "11 min ago", "6:52 AM", "Yesterday 7:47 PM"])
 
 
-def item174(rng, table):
-    """One of a look's deliverables as content174 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others174(rng, k, n):
     """n more people of the screen (horse owners, fitters, guild members) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person174)
@@ -194,7 +188,7 @@ def cx_round_chat(rng, scale, fonts):
     another sharing the day's round card, chatter, then the asker (her name over her bubbles), with a photo of a shod
     hoof now and then, and the request; a farrier answers quoting her; the phone's owner, the designer, writes on
     the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content174(rng, *item174(rng, CHAT174))
+    k = content174(rng, *novel.item(rng, CHAT174))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -264,7 +258,7 @@ def cx_works_channel(rng, scale, fonts):
     joining, chatter, one member @-mentioning another, the asker's lines with the request, the designer answering her
     and someone carrying on; the workspace's rail and the channels down the left with the signed-in member at the
     foot, the files posted in the channel (each with who posted it) and the members on the right."""
-    k = content174(rng, *item174(rng, CHANNEL174))
+    k = content174(rng, *novel.item(rng, CHANNEL174))
     dark = rng.random() < 0.4
     if dark:
         bg, side, side_fg, fg, grey, rule = (32, 34, 38), (25, 26, 30), (176, 180, 188), (222, 224, 228), (138, 142, 152), (54, 56, 62)
@@ -412,7 +406,7 @@ def cx_client_forward(rng, scale, fonts):
     sender row (the asker and her address), "to me, cc" a fitter, the date; her note with the request and her
     signature, then the forwarded enquiry of a client with its own From, Date, Subject and To lines, the client's
     words and the sketch that came with them; the signed-in designer at the top right."""
-    k = content174(rng, *item174(rng, MAIL174), no_size=0.1)
+    k = content174(rng, *novel.item(rng, MAIL174), no_size=0.1)
     c = Canvas(1280, 840, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (228, 230, 234)
     accent = rng.choice([(26, 115, 232), (180, 60, 40), (20, 120, 100)])
@@ -517,7 +511,7 @@ def cx_yard_record(rng, scale, fonts):
     (not the design's date), the horses there with their owners, last and next shoeing and farrier; a design
     request raised on the yard in a card beside them, its label and value rows (requested by the asker, assigned to
     the designer, the yard's contact, the size and the date needed) and the details; a toast over the foot."""
-    k = content174(rng, *item174(rng, RECORD174), no_size=0.1, no_deadline=0.1)
+    k = content174(rng, *novel.item(rng, RECORD174), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 820, scale, (241, 242, 245), fonts)
     fg, grey, rule = (30, 34, 40), (110, 116, 126), (222, 225, 230)
     accent = rng.choice([(150, 80, 40), (30, 100, 150), (70, 120, 70)])
@@ -641,7 +635,7 @@ def cx_guild_thread(rng, scale, fonts):
     its byline "Posted by" the asker, her words with the request and a photo of forged scrollwork, the topic's
     summary bar (replies, views, who took part), the designer's reply quoting her and a member's chatter
     @-mentioning another; the coming meet with its organiser and the moderators down the side."""
-    k = content174(rng, *item174(rng, FORUM174), no_deadline=0)  # else the meet's date in the side would read as one
+    k = content174(rng, *novel.item(rng, FORUM174), no_deadline=0)  # else the meet's date in the side would read as one
     c = Canvas(1220, 880, scale, (255, 255, 255), fonts)
     fg, grey, rule = (34, 34, 36), (112, 112, 118), (230, 230, 232)
     accent = rng.choice([(170, 70, 30), (40, 90, 140), (110, 60, 110)])
@@ -746,7 +740,7 @@ def cx_chalkboard_photo(rng, scale, fonts):
     """The forge's chalkboard on its brick wall, photographed: the week's jobs chalked with who is on each, a line
     under them, then a request chalked to the designer and signed by the asker; the printed forge rules sheet
     pinned beside it with its safety officer, tongs hanging on their rail."""
-    k = content174(rng, *item174(rng, BOARD174), no_size=0.15)
+    k = content174(rng, *novel.item(rng, BOARD174), no_size=0.15)
     brick = rng.choice([(150, 72, 52), (132, 64, 50), (160, 90, 64)])
     c = Canvas(1060, 740, scale, mix(brick, (200, 196, 186), 0.5), fonts)
     d = k["decoys"]
@@ -823,7 +817,7 @@ def cx_talk_invite(rng, scale, fonts):
     date and place (not the request's), the organiser (the asker), the guests with their answers (the designer
     signed in among them), and the description with her note holding the request and the evening's running order
     with its speaker."""
-    k = content174(rng, *item174(rng, INVITE174), no_size=0.1, no_deadline=0)  # else the evening's date would read as one
+    k = content174(rng, *novel.item(rng, INVITE174), no_size=0.1, no_deadline=0)  # else the evening's date would read as one
     c = Canvas(1260, 680, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (226, 228, 232)
     accent = rng.choice([(11, 128, 67), (63, 81, 181), (213, 0, 0), (3, 155, 229)])
@@ -919,7 +913,7 @@ def cx_request_form(rng, scale, fonts):
     Responses tab on the Individual view with which response of how many, when it came in, then each question's
     card with its answer: the asker's name first, which side of the shop, what she needs, the size, when by, the
     customer it is for and whom to keep in the loop."""
-    k = content174(rng, *item174(rng, FORM174), no_size=0.15, no_deadline=0.1)
+    k = content174(rng, *novel.item(rng, FORM174), no_size=0.15, no_deadline=0.1)
     accent = rng.choice([(103, 58, 183), (0, 121, 107), (198, 84, 20)])
     back = mix((255, 255, 255), accent, 0.1)
     c = Canvas(390, 844, scale, back, fonts)

@@ -132,12 +132,6 @@ def when175(rng, k):
     return ui(rng, k, ["刚刚", "26分钟前", "16:46", "昨天 21:53"], ["just now", "26 min ago", "4:46 PM", "Yesterday 9:53 PM"])
 
 
-def item175(rng, table):
-    """One of a look's deliverables as content175 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)[:3]
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others175(rng, k, n):
     """n more people of the screen (customers, pourers, stallholders) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person175)
@@ -200,7 +194,7 @@ def cx_pour_chat(rng, scale, fonts):
     in, chatter, then the asker (her name over her bubbles), a photo of the day's jars or bars now and then, and the
     request; a hand answers quoting her; the phone's owner writes on the right, unnamed. The oldest messages scroll
     away when the request would not fit."""
-    k = content175(rng, *item175(rng, CHAT175))
+    k = content175(rng, *novel.item(rng, CHAT175))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -283,7 +277,7 @@ def cx_stockist_mail(rng, scale, fonts):
     """The studio owner's mail in a webmail conversation: the stockist's earlier mail and a colleague's short reply
     folded above, then the asker's message open (From with her address, to the signed-in designer, cc a colleague)
     with the request and her signature; the folders and labels down the left."""
-    k = content175(rng, *item175(rng, MAIL175), no_size=0.1)
+    k = content175(rng, *novel.item(rng, MAIL175), no_size=0.1)
     c = Canvas(1300, 760, scale, (244, 246, 250), fonts)
     fg, grey, rule = (31, 31, 36), (100, 104, 112), (226, 228, 234)
     accent = rng.choice([(11, 87, 208), (170, 70, 40), (30, 120, 100)])
@@ -382,7 +376,7 @@ def cx_batch_record(rng, scale, fonts):
     has cured by), its tabs with the design request's open in label and value rows (requested by the asker, assigned
     to the designer, a watcher, the size and the date needed), the details; the batch's history on the right; a
     toast by the signed-in user over the corner."""
-    k = content175(rng, *item175(rng, RECORD175), no_size=0.1, no_deadline=0.1)
+    k = content175(rng, *novel.item(rng, RECORD175), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 780, scale, (241, 242, 245), fonts)
     fg, grey, rule = (30, 33, 40), (110, 115, 126), (222, 225, 231)
     accent = rng.choice([(120, 70, 150), (30, 120, 110), (180, 90, 50)])
@@ -588,7 +582,7 @@ def cx_market_invite(rng, scale, fonts):
     days, a supplier's call, a stock count) on the grid, the briefing lit; the panel names who invited the designer
     (the asker, the organiser), the guests and their answers, the briefing's own time and place (not the deadline),
     and in its description the request; the answer buttons at the foot."""
-    k = content175(rng, *item175(rng, INVITE175))
+    k = content175(rng, *novel.item(rng, INVITE175))
     c = Canvas(1340, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (96, 100, 108), (228, 230, 234)
     accent = rng.choice([(26, 115, 232), (160, 80, 150), (0, 130, 110)])
@@ -705,7 +699,7 @@ def cx_guild_thread(rng, scale, fonts):
     first post with its byline "Posted by" the asker and the request, then the replies (the guild's designer answering
     her, a member @-mentioning another, a third quoting her); the moderators and the next market in a side column;
     the signed-in member at the top."""
-    k = content175(rng, *item175(rng, THREAD175))
+    k = content175(rng, *novel.item(rng, THREAD175))
     c = Canvas(1240, 820, scale, (240, 238, 234), fonts)
     fg, grey, rule = (34, 30, 28), (112, 106, 100), (222, 218, 212)
     accent = rng.choice([(150, 80, 40), (90, 70, 140), (40, 110, 100)])
@@ -806,7 +800,7 @@ def cx_board_photo(rng, scale, fonts):
     """The workshop whiteboard photographed, all of it in the crew's own words: this week's pours in marker with who
     is pouring each, the orders to send, a printed curing rack sheet held by magnets, and a sticky note handwritten
     to the designer with the request, signed by the asker under it."""
-    k = content175(rng, *item175(rng, BOARD175), no_size=0.15)
+    k = content175(rng, *novel.item(rng, BOARD175), no_size=0.15)
     wall = rng.choice([(206, 200, 188), (190, 198, 196), (214, 206, 196)])
     c = Canvas(1040, 780, scale, wall, fonts)
     d = k["decoys"]
@@ -885,7 +879,7 @@ def cx_huddle_memo(rng, scale, fonts):
     each turn "Name: what was said" beside its time; the head pourer opens, the hands talk about stock, the asker
     explains and then asks for the design work, the designer answers; the turn being played is lit, the player at
     the foot. The earliest turns scroll away when the request would not fit."""
-    k = content175(rng, *item175(rng, MEMO175))
+    k = content175(rng, *novel.item(rng, MEMO175))
     th = gen.THEMES[rng.choice(["white", "dark", "light"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule = th["text"], th["grey"], th["rule"]

@@ -140,12 +140,6 @@ def when176(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "18:52", "昨天 21:37"], ["just now", "12 min ago", "6:52 PM", "Yesterday 9:37 PM"])
 
 
-def item176(rng, table):
-    """One of a look's deliverables as club176 and kite176 take it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others176(rng, k, n):
     """n more people of the screen (pilots, flyers, buyers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person176)
@@ -218,7 +212,7 @@ def cx_flyers_chat(rng, scale, fonts):
     wind forecast card another shares in, chatter, then the asker (her name over her bubbles), with a photo of her
     model on the strip now and then, and the request; a member answers quoting her; the phone's owner, the designer,
     writes on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = club176(rng, *item176(rng, CHAT176))
+    k = club176(rng, *novel.item(rng, CHAT176))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -284,7 +278,7 @@ def cx_voice_notes(rng, scale, fonts):
     words transcribed under it (a club-mate's name in the first, the request in the next), a contact card of the
     printer she recommends and now and then a photo of a kite; the phone's owner answers on the right, unnamed.
     The oldest messages scroll away when the request would not fit."""
-    k = kite176(rng, *item176(rng, VOICE176))
+    k = kite176(rng, *novel.item(rng, VOICE176))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -370,7 +364,7 @@ def cx_form_mail(rng, scale, fonts):
     service's no-reply address, To the designer (signed in); the answers in label and value rows, the asker in the
     name row, her team, what to design, the size, when it is needed and who sent her; the message list beside it
     with another response's preview naming someone else, and a collaborator in the mail's foot."""
-    k = kite176(rng, *item176(rng, FORM176), no_size=0.1, no_deadline=0.1)
+    k = kite176(rng, *novel.item(rng, FORM176), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 40), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(11, 87, 208), (200, 60, 50), (24, 128, 90)])
@@ -486,7 +480,7 @@ def cx_task_card(rng, scale, fonts):
     designer), its labels, the description with the request, a checklist, and its activity newest first: the
     designer's comment, a colleague's @-mentioning another, someone adding the designer, and the asker's "added
     this card" line at the foot; the board's own cards carry other names."""
-    k = kite176(rng, *item176(rng, TASK176))
+    k = kite176(rng, *novel.item(rng, TASK176))
     bg = rng.choice([(0, 110, 180), (126, 86, 150), (70, 140, 60), (176, 80, 50)])
     c = Canvas(1340, 860, scale, bg, fonts)
     white = (255, 255, 255)
@@ -616,7 +610,7 @@ def cx_field_clipboard(rng, scale, fonts):
     """The flying field's clipboard on the pits table, photographed: the printed flight line log with the duty safety
     officer and each pilot's row written in by hand, a transmitter and a spare propeller beside it, and a sheet off
     a pad handwritten to the designer with the request, signed by the asker under it."""
-    k = club176(rng, *item176(rng, CLIP176), no_size=0.15)
+    k = club176(rng, *novel.item(rng, CLIP176), no_size=0.15)
     table = rng.choice([(214, 216, 212), (196, 200, 204), (222, 214, 196)])
     c = Canvas(1020, 800, scale, table, fonts)
     d = k["decoys"]
@@ -694,7 +688,7 @@ def cx_team_channel(rng, scale, fonts):
     a colleague's @-mention with a thread under it, the asker's context and request, the designer's answer; the
     thread open beside it with other people's replies; the channels and direct messages down the left, the
     signed-in member at its foot, and who set the channel's topic at the top."""
-    k = kite176(rng, *item176(rng, CHANNEL176))
+    k = kite176(rng, *novel.item(rng, CHANNEL176))
     c = Canvas(1320, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (29, 28, 29), (97, 96, 97), (221, 221, 221)
     side = rng.choice([(63, 14, 64), (26, 29, 33), (20, 70, 90), (50, 60, 110)])
@@ -802,7 +796,7 @@ def cx_newsletter_doc(rng, scale, fonts):
     letter with its byline, the contest calendar with each contest director, the cover and posters section; the
     asker opens a thread on that section's heading asking for the design work and the designer answers in it;
     another's comment @-mentions someone, a third is resolved; the document's owner and a viewer at the top."""
-    k = club176(rng, *item176(rng, DOC176))
+    k = club176(rng, *novel.item(rng, DOC176))
     c = Canvas(1280, 860, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (20, 120, 140), (150, 70, 30)])
@@ -886,7 +880,7 @@ def cx_seller_order(rng, scale, fonts):
     someone else receiving it, the buyer (the asker) in her own row with a chat button, the item with its option,
     her note with the request, and the order's details with the designer it was given to and a colleague's note;
     the action bar at the foot."""
-    k = order176(rng, *item176(rng, ORDER176), no_size=0.1)
+    k = order176(rng, *novel.item(rng, ORDER176), no_size=0.1)
     th = gen.THEMES["light"]
     bg, white = (244, 245, 247), (255, 255, 255)
     c = Canvas(390, 844, scale, bg, fonts)

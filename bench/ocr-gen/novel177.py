@@ -126,12 +126,6 @@ def when177(rng, k):
     return ui(rng, k, ["刚刚", "14分钟前", "16:41", "昨天 19:38"], ["just now", "14 min ago", "4:41 PM", "Yesterday 7:38 PM"])
 
 
-def item177(rng, table):
-    """One of a look's deliverables as content177 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def called177(name):
     """The name a greeting uses: an English first name alone, a Chinese or pinyin name in full."""
     return name.split()[0] if name.split()[0] in EN_FIRST177 else name
@@ -212,7 +206,7 @@ def cx_glaze_chat(rng, scale, fonts):
     a firing log card another shares in, a voice note and chatter, then the asker (her name over her bubbles), a
     photo of glaze test tiles now and then, and the request; a glazer answers quoting her; the phone's owner writes
     on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content177(rng, *item177(rng, CHAT177))
+    k = content177(rng, *novel.item(rng, CHAT177))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -296,7 +290,7 @@ def cx_makers_forum(rng, scale, fonts):
     it, the studio's designer answering and the asker thanking her (marked as the poster), a member @-mentioning
     another and a reply to that; the community's card with its moderators down the side, the signed-in member at
     the top."""
-    k = content177(rng, *item177(rng, FORUM177))
+    k = content177(rng, *novel.item(rng, FORUM177))
     c = Canvas(1240, 900, scale, (236, 238, 241), fonts)
     fg, grey, rule = (28, 30, 36), (106, 110, 118), (216, 219, 224)
     accent = rng.choice([(200, 80, 40), (30, 110, 150), (120, 70, 150)])
@@ -405,7 +399,7 @@ def cx_showroom_mail(rng, scale, fonts):
     subject, the architect's earlier mail folded to a line above, the asker's mail open with From, To (the designer,
     signed in) and Cc, her request and signature, the showroom's drawing attached; a colleague's later reply folded
     below it."""
-    k = content177(rng, *item177(rng, MAIL177), no_size=0.1)
+    k = content177(rng, *novel.item(rng, MAIL177), no_size=0.1)
     c = Canvas(1320, 860, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (226, 228, 232)
     accent = rng.choice([(26, 115, 232), (180, 60, 40), (20, 120, 100)])
@@ -588,7 +582,7 @@ def cx_production_card(rng, scale, fonts):
     (the designer) and watchers, its labels, the description holding the request, a reference picture, and its
     activity: a colleague's comment @-mentioning another, someone adding the designer, and, oldest, the asker's "added
     this card" line; the board's members at the top."""
-    k = content177(rng, *item177(rng, CARD177))
+    k = content177(rng, *novel.item(rng, CARD177))
     c = Canvas(1360, 820, scale, (255, 255, 255), fonts)
     board = rng.choice([(60, 110, 160), (150, 80, 50), (60, 120, 90), (110, 80, 140)])
     c.rect(0, 0, c.w, c.h, board)
@@ -699,7 +693,7 @@ def cx_job_sheet_photo(rng, scale, fonts):
     """A design job sheet filled in by hand on a clipboard, photographed on the studio's cutting bench: the printed
     form's rows (date, requested by the asker, the client, the job, its size, when it is needed, what it is for,
     who took it), a colleague's sticky note, glass tesserae and a pair of nippers scattered round it."""
-    k = content177(rng, *item177(rng, SHEET177), no_size=0.1, no_deadline=0.1)
+    k = content177(rng, *novel.item(rng, SHEET177), no_size=0.1, no_deadline=0.1)
     bench = rng.choice([(150, 152, 150), (176, 160, 136), (120, 124, 130)])
     c = Canvas(1040, 820, scale, bench, fonts)
     d = k["decoys"]
@@ -795,7 +789,7 @@ def cx_mood_board(rng, scale, fonts):
     request across the top, the board's pins below it (mosaics, patterned tiles, glazes, a tiled wall), each
     with who saved it, and the collaborators down the right with their rights (the asker the owner); the signed-in
     designer at the top."""
-    k = content177(rng, *item177(rng, BOARD177))
+    k = content177(rng, *novel.item(rng, BOARD177))
     c = Canvas(1320, 880, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 28, 32), (112, 114, 120), (230, 230, 234)
     accent = rng.choice([(220, 50, 60), (40, 100, 200), (30, 140, 110)])
@@ -905,7 +899,7 @@ def cx_voicemail(rng, scale, fonts):
     """A phone's visual voicemail: the list of messages (a number alone, team-mates), the asker's open with
     her name over it, her number, the player and the transcript, which greets the phone's owner, says why and asks
     for the design work; the tab bar at the foot."""
-    k = content177(rng, *item177(rng, VOICE177), no_size=0.2)
+    k = content177(rng, *novel.item(rng, VOICE177), no_size=0.2)
     th = gen.THEMES[rng.choice(["white", "dark"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule = th["text"], th["grey"], th["rule"]

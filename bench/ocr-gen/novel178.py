@@ -114,12 +114,6 @@ def when178(rng, k):
     return ui(rng, k, ["刚刚", "31分钟前", "06:47", "昨天 19:41"], ["just now", "31 min ago", "6:47 AM", "Yesterday 7:41 PM"])
 
 
-def item178(rng, table):
-    """One of a look's deliverables as content178 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others178(rng, k, n):
     """n more people of the screen (milkers, stallholders, co-op members) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person178)
@@ -172,7 +166,7 @@ def cx_make_room_chat(rng, scale, fonts):
     another shares in, chatter, then the asker (her name over her bubbles), a photo of the maturing shelves now and
     then, and the request; a hand answers quoting her; the phone's owner writes on the right, unnamed. The oldest
     messages scroll away when the request would not fit."""
-    k = content178(rng, *item178(rng, CHAT178))
+    k = content178(rng, *novel.item(rng, CHAT178))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -234,7 +228,7 @@ def cx_trade_mail(rng, scale, fonts):
     """A trade buyer's thread in a webmail conversation: the buyer's first mail and a colleague's reply folded to a
     line each, the asker's latest open under them with her name in its header (to the designer, signed in, and a
     colleague), the request and her signature; the buyer's contact card down the right."""
-    k = content178(rng, *item178(rng, MAIL178), no_size=0.1)
+    k = content178(rng, *novel.item(rng, MAIL178), no_size=0.1)
     c = Canvas(1280, 720, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 38), (108, 112, 120), (226, 228, 232)
     accent = rng.choice([(30, 110, 200), (180, 60, 40), (40, 130, 90)])
@@ -334,7 +328,7 @@ def cx_product_doc(rng, scale, fonts):
     the ingredients, storage, the packaging section; a hand's comment @-mentions another on the facts, one is
     resolved, the asker opens a thread on the packaging heading with the request and the designer answers in it;
     the document's owner and a viewer at the top."""
-    k = content178(rng, *item178(rng, DOC178))
+    k = content178(rng, *novel.item(rng, DOC178))
     c = Canvas(1280, 840, scale, (243, 244, 246), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (190, 120, 20), (30, 120, 70)])
@@ -404,7 +398,7 @@ def cx_cave_clipboard(rng, scale, fonts):
     """The maturing cave photographed: the turning log on its clipboard (the date, the shelf, who turned and brushed
     the wheels, in their own hands, and who checked it), shelves of wheels, and a note stuck to the shelf's end
     handwritten to the designer with the request, signed by the asker under it."""
-    k = content178(rng, *item178(rng, CAVE178), no_size=0.15)
+    k = content178(rng, *novel.item(rng, CAVE178), no_size=0.15)
     stone = rng.choice([(92, 86, 78), (104, 96, 84), (80, 78, 74)])
     c = Canvas(1000, 780, scale, stone, fonts)
     d = k["decoys"]
@@ -480,7 +474,7 @@ def cx_milk_toasts(rng, scale, fonts):
     the tanker's collection (its driver, who took the sample) down the right; chat toasts stacked over the lower
     right: a reminder of the vet's visit, the asker's message under her name with the request, a colleague's
     chatter. The signed-in user at the top is the designer."""
-    k = content178(rng, *item178(rng, TOAST178), no_size=0.1, no_deadline=0.1)
+    k = content178(rng, *novel.item(rng, TOAST178), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 820, scale, (242, 244, 240), fonts)
     fg, grey, rule = (30, 34, 32), (104, 110, 108), (218, 222, 218)
     accent = rng.choice([(46, 120, 70), (30, 100, 150), (150, 90, 30)])
@@ -578,7 +572,7 @@ def cx_request_responses(rng, scale, fonts):
     """The dairy's design request form open on its responses: the respondents listed down the left with when they
     sent it, the asker's answers open on the right, her name in the form's name field, where she works, what she
     needs, the size and the date as she filled them in, and who signs it off."""
-    k = content178(rng, *item178(rng, FORM178), no_size=0.1, no_deadline=0.1)
+    k = content178(rng, *novel.item(rng, FORM178), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 860, scale, (240, 238, 246), fonts)
     fg, grey, rule = (32, 32, 40), (108, 108, 120), (222, 220, 230)
     accent = rng.choice([(103, 58, 183), (0, 121, 107), (200, 80, 40)])
@@ -671,7 +665,7 @@ def cx_phone_invite(rng, scale, fonts):
     """A meeting's details in a phone's calendar: its title, when and where, the calendar it is on, the organiser
     (the asker) under her label with a face, the invitees and their answers, the alert, then the notes she wrote
     with the request; the answer buttons at the foot. The meeting's time is not the deadline."""
-    k = content178(rng, *item178(rng, INVITE178), no_size=0.15)
+    k = content178(rng, *novel.item(rng, INVITE178), no_size=0.15)
     th = gen.THEMES[rng.choice(["white", "dark", "light"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule, accent = th["text"], th["grey"], th["rule"], th["link"]
@@ -747,7 +741,7 @@ def cx_coop_feed(rng, scale, fonts):
     with its byline "Posted by" her, her words with the request and a photo of the herd out in the field, its first
     comments (the designer answering her, a member @-mentioning another); the next post's byline under it and the
     app's tab bar at the foot."""
-    k = content178(rng, *item178(rng, FEED178))
+    k = content178(rng, *novel.item(rng, FEED178))
     th = gen.THEMES[rng.choice(["white", "light", "blue"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule, accent = th["text"], th["grey"], th["rule"], th["link"]

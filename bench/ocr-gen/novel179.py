@@ -117,12 +117,6 @@ def when179(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "06:54", "昨天 23:10"], ["just now", "12 min ago", "6:54 AM", "Yesterday 11:10 PM"])
 
 
-def item179(rng, table):
-    """One of a look's deliverables as content179 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others179(rng, k, n):
     """n more people of the screen (keepers, crew, visitors) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person179)
@@ -182,7 +176,7 @@ def cx_station_chat(rng, scale, fonts):
     callout card another shares in with its coordinator, chatter, then the asker (her name over her bubbles), a photo
     of the light on its headland now and then, and the request; a volunteer answers quoting her; the phone's owner
     writes on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content179(rng, *item179(rng, CHAT179))
+    k = content179(rng, *novel.item(rng, CHAT179))
     _, th = gen.theme(rng)
     if th.get("outline"):  # white bubbles would vanish on the white theme
         th = dict(th, other=(242, 243, 245), own=(220, 236, 255))
@@ -251,7 +245,7 @@ def cx_trust_forward(rng, scale, fonts):
     open with her name and address at its head, the designer (signed in) and two trustees on cc under it, her note
     with the request and her signature, and the funder's mail forwarded under it with its own From and To lines;
     the day's calendar beside it with each event's organiser."""
-    k = content179(rng, *item179(rng, MAIL179), no_size=0.1)
+    k = content179(rng, *novel.item(rng, MAIL179), no_size=0.1)
     c = Canvas(1280, 840, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (228, 230, 233)
     accent = rng.choice([(11, 87, 208), (0, 120, 110), (160, 50, 40)])
@@ -368,7 +362,7 @@ def cx_task_board(rng, scale, fonts):
     picked out and its drawer open over the right of the board: label and value rows (requested by the asker, the
     assignee, a watcher, the size and the date due), the description with the request, and the card's activity by
     others; the board's members and the signed-in volunteer at the top."""
-    k = content179(rng, *item179(rng, TASK179), no_size=0.1, no_deadline=0.1)
+    k = content179(rng, *novel.item(rng, TASK179), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (23, 43, 77), (94, 108, 132), (223, 225, 230)
     accent = rng.choice([(0, 82, 204), (0, 121, 107), (137, 60, 160)])
@@ -480,7 +474,7 @@ def cx_briefing_invite(rng, scale, fonts):
     """An invitation open in a phone's calendar: the briefing's title, its own time and place, "invited you" by the
     asker who organises it, the guests with their answers, and her notes with the request; the reply buttons at the
     foot. The briefing's time is not the deadline."""
-    k = content179(rng, *item179(rng, INVITE179), no_size=0.1)
+    k = content179(rng, *novel.item(rng, INVITE179), no_size=0.1)
     th = gen.THEMES[rng.choice(["white", "dark", "blue"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule = th["text"], th["grey"], th["rule"]
@@ -552,7 +546,7 @@ def cx_friends_forum(rng, scale, fonts):
     its byline "Posted by" the asker with the request and a photo of the light, the designer's reply quoting her, a
     third post's chatter @-mentioning another member; the topic's facts, its participants and the coming events with
     their organisers on the right; the signed-in member at the top."""
-    k = content179(rng, *item179(rng, FORUM179))
+    k = content179(rng, *novel.item(rng, FORUM179))
     c = Canvas(1240, 900, scale, (255, 255, 255), fonts)
     fg, grey, rule = (34, 34, 34), (115, 115, 115), (232, 232, 232)
     accent = rng.choice([(200, 60, 50), (30, 90, 160), (20, 120, 110)])
@@ -648,7 +642,7 @@ def cx_meeting_memo(rng, scale, fonts):
     talk about the week, the asker (by her name before her words) explains and then asks for the design work, and
     the designer answers; the turn being played is lit, the player at the foot. The earliest turns scroll away when
     the request would not fit."""
-    k = content179(rng, *item179(rng, MEMO179))
+    k = content179(rng, *novel.item(rng, MEMO179))
     th = gen.THEMES[rng.choice(["white", "dark", "beige"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -718,7 +712,7 @@ def cx_log_book(rng, scale, fonts):
     """The light's log book photographed open on the watch room desk: the printed columns of the left-hand page filled
     in by the keepers on watch (time, weather, what was done, who), and on the right-hand page a note handwritten to
     the designer with the request, signed under it by the asker; a pen and a mug beside the book."""
-    k = content179(rng, *item179(rng, LOG179), no_size=0.15)
+    k = content179(rng, *novel.item(rng, LOG179), no_size=0.15)
     desk = rng.choice([(92, 70, 52), (64, 74, 70), (120, 96, 70)])
     c = Canvas(1120, 800, scale, desk, fonts)
     d = k["decoys"]
@@ -797,7 +791,7 @@ def cx_request_form(rng, scale, fonts):
     what they asked and when), one response open on the right with its answers, the respondent's name the first of
     them (the asker), then her address, her team, what she needs, its size, when by, and who signs it off; the
     form's owner signed in at the top and a colleague's star on the response."""
-    k = content179(rng, *item179(rng, FORM179), no_size=0.12, no_deadline=0.1)
+    k = content179(rng, *novel.item(rng, FORM179), no_size=0.12, no_deadline=0.1)
     c = Canvas(1280, 900, scale, (240, 235, 248), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(103, 58, 183), (0, 121, 107), (200, 80, 40)])

@@ -129,12 +129,6 @@ def when180(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "16:24", "昨天 11:37"], ["just now", "12 min ago", "4:24 PM", "Yesterday 11:37 AM"])
 
 
-def item180(rng, table):
-    """One of a look's deliverables as content180 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others180(rng, k, n):
     """n more people of the screen (perfumers, evaluators, customers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person180)
@@ -201,7 +195,7 @@ def cx_lab_chat(rng, scale, fonts):
     sharing a trial's card with its evaluator, chatter, then the asker (her name over her bubbles) sending a photo
     of the sample vials now and then and asking for the design work; a colleague answers quoting her; the phone's
     owner writes on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content180(rng, *item180(rng, CHAT180))
+    k = content180(rng, *novel.item(rng, CHAT180))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -265,7 +259,7 @@ def cx_buyer_mail(rng, scale, fonts):
     """The retail lead's mail in a webmail conversation: the folders, the subject, a department store buyer's
     message and a colleague's reply folded to a line each, then the asker's message open with From (her name and
     address), To (the designer) and Cc, her note with the request and her signature under it."""
-    k = content180(rng, *item180(rng, MAIL180), no_size=0.1)
+    k = content180(rng, *novel.item(rng, MAIL180), no_size=0.1)
     c = Canvas(1280, 720, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 40), (110, 114, 122), (226, 228, 232)
     accent = rng.choice([(176, 60, 100), (40, 96, 170), (120, 90, 40)])
@@ -354,7 +348,7 @@ def cx_brief_doc(rng, scale, fonts):
     notes in three tiers with the raw materials, the packaging and print section; the asker opens a thread on that
     heading asking for the design work and the designer answers in it; another's comment @-mentions someone, a
     third is resolved; the document's owner and a viewer at the top."""
-    k = content180(rng, *item180(rng, DOC180))
+    k = content180(rng, *novel.item(rng, DOC180))
     c = Canvas(1280, 840, scale, (245, 244, 246), fonts)
     fg, grey, rule = (32, 32, 36), (104, 106, 112), (224, 225, 228)
     accent = rng.choice([(26, 115, 232), (150, 60, 120), (30, 120, 90)])
@@ -422,7 +416,7 @@ def cx_intake_channel(rng, scale, fonts):
     signed-in designer at its foot; a colleague @-mentioning another, then the intake form's bot posting "submitted
     by" the asker with the request's fields in a card (what, size, needed by), a reaction and the thread's replies
     under it; more messages after."""
-    k = content180(rng, *item180(rng, CHANNEL180), no_size=0.1, no_deadline=0.1)
+    k = content180(rng, *novel.item(rng, CHANNEL180), no_size=0.1, no_deadline=0.1)
     dark = rng.random() < 0.3
     bg, side, fg, grey, rule = ((28, 29, 33), (20, 20, 24), (226, 226, 230), (150, 152, 160), (52, 54, 60)) if dark else \
         ((255, 255, 255), rng.choice([(74, 21, 75), (30, 46, 80), (26, 70, 60)]), (29, 28, 29), (110, 108, 114), (228, 228, 232))
@@ -540,7 +534,7 @@ def cx_organ_photo(rng, scale, fonts):
     """The perfumer's organ photographed: tiers of stock bottles with the tiers' names on the shelf fronts, a printed
     formula sheet with its perfumer and evaluator, scent strips in a glass, a colleague's sticky note, and a lined
     card handwritten to the designer with the request, signed by the asker under it."""
-    k = content180(rng, *item180(rng, ORGAN180), no_size=0.15)
+    k = content180(rng, *novel.item(rng, ORGAN180), no_size=0.15)
     desk = rng.choice([(226, 220, 208), (196, 170, 136), (60, 58, 56)])
     c = Canvas(1040, 860, scale, desk, fonts)
     d = k["decoys"]
@@ -627,7 +621,7 @@ def cx_session_invite(rng, scale, fonts):
     """A calendar on a desktop: the week with its events (a supplier's visit, a one-to-one, a training), one smelling
     session selected and its invitation open down the right: the title, the time and the room, "invited you" by the
     asker, the guests with their answers, the notes with the request, the answer buttons."""
-    k = content180(rng, *item180(rng, INVITE180))
+    k = content180(rng, *novel.item(rng, INVITE180))
     c = Canvas(1320, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 38), (112, 116, 124), (228, 229, 233)
     accent = rng.choice([(11, 87, 208), (140, 60, 150), (0, 120, 100)])
@@ -718,7 +712,7 @@ def cx_voice_note(rng, scale, fonts):
     its sender, the phone owner's answer, then her voice message with its transcript under it holding the request,
     a word about the printer now and then; the owner answers on the right. The oldest messages scroll away when the
     transcript would not fit."""
-    k = content180(rng, *item180(rng, VOICE180))
+    k = content180(rng, *novel.item(rng, VOICE180))
     th = gen.THEMES[rng.choice(["light", "beige", "dark", "white"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -812,7 +806,7 @@ def cx_group_enquiry(rng, scale, fonts):
     with its name and company), the chosen one's submitted form (name, company, contact details, group size, who
     to ask for on the day, and the message holding the request), who it is assigned to and a colleague's internal
     note; the signed-in member of staff at the top."""
-    k = enquiry180(rng, *item180(rng, ENQUIRY180), no_size=0.1)
+    k = enquiry180(rng, *novel.item(rng, ENQUIRY180), no_size=0.1)
     c = Canvas(1320, 720, scale, (244, 243, 246), fonts)
     fg, grey, rule = (30, 30, 36), (108, 110, 118), (224, 224, 230)
     accent = rng.choice([(150, 70, 110), (40, 100, 160), (160, 110, 40)])

@@ -128,12 +128,6 @@ def when181(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "05:52", "昨天 19:34"], ["just now", "6 min ago", "5:52 AM", "Yesterday 7:34 PM"])
 
 
-def item181(rng, table):
-    """One of a look's deliverables as content181 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others181(rng, k, n):
     """n more people of the screen (skippers, menders, customers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person181)
@@ -208,7 +202,7 @@ def cx_menders_chat(rng, scale, fonts):
     tide table someone shares in, chatter, then the asker (her name over her bubbles), with a photo of a torn net
     now and then, and the request; a mender answers quoting her; the phone's owner writes on the right, unnamed.
     The oldest messages scroll away when the request would not fit."""
-    k = content181(rng, *item181(rng, CHAT181))
+    k = content181(rng, *novel.item(rng, CHAT181))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -271,7 +265,7 @@ def cx_works_channel(rng, scale, fonts):
     asker's words (her name before each of them, one time for the run) with the request, the designer's answer
     @-mentioning her; the channels and direct messages down the left with the signed-in user at the foot; the
     channel's pinned note and its members (their jobs beside them) down the right."""
-    k = content181(rng, *item181(rng, CHANNEL181))
+    k = content181(rng, *novel.item(rng, CHANNEL181))
     dark = rng.random() < 0.35
     if dark:
         bg, side, fg, grey, rule, side_fg = (27, 29, 33), (19, 20, 24), (220, 222, 226), (140, 145, 154), (50, 53, 58), (200, 204, 210)
@@ -380,7 +374,7 @@ def cx_buyer_forward(rng, scale, fonts):
     """A salesman's mail in a two-pane webmail, read by the designer: the list of mail (others' round the selected
     one), the reading pane with the asker as sender, to the designer, cc a colleague; the request with his signature,
     and under it the chandler's order mail he forwards with its own From, date, subject and signature."""
-    k = content181(rng, *item181(rng, MAIL181), no_size=0.1)
+    k = content181(rng, *novel.item(rng, MAIL181), no_size=0.1)
     c = Canvas(1280, 860, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (225, 227, 231)
     accent = rng.choice([(11, 87, 208), (180, 40, 60), (16, 110, 90)])
@@ -494,7 +488,7 @@ def cx_task_card(rng, scale, fonts):
     under it (a comment @-mentioning someone, a move between lists, a member joining, and at the foot the asker
     creating the card); the board's columns behind, dimmed, with other cards and their members, what the card
     covers of them dropped from what the canvas keeps."""
-    k = content181(rng, *item181(rng, CARD181), no_size=0.1, no_deadline=0.1)
+    k = content181(rng, *novel.item(rng, CARD181), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 840, scale, (0, 0, 0), fonts)
     d = k["decoys"]
     board = rng.choice([(0, 101, 140), (90, 60, 150), (20, 120, 90), (176, 80, 40)])
@@ -601,7 +595,7 @@ def cx_knot_forum(rng, scale, fonts):
     asker), the title and a flair, the words with the request; under it the replies nested, the design volunteer's
     answering her, another's answering him, a third's question @-mentioning someone, members cheering it on; the
     community's card with its moderators and its rules on the right, the signed-in member at the top."""
-    k = content181(rng, *item181(rng, FORUM181))
+    k = content181(rng, *novel.item(rng, FORUM181))
     c = Canvas(1200, 900, scale, (234, 237, 240), fonts)
     fg, grey, rule = (26, 28, 32), (98, 104, 114), (214, 218, 224)
     accent = rng.choice([(200, 76, 20), (30, 90, 170), (12, 120, 110)])
@@ -710,7 +704,7 @@ def cx_tour_invite(rng, scale, fonts):
     net, a supplier's call), the selected meeting lit; in the details its title, time and room, the organiser (the
     asker) by her face, the guests with their answers, and the notes with the request; the calendar's owner at the
     top. The meeting's own time is not the deadline."""
-    k = content181(rng, *item181(rng, INVITE181))
+    k = content181(rng, *novel.item(rng, INVITE181))
     c = Canvas(1300, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 110), (226, 228, 232)
     accent = rng.choice([(3, 155, 229), (51, 182, 121), (142, 36, 170), (230, 124, 115)])
@@ -805,7 +799,7 @@ def cx_web_order(rng, scale, fonts):
     """The works' web shop back office open on an order: the items, the totals, the customer's note with the request
     and the order's timeline (staff by name); on the right the customer (the asker) with her contact details and
     address, the tags and the member of staff it is assigned to; the signed-in staff member at the top."""
-    k = order181(rng, *item181(rng, ORDER181), no_size=0.15, no_deadline=0.1)
+    k = order181(rng, *novel.item(rng, ORDER181), no_size=0.15, no_deadline=0.1)
     c = Canvas(1320, 860, scale, (241, 242, 244), fonts)
     fg, grey, rule = (30, 32, 36), (106, 110, 118), (222, 224, 228)
     accent = rng.choice([(0, 128, 96), (42, 90, 190), (160, 60, 40)])
@@ -914,7 +908,7 @@ def cx_docket_photo(rng, scale, fonts):
     """The net loft's bench photographed: a repair docket on a clipboard, printed labels filled in by pen (the boat,
     her skipper, the net, who took it in, the dates), a lined card beside it handwritten to the designer with the
     request and signed by the asker under it; a heap of net, a coil of rope and a netting needle round them."""
-    k = content181(rng, *item181(rng, DOCKET181), no_size=0.15)
+    k = content181(rng, *novel.item(rng, DOCKET181), no_size=0.15)
     c = Canvas(1000, 760, scale, (150, 112, 74), fonts)
     d = k["decoys"]
     bench = rng.choice([(150, 112, 74), (128, 100, 70), (166, 130, 92)])

@@ -134,12 +134,6 @@ def when182(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "21:03", "昨天 16:47"], ["just now", "12 min ago", "9:03 PM", "Yesterday 4:47 PM"])
 
 
-def item182(rng, table):
-    """One of a look's deliverables as content182 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others182(rng, k, n):
     """n more people of the screen (members, teachers, customers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person182)
@@ -205,7 +199,7 @@ def cx_member_dm(rng, scale, fonts):
     committee's group chat with other members' lines in it, a photo of a star block now and then, a voice message
     with its words turned to text holding the request, and a colleague named to bring the fabric. The oldest
     messages scroll away when the voice message would not fit."""
-    k = content182(rng, *item182(rng, DM182))
+    k = content182(rng, *novel.item(rng, DM182))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -305,7 +299,7 @@ def cx_guild_channel(rng, scale, fonts):
     signed-in member, the channel's topic set by one member, messages under each sender's name (the asker's with
     the request), one @-mentioning another; the asker's message's thread open on the right, her words quoted at its
     top, the designer and another member answering under it."""
-    k = content182(rng, *item182(rng, CHANNEL182))
+    k = content182(rng, *novel.item(rng, CHANNEL182))
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (29, 28, 32), (104, 102, 110), (226, 226, 230)
     side = rng.choice([(60, 28, 64), (28, 52, 70), (70, 40, 34)])
@@ -429,7 +423,7 @@ def cx_bee_invite(rng, scale, fonts):
     """A desktop calendar's week, other events carrying other names, and one event's details open on the right: its
     title and time, the room, the organiser (the asker) and the guests with their answers, and the description
     holding the request; the event's own time is not the deadline. The calendar's owner at the top."""
-    k = content182(rng, *item182(rng, INVITE182))
+    k = content182(rng, *novel.item(rng, INVITE182))
     c = Canvas(1340, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (224, 226, 230)
     accent = rng.choice([(26, 115, 232), (11, 128, 67), (180, 60, 100)])
@@ -538,7 +532,7 @@ def cx_newsletter_doc(rng, scale, fonts):
     designer's byline and the cloth it takes, the meeting's news, the call for show entries; the asker's comment on
     the call's heading holds the request and the designer answers in it; another comment @-mentions a member, a
     third is resolved; the document's owner and a viewer at the top."""
-    k = content182(rng, *item182(rng, DOC182))
+    k = content182(rng, *novel.item(rng, DOC182))
     c = Canvas(1280, 860, scale, (241, 243, 244), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 110), (222, 224, 228)
     accent = rng.choice([(26, 115, 232), (150, 60, 120), (20, 120, 90)])
@@ -611,7 +605,7 @@ def cx_show_board(rng, scale, fonts):
     """The show preparations board, its lists of cards with their members' faces, dimmed under one card opened: its
     title and list, labels, members (the designer), the description holding the request, and the card's activity,
     where the asker is named as the one who added it and another member comments; the card's side buttons."""
-    k = content182(rng, *item182(rng, BOARD182))
+    k = content182(rng, *novel.item(rng, BOARD182))
     bg = rng.choice([(0, 101, 140), (137, 96, 158), (81, 152, 57), (176, 70, 50)])
     c = Canvas(1360, 820, scale, bg, fonts)
     fg, grey = (23, 43, 77), (94, 108, 132)
@@ -739,7 +733,7 @@ def cx_form_responses(rng, scale, fonts):
     """An online form's responses, the circle's "ask the designer" form: the form's owner at the top, the list of who
     answered down the left, and one response open, each question over its answer (the asker's name, her group,
     what she wants, the size and the date, who sent her, anything else); unanswered ones marked so."""
-    k = content182(rng, *item182(rng, FORM182), no_size=0.1, no_deadline=0.1)
+    k = content182(rng, *novel.item(rng, FORM182), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 860, scale, (240, 235, 248), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(103, 58, 183), (0, 121, 107), (211, 47, 47)])
@@ -821,7 +815,7 @@ def cx_cutting_table(rng, scale, fonts):
     """The cutting table photographed: a cutting mat with its grid, a rotary cutter, a half-sewn block's
     patches, reels of thread, a printed pattern sheet with its designer and tester named, a member's sticky note,
     and a lined sheet handwritten to the designer with the request, signed by the asker under it."""
-    k = content182(rng, *item182(rng, TABLE182), no_size=0.15)
+    k = content182(rng, *novel.item(rng, TABLE182), no_size=0.15)
     c = Canvas(1040, 800, scale, (150, 120, 90), fonts)
     d = k["decoys"]
     mat = rng.choice([(40, 110, 80), (34, 96, 110), (60, 60, 66)])
@@ -904,7 +898,7 @@ def cx_shop_questions(rng, scale, fonts):
     asker's question with her byline holds the request, the shop's answer by a member of staff, another customer's
     question and answer; the reviews' summary with a reviewer's words beside, and the signed-in account at the
     top."""
-    k = shop182(rng, *item182(rng, SHOP182))
+    k = shop182(rng, *novel.item(rng, SHOP182))
     c = Canvas(1260, 900, scale, (255, 255, 255), fonts)
     fg, grey, rule = (34, 34, 38), (112, 112, 120), (230, 230, 234)
     accent = rng.choice([(190, 70, 90), (40, 110, 120), (150, 100, 40)])

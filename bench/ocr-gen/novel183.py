@@ -149,12 +149,6 @@ def when183(rng, k):
     return ui(rng, k, ["刚刚", "11分钟前", "22:14", "昨天 23:35"], ["just now", "11 min ago", "10:14 PM", "Yesterday 11:35 PM"])
 
 
-def item183(rng, table):
-    """One of a look's deliverables as content183 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)[:3]
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others183(rng, k, n):
     """n more people of the screen (carvers, stewards, visitors) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person183)
@@ -220,7 +214,7 @@ def cx_carving_chat(rng, scale, fonts):
     store, a weather card another shares in, chatter, then the asker (her name over her bubbles), a photo of last
     night's sculpture now and then, and the request; a carver answers quoting her; the phone's owner writes on the
     right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content183(rng, *item183(rng, CHAT183))
+    k = content183(rng, *novel.item(rng, CHAT183))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     d = k["decoys"]
@@ -356,7 +350,7 @@ def cx_ops_record(rng, scale, fonts):
     asker, her zone, assigned to the designer, cc'd to the zone's lead, the size and the date needed), the details
     with the request and the sculpture it sits beside with its lead carver; the record's activity beside it; a
     toast by the signed-in user at the foot."""
-    k = content183(rng, *item183(rng, RECORD183), no_size=0.1, no_deadline=0.1)
+    k = content183(rng, *novel.item(rng, RECORD183), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 800, scale, (237, 240, 245), fonts)
     fg, grey, rule = (28, 34, 44), (110, 118, 130), (220, 224, 230)
     accent = rng.choice([(0, 120, 170), (50, 90, 180), (0, 130, 120)])
@@ -451,7 +445,7 @@ def cx_plan_photo(rng, scale, fonts):
     """The festival's printed site plan photographed on the site office's table: the zones with their leads in the
     plan's key, who drew it; the margin carries a note handwritten to the designer with the request, signed by the
     asker; a mug and a pair of gloves on the table."""
-    k = content183(rng, *item183(rng, PLAN183), no_size=0.15)
+    k = content183(rng, *novel.item(rng, PLAN183), no_size=0.15)
     table = rng.choice([(120, 94, 70), (96, 100, 108), (140, 116, 86)])
     c = Canvas(1120, 800, scale, table, fonts)
     d = k["decoys"]
@@ -521,7 +515,7 @@ def cx_guild_post(rng, scale, fonts):
     """An ice carvers' community app on a phone, a post open: the admin's pinned notice above it, the post's byline
     (posted by the asker), its title and the request with a photo of a carving, the counts; comments below, one
     @-mentioning another member, one the designer's answer quoting her. The signed-in member is the phone's."""
-    k = content183(rng, *item183(rng, POST183))
+    k = content183(rng, *novel.item(rng, POST183))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["panel"], fonts)
     fg, grey, accent = th["text"], th["grey"], th["accent"]
@@ -593,7 +587,7 @@ def cx_lake_memo(rng, scale, fonts):
     recorded it, each turn "Name: what was said" by its time; the site lead reads out the ice's thickness, others
     talk about the blocks and the crew, the asker (by her name before her words) says why and then asks for the design
     work, the designer answers. The earliest turns scroll away when the request would not fit."""
-    k = content183(rng, *item183(rng, MEMO183))
+    k = content183(rng, *novel.item(rng, MEMO183))
     th = gen.THEMES[rng.choice(["white", "dark", "blue"])]
     c = Canvas(1180, 820, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -691,7 +685,7 @@ def cx_enquiry_mail(rng, scale, fonts):
     the name someone filled in; the open mail from the form service (not a person) to the studio's design inbox,
     its answers in label and value rows with the client's name in the name field; her on-site contact named in the
     notes; the signed-in mailbox's owner at the top."""
-    k = order183(rng, *item183(rng, FORM183), no_size=0.1, no_deadline=0.1)
+    k = order183(rng, *novel.item(rng, FORM183), no_size=0.1, no_deadline=0.1)
     c = Canvas(1300, 820, scale, (246, 247, 249), fonts)
     fg, grey, rule = (30, 32, 38), (110, 114, 122), (224, 226, 230)
     accent = rng.choice([(200, 60, 50), (0, 110, 200), (30, 130, 90)])
@@ -789,7 +783,7 @@ def cx_design_board(rng, scale, fonts):
     """The festival's design board with one card open over it: the board's columns behind, dimmed, each card with its
     members' faces; the card's title, its list, its members (the designer and a helper), labels, the description with
     the request, and its activity: a colleague's comment @-mentioning another, then who created the card (the asker)."""
-    k = content183(rng, *item183(rng, BOARD183))
+    k = content183(rng, *novel.item(rng, BOARD183))
     dim = 0.55
 
     def shade(colour):

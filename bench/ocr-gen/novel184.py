@@ -133,12 +133,6 @@ def when184(rng, k):
     return ui(rng, k, ["刚刚", "11分钟前", "10:47", "昨天 16:32"], ["just now", "11 min ago", "10:47 AM", "Yesterday 4:32 PM"])
 
 
-def item184(rng, table):
-    """One of a look's deliverables as content184 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)[:3]
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others184(rng, k, n):
     """n more people of the screen (readers, volunteers, depositors) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person184)
@@ -222,7 +216,7 @@ def cx_searchroom_chat(rng, scale, fonts):
     booking, a document order slip another shares in, chatter, then the asker (her name over her bubbles), with a
     photo of a deed on its cradle now and then, and the request; a colleague answers quoting her; the phone's owner
     writes on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content184(rng, *item184(rng, CHAT184))
+    k = content184(rng, *novel.item(rng, CHAT184))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -396,7 +390,7 @@ def cx_scan_board(rng, scale, fonts):
     card open in a drawer down the right with label and value rows (the requester, the asker; the assignee, the
     designer; a watcher; the size and the due date; the project), the description with the request, the card's
     comments and who made it."""
-    k = content184(rng, *item184(rng, BOARD184), no_size=0.1, no_deadline=0.1)
+    k = content184(rng, *novel.item(rng, BOARD184), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 820, scale, (236, 239, 243), fonts)
     fg, grey, rule = (30, 34, 42), (110, 116, 128), (218, 222, 228)
     accent = rng.choice([(60, 100, 200), (160, 80, 40), (40, 130, 110)])
@@ -497,7 +491,7 @@ def cx_society_forum(rng, scale, fonts):
     its byline "Posted by" the asker and the request, a photo of a headstone now and then; the designer's reply
     quoting her, another member's chatter @-mentioning a third; the topic's participants, the next meeting's speaker
     and related topics down the right; the signed-in member at the top."""
-    k = content184(rng, *item184(rng, FORUM184))
+    k = content184(rng, *novel.item(rng, FORUM184))
     c = Canvas(1220, 840, scale, (250, 250, 251), fonts)
     fg, grey, rule = (34, 36, 42), (112, 116, 124), (226, 228, 232)
     accent = rng.choice([(110, 60, 130), (30, 90, 150), (140, 80, 30)])
@@ -599,7 +593,7 @@ def cx_job_slip_photo(rng, scale, fonts):
     with the asker's, her section, what is wanted with the request, the size and the date needed, approved by her
     line manager and received by the designer; beside it a reader's pink order slip with the reader's name, a
     pencil and a colleague's sticky note."""
-    k = content184(rng, *item184(rng, SLIP184), no_size=0.15, no_deadline=0.1)
+    k = content184(rng, *novel.item(rng, SLIP184), no_size=0.15, no_deadline=0.1)
     desk = rng.choice([(96, 108, 96), (122, 104, 84), (84, 92, 108)])
     c = Canvas(1040, 800, scale, desk, fonts)
     d = k["decoys"]
@@ -680,7 +674,7 @@ def cx_map_viewer(rng, scale, fonts):
     dates, the depositor, who digitised it), the map with its toolbar; toasts stacked over the lower right, the
     asker's "shared a folder with you" with her note holding the request above a colleague's comment on the item
     and a finished download; the signed-in member of staff at the top."""
-    k = content184(rng, *item184(rng, VIEWER184))
+    k = content184(rng, *novel.item(rng, VIEWER184))
     c = Canvas(1360, 840, scale, (40, 42, 46), fonts)
     fg, grey, rule = (30, 32, 38), (108, 112, 120), (222, 224, 228)
     white = (255, 255, 255)
@@ -780,7 +774,7 @@ def cx_talk_backstage(rng, scale, fonts):
     audience's questions wait in their own tab); the host and the speaker about the talk, the asker explaining and
     then asking for the design work, the designer answering. The earliest messages scroll away when the request
     would not fit."""
-    k = content184(rng, *item184(rng, TALK184))
+    k = content184(rng, *novel.item(rng, TALK184))
     c = Canvas(1320, 820, scale, (30, 32, 36), fonts)
     fg, grey = (232, 234, 238), (150, 154, 162)
     accent = rng.choice([(45, 140, 255), (40, 170, 120), (230, 120, 50)])
@@ -876,7 +870,7 @@ def cx_request_register(rng, scale, fonts):
     requester, section, size, date needed, status, who handles it), the asker's row selected and its details open
     under the table with the request's description and a reply; the other rows are colleagues' requests, some done;
     the signed-in member of staff at the top."""
-    k = content184(rng, *item184(rng, REGISTER184), no_size=0.1, no_deadline=0.1)
+    k = content184(rng, *novel.item(rng, REGISTER184), no_size=0.1, no_deadline=0.1)
     c = Canvas(1380, 760, scale, (244, 245, 247), fonts)
     fg, grey, rule = (30, 32, 38), (108, 112, 120), (222, 224, 228)
     white = (255, 255, 255)

@@ -135,12 +135,6 @@ def when185(rng, k):
     return ui(rng, k, ["刚刚", "6分钟前", "21:12", "昨天 20:37"], ["just now", "6 min ago", "9:12 PM", "Yesterday 8:37 PM"])
 
 
-def item185(rng, table):
-    """One of a look's deliverables as content185 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)[:3]
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others185(rng, k, n):
     """n more people of the screen (fanciers, convoyers, members) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person185)
@@ -212,7 +206,7 @@ def cx_members_chat(rng, scale, fonts):
     liberation notice shared in by another (the convoyer named on it), chatter, then the asker (her name over her
     bubbles) with a photo of a bird now and then and the request; a member answers quoting her; the phone's owner
     writes on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content185(rng, *item185(rng, CHAT185))
+    k = content185(rng, *novel.item(rng, CHAT185))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -387,7 +381,7 @@ def cx_oneloft_drawer(rng, scale, fonts):
     who asked, its status and its handler), one row open in a drawer over the list's right side: label and value rows
     (requested by the asker, her department, the handler, a follower, the size and the date needed), the details,
     the activity; a "saved" toast by the signed-in user over the list's foot."""
-    k = content185(rng, *item185(rng, RECORD185), no_size=0.1, no_deadline=0.1)
+    k = content185(rng, *novel.item(rng, RECORD185), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 820, scale, (243, 244, 246), fonts)
     fg, grey, rule = (30, 34, 42), (110, 116, 128), (222, 225, 230)
     accent = rng.choice([(0, 120, 100), (50, 80, 180), (180, 80, 30)])
@@ -507,7 +501,7 @@ def cx_fanciers_forum(rng, scale, fonts):
     profile down the left (name, avatar, years racing, posts, loft) and "posted" with the time over the words; the
     asker's first post with the request, the designer's reply quoting her, a third @-mentioning another member; who
     is online at the foot, the signed-in member at the top."""
-    k = content185(rng, *item185(rng, FORUM185))
+    k = content185(rng, *novel.item(rng, FORUM185))
     c = Canvas(1180, 900, scale, (226, 230, 234), fonts)
     fg, grey, rule = (34, 36, 40), (104, 108, 116), (206, 210, 216)
     accent = rng.choice([(40, 90, 150), (140, 50, 40), (50, 110, 70)])
@@ -576,7 +570,7 @@ def cx_basketing_photo(rng, scale, fonts):
     """The clubhouse table photographed on basketing night: the basketing sheet on a clipboard (each fancier's name,
     birds and initials in pen, the checker named at its foot), an index card handwritten to the designer with the
     request and signed by the asker, the race clock with its printout and a few rubber rings beside them."""
-    k = content185(rng, *item185(rng, PHOTO185), no_size=0.15)
+    k = content185(rng, *novel.item(rng, PHOTO185), no_size=0.15)
     c = Canvas(1000, 760, scale, (150, 112, 74), fonts)
     d = k["decoys"]
     wood = rng.choice([(150, 112, 74), (168, 130, 88), (122, 94, 66)])
@@ -653,7 +647,7 @@ def cx_committee_memo(rng, scale, fonts):
     talk about the rota and the clocks, the asker (by her name before her words) explains and then asks for the
     design work, and the designer answers; the player at the foot. The earliest turns scroll away when the request
     would not fit."""
-    k = content185(rng, *item185(rng, MEMO185))
+    k = content185(rng, *novel.item(rng, MEMO185))
     th = gen.THEMES[rng.choice(["white", "light", "dark"])]
     c = Canvas(1180, 820, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -753,7 +747,7 @@ def cx_request_form(rng, scale, fonts):
     open response's answers in cards, the first the respondent's name, then her loft, what she wants, the size and
     the date (either left blank now and then), her phone; the form's owner and a collaborator on the right, the
     owner signed in at the top."""
-    k = content185(rng, *item185(rng, FORM185), no_size=0.15, no_deadline=0.12)
+    k = content185(rng, *novel.item(rng, FORM185), no_size=0.15, no_deadline=0.12)
     accent = rng.choice([(103, 58, 183), (0, 121, 107), (25, 103, 210), (198, 40, 90)])
     c = Canvas(1280, 820, scale, mix((255, 255, 255), accent, 0.08), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
@@ -845,7 +839,7 @@ def cx_pedigree_toasts(rng, scale, fonts):
     boxes), with notifications stacked over its corner: the drive's "shared a folder with you" from the asker with
     her note holding the request, a chat message from a member, the race clock's sync; the signed-in user in the
     status bar."""
-    k = content185(rng, *item185(rng, TOAST185))
+    k = content185(rng, *novel.item(rng, TOAST185))
     c = Canvas(1360, 820, scale, (250, 250, 251), fonts)
     fg, grey, rule = (30, 32, 36), (110, 114, 120), (218, 220, 226)
     accent = rng.choice([(40, 100, 170), (150, 70, 40), (40, 120, 80)])

@@ -135,12 +135,6 @@ def when186(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "18:52", "昨天 21:07"], ["just now", "12 min ago", "6:52 PM", "Yesterday 9:07 PM"])
 
 
-def item186(rng, table):
-    """One of a look's deliverables as content186 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)[:3]
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others186(rng, k, n):
     """n more people of the screen (owners, mechanics, club members) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person186)
@@ -258,7 +252,7 @@ def cx_club_chat(rng, scale, fonts):
     shares in, chatter, then the asker (her name over her bubbles), now and then with a photo of her car, and the
     request; a member answers quoting her; the phone's owner writes on the right, unnamed. The oldest messages
     scroll away when the request would not fit."""
-    k = content186(rng, *item186(rng, CHAT186))
+    k = content186(rng, *novel.item(rng, CHAT186))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -432,7 +426,7 @@ def cx_club_notice(rng, scale, fonts):
     asker, her words with the request and a photo from last year's hill climb; the comments under it (the designer
     answering her, a member @-mentioning another, one more); the club's officers and coming events down the side, the
     signed-in member at the top."""
-    k = content186(rng, *item186(rng, NOTICE186))
+    k = content186(rng, *novel.item(rng, NOTICE186))
     c = Canvas(1200, 900, scale, (244, 242, 236), fonts)
     fg, grey, rule = (34, 32, 30), (112, 108, 102), (222, 218, 210)
     accent = rng.choice([(120, 30, 36), (24, 70, 60), (40, 56, 110)])
@@ -635,7 +629,7 @@ def cx_voice_note(rng, scale, fonts):
     contact card for him, then her voice messages with their words turned into text under each (the first about the
     job, the second the request), a photo now and then, and the owner of the phone answering. The oldest messages
     scroll away when the request would not fit."""
-    k = content186(rng, *item186(rng, VOICE186))
+    k = content186(rng, *novel.item(rng, VOICE186))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -726,7 +720,7 @@ def cx_wing_clipboard(rng, scale, fonts):
     """A car's primed front wing in the workshop, photographed: a clipboard on it with the printed job sheet (the
     customer, the car, the mechanic and the panel beater, the jobs ticked off) and a colleague's sticky note, a spanner
     and a sanding block, and a card handwritten to the designer with the request, signed by the asker under it."""
-    k = content186(rng, *item186(rng, WING186), no_size=0.15)
+    k = content186(rng, *novel.item(rng, WING186), no_size=0.15)
     c = Canvas(1040, 800, scale, PRIMER, fonts)
     d = k["decoys"]
     for i in range(0, 800, 4):  # the wing's curve catching the light
@@ -811,7 +805,7 @@ def cx_request_form(rng, scale, fonts):
     """An online form's responses open on one answer: the form's tabs and its owner signed in, the pager over the
     responses, then each question's card with its answer (the asker's name first, her part of the workshop, the car
     and its owner, what she needs, the size and the date, who else to keep in the loop)."""
-    k = content186(rng, *item186(rng, FORM186), no_size=0.15, no_deadline=0.1)
+    k = content186(rng, *novel.item(rng, FORM186), no_size=0.15, no_deadline=0.1)
     accent = rng.choice([(100, 60, 160), (0, 110, 120), (176, 80, 30)])
     c = Canvas(1180, 1000, scale, mix((255, 255, 255), accent, 0.1), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 110), (218, 220, 224)
@@ -884,7 +878,7 @@ def cx_shared_album(rng, scale, fonts):
     with her note holding the request, the album's photos of the car from bare shell to finished, who added them,
     and one photo's comments down the right (a colleague's, another's @-mentioning someone); the signed-in designer
     at the top."""
-    k = content186(rng, *item186(rng, ALBUM186))
+    k = content186(rng, *novel.item(rng, ALBUM186))
     c = Canvas(1320, 860, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (226, 228, 232)
     accent = rng.choice([(26, 115, 232), (200, 80, 40), (20, 130, 100)])

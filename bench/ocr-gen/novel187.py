@@ -133,12 +133,6 @@ def when187(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "06:48", "昨天 19:55"], ["just now", "12 min ago", "6:48 AM", "Yesterday 7:55 PM"])
 
 
-def item187(rng, table):
-    """One of a look's deliverables as content187 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)[:3]
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others187(rng, k, n):
     """n more people of the screen (chainmen, clients, club members) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person187)
@@ -225,7 +219,7 @@ def cx_crew_chat(rng, scale, fonts):
     sharing a control station's location, chatter, then the asker (her name over her bubbles), a photo of the
     instrument set up on site now and then, and the request; a surveyor answers quoting her; the phone's owner
     writes on the right, unnamed. The oldest messages scroll away when the request would not fit."""
-    k = content187(rng, *item187(rng, CHAT187), no_size=0.06)  # the crew say how big when they ask in the chat
+    k = content187(rng, *novel.item(rng, CHAT187), no_size=0.06)  # the crew say how big when they ask in the chat
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -407,7 +401,7 @@ def cx_gis_chat(rng, scale, fonts):
     it); the drawing office's chat window open over the lower right in its compact view, each line "name: text"
     after its time: chatter, a colleague @-mentioning another, the asker explaining and then asking for the design
     work, the designer answering. The earliest lines scroll away when the request would not fit."""
-    k = content187(rng, *item187(rng, GIS187))
+    k = content187(rng, *novel.item(rng, GIS187))
     c = Canvas(1360, 820, scale, (236, 238, 241), fonts)
     fg, grey, rule = (30, 32, 38), (106, 110, 118), (214, 217, 222)
     white = (255, 255, 255)
@@ -533,7 +527,7 @@ def cx_job_board(rng, scale, fonts):
     request's card opened in a drawer over the right: label and value rows (requested by the asker, assigned to the
     designer, the field lead, the client, the size and the date needed), the description, a checklist, a colleague's
     comment @-mentioning another and who moved the card; the signed-in member at the top."""
-    k = content187(rng, *item187(rng, BOARD187), no_size=0.1, no_deadline=0.1)
+    k = content187(rng, *novel.item(rng, BOARD187), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 840, scale, (240, 242, 245), fonts)
     fg, grey, rule = (30, 34, 42), (110, 116, 128), (220, 223, 228)
     white = (255, 255, 255)
@@ -662,7 +656,7 @@ def cx_level_book(rng, scale, fonts):
     (the job, observer and booker at the top, readings, rises and falls, reduced levels and remarks), a sticky note
     left by a colleague under it; the right page, its remarks page, with the request handwritten in pen to the
     designer and signed by the asker under it; a pencil and a plumb bob by the book."""
-    k = content187(rng, *item187(rng, BOOK187), no_size=0.15)
+    k = content187(rng, *novel.item(rng, BOOK187), no_size=0.15)
     steel = rng.choice([(66, 70, 74), (78, 76, 70), (52, 58, 64)])
     c = Canvas(1080, 800, scale, steel, fonts)
     d = k["decoys"]
@@ -755,7 +749,7 @@ def cx_briefing_invite(rng, scale, fonts):
     the organiser's row, the guests with their answers, the notes holding the request and the answer buttons; the
     day's column on the right with the other meetings, one of them with a colleague. The briefing's own time is not
     the deadline."""
-    k = content187(rng, *item187(rng, INVITE187), no_size=0.1)
+    k = content187(rng, *novel.item(rng, INVITE187), no_size=0.1)
     c = Canvas(1300, 840, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 110), (224, 226, 230)
     white = (255, 255, 255)
@@ -862,7 +856,7 @@ def cx_mappers_forum(rng, scale, fonts):
     asker, the title and flair, her words with the request and a photo of an orienteering map; the comments under
     it, the designer answering, a member replying to him and @-mentioning another, one more; the community's
     details, its moderators and coming events on the right; the signed-in member at the top."""
-    k = content187(rng, *item187(rng, FORUM187))
+    k = content187(rng, *novel.item(rng, FORUM187))
     c = Canvas(1240, 980, scale, (236, 238, 241), fonts)
     fg, grey, rule = (28, 30, 34), (112, 116, 124), (216, 219, 224)
     white = (255, 255, 255)
@@ -974,7 +968,7 @@ def cx_form_mail(rng, scale, fonts):
     the answers in rows under their questions: the name (the asker's), her team, her line manager, what she needs,
     its size and when by, who else to tell, anything else naming a colleague; the button to see every response, the
     footer, the mail app's bar."""
-    k = content187(rng, *item187(rng, FORM187), no_size=0.15, no_deadline=0.1)
+    k = content187(rng, *novel.item(rng, FORM187), no_size=0.15, no_deadline=0.1)
     th = gen.THEMES[rng.choice(["white", "dark", "blue"])]
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, rule, accent = th["text"], th["grey"], th["rule"], th["link"]

@@ -124,12 +124,6 @@ def when188(rng, k):
     return ui(rng, k, ["刚刚", "12分钟前", "06:52", "昨天 19:14"], ["just now", "12 min ago", "6:52 AM", "Yesterday 7:14 PM"])
 
 
-def item188(rng, table):
-    """One of a look's deliverables as content188 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)[:3]
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others188(rng, k, n):
     """n more people of the screen (plot-holders, neighbours, volunteers) who are neither the asker nor a decoy."""
     return novel.others(rng, k, n, person188)
@@ -165,7 +159,7 @@ def cx_plot_chat(rng, scale, fonts):
     shares in, chatter, then the asker (her name over her bubbles), with a photo of a raised bed now and then, and the
     request; a neighbour answers quoting her; the phone's owner writes on the right, unnamed. The oldest messages
     scroll away when the request would not fit."""
-    k = content188(rng, *item188(rng, CHAT188))
+    k = content188(rng, *novel.item(rng, CHAT188))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey = th["text"], th["grey"]
@@ -302,7 +296,7 @@ def cx_newsletter_doc(rng, scale, fonts):
     the new plot-holders with their plots, the kitchen page; the asker opens a thread on the kitchen page's heading
     asking for the design work and the designer answers in it; another comment @-mentions someone, a third is resolved;
     the document's owner and a viewer at the top."""
-    k = content188(rng, *item188(rng, DOC188))
+    k = content188(rng, *novel.item(rng, DOC188))
     c = Canvas(1280, 840, scale, (241, 243, 240), fonts)
     fg, grey, rule = (30, 34, 30), (104, 110, 104), (222, 226, 222)
     accent = rng.choice([(46, 125, 50), (26, 115, 232), (170, 90, 30)])
@@ -371,7 +365,7 @@ def cx_growers_forum(rng, scale, fonts):
     by" the asker over her words and the request, the designer's reply quoting her, another member's chatter
     @-mentioning someone; the board's moderators and the week's weather down the side; the signed-in member at the
     top and in the reply box."""
-    k = content188(rng, *item188(rng, FORUM188))
+    k = content188(rng, *novel.item(rng, FORUM188))
     c = Canvas(1200, 900, scale, (244, 244, 240), fonts)
     fg, grey, rule = (32, 34, 30), (110, 112, 104), (220, 222, 214)
     accent = rng.choice([(70, 120, 40), (130, 80, 40), (30, 100, 130)])
@@ -458,7 +452,7 @@ def cx_jobs_board(rng, scale, fonts):
     its helper; the asker's card selected and its details open beside the board as label and value rows (requested
     by the asker, assigned to the designer, a watcher, the list, the size and the due date), the description with the
     request, and the card's activity (a comment @-mentioning someone, who added whom)."""
-    k = content188(rng, *item188(rng, BOARD188), no_size=0.1, no_deadline=0.1)
+    k = content188(rng, *novel.item(rng, BOARD188), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 820, scale, (232, 238, 230), fonts)
     fg, grey, rule = (30, 34, 30), (108, 114, 108), (218, 222, 216)
     accent = rng.choice([(56, 130, 60), (0, 110, 160), (170, 100, 20)])
@@ -579,7 +573,7 @@ def cx_shed_whiteboard(rng, scale, fonts):
     """The communal shed's whiteboard, photographed: the working party's jobs in marker with who is on each, the water
     meter's reading, a printed rent reminder under a magnet, and a lined card taped on, handwritten to the designer
     with the request and signed by the asker under it."""
-    k = content188(rng, *item188(rng, PAPER188), no_size=0.15)
+    k = content188(rng, *novel.item(rng, PAPER188), no_size=0.15)
     plank = rng.choice([(150, 116, 80), (128, 100, 72), (170, 136, 96)])
     c = Canvas(1000, 760, scale, plank, fonts)
     d = k["decoys"]
@@ -653,7 +647,7 @@ def cx_workday_invite(rng, scale, fonts):
     it: the event's title, time and place, "invited you" by the asker with her marked organiser among the guests (the
     designer, committee members with their answers), then her description with the request; the meeting's own date
     is not the deadline."""
-    k = content188(rng, *item188(rng, INVITE188))
+    k = content188(rng, *novel.item(rng, INVITE188))
     c = Canvas(1320, 820, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 110), (226, 228, 232)
     accent = rng.choice([(11, 128, 67), (3, 155, 229), (142, 36, 170)])
@@ -760,7 +754,7 @@ def cx_plot_map(rng, scale, fonts):
     plot's details down the right; the site messages window popped up over the corner, each line "Name: what was
     said" beside its time, members chatting, then the asker explaining and asking for the design work. The earliest
     lines scroll away when the request would not fit."""
-    k = content188(rng, *item188(rng, MAP188))
+    k = content188(rng, *novel.item(rng, MAP188))
     c = Canvas(1320, 820, scale, (245, 246, 242), fonts)
     fg, grey, rule = (30, 34, 30), (108, 112, 104), (216, 220, 212)
     accent = rng.choice([(60, 130, 60), (30, 110, 150), (160, 100, 30)])

@@ -107,12 +107,6 @@ def when92(rng, k):
     return ui(rng, k, ["刚刚", "9分钟前", "16:38", "昨天 19:05"], ["just now", "9 min ago", "4:38 PM", "Yesterday 7:05 PM"])
 
 
-def item92(rng, table):
-    """One of a look's deliverables as content92 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 HAND92 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2)
 
 
@@ -122,7 +116,7 @@ def cx_adviser_dm(rng, scale, fonts):
     """A visa agency's desktop messenger open on a direct conversation: the conversation list with other colleagues
     and a group, the asker named in the chat's header (her bubbles on the left carry no name), the signed-in designer's
     own replies on the right; a client the asker talks about is named in her first message."""
-    k = content92(rng, *item92(rng, DM92))
+    k = content92(rng, *novel.item(rng, DM92))
     dark = rng.random() < 0.3
     bg, side, rail = ((30, 31, 34), (38, 40, 44), (22, 23, 26)) if dark else ((245, 246, 248), (255, 255, 255), (40, 62, 110))
     fg, grey = ((222, 224, 228), (140, 144, 152)) if dark else ((30, 32, 38), (124, 128, 138))
@@ -202,7 +196,7 @@ def cx_forward_mail(rng, scale, fonts):
     """A study-abroad adviser's mail in a webmail client, forwarding a parent's earlier mail: the From row names the
     asker, To and Cc name the designer and a manager, the request and the asker's signature, then the forwarded
     message's own From, Date and To rows and its text."""
-    k = content92(rng, *item92(rng, MAIL92))
+    k = content92(rng, *novel.item(rng, MAIL92))
     c = Canvas(1240, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 40), (108, 112, 122), (226, 228, 234)
     accent = rng.choice([(196, 40, 60), (20, 100, 200), (0, 130, 110)])
@@ -274,7 +268,7 @@ def cx_request_record(rng, scale, fonts):
     """An immigration consultancy's office system open on a collateral request record: label and value rows with the
     requester, her branch, the item, its size and the date it is needed, the designer it is assigned to and the client
     case it is linked to; the description; the record's history beside it; the signed-in user in the top bar."""
-    k = content92(rng, *item92(rng, RECORD92), no_size=0.1, no_deadline=0.1)
+    k = content92(rng, *novel.item(rng, RECORD92), no_size=0.1, no_deadline=0.1)
     c = Canvas(1260, 800, scale, (240, 242, 245), fonts)
     fg, grey, rule = (30, 34, 42), (112, 118, 130), (224, 227, 232)
     accent = rng.choice([(14, 90, 160), (150, 40, 60), (0, 120, 100)])
@@ -350,7 +344,7 @@ def cx_fair_sheet(rng, scale, fonts):
     """A shared sheet for the study fair's booth: item, size / quantity, due, requested-by, owner and status columns;
     the other rows are bookings and errands, one row is the asker's design request with its size and date in their
     cells; the sheet's owner and who else has it open shown at the top."""
-    k = content92(rng, *item92(rng, FAIR92), no_size=0.1, no_deadline=0.1)
+    k = content92(rng, *novel.item(rng, FAIR92), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 470, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (216, 218, 222)
     accent = rng.choice([(16, 124, 65), (33, 100, 200), (180, 80, 30)])
@@ -421,7 +415,7 @@ def cx_checklist_doc(rng, scale, fonts):
     """A client document checklist in an online document, its comment column open: a colleague's comment on a line
     of the list, the asker's comment on the title asking for the design work with the designer @-mentioned, the
     designer's reply under it, a resolved comment; the last editor and a viewer named in the top bar."""
-    k = content92(rng, *item92(rng, DOC92))
+    k = content92(rng, *novel.item(rng, DOC92))
     c = Canvas(1280, 820, scale, (246, 247, 249), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 112), (222, 224, 228)
     accent = rng.choice([(26, 115, 232), (200, 120, 0), (120, 60, 170)])
@@ -477,7 +471,7 @@ def cx_sticky_photo(rng, scale, fonts):
     """A printed day's consultation timetable photographed on the front desk: times, clients, consultants and rooms,
     the duty manager at the head; a sticky note stuck low on the page with the request written on it and signed by
     the asker."""
-    k = content92(rng, *item92(rng, NOTE92), no_size=0.15)
+    k = content92(rng, *novel.item(rng, NOTE92), no_size=0.15)
     c = Canvas(860, 820, scale, (236, 234, 226), fonts)
     ink = (30, 30, 34)
     pen = rng.choice([(30, 46, 120), (36, 36, 40), (20, 90, 70)])
@@ -539,7 +533,7 @@ def cx_intranet_post(rng, scale, fonts):
     """The agency's intranet: a post in the 'requests' channel with the asker's byline ('posted by'), the request in its
     text, tags and likes naming others, comments under it where a manager @-mentions the designer and the designer
     answers; the sidebar names the week's duty adviser."""
-    k = content92(rng, *item92(rng, POST92))
+    k = content92(rng, *novel.item(rng, POST92))
     dark = rng.random() < 0.25
     bg, panel = ((26, 28, 32), (38, 41, 46)) if dark else ((238, 240, 243), (255, 255, 255))
     fg, grey = ((226, 228, 232), (146, 150, 158)) if dark else ((30, 34, 42), (112, 118, 128))
@@ -613,7 +607,7 @@ def cx_share_toasts(rng, scale, fonts):
     """A desktop's notification centre beside a half-hidden window: a case system's notice that a client's visa came
     through, a calendar invite from its organiser, "X shared a document with you" carrying the asker's note with the
     request, a mail from someone else; the taskbar clock at the foot."""
-    k = content92(rng, *item92(rng, SHARE92))
+    k = content92(rng, *novel.item(rng, SHARE92))
     top, bottom = rng.choice([((46, 74, 120), (120, 150, 190)), ((40, 90, 80), (170, 190, 150)), ((80, 60, 110), (40, 40, 70))])
     c = Canvas(1280, 800, scale, top, fonts)
     for i in range(0, 800, 8):

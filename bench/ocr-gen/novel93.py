@@ -113,12 +113,6 @@ def when93(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "15:26", "昨天 20:40"], ["just now", "7 min ago", "3:26 PM", "Yesterday 8:40 PM"])
 
 
-def item93(rng, table):
-    """One of a look's deliverables as content93 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def late93(k, name):
     """The person a service is for, as the staff write it."""
     return "the late " + name if k["english"] else name
@@ -143,7 +137,7 @@ def cx_ceremony_group(rng, scale, fonts):
     """A funeral home's ceremony team group chat on a phone: the hall manager's pinned notice, a colleague's note
     about a family's service naming the one it is for, chatter with an @-mention, the asker's request in one bubble or
     two under her name, a colleague's reply quoting her, and the signed-in user's own reply on the right."""
-    k = content93(rng, *item93(rng, CHAT93))
+    k = content93(rng, *novel.item(rng, CHAT93))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, accent = th["text"], th["grey"], th["accent"]
@@ -206,7 +200,7 @@ def cx_coordinator_mail(rng, scale, fonts):
     """A funeral home's service coordinator's mail in a three-pane desktop mail client: the message list, then the
     open mail with From, To and Cc rows, the request, the asker's signature, and the family's earlier mail quoted
     under it with its own sender line, the one the service is for named in it."""
-    k = content93(rng, *item93(rng, MAIL93))
+    k = content93(rng, *novel.item(rng, MAIL93))
     c = Canvas(1280, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 32, 38), (110, 114, 124), (226, 228, 233)
     accent = rng.choice([(60, 80, 120), (90, 70, 110), (40, 100, 90)])
@@ -302,7 +296,7 @@ def cx_print_request(rng, scale, fonts):
     its size and the date it is needed, the designer handling it and who approves; the reason holding the ask; the
     funeral arrangement it belongs to beside it, with the one it is for, the family contact and the arranger; the
     signed-in user in the top bar."""
-    k = content93(rng, *item93(rng, RECORD93), no_size=0.1, no_deadline=0.1)
+    k = content93(rng, *novel.item(rng, RECORD93), no_size=0.1, no_deadline=0.1)
     c = Canvas(1260, 780, scale, (240, 241, 243), fonts)
     fg, grey, rule = (32, 34, 40), (110, 116, 126), (224, 226, 230)
     accent = rng.choice([(70, 84, 110), (96, 72, 96), (40, 96, 96)])
@@ -378,7 +372,7 @@ def cx_season_sheet(rng, scale, fonts):
     owner, raised-by and notes columns; the other rows are errands, one row is the asker's design request with its
     size and date in their cells; the formula bar shows the item cell selected in that row; the sheet's owner and
     who else is in it shown at the top."""
-    k = content93(rng, *item93(rng, SHEET93), no_size=0.1, no_deadline=0.1)
+    k = content93(rng, *novel.item(rng, SHEET93), no_size=0.1, no_deadline=0.1)
     c = Canvas(1340, 480, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (216, 218, 222)
     accent = rng.choice([(34, 110, 70), (70, 90, 140), (120, 90, 50)])
@@ -453,7 +447,7 @@ def cx_service_doc(rng, scale, fonts):
     who leads the service, who gives the eulogy and who speaks for the family; a comment on the eulogy line, the
     asker's comment on the title asking for the design work with the designer @-mentioned and the designer's reply
     under it, a resolved comment; the last editor and a viewer named in the top bar."""
-    k = content93(rng, *item93(rng, DOC93))
+    k = content93(rng, *novel.item(rng, DOC93))
     c = Canvas(1280, 820, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 112), (222, 224, 228)
     accent = rng.choice([(60, 90, 150), (110, 80, 60), (70, 110, 90)])
@@ -506,7 +500,7 @@ def cx_order_form_photo(rng, scale, fonts):
     """A funeral home's printed order form for memorial print, filled in by pen and photographed on the counter: the
     one who orders (the asker) with a phone number and relationship, the one it is for, the item, its size and the
     date it is wanted, the staff member who took the order and the designer it goes to; the asker signs at the foot."""
-    k = content93(rng, *item93(rng, FORM93), no_size=0.15)
+    k = content93(rng, *novel.item(rng, FORM93), no_size=0.15)
     c = Canvas(860, 900, scale, (238, 236, 230), fonts)
     ink = (34, 34, 38)
     pen = rng.choice([(30, 46, 120), (36, 36, 40), (20, 70, 110)])
@@ -569,7 +563,7 @@ def cx_staff_forum(rng, scale, fonts):
     """A memorial park group's staff forum, a thread in the board for design requests: the opening post with the
     asker's author column and the byline 'posted by', the request in it; replies under it where a moderator
     @-mentions the designer and the designer answers quoting the post; the signed-in user in the header."""
-    k = content93(rng, *item93(rng, FORUM93))
+    k = content93(rng, *novel.item(rng, FORUM93))
     c = Canvas(1180, 860, scale, (234, 236, 238), fonts)
     fg, grey, rule = (34, 38, 44), (112, 118, 128), (214, 218, 224)
     accent = rng.choice([(52, 94, 84), (80, 70, 120), (110, 80, 50)])
@@ -629,7 +623,7 @@ def cx_shared_folder(rng, scale, fonts):
     """A cloud drive's 'shared with me' list dimmed behind a dialog: the list's rows name who shared each folder, one
     named after the one a service is for; the dialog says the asker shared a folder with the signed-in user, carries
     her note with the request, and lists who has access."""
-    k = content93(rng, *item93(rng, SHARE93))
+    k = content93(rng, *novel.item(rng, SHARE93))
     c = Canvas(1240, 780, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 40), (108, 112, 122), (228, 230, 234)
     accent = rng.choice([(26, 115, 232), (0, 120, 110), (120, 80, 160)])

@@ -124,12 +124,6 @@ def when94(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "17:26", "昨天 20:48"], ["just now", "7 min ago", "5:26 PM", "Yesterday 8:48 PM"])
 
 
-def item94(rng, table):
-    """One of a look's deliverables as content94 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def others94(rng, k, n, short=False):
     """n more people for a screen (learners, attendees), none of them sharing a first name with the asker, a decoy or
     each other."""
@@ -240,7 +234,7 @@ def cx_group_enrol_mail(rng, scale, fonts):
     """A branch manager's mail in a conversation view: a partner firm's HR mail about a group enrolment and a
     colleague's reply folded above, then the asker's message open with From, To and Cc rows, the request, her
     signature; the signed-in designer's account in the corner."""
-    k = content94(rng, *item94(rng, MAIL94))
+    k = content94(rng, *novel.item(rng, MAIL94))
     c = Canvas(1240, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 40), (108, 112, 122), (226, 228, 234)
     accent = rng.choice([(0, 110, 190), (200, 70, 40), (30, 130, 90)])
@@ -339,7 +333,7 @@ def cx_yard_sheet(rng, scale, fonts):
     """A shared sheet of the practice yard's upkeep: date, area, item, size, due, logged-by, follow-up and status
     columns; the other rows are repairs and errands, one row is the asker's design request with its size and date in
     their cells; the sheet's creator at the top and a colleague's cursor flag on another row."""
-    k = content94(rng, *item94(rng, YARD94), no_size=0.1, no_deadline=0.1)
+    k = content94(rng, *novel.item(rng, YARD94), no_size=0.1, no_deadline=0.1)
     c = Canvas(1340, 440, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (216, 218, 222)
     accent = rng.choice([(16, 124, 65), (33, 100, 200), (170, 70, 30)])
@@ -422,7 +416,7 @@ def cx_booking_dialog(rng, scale, fonts):
     shaded beside a drawer open on a print request with label and value rows (the applicant, the branch, the item,
     its size, the date it is needed, the handler), the applicant's note and the request's history naming who assigned
     it; the signed-in user at the foot of the menu."""
-    k = content94(rng, *item94(rng, BOOKING94), no_size=0.1, no_deadline=0.1)
+    k = content94(rng, *novel.item(rng, BOOKING94), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 800, scale, (244, 246, 249), fonts)
     fg, grey, rule = (30, 34, 42), (110, 116, 128), (224, 227, 232)
     accent = rng.choice([(24, 110, 220), (0, 140, 120), (210, 90, 30)])
@@ -518,7 +512,7 @@ def cx_shared_handbook(rng, scale, fonts):
     """A theory handbook in an online document: a pop-over under the share button saying the asker shared it with
     the signed-in user, with her note holding the request; the owner and the last editor in the top bar; comments by
     others on lines of the text, one of them resolved."""
-    k = content94(rng, *item94(rng, HANDBOOK94))
+    k = content94(rng, *novel.item(rng, HANDBOOK94))
     c = Canvas(1280, 820, scale, (246, 247, 249), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 112), (222, 224, 228)
     accent = rng.choice([(26, 115, 232), (0, 135, 95), (190, 80, 40)])
@@ -618,7 +612,7 @@ def cx_roll_photo(rng, scale, fonts):
     """A road-safety course's printed sign-in sheet photographed on the front desk: the course, the date, the
     trainer and the room at the head, the attendees' names and ticks in a table; in the remarks box at the foot the
     request written in pen and signed by the asker."""
-    k = content94(rng, *item94(rng, ROLL94), no_size=0.15)
+    k = content94(rng, *novel.item(rng, ROLL94), no_size=0.15)
     c = Canvas(860, 900, scale, (238, 236, 229), fonts)
     ink = (30, 30, 34)
     pen = rng.choice([(30, 46, 120), (36, 36, 40), (140, 30, 40)])
@@ -774,7 +768,7 @@ def cx_course_call(rng, scale, fonts):
     """An online road-safety course in a video meeting: the attendees' tiles with their names (the trainer marked
     host), the recording chip and timer at the top, the chat panel on the right where attendees write to everyone,
     the host makes an announcement, and the asker writes privately to the signed-in designer, who answers."""
-    k = content94(rng, *item94(rng, CALL94))
+    k = content94(rng, *novel.item(rng, CALL94))
     c = Canvas(1280, 760, scale, (24, 25, 28), fonts)
     fg, grey = (230, 232, 236), (150, 154, 162)
     panel = (36, 38, 43)

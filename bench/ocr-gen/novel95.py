@@ -110,12 +110,6 @@ def when95(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "18:12", "昨天 21:34"], ["just now", "7 min ago", "6:12 PM", "Yesterday 9:34 PM"])
 
 
-def item95(rng, table):
-    """One of a look's deliverables as content95 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 HAND95 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2)
 
 
@@ -125,7 +119,7 @@ def cx_ride_group(rng, scale, fonts):
     """A cycling club's weekend ride group chat on a phone: the ride captain's pinned notice, a member's chatter, the
     asker's request in one bubble or more under her name, another member @-mentioning someone about his bike, the
     signed-in member's own reply on the right with no name."""
-    k = content95(rng, *item95(rng, CHAT95))
+    k = content95(rng, *novel.item(rng, CHAT95))
     dark = rng.random() < 0.3
     bg, bar = ((17, 17, 17), (30, 30, 30)) if dark else ((237, 237, 237), (247, 247, 247))
     fg, grey = ((230, 230, 230), (140, 140, 140)) if dark else ((25, 25, 25), (128, 128, 128))
@@ -202,7 +196,7 @@ def cx_shop_reply(rng, scale, fonts):
     """A bike shop owner's reply open in the designer's three-pane mail client: the inbox with other clients' mail,
     the open mail's From row naming the asker, To the designer and Cc the workshop lead; the request and the asker's
     signature; under it the designer's earlier mail quoted, offering help; the designer signed in at the top."""
-    k = content95(rng, *item95(rng, MAIL95))
+    k = content95(rng, *novel.item(rng, MAIL95))
     c = Canvas(1280, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (28, 30, 36), (108, 112, 122), (228, 230, 235)
     accent = rng.choice([(0, 110, 200), (200, 70, 30), (30, 130, 90)])
@@ -296,7 +290,7 @@ def cx_fleet_board(rng, scale, fonts):
     """An e-scooter operator's ops board: columns of field tasks (rebalancing, battery swaps, repairs), each card with
     its handler; a side drawer open on a marketing request card, with Requested by, Handler and Cc rows, the size and
     the date needed in their fields and the description; the signed-in user in the top bar."""
-    k = content95(rng, *item95(rng, BOARD95), no_size=0.1, no_deadline=0.1)
+    k = content95(rng, *novel.item(rng, BOARD95), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 800, scale, (236, 239, 243), fonts)
     fg, grey, rule = (26, 30, 38), (110, 116, 128), (222, 226, 232)
     accent = rng.choice([(20, 170, 120), (250, 120, 30), (60, 90, 220)])
@@ -372,7 +366,7 @@ def cx_member_sheet(rng, scale, fonts):
     """The club's shared sheet of what members have asked the committee for: date, item, size, wanted-by, asked-by,
     committee contact and notes; the other rows are entries and kit errands, one row is the asker's design request
     with its size and date in their cells; a selected cell shows a committee member's name in the formula bar."""
-    k = content95(rng, *item95(rng, SHEET95), no_size=0.1, no_deadline=0.1)
+    k = content95(rng, *novel.item(rng, SHEET95), no_size=0.1, no_deadline=0.1)
     c = Canvas(1340, 500, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (216, 218, 222)
     accent = rng.choice([(16, 124, 65), (230, 110, 20), (40, 90, 190)])
@@ -446,7 +440,7 @@ def cx_till_popup(rng, scale, fonts):
     """A bike shop's till on a counter screen: the product tiles, the sale in progress for a member customer, the
     cashier signed in; a toast that a repair is done for another customer; the staff messenger's little window popped
     up over the tiles, its lines reading "name: text", the asker's line holding the request."""
-    k = content95(rng, *item95(rng, TILL95))
+    k = content95(rng, *novel.item(rng, TILL95))
     c = Canvas(1280, 760, scale, (234, 236, 240), fonts)
     fg, grey, rule = (28, 30, 36), (112, 116, 126), (220, 223, 228)
     accent = rng.choice([(230, 90, 40), (20, 120, 200), (40, 150, 90)])
@@ -541,7 +535,7 @@ def cx_route_doc(rng, scale, fonts):
     """The club's route guide in an online document, its comment column open: a member's comment on a stage of the
     route table, a thread on the title started by another member and answered by the asker with the request and the
     designer @-mentioned, the designer's reply under it; the last editor and a viewer in the top bar."""
-    k = content95(rng, *item95(rng, DOC95))
+    k = content95(rng, *novel.item(rng, DOC95))
     c = Canvas(1280, 820, scale, (246, 247, 249), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 112), (222, 224, 228)
     accent = rng.choice([(26, 115, 232), (230, 120, 20), (30, 140, 110)])
@@ -628,7 +622,7 @@ def cx_club_forum(rng, scale, fonts):
     """The club forum's thread in the 'club business' board: the first post with its byline ("Posted by X"), the
     request in it and the poster's profile beside it; a reply quoting the asker, a reply @-mentioning another member;
     the board's moderators and who is online in the foot."""
-    k = content95(rng, *item95(rng, FORUM95))
+    k = content95(rng, *novel.item(rng, FORUM95))
     c = Canvas(1200, 860, scale, (232, 234, 228), fonts)
     fg, grey, rule = (34, 36, 34), (110, 114, 108), (210, 214, 206)
     accent = rng.choice([(40, 100, 60), (160, 70, 30), (40, 80, 140)])
@@ -709,7 +703,7 @@ def cx_counter_form(rng, scale, fonts):
     """A paper request form from the bike shop counter, filled in by hand and photographed: printed labels with the
     applicant's name, phone, the item, its size and the date needed written in; the details box; at the foot the
     staff member who took it, the designer it went to and the manager's sign-off."""
-    k = content95(rng, *item95(rng, FORM95), no_size=0.12, no_deadline=0.12)
+    k = content95(rng, *novel.item(rng, FORM95), no_size=0.12, no_deadline=0.12)
     c = Canvas(860, 900, scale, (240, 238, 230), fonts)
     ink = (36, 36, 40)
     pen = rng.choice([(30, 46, 130), (30, 30, 34), (110, 30, 40)])

@@ -122,12 +122,6 @@ def face96(c, x, y, d, name, square=False):
     c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
 
 
-def item96(rng, table):
-    """One of a look's deliverables as content96 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def centre(c, x, w, y, text, size, colour, role, bold=False):
     c.text(x + (w - c.width(text, size, bold)) / 2, y, text, size, colour, role, bold)
 
@@ -141,7 +135,7 @@ def cx_staff_group(rng, scale, fonts):
     """An escape room shop's staff group chat on a phone: the manager's pinned notice, game masters' chatter with an
     @-mention, the asker's name above her bubbles (a team of players she talks about named in the first), and the
     phone owner's own reply on the right quoting her."""
-    k = content96(rng, *item96(rng, GROUP96))
+    k = content96(rng, *novel.item(rng, GROUP96))
     dark = rng.random() < 0.3
     bg, bar = ((17, 17, 20), (30, 30, 34)) if dark else ((237, 237, 237), (247, 247, 247))
     fg, grey = ((230, 230, 234), (140, 142, 150)) if dark else ((24, 24, 28), (122, 122, 130))
@@ -210,7 +204,7 @@ def cx_publisher_mail(rng, scale, fonts):
     """A board-game café owner's mail in a desktop mail client: the message list with other senders, the open
     message's From row naming the asker, To the designer, Cc the publisher's rep, the request with her signature, then
     the rep's earlier mail quoted under "X wrote:"."""
-    k = content96(rng, *item96(rng, MAIL96))
+    k = content96(rng, *novel.item(rng, MAIL96))
     c = Canvas(1280, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 32, 38), (110, 114, 124), (228, 230, 235)
     accent = rng.choice([(36, 110, 210), (180, 60, 40), (30, 130, 90)])
@@ -298,7 +292,7 @@ def cx_store_request(rng, scale, fonts):
     """An escape room chain's store system open on a materials request: a grid of labelled values (the applicant with
     her avatar, the handler and the approver with theirs, store, room theme, size, date needed), the reason in a box,
     comments by the handler and the approver beside it; the signed-in user in the top bar."""
-    k = content96(rng, *item96(rng, RECORD96), no_size=0.1, no_deadline=0.1)
+    k = content96(rng, *novel.item(rng, RECORD96), no_size=0.1, no_deadline=0.1)
     c = Canvas(1280, 800, scale, (243, 244, 247), fonts)
     fg, grey, rule = (28, 32, 40), (112, 118, 130), (225, 228, 234)
     accent = rng.choice([(110, 60, 170), (200, 70, 50), (20, 110, 150)])
@@ -380,7 +374,7 @@ def cx_arcade_tracker(rng, scale, fonts):
     """An arcade's task tracker in a table grouped by week: task, requester (avatar and name), owner, size, due and a
     status pill; the other rows are repairs and errands asked by others, one row is the asker's design request with
     its size and date in their cells; who else is online at the top."""
-    k = content96(rng, *item96(rng, TRACK96), no_size=0.1, no_deadline=0.1)
+    k = content96(rng, *novel.item(rng, TRACK96), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 600, scale, (255, 255, 255), fonts)
     fg, grey, rule = (36, 38, 44), (116, 120, 130), (230, 232, 236)
     accent = rng.choice([(240, 90, 40), (90, 70, 220), (0, 150, 170)])
@@ -459,7 +453,7 @@ def cx_menu_doc(rng, scale, fonts):
     """A board-game café's winter menu in an online document, its comment column open: a colleague's comment on the
     menu's heading with the asker's reply asking for the design work, the designer @-mentioned and answering under
     it; another comment and a resolved one; the last editor and a viewer at the top."""
-    k = content96(rng, *item96(rng, MENU96))
+    k = content96(rng, *novel.item(rng, MENU96))
     c = Canvas(1280, 820, scale, (244, 245, 247), fonts)
     fg, grey, rule = (32, 33, 36), (104, 108, 116), (222, 224, 228)
     accent = rng.choice([(52, 120, 246), (214, 120, 20), (140, 70, 180)])
@@ -542,7 +536,7 @@ def cx_slip_photo(rng, scale, fonts):
     its finished size and the date it is needed in ruled cells, the details written across, the manager's signature
     under them; the designer who took it in the design team's section below, and the office that printed the form
     named in small print."""
-    k = content96(rng, *item96(rng, SLIP96), no_size=0.12, no_deadline=0.12)
+    k = content96(rng, *novel.item(rng, SLIP96), no_size=0.12, no_deadline=0.12)
     c = Canvas(880, 860, scale, (92, 80, 68), fonts)
     ink = (34, 34, 38)
     pen = rng.choice([(28, 44, 130), (30, 30, 34), (120, 30, 40)])
@@ -612,7 +606,7 @@ def cx_staff_forum(rng, scale, fonts):
     """A café chain's staff forum thread: the board's moderator in its header, the opening floor with the asker in the
     poster's column (the "OP" badge by her name) and a moderator's edit note over her text, a designer's reply, a
     third floor quoting the designer."""
-    k = content96(rng, *item96(rng, FORUM96))
+    k = content96(rng, *novel.item(rng, FORUM96))
     c = Canvas(1240, 880, scale, (236, 238, 241), fonts)
     fg, grey, rule = (34, 36, 42), (118, 122, 132), (218, 221, 226)
     accent = rng.choice([(20, 120, 100), (60, 90, 190), (190, 80, 40)])
@@ -686,7 +680,7 @@ def cx_event_popover(rng, scale, fonts):
     """A board-game café's event calendar in week view with one invitation's popover open: the meeting's title, its
     time and room, the organiser named with her avatar, the guests with their answers, the description holding the
     request; the calendar's owner at the top and a toast that a guest accepted another event."""
-    k = content96(rng, *item96(rng, EVENT96))
+    k = content96(rng, *novel.item(rng, EVENT96))
     dark = rng.random() < 0.25
     bg, panel = ((30, 31, 35), (44, 46, 52)) if dark else ((255, 255, 255), (255, 255, 255))
     fg, grey = ((228, 230, 234), (150, 154, 162)) if dark else ((32, 33, 36), (112, 116, 124))

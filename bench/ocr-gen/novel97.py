@@ -138,12 +138,6 @@ def said97(rng, k, size=True, deadline=True, joined=True):
     return re.sub(r"\n([a-z])", lambda m: "\n" + m.group(1).upper(), text)  # a line of its own starts a sentence
 
 
-def item97(rng, table):
-    """One of a look's deliverables as content97 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 HAND97 = ("/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2, "/usr/share/fonts/opentype/noto/NotoSerifCJK-Light.ttc", 2)
 
 
@@ -154,7 +148,7 @@ def cx_space_channel(rng, scale, fonts):
     signed-in member at the foot, a pinned message by the space manager in the header, messages grouped under their
     author's name and time (the asker's carries the request, another's @-mentions a volunteer designer), the member
     list on the right with the staff and who is online."""
-    k = content97(rng, *item97(rng, CHANNEL97))
+    k = content97(rng, *novel.item(rng, CHANNEL97))
     dark = rng.random() < 0.55
     bg, side, rail = ((49, 51, 56), (43, 45, 49), (30, 31, 34)) if dark else ((255, 255, 255), (242, 243, 245), (227, 229, 232))
     fg, grey = ((222, 224, 228), (148, 152, 160)) if dark else ((36, 38, 42), (98, 102, 110))
@@ -252,7 +246,7 @@ def cx_desk_dm(rng, scale, fonts):
     the title bar (her bubbles on the left carry none), the designer's own on the right; she names the customer the
     piece is for, a contact card of someone else is forwarded, and an in-app strip shows a group's mention by another
     colleague."""
-    k = content97(rng, *item97(rng, DM97))
+    k = content97(rng, *novel.item(rng, DM97))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, accent = th["text"], th["grey"], th["accent"]
@@ -328,7 +322,7 @@ def cx_quoted_mail(rng, scale, fonts):
     """A laser studio's mail in a two-pane mail client: the message list on the left with the asker's message
     selected among others; the open message with From (the asker), To (the designer), Cc (the workshop lead), the
     request and the asker's signature, and under it the customer's earlier mail quoted line by line."""
-    k = content97(rng, *item97(rng, MAIL97))
+    k = content97(rng, *novel.item(rng, MAIL97))
     c = Canvas(1280, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 32, 38), (110, 114, 124), (228, 230, 235)
     accent = rng.choice([(0, 110, 200), (170, 60, 30), (40, 120, 80)])
@@ -417,7 +411,7 @@ def cx_job_ticket(rng, scale, fonts):
     """A 3D-printing bureau's job system open on a design job ticket: its fields in a grid, label above value (the
     requester, the designer it is handled by, the reviewer, the customer order it belongs to, the size and the date
     needed), the description, and a work log on the right; the signed-in user in the top bar."""
-    k = content97(rng, *item97(rng, TICKET97), no_size=0.1, no_deadline=0.1)
+    k = content97(rng, *novel.item(rng, TICKET97), no_size=0.1, no_deadline=0.1)
     c = Canvas(1260, 780, scale, (243, 244, 246), fonts)
     fg, grey, rule = (28, 32, 40), (110, 116, 128), (222, 225, 230)
     accent = rng.choice([(235, 110, 20), (20, 140, 150), (110, 70, 180)])
@@ -483,7 +477,7 @@ def cx_booking_sheet(rng, scale, fonts):
     and contact columns; every other row books a machine, one row asks for design work with its size and date in
     their cells and the asker in the member column; the owner at the top and a collaborator's cursor flag on another
     row."""
-    k = content97(rng, *item97(rng, SHEET97), no_size=0.1, no_deadline=0.1)
+    k = content97(rng, *novel.item(rng, SHEET97), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 500, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (218, 220, 224)
     accent = rng.choice([(16, 124, 65), (26, 115, 232), (190, 90, 20)])
@@ -556,7 +550,7 @@ def cx_induction_doc(rng, scale, fonts):
     """The makerspace's laser induction handout in an online document, its comment column open: a member's question
     on a rule, the asker's comment on the title asking for the design work with the volunteer designer @-mentioned
     and his reply under it, a resolved comment by the safety lead; the last editor and a viewer in the top bar."""
-    k = content97(rng, *item97(rng, DOC97))
+    k = content97(rng, *novel.item(rng, DOC97))
     c = Canvas(1280, 820, scale, (246, 247, 249), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 112), (222, 224, 228)
     accent = rng.choice([(26, 115, 232), (200, 120, 0), (0, 140, 120)])
@@ -607,7 +601,7 @@ def cx_order_photo(rng, scale, fonts):
     handwritten values (who ordered it, a phone number, the piece, its size and material, the pickup date, the
     wording to engrave naming others), then the staff boxes: taken by and designer; the shop manager printed in the
     form's foot."""
-    k = pickup97(rng, *item97(rng, FORM97), no_size=0.1, no_deadline=0.1)
+    k = pickup97(rng, *novel.item(rng, FORM97), no_size=0.1, no_deadline=0.1)
     c = Canvas(820, 860, scale, (240, 238, 232), fonts)
     ink = (34, 34, 38)
     pen = rng.choice([(28, 44, 130), (30, 30, 34), (120, 30, 40)])
@@ -670,7 +664,7 @@ def cx_forum_thread(rng, scale, fonts):
     """The makerspace's forum open on a request thread: the opening post with the asker in the author column and in
     its 'posted by' line, replies under it (one @-mentions a member who made the last piece, who answers), and the
     board's moderators and the thread's last reply named in the sidebar."""
-    k = content97(rng, *item97(rng, FORUM97))
+    k = content97(rng, *novel.item(rng, FORUM97))
     c = Canvas(1220, 860, scale, (236, 238, 241), fonts)
     fg, grey, rule = (34, 36, 42), (112, 116, 124), (218, 221, 226)
     accent = rng.choice([(52, 96, 170), (170, 80, 40), (60, 130, 90)])

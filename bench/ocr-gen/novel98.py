@@ -122,12 +122,6 @@ def when98(rng, k):
     return ui(rng, k, ["刚刚", "7分钟前", "15:26", "昨天 20:14"], ["just now", "7 min ago", "3:26 PM", "Yesterday 8:14 PM"])
 
 
-def item98(rng, table):
-    """One of a look's deliverables as content98 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def colon(k, label, value):
     return ("%s: %s" if k["ui_en"] else "%s：%s") % (label, value)
 
@@ -141,7 +135,7 @@ def cx_keeper_chat(rng, scale, fonts):
     """The zoo keepers' group chat on a phone: the curator's pinned notice, keepers' chatter with an @-mention, the
     asker's request in one bubble or two with her name above them, a visitor she talks about named in her first
     message, the signed-in keeper's own reply on the right (no name), another keeper @-ing the asker back."""
-    k = content98(rng, *item98(rng, CHAT98))
+    k = content98(rng, *novel.item(rng, CHAT98))
     _, th = gen.theme(rng)
     c = Canvas(390, 844, scale, th["bg"], fonts)
     fg, grey, accent = th["text"], th["grey"], th["accent"]
@@ -199,7 +193,7 @@ def cx_tackle_mail(rng, scale, fonts):
     """A tackle shop manager's mail in a desktop mail client: the From row names the asker, the designer it is to is the
     signed-in account, a colleague copied; the request and the asker's signature, then a rod maker's earlier mail quoted
     under "On ... X wrote:" with its lines marked."""
-    k = shop98(rng, *item98(rng, MAIL98))
+    k = shop98(rng, *novel.item(rng, MAIL98))
     c = Canvas(1220, 760, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 33, 40), (110, 114, 124), (225, 228, 233)
     accent = rng.choice([(0, 105, 148), (190, 90, 20), (40, 120, 70)])
@@ -273,7 +267,7 @@ def cx_exhibit_order(rng, scale, fonts):
     """An aquarium's work-order system open on an exhibit graphics request: label and value rows in two columns with the
     requester and her gallery, the item, its size and the date it is needed, the handler in the design office and the
     approving curator; the description; the order's history beside it; the signed-in user in the top bar."""
-    k = content98(rng, *item98(rng, FORM98), no_size=0.1, no_deadline=0.1)
+    k = content98(rng, *novel.item(rng, FORM98), no_size=0.1, no_deadline=0.1)
     c = Canvas(1360, 780, scale, (236, 241, 245), fonts)
     fg, grey, rule = (28, 36, 46), (108, 118, 130), (220, 226, 232)
     accent = rng.choice([(0, 110, 150), (20, 80, 160), (0, 130, 120)])
@@ -346,7 +340,7 @@ def cx_weekend_sheet(rng, scale, fonts):
     """The zoo's shared sheet of weekend jobs: date, area, job, size, needed-by, logged-by, owner and state columns; the
     other rows are keepers' errands, one row is the asker's design request with its size and date in their cells; the
     sheet's owner and who else has it open shown at the top."""
-    k = content98(rng, *item98(rng, SHEET98), no_size=0.1, no_deadline=0.1)
+    k = content98(rng, *novel.item(rng, SHEET98), no_size=0.1, no_deadline=0.1)
     c = Canvas(1340, 440, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (216, 218, 222)
     accent = rng.choice([(16, 124, 65), (40, 110, 200), (160, 90, 30)])
@@ -413,7 +407,7 @@ def cx_water_log_photo(rng, scale, fonts):
     """A life-support water log on a clipboard, photographed: tank, time, temperature, salinity, pH and ammonia readings
     with who tested each, the supervisor at the head; at the foot a note written in by hand asking for the design work,
     signed by the asker."""
-    k = content98(rng, *item98(rng, PHOTO98), no_size=0.15)
+    k = content98(rng, *novel.item(rng, PHOTO98), no_size=0.15)
     c = Canvas(860, 860, scale, (232, 230, 222), fonts)
     ink = (28, 30, 36)
     pen = rng.choice([(24, 50, 130), (30, 30, 34), (150, 30, 40)])
@@ -463,7 +457,7 @@ def cx_angler_forum(rng, scale, fonts):
     """An anglers' club forum thread: the opening post with the asker in the author column on its left and the byline
     "posted by" over it, the request in its text; replies under it, one @-ing the club's designer, one quoting another
     member; the board's moderator and the signed-in member named in the bars."""
-    k = shop98(rng, *item98(rng, FORUM98))
+    k = shop98(rng, *novel.item(rng, FORUM98))
     c = Canvas(1180, 860, scale, (232, 236, 230), fonts)
     fg, grey, rule = (34, 38, 34), (110, 118, 108), (210, 216, 206)
     accent = rng.choice([(46, 110, 60), (30, 90, 140), (140, 80, 30)])
@@ -530,7 +524,7 @@ def cx_angler_forum(rng, scale, fonts):
 def cx_till_popup(rng, scale, fonts):
     """A tackle shop's till on a desktop with a pop-up in its corner: "X shared a file with you" carrying the asker's note
     with the request; the cashier who is signed in, the member at the till and a stock alert naming who counted it."""
-    k = shop98(rng, *item98(rng, POS98))
+    k = shop98(rng, *novel.item(rng, POS98))
     c = Canvas(1280, 780, scale, (236, 238, 240), fonts)
     fg, grey = (30, 34, 40), (112, 118, 128)
     accent = rng.choice([(0, 120, 90), (220, 90, 20), (30, 90, 180)])
@@ -616,7 +610,7 @@ def cx_zoo_board(rng, scale, fonts):
     """The zoo marketing team's board with one card open: behind it the columns of campaign jobs, each with its
     owner; the open card is the design request, its side fields naming the requester, the assignee and the watchers,
     the size and the due date there too; a comment @-ing the assignee and an activity line."""
-    k = content98(rng, *item98(rng, BOARD98), no_deadline=0.12)
+    k = content98(rng, *novel.item(rng, BOARD98), no_deadline=0.12)
     c = Canvas(1280, 800, scale, (226, 232, 228), fonts)
     fg, grey = (30, 36, 34), (108, 118, 114)
     accent = rng.choice([(30, 130, 90), (200, 110, 30), (60, 90, 170)])

@@ -125,12 +125,6 @@ def face99(c, x, y, d, name, square=False):
     c.text(x + d * 0.28, y + d * 0.18, name[0].upper(), d * 0.45, (255, 255, 255), "chrome")
 
 
-def item99(rng, table):
-    """One of a look's deliverables as content99 takes it, with the sizes it comes in."""
-    zh, en, sizes = rng.choice(table)
-    return ([zh], [en]), rng.choice(sizes)
-
-
 def dim(c, box, share=0.5):
     """Darkens the screen behind a dialog; what was drawn there stays on the screen, as the page's own text, and
     what lay where box will be drawn is gone."""
@@ -157,7 +151,7 @@ def cx_promoter_chat(rng, scale, fonts):
     """A club's promoters' group chat on a phone, dark more often than not: the manager's pinned notice, a promoter
     sharing a table booking card with a customer's name on it, chatter with an @-mention, the asker's request in one
     bubble or two under her name (a role tag beside some names), a voice note, and a reply quoting her."""
-    k = content99(rng, *item99(rng, PROMO99))
+    k = content99(rng, *novel.item(rng, PROMO99))
     dark = rng.random() < 0.65
     bg, bar, other = ((18, 17, 24), (28, 27, 36), (44, 42, 56)) if dark else ((237, 237, 240), (247, 247, 249), (255, 255, 255))
     fg, grey = ((232, 230, 240), (150, 146, 164)) if dark else ((24, 24, 30), (120, 120, 130))
@@ -232,7 +226,7 @@ def cx_booth_mail(rng, scale, fonts):
     """A photo-booth hire firm's mail in a desktop client of two panes: the message list with other senders, the open
     mail with From, To and Cc rows, the request, the asker's signature, and under it the client's earlier mail quoted
     with its "wrote:" line."""
-    k = content99(rng, *item99(rng, MAIL99))
+    k = content99(rng, *novel.item(rng, MAIL99))
     c = Canvas(1260, 800, scale, (255, 255, 255), fonts)
     fg, grey, rule = (30, 32, 38), (110, 114, 124), (228, 230, 234)
     accent = rng.choice([(214, 60, 110), (40, 100, 210), (20, 140, 120)])
@@ -324,7 +318,7 @@ def cx_print_form(rng, scale, fonts):
     """A karaoke chain's office system open on a print request form: a bordered grid of labels and values with the
     applicant, her venue, the item, its size and the date it is needed, the designer it is handed to; the reason; a
     row of approval steps under it naming the applicant, the approvers and those copied; the signed-in user above."""
-    k = content99(rng, *item99(rng, FORM99), no_size=0.1, no_deadline=0.1)
+    k = content99(rng, *novel.item(rng, FORM99), no_size=0.1, no_deadline=0.1)
     c = Canvas(1240, 800, scale, (236, 239, 243), fonts)
     fg, grey, rule = (30, 34, 42), (110, 116, 128), (210, 214, 222)
     accent = rng.choice([(210, 50, 90), (60, 90, 200), (0, 130, 130)])
@@ -414,7 +408,7 @@ def cx_prep_sheet(rng, scale, fonts):
     raised-by, owner and done columns; the other rows are stock, crew and sound jobs, one row is the asker's design job
     with its size and date in their cells; a note on another cell left open by a colleague; the sheet's owner and who
     else has it open at the top."""
-    k = content99(rng, *item99(rng, SHEET99), no_size=0.1, no_deadline=0.1)
+    k = content99(rng, *novel.item(rng, SHEET99), no_size=0.1, no_deadline=0.1)
     c = Canvas(1320, 580, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 33, 36), (95, 99, 104), (216, 218, 222)
     accent = rng.choice([(16, 124, 65), (120, 60, 200), (200, 60, 80)])
@@ -523,7 +517,7 @@ def cx_plan_doc(rng, scale, fonts):
     table of who does what (host, sound, bar), the asker's comment on the artwork line with the designer @-mentioned and
     the designer's reply under it, a colleague's comment on the budget, a resolved one; the doc's owner and a viewer in
     the top bar."""
-    k = content99(rng, *item99(rng, PLAN99))
+    k = content99(rng, *novel.item(rng, PLAN99))
     c = Canvas(1280, 820, scale, (246, 247, 249), fonts)
     fg, grey, rule = (32, 33, 36), (100, 104, 112), (222, 224, 228)
     accent = rng.choice([(26, 115, 232), (190, 60, 160), (0, 140, 110)])
@@ -598,7 +592,7 @@ def cx_slip_photo(rng, scale, fonts):
     values written in by hand (the requester, the venue, the item, its size and date, the client the job is for, the
     request in the notes box), the designer who took it signed in another pen in the received-by box; a staff rota and
     a phone message note pinned beside it."""
-    k = content99(rng, *item99(rng, SLIP99), no_size=0.12)
+    k = content99(rng, *novel.item(rng, SLIP99), no_size=0.12)
     cork = rng.choice([(176, 132, 90), (160, 120, 80), (190, 150, 106)])
     c = Canvas(980, 800, scale, cork, fonts)
     for _ in range(260):
@@ -673,7 +667,7 @@ def cx_forum_thread(rng, scale, fonts):
     """The karaoke chain's staff forum with a thread open, in the old two-column way: each post with its author's
     panel on the left (name, venue, posts); the first post, marked as the thread's starter, asks for the design work;
     replies under it, one quoting another's reply; the board's moderator and the signed-in user in the header."""
-    k = content99(rng, *item99(rng, FORUM99))
+    k = content99(rng, *novel.item(rng, FORUM99))
     c = Canvas(1180, 860, scale, (230, 233, 238), fonts)
     fg, grey, rule = (34, 36, 44), (112, 116, 126), (214, 218, 226)
     accent = rng.choice([(160, 40, 90), (40, 80, 160), (20, 120, 110)])
@@ -744,7 +738,7 @@ def cx_drive_share(rng, scale, fonts):
     """A photo-booth hire firm's cloud drive: the folder's file list with owners and dates, dimmed under a dialog that
     says the asker shared a folder with you, her message in it carrying the request, who else it is shared with, and
     the buttons; the signed-in user at the top right."""
-    k = content99(rng, *item99(rng, SHARE99))
+    k = content99(rng, *novel.item(rng, SHARE99))
     c = Canvas(1240, 780, scale, (255, 255, 255), fonts)
     fg, grey, rule = (32, 34, 40), (112, 116, 126), (226, 228, 232)
     accent = rng.choice([(24, 110, 230), (230, 90, 40), (110, 60, 200)])
