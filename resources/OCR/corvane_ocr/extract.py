@@ -247,12 +247,13 @@ def _surely_read(name, line):
                    for a, b in zip(span, span[1:]) if _HAN.match(text[a]) and _HAN.match(text[b]))
 
 
-# a letter's opening line: "Dear Ann Lee,", "Hi Sacha,", "尉银花，你好：", "贺听潮，早：", "韩秋棠老师：", "致居委会杨朗坤："
+# a letter's opening line: "Dear Ann Lee,", "Hi Sacha,", "尉银花，你好：", "贺听潮，早：", "韩秋棠老师：", "致居委会杨朗坤：",
+# "岑橙屿（设计）："
 _SALUTATION = re.compile(r"^\s*(?:(?:dear|hi|hello|hey)\s+(?P<a>[^,，:：!！]{1,30}?)\s*[,，:：!！]|"
                          r"(?P<b>[^,，:：!！\s]{2,12})\s*(?:[,，]?\s*(?:你好|您好)|[,，]\s*(?:早上好|上午好|下午好|晚上好|早安|早))\s*[,，:：!！]?|"
                          r"(?P<c>[\u4e00-\u9fff]{2,4}?)(?:老师|老板|经理|主任|总|姐|哥|先生|女士|同学)\s*[,，:：]|"
                          r"致\s*(?:[\u4e00-\u9fff]{2,5}?(?:会|部|处|科|办|组|中心|公司))?(?P<d>[\u4e00-\u9fff]{2,4})\s*[:：]|"
-                         r"(?P<e>[\u4e00-\u9fff]{2,4})\s*[:：])\s*$", re.IGNORECASE)
+                         r"(?P<e>[\u4e00-\u9fff]{2,4})\s*(?:[(（][^()（）]{1,8}[)）]\s*)?[:：])\s*$", re.IGNORECASE)
 
 
 def read_lines(lines, cues, image=None, use_roles=True):

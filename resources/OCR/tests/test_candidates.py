@@ -215,11 +215,12 @@ class GreetingTest(unittest.TestCase):
     def test_the_one_a_request_greets_is_who_it_is_written_to(self):
         for opening, greeted in [("尉银花，你好：", "尉银花"), ("Dear Ann Lee,", "Ann Lee"), ("Hi Sacha,", "Sacha"),
                                  ("韩秋棠老师：", "韩秋棠"), ("致居委会杨朗坤：", "杨朗坤"), ("贺听潮，早：", "贺听潮"),
-                                 ("魏浩泳：", "魏浩泳"), ("你好，梁扶摇", "")]:  # a portal greeting its user
+                                 ("魏浩泳：", "魏浩泳"), ("岑橙屿（设计）：", "岑橙屿"),
+                                 ("你好，梁扶摇", "")]:  # a portal greeting its user
             with self.subTest(opening=opening):
                 lines, _ = note([(opening, 18, 347), ("会员积分兑换海报得靠设计帮忙啦，画布A1横向", 18, 375)])
                 for brief in ("会员积分兑换海报得靠设计帮忙啦，画布A1横向", "Fitz Hall <fitz@x.com>\n会员积分兑换海报得靠设计帮忙啦"):
-                    for name in ("尉银花", "Ann Lee", "Sacha", "梁扶摇", "韩秋棠", "杨朗坤", "贺听潮", "魏浩泳"):  # also where a mail's header was read into the request
+                    for name in ("尉银花", "Ann Lee", "Sacha", "梁扶摇", "韩秋棠", "杨朗坤", "贺听潮", "魏浩泳", "岑橙屿"):  # also where a mail's header was read into the request
                         self.assertEqual(extract._greeted(name, lines, {"brief": brief}), name == greeted)
 
     def test_a_side_panel_s_row_between_the_greeting_and_the_request(self):
