@@ -81,7 +81,7 @@ _HANDLER = re.compile(r"^\s*(?:(?:产品|项目|运营|市场|品牌|设计|技�
                       r"ship-to|deliver to)(?:(?<=[\u4e00-\u9fff])|(?![A-Za-z]))\s*[:：]?\s*", re.IGNORECASE)
 # "王娜 共享给你", "Grace Liu shared this with you", "Ann Lee (organizer)", "Ann Lee left a note",
 # "Peigi added this card to Requests": a byline naming who sent it
-_SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|(?:给你)?发来(?:了)?(?:一条|\d+条)?(?:新)?(?:消息|信息|留言)|发起了|发起人|发起(?=\s*(?:$|[·•|]))|邀请你|新建了|创建了|提交了|提交的|创建的|发起的|提问|组织者|写了备注|写了评论|添加了备注|留言了|添加了\s*\d*\s*[张个]?(?:照片|图片|视频)|于\s*[\d\s年月日号:：./-]{2,24}(?:[上下]午[\d\s:：]*)?(?:下单|提交|创建|发起|发布)|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|an?\s*[a-z]+?\s*|it\s*)?with\s*you|"
+_SHARER = re.compile(r"^\s*(.{1,16}?)\s*[(（]?\s*(?:共享给你|分享给你|与你共享|与你分享|与您共享|共享了|分享了|发给你|给你发了|(?:给你)?发来(?:了)?(?:一条|\d+条)?(?:新)?(?:消息|信息|留言)|发起了|发起人|发起(?=\s*(?:$|[·•|]))|邀请(?:了)?(?:你|您)|新建了|创建了|提交了|提交的|创建的|发起的|提问|组织者|写了备注|写了评论|添加了备注|留言了|添加了\s*\d*\s*[张个]?(?:照片|图片|视频)|于\s*[\d\s年月日号:：./-]{2,24}(?:[上下]午[\d\s:：]*)?(?:下单|提交|创建|发起|发布)|submitted|organi[sz]er|sent\s*(?:this|it)\s*to\s*you|shared\s*(?:this\s*(?:[a-z]+?\s*)?|an?\s*[a-z]+?\s*|it\s*)?with\s*you|"
                      r"invited\s*you|sent\s*you|requested|created\s*this|added\s*this\s*(?:card|task|item)|(?:left|added)\s*an?\s*(?:internal\s*|private\s*)?(?:note|comment)|added\s*(?:\d+|an?)\s*(?:new\s*)?(?:photos?|pictures?|images?|videos?)|将此卡片添加到|raised\s*an?(?=\s|[a-z])|started(?=\s*$|\s*(?:this|a|an)\b)|posted\s*(?:an?\s*)?(?:update|request|question|idea)|asked\s*[:：]|asks\s*[:：])", re.IGNORECASE)
 # "来自 齐昭", "Shared with you by Bella Gao", "New submission from Kenji Fischer": the name after the byline's words
 _FROM = re.compile(r"^\s*(?:来自|shared with you by|sent in by|sent by|in by|by)\s*[:：]?\s*(.{1,40})$|"
@@ -697,6 +697,8 @@ def _label_rows(items, cues):
     for it in items:
         t = rules.fold(it["text"]).strip()
         named["others"] += [m.group(1) for m in _MENTION.finditer(t)]
+        if it.get("forwarded"):
+            continue
         shared = sharer(t)
         if shared and not _CREATOR.match(t):
             name = clean_name(shared)
@@ -1019,6 +1021,31 @@ def _forwarded(items):
                 nxt["role"] = "quote"
 
 
+# "---------- Forwarded message ---------", "转发的邮件", "-----Original Message-----": a mail sent on
+_FORWARDED_MAIL = re.compile(r"^[-—–_=\s]*(?:begin\s*)?(?:forwarded\s*(?:message|e-?mail)|original\s*message|"
+                             r"转发的邮件|转发邮件|原始邮件|以下是转发的邮件|邮件原文)[-—–_=\s:：]*$", re.IGNORECASE)
+
+
+def _forwarded_mail(items):
+    """A mail sent on under its marker, its own header ("From:", "发件人：") right under it: the
+    names below in its column, its header's and its signature, are the earlier mail's, quoted;
+    whoever sends it on writes over it."""
+    for k, it in enumerate(items):
+        if not _FORWARDED_MAIL.match(rules.fold(it["text"]).strip()):
+            continue
+        h = _height(it)
+        below = [o for o in items[k + 1:] if o["top"] >= it["bottom"] - 0.3 * h
+                 and it["left"] - 4 * h <= o["left"] < it["right"]]
+        if not below or below[0]["top"] - it["bottom"] > 2 * h or not any(
+                _MAIL_LABEL.match(rules.fold(o["text"])) for o in below[:2]):
+            continue
+        it["role"] = "title"  # its text is no part of the message over it
+        for o in below:  # its text keeps its role: a value in it may still be the one asked for
+            o["forwarded"] = True  # its header's "From:" and "To:" name no one of this request
+            if o["role"] == "sender" or _MAIL_LABEL.match(rules.fold(o["text"])):
+                o["role"] = "quote"
+
+
 def _height(it):
     return max(1.0, it["bottom"] - it["top"])
 
@@ -1165,6 +1192,7 @@ def read(lines, roles, cues):
     items = [i for i in items if i["text"]]
     items.sort(key=lambda i: ((i["top"] + i["bottom"]) / 2, i["left"]))
     width = max((i["right"] for i in items), default=0.0)
+    _forwarded_mail(items)
     named = _label_rows(items, cues)
     _table_cells(items)
     _stacked_names(items)

@@ -150,7 +150,9 @@ class CleanNameTest(unittest.TestCase):
                 ("肖凛昭发来一条消息", "肖凛昭"), ("熊荆山shared afolderwithyou", "熊荆山"), ("柳莓予添加了3张照片", "柳莓予"), ("Ann Lee added 3 photos", "Ann Lee"),
                 ("Leonora Cheveley uploaded a file", ""), ("Ann shared an album with you", "Ann"), ("肖凛昭 给你发来了2条新消息", "肖凛昭"), ("发来一条消息", ""),
                 # an order's byline, with when it was placed
-                ("肖玑然于9月4日15:22下单", "肖玑然"), ("由荀笙远于10月16日 下午2:05下单", "荀笙远"), ("于9月4日下单", "")]
+                ("肖玑然于9月4日15:22下单", "肖玑然"), ("由荀笙远于10月16日 下午2:05下单", "荀笙远"), ("于9月4日下单", ""),
+                # an invite's byline
+                ("纪菘宁邀请了你", "纪菘宁"), ("庞藤生 邀请您参加", "庞藤生")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
@@ -352,6 +354,21 @@ class FieldsFromRolesTest(unittest.TestCase):
                 self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("揭雪松", "80cm×180cm", "明早十点前"))
         fields, _ = read([("sender", "王娜", 60, 20), ("body", "他在群里写道：", 60, 50), ("body", "帮忙做一张海报，A3，周五前", 60, 70)])
         self.assertEqual(fields["requester"], "王娜")
+
+    def test_a_mail_sent_on_is_its_forwarder_s(self):
+        """The one who sends a mail on asks over it; the earlier mail's sender, in its header and
+        under its text, is quoted, and the values the note asks for stay its own."""
+        note = [("sender", "凤栖梧", 64, 150), ("time", "9月9日08:17", 303, 152), ("meta", "发给我、祁苇舟", 63, 170),
+                ("body", "下面是管委会的通知，你先看看。", 16, 248),
+                ("body", "能请设计做个园区导览册封面吗？幅面A4，", 16, 274), ("body", "9月27日上午十点前交到园里", 16, 298),
+                ("body", "多谢！", 14, 329), ("sender", "凤栖梧", 13, 353), ("meta", "协会·秘书", 14, 374)]
+        for marker in ("转发的邮件", "---------- Forwarded message ---------"):
+            with self.subTest(marker=marker):
+                sent_on = [("chrome", marker, 58, 408), ("sender", "发件人：岑望川<office@yuanlin.gov.cn>", 15, 425),
+                           ("meta", "日期：2025年9月3日周三16:05", 16, 445), ("meta", "收件人：凤栖梧", 15, 479),
+                           ("body", "各协会：请于9月20日前提交修订后的守则，排印一册。", 28, 509), ("sender", "岑望川", 27, 553)]
+                fields, p = read(note + sent_on)
+                self.assertEqual((fields["requester"], fields["size"], p["deadline"]), ("凤栖梧", "A4", "9月27日上午十点前交到园里"))
 
     def test_a_forwarded_message_in_a_one_to_one_chat_is_not_the_ask(self):
         """The contact's name over "在线" names the chat; a forwarded notice's
