@@ -302,8 +302,9 @@ def heading(lines, labelled, cues, named=None):
         if not rules.name_like(name) or len(name) < 3 and name.isascii() or _labelled_value(it, items, h):
             continue  # a header names someone plainly, and first in its row ("Picked up by  Ann Lee" does not)
         t = rules.fold(it["text"])
-        if _ADDRESSED.match(t):
-            continue
+        greeting = rules.SALUTATION.match(t)
+        if _ADDRESSED.match(t) or greeting and not greeting.group("e"):
+            continue  # "杨归雁，你好：" greets whom the note is for
         alone = key(name) == key(roles.clean_name(_DASHED.sub("", it["text"])))
         # the line is the name alone, after a dash perhaps read as "一"
         signed = key(name) == key(re.sub(r"^\s*[—–~一·•・-]+\s*", "", t)) and _set_right(items, i)

@@ -148,7 +148,7 @@ def _greeted(name, lines, fields):
     brief = _squeeze(fields.get("brief") or "")
     boxes = sorted(((roles._box(line), line["text"]) for line in lines), key=lambda b: b[0][1])
     for k, ((x0, y0, x1, y1), above) in enumerate(boxes):
-        greeted = brief and _SALUTATION.match(rules.fold(above))
+        greeted = brief and rules.SALUTATION.match(rules.fold(above))
         if not greeted:
             continue
         # the request's first line: the next in the greeting's column, past a side panel's rows between
@@ -245,15 +245,6 @@ def _surely_read(name, line):
         widest = max(widest, NAME_STEP * steps[len(steps) // 2])
     return not any(positions[b] - positions[a] > widest
                    for a, b in zip(span, span[1:]) if _HAN.match(text[a]) and _HAN.match(text[b]))
-
-
-# a letter's opening line: "Dear Ann Lee,", "Hi Sacha,", "尉银花，你好：", "贺听潮，早：", "韩秋棠老师：", "致居委会杨朗坤：",
-# "岑橙屿（设计）："
-_SALUTATION = re.compile(r"^\s*(?:(?:dear|hi|hello|hey)\s+(?P<a>[^,，:：!！]{1,30}?)\s*[,，:：!！]|"
-                         r"(?P<b>[^,，:：!！\s]{2,12})\s*(?:[,，]?\s*(?:你好|您好)|[,，]\s*(?:早上好|上午好|下午好|晚上好|早安|早))\s*[,，:：!！]?|"
-                         r"(?P<c>[\u4e00-\u9fff]{2,4}?)(?:老师|老板|经理|主任|总|姐|哥|先生|女士|同学)\s*[,，:：]|"
-                         r"致\s*(?:[\u4e00-\u9fff]{2,5}?(?:会|部|处|科|办|组|中心|公司))?(?P<d>[\u4e00-\u9fff]{2,4})\s*[:：]|"
-                         r"(?P<e>[\u4e00-\u9fff]{2,4})\s*(?:[(（][^()（）]{1,8}[)）]\s*)?[:：])\s*$", re.IGNORECASE)
 
 
 def read_lines(lines, cues, image=None, use_roles=True):

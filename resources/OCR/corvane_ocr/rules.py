@@ -248,6 +248,15 @@ def _ends_with_word(text, word):
     return text.endswith(word) and not re.fullmatch(r"[a-z][a-z]", text[-len(word) - 1:-len(word) + 1])
 
 
+# a letter's opening line: "Dear Ann Lee,", "Hi Sacha,", "尉银花，你好：", "贺听潮，早：", "韩秋棠老师：", "致居委会杨朗坤：",
+# "岑橙屿（设计）："
+SALUTATION = re.compile(r"^\s*(?:(?:dear|hi|hello|hey)\s+(?P<a>[^,，:：!！]{1,30}?)\s*[,，:：!！]|"
+                        r"(?P<b>[^,，:：!！\s]{2,12})\s*(?:[,，]?\s*(?:你好|您好)|[,，]\s*(?:早上好|上午好|下午好|晚上好|早安|早))\s*[,，:：!！]?|"
+                        r"(?P<c>[\u4e00-\u9fff]{2,4}?)(?:老师|老板|经理|主任|总|姐|哥|先生|女士|同学)\s*[,，:：]|"
+                        r"致\s*(?:[\u4e00-\u9fff]{2,5}?(?:会|部|处|科|办|组|中心|公司))?(?P<d>[\u4e00-\u9fff]{2,4})\s*[:：]|"
+                        r"(?P<e>[\u4e00-\u9fff]{2,4})\s*(?:[(（][^()（）]{1,8}[)）]\s*)?[:：])\s*$", re.IGNORECASE)
+
+
 def valid_name(name, cues, conversation=False):
     """Whether a text can be a person's name; with conversation, also a chat's or a group's
     ("品牌设计组", "文件传输助手"), as a list's header row names them."""

@@ -277,6 +277,9 @@ class HeadingTest(unittest.TestCase):
                   + [("Cheers!", 160, 580), ("Pietrina", 160, 606)], "Pietrina"),
                  ("for someone, unsigned", [("For Fiammetta (design):", 160, 490)] + [(t, 160, y - 60) for t, _, y in self.ASK], ""),
                  ("a mail's greeting", [("Hi Dirk,", 160, 490)] + [(t, 160, y - 60) for t, _, y in self.ASK], ""),
+                 ("a mail's greeting in Chinese", [("杨归雁，你好：", 160, 490)] + [(t, 160, y - 60) for t, _, y in self.ASK], ""),
+                 ("greeted, then signed", [("杨归雁，你好：", 160, 490)] + [(t, 160, y - 60) for t, _, y in self.ASK]
+                  + [("多谢！", 160, 580), ("韩翎秀", 160, 606)], "韩翎秀"),
                  # a note on a board signed at its right, its dash not read, a menu's lines in the column left of it
                  ("signed at its right", [(t, 160, y - 60) for t, _, y in self.ASK] + [("A dram on me for this!", 160, 577),
                   ("Hendrika", 560, 604), ("elderflower, lime", 0, 606)], "Hendrika"),
