@@ -31,7 +31,9 @@ trap cleanup EXIT
 trap 'exit 143' INT TERM
 mkfifo "$folder/display"
 flock 9
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$folder/display" 2>"$folder/log" &
+# -noreset: a server resets when its last client leaves and meanwhile refuses
+# new ones, so a test's second program could find the display gone.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$folder/display" 2>"$folder/log" &
 server=$!
 number=""
 read -r number <"$folder/display" || true
