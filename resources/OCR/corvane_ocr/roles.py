@@ -388,6 +388,9 @@ def clean_name(text):
     t = re.sub(r"[\s\-–—_·•|]+$", "", t)  # a separator the recogniser read at its end ("Ryan-", "Lucy Liu -")
     if re.fullmatch(r"([\u4e00-\u9fff])\1[\u4e00-\u9fff]{1,2}", t):
         t = t[1:]  # "甄甄沛": the avatar's letter read into the name
+    face = re.match(r"([A-Za-z])\s+([A-Z][a-z]+(?:\s+[A-Z][a-z]+)*)$", t)
+    if face and face.group(1).lower() == face.group(2)[0].lower():
+        t = face.group(2)  # "x Xandru", "s Shi Naiyan": the face's letter read before the name
     # a department chip read into the name's line ("李娜 市场部", "李娜市场部")
     chip = _CHIP.search(t)
     if chip and len(t[:chip.start()].strip()) >= 2:

@@ -98,7 +98,7 @@ class CleanNameTest(unittest.TestCase):
                  ("李娜 市场部", "李娜"), ("李娜市场部", "李娜"), ("市场部", "市场部"), ("Ryan-", "Ryan"),
                  ("Lucy Liu -", "Lucy Liu"), ("Vivian_2023", "Vivian_2023"), ("产品-罗佳", "产品-罗佳"),
                  ("祝红发起了审批·Yesterday 4:20 PM", "祝红"), ("凌泽提交于 2小时前", "凌泽"), ("俞振华wrote", "俞振华"),
-                 ("甄甄沛新建了任务", "甄沛"), ("王丹丹", "王丹丹"), ("Peter Ng sharedthis withyou 12月15日下午3:05", "Peter Ng"),
+                 ("甄甄沛新建了任务", "甄沛"), ("王丹丹", "王丹丹"), ("x Xandru", "Xandru"), ("s Shi Naiyan", "Shi Naiyan"), ("A Bo", "A Bo"), ("Peter Ng sharedthis withyou 12月15日下午3:05", "Peter Ng"),
                  ("置顶程春生", "程春生"), ("·宿月笙", "宿月笙"), ("●祝攸宁", "祝攸宁"), ("廉永康留", "廉永康"), ("田棣创建·禹弈最后编辑于2小时前", "田棣"), ("Winifred Farquhar 00:12:02", "Winifred Farquhar"), ("Pinned Zora", "Zora"), ("Pirned Winifred Drummond", "Winifred Drummond"), ("Ownerson Li", "Ownerson Li"), ("田棣创建", "田棣"), ("程梓潼通过邮件", "程梓潼"),
                  # a role after the name comes off; "王老师" is what that person is called
                  ("索岫讲师", "索岫"), ("龙向阳 队长", "龙向阳"), ("站长 李汐远", "李汐远"), ("兰炜Product owner", "兰炜"), ("严砚舟产品负责人", "严砚舟"),
@@ -176,6 +176,7 @@ class CleanNameTest(unittest.TestCase):
                            ("简单", False), ("凌晨三点", False), ("关于海报", False), ("单位", False),
                            ("相德顺", True), ("全含章", True), ("明韬", True), ("郇若水", True), ("淳于松涛", True),
                            ("相关", False), ("全部", False), ("明天见", False), ("原图", False), ("项目组", False), ("相簿", False),
+                           ("太像样", False), ("太空房", False), ("太史慈", True), ("南北", False), ("南宫雪", True),  # "太" alone names no one
                            ("温桂澄", True), ("申坡禾", True), ("管骊雪", True), ("成雨杉", True), ("路驿帆", True),
                            ("申请设计", False), ("辛苦了", False), ("成品尺寸", False), ("管理员", False), ("路线图", False)]:
             with self.subTest(name=name):
