@@ -29,7 +29,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
-from novel5 import fit, timeline, ui
+from novel5 import fit, note_card, timeline, ui
 from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, photographed
 from novel118 import spoken
 from novel130 import hide_under
@@ -480,14 +480,7 @@ def cx_commission_order(rng, scale, fonts):
     c.text_right(mx + mw - 20, yy, money.format(total), 13, fg, "meta", bold=True)
     y += 258
     note = asked(rng, k, joined=rng.random() < 0.5)
-    lines = wrap(c, note, 14, mw - 40)
-    c.rect(mx, y, mw, 62 + 22 * len(lines), white, radius=10, outline=rule)
-    c.text(mx + 20, y + 16, ui(rng, k, ["买家留言"], ["Customer's message"]), 14, fg, "chrome", bold=True)
-    yy = y + 44
-    for ln in lines:
-        c.text(mx + 20, yy, ln, 14, fg, "body")
-        yy += 22
-    y += 62 + 22 * len(lines) + 20
+    y = note_card(c, mx, y, mw, ui(rng, k, ["买家留言"], ["Customer's message"]), note, (fg, white, rule)) + 20
     c.text(mx, y, ui(rng, k, ["时间线"], ["Timeline"]), 14, fg, "chrome", bold=True)
     log = [(d[1], ui(rng, k, ["已指派设计 {n}"], ["handed the artwork to {n}"]).format(n=d[0]), ui(rng, k, ["今天 09:02"], ["Today 09:02"])),
            (d[4], pick(rng, k, ["备注：已和客户确认用字", "备注：颜色按样本第三张"], ["noted: wording agreed by phone",

@@ -26,7 +26,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
-from novel5 import fit, timeline, ui
+from novel5 import fit, note_card, timeline, ui
 from novel16 import chat_feed, face_rows, in_pen, named, pen_text, photographed
 from novel130 import hide_under
 from novel157 import said_line
@@ -1015,14 +1015,7 @@ def cx_charter_order(rng, scale, fonts):
     # the customer's note
     y += 318
     note = asked(rng, k, joined=rng.random() < 0.5)
-    lines = wrap(c, note, 14, mw - 40)
-    c.rect(mx, y, mw, 62 + 22 * len(lines), white, radius=10, outline=rule)
-    c.text(mx + 20, y + 16, ui(rng, k, ["客户留言"], ["Customer note"]), 14, fg, "chrome", bold=True)
-    yy = y + 44
-    for ln in lines:
-        c.text(mx + 20, yy, ln, 14, fg, "body")
-        yy += 22
-    y += 62 + 22 * len(lines) + 18
+    y = note_card(c, mx, y, mw, ui(rng, k, ["客户留言"], ["Customer note"]), note, (fg, white, rule)) + 18
     c.text(mx, y, ui(rng, k, ["时间线"], ["Timeline"]), 14, fg, "chrome", bold=True)
     y += 30
     log = [(d[1], ui(rng, k, ["把设计转给了 {n}"], ["passed the design to {n}"]).format(n=d[0]), ui(rng, k, ["今天 09:30"], ["Today 09:30"])),

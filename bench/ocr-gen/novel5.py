@@ -162,6 +162,18 @@ def fit(c, text, size, maxw):
     return text if c.width(text, size) <= maxw else wrap(c, text, size, maxw - c.width("…", size))[0] + "…"
 
 
+def note_card(c, x, y, w, title, note, colours):
+    """A customer's note on an order's page: a white card, its title over the note wrapped.
+    colours: (text, card, rule). The y under the card."""
+    fg, card, rule = colours
+    lines = wrap(c, note, 14, w - 40)
+    c.rect(x, y, w, 62 + 22 * len(lines), card, radius=10, outline=rule)
+    c.text(x + 20, y + 16, title, 14, fg, "chrome", bold=True)
+    for i, ln in enumerate(lines):
+        c.text(x + 20, y + 44 + 22 * i, ln, 14, fg, "body")
+    return y + 62 + 22 * len(lines)
+
+
 def timeline(c, x, y, w, log, colours, bottom=30, step=32, cut=160):
     """An order's or a record's timeline under it: a dot, who did what (the dot grey where no one did) and when,
     one row each until the pane's foot. colours: (text, grey, accent). The y under the last row."""
