@@ -25,7 +25,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
-from novel5 import fit, ui
+from novel5 import activity, fit, ui
 from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, photographed
 from novel130 import hide_under
 from novel160 import line, poly
@@ -586,16 +586,7 @@ def cx_course_board(rng, scale, fonts):
            (tutor, pick(rng, k, ["上面能不能放一张我车的空心瓶？", "记得写上学费含材料"], ["Could one of my hollow forms go on it?",
                                                                    "Mention that materials are included"]),
             ui(rng, k, ["今天 08:15"], ["Today 08:15"]))]
-    for who, what, when in log:
-        if y + 48 > c.h - 70:
-            break
-        face(c, x, y, 26, who)
-        c.text(x + 36, y, fit(c, who, 13, w - 170), 13, fg, "meta", bold=True)
-        c.text_right(x + w, y + 1, when, 11, grey, "time")
-        c.text(x + 36, y + 20, fit(c, what, 13, w - 36), 13, fg, "meta")
-        y += 50
-    c.rect(x, c.h - 58, w, 40, white, radius=6, outline=rule)
-    c.text(x + 14, c.h - 47, ui(rng, k, ["写评论……"], ["Write a comment…"]), 13, grey, "chrome")
+    activity(c, x, y, w, log, ui(rng, k, ["写评论……"], ["Write a comment…"]), (fg, grey, white, rule))
     return c, k["truth"]
 
 

@@ -162,6 +162,22 @@ def fit(c, text, size, maxw):
     return text if c.width(text, size) <= maxw else wrap(c, text, size, maxw - c.width("…", size))[0] + "…"
 
 
+def activity(c, x, y, w, log, prompt, colours):
+    """A card's activity under it: each (who, what, when) with the face, down to the comment box at the
+    pane's foot, which shows prompt. colours: (text, grey, box, rule)."""
+    fg, grey, box, rule = colours
+    for who, what, when in log:
+        if y + 48 > c.h - 70:
+            break
+        novel.face(c, x, y, 26, who)
+        c.text(x + 36, y, fit(c, who, 13, w - 170), 13, fg, "meta", bold=True)
+        c.text_right(x + w, y + 1, when, 11, grey, "time")
+        c.text(x + 36, y + 20, fit(c, what, 13, w - 36), 13, fg, "meta")
+        y += 50
+    c.rect(x, c.h - 58, w, 40, box, radius=6, outline=rule)
+    c.text(x + 14, c.h - 47, prompt, 13, grey, "chrome")
+
+
 def note_card(c, x, y, w, title, note, colours):
     """A customer's note on an order's page: a white card, its title over the note wrapped.
     colours: (text, card, rule). The y under the card."""
