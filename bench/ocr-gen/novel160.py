@@ -29,7 +29,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
-from novel5 import fit, note_card, timeline, ui
+from novel5 import fit, note_card, person_card, tag_card, timeline, ui
 from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, photographed
 from novel118 import spoken
 from novel130 import hide_under
@@ -941,15 +941,9 @@ def cx_shop_order(rng, scale, fonts):
             ln = ln % (rng.randrange(10), rng.randrange(1000), rng.randrange(10000))
         c.text(sx + 20, y + 50 + j * 26, fit(c, ln, 13, sw - 40), 13, fg, "meta")
     y += 206
-    c.rect(sx, y, sw, 104, white, radius=10, outline=rule)
-    c.text(sx + 20, y + 16, ui(rng, k, ["负责设计"], ["Designer"]), 14, fg, "chrome", bold=True)
-    face(c, sx + 20, y + 52, 30, d[0])
-    c.text(sx + 60, y + 57, fit(c, d[0], 13, sw - 80), 13, fg, "meta")
+    person_card(c, sx, y, sw, 104, ui(rng, k, ["负责设计"], ["Designer"]), d[0], (fg, white, rule))
     y += 120
-    c.rect(sx, y, sw, 90, white, radius=10, outline=rule)
-    c.text(sx + 20, y + 16, ui(rng, k, ["标签"], ["Tags"]), 14, fg, "chrome", bold=True)
-    xx = chip(c, sx + 20, y + 50, ui(rng, k, ["定制"], ["Custom"]), 11, fg, (232, 234, 237), "chrome")
-    chip(c, xx, y + 50, ui(rng, k, ["船东"], ["Owner"]), 11, fg, (232, 234, 237), "chrome")
+    tag_card(c, sx, y, sw, ui(rng, k, ["标签"], ["Tags"]), [ui(rng, k, ["定制"], ["Custom"]), ui(rng, k, ["船东"], ["Owner"])], (fg, white, rule, (232, 234, 237)))
     return c, k["truth"]
 
 

@@ -26,7 +26,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
-from novel5 import comment_cards, fit, note_card, share_bar, timeline, ui
+from novel5 import comment_cards, fit, note_card, person_card, share_bar, timeline, ui
 from novel16 import chat_end, chat_feed, in_pen, named, pen_text, photographed
 from novel118 import spoken
 from novel130 import hide_under
@@ -950,10 +950,7 @@ def cx_trade_order(rng, scale, fonts):
         c.text(sx + 20, y + 50 + j * 26, fit(c, ln.format(n=d[2]), 13, sw - 40), 13, fg, "meta")
     c.text(sx + 20, y + 134, ui(rng, k, ["周四上午 · 自家货车"], ["Thursday morning · our van"]), 12, grey, "meta")
     y += 194
-    c.rect(sx, y, sw, 100, white, radius=10, outline=rule)
-    c.text(sx + 20, y + 16, ui(rng, k, ["客户经理"], ["Account manager"]), 14, fg, "chrome", bold=True)
-    face(c, sx + 20, y + 52, 30, d[1])
-    c.text(sx + 60, y + 57, fit(c, d[1], 13, sw - 80), 13, fg, "meta")
+    person_card(c, sx, y, sw, 100, ui(rng, k, ["客户经理"], ["Account manager"]), d[1], (fg, white, rule))
     return c, k["truth"]
 
 

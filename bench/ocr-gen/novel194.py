@@ -25,7 +25,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
-from novel5 import comment_cards, fit, share_bar, timeline, ui
+from novel5 import comment_cards, fit, person_card, share_bar, tag_card, timeline, ui
 from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, photographed
 from novel118 import spoken
 from novel130 import hide_under
@@ -568,15 +568,9 @@ def cx_tree_order(rng, scale, fonts):
     for j, ln in enumerate(address):
         c.text(sx + 20, y + 50 + j * 28, fit(c, ln.format(n=d[2]), 13, sw - 40), 13, fg, "meta")
     y += 216
-    c.rect(sx, y, sw, 104, white, radius=8, outline=rule)
-    c.text(sx + 20, y + 16, ui(rng, k, ["负责设计"], ["Designer"]), 14, fg, "chrome", bold=True)
-    face(c, sx + 20, y + 52, 30, d[0])
-    c.text(sx + 60, y + 57, fit(c, d[0], 13, sw - 80), 13, fg, "meta")
+    person_card(c, sx, y, sw, 104, ui(rng, k, ["负责设计"], ["Designer"]), d[0], (fg, white, rule), radius=8)
     y += 120
-    c.rect(sx, y, sw, 90, white, radius=8, outline=rule)
-    c.text(sx + 20, y + 16, ui(rng, k, ["标签"], ["Tags"]), 14, fg, "chrome", bold=True)
-    xx = chip(c, sx + 20, y + 50, ui(rng, k, ["礼品"], ["Gift"]), 11, fg, (230, 234, 228), "chrome")
-    chip(c, xx, y + 50, ui(rng, k, ["需定制"], ["Custom"]), 11, fg, (230, 234, 228), "chrome")
+    tag_card(c, sx, y, sw, ui(rng, k, ["标签"], ["Tags"]), [ui(rng, k, ["礼品"], ["Gift"]), ui(rng, k, ["需定制"], ["Custom"])], (fg, white, rule, (230, 234, 228)), radius=8)
     return c, k["truth"]
 
 

@@ -26,7 +26,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
-from novel5 import fit, note_card, timeline, ui
+from novel5 import fit, note_card, person_card, tag_card, timeline, ui
 from novel16 import chat_feed, face_rows, in_pen, named, pen_text, photographed
 from novel130 import hide_under
 from novel157 import said_line
@@ -1027,22 +1027,13 @@ def cx_charter_order(rng, scale, fonts):
     # the right column
     sx, sw = mx + mw + 20, c.w - mx - mw - 50
     y = cy + 116
-    c.rect(sx, y, sw, 176, white, radius=10, outline=rule)
-    c.text(sx + 20, y + 16, ui(rng, k, ["当天联系人"], ["Contact on the day"]), 14, fg, "chrome", bold=True)
-    face(c, sx + 20, y + 52, 30, d[2])
-    c.text(sx + 60, y + 57, fit(c, d[2], 13, sw - 80), 13, fg, "meta")
+    person_card(c, sx, y, sw, 176, ui(rng, k, ["当天联系人"], ["Contact on the day"]), d[2], (fg, white, rule))
     c.text(sx + 20, y + 98, ui(rng, k, ["上车站：{s}"], ["Boarding at {s}"]).format(s=names[0]), 13, fg, "meta")
     c.text(sx + 20, y + 124, ui(rng, k, ["发车 10:40"], ["Departs 10:40"]), 13, fg, "time")
     y += 192
-    c.rect(sx, y, sw, 104, white, radius=10, outline=rule)
-    c.text(sx + 20, y + 16, ui(rng, k, ["负责设计"], ["Designer"]), 14, fg, "chrome", bold=True)
-    face(c, sx + 20, y + 52, 30, d[0])
-    c.text(sx + 60, y + 57, fit(c, d[0], 13, sw - 80), 13, fg, "meta")
+    person_card(c, sx, y, sw, 104, ui(rng, k, ["负责设计"], ["Designer"]), d[0], (fg, white, rule))
     y += 120
-    c.rect(sx, y, sw, 90, white, radius=10, outline=rule)
-    c.text(sx + 20, y + 16, ui(rng, k, ["标签"], ["Tags"]), 14, fg, "chrome", bold=True)
-    xx = chip(c, sx + 20, y + 50, ui(rng, k, ["包车"], ["Charter"]), 11, fg, (232, 234, 230), "chrome")
-    chip(c, xx, y + 50, ui(rng, k, ["定制"], ["Bespoke"]), 11, fg, (232, 234, 230), "chrome")
+    tag_card(c, sx, y, sw, ui(rng, k, ["标签"], ["Tags"]), [ui(rng, k, ["包车"], ["Charter"]), ui(rng, k, ["定制"], ["Bespoke"])], (fg, white, rule, (232, 234, 230)))
     return c, k["truth"]
 
 

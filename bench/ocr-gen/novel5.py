@@ -178,6 +178,26 @@ def activity(c, x, y, w, log, prompt, colours):
     c.text(x + 14, c.h - 47, prompt, 13, grey, "chrome")
 
 
+def person_card(c, x, y, w, h, title, name, colours, radius=10):
+    """A card in an order's side column naming one person under its title, the face beside the name.
+    colours: (text, card, rule)."""
+    fg, card, rule = colours
+    c.rect(x, y, w, h, card, radius=radius, outline=rule)
+    c.text(x + 20, y + 16, title, 14, fg, "chrome", bold=True)
+    novel.face(c, x + 20, y + 52, 30, name)
+    c.text(x + 60, y + 57, fit(c, name, 13, w - 80), 13, fg, "meta")
+
+
+def tag_card(c, x, y, w, title, tags, colours, radius=10):
+    """A card in an order's side column with its tags in chips. colours: (text, card, rule, chip)."""
+    fg, card, rule, fill = colours
+    c.rect(x, y, w, 90, card, radius=radius, outline=rule)
+    c.text(x + 20, y + 16, title, 14, fg, "chrome", bold=True)
+    xx = x + 20
+    for tag in tags:
+        xx = chip(c, xx, y + 50, tag, 11, fg, fill, "chrome")
+
+
 def note_card(c, x, y, w, title, note, colours):
     """A customer's note on an order's page: a white card, its title over the note wrapped.
     colours: (text, card, rule). The y under the card."""
