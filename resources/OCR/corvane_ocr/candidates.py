@@ -352,6 +352,11 @@ def _closed(items, i, cues):
     return above is not None and items[i]["top"] - above["bottom"] < 2 * h and rules.closing(above["text"], cues)
 
 
+# what may stand under a signature: its signer's role in brackets ("(会长)", "(President)"), a postscript
+_SIGN_ROLE = re.compile(r"[(（][^()（）\d]{1,16}[)）]")
+_POSTSCRIPT = re.compile(r"\s*(?:又及|附言|p\.?\s?s(?![a-z]))", re.IGNORECASE)
+
+
 def _set_right(items, i):
     """The text a name signs where it stands alone right under the text's last line, set well in from
     the text's left edge: a note signed at its right ("—— 安沁柏", its dash often not read), where a
@@ -366,8 +371,10 @@ def _set_right(items, i):
                      and min(o["right"], it["right"]) - max(o["left"], it["left"]) > -h), key=lambda o: o["top"]):
         if o["top"] - edge["bottom"] > 1.5 * h:
             break
+        if _POSTSCRIPT.match(rules.fold(o["text"])):
+            break  # a letter's afterthought under its signature
         dated = _SIGN_DATE.search(rules.fold(o["text"])) or re.match(r"\s*\d{1,2}\s*[/.-]\s*\d{1,2}\b", o["text"])
-        if not (roles._time_row(o["text"]) or dated and len(o["text"]) < 24):
+        if not (roles._time_row(o["text"]) or dated and len(o["text"]) < 24 or _SIGN_ROLE.fullmatch(o["text"].strip())):
             return ""  # a comment's author over its text, under its time perhaps; a signature has at most its date
         edge = o
     above = [o for o in items[:i] if o["bottom"] <= it["top"] + 0.3 * h and o["left"] < it["right"]]

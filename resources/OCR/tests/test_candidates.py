@@ -285,6 +285,11 @@ class HeadingTest(unittest.TestCase):
                   ("Hendrika", 560, 604), ("elderflower, lime", 0, 606)], "Hendrika"),
                  ("signed at its right with a dash", [(t, 160, y - 60) for t, _, y in self.ASK] + [("- Hendrika", 560, 580)],
                   "Hendrika"),
+                 # a letter signed at its right over the signer's office, an afterthought under it
+                 ("signed at its right over a role and a postscript", [(t, 160, y - 60) for t, _, y in self.ASK]
+                  + [("封守一", 560, 580), ("(会长)", 570, 606), ("又及：旧照片都在甄柱远那里", 160, 634)], "封守一"),
+                 ("an English letter's", [(t, 160, y - 60) for t, _, y in self.ASK]
+                  + [("Hendrika", 560, 580), ("(President)", 560, 606), ("P.S. 甄柱远 has the old photos", 160, 634)], "Hendrika"),
                  ("a name with its time set right", [(t, 160, y - 60) for t, _, y in self.ASK] + [("Hendrika", 560, 580),
                   ("12:30", 700, 580)], ""),
                  ("signed at its right over its date, the dash read as a dot", [(t, 160, y - 60) for t, _, y in self.ASK]

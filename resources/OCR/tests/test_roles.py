@@ -152,7 +152,9 @@ class CleanNameTest(unittest.TestCase):
                 # an order's byline, with when it was placed
                 ("肖玑然于9月4日15:22下单", "肖玑然"), ("由荀笙远于10月16日 下午2:05下单", "荀笙远"), ("于9月4日下单", ""),
                 # an invite's byline
-                ("纪菘宁邀请了你", "纪菘宁"), ("庞藤生 邀请您参加", "庞藤生")]
+                ("纪菘宁邀请了你", "纪菘宁"), ("庞藤生 邀请您参加", "庞藤生"),
+                # who added you to a shared album or a group
+                ("强篱安拉你进了一个共享相册", "强篱安"), ("Tam Brodie added you to Club photos", "Tam Brodie")]
         for text, name in rows:
             with self.subTest(text=text):
                 self.assertEqual(roles.clean_name(roles.sharer(text)) if roles.sharer(text) else "", name)
@@ -178,7 +180,8 @@ class CleanNameTest(unittest.TestCase):
                            ("相关", False), ("全部", False), ("明天见", False), ("原图", False), ("项目组", False), ("相簿", False),
                            ("太像样", False), ("太空房", False), ("太史慈", True), ("南北", False), ("南宫雪", True),  # "太" alone names no one
                            ("温桂澄", True), ("申坡禾", True), ("管骊雪", True), ("成雨杉", True), ("路驿帆", True),
-                           ("申请设计", False), ("辛苦了", False), ("成品尺寸", False), ("管理员", False), ("路线图", False)]:
+                           ("申请设计", False), ("辛苦了", False), ("成品尺寸", False), ("管理员", False), ("路线图", False),
+                           ("恽柏青", True), ("偃丝桐", True), ("郧芸笺", True), ("俎岚泉", True)]:  # rarer surnames
             with self.subTest(name=name):
                 self.assertEqual(rules.name_like(name), like)
 
