@@ -93,6 +93,17 @@ def _decide(fields, prediction, table, model=None, cues=None, fallback="", place
         _unclear(fields, prediction, best[1])
 
 
+def _handled_only(name, table, names, askers):
+    """Whether the screen gives a name only as whom something is given to (an invite's guest, a
+    ticket's assignee), never as one who writes: no message or line of its own sent under it."""
+    k = candidates.key(name)
+    if not k or k not in {candidates.key(n) for n in (names or {}).get("handlers", [])} \
+            or k in {candidates.key(n) for n in askers}:
+        return False
+    sends = [candidates.SOURCES.index(s) for s in ("name_row", "colon")]
+    return not any(candidates.key(n) == k and any(f[i] for i in sends) for n, f in table)
+
+
 def _sure_of_another(best, heading):
     """Whether the model puts a name other than the one over the request first, and surely."""
     return best is not None and best[0] >= SURE_OF_ANOTHER and candidates.key(best[1]) != candidates.key(heading)
@@ -268,6 +279,8 @@ def read_lines(lines, cues, image=None, use_roles=True):
         askers = (context["names"] or {}).get("askers", [])
         _decide(fields, prediction, table, cues=cues, fallback=heading, placed=placed, askers=askers)
         _overruled(fields, prediction, heading, askers)
+        if _handled_only(fields["requester"], table, context["names"], askers):
+            _unclear(fields, prediction, fields["requester"])  # a guest's, an assignee's: given to, not asking
         footed = candidates.footer(context["lines"], context["labelled"], cues, named)  # or the one under it
         if footed and candidates.key(footed) != candidates.key(fields["requester"]):
             _name(fields, prediction, footed)

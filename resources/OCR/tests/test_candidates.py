@@ -101,6 +101,19 @@ class ChoiceTest(unittest.TestCase):
                 self.assertEqual(prediction["requester_needs_review"], not want)
                 self.assertEqual(prediction.get("requester_candidate"), None if want else pick)
 
+    def test_a_name_given_only_as_a_guest_or_an_assignee_asks_nothing(self):
+        def sources(*named):
+            return [float(s in named) for s in candidates.SOURCES]
+        names = {"handlers": ["Milo Lugg", "欧钧正"], "askers": []}
+        rows = [("a guest over the invite's text", sources("line", "signature"), [], True),
+                ("one who writes too", sources("name_row", "line"), [], False),
+                ("named by a label as who asked", sources("line"), ["Milo Lugg"], False)]
+        for title, features, askers, want in rows:
+            with self.subTest(title):
+                table = [("Milo Lugg", features), ("单慕衡", sources("line"))]
+                self.assertEqual(extract._handled_only("Milo Lugg", table, names, askers), want)
+        self.assertFalse(extract._handled_only("单慕衡", [("单慕衡", sources("line"))], names, []))
+
     def test_a_name_read_with_little_confidence_is_left_for_the_user(self):
         low, high = {"text": "沈缩缩 10:32", "confidence": 0.62}, {"text": "@沈 缩缩 收到", "confidence": 0.95}
         for title, lines, want in [("read unsure", [low], True), ("read surely elsewhere", [low, high], False),
