@@ -98,9 +98,9 @@ case "$what" in
     # the same held-out screens blurred, and photographed off a monitor
     render cheld9-blur cheld9 10 "$held_combos" blur
     render cheld9-photo cheld9 10 "$held_combos" photo
-    # looks and words the generator never draws (novel.py and novel4.py to novel204.py): two hundred and four groups, each its own set
+    # looks and words the generator never draws (novel.py and novel4.py to novel220.py): two hundred and twenty groups, each its own set
     unseen_sets=()
-    for n in $(seq 1 204); do
+    for n in $(seq 1 220); do
       unseen "$n"
       unseen_sets+=(--set "$out/novel$n")
     done

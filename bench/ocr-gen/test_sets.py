@@ -30,7 +30,7 @@ class TrainingSetsTest(unittest.TestCase):
                 ("novel76.kit_order", True, True, True), ("novel77.groom_dm", True, False, True),
                 ("novel84.job_board", True, False, True), ("novel85.any_look", True, False, False),
                 ("novel92.any_look", True, False, False), ("novel116.any_look", True, False, False),
-                ("novel204.any_look", True, False, False),
+                ("novel220.any_look", True, False, False),
                 ("doc.signature", True, False, False),
                 ("doc.label", False, False, False), ("desk_chat", False, False, False)]
         for genre, held, requester, values in rows:
