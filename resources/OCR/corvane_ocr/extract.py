@@ -193,15 +193,35 @@ NAME_STEP = 1.6
 # a presence dot or a badge after the name is another colour, or shorter.
 NAME_TAIL = 0.45
 NAME_INK = 0.55
+# A two-character Chinese name alone on its line whose box is this many line heights wide, its
+# characters at its two ends, has room between them for a third the recogniser dropped ("师宁"
+# boxed round "师幄宁"): two characters take some 1.7 line heights, three some 2.4. Room before the
+# name may be a mark it did not read ("—— 肖文"), room after it a presence dot (see NAME_TAIL).
+NAME_ROOMY = 2.1
+NAME_ENDS = (0.45, 0.65)
 _HAN = re.compile(r"[\u4e00-\u9fff]")
 
 
 def _misread(name, lines, image=None):
     """Whether no line that holds the name reads it surely: each was read with little
-    confidence, or with one of the name's characters unsure or missing."""
+    confidence, or with one of the name's characters unsure or missing; or the name
+    stands alone in a box with room for a character more."""
     held = [line for line in lines if _squeeze(name) in _squeeze(line["text"])]
-    return bool(held) and not any(line.get("confidence", 1.0) >= READ_SURE and _surely_read(name, line)
-                                  and not _unread_tail(name, line, image) for line in held)
+    return bool(held) and (any(_roomy(name, line) for line in held) or
+                           not any(line.get("confidence", 1.0) >= READ_SURE and _surely_read(name, line)
+                                   and not _unread_tail(name, line, image) for line in held))
+
+
+def _roomy(name, line):
+    """Whether a two-character Chinese name is alone on a line wide enough for three, with room
+    between its characters (see NAME_ROOMY)."""
+    text, positions = _squeeze(line["text"]), line.get("positions")
+    if len(text) != 2 or text != _squeeze(name) or not all(_HAN.match(c) for c in text) \
+            or "box" not in line or not positions or len(positions) != len(line["text"]):
+        return False
+    x0, y0, x1, y1 = roles._box(line)
+    first, last = [p for c, p in zip(line["text"], positions) if _HAN.match(c)]
+    return x1 - x0 >= NAME_ROOMY * max(1.0, y1 - y0) and first < NAME_ENDS[0] and last >= NAME_ENDS[1]
 
 
 def _unread_tail(name, line, image):

@@ -143,6 +143,10 @@ class ChoiceTest(unittest.TestCase):
                 ("a dropped one among the line's own steps", "张三",
                  [read_as("张三：请做一张活动海报", [0.031, 0.2, 0.25, 0.315, 0.401, 0.488, 0.599, 0.685, 0.784, 0.87, 0.957])], True),
                 ("side by side", "傅扬", [read_as("傅扬 10:32", [0.07, 0.17, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95], width=160)], False),
+                # alone in a box as wide as three characters, one at each end: the middle one was lost
+                ("boxed round a lost middle character", "师宁", [read_as("师宁", [0.32, 0.82], width=56)], True),
+                ("boxed tight", "师宁", [read_as("师宁", [0.25, 0.75], width=36)], False),
+                ("after a dash it did not read", "肖文", [read_as("肖文", [0.46, 0.75], width=56)], False),
                 ("Latin letters are narrow whatever their gaps", "Ann Lee",
                  [read_as("Ann Lee", [0.05, 0.2, 0.3, 0.45, 0.6, 0.8, 0.95], width=80)], False),
                 ("no positions or scores: the line's confidence alone", "傅扬", [{"text": "傅扬", "confidence": 0.9}], False)]
