@@ -26,7 +26,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
-from novel5 import comment_cards, fit, note_card, person_card, share_bar, timeline, ui
+from novel5 import comment_cards, fit, note_card, person_card, ruled_table, share_bar, timeline, ui
 from novel16 import chat_end, chat_feed, in_pen, named, pen_text, photographed
 from novel118 import spoken
 from novel130 import hide_under
@@ -450,17 +450,7 @@ def cx_seedlist_doc(rng, scale, fonts):
                 [[("Purple basil", "Ocimum basilicum", "9 cm", "£3.20"), ("Lemon thyme", "Thymus citriodorus", "9 cm", "£3.60"),
                   ("Common sage", "Salvia officinalis", "1 L", "£5.50")]])
     cols = [0, 160, 400, 520]
-    c.rect(x, y, w, 30, (245, 247, 245))
-    for cx, head in zip(cols, heads):
-        c.text(x + cx + 10, y + 7, head, 13, grey, "chrome", bold=True)
-    for i, row in enumerate(rows):
-        for j, (cx, cell) in enumerate(zip(cols, row)):
-            c.text(x + cx + 10, y + 37 + i * 30, fit(c, cell, 13, (cols + [w])[j + 1] - cx - 16), 13, fg, "meta")
-    for i in range(len(rows) + 2):
-        c.rect(x, y + i * 30, w, 1, rule)
-    for cx in cols[1:] + [0, w - 1]:
-        c.rect(x + cx, y, 1, 30 * (len(rows) + 1), rule)
-    y += 30 * (len(rows) + 1) + 28
+    y += ruled_table(c, x, y, w, heads, rows, cols, (fg, grey, rule, (245, 247, 245))) + 28
     heading3 = pick(rng, k, ["三、版式与配图"], ["3. Layout and pictures"])
     hy = y
     c.rect(x - 3, y - 3, c.width(heading3, 17, True) + 6, 30, mix((255, 255, 255), (250, 200, 40), 0.45))

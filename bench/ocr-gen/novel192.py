@@ -27,10 +27,9 @@ import gen
 import novel
 from draw import Canvas
 from novel import asked, capital, chip, due, face, lines_at, mix, pick, wrap
-from novel5 import fit, ui
+from novel5 import fit, note_stack, ui
 from novel16 import chat_end, chat_feed, in_pen, named, pen_text, photographed
 from novel118 import spoken
-from novel130 import hide_under
 from novel160 import poly
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
@@ -927,31 +926,6 @@ def cx_analysis_share(rng, scale, fonts):
     y = 330
     card, cfg, cgrey = (252, 252, 253), (24, 26, 30), (100, 104, 112)
 
-    def note(app, when, title, lines, role, buttons=(), sender=False):
-        nonlocal y
-        h = 70 + 20 * len(lines) + (42 if buttons else 0)
-        if y + h > c.h - 12:
-            return
-        hide_under(c, nx, y, nw + 4, h + 6)
-        c.rect(nx + 3, y + 5, nw, h, (120, 120, 124), radius=12)
-        c.rect(nx, y, nw, h, card, radius=12)
-        c.rect(nx + 14, y + 14, 18, 18, rng.choice(gen.AVATARS), radius=5)
-        c.text(nx + 40, y + 15, app, 11, cgrey, "chrome")
-        c.text_right(nx + nw - 16, y + 15, when, 11, cgrey, "time")
-        if sender:
-            named(c, nx + 14, y + 40, title, k["asker"], 14, cfg, "meta", bold=True)
-        else:
-            c.text(nx + 14, y + 40, fit(c, title, 14, nw - 28), 14, cfg, "meta", bold=True)
-        yy = y + 62
-        for ln in lines:
-            c.text(nx + 14, yy, ln, 13, cfg, role)
-            yy += 20
-        for i, b in enumerate(buttons):
-            bw = (nw - 42) / 2
-            c.rect(nx + 14 + i * (bw + 14), yy + 6, bw, 30, mix(card, cfg, 0.1), radius=8)
-            c.text(nx + 14 + i * (bw + 14) + (bw - c.width(b, 12)) / 2, yy + 13, b, 12, cfg, "chrome")
-        y += h + 12
-
     chat = (ui(rng, k, ["棋友圈"], ["Clubline"]), ui(rng, k, ["刚刚"], ["now"]), d[2],
             [fit(c, pick(rng, k, CHESS_TALK192, EN_CHESS_TALK192), 13, nw - 28)], "meta", (), False)
     verb = ui(rng, k, ["{n} 共享给你一个文件"], ["{n} shared a file with you"]).format(n=k["asker"])
@@ -963,10 +937,7 @@ def cx_analysis_share(rng, scale, fonts):
              ui(rng, k, ["俱乐部快棋夜 19:30"], ["Club blitz night, 7:30 PM"]),
              [fit(c, ui(rng, k, ["组织者：{n}"], ["Organiser: {n}"]).format(n=d[1]), 13, nw - 28)], "meta", (), False)
     stack = [chat, shared, night]
-    if rng.random() < 0.5:
-        stack[0], stack[1] = stack[1], stack[0]
-    for app, when, title, lines, role, buttons, sender in stack:
-        note(app, when, title, lines, role, buttons, sender)
+    note_stack(c, rng, k, nx, y, nw, stack, (card, cfg, cgrey), (120, 120, 124))
     return c, k["truth"]
 
 

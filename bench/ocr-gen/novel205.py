@@ -138,6 +138,25 @@ FARMS205 = (["北岭牧场", "溪头羊场"], ["High Stile Farm", "Hollin Howe F
 DYES205 = [(178, 60, 52), (214, 180, 72), (58, 86, 140), (112, 78, 52), (236, 228, 210), (124, 140, 84)]
 
 
+def card_checks(c, rng, k, x, y, w, lines, checks, colours):
+    """A board card's description in its box from y, the checklist under it (the first item ticked) and the head
+    of its activity. checks: the items in Chinese and in English; colours: (text, grey, accent, white, rule). The
+    y of the activity's head."""
+    fg, grey, accent, white, rule = colours
+    c.rect(x, y, w, 24 + 23 * len(lines), white, radius=6, outline=rule)
+    for j, ln in enumerate(lines):
+        c.text(x + 14, y + 12 + 23 * j, ln, 14, fg, "body")
+    y += 24 + 23 * len(lines) + 18
+    c.text(x, y, ui(rng, k, ["清单 1/3"], ["Checklist 1/3"]), 14, fg, "chrome", bold=True)
+    checks = ui(rng, k, [checks[0]], [checks[1]])
+    for j, item in enumerate(checks):
+        c.rect(x, y + 30 + j * 26, 14, 14, accent if j == 0 else white, radius=3, outline=grey)
+        c.text(x + 24, y + 27 + j * 26, item, 13, grey if j == 0 else fg, "meta")
+    y += 30 + 26 * len(checks) + 12
+    c.text(x, y, ui(rng, k, ["动态"], ["Activity"]), 14, fg, "chrome", bold=True)
+    return y
+
+
 # ---------------------------------------------------------------- what the trade's pictures are drawn with
 
 def skein(c, x, y, w, h, colour):
@@ -424,18 +443,10 @@ def cx_board_drawer(rng, scale, fonts):
                     ["More visitors every month, and {s} has asked twice already.\n", "We've handwritten these till now, it won't do.\n"]) \
             .format(s=d[4]) + text
     lines = wrap(c, text, 14, w - 28)
-    c.rect(x, y + 26, w, 24 + 23 * len(lines), white, radius=6, outline=rule)
-    for j, ln in enumerate(lines):
-        c.text(x + 14, y + 38 + 23 * j, ln, 14, fg, "body")
-    y += 26 + 24 + 23 * len(lines) + 18
-    c.text(x, y, ui(rng, k, ["清单 1/3"], ["Checklist 1/3"]), 14, fg, "chrome", bold=True)
-    checks = ui(rng, k, [["要到纱线成分比例", "拍样品照片", "送印前给车间看"]],
-                [["Get the fibre blend from the floor", "Photograph the samples", "Show the floor before print"]])
-    for j, item in enumerate(checks):
-        c.rect(x, y + 30 + j * 26, 14, 14, accent if j == 0 else white, radius=3, outline=grey)
-        c.text(x + 24, y + 27 + j * 26, item, 13, grey if j == 0 else fg, "meta")
-    y += 30 + 26 * len(checks) + 12
-    c.text(x, y, ui(rng, k, ["动态"], ["Activity"]), 14, fg, "chrome", bold=True)
+    y = card_checks(c, rng, k, x, y + 26, w, lines,
+                    (["要到纱线成分比例", "拍样品照片", "送印前给车间看"],
+                     ["Get the fibre blend from the floor", "Photograph the samples", "Show the floor before print"]),
+                    (fg, grey, accent, white, rule))
     log = [(d[2], ui(rng, k, ["评论：@{m} 去年的底稿在共享盘"], ["commented: @{m} last year's artwork is on the drive"]).format(m=d[4]),
             ui(rng, k, ["1小时前"], ["1h ago"])),
            (d[1], ui(rng, k, ["关注了这张卡片"], ["is watching this card"]), ui(rng, k, ["昨天"], ["yesterday"])),

@@ -30,7 +30,7 @@ import gen
 import novel
 from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
-from novel5 import activity, comment_cards, fit, share_bar, ui
+from novel5 import activity, comment_cards, fit, ruled_table, share_bar, ui
 from novel16 import chat_end, chat_feed, face_rows, in_pen, pen_text, photographed
 from novel118 import spoken
 from novel130 import hide_under
@@ -398,17 +398,7 @@ def cx_survey_doc(rng, scale, fonts):
     grades = ["A", "B", "B", "C"]
     rows = [("T%d" % (i + 1), s, hgt, grades[i], wk) for i, (s, wk, hgt) in enumerate(works)]
     cols = [0, 60, 220, 300, 360]
-    c.rect(x, y, w, 30, (246, 247, 249))
-    for cx, head in zip(cols, heads):
-        c.text(x + cx + 10, y + 7, head, 13, grey, "chrome", bold=True)
-    for i, row in enumerate(rows):
-        for j, (cx, cell) in enumerate(zip(cols, row)):
-            c.text(x + cx + 10, y + 37 + i * 30, fit(c, cell, 13, (cols + [w])[j + 1] - cx - 16), 13, fg, "meta")
-    for i in range(len(rows) + 2):
-        c.rect(x, y + i * 30, w, 1, rule)
-    for cx in cols[1:] + [0, w - 1]:
-        c.rect(x + cx, y, 1, 30 * (len(rows) + 1), rule)
-    y += 30 * (len(rows) + 1) + 28
+    y += ruled_table(c, x, y, w, heads, rows, cols, (fg, grey, rule, (246, 247, 249))) + 28
     heading3 = pick(rng, k, ["3. 施工期间的树木保护"], ["3. Protecting the trees during the works"])
     hy = y
     c.rect(x - 3, y - 3, c.width(heading3, 17, True) + 6, 30, mix((255, 255, 255), (250, 200, 40), 0.45))

@@ -29,11 +29,12 @@ import gen
 import novel
 from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
-from novel5 import comment_cards, fit, share_bar, timeline, ui
+from novel5 import comment_cards, fit, ruled_table, share_bar, timeline, ui
 from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, photographed
 from novel118 import spoken
 from novel130 import hide_under
 from novel160 import line, poly
+from novel205 import card_checks
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -569,18 +570,10 @@ def cx_works_board(rng, scale, fonts):
             (ui(rng, k, ["截止"], ["Due"]), dash(due(k)), "body")]
     y = face_rows(c, x, my + 86, rows, (k["asker"], d[0]), 120, lw - 120, fg, grey, step=34)
     c.text(x, y + 6, ui(rng, k, ["描述"], ["Description"]), 14, fg, "chrome", bold=True)
-    c.rect(x, y + 32, lw, 24 + 23 * len(lines), white, radius=6, outline=rule)
-    for j, ln in enumerate(lines):
-        c.text(x + 14, y + 44 + 23 * j, ln, 14, fg, "body")
-    y += 32 + 24 + 23 * len(lines) + 18
-    c.text(x, y, ui(rng, k, ["清单 1/3"], ["Checklist 1/3"]), 14, fg, "chrome", bold=True)
-    checks = ui(rng, k, [["问教区要窗的老照片", "和建筑师确认挂的位置", "打样给教区看"]],
-                [["Get old photos of the window from the parish", "Check where it hangs with the architect", "Proof to the parish"]])
-    for j, item in enumerate(checks):
-        c.rect(x, y + 30 + j * 26, 14, 14, accent if j == 0 else white, radius=3, outline=grey)
-        c.text(x + 24, y + 27 + j * 26, item, 13, grey if j == 0 else fg, "meta")
-    y += 30 + 26 * len(checks) + 12
-    c.text(x, y, ui(rng, k, ["动态"], ["Activity"]), 14, fg, "chrome", bold=True)
+    y = card_checks(c, rng, k, x, y + 32, lw, lines,
+                    (["问教区要窗的老照片", "和建筑师确认挂的位置", "打样给教区看"],
+                     ["Get old photos of the window from the parish", "Check where it hangs with the architect", "Proof to the parish"]),
+                    (fg, grey, accent, white, rule))
     log = [(d[2], ui(rng, k, ["评论：@{m} 拆下来的照片都在共享盘"], ["commented: @{m} the removal photos are all on the drive"]).format(m=d[4]),
             ui(rng, k, ["2小时前"], ["2h ago"])),
            (k["asker"], ui(rng, k, ["把负责人设为 {n}"], ["set the assignee to {n}"]).format(n=d[0]), ui(rng, k, ["昨天"], ["yesterday"])),
@@ -656,17 +649,7 @@ def cx_report_doc(rng, scale, fonts):
                 [[("a1–a4", "leads loose, bulging", "re-lead"), ("b2", "piece cracked in three", "copper-foil repair"),
                   ("c1", "paint lifting", "consolidate, no repainting")]])
     cols = [0, 110, 380]
-    c.rect(x, y, w, 30, (246, 247, 249))
-    for cx, head in zip(cols, heads):
-        c.text(x + cx + 10, y + 7, head, 13, grey, "chrome", bold=True)
-    for i, row in enumerate(rows):
-        for j, (cx, cell) in enumerate(zip(cols, row)):
-            c.text(x + cx + 10, y + 37 + i * 30, fit(c, cell, 13, (cols + [w])[j + 1] - cx - 16), 13, fg, "meta")
-    for i in range(len(rows) + 2):
-        c.rect(x, y + i * 30, w, 1, rule)
-    for cx in cols[1:] + [0, w - 1]:
-        c.rect(x + cx, y, 1, 30 * (len(rows) + 1), rule)
-    y += 30 * (len(rows) + 1) + 28
+    y += ruled_table(c, x, y, w, heads, rows, cols, (fg, grey, rule, (246, 247, 249))) + 28
     heading3 = pick(rng, k, ["三、向参观者介绍"], ["3. Telling visitors"])
     hy = y
     if not cover:

@@ -224,6 +224,59 @@ def timeline(c, x, y, w, log, colours, bottom=30, step=32, cut=160):
     return y
 
 
+def ruled_table(c, x, y, w, heads, rows, cols, colours):
+    """A table drawn cell by cell on a page: the heads on a shaded band, a row of cells 30 high for each of rows,
+    each cell cut to its column, ruled across and down. cols: each column's x from x. colours: (text, grey, rule,
+    band). The table's height."""
+    fg, grey, rule, band = colours
+    c.rect(x, y, w, 30, band)
+    for cx, head in zip(cols, heads):
+        c.text(x + cx + 10, y + 7, head, 13, grey, "chrome", bold=True)
+    for i, row in enumerate(rows):
+        for j, (cx, cell) in enumerate(zip(cols, row)):
+            c.text(x + cx + 10, y + 37 + i * 30, fit(c, cell, 13, (cols + [w])[j + 1] - cx - 16), 13, fg, "meta")
+    for i in range(len(rows) + 2):
+        c.rect(x, y + i * 30, w, 1, rule)
+    for cx in cols[1:] + [0, w - 1]:
+        c.rect(x + cx, y, 1, 30 * (len(rows) + 1), rule)
+    return 30 * (len(rows) + 1)
+
+
+def note_stack(c, rng, k, x, y, w, stack, colours, shadow):
+    """Notifications stacked down a screen from y, the first two in either order: each a card on its shadow with an
+    icon, the app and when, the title (the asker's name in it drawn as the sender where the note says so), its lines
+    in their role and any two buttons; a note that would run off the foot is left out. stack: (app, when, title,
+    lines, role, buttons, sender) each; colours: (card, text, grey)."""
+    from novel16 import named  # here, not at the top: novel16 and novel130 import from this module
+    from novel130 import hide_under
+    card, cfg, cgrey = colours
+    if rng.random() < 0.5:
+        stack[0], stack[1] = stack[1], stack[0]
+    for app, when, title, lines, role, buttons, sender in stack:
+        h = 70 + 20 * len(lines) + (42 if buttons else 0)
+        if y + h > c.h - 12:
+            continue
+        hide_under(c, x, y, w + 4, h + 6)
+        c.rect(x + 3, y + 5, w, h, shadow, radius=12)
+        c.rect(x, y, w, h, card, radius=12)
+        c.rect(x + 14, y + 14, 18, 18, rng.choice(gen.AVATARS), radius=5)
+        c.text(x + 40, y + 15, app, 11, cgrey, "chrome")
+        c.text_right(x + w - 16, y + 15, when, 11, cgrey, "time")
+        if sender:
+            named(c, x + 14, y + 40, title, k["asker"], 14, cfg, "meta", bold=True)
+        else:
+            c.text(x + 14, y + 40, fit(c, title, 14, w - 28), 14, cfg, "meta", bold=True)
+        yy = y + 62
+        for ln in lines:
+            c.text(x + 14, yy, ln, 13, cfg, role)
+            yy += 20
+        for i, b in enumerate(buttons):
+            bw = (w - 42) / 2
+            c.rect(x + 14 + i * (bw + 14), yy + 6, bw, 30, mix(card, cfg, 0.1), radius=8)
+            c.text(x + 14 + i * (bw + 14) + (bw - c.width(b, 12)) / 2, yy + 13, b, 12, cfg, "chrome")
+        y += h + 12
+
+
 def due5(k):
     """The deadline as a form's field holds it."""
     return re.sub(r"^by ", "", k["deadline_text"])
