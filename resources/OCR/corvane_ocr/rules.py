@@ -31,7 +31,7 @@ SURNAMES = set("李王张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑�
                 "阚屠廉禹祖漆卿狄晋扈晁芮阙邸雍辜裘亓邰赫杭况逯慕嵇湛茅揭尉檀昝奉衡尧柯洪常盛穆卓吉卜晏柏桂宿茹"
                 "笪钮羿庹禤鄯綦郗訾濮郜璩蒯隗淳仉佴邴冉萧傅寿闾乜缑谯匡郏宦汲荀竺沃宗骞汝雎郇禄庾钦"
                 "尤酆贲糜宓钭蓟鄂莘逄郦暨殳夔厍毋巢桓亢禚甯蹇茆皋戎韶赖麦翁诸荣惠焦劳贡昌芦"
-                "恽弋郄郅骈爨麹迮訚缐邶俎廪芈姒戢郧偃凃邗邛邳邾郯郈鄞鄣嬴姞妫")
+                "恽弋郄郅骈爨麹迮訚缐邶俎廪芈姒戢偃凃邾郈鄣嬴姞妫")
 # surnames that also start everyday words: a name only where the text does not start with one of those words
 WORD_SURNAMES = set("简凌祝左卫单冷练党巴季包毕井米商池花农封宫南景薄阴满沙权关容危步牧车弓伏查苗费东司易文安颜归索相蓬豆原扶盖全仰师慎蔚楼敬沐明解幸古项贝皮连双蓝童羊边宣弘越战信税寻苑衣铁冒纪谈凤怀浦竹那逢"
                     "温齐申游辛管房燕迟成曲路华应阳席官班乐")
@@ -400,7 +400,7 @@ def person_like(name):
 
 # surnames too rare or too word-like for the lists above: a name only where the screen places it as someone's,
 # and those that start everyday words ("门店", "年底") only with a two-character given name
-RARE_SURNAMES = frozenset("迟鹿丘伦萨矫雒鄞杞琴斛粘铎泮侍眭郯盍淦邗佀仝")
+RARE_SURNAMES = frozenset("迟鹿丘伦萨矫雒鄞杞琴斛粘铎泮侍眭郯盍淦邗佀仝郧邛邳")
 RARE_WORD_SURNAMES = frozenset("门区官闪操过巨银才年阳福法撒由展修台言墨帅哈虎植淡冶")
 _RARE_WORDS = frozenset("迟到 迟早 迟迟 鹿角 琴行 琴房 粘贴 粘土 侍者 丘陵".split())
 RARE_COMPOUND_SURNAMES = ("微生", "公户", "子车", "叔孙", "宗政", "单于", "太叔", "闾丘", "亓官", "司寇", "颛孙", "公西", "壤驷",

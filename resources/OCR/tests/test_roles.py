@@ -181,7 +181,7 @@ class CleanNameTest(unittest.TestCase):
                            ("太像样", False), ("太空房", False), ("太史慈", True), ("南北", False), ("南宫雪", True),  # "太" alone names no one
                            ("温桂澄", True), ("申坡禾", True), ("管骊雪", True), ("成雨杉", True), ("路驿帆", True),
                            ("申请设计", False), ("辛苦了", False), ("成品尺寸", False), ("管理员", False), ("路线图", False),
-                           ("恽柏青", True), ("偃丝桐", True), ("郧芸笺", True), ("俎岚泉", True)]:  # rarer surnames
+                           ("恽柏青", True), ("偃丝桐", True), ("迮词湄", True), ("俎岚泉", True)]:  # rarer surnames
             with self.subTest(name=name):
                 self.assertEqual(rules.name_like(name), like)
 
