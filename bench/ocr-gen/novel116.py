@@ -122,6 +122,40 @@ CLUB116 = (["红砖巷联队", "铁桥竞技", "东湖老男孩"], ["Redbrook Ro
 
 # ---------------------------------------------------------------- looks
 
+def mail_rows(c, rng, k, rows, stamps, previews, lx, lw, y, colours):
+    """A mail client's message list from y down: each row's sender, time and subject with a first line picked from
+    previews (the Chinese choices, the English ones) under it, the selected row tinted with a bar in the accent."""
+    fg, grey, rule, accent = colours
+    for i, (who, subj, sel) in enumerate(rows):
+        if sel:
+            c.rect(lx + 1, y - 8, lw - 1, 84, mix((255, 255, 255), accent, 0.12))
+            c.rect(lx + 1, y - 8, 4, 84, accent)
+        c.text(lx + 18, y, fit(c, who, 13, lw - 110), 13, fg, "meta", bold=sel)
+        c.text_right(lx + lw - 14, y + 1, stamps[i], 11, grey, "time")
+        c.text(lx + 18, y + 22, fit(c, subj, 12, lw - 36), 12, fg, "meta")
+        c.text(lx + 18, y + 42, fit(c, pick(rng, k, *previews), 12, lw - 36), 12, grey, "meta")
+        c.rect(lx + 1, y + 76, lw - 1, 1, rule)
+        y += 84
+    return y
+
+
+def mail_heads(c, x, w, subject, sender, labels, address, me, cc, colours, dy=0, room=230):
+    """A mail's reading pane head from x across w: the subject, the sender's face, and the From (name and address),
+    To and Cc rows after labels; dy moves it all down."""
+    fg, grey = colours
+    c.text(x, 66 + dy, fit(c, subject, 19, w), 19, fg, "meta", bold=True)
+    face(c, x, 106 + dy, 40, sender)
+    lw2 = max(c.width(lb, 12) for lb in labels) + 8
+    c.text(x + 52, 104 + dy, labels[0], 12, grey, "chrome")
+    c.text(x + 52 + lw2, 103 + dy, sender, 14, fg, "sender", bold=True)
+    c.text(x + 58 + lw2 + c.width(sender, 14, True), 104 + dy, fit(c, "<%s>" % address, 12, w - room - lw2 - c.width(sender, 14, True)),
+           12, grey, "meta")
+    c.text(x + 52, 126 + dy, labels[1], 12, grey, "chrome")
+    c.text(x + 52 + lw2, 126 + dy, me, 12, fg, "meta")
+    c.text(x + 52, 146 + dy, labels[2], 12, grey, "chrome")
+    c.text(x + 52 + lw2, 146 + dy, cc, 12, fg, "meta")
+
+
 def cx_squad_chat(rng, scale, fonts):
     """A Sunday-league side's group chat on a phone: the captain @-mentioning a player, the manager's availability
     poll for Sunday, the asker (her name over her bubbles) sending a photo of last season's effort and asking for
@@ -226,35 +260,16 @@ def cx_secretary_mail(rng, scale, fonts):
                                                                       "Friendly next month?"]), False)]
     y = 60
     stamps = ui(rng, k, [["09:12", "08:40", "昨天", "周一", "3月2日"]], [["09:12", "08:40", "Yesterday", "Mon", "2 Mar"]])
-    for i, (who, subj, sel) in enumerate(rows):
-        if sel:
-            c.rect(lx + 1, y - 8, lw - 1, 84, mix((255, 255, 255), accent, 0.12))
-            c.rect(lx + 1, y - 8, 4, 84, accent)
-        c.text(lx + 18, y, fit(c, who, 13, lw - 110), 13, fg, "meta", bold=sel)
-        c.text_right(lx + lw - 14, y + 1, stamps[i], 11, grey, "time")
-        c.text(lx + 18, y + 22, fit(c, subj, 12, lw - 36), 12, fg, "meta")
-        c.text(lx + 18, y + 42, fit(c, pick(rng, k, ["你好，附件请查收……", "各位好，下面是……"], ["Hi all, please see below…",
-                                                                                 "Hello, attached is…"]), 12, lw - 36), 12, grey, "meta")
-        c.rect(lx + 1, y + 76, lw - 1, 1, rule)
-        y += 84
+    mail_rows(c, rng, k, rows, stamps, (["你好，附件请查收……", "各位好，下面是……"], ["Hi all, please see below…", "Hello, attached is…"]),
+              lx, lw, y, (fg, grey, rule, accent))
     # reading pane
     x = lx + lw + 30
     w = c.w - x - 30
-    c.text(x, 66, fit(c, subject, 19, w), 19, fg, "meta", bold=True)
-    face(c, x, 106, 40, k["asker"])
     labels = ui(rng, k, [("发件人：", "收件人：", "抄送：")], [("From:", "To:", "Cc:")])
-    lw2 = max(c.width(l, 12) for l in labels) + 8
     domain = {"红砖巷联队": "hongzhuan-fc.cn", "铁桥竞技": "tieqiao-fc.cn", "东湖老男孩": "donghu-fc.cn", "Redbrook Rovers": "redbrookrovers.co.uk",
               "Ironbridge Athletic": "ironbridgeathletic.co.uk", "Eastmere Old Boys": "eastmereob.co.uk"}[club]
     mail = "%s@%s" % (rng.choice(["secretary", "fixtures", "hello"]), domain)
-    c.text(x + 52, 104, labels[0], 12, grey, "chrome")
-    c.text(x + 52 + lw2, 103, k["asker"], 14, fg, "sender", bold=True)
-    c.text(x + 58 + lw2 + c.width(k["asker"], 14, True), 104, fit(c, "<%s>" % mail, 12, w - 250 - lw2 - c.width(k["asker"], 14, True)),
-           12, grey, "meta")
-    c.text(x + 52, 126, labels[1], 12, grey, "chrome")
-    c.text(x + 52 + lw2, 126, me, 12, fg, "meta")
-    c.text(x + 52, 146, labels[2], 12, grey, "chrome")
-    c.text(x + 52 + lw2, 146, "%s; %s" % (d[1], d[2]), 12, fg, "meta")
+    mail_heads(c, x, w, subject, k["asker"], labels, mail, me, "%s; %s" % (d[1], d[2]), (fg, grey), room=250)
     c.text_right(x + w, 104, ui(rng, k, ["3月4日 周二 09:12"], ["Tue 4 Mar, 09:12"]), 12, grey, "time")
     c.rect(x, 174, w, 1, rule)
     y = 192

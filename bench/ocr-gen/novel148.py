@@ -182,6 +182,23 @@ def cover(c, x, y, w, h, ink, behind):
 
 # ---------------------------------------------------------------- looks
 
+def doc_page(c, rng, k, title, saved, page_h, viewer, colours):
+    """An online document's top bar (its icon, the title, who owns it and when it was saved, the share bar with a
+    viewer) and the white page under it, page_h high, with the title set large. Returns the page's left and width
+    and the text's left and width."""
+    fg, grey, rule, accent = colours
+    c.rect(0, 0, c.w, 56, (255, 255, 255))
+    c.rect(18, 12, 28, 32, accent, radius=3)
+    c.text(58, 9, fit(c, title, 16, 700), 16, fg, "chrome")
+    c.text(58, 33, saved, 11, grey, "meta")
+    share_bar(c, rng, k, accent, rule, grey, viewer=viewer)
+    px, pw = 40, 780
+    c.rect(px, 74, pw, page_h, (255, 255, 255), outline=rule)
+    x, w = px + 60, pw - 120
+    c.text(x, 104, fit(c, title, 22, w), 22, fg, "meta", bold=True)
+    return px, pw, x, w
+
+
 def cx_society_chat(rng, scale, fonts):
     """The stamp society's members' group chat on a phone: the secretary @-mentioning a member about the next
     meeting, an auction house's lot card another shares in, chatter, then the asker (her name over her bubbles),
@@ -347,16 +364,9 @@ def cx_bulletin_doc(rng, scale, fonts):
     d = k["decoys"]
     club = pick(rng, k, *CLUB148)
     number = rng.randrange(38, 96)
-    c.rect(0, 0, c.w, 56, (255, 255, 255))
-    c.rect(18, 12, 28, 32, accent, radius=3)
     title = pick(rng, k, ["{c}会刊 第{n}期（初稿）"], ["{c} Bulletin No. {n} (draft)"]).format(c=club, n=number)
-    c.text(58, 9, fit(c, title, 16, 700), 16, fg, "chrome")
-    c.text(58, 33, ui(rng, k, ["所有者：{n} · 今天 20:41 保存"], ["Owner: {n} · saved today 20:41"]).format(n=d[4]), 11, grey, "meta")
-    share_bar(c, rng, k, accent, rule, grey, viewer=d[5])
-    px, pw = 40, 780
-    c.rect(px, 74, pw, 800, (255, 255, 255), outline=rule)
-    x, w = px + 60, pw - 120
-    c.text(x, 104, fit(c, title, 22, w), 22, fg, "meta", bold=True)
+    saved = ui(rng, k, ["所有者：{n} · 今天 20:41 保存"], ["Owner: {n} · saved today 20:41"]).format(n=d[4])
+    px, pw, x, w = doc_page(c, rng, k, title, saved, 800, d[5], (fg, grey, rule, accent))
     y = 150
     c.text(x, y, pick(rng, k, ["一、会长的话"], ["1. From the chair"]), 17, fg, "meta", bold=True)
     h1 = y

@@ -189,6 +189,23 @@ def soap(c, x, y, w, h, colour, band=None):
 
 # ---------------------------------------------------------------- looks
 
+def player_bar(c, bottom, played, elapsed, left, bar, fg, grey, rule, accent):
+    """A recording's player docked below y=bottom: the scrubber filled to the played fraction with its knob, the
+    elapsed and remaining times, the pause button between the skip-back and skip-forward labels."""
+    c.rect(0, bottom, c.w, c.h - bottom, bar)
+    c.rect(0, bottom, c.w, 1, rule)
+    c.rect(20, bottom + 22, c.w - 40, 4, mix(bar, fg, 0.2), radius=2)
+    c.rect(20, bottom + 22, (c.w - 40) * played, 4, accent, radius=2)
+    c.circle(20 + (c.w - 40) * played - 7, bottom + 17, 14, accent)
+    c.text(20, bottom + 34, elapsed, 11, grey, "time")
+    c.text_right(c.w - 20, bottom + 34, left, 11, grey, "time")
+    c.circle(c.w / 2 - 26, bottom + 52, 52, accent)
+    c.rect(c.w / 2 - 8, bottom + 68, 6, 20, (255, 255, 255))
+    c.rect(c.w / 2 + 3, bottom + 68, 6, 20, (255, 255, 255))
+    c.text(c.w / 2 - 110, bottom + 68, "-15", 15, fg, "chrome")
+    c.text(c.w / 2 + 76, bottom + 68, "+15", 15, fg, "chrome")
+
+
 def cx_pour_chat(rng, scale, fonts):
     """The pour room crew's group chat on a phone: the head pourer @-mentioning a hand, a batch card another shares
     in, chatter, then the asker (her name over her bubbles), a photo of the day's jars or bars now and then, and the
@@ -942,18 +959,7 @@ def cx_huddle_memo(rng, scale, fonts):
     show(c, before + core + after, top)
     hide_under(c, 0, bottom, c.w, c.h)
     # the player
-    c.rect(0, bottom, c.w, c.h - bottom, th["bar"])
-    c.rect(0, bottom, c.w, 1, rule)
-    c.rect(20, bottom + 22, c.w - 40, 4, mix(th["bar"], fg, 0.2), radius=2)
-    c.rect(20, bottom + 22, (c.w - 40) * 0.46, 4, accent, radius=2)
-    c.circle(20 + (c.w - 40) * 0.46 - 7, bottom + 17, 14, accent)
-    c.text(20, bottom + 34, "05:49", 11, grey, "time")
-    c.text_right(c.w - 20, bottom + 34, "-06:19", 11, grey, "time")
-    c.circle(c.w / 2 - 26, bottom + 52, 52, accent)
-    c.rect(c.w / 2 - 8, bottom + 68, 6, 20, (255, 255, 255))
-    c.rect(c.w / 2 + 3, bottom + 68, 6, 20, (255, 255, 255))
-    c.text(c.w / 2 - 110, bottom + 68, "-15", 15, fg, "chrome")
-    c.text(c.w / 2 + 76, bottom + 68, "+15", 15, fg, "chrome")
+    player_bar(c, bottom, 0.46, "05:49", "-06:19", th["bar"], fg, grey, rule, accent)
     return c, k["truth"]
 
 

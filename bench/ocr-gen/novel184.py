@@ -211,6 +211,22 @@ def tithe_map(c, x, y, w, h, rng, labels=True, avoid=None):
 
 # ---------------------------------------------------------------- looks
 
+def forwarded(c, x, y, w, head, fields, quoted, sender, grey, accent, room=80):
+    """A forwarded mail under a note from y down: its From, Date, Subject and To lines filled from fields, then what
+    it said with the sender's name under it while that ends more than room above the bottom, a bar in the accent
+    down its left. Returns the y under it."""
+    for h in head:
+        y = lines_at(c, x, y, h.format(**fields), 12, grey, "quote", w) - 2
+    y += 10
+    top = y
+    y = lines_at(c, x + 14, y, quoted, 13, grey, "quote", w - 20, 1.6)
+    if y + 24 < c.h - room:
+        c.text(x + 14, y + 4, sender, 13, grey, "quote")
+        y += 28
+    c.rect(x, top - 2, 3, y - top, mix((255, 255, 255), accent, 0.4))
+    return y
+
+
 def cx_searchroom_chat(rng, scale, fonts):
     """The search room team's group chat on a phone: the duty archivist @-mentioning a colleague about a reader's
     booking, a document order slip another shares in, chatter, then the asker (her name over her bubbles), with a
@@ -360,15 +376,8 @@ def cx_outreach_forward(rng, scale, fonts):
     theirs = pick(rng, k, ["{d}的事", "您好，关于{d}"], ["About the {d}", "The {d}"]).format(d=k["deliverable"])
     head = ui(rng, k, [["发件人：{b} <{m}>", "日期：2025年9月1日 周一 17:46", "主题：{s}", "收件人：{n} <{a}>"]],
               [["From: {b} <{m}>", "Date: Mon, 1 Sep 2025 at 17:46", "Subject: {s}", "To: {n} <{a}>"]])
-    for h in head:
-        y = lines_at(c, x, y, h.format(b=sender, m="%s@%s" % (local, mail), s=theirs, n=k["asker"], a=address), 12, grey, "quote", bw) - 2
-    y += 10
-    top = y
-    y = lines_at(c, x + 14, y, quoted, 13, grey, "quote", bw - 20, 1.6)
-    if y + 24 < c.h - 80:
-        c.text(x + 14, y + 4, sender, 13, grey, "quote")
-        y += 28
-    c.rect(x, top - 2, 3, y - top, mix((255, 255, 255), accent, 0.4))
+    y = forwarded(c, x, y, bw, head, dict(b=sender, m="%s@%s" % (local, mail), s=theirs, n=k["asker"], a=address), quoted, sender,
+                  grey, accent)
     if y + 64 < c.h - 14:
         c.rect(x, y + 14, 240, 44, (248, 248, 250), radius=6, outline=rule)
         c.rect(x + 12, y + 24, 18, 24, (219, 68, 55), radius=3)

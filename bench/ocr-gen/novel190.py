@@ -30,6 +30,7 @@ from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, timeline, ui
 from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, photographed
+from novel116 import mail_heads
 from novel130 import hide_under
 from novel160 import line
 from novel169 import bottle, oval
@@ -504,19 +505,9 @@ def cx_trade_mail(rng, scale, fonts):
     # the reading pane
     x = lx + lw + 30
     w = c.w - x - 30
-    c.text(x, 66, fit(c, subject, 19, w), 19, fg, "meta", bold=True)
-    face(c, x, 106, 40, k["asker"])
     labels = ui(rng, k, [("发件人：", "收件人：", "抄送：")], [("From:", "To:", "Cc:")])
-    lw2 = max(c.width(lb, 12) for lb in labels) + 8
     address = "%s@%s" % (rng.choice(["trade", "sales", "orders"]), HOUSE_MAIL190[house])
-    c.text(x + 52, 104, labels[0], 12, grey, "chrome")
-    c.text(x + 52 + lw2, 103, k["asker"], 14, fg, "sender", bold=True)
-    c.text(x + 58 + lw2 + c.width(k["asker"], 14, True), 104, fit(c, "<%s>" % address, 12, w - 230 - lw2 - c.width(k["asker"], 14, True)),
-           12, grey, "meta")
-    c.text(x + 52, 126, labels[1], 12, grey, "chrome")
-    c.text(x + 52 + lw2, 126, me, 12, fg, "meta")
-    c.text(x + 52, 146, labels[2], 12, grey, "chrome")
-    c.text(x + 52 + lw2, 146, d[1], 12, fg, "meta")
+    mail_heads(c, x, w, subject, k["asker"], labels, address, me, d[1], (fg, grey))
     sent = stamps[[r[0] for r in rows].index(k["asker"])]  # the list's time of her mail, which came in today
     c.text_right(x + w, 104, ui(rng, k, ["10月8日 周三 {t}"], ["Wed 8 Oct, {t}"]).format(t=sent), 12, grey, "time")
     c.rect(x, 174, w, 1, rule)

@@ -222,6 +222,27 @@ def bundles(c, x, y, w, h, reed=REED, d=40):
 
 # ---------------------------------------------------------------- looks
 
+def answer_cards(c, questions, blank, x, y, w, pad, colours, bottom=None):
+    """One white card a question of a form's response from y down: the question, its answer wrapped (or the blank
+    mark in grey) and the rule under it; pad is the question's inset from the card's top. Stops before a card that
+    would pass bottom. Returns the y under the last card."""
+    fg, grey, white, rule = colours
+    for q, answer, role in questions:
+        lines = wrap(c, answer, 14, w - 48) if answer else [blank]
+        h = 50 + pad + 22 * len(lines)
+        if bottom is not None and y + h > bottom:
+            break
+        c.rect(x, y, w, h, white, radius=8)
+        c.text(x + 24, y + pad, q, 14, fg, "chrome")
+        yy = y + 28 + pad
+        for ln in lines:
+            c.text(x + 24, yy, ln, 14, fg if answer else grey, role if answer else "chrome")
+            yy += 22
+        c.rect(x + 24, yy + 2, min(w - 48, max(200, c.width(lines[0], 14) + 20)), 1, rule)
+        y += h + 12
+    return y
+
+
 def cx_gang_chat(rng, scale, fonts):
     """The thatching gang's group chat on a phone: the foreman @-mentioning one of the gang about tomorrow's slope,
     a weather forecast another shares in, chatter, then the asker (her name over her bubbles), a photo of the
@@ -776,18 +797,7 @@ def cx_form_responses(rng, scale, fonts):
                  (ui(rng, k, ["成品尺寸"], ["Trimmed size"]), k["size_text"], "body"),
                  (ui(rng, k, ["哪天要用？"], ["Date it's needed"]), due(k), "body"),
                  (ui(rng, k, ["还需要告诉谁？"], ["Who else should hear about it?"]), d[1], "meta")]
-    y = 268
-    for q, answer, role in questions:
-        lines = wrap(c, answer, 14, w - 48) if answer else [blank]
-        h = 66 + 22 * len(lines)
-        c.rect(x, y, w, h, white, radius=8)
-        c.text(x + 24, y + 16, q, 14, fg, "chrome")
-        yy = y + 44
-        for ln in lines:
-            c.text(x + 24, yy, ln, 14, fg if answer else grey, role if answer else "chrome")
-            yy += 22
-        c.rect(x + 24, yy + 2, min(w - 48, max(200, c.width(lines[0], 14) + 20)), 1, rule)
-        y += h + 12
+    y = answer_cards(c, questions, blank, x, 268, w, 16, (fg, grey, white, rule))
     h = 112
     c.rect(x, y, w, h, white, radius=8)
     c.text(x + 24, y + 16, ui(rng, k, ["参考照片"], ["Reference photos"]), 14, fg, "chrome")

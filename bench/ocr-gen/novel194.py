@@ -30,6 +30,7 @@ from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, pho
 from novel118 import spoken
 from novel130 import hide_under
 from novel160 import line, poly
+from novel175 import player_bar
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -728,18 +729,7 @@ def cx_walkround_memo(rng, scale, fonts):
             before.pop(0)
     show(c, before + core + after, top)
     hide_under(c, 0, bottom, c.w, c.h)
-    c.rect(0, bottom, c.w, c.h - bottom, th["bar"])
-    c.rect(0, bottom, c.w, 1, rule)
-    c.rect(20, bottom + 22, c.w - 40, 4, mix(th["bar"], fg, 0.2), radius=2)
-    c.rect(20, bottom + 22, (c.w - 40) * 0.38, 4, accent, radius=2)
-    c.circle(20 + (c.w - 40) * 0.38 - 7, bottom + 17, 14, accent)
-    c.text(20, bottom + 34, "07:02", 11, grey, "time")
-    c.text_right(c.w - 20, bottom + 34, "-11:40", 11, grey, "time")
-    c.circle(c.w / 2 - 26, bottom + 52, 52, accent)
-    c.rect(c.w / 2 - 8, bottom + 68, 6, 20, (255, 255, 255))
-    c.rect(c.w / 2 + 3, bottom + 68, 6, 20, (255, 255, 255))
-    c.text(c.w / 2 - 110, bottom + 68, "-15", 15, fg, "chrome")
-    c.text(c.w / 2 + 76, bottom + 68, "+15", 15, fg, "chrome")
+    player_bar(c, bottom, 0.38, "07:02", "-11:40", th["bar"], fg, grey, rule, accent)
     return c, k["truth"]
 
 

@@ -28,9 +28,11 @@ from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import fit, note_card, person_card, tag_card, timeline, ui
 from novel16 import chat_feed, face_rows, in_pen, named, pen_text, photographed
+from novel116 import mail_heads, mail_rows
 from novel130 import hide_under
 from novel157 import said_line
 from novel160 import line
+from novel184 import forwarded
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -481,33 +483,14 @@ def cx_hire_mail(rng, scale, fonts):
     stamps = ui(rng, k, [["10:21", "10:05", "昨天", "周一", "4月3日", "4月2日", "3月31日"]],
                 [["10:21", "10:05", "Yesterday", "Mon", "3 Apr", "2 Apr", "31 Mar"]])
     y = 64
-    for i, (who, subj, sel) in enumerate(rows):
-        if sel:
-            c.rect(lx + 1, y - 8, lw - 1, 84, mix((255, 255, 255), accent, 0.12))
-            c.rect(lx + 1, y - 8, 4, 84, accent)
-        c.text(lx + 18, y, fit(c, who, 13, lw - 110), 13, fg, "meta", bold=sel)
-        c.text_right(lx + lw - 14, y + 1, stamps[i], 11, grey, "time")
-        c.text(lx + 18, y + 22, fit(c, subj, 12, lw - 36), 12, fg, "meta")
-        c.text(lx + 18, y + 42, fit(c, pick(rng, k, ["您好，附件是……", "各位好，请看下面……"], ["Hello, please find…", "Hi all, see below…"]),
-                                    12, lw - 36), 12, grey, "meta")
-        c.rect(lx + 1, y + 76, lw - 1, 1, rule)
-        y += 84
+    mail_rows(c, rng, k, rows, stamps, (["您好，附件是……", "各位好，请看下面……"], ["Hello, please find…", "Hi all, see below…"]),
+              lx, lw, y, (fg, grey, rule, accent))
     # reading pane
     x = lx + lw + 30
     w = c.w - x - 30
-    c.text(x, 68, fit(c, subject, 19, w), 19, fg, "meta", bold=True)
-    face(c, x, 108, 40, k["asker"])
     labels = ui(rng, k, [("发件人：", "收件人：", "抄送：")], [("From:", "To:", "Cc:")])
-    lw2 = max(c.width(lb, 12) for lb in labels) + 8
     address = "%s@%s" % (rng.choice(["commercial", "hire", "bookings"]), LINE_MAIL195[railway])
-    c.text(x + 52, 106, labels[0], 12, grey, "chrome")
-    c.text(x + 52 + lw2, 105, k["asker"], 14, fg, "sender", bold=True)
-    c.text(x + 58 + lw2 + c.width(k["asker"], 14, True), 106, fit(c, "<%s>" % address, 12, w - 250 - lw2 - c.width(k["asker"], 14, True)),
-           12, grey, "meta")
-    c.text(x + 52, 128, labels[1], 12, grey, "chrome")
-    c.text(x + 52 + lw2, 128, me, 12, fg, "meta")
-    c.text(x + 52, 148, labels[2], 12, grey, "chrome")
-    c.text(x + 52 + lw2, 148, d[1], 12, fg, "meta")
+    mail_heads(c, x, w, subject, k["asker"], labels, address, me, d[1], (fg, grey), dy=2, room=250)
     c.text_right(x + w, 106, ui(rng, k, ["4月8日 周二 10:05"], ["Tue 8 Apr, 10:05"]), 12, grey, "time")
     c.rect(x, 176, w, 1, rule)
     y = 194
@@ -531,15 +514,8 @@ def cx_hire_mail(rng, scale, fonts):
     mail = pick(rng, k, [zh_domain], [en_domain])
     head = ui(rng, k, [["发件人：{b} <{m}>", "日期：2025年4月7日 周一 16:48", "主题：{s}", "收件人：{n} <{a}>"]],
               [["From: {b} <{m}>", "Date: Mon, 7 Apr 2025 at 16:48", "Subject: {s}", "To: {n} <{a}>"]])
-    for h in head:
-        y = lines_at(c, x, y, h.format(b=sender, m="%s@%s" % (local, mail), s=theirs, n=k["asker"], a=address), 12, grey, "quote", w) - 2
-    y += 10
-    top = y
-    y = lines_at(c, x + 14, y, quoted, 13, grey, "quote", w - 20, 1.6)
-    if y + 24 < c.h - 20:
-        c.text(x + 14, y + 4, sender, 13, grey, "quote")
-        y += 28
-    c.rect(x, top - 2, 3, y - top, mix((255, 255, 255), accent, 0.4))
+    y = forwarded(c, x, y, w, head, dict(b=sender, m="%s@%s" % (local, mail), s=theirs, n=k["asker"], a=address), quoted, sender,
+                  grey, accent, room=20)
     if y + 70 < c.h - 70:  # what came with the enquiry
         c.rect(x, y + 16, 240, 44, (248, 248, 250), radius=6, outline=rule)
         c.rect(x + 12, y + 26, 18, 24, (219, 68, 55), radius=3)

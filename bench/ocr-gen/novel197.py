@@ -31,10 +31,11 @@ import gen
 import novel
 from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
-from novel5 import comment_cards, fit, share_bar, ui
+from novel5 import comment_cards, fit, ui
 from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, photographed
 from novel118 import spoken
 from novel130 import hide_under
+from novel148 import doc_page
 from novel160 import line
 from novel182 import spool
 from novel191 import votes
@@ -402,16 +403,9 @@ def cx_pattern_doc(rng, scale, fonts):
     d = k["decoys"]
     guild = pick(rng, k, *GUILD197)
     vol = rng.randrange(3, 12)
-    c.rect(0, 0, c.w, 56, (255, 255, 255))
-    c.rect(18, 12, 28, 32, accent, radius=3)
     title = pick(rng, k, ["{g}图样集 第{n}辑（草稿）"], ["{g} pattern collection, vol. {n} (draft)"]).format(g=guild, n=vol)
-    c.text(58, 9, fit(c, title, 16, 700), 16, fg, "chrome")
-    c.text(58, 33, ui(rng, k, ["所有者：{n} · 今天 22:08 保存"], ["Owner: {n} · saved today 22:08"]).format(n=d[4]), 11, grey, "meta")
-    share_bar(c, rng, k, accent, rule, grey, viewer=d[5])
-    px, pw = 40, 780
-    c.rect(px, 74, pw, 820, (255, 255, 255), outline=rule)
-    x, w = px + 60, pw - 120
-    c.text(x, 104, fit(c, title, 22, w), 22, fg, "meta", bold=True)
+    saved = ui(rng, k, ["所有者：{n} · 今天 22:08 保存"], ["Owner: {n} · saved today 22:08"]).format(n=d[4])
+    px, pw, x, w = doc_page(c, rng, k, title, saved, 820, d[5], (fg, grey, rule, accent))
     y = 150
     h1 = y
     c.text(x, y, pick(rng, k, ["一、前言"], ["1. Foreword"]), 17, fg, "meta", bold=True)

@@ -28,6 +28,7 @@ from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, pho
 from novel118 import spoken
 from novel130 import hide_under
 from novel160 import poly
+from novel184 import forwarded
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -797,15 +798,8 @@ def cx_forward_webmail(rng, scale, fonts):
               "company": pick(rng, k, ["hengtai-tech.cn"], ["northgatelogistics.co.uk"])}[entry[4]]
     head = ui(rng, k, [["发件人：{b} <{m}>", "日期：2025年5月23日 周五 16:05", "主题：{s}", "收件人：{n} <{a}>"]],
               [["From: {b} <{m}>", "Date: Fri, 23 May 2025 at 16:05", "Subject: {s}", "To: {n} <{a}>"]])
-    for h in head:
-        y = lines_at(c, x, y, h.format(b=sender, m="%s@%s" % (local, domain), s=theirs, n=k["asker"], a=address), 12, grey, "quote", w) - 2
-    y += 10
-    top = y
-    y = lines_at(c, x + 14, y, quoted, 13, grey, "quote", w - 20, 1.6)
-    if y + 24 < c.h - 80:
-        c.text(x + 14, y + 4, sender, 13, grey, "quote")
-        y += 28
-    c.rect(x, top - 2, 3, y - top, mix((255, 255, 255), accent, 0.4))
+    y = forwarded(c, x, y, w, head, dict(b=sender, m="%s@%s" % (local, domain), s=theirs, n=k["asker"], a=address), quoted, sender,
+                  grey, accent)
     if y + 60 < c.h - 10:
         c.rect(x, y + 16, 240, 44, (248, 248, 250), radius=6, outline=rule)
         c.rect(x + 12, y + 26, 18, 24, (219, 68, 55), radius=3)

@@ -27,8 +27,10 @@ from draw import Canvas
 from novel import asked, capital, chip, dash, due, face, lines_at, mix, pick, wrap
 from novel5 import activity, fit, ui
 from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, photographed
+from novel116 import mail_heads
 from novel130 import hide_under
 from novel160 import line, poly
+from novel191 import answer_cards
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -347,19 +349,9 @@ def cx_fair_mail(rng, scale, fonts):
     # reading pane
     x = lx + lw + 30
     w = c.w - x - 30
-    c.text(x, 66, fit(c, subject, 19, w), 19, fg, "meta", bold=True)
-    face(c, x, 106, 40, k["asker"])
     labels = ui(rng, k, [("发件人：", "收件人：", "抄送：")], [("From:", "To:", "Cc:")])
-    lw2 = max(c.width(lb, 12) for lb in labels) + 8
     mail = "%s@%s" % (rng.choice(["studio", "hello", "workshop"]), SHOP_MAIL204[shop])
-    c.text(x + 52, 104, labels[0], 12, grey, "chrome")
-    c.text(x + 52 + lw2, 103, k["asker"], 14, fg, "sender", bold=True)
-    c.text(x + 58 + lw2 + c.width(k["asker"], 14, True), 104, fit(c, "<%s>" % mail, 12, w - 230 - lw2 - c.width(k["asker"], 14, True)),
-           12, grey, "meta")
-    c.text(x + 52, 126, labels[1], 12, grey, "chrome")
-    c.text(x + 52 + lw2, 126, me, 12, fg, "meta")
-    c.text(x + 52, 146, labels[2], 12, grey, "chrome")
-    c.text(x + 52 + lw2, 146, d[1], 12, fg, "meta")
+    mail_heads(c, x, w, subject, k["asker"], labels, mail, me, d[1], (fg, grey))
     c.text_right(x + w, 104, ui(rng, k, ["5月29日 周四 {t}"], ["Thu 29 May, {t}"]).format(t=stamps[1]), 12, grey, "time")
     c.rect(x, 174, w, 1, rule)
     y = 192
@@ -653,20 +645,7 @@ def cx_publicity_form(rng, scale, fonts):
                  (ui(rng, k, ["尺寸"], ["Size"]), k["size_text"], "body"),
                  (ui(rng, k, ["什么时候要？"], ["When is it needed?"]), due(k), "body"),
                  (ui(rng, k, ["还需要问谁？"], ["Anyone else we should ask?"]), d[0], "meta")]
-    y = 208
-    for q, answer, role in questions:
-        lines = wrap(c, answer, 14, w - 48) if answer else [blank]
-        h = 64 + 22 * len(lines)
-        if y + h > c.h - 10:
-            break
-        c.rect(x, y, w, h, white, radius=8)
-        c.text(x + 24, y + 14, q, 14, fg, "chrome")
-        yy = y + 42
-        for ln in lines:
-            c.text(x + 24, yy, ln, 14, fg if answer else grey, role if answer else "chrome")
-            yy += 22
-        c.rect(x + 24, yy + 2, min(w - 48, max(200, c.width(lines[0], 14) + 20)), 1, rule)
-        y += h + 12
+    answer_cards(c, questions, blank, x, 208, w, 14, (fg, grey, white, rule), bottom=c.h - 10)
     return c, k["truth"]
 
 
