@@ -124,9 +124,9 @@ class ChoiceTest(unittest.TestCase):
     def test_a_name_with_an_unsure_or_a_dropped_character_is_left_for_the_user(self):
         """By the recogniser's scores and positions for each character: "傅扬" read from "傅楫扬"
         leaves a character's room between its two; "原骁淞" read from "原骁凇" is unsure of its last."""
-        def read_as(text, positions, scores=None, width=None):
+        def read_as(text, positions, scores=None, width=None, height=20):
             line = {"text": text, "confidence": 0.95, "positions": positions,
-                    "box": [[0, 0], [width or 20 * len(text), 0], [width or 20 * len(text), 20], [0, 20]]}
+                    "box": [[0, 0], [width or 20 * len(text), 0], [width or 20 * len(text), height], [0, height]]}
             return dict(line, scores=scores) if scores else line
         rows = [("read surely", "原骁凇", [read_as("原骁凇", [0.17, 0.5, 0.83], [0.99, 0.95, 0.97])], False),
                 ("one character unsure", "原骁淞", [read_as("原骁淞", [0.17, 0.5, 0.83], [0.99, 0.95, 0.41])], True),
@@ -144,9 +144,9 @@ class ChoiceTest(unittest.TestCase):
                  [read_as("张三：请做一张活动海报", [0.031, 0.2, 0.25, 0.315, 0.401, 0.488, 0.599, 0.685, 0.784, 0.87, 0.957])], True),
                 ("side by side", "傅扬", [read_as("傅扬 10:32", [0.07, 0.17, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95], width=160)], False),
                 # alone in a box as wide as three characters, one at each end: the middle one was lost
-                ("boxed round a lost middle character", "师宁", [read_as("师宁", [0.32, 0.82], width=56)], True),
-                ("boxed tight", "师宁", [read_as("师宁", [0.25, 0.75], width=36)], False),
-                ("after a dash it did not read", "肖文", [read_as("肖文", [0.46, 0.75], width=56)], False),
+                ("boxed round a lost middle character", "师宁", [read_as("师宁", [0.3, 0.8], width=60, height=27)], True),
+                ("boxed tight", "师宁", [read_as("师宁", [0.25, 0.75], width=44, height=27)], False),
+                ("after a dash it did not read", "肖文", [read_as("肖文", [0.46, 0.75], width=60, height=27)], False),
                 ("Latin letters are narrow whatever their gaps", "Ann Lee",
                  [read_as("Ann Lee", [0.05, 0.2, 0.3, 0.45, 0.6, 0.8, 0.95], width=80)], False),
                 ("no positions or scores: the line's confidence alone", "傅扬", [{"text": "傅扬", "confidence": 0.9}], False)]
