@@ -712,16 +712,7 @@ def cx_job_board(rng, scale, fonts):
             c.text(x + 20, y + h - 26, "#%d" % (no if mine else no - rng.randrange(3, 90)), 11, grey, "chrome")
             face(c, x + cw - 44, y + h - 32, 24, who)
             y += h + 10
-    # the drawer
-    dw = 540
-    dx = c.w - dw
-    hide_under(c, dx - 8, 61, dw + 8, c.h - 61)
-    c.rect(dx - 8, 61, 8, c.h - 61, (214, 217, 224))
-    c.rect(dx, 61, dw, c.h - 61, white)
-    x, w = dx + 28, dw - 56
-    c.text(x, 78, "{c} / #{n}".format(c=cols[0], n=no), 12, grey, "chrome")
-    c.text_right(c.w - 24, 74, "×", 20, grey, "chrome")
-    y = lines_at(c, x, 104, capital(k["deliverable"]), 20, fg, "meta", w, 1.35, bold=True) + 8
+    x, w, y = drawer(c, k, "{c} / #{n}".format(c=cols[0], n=no), 61, (214, 217, 224), fg, grey)
     house = pick(rng, k, *HOUSES191)
     rows = [(ui(rng, k, ["申请人"], ["Requested by"]), k["asker"], "sender"),
             (ui(rng, k, ["负责人"], ["Assignee"]), d[0], "meta"),
@@ -751,6 +742,19 @@ def cx_job_board(rng, scale, fonts):
            (d[1], ui(rng, k, ["把负责人设为 {n}"], ["put {n} on this"]).format(n=d[0]), ui(rng, k, ["今天 07:46"], ["Today 07:46"]))]
     activity(c, x, y, w, log, ui(rng, k, ["写评论……"], ["Write a comment…"]), (fg, grey, white, rule))
     return c, k["truth"]
+
+
+def drawer(c, k, path, top, shadow, fg, grey, dw=540):
+    """A card's drawer open at a board's right over its columns: its path, a close mark and the
+    card's title. (x, width, y under the title)."""
+    dx = c.w - dw
+    hide_under(c, dx - 8, 61, dw + 8, c.h - 61)
+    c.rect(dx - 8, top, 8, c.h - top, shadow)
+    c.rect(dx, top, dw, c.h - top, (255, 255, 255))
+    x, w = dx + 28, dw - 56
+    c.text(x, 78, path, 12, grey, "chrome")
+    c.text_right(c.w - 24, 74, "×", 20, grey, "chrome")
+    return x, w, lines_at(c, x, 104, capital(k["deliverable"]), 20, fg, "meta", w, 1.35, bold=True) + 8
 
 
 def cx_form_responses(rng, scale, fonts):

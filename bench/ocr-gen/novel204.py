@@ -30,7 +30,7 @@ from novel16 import chat_end, chat_feed, face_rows, in_pen, named, pen_text, pho
 from novel116 import mail_heads
 from novel130 import hide_under
 from novel160 import line, poly
-from novel191 import answer_cards
+from novel191 import answer_cards, drawer
 
 # ---------------------------------------------------------------- vocabulary (none of it in the other renderers)
 
@@ -542,16 +542,7 @@ def cx_course_board(rng, scale, fonts):
             c.text(x + 20, y + h - 26, "#%d" % (no if mine else no - 2 - 3 * j - rng.randrange(3)), 11, grey, "chrome")
             face(c, x + cw - 44, y + h - 32, 24, who)
             y += h + 10
-    # the drawer
-    dw = 540
-    dx = c.w - dw
-    hide_under(c, dx - 8, 61, dw + 8, c.h - 61)
-    c.rect(dx - 8, 60, 8, c.h - 60, (208, 211, 218))
-    c.rect(dx, 60, dw, c.h - 60, white)
-    x, w = dx + 28, dw - 56
-    c.text(x, 78, "{c} / #{n}".format(c=cols[0], n=no), 12, grey, "chrome")
-    c.text_right(c.w - 24, 74, "×", 20, grey, "chrome")
-    y = lines_at(c, x, 104, capital(k["deliverable"]), 20, fg, "meta", w, 1.35, bold=True) + 8
+    x, w, y = drawer(c, k, "{c} / #{n}".format(c=cols[0], n=no), 60, (208, 211, 218), fg, grey)
     tutor = d[1]
     rows = [(ui(rng, k, ["申请人"], ["Requested by"]), k["asker"], "sender"),
             (ui(rng, k, ["负责人"], ["Assignee"]), d[0], "meta"),
